@@ -1,0 +1,121 @@
+#pragma once
+// Turns one CompositeInputs into one program frame. The frame is drawn layer by
+// layer, bottom first, straight into a pooled output buffer: backdrop, screen
+// block, camera block, lower third, away card, overlays, keystroke badge,
+// caption, timer, and the fade-out of an earlier frame on top.
+//
+// Owns the output pool, the backdrop state and the shadow and text caches
+// (emptied whole when they would pass their limits). Thread: one serial queue per
+// compositor (the live engine's render queue, or one editor compositor's queue);
+// no locks. The inputs' buffers are only read.
+
+#include "compositor/BackdropRenderer.h"
+#include "compositor/CameraLayerResult.h"
+#include "compositor/CompositeInputs.h"
+#include "imaging/Canvas.h"
+#include "imaging/PixelBuffer.h"
+#include "imaging/PixelBufferPool.h"
+#include "imaging/PlacedImage.h"
+#include "platform/Geometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+// A text in a pill (the keystroke badge, the timer).
+struct PillText {
+  QString text;
+  double size = 16;                       // font size s in pixels
+  QFont::Weight weight = QFont::DemiBold;
+  bool monospacedDigits = false;
+  std::optional<uint32_t> colorHex;       // absent: white 0.96
+  bool background = true;                 // off: the text gets a drop shadow instead
+  friend bool operator==(const PillText&, const PillText&) = default;
+};
+
+// An overlay ready for the renderer, with the opacity the compositor lays it at.
+struct OverlayPassItem {
+  const OverlayLayer* layer = nullptr;
+  double alpha = 1;
+};
+
+// The overlays drawn, in order: scene overlays, then global ones; each visible,
+// with layer and overlay opacity above 0.001; alpha = overlay x layer opacity.
+std::vector<OverlayPassItem> overlayPass(const std::vector<OverlayLayer>& sceneOverlays,
+                                         const std::vector<OverlayLayer>& globalOverlays);
+
+class Compositor {
+ public:
+  static constexpr std::size_t shadowCacheLimit = 64;
+  static constexpr std::size_t textCacheLimit = 64;
+  static constexpr int minimumPoolBuffers = 6;
+
+  Compositor();
+  ~Compositor();
+
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
+  // A buffer of width x height pixels (truncated) from the pool, made anew (and
+  // the shadow cache emptied) when the size changes. Nothing when no buffer can
+  // be had; the caller then drops the frame.
+  std::optional<PixelBuffer> makeOutputBuffer(double width, double height);
+
+  // The frame for `inputs`, drawn into a fresh pooled buffer of width x height.
+  // Nothing when the size is not finite and positive or no buffer can be had.
+  std::optional<PixelBuffer> compose(const CompositeInputs& inputs, double width, double height);
+  // The frame drawn into a buffer the caller supplies (the editor's render target);
+  // every pixel of it is written.
+  void composeInto(const CompositeInputs& inputs, PixelBuffer& target);
+
+  // The camera picture with its shadow and rim, as the camera block draws it.
+  void drawCamera(Canvas& canvas, const CameraLayerResult& picture, const LayoutFrame& frame);
+
+  // A soft drop shadow under `rect` (image space) with corner `radius`; `unit` is
+  // min(W, H). Cached by rectangle and radius.
+  PlacedImage shadowImage(const Rect& rect, double radius, double unit);
+  // `text` in the system font at `size` pixels; cached.
+  PlacedImage textImage(const QString& text, const QColor& color, double size, QFont::Weight weight);
+  // The text of a pill alone; cached like textImage.
+  PlacedImage pillTextImage(const PillText& pill);
+  // The whole pill (text, and the rounded background when asked) with its
+  // bottom-left corner at `origin` (image space).
+  PlacedImage pillImage(const PillText& pill, Point origin);
+
+  std::size_t shadowCacheCount() const { return shadowCache_.size(); }
+  std::size_t textCacheCount() const { return textCache_.size(); }
+
+ private:
+  void drawBackdrop(Canvas& canvas, const CompositeInputs& inputs);
+  void drawScreenBlock(Canvas& canvas, const CompositeInputs& inputs);
+  void drawCameraBlock(Canvas& canvas, const CompositeInputs& inputs);
+  std::optional<CameraLayerResult> cameraLayer(const PixelBuffer& frame, const std::optional<PixelBuffer>& mask,
+                                               const CompositeInputs& inputs, int width, int height);
+  void drawLowerThird(Canvas& canvas, const CompositeInputs& inputs);
+  void drawAwayCard(Canvas& canvas, const CompositeInputs& inputs);
+  void drawOverlays(Canvas& canvas, const CompositeInputs& inputs);
+  std::optional<PlacedImage> overlayImage(const OverlayLayer& layer, const VideoFrameProvider& videoFrames,
+                                          int width, int height);
+  void drawKeystroke(Canvas& canvas, const CompositeInputs& inputs);
+  void drawCaption(Canvas& canvas, const CompositeInputs& inputs);
+  void drawTimer(Canvas& canvas, const CompositeInputs& inputs);
+  void drawFade(Canvas& canvas, const CompositeInputs& inputs);
+
+  PlacedImage cachedText(const QString& key, const std::function<PlacedImage()>& make);
+
+  std::unique_ptr<PixelBufferPool> pool_;
+  Size poolSize_;
+  BackdropRenderer backdrop_;
+  std::map<QString, PlacedImage> shadowCache_;
+  std::map<QString, PlacedImage> textCache_;
+};
+
+}  // namespace qv

@@ -1,0 +1,41 @@
+#include "imaging/Canvas.h"
+
+#include "imaging/ImageSpace.h"
+#include "imaging/Imaging.h"
+#include "imaging/RoundedShape.h"
+
+#include <QImage>
+
+namespace qv {
+
+Canvas::Canvas(PixelBuffer target) : target_(std::move(target)) {}
+
+void Canvas::clear() { fill(target_, 0); }
+
+void Canvas::replace(const PixelBuffer& frame) { copyPixels(target_, frame); }
+
+void Canvas::draw(const PlacedImage& image, double alpha) {
+  if (image.isEmpty()) return;
+  const Rect at = bufferRect(image.extent().rect(), extent());
+  sourceOver(target_, image.pixels, int(at.x), int(at.y), alpha);
+}
+
+void Canvas::fillRoundedRect(const QColor& color, const Rect& imageRect, double radius, double alpha) {
+  if (!(alpha > 0) || imageRect.isEmpty()) return;
+  const Rect r = bufferRect(imageRect, extent());
+  paint([&](QPainter& p) {
+    p.setOpacity(alpha >= 0.999 ? 1.0 : alpha);
+    p.fillPath(roundedRectPath(r, radius), color);
+  });
+}
+
+void Canvas::paint(const std::function<void(QPainter&)>& body) {
+  QImage view = imageView(target_);
+  if (view.isNull()) return;
+  QPainter painter(&view);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  body(painter);
+}
+
+}  // namespace qv

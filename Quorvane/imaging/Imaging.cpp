@@ -1,0 +1,290 @@
+#include "imaging/Imaging.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+// Rows per band below which a pass runs on the calling thread alone.
+constexpr int bandRows = 32;
+
+template <typename Body> void forRowBands(int rows, Body&& body) {
+  if (rows <= bandRows) {
+    body(0, rows);
+    return;
+  }
+  cv::parallel_for_(
+      cv::Range(0, rows), [&](const cv::Range& r) { body(r.start, r.end); }, double(rows) / bandRows);
+}
+
+// Each of a pixel's four bytes times f / 255, rounded (two channels per step).
+inline uint32_t multiplyPixel(uint32_t p, uint32_t f) {
+  uint32_t rb = (p & 0x00FF00FFu) * f + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t ag = ((p >> 8) & 0x00FF00FFu) * f + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// p · f / 255 + q · (255 - f) / 255 per channel.
+inline uint32_t interpolatePixel(uint32_t p, uint32_t q, uint32_t f) {
+  const uint32_t g = 255 - f;
+  uint32_t rb = (p & 0x00FF00FFu) * f + (q & 0x00FF00FFu) * g + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t ag = ((p >> 8) & 0x00FF00FFu) * f + ((q >> 8) & 0x00FF00FFu) * g + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+inline uint32_t* pixelRow(PixelBuffer& b, int y) { return reinterpret_cast<uint32_t*>(b.row(y)); }
+inline const uint32_t* pixelRow(const PixelBuffer& b, int y) { return reinterpret_cast<const uint32_t*>(b.row(y)); }
+
+inline uint32_t opacityFactor(double alpha) {
+  if (!(alpha > 0)) return 0;
+  if (alpha >= 0.999) return 255;
+  return uint32_t(std::lround(alpha * 255));
+}
+
+int cvType(const PixelBuffer& b) { return b.format() == PixelFormat::oneComponent8 ? CV_8UC1 : CV_8UC4; }
+
+bool isFrame(const PixelBuffer& b) { return !b.isNull() && b.format() == PixelFormat::bgra32Premultiplied; }
+
+}  // namespace
+
+cv::Mat matView(PixelBuffer& buffer) {
+  if (buffer.isNull()) return {};
+  return cv::Mat(buffer.height(), buffer.width(), cvType(buffer), buffer.data(), std::size_t(buffer.bytesPerRow()));
+}
+
+cv::Mat matView(const PixelBuffer& buffer) {
+  if (buffer.isNull()) return {};
+  return cv::Mat(buffer.height(), buffer.width(), cvType(buffer), const_cast<uint8_t*>(buffer.data()),
+                 std::size_t(buffer.bytesPerRow()));
+}
+
+QImage imageView(PixelBuffer& buffer) {
+  if (buffer.isNull()) return {};
+  const auto format = buffer.format() == PixelFormat::oneComponent8 ? QImage::Format_Alpha8
+                                                                     : QImage::Format_ARGB32_Premultiplied;
+  return QImage(buffer.data(), buffer.width(), buffer.height(), buffer.bytesPerRow(), format);
+}
+
+uint32_t premultipliedPixel(const QColor& color) {
+  const QColor c = color.toRgb();
+  return qPremultiply(c.rgba());
+}
+
+uint32_t pixelAt(const PixelBuffer& buffer, int x, int y) {
+  if (buffer.isNull() || x < 0 || y < 0 || x >= buffer.width() || y >= buffer.height()) return 0;
+  if (buffer.format() == PixelFormat::oneComponent8) return buffer.row(y)[x];
+  return pixelRow(buffer, y)[x];
+}
+
+void fill(PixelBuffer& buffer, uint32_t premultiplied) {
+  if (!isFrame(buffer)) return;
+  forRowBands(buffer.height(), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) std::fill_n(pixelRow(buffer, y), buffer.width(), premultiplied);
+  });
+}
+
+void copyPixels(PixelBuffer& dst, const PixelBuffer& src) {
+  if (dst.isNull() || src.isNull() || dst.width() != src.width() || dst.height() != src.height() ||
+      dst.format() != src.format())
+    return;
+  const std::size_t rowBytes = std::size_t(src.width()) * src.bytesPerPixel();
+  forRowBands(src.height(), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) std::memcpy(dst.row(y), src.row(y), rowBytes);
+  });
+}
+
+PixelBuffer cropped(const PixelBuffer& src, const IntRect& region) {
+  const IntRect r = region.intersected({0, 0, src.width(), src.height()});
+  if (r.isEmpty()) return {};
+  PixelBuffer out = PixelBuffer::make(r.width, r.height, src.format(), PixelBuffer::Contents::undefined);
+  if (out.isNull()) return {};
+  const int bpp = src.bytesPerPixel();
+  for (int y = 0; y < r.height; ++y)
+    std::memcpy(out.row(y), src.row(r.y + y) + std::size_t(r.x) * bpp, std::size_t(r.width) * bpp);
+  return out;
+}
+
+PixelBuffer resized(const PixelBuffer& src, int width, int height) {
+  if (src.isNull()) return {};
+  PixelBuffer out = PixelBuffer::make(width, height, src.format(), PixelBuffer::Contents::undefined);
+  if (out.isNull()) return {};
+  // Averaging matters only for a strong reduction; a mild one samples bilinearly,
+  // which costs a tenth as much at full-frame sizes.
+  const bool averaging = width * 2 <= src.width() && height * 2 <= src.height();
+  cv::Mat dst = matView(out);
+  cv::resize(matView(src), dst, dst.size(), 0, 0, averaging ? cv::INTER_AREA : cv::INTER_LINEAR);
+  return out;
+}
+
+PixelBuffer warped(const PixelBuffer& src, const cv::Matx23d& transform, int width, int height, Edges edges) {
+  if (src.isNull()) return {};
+  PixelBuffer out = PixelBuffer::make(width, height, src.format(), PixelBuffer::Contents::undefined);
+  if (out.isNull()) return {};
+  cv::Mat dst = matView(out);
+  cv::warpAffine(matView(src), dst, cv::Mat(transform), dst.size(), cv::INTER_LINEAR,
+                 edges == Edges::clamp ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT, cv::Scalar::all(0));
+  return out;
+}
+
+void gaussianBlur(PixelBuffer& buffer, double sigma, Edges edges) {
+  if (buffer.isNull() || !(sigma > 0.01)) return;
+  const int border = edges == Edges::clamp ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT;
+  cv::Mat full = matView(buffer);
+  // Far past any picture's size a wider blur changes nothing visible; the cap
+  // keeps a stored blur of any size from asking for an absurd kernel.
+  sigma = std::min(sigma, 4.0 * std::max(buffer.width(), buffer.height()));
+  if (sigma <= reducedBlurSigma) {
+    cv::GaussianBlur(full, full, cv::Size(0, 0), sigma, sigma, border);
+    return;
+  }
+  // Blur a copy reduced by a whole factor f (about sigma / 4, so the reduced
+  // sigma stays near 4), with the sigma left after the reduction's and the
+  // enlargement's own smoothing (box f²/12 and tent f²/6 in variance). The copy is
+  // padded by the edge rule first, so edge pixels are blurred like inner ones, and
+  // to a multiple of f, so the reduction is a plain block average.
+  const int f = std::max(2, int(sigma / 4));
+  const int pad = 2 * f;
+  const int right = pad + (f - (full.cols + 2 * pad) % f) % f;
+  const int bottom = pad + (f - (full.rows + 2 * pad) % f) % f;
+  cv::Mat padded;
+  cv::copyMakeBorder(full, padded, pad, bottom, pad, right, border, cv::Scalar::all(0));
+  const double reduced = std::sqrt(sigma * sigma - f * f / 4.0) / f;
+  cv::Mat small;
+  cv::resize(padded, small, cv::Size(padded.cols / f, padded.rows / f), 0, 0, cv::INTER_AREA);
+  cv::GaussianBlur(small, small, cv::Size(0, 0), reduced, reduced, border);
+  cv::resize(small, padded, padded.size(), 0, 0, cv::INTER_LINEAR);
+  padded(cv::Rect(pad, pad, full.cols, full.rows)).copyTo(full);
+}
+
+void scaleAlpha(PixelBuffer& buffer, double factor) {
+  const uint32_t f = opacityFactor(factor);
+  if (f == 255 || buffer.isNull()) return;
+  if (buffer.format() == PixelFormat::oneComponent8) {
+    matView(buffer).convertTo(matView(buffer), CV_8U, f / 255.0);
+    return;
+  }
+  forRowBands(buffer.height(), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      uint32_t* p = pixelRow(buffer, y);
+      for (int x = 0; x < buffer.width(); ++x) p[x] = multiplyPixel(p[x], f);
+    }
+  });
+}
+
+void applyColorMatrix(PixelBuffer& buffer, const ColorMatrix& m) {
+  if (!isFrame(buffer)) return;
+  forRowBands(buffer.height(), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      uint32_t* row = pixelRow(buffer, y);
+      for (int x = 0; x < buffer.width(); ++x) {
+        const uint32_t p = row[x];
+        const double a = (p >> 24) / 255.0;
+        double c[4] = {0, 0, 0, a};
+        if (a > 0) {
+          c[0] = ((p >> 16) & 0xFF) / 255.0 / a;
+          c[1] = ((p >> 8) & 0xFF) / 255.0 / a;
+          c[2] = (p & 0xFF) / 255.0 / a;
+        }
+        auto dot = [&](const std::array<double, 4>& v, double bias) {
+          return std::clamp(v[0] * c[0] + v[1] * c[1] + v[2] * c[2] + v[3] * c[3] + bias, 0.0, 1.0);
+        };
+        const double na = dot(m.a, m.bias[3]);
+        const double nr = dot(m.r, m.bias[0]) * na, ng = dot(m.g, m.bias[1]) * na, nb = dot(m.b, m.bias[2]) * na;
+        auto byte = [](double v) { return uint32_t(std::lround(v * 255)); };
+        row[x] = byte(na) << 24 | byte(nr) << 16 | byte(ng) << 8 | byte(nb);
+      }
+    }
+  });
+}
+
+void multiplyByMask(PixelBuffer& image, const PixelBuffer& mask, int mx, int my) {
+  if (!isFrame(image) || mask.isNull() || mask.format() != PixelFormat::oneComponent8) return;
+  const IntRect r = IntRect{mx, my, mask.width(), mask.height()}.intersected({0, 0, image.width(), image.height()});
+  if (r.isEmpty()) return;
+  forRowBands(r.height, [&](int y0, int y1) {
+    for (int y = r.y + y0; y < r.y + y1; ++y) {
+      uint32_t* p = pixelRow(image, y);
+      const uint8_t* m = mask.row(y - my);
+      for (int x = r.x; x < r.maxX(); ++x) {
+        const uint32_t f = m[x - mx];
+        if (f != 255) p[x] = f ? multiplyPixel(p[x], f) : 0;
+      }
+    }
+  });
+}
+
+void blendWithMask(PixelBuffer& background, const PixelBuffer& foreground, const PixelBuffer& mask) {
+  if (!isFrame(background) || !isFrame(foreground) || mask.isNull() ||
+      mask.format() != PixelFormat::oneComponent8)
+    return;
+  const int w = std::min({background.width(), foreground.width(), mask.width()});
+  const int h = std::min({background.height(), foreground.height(), mask.height()});
+  forRowBands(h, [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      uint32_t* d = pixelRow(background, y);
+      const uint32_t* s = pixelRow(foreground, y);
+      const uint8_t* m = mask.row(y);
+      for (int x = 0; x < w; ++x) {
+        const uint32_t f = m[x];
+        if (f == 255) d[x] = s[x];
+        else if (f) d[x] = interpolatePixel(s[x], d[x], f);
+      }
+    }
+  });
+}
+
+namespace {
+
+// One row of source-over at full opacity. Runs of opaque source pixels are
+// copied whole (a screen or camera picture is mostly such runs); the rest blend.
+void overRow(uint32_t* d, const uint32_t* s, int n) {
+  int i = 0;
+  while (i < n) {
+    int j = i + 1;
+    if (s[i] >= 0xFF000000u) {
+      while (j < n && s[j] >= 0xFF000000u) ++j;
+      std::memcpy(d + i, s + i, std::size_t(j - i) * 4);
+    } else {
+      while (j < n && s[j] < 0xFF000000u) ++j;
+      for (int k = i; k < j; ++k) d[k] = s[k] + multiplyPixel(d[k], 255 - (s[k] >> 24));
+    }
+    i = j;
+  }
+}
+
+// One row of source-over at opacity f / 255; no branches, so it vectorises.
+void overRowFaded(uint32_t* d, const uint32_t* s, int n, uint32_t f) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t p = multiplyPixel(s[i], f);
+    d[i] = p + multiplyPixel(d[i], 255 - (p >> 24));
+  }
+}
+
+}  // namespace
+
+void sourceOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y, double alpha) {
+  if (!isFrame(dst) || !isFrame(src)) return;
+  const uint32_t f = opacityFactor(alpha);
+  if (f == 0) return;
+  const IntRect r = IntRect{x, y, src.width(), src.height()}.intersected({0, 0, dst.width(), dst.height()});
+  if (r.isEmpty()) return;
+  forRowBands(r.height, [&](int y0, int y1) {
+    for (int row = r.y + y0; row < r.y + y1; ++row) {
+      uint32_t* d = pixelRow(dst, row) + r.x;
+      const uint32_t* s = pixelRow(src, row - y) + (r.x - x);
+      if (f == 255) overRow(d, s, r.width);
+      else overRowFaded(d, s, r.width, f);
+    }
+  });
+}
+
+}  // namespace qv

@@ -1,0 +1,83 @@
+#pragma once
+// Pixel operations on PixelBuffers, in buffer space (origin top-left, y down).
+// OpenCV does the resampling, blurs and warps on the buffers' own memory; the
+// per-pixel blends are our own kernels on premultiplied BGRA. Whole-frame passes
+// are split over row bands and run in parallel (OpenCV's thread pool; one band
+// when it is limited to one thread).
+//
+// Operations that change a buffer in place write only to the buffer they are
+// given; it is the caller's to make sure nobody else reads it (PixelBuffer::isUnique).
+// Pure functions otherwise, any thread.
+
+#include "imaging/PixelBuffer.h"
+#include "imaging/PlacedImage.h"
+
+#include <QColor>
+#include <QImage>
+#include <opencv2/core.hpp>
+
+#include <array>
+#include <cstdint>
+
+namespace qv {
+
+// Views without copies. A view of a const buffer must only be read.
+cv::Mat matView(PixelBuffer& buffer);
+cv::Mat matView(const PixelBuffer& buffer);
+// A QImage over the same memory: Format_ARGB32_Premultiplied for frames,
+// Format_Alpha8 for masks. QPainter draws straight into the buffer through it.
+QImage imageView(PixelBuffer& buffer);
+
+// A 0xAARRGGBB premultiplied pixel (the uint32 a BGRA pixel reads as).
+uint32_t premultipliedPixel(const QColor& color);
+uint32_t pixelAt(const PixelBuffer& buffer, int x, int y);
+
+// What lies beyond a buffer's edges when a filter reaches past them.
+enum class Edges { transparent, clamp };
+
+// Every pixel set to one premultiplied value.
+void fill(PixelBuffer& buffer, uint32_t premultiplied);
+// `src` copied over `dst`, which must have the same size and format.
+void copyPixels(PixelBuffer& dst, const PixelBuffer& src);
+// A new buffer holding `region` of `src` (clipped to it); null when nothing is left.
+PixelBuffer cropped(const PixelBuffer& src, const IntRect& region);
+// A new buffer of the given size: area averaging when shrinking to half or less,
+// bilinear otherwise.
+PixelBuffer resized(const PixelBuffer& src, int width, int height);
+// A new buffer of the given size showing `src` through `transform` (source to
+// destination, buffer space, pixel centres at whole numbers), bilinear; beyond
+// `src` transparent, or its edge pixels repeated.
+PixelBuffer warped(const PixelBuffer& src, const cv::Matx23d& transform, int width, int height,
+                   Edges edges = Edges::transparent);
+
+// Gaussian blur in place. Large sigmas are blurred on a reduced copy and scaled
+// back up, which a blur that wide can't tell apart from the full-size result.
+void gaussianBlur(PixelBuffer& buffer, double sigma, Edges edges);
+// The sigma above which gaussianBlur works on a reduced copy.
+inline constexpr double reducedBlurSigma = 8.0;
+
+// Every channel multiplied by `factor` (0...1): the picture's opacity scaled.
+void scaleAlpha(PixelBuffer& buffer, double factor);
+
+// A colour matrix applied to unpremultiplied colour, as r' = r·R + g·G + ... + bias.
+struct ColorMatrix {
+  std::array<double, 4> r{1, 0, 0, 0};
+  std::array<double, 4> g{0, 1, 0, 0};
+  std::array<double, 4> b{0, 0, 1, 0};
+  std::array<double, 4> a{0, 0, 0, 1};
+  std::array<double, 4> bias{0, 0, 0, 0};
+  friend bool operator==(const ColorMatrix&, const ColorMatrix&) = default;
+};
+void applyColorMatrix(PixelBuffer& buffer, const ColorMatrix& matrix);
+
+// image · mask, `mask` (one component) laid with its top-left at (x, y) of
+// `image`; pixels the mask does not cover are left unchanged.
+void multiplyByMask(PixelBuffer& image, const PixelBuffer& mask, int x = 0, int y = 0);
+// background = foreground · mask + background · (1 - mask); all three the same size.
+void blendWithMask(PixelBuffer& background, const PixelBuffer& foreground, const PixelBuffer& mask);
+
+// `src` at opacity `alpha` composited over `dst` with its top-left at (x, y) of
+// `dst` (clipped). From 0.999 up the opacity is full; at 0 or below nothing is drawn.
+void sourceOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y, double alpha = 1.0);
+
+}  // namespace qv

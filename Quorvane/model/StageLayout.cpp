@@ -1,0 +1,95 @@
+#include "model/StageLayout.h"
+
+#include "model/LayoutGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+double ratio(StageAspect aspect, double customAspectWidth, double customAspectHeight) {
+  switch (aspect) {
+    case StageAspect::landscape: return 16.0 / 9.0;
+    case StageAspect::portrait: return 9.0 / 16.0;
+    case StageAspect::square: return 1;
+    case StageAspect::standard: return 4.0 / 3.0;
+    case StageAspect::standardPortrait: return 3.0 / 4.0;
+    case StageAspect::custom: break;
+  }
+  const double height = customAspectHeight >= 0.01 ? customAspectHeight : 0.01;
+  const double r = customAspectWidth / height;
+  if (!(r < 4)) return 4;
+  return std::max(r, 0.25);
+}
+
+namespace {
+
+// Optional numbers default to absent, so a non-finite one is left out like one
+// that was never set.
+void writeOptionalNumber(Json& json, const char* key, const std::optional<double>& value) {
+  if (value && std::isfinite(*value)) json[key] = *value;
+}
+
+}  // namespace
+
+std::optional<LayoutParams> LayoutParams::fromJson(const Json& json) {
+  if (!json.is_object()) return std::nullopt;
+  LayoutParams p;
+  json::read(json, "cameraShape", p.cameraShape);
+  json::read(json, "cameraSize", p.cameraSize);
+  json::read(json, "cameraCorner", p.cameraCorner);
+  json::read(json, "padding", p.padding);
+  json::read(json, "paddingY", p.paddingY);
+  json::read(json, "cameraShift", p.cameraShift);
+  json::read(json, "screenShift", p.screenShift);
+  json::read(json, "sideCameraShare", p.sideCameraShare);
+  json::read(json, "sideFill", p.sideFill);
+  json::read(json, "sideCameraFill", p.sideCameraFill);
+  json::read(json, "sideGap", p.sideGap);
+  json::read(json, "sideRadius", p.sideRadius);
+  json::read(json, "sideCameraFirst", p.sideCameraFirst);
+  json::read(json, "screenOnlyPadding", p.screenOnlyPadding);
+  json::read(json, "cameraOnlyInset", p.cameraOnlyInset);
+  json::read(json, "cameraOnlyRadius", p.cameraOnlyRadius);
+  return p;
+}
+
+Json LayoutParams::toJson() const {
+  const LayoutParams d;
+  Json j = Json::object();
+  json::write(j, "cameraShape", cameraShape);
+  json::writeNumber(j, "cameraSize", cameraSize, d.cameraSize);
+  json::write(j, "cameraCorner", cameraCorner);
+  json::writeNumber(j, "padding", padding, d.padding);
+  writeOptionalNumber(j, "paddingY", paddingY);
+  // A point's non-finite coordinate is written as 0, which is the default's.
+  json::write(j, "cameraShift", cameraShift);
+  json::write(j, "screenShift", screenShift);
+  writeOptionalNumber(j, "sideCameraShare", sideCameraShare);
+  writeOptionalNumber(j, "sideFill", sideFill);
+  writeOptionalNumber(j, "sideCameraFill", sideCameraFill);
+  json::writeNumber(j, "sideGap", sideGap, d.sideGap);
+  writeOptionalNumber(j, "sideRadius", sideRadius);
+  json::write(j, "sideCameraFirst", sideCameraFirst);
+  json::writeNumber(j, "screenOnlyPadding", screenOnlyPadding, d.screenOnlyPadding);
+  json::writeNumber(j, "cameraOnlyInset", cameraOnlyInset, d.cameraOnlyInset);
+  json::writeNumber(j, "cameraOnlyRadius", cameraOnlyRadius, d.cameraOnlyRadius);
+  return j;
+}
+
+double SceneTransition::easedProgress(double now) const {
+  double p = 1;
+  if (duration > 0) {
+    p = (now - start) / duration;
+    if (!(p >= 0)) p = 0;  // also a transition that has not begun (start +inf)
+    if (p > 1) p = 1;
+  }
+  const double rest = 1 - p;
+  return 1 - rest * rest * rest * rest;
+}
+
+LayoutFrame SceneTransition::frame(double now) const {
+  return interpolateLayoutFrame(from, to, easedProgress(now));
+}
+
+}  // namespace qv

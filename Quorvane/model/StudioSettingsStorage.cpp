@@ -1,0 +1,110 @@
+#include "model/StudioSettings.h"
+
+#include "platform/UserDefaults.h"
+
+#include <QDebug>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Moving a whole settings value in and out of bytes: the user-defaults entry
+// (compact, keys in field order) and preset data (indented, keys sorted).
+
+namespace qv {
+
+namespace {
+
+const QString kStorageKey = QStringLiteral("studioSettings.v1");
+
+// The settings in `data`, or nothing when it is no JSON or its top level is no
+// object.
+std::optional<StudioSettings> decode(const QByteArray& data) {
+  const auto document = json::parse(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+  if (!document) return std::nullopt;
+  return StudioSettings::fromJson(*document);
+}
+
+// Text that is not valid UTF-8 is written with replacement characters rather
+// than failing the whole document. Nothing only when the writer itself threw.
+template <typename Document> std::optional<QByteArray> dumped(const Document& document, int indent) {
+  try {
+    const std::string text = document.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.empty()) return std::nullopt;
+    return QByteArray::fromStdString(text);
+  } catch (const nlohmann::json::exception& error) {
+    qWarning() << "Couldn't encode the settings:" << error.what();
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+StudioSettings StudioSettings::load() {
+  const auto stored = UserDefaults::standard().data(kStorageKey);
+  if (!stored) return StudioSettings();
+  // An unreadable entry is left as it is: the next save replaces it.
+  return decode(*stored).value_or(StudioSettings());
+}
+
+bool StudioSettings::save() const {
+  const auto bytes = dumped(toJson(), -1);
+  if (!bytes) {
+    qWarning() << "Settings not saved; the stored settings are kept.";
+    return false;
+  }
+  UserDefaults::standard().setData(kStorageKey, *bytes);
+  return true;
+}
+
+QByteArray StudioSettings::presetData(bool stripSceneSources) const {
+  StudioSettings copy = *this;
+  if (stripSceneSources) {
+    for (auto& scene : copy.scenes) scene.sources.reset();
+  }
+  // What belongs to this machine rather than to the look.
+  copy.displayID.reset();
+  copy.windowID.reset();
+  copy.deviceScreenID.reset();
+  copy.cameraID.reset();
+  copy.microphoneID.reset();
+  copy.cameraFormatChoices.clear();
+  copy.streamServers.clear();
+  copy.streamURL.clear();
+  copy.focusOnShortcut.clear();
+  copy.focusOffShortcut.clear();
+  // nlohmann::json keeps object members in a std::map, so converting the ordered
+  // document sorts every object's keys at every depth.
+  const nlohmann::json sorted = copy.toJson();
+  return dumped(sorted, 2).value_or(QByteArray());
+}
+
+bool StudioSettings::applyPreset(const QByteArray& data) {
+  auto preset = decode(data);
+  if (!preset) return false;
+  StudioSettings& p = *preset;
+  // This machine's devices, stream destination and shortcuts stay.
+  p.displayID = displayID;
+  p.windowID = windowID;
+  p.deviceScreenID = deviceScreenID;
+  p.captureKind = captureKind;
+  p.cameraID = cameraID;
+  p.microphoneID = microphoneID;
+  p.cameraFormatChoices = cameraFormatChoices;
+  p.streamServers = streamServers;
+  p.streamPlatform = streamPlatform;
+  p.streamURL = streamURL;
+  p.focusOnShortcut = focusOnShortcut;
+  p.focusOffShortcut = focusOffShortcut;
+  p.ensureScenes();
+  if (const auto index = p.activeSceneIndex()) {
+    const StudioScene active = p.scenes[*index];  // apply() changes p
+    p.apply(active);
+  }
+  *this = std::move(p);
+  return true;
+}
+
+}  // namespace qv

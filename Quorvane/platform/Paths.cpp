@@ -1,0 +1,45 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace qv {
+
+QString projectsFolder() {
+  QString movies = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+  if (movies.isEmpty()) movies = QDir::homePath() + QStringLiteral("/Videos");
+  return QDir(movies).filePath(QStringLiteral("Quorvane"));
+}
+
+QString applicationDataFolder() {
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return QDir(data).filePath(QStringLiteral("Quorvane"));
+}
+
+QString sanitizedName(const QString& name) {
+  static const QString forbidden = QStringLiteral("/:\\?%*|\"<>");
+  QString out;
+  out.reserve(name.size());
+  for (QChar c : name) {
+    if (c == QChar(0)) continue;
+    out.append(forbidden.contains(c) ? QChar(u'-') : c);
+  }
+  out = out.trimmed();
+  if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String("..")) return QStringLiteral("Untitled");
+  return out;
+}
+
+QString clockText(double seconds) {
+  if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+  // Far beyond any take; keeps the integer conversion defined.
+  seconds = std::min(seconds, 9.0e15);
+  const long long s = static_cast<long long>(std::floor(seconds));
+  const long long hours = s / 3600;
+  const long long minutes = s / 60 - hours * 60;
+  const long long secs = s % 60;
+  return QString::asprintf("%02lld:%02lld:%02lld", hours, minutes, secs);
+}
+
+}  // namespace qv

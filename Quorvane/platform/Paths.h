@@ -1,0 +1,26 @@
+#pragma once
+// Where the program keeps its folders, and the one rule that turns a user's
+// project, take or preset name into a file name.
+
+#include <QString>
+
+namespace qv {
+
+// The projects root: the user's videos folder (XDG_VIDEOS_DIR, else ~/Videos)
+// followed by "Quorvane". Nothing is created here.
+QString projectsFolder();
+
+// The application's data folder (~/.local/share/Quorvane): presets, backdrops.
+QString applicationDataFolder();
+
+// A name usable as exactly one folder or file name inside another folder:
+// slash, colon, backslash, ? % * | " < > become "-", white space is trimmed at
+// both ends, and "Untitled" stands for nothing left. "." and ".." (and names
+// holding a NUL) can't escape the parent: they become "Untitled" / lose the NUL.
+QString sanitizedName(const QString& name);
+
+// Whole seconds as "%02d:%02d:%02d"; hours keep growing past 99.
+// Negative or non-finite input reads as 0.
+QString clockText(double seconds);
+
+}  // namespace qv

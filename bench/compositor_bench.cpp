@@ -1,0 +1,297 @@
+// One 1920 x 1080 program frame: a blurred picture backdrop, a screen-sized
+// picture fitted with rounded corners and a 292 x 292 camera cut to a circle.
+// The same work is timed with the ffmpeg command line on the same raw inputs
+// (scale, alphamerge, overlay, gblur), and the two are compared per frame.
+//
+//   bench_compositor_bench [--frames=N] [benchmark flags]
+//
+// "steady" frames reuse the backdrop rendered once (as the live loop does);
+// "reblur" frames render the blurred backdrop again every frame, which is what
+// the ffmpeg graph with gblur does. Our side runs on one thread (OpenCV's pool
+// limited to 1) and on all; ffmpeg runs with one thread.
+
+#include "compositor/Compositor.h"
+#include "compositor/ImageFunctions.h"
+#include "imaging/Canvas.h"
+#include "imaging/ImageSpace.h"
+#include "imaging/Imaging.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRadialGradient>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace qv;
+
+constexpr int W = 1920, H = 1080;
+constexpr int cameraW = 640, cameraH = 480, cameraSide = 292;
+const Rect screenStage{160, 90, 1600, 900};      // where the screen picture stands (stage coordinates)
+const Rect cameraStage{60, 728, 292, 292};       // bottom-left bubble (stage coordinates)
+constexpr double screenRadius = 0.02 * H;
+int ffmpegFrames = 60;
+
+std::map<std::string, double> msPerFrame;  // filled by the benchmarks, printed at the end
+
+// ---- inputs ----------------------------------------------------------------
+
+struct Inputs {
+  QTemporaryDir dir;
+  PixelBuffer screen, camera;
+
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+PixelBuffer picture(int w, int h, QColor a, QColor b, int bars) {
+  PixelBuffer buffer = PixelBuffer::make(w, h);
+  QImage view = imageView(buffer);
+  QPainter p(&view);
+  QRadialGradient glow(w * 0.3, h * 0.35, std::max(w, h) * 0.7);
+  glow.setColorAt(0, a);
+  glow.setColorAt(1, b);
+  p.fillRect(QRect(0, 0, w, h), glow);
+  for (int i = 0; i < bars; ++i)
+    p.fillRect(QRect(w * i / bars, h * (i % 5) / 7, w / (2 * bars), h / 6), QColor::fromHsv((i * 37) % 360, 160, 230));
+  return buffer;
+}
+
+bool writeRaw(const QString& path, const PixelBuffer& buffer) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const int rowBytes = buffer.width() * buffer.bytesPerPixel();
+  for (int y = 0; y < buffer.height(); ++y)
+    file.write(reinterpret_cast<const char*>(buffer.row(y)), rowBytes);
+  return true;
+}
+
+// Coverage of a rounded rectangle as one-component pixels (the alpha ffmpeg merges).
+PixelBuffer coverage(int w, int h, double radius) {
+  PixelBuffer mask = PixelBuffer::make(w, h, PixelFormat::oneComponent8);
+  QImage view = imageView(mask);
+  QPainter p(&view);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(0, 0, w, h), radius, radius);
+  return mask;
+}
+
+Inputs& inputs() {
+  static Inputs* made = [] {
+    auto* in = new Inputs;
+    in->screen = picture(W, H, QColor(245, 245, 250), QColor(200, 210, 230), 24);
+    in->camera = picture(cameraW, cameraH, QColor(230, 180, 150), QColor(40, 50, 70), 3);
+    const PixelBuffer backdrop = picture(W, H, QColor(255, 120, 90), QColor(30, 20, 90), 9);
+    PixelBuffer copy = backdrop;
+    imageView(copy).save(in->path("backdrop.png"));
+    PixelBuffer blurred = backdrop.deepCopy();
+    gaussianBlur(blurred, 54, Edges::clamp);
+    writeRaw(in->path("backdrop.bgra"), backdrop);
+    writeRaw(in->path("backdrop-blurred.bgra"), blurred);
+    writeRaw(in->path("screen.bgra"), in->screen);
+    writeRaw(in->path("camera.bgra"), in->camera);
+    writeRaw(in->path("screen-mask.gray"), coverage(int(screenStage.width), int(screenStage.height), screenRadius));
+    writeRaw(in->path("camera-mask.gray"), coverage(cameraSide, cameraSide, cameraSide / 2.0));
+    return in;
+  }();
+  return *made;
+}
+
+// ---- our frame ---------------------------------------------------------------
+
+CompositeInputs frameInputs(double blur) {
+  CompositeInputs c;
+  c.settings.backdropImagePath = inputs().path("backdrop.png");
+  c.settings.backdropBlur = blur;
+  return c;
+}
+
+// Composes until the backdrop picture is decoded (its first frames show a stand-in).
+void warmUp(Compositor& compositor) {
+  const uint32_t standIn = pixelAt(*compositor.compose(frameInputs(1), W, H), 0, 0);
+  for (int i = 0; i < 200; ++i) {
+    if (pixelAt(*compositor.compose(frameInputs(1), W, H), 0, 0) != standIn) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// The screen and the camera as the equivalent of the ffmpeg graph draws them.
+void drawScreenAndCamera(PixelBuffer& frame) {
+  Canvas canvas(frame);
+  PlacedImage screen = scaledInto(inputs().screen, stageToImage(screenStage, H));
+  canvas.draw(clipToRoundedRect(std::move(screen), stageToImage(screenStage, H), screenRadius));
+  // The camera's centre square, scaled to the bubble and cut to a circle.
+  const int side = std::min(cameraW, cameraH);
+  const PixelBuffer square = cropped(inputs().camera, IntRect{(cameraW - side) / 2, (cameraH - side) / 2, side, side});
+  PlacedImage bubble = scaledInto(square, stageToImage(cameraStage, H));
+  canvas.draw(clipToRoundedRect(std::move(bubble), stageToImage(cameraStage, H), cameraSide / 2.0));
+}
+
+void runOurs(benchmark::State& state, const std::string& name, bool reblur) {
+  const int threads = int(state.range(0));
+  const int previous = cv::getNumThreads();
+  cv::setNumThreads(threads);
+  Compositor compositor;
+  warmUp(compositor);
+  int n = 0;
+  QElapsedTimer timer;
+  timer.start();
+  for (auto _ : state) {
+    // A blur that differs in its last digits is a new backdrop: rendered again.
+    auto frame = compositor.compose(frameInputs(reblur ? 1 + (n % 2) * 1e-9 : 1), W, H);
+    drawScreenAndCamera(*frame);
+    benchmark::DoNotOptimize(frame->data());
+    ++n;
+  }
+  const double ms = timer.nsecsElapsed() / 1e6 / std::max(n, 1);
+  msPerFrame[name + (threads == 1 ? " (1 thread)" : " (all threads)")] = ms;
+  state.counters["ms_per_frame"] = ms;
+  cv::setNumThreads(previous);
+}
+
+void BM_OurFrameSteady(benchmark::State& state) { runOurs(state, "ours steady", false); }
+void BM_OurFrameReblur(benchmark::State& state) { runOurs(state, "ours reblur", true); }
+
+// ---- the peer ------------------------------------------------------------------
+
+enum class PeerGraph { steady, reblur, inputsOnly };
+
+QStringList ffmpegArguments(PeerGraph kind, int frames) {
+  const bool reblur = kind == PeerGraph::reblur;
+  const Inputs& in = inputs();
+  auto raw = [&](const char* file, const char* format, int w, int h) {
+    return QStringList{QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                       QString::fromLatin1(format), QStringLiteral("-s"), QStringLiteral("%1x%2").arg(w).arg(h),
+                       QStringLiteral("-stream_loop"), QStringLiteral("-1"), QStringLiteral("-i"), in.path(file)};
+  };
+  QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                   QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
+                   QStringLiteral("-filter_threads"), QStringLiteral("1"), QStringLiteral("-filter_complex_threads"),
+                   QStringLiteral("1")};
+  args += raw(reblur ? "backdrop.bgra" : "backdrop-blurred.bgra", "bgra", W, H);
+  args += raw("screen.bgra", "bgra", W, H);
+  args += raw("camera.bgra", "bgra", cameraW, cameraH);
+  args += raw("screen-mask.gray", "gray", int(screenStage.width), int(screenStage.height));
+  args += raw("camera-mask.gray", "gray", cameraSide, cameraSide);
+  const int side = std::min(cameraW, cameraH);
+  const QString graph =
+      QStringLiteral(
+          "%1[bg];"
+          "[1]scale=%2:%3:flags=bilinear[s];[s][3]alphamerge[sr];"
+          "[2]crop=%4:%4,scale=%5:%5:flags=bilinear[c];[c][4]alphamerge[cr];"
+          "[bg][sr]overlay=%6:%7:format=rgb[t];[t][cr]overlay=%8:%9:format=rgb")
+          .arg(reblur ? QStringLiteral("[0]gblur=sigma=54") : QStringLiteral("[0]null"))
+          .arg(int(screenStage.width))
+          .arg(int(screenStage.height))
+          .arg(side)
+          .arg(cameraSide)
+          .arg(int(screenStage.x))
+          .arg(int(screenStage.y))
+          .arg(int(cameraStage.x))
+          .arg(int(cameraStage.y));
+  // The baseline reads and hands on the same inputs and filters nothing.
+  const QString baseline = QStringLiteral("[0]null;[1]nullsink;[2]nullsink;[3]nullsink;[4]nullsink");
+  args += {QStringLiteral("-filter_complex"), kind == PeerGraph::inputsOnly ? baseline : graph, QStringLiteral("-frames:v"), QString::number(frames),
+           QStringLiteral("-pix_fmt"), QStringLiteral("bgra"), QStringLiteral("-f"), QStringLiteral("null"),
+           QStringLiteral("-")};
+  return args;
+}
+
+// Wall time of one ffmpeg run in ms, or a negative number when it fails.
+double timeFfmpeg(const QString& program, const QStringList& args) {
+  QProcess process;
+  QElapsedTimer timer;
+  timer.start();
+  process.start(program, args);
+  if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    std::fprintf(stderr, "ffmpeg failed: %s\n", process.readAllStandardError().constData());
+    return -1;
+  }
+  return timer.nsecsElapsed() / 1e6;
+}
+
+void runPeer(benchmark::State& state, const std::string& name, PeerGraph kind) {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+  if (program.isEmpty()) {
+    state.SkipWithError("ffmpeg is not installed");
+    return;
+  }
+  for (auto _ : state) {
+    // Start-up and graph set-up cancel out between a one-frame and an N-frame
+    // run; the best of three runs of each keeps other load on the machine out.
+    double one = 1e300, many = 1e300;
+    for (int run = 0; run < 3; ++run) {
+      const double a = timeFfmpeg(program, ffmpegArguments(kind, 1));
+      const double b = timeFfmpeg(program, ffmpegArguments(kind, ffmpegFrames + 1));
+      if (a < 0 || b < 0) {
+        state.SkipWithError("ffmpeg failed");
+        return;
+      }
+      one = std::min(one, a);
+      many = std::min(many, b);
+    }
+    const double ms = (many - one) / ffmpegFrames;
+    state.SetIterationTime(ms / 1000);
+    msPerFrame[name] = ms;
+    state.counters["ms_per_frame"] = ms;
+  }
+}
+
+void BM_FfmpegSteady(benchmark::State& state) { runPeer(state, "ffmpeg steady", PeerGraph::steady); }
+void BM_FfmpegReblur(benchmark::State& state) { runPeer(state, "ffmpeg reblur", PeerGraph::reblur); }
+void BM_FfmpegInputsOnly(benchmark::State& state) { runPeer(state, "ffmpeg inputs only", PeerGraph::inputsOnly); }
+
+const int allThreads = int(std::thread::hardware_concurrency());
+
+BENCHMARK(BM_OurFrameSteady)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OurFrameReblur)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FfmpegSteady)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FfmpegReblur)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FfmpegInputsOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void printComparison() {
+  std::printf("\nms per 1920x1080 frame (ffmpeg: %d frames, one thread)\n", ffmpegFrames);
+  for (const auto& [name, ms] : msPerFrame) std::printf("  %-28s %8.2f\n", name.c_str(), ms);
+  const auto inputsOnly = msPerFrame.find("ffmpeg inputs only");
+  for (const char* kind : {"steady", "reblur"}) {
+    const auto ours = msPerFrame.find(std::string("ours ") + kind + " (1 thread)");
+    const auto peer = msPerFrame.find(std::string("ffmpeg ") + kind);
+    if (ours == msPerFrame.end() || peer == msPerFrame.end() || !(ours->second > 0)) continue;
+    std::printf("  %s: ffmpeg / ours (1 thread) = %.2f", kind, peer->second / ours->second);
+    if (inputsOnly != msPerFrame.end())
+      std::printf("; without ffmpeg's input reading = %.2f", (peer->second - inputsOnly->second) / ours->second);
+    std::printf("\n");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--frames=", 0) == 0) ffmpegFrames = std::max(1, std::atoi(arg.c_str() + 9));
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  printComparison();
+  return 0;
+}

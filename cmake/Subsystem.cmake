@@ -1,0 +1,29 @@
+# qv_subsystem(<name> DEPENDS <targets...>)
+# One static library per folder under Quorvane/; sources are every .cpp/.h in it.
+function(qv_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(qv_${name} STATIC ${sources})
+  target_include_directories(qv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/Quorvane)
+  target_link_libraries(qv_${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# qv_test(<name> DEPENDS <targets...> [LABELS <labels...>] [WRAPPER <script>])
+# One test executable per subsystem folder under tests/. WRAPPER runs the executable
+# through a script that first starts the peers it needs (a session bus, a keyring).
+function(qv_test name)
+  cmake_parse_arguments(ARG "" "WRAPPER" "DEPENDS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE qv_test_support ${ARG_DEPENDS})
+  target_compile_options(test_${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  if(ARG_WRAPPER)
+    add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:test_${name}>)
+  else()
+    add_test(NAME ${name} COMMAND test_${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${ARG_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,228 @@
+// The pixel operations, the image-space conversion and the canvas.
+
+#include "imaging/Canvas.h"
+#include "imaging/ImageSpace.h"
+#include "imaging/Imaging.h"
+#include "imaging/PixelChecks.h"
+#include "imaging/PlacedImage.h"
+#include "imaging/RoundedShape.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace qv {
+namespace {
+
+using test::channelDistance;
+using test::opaque;
+
+TEST(ImageSpace, AMarkNearTheBottomLeftCornerLandsInTheBottomRowsOfTheBuffer) {
+  // Image space runs up from the bottom: a 4 x 3 mark at (2, 1) of a 40 x 30
+  // canvas covers buffer rows 26...28, near the bottom, and columns 2...5.
+  Canvas canvas(PixelBuffer::make(40, 30));
+  PlacedImage mark{test::filled(4, 3, opaque(0xFF0000)), 2, 1};
+  canvas.draw(mark);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool inside = x >= 2 && x < 6 && y >= 26 && y < 29;
+      ASSERT_EQ(pixelAt(canvas.pixels(), x, y), inside ? opaque(0xFF0000) : 0u) << x << "," << y;
+    }
+  }
+  const Rect r = bufferRect(Rect{2, 1, 4, 3}, canvas.extent());
+  EXPECT_EQ(r, (Rect{2, 26, 4, 3}));
+  EXPECT_EQ(imageRect(r, canvas.extent()), (Rect{2, 1, 4, 3}));
+}
+
+TEST(ImageSpace, ConversionsRoundTripInsideAnyExtent) {
+  struct Case {
+    Rect rect, extent;
+    Rect buffer;
+  };
+  const std::vector<Case> cases{
+      {{0, 0, 10, 5}, {0, 0, 100, 50}, {0, 45, 10, 5}},
+      {{90, 45, 10, 5}, {0, 0, 100, 50}, {90, 0, 10, 5}},
+      {{12.5, 3.25, 2, 1.5}, {10, 2, 8, 4}, {2.5, 1.25, 2, 1.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rect.x << "," << c.rect.y);
+    EXPECT_EQ(bufferRect(c.rect, c.extent), c.buffer);
+    EXPECT_EQ(imageRect(c.buffer, c.extent), c.rect);
+    const Point p = bufferPoint({c.rect.x, c.rect.y}, c.extent);
+    EXPECT_EQ(imagePoint(p, c.extent), (Point{c.rect.x, c.rect.y}));
+  }
+  // A stage rectangle at the top of a 1080-high stage is at the top in image space too.
+  EXPECT_EQ(stageToImage(Rect{10, 0, 100, 80}, 1080), (Rect{10, 1000, 100, 80}));
+}
+
+TEST(IntRect, EnclosesFractionalRectanglesWithoutGrowingOnRoundingNoise) {
+  EXPECT_EQ(IntRect::enclosing({0.5, 1.2, 10, 3}), (IntRect{0, 1, 11, 4}));
+  EXPECT_EQ(IntRect::enclosing({2, 3, 99.9999999999, 4}), (IntRect{2, 3, 100, 4}));
+  EXPECT_TRUE(IntRect::enclosing({0, 0, std::nan(""), 3}).isEmpty());
+  EXPECT_EQ(IntRect::nearest({0.4, 0.6, 10.2, 3}), (IntRect{0, 1, 11, 3}));
+}
+
+TEST(SourceOver, CompositesPremultipliedPixelsAtAnOpacity) {
+  struct Case {
+    const char* name;
+    uint32_t src, dst;
+    double alpha;
+    uint32_t expected;
+  };
+  const std::vector<Case> cases{
+      {"opaque source replaces", opaque(0x00FF00), opaque(0xFF0000), 1.0, opaque(0x00FF00)},
+      {"0.999 counts as full", opaque(0x00FF00), opaque(0xFF0000), 0.999, opaque(0x00FF00)},
+      {"half opacity mixes", opaque(0x00FF00), opaque(0xFF0000), 0.5, opaque(0x7F8000)},
+      {"half-transparent source", 0x80008000u, opaque(0x0000FF), 1.0, opaque(0x00807F)},
+      {"zero opacity draws nothing", opaque(0x00FF00), opaque(0xFF0000), 0.0, opaque(0xFF0000)},
+      {"negative opacity draws nothing", opaque(0x00FF00), opaque(0xFF0000), -2.0, opaque(0xFF0000)},
+      {"onto transparent", 0x80400000u, 0u, 1.0, 0x80400000u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PixelBuffer dst = test::filled(3, 2, c.dst);
+    sourceOver(dst, test::filled(3, 2, c.src), 0, 0, c.alpha);
+    EXPECT_LE(channelDistance(pixelAt(dst, 1, 1), c.expected), 1) << std::hex << pixelAt(dst, 1, 1);
+  }
+}
+
+TEST(SourceOver, ClipsAtTheDestinationsEdges) {
+  PixelBuffer dst = test::filled(10, 10, opaque(0x000000));
+  sourceOver(dst, test::filled(4, 4, opaque(0xFFFFFF)), -2, 8);
+  EXPECT_EQ(pixelAt(dst, 0, 8), opaque(0xFFFFFF));
+  EXPECT_EQ(pixelAt(dst, 1, 9), opaque(0xFFFFFF));
+  EXPECT_EQ(pixelAt(dst, 2, 9), opaque(0x000000));
+  EXPECT_EQ(pixelAt(dst, 0, 7), opaque(0x000000));
+}
+
+TEST(PixelKernels, ScaleBlendAndMaskPremultipliedPixels) {
+  PixelBuffer image = test::filled(2, 1, opaque(0xFF8040));
+  scaleAlpha(image, 0.5);
+  EXPECT_LE(channelDistance(pixelAt(image, 0, 0), 0x80804020u), 1);
+
+  PixelBuffer mask = PixelBuffer::make(2, 1, PixelFormat::oneComponent8);
+  mask.row(0)[0] = 255;
+  mask.row(0)[1] = 64;
+  PixelBuffer background = test::filled(2, 1, opaque(0x0000FF));
+  blendWithMask(background, test::filled(2, 1, opaque(0xFF0000)), mask);
+  EXPECT_EQ(pixelAt(background, 0, 0), opaque(0xFF0000));
+  EXPECT_LE(channelDistance(pixelAt(background, 1, 0), opaque(0x4000BF)), 1);
+
+  PixelBuffer masked = test::filled(4, 1, opaque(0xFFFFFF));
+  multiplyByMask(masked, mask, 1, 0);
+  EXPECT_EQ(pixelAt(masked, 0, 0), opaque(0xFFFFFF));  // outside the mask: untouched
+  EXPECT_EQ(pixelAt(masked, 1, 0), opaque(0xFFFFFF));
+  EXPECT_LE(channelDistance(pixelAt(masked, 2, 0), 0x40404040u), 1);
+}
+
+TEST(ColorMatrix, WorksOnUnpremultipliedColour) {
+  struct Case {
+    const char* name;
+    ColorMatrix matrix;
+    uint32_t in, expected;
+  };
+  ColorMatrix identity;
+  ColorMatrix halfAlpha;
+  halfAlpha.a = {0, 0, 0, 0.5};
+  ColorMatrix swapRedBlue;
+  swapRedBlue.r = {0, 0, 1, 0};
+  swapRedBlue.b = {1, 0, 0, 0};
+  ColorMatrix paintClear;
+  paintClear.bias = {0, 1, 0, 1};
+  const std::vector<Case> cases{
+      {"identity keeps a half-transparent pixel", identity, 0x80402010u, 0x80402010u},
+      {"alpha halved keeps the colour", halfAlpha, opaque(0xFF8000), 0x80804000u},
+      {"channels swapped", swapRedBlue, opaque(0x102030), opaque(0x302010)},
+      {"bias colours a transparent pixel", paintClear, 0u, opaque(0x00FF00)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PixelBuffer b = test::filled(1, 1, c.in);
+    applyColorMatrix(b, c.matrix);
+    EXPECT_LE(channelDistance(pixelAt(b, 0, 0), c.expected), 1) << std::hex << pixelAt(b, 0, 0);
+  }
+}
+
+// A picture with hard edges and colour, so a blur has something to smooth.
+PixelBuffer blurFixture(int w, int h) {
+  PixelBuffer b = test::filled(w, h, opaque(0x101820));
+  QImage view = imageView(b);
+  QPainter p(&view);
+  p.fillRect(QRect(w / 5, h / 4, w / 3, h / 2), QColor(250, 200, 40));
+  p.setBrush(QColor(30, 120, 255));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPoint(w * 3 / 4, h / 3), h / 5, h / 5);
+  return b;
+}
+
+TEST(GaussianBlur, AWideBlurOnAReducedCopyMatchesTheFullSizeBlur) {
+  for (double sigma : {12.0, 27.0, 54.0}) {
+    for (Edges edges : {Edges::clamp, Edges::transparent}) {
+      SCOPED_TRACE(::testing::Message() << "sigma " << sigma << (edges == Edges::clamp ? " clamp" : " transparent"));
+      PixelBuffer fast = blurFixture(480, 270);
+      PixelBuffer full = fast.deepCopy();
+      gaussianBlur(fast, sigma, edges);
+      cv::Mat fullView = matView(full);
+      cv::GaussianBlur(fullView, fullView, cv::Size(0, 0), sigma, sigma,
+                       edges == Edges::clamp ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT);
+      int worst = 0, wx = 0, wy = 0;
+      for (int y = 0; y < 270; ++y)
+        for (int x = 0; x < 480; ++x) {
+          int d = channelDistance(pixelAt(fast, x, y), pixelAt(full, x, y));
+          if (d > worst) { worst = d; wx = x; wy = y; }
+        }
+      EXPECT_LE(worst, 3) << wx << "," << wy;
+    }
+  }
+}
+
+TEST(GaussianBlur, SmallSigmasBlurAtFullSizeAndTinyOnesDoNothing) {
+  PixelBuffer b = blurFixture(120, 80);
+  PixelBuffer untouched = b.deepCopy();
+  gaussianBlur(b, 0.01, Edges::clamp);
+  EXPECT_EQ(test::bufferDistance(b, untouched), 0);
+  gaussianBlur(b, 3, Edges::clamp);
+  EXPECT_GT(test::bufferDistance(b, untouched), 20);
+}
+
+TEST(RoundedShape, MaskingOnlyTheBandsMatchesAFullCoverageMask) {
+  struct Case {
+    Rect rect;
+    double radius;
+  };
+  const std::vector<Case> cases{
+      {{0, 0, 60, 40}, 10},        {{0.5, 0.25, 59, 39.5}, 12.3}, {{3, 2, 50, 30}, 100},
+      {{0, 0, 60, 40}, 0.5},       {{0.5, 0.5, 59, 39}, 0},       {{-5, -5, 80, 60}, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rect.x << "," << c.rect.y << " r " << c.radius);
+    PixelBuffer banded = test::filled(60, 40, opaque(0xC08040));
+    multiplyByRoundedRect(banded, c.rect, c.radius);
+
+    PixelBuffer reference = test::filled(60, 40, opaque(0xC08040));
+    PixelBuffer mask = PixelBuffer::make(60, 40, PixelFormat::oneComponent8);
+    QImage view = imageView(mask);
+    QPainter p(&view);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(roundedRectPath(c.rect, c.radius), Qt::white);
+    p.end();
+    multiplyByMask(reference, mask);
+    EXPECT_LE(test::bufferDistance(banded, reference), 1);
+  }
+}
+
+TEST(RoundedShape, CapsTheRadiusAtHalfTheShorterSide) {
+  EXPECT_EQ(cappedRadius({0, 0, 100, 40}, 50), 20);
+  EXPECT_EQ(cappedRadius({0, 0, 100, 40}, 7), 7);
+  EXPECT_EQ(cappedRadius({0, 0, 100, 40}, -3), 0);
+}
+
+TEST(Canvas, FillRoundedRectPlacesTheShapeInImageSpace) {
+  Canvas canvas(test::filled(50, 40, opaque(0x000000)));
+  canvas.fillRoundedRect(QColor(255, 255, 255), Rect{0, 0, 10, 10}, 0, 0.5);
+  EXPECT_LE(channelDistance(pixelAt(canvas.pixels(), 5, 35), opaque(0x808080)), 1);  // bottom-left of the buffer
+  EXPECT_EQ(pixelAt(canvas.pixels(), 5, 5), opaque(0x000000));
+}
+
+}  // namespace
+}  // namespace qv

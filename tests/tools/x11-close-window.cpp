@@ -1,0 +1,82 @@
+// Test tool: asks the top-level window whose title is argv[1] to close, the way a
+// window manager does (WM_DELETE_WINDOW). Waits up to 20 s for the window to appear.
+// Exit 0 when the request was sent, 1 when no such window showed up.
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+  auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+  xcb_atom_t a = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  free(reply);
+  return a;
+}
+
+std::string windowName(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netWmName, xcb_atom_t utf8) {
+  const std::pair<xcb_atom_t, xcb_atom_t> props[] = {{netWmName, utf8}, {XCB_ATOM_WM_NAME, XCB_ATOM_STRING}};
+  for (auto [prop, type] : props) {
+    auto cookie = xcb_get_property(c, 0, w, prop, type, 0, 1024);
+    xcb_get_property_reply_t* r = xcb_get_property_reply(c, cookie, nullptr);
+    if (r) {
+      std::string name(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+      free(r);
+      if (!name.empty()) return name;
+    }
+  }
+  return {};
+}
+
+xcb_window_t find(xcb_connection_t* c, xcb_window_t root, const std::string& title, xcb_atom_t a, xcb_atom_t u) {
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+  if (!tree) return XCB_WINDOW_NONE;
+  xcb_window_t found = XCB_WINDOW_NONE;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+    auto attrs = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+    const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attrs);
+    if (viewable && windowName(c, children[i], a, u) == title) found = children[i];
+  }
+  free(tree);
+  return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <window title>\n", argv[0]);
+    return 2;
+  }
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) return 1;
+  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME"), utf8 = atom(c, "UTF8_STRING");
+  const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), del = atom(c, "WM_DELETE_WINDOW");
+
+  xcb_window_t target = XCB_WINDOW_NONE;
+  for (int i = 0; i < 200 && !target; ++i) {
+    target = find(c, root, argv[1], netWmName, utf8);
+    if (!target) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (!target) return 1;
+
+  xcb_client_message_event_t ev{};
+  ev.response_type = XCB_CLIENT_MESSAGE;
+  ev.format = 32;
+  ev.window = target;
+  ev.type = protocols;
+  ev.data.data32[0] = del;
+  ev.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
+  xcb_flush(c);
+  xcb_disconnect(c);
+  return 0;
+}
