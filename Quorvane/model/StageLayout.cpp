@@ -22,16 +22,6 @@ double ratio(StageAspect aspect, double customAspectWidth, double customAspectHe
   return std::max(r, 0.25);
 }
 
-namespace {
-
-// Optional numbers default to absent, so a non-finite one is left out like one
-// that was never set.
-void writeOptionalNumber(Json& json, const char* key, const std::optional<double>& value) {
-  if (value && std::isfinite(*value)) json[key] = *value;
-}
-
-}  // namespace
-
 std::optional<LayoutParams> LayoutParams::fromJson(const Json& json) {
   if (!json.is_object()) return std::nullopt;
   LayoutParams p;
@@ -61,15 +51,15 @@ Json LayoutParams::toJson() const {
   json::writeNumber(j, "cameraSize", cameraSize, d.cameraSize);
   json::write(j, "cameraCorner", cameraCorner);
   json::writeNumber(j, "padding", padding, d.padding);
-  writeOptionalNumber(j, "paddingY", paddingY);
+  json::writeOptionalNumber(j, "paddingY", paddingY);
   // A point's non-finite coordinate is written as 0, which is the default's.
   json::write(j, "cameraShift", cameraShift);
   json::write(j, "screenShift", screenShift);
-  writeOptionalNumber(j, "sideCameraShare", sideCameraShare);
-  writeOptionalNumber(j, "sideFill", sideFill);
-  writeOptionalNumber(j, "sideCameraFill", sideCameraFill);
+  json::writeOptionalNumber(j, "sideCameraShare", sideCameraShare);
+  json::writeOptionalNumber(j, "sideFill", sideFill);
+  json::writeOptionalNumber(j, "sideCameraFill", sideCameraFill);
   json::writeNumber(j, "sideGap", sideGap, d.sideGap);
-  writeOptionalNumber(j, "sideRadius", sideRadius);
+  json::writeOptionalNumber(j, "sideRadius", sideRadius);
   json::write(j, "sideCameraFirst", sideCameraFirst);
   json::writeNumber(j, "screenOnlyPadding", screenOnlyPadding, d.screenOnlyPadding);
   json::writeNumber(j, "cameraOnlyInset", cameraOnlyInset, d.cameraOnlyInset);

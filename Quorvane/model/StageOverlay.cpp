@@ -110,7 +110,7 @@ Json StageOverlay::toJson() const {
   json::writeNumber(j, "cornerRadius", cornerRadius, d.cornerRadius);
   json::write(j, "path", path);
   // A non-finite aspect means nothing usable; leaving it out sizes the box by width and height.
-  if (aspect && std::isfinite(*aspect)) json::write(j, "aspect", *aspect);
+  json::writeOptionalNumber(j, "aspect", aspect);
   json::write(j, "loop", loop);
   json::write(j, "muted", muted);
   json::writeNumber(j, "volume", volume, d.volume);

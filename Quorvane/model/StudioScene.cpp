@@ -109,7 +109,7 @@ Json StudioScene::toJson() const {
   json::write(j, "backdropImagePath", backdropImagePath);
   json::write(j, "backdropColorHex", backdropColorHex);
   // A blur that is not a number has no meaning; leaving it out keeps the live blur.
-  if (backdropBlur && std::isfinite(*backdropBlur)) json::write(j, "backdropBlur", *backdropBlur);
+  json::writeOptionalNumber(j, "backdropBlur", backdropBlur);
   json::write(j, "backdropGradient", backdropGradient);
   json::write(j, "overlays", overlays);
   json::write(j, "awayMessage", awayMessage);

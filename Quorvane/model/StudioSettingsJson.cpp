@@ -15,12 +15,6 @@
 namespace qv {
 namespace {
 
-// An absent optional, or one holding a non-finite number, is left out: absence
-// is the field's default and NaN must never reach the document.
-void writeOptionalNumber(Json& j, const char* key, const std::optional<double>& value) {
-  if (value && std::isfinite(*value)) j[key] = *value;
-}
-
 void writeOptionalRect(Json& j, const char* key, const std::optional<Rect>& rect) {
   if (!rect) return;
   const bool finite = std::isfinite(rect->x) && std::isfinite(rect->y) && std::isfinite(rect->width) &&
@@ -149,7 +143,7 @@ Json StudioSettings::toJson() const {
   json::writeNumber(j, "backdropBlur", backdropBlur, d.backdropBlur);
   json::write(j, "recentBackdropImages", recentBackdropImages);
   json::writeNumber(j, "padding", padding, d.padding);
-  writeOptionalNumber(j, "paddingY", paddingY);
+  json::writeOptionalNumber(j, "paddingY", paddingY);
   json::writeNumber(j, "screenCornerRadius", screenCornerRadius, d.screenCornerRadius);
   json::write(j, "screenShadow", screenShadow);
   json::writeNumber(j, "transitionDuration", transitionDuration, d.transitionDuration);
@@ -173,11 +167,11 @@ Json StudioSettings::toJson() const {
   json::writeNumber(j, "cameraShiftY", cameraShiftY, d.cameraShiftY);
   json::writeNumber(j, "screenShiftX", screenShiftX, d.screenShiftX);
   json::writeNumber(j, "screenShiftY", screenShiftY, d.screenShiftY);
-  writeOptionalNumber(j, "sideCameraShare", sideCameraShare);
-  writeOptionalNumber(j, "sideFill", sideFill);
-  writeOptionalNumber(j, "sideCameraFill", sideCameraFill);
+  json::writeOptionalNumber(j, "sideCameraShare", sideCameraShare);
+  json::writeOptionalNumber(j, "sideFill", sideFill);
+  json::writeOptionalNumber(j, "sideCameraFill", sideCameraFill);
   json::writeNumber(j, "sideGap", sideGap, d.sideGap);
-  writeOptionalNumber(j, "sideRadius", sideRadius);
+  json::writeOptionalNumber(j, "sideRadius", sideRadius);
   json::write(j, "sideCameraFirst", sideCameraFirst);
   json::writeNumber(j, "screenOnlyPadding", screenOnlyPadding, d.screenOnlyPadding);
   json::writeNumber(j, "cameraOnlyInset", cameraOnlyInset, d.cameraOnlyInset);

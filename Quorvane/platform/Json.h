@@ -195,6 +195,12 @@ template <typename T> void write(Json& obj, const char* key, const std::optional
   if (value) obj[key] = Coder<T>::encode(*value);
 }
 
+// An optional number whose default is "absent": a non-finite value is left out
+// like an absent one (writing 0 in its place would invent a value).
+inline void writeOptionalNumber(Json& obj, const char* key, const std::optional<double>& value) {
+  if (value && std::isfinite(*value)) obj[key] = *value;
+}
+
 // A double whose non-finite value is replaced by the field's default.
 inline void writeNumber(Json& obj, const char* key, double value, double fallback) {
   obj[key] = fromDouble(value, fallback);

@@ -421,8 +421,9 @@ StudioSettings settingsWithThreeScenes() {
   StudioScene bare;
   StudioScene full = fullScene();
   StudioScene minimal;
-  minimal.sources = SceneSources{};
-  minimal.sources->captureKind = CaptureKind::device;
+  SceneSources deviceOnly;
+  deviceOnly.captureKind = CaptureKind::device;
+  minimal.sources = deviceOnly;
   s.scenes = {bare, full, minimal};
   return s;
 }

@@ -275,7 +275,9 @@ void expectSortedKeys(const Json& j, const std::string& where) {
     std::string previous;
     bool first = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
-      if (!first) EXPECT_LT(previous, it.key()) << "in " << where;
+      if (!first) {
+        EXPECT_LT(previous, it.key()) << "in " << where;
+      }
       previous = it.key();
       first = false;
       expectSortedKeys(it.value(), where + "." + it.key());
