@@ -9,10 +9,15 @@ build_pkgs=(
   libqt6svg6-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev qtkeychain-qt6-dev libsecret-1-0
   libopencv-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
+  libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-randr0-dev libxcb-xfixes0-dev
+  libxcb-damage0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxcursor-dev
+  libpulse-dev libv4l-dev libudev-dev
 )
 test_pkgs=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool dbus libxcb1-dev
+  xvfb xauth x11-utils xdotool dbus
+  pulseaudio pulseaudio-utils sox espeak-ng
   gnome-keyring libsecret-tools
   imagemagick
   ffmpeg
