@@ -11,6 +11,8 @@
 // limited to 1) and on all; ffmpeg runs with one thread.
 
 #include "compositor/Compositor.h"
+#include "compositor/MaskRefiner.h"
+#include "compositor/CameraFraming.h"
 #include "compositor/ImageFunctions.h"
 #include "imaging/Canvas.h"
 #include "imaging/ImageSpace.h"
@@ -32,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -226,7 +229,7 @@ double timeFfmpeg(const QString& program, const QStringList& args) {
   return timer.nsecsElapsed() / 1e6;
 }
 
-void runPeer(benchmark::State& state, const std::string& name, PeerGraph kind) {
+void runPeerWith(benchmark::State& state, const std::string& name, const std::function<QStringList(int)>& arguments) {
   const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
   if (program.isEmpty()) {
     state.SkipWithError("ffmpeg is not installed");
@@ -237,8 +240,8 @@ void runPeer(benchmark::State& state, const std::string& name, PeerGraph kind) {
     // run; the best of three runs of each keeps other load on the machine out.
     double one = 1e300, many = 1e300;
     for (int run = 0; run < 3; ++run) {
-      const double a = timeFfmpeg(program, ffmpegArguments(kind, 1));
-      const double b = timeFfmpeg(program, ffmpegArguments(kind, ffmpegFrames + 1));
+      const double a = timeFfmpeg(program, arguments(1));
+      const double b = timeFfmpeg(program, arguments(ffmpegFrames + 1));
       if (a < 0 || b < 0) {
         state.SkipWithError("ffmpeg failed");
         return;
@@ -253,9 +256,154 @@ void runPeer(benchmark::State& state, const std::string& name, PeerGraph kind) {
   }
 }
 
+void runPeer(benchmark::State& state, const std::string& name, PeerGraph kind) {
+  runPeerWith(state, name, [kind](int frames) { return ffmpegArguments(kind, frames); });
+}
+
 void BM_FfmpegSteady(benchmark::State& state) { runPeer(state, "ffmpeg steady", PeerGraph::steady); }
 void BM_FfmpegReblur(benchmark::State& state) { runPeer(state, "ffmpeg reblur", PeerGraph::reblur); }
 void BM_FfmpegInputsOnly(benchmark::State& state) { runPeer(state, "ffmpeg inputs only", PeerGraph::inputsOnly); }
+
+// ---- camera cut-out -------------------------------------------------------------
+// A 1280 x 720 camera (a person before a green screen) with a 256 x 144 person
+// mask, background blur and the chroma key, composed into the whole 1080p frame
+// over the steady backdrop, in two places: a 480 x 480 rounded bubble and the
+// whole stage. The peer does the same work on the same frames: the mask scaled
+// up and refined with its guided filter (fast mode, averages at half size as
+// ours at this size), gblur, the person merged over the blur,
+// chromakey, then scaled (and cropped) into place over the backdrop.
+
+constexpr int cutW = 1280, cutH = 720, cutMaskW = 256, cutMaskH = 144;
+const Rect bubbleStage{80, 520, 480, 480};
+constexpr uint32_t greenScreen = 0x00B140;
+
+struct CutoutInputs {
+  PixelBuffer camera, mask;
+};
+
+const CutoutInputs& cutoutInputs() {
+  static const CutoutInputs* made = [] {
+    auto* in = new CutoutInputs;
+    in->camera = PixelBuffer::make(cutW, cutH);
+    {
+      QImage view = imageView(in->camera);
+      QPainter p(&view);
+      p.fillRect(QRect(0, 0, cutW, cutH), QColor::fromRgb(greenScreen));
+      for (int i = 0; i < 12; ++i)  // creases and light falloff in the screen
+        p.fillRect(QRect(i * cutW / 12, 0, 6, cutH), QColor(0, 150 + i * 3, 60));
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(70, 80, 110));
+      p.drawEllipse(QPointF(cutW / 2.0, cutH * 1.05), cutW * 0.28, cutH * 0.5);  // shoulders
+      p.setBrush(QColor(225, 180, 150));
+      p.drawEllipse(QPointF(cutW / 2.0, cutH * 0.38), cutW * 0.1, cutH * 0.22);  // head
+    }
+    in->mask = PixelBuffer::make(cutMaskW, cutMaskH, PixelFormat::oneComponent8);
+    {
+      QImage view = imageView(in->mask);
+      QPainter p(&view);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::white);
+      p.drawEllipse(QPointF(cutMaskW / 2.0, cutMaskH * 1.05), cutMaskW * 0.29, cutMaskH * 0.51);
+      p.drawEllipse(QPointF(cutMaskW / 2.0, cutMaskH * 0.38), cutMaskW * 0.11, cutMaskH * 0.23);
+    }
+    writeRaw(inputs().path("cutout-camera.bgra"), in->camera);
+    writeRaw(inputs().path("cutout-mask.gray"), in->mask);
+    return in;
+  }();
+  return *made;
+}
+
+CompositeInputs cutoutFrameInputs(bool fullStage) {
+  CompositeInputs c = frameInputs(1);
+  c.camera = cutoutInputs().camera;
+  c.cameraMask = cutoutInputs().mask;
+  c.frame.camera = fullStage ? Rect{0, 0, W, H} : bubbleStage;
+  c.frame.cameraRadius = fullStage ? 0 : 48;
+  c.frame.cameraOpacity = 1;
+  c.settings.blurBackground = true;
+  c.settings.chromaKey = true;
+  c.settings.chromaKeyHex = greenScreen;
+  return c;
+}
+
+void runOursCutout(benchmark::State& state, const std::string& name, bool fullStage) {
+  const int threads = int(state.range(0));
+  const int previous = cv::getNumThreads();
+  cv::setNumThreads(threads);
+  Compositor compositor;
+  warmUp(compositor);
+  const CompositeInputs in = cutoutFrameInputs(fullStage);
+  int n = 0;
+  QElapsedTimer timer;
+  timer.start();
+  for (auto _ : state) {
+    auto frame = compositor.compose(in, W, H);
+    benchmark::DoNotOptimize(frame->data());
+    ++n;
+  }
+  const double ms = timer.nsecsElapsed() / 1e6 / std::max(n, 1);
+  msPerFrame[name + (threads == 1 ? " (1 thread)" : " (all threads)")] = ms;
+  state.counters["ms_per_frame"] = ms;
+  cv::setNumThreads(previous);
+}
+
+void BM_OurCutoutBubble(benchmark::State& state) { runOursCutout(state, "ours cut-out bubble", false); }
+void BM_OurCutoutFullStage(benchmark::State& state) { runOursCutout(state, "ours cut-out stage", true); }
+
+QStringList cutoutFfmpegArguments(bool fullStage, int frames) {
+  const Inputs& in = inputs();
+  cutoutInputs();
+  auto raw = [&](const char* file, const char* format, int w, int h) {
+    return QStringList{QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                       QString::fromLatin1(format), QStringLiteral("-s"), QStringLiteral("%1x%2").arg(w).arg(h),
+                       QStringLiteral("-stream_loop"), QStringLiteral("-1"), QStringLiteral("-i"), in.path(file)};
+  };
+  QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                   QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
+                   QStringLiteral("-filter_threads"), QStringLiteral("1"), QStringLiteral("-filter_complex_threads"),
+                   QStringLiteral("1")};
+  args += raw("backdrop-blurred.bgra", "bgra", W, H);
+  args += raw("cutout-camera.bgra", "bgra", cutW, cutH);
+  args += raw("cutout-mask.gray", "gray", cutMaskW, cutMaskH);
+  StudioSettings defaults;
+  const double sigma = backgroundBlurSigma(1, defaults.backgroundBlurAmount, cutH);
+  const int radius = int(std::lround(refineRadius(defaults.cutoutSoftness, cutH)));
+  const QString place = fullStage ? QStringLiteral("scale=%1:%2:flags=bilinear").arg(W).arg(H)
+                                  : QStringLiteral("crop=%1:%1,scale=%2:%2:flags=bilinear")
+                                        .arg(cutH)
+                                        .arg(int(bubbleStage.width));
+  const QString graph =
+      QStringLiteral(
+          "[2]scale=%1:%2:flags=bilinear,format=gray[m0];"
+          "[1]split=3[c1][c2][c3];[c3]format=gray[g];"
+          "[m0][g]guided=radius=%3:eps=0.0008:mode=fast:sub=2:guidance=on[m];"
+          "[c2]gblur=sigma=%4[bl];[c1][m]alphamerge[fg];[bl][fg]overlay=format=rgb[mixed];"
+          "[mixed]format=yuva444p,chromakey=color=0x%5:similarity=%6:blend=%7,%8[k];"
+          "[0][k]overlay=%9:%10:format=rgb")
+          .arg(cutW)
+          .arg(cutH)
+          .arg(radius)
+          .arg(sigma)
+          .arg(QString::number(greenScreen, 16).rightJustified(6, QLatin1Char('0')))
+          .arg(defaults.chromaTolerance)
+          .arg(defaults.chromaSoftness)
+          .arg(place)
+          .arg(fullStage ? 0 : int(bubbleStage.x))
+          .arg(fullStage ? 0 : int(bubbleStage.y));
+  args += {QStringLiteral("-filter_complex"), graph, QStringLiteral("-frames:v"), QString::number(frames),
+           QStringLiteral("-pix_fmt"), QStringLiteral("bgra"), QStringLiteral("-f"), QStringLiteral("null"),
+           QStringLiteral("-")};
+  return args;
+}
+
+void BM_FfmpegCutoutBubble(benchmark::State& state) {
+  runPeerWith(state, "ffmpeg cut-out bubble", [](int frames) { return cutoutFfmpegArguments(false, frames); });
+}
+void BM_FfmpegCutoutFullStage(benchmark::State& state) {
+  runPeerWith(state, "ffmpeg cut-out stage", [](int frames) { return cutoutFfmpegArguments(true, frames); });
+}
 
 const int allThreads = int(std::thread::hardware_concurrency());
 
@@ -264,11 +412,21 @@ BENCHMARK(BM_OurFrameReblur)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisec
 BENCHMARK(BM_FfmpegSteady)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegReblur)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegInputsOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurCutoutBubble)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OurCutoutFullStage)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FfmpegCutoutBubble)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FfmpegCutoutFullStage)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void printComparison() {
   std::printf("\nms per 1920x1080 frame (ffmpeg: %d frames, one thread)\n", ffmpegFrames);
   for (const auto& [name, ms] : msPerFrame) std::printf("  %-28s %8.2f\n", name.c_str(), ms);
   const auto inputsOnly = msPerFrame.find("ffmpeg inputs only");
+  for (const char* kind : {"cut-out bubble", "cut-out stage"}) {
+    const auto ours = msPerFrame.find(std::string("ours ") + kind + " (1 thread)");
+    const auto peer = msPerFrame.find(std::string("ffmpeg ") + kind);
+    if (ours == msPerFrame.end() || peer == msPerFrame.end() || !(ours->second > 0)) continue;
+    std::printf("  %s: ffmpeg / ours (1 thread) = %.2f\n", kind, peer->second / ours->second);
+  }
   for (const char* kind : {"steady", "reblur"}) {
     const auto ours = msPerFrame.find(std::string("ours ") + kind + " (1 thread)");
     const auto peer = msPerFrame.find(std::string("ffmpeg ") + kind);

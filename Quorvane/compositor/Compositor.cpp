@@ -1,7 +1,13 @@
 #include "compositor/Compositor.h"
 
+#include "compositor/AwayCard.h"
 #include "compositor/CameraStack.h"
 #include "compositor/ImageFunctions.h"
+#include "compositor/KeystrokeBadge.h"
+#include "compositor/LowerThird.h"
+#include "compositor/OverlayRenderer.h"
+#include "compositor/ScreenLayer.h"
+#include "compositor/TimerBadge.h"
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
 #include "model/LayoutGeometry.h"
@@ -129,17 +135,18 @@ void Compositor::drawBackdrop(Canvas& canvas, const CompositeInputs& inputs) {
   }
 }
 
-void Compositor::drawScreenBlock(Canvas&, const CompositeInputs& inputs) {
-  if (!(inputs.frame.screenOpacity > 0.001) || !inputs.screen) return;
-  // The screen layer, then strokes, click marks, the pointer and the spotlight,
-  // draw here once they exist; until then the screen block draws nothing.
+void Compositor::drawScreenBlock(Canvas& canvas, const CompositeInputs& inputs) {
+  const auto screen = drawScreenLayer(canvas, inputs, [this](const Rect& rect, double radius, double unit) {
+    return shadowImage(rect, radius, unit);
+  });
+  // Strokes, click marks, the pointer and the spotlight follow the drawn picture.
+  if (screen) marks_.draw(canvas, inputs, *screen);
 }
 
-std::optional<CameraLayerResult> Compositor::cameraLayer(const PixelBuffer&, const std::optional<PixelBuffer>&,
-                                                         const CompositeInputs&, int, int) {
-  // The camera picture (placing, colour, cut-out, framing, rounded clip) is made
-  // by the camera layer; until it exists there is no picture to stack or draw.
-  return std::nullopt;
+std::optional<CameraLayerResult> Compositor::cameraLayer(const PixelBuffer& frame,
+                                                         const std::optional<PixelBuffer>& mask,
+                                                         const CompositeInputs& inputs, int, int height) {
+  return camera_.cameraLayer(frame, mask, inputs.frame, inputs.settings, inputs.anim, height);
 }
 
 void Compositor::drawCameraBlock(Canvas& canvas, const CompositeInputs& inputs) {
@@ -174,44 +181,64 @@ void Compositor::drawCamera(Canvas& canvas, const CameraLayerResult& picture, co
   canvas.draw(picture.image, frame.cameraOpacity);
 }
 
-void Compositor::drawLowerThird(Canvas&, const CompositeInputs& inputs) {
+void Compositor::drawLowerThird(Canvas& canvas, const CompositeInputs& inputs) {
   if (!(inputs.frame.nameOpacity > 0.001) || !inputs.settings.showLowerThird ||
       inputs.settings.presenterName.isEmpty())
     return;
-  // The name card draws here once it exists.
+  if (auto card = lowerThirdImage(*this, inputs.settings, canvas.width(), canvas.height()))
+    canvas.draw(*card, inputs.frame.nameOpacity);
 }
 
-void Compositor::drawAwayCard(Canvas&, const CompositeInputs& inputs) {
+void Compositor::drawAwayCard(Canvas& canvas, const CompositeInputs& inputs) {
   if (!(inputs.frame.cardOpacity > 0.001)) return;
-  // The away card draws here once it exists.
+  if (auto card = awayCardImage(*this, inputs.settings, canvas.width(), canvas.height()))
+    canvas.draw(*card, inputs.frame.cardOpacity);
 }
 
-std::optional<PlacedImage> Compositor::overlayImage(const OverlayLayer&, const VideoFrameProvider&, int, int) {
-  // Overlay pictures come from the overlay renderer; until it exists, none.
-  return std::nullopt;
+std::optional<PlacedImage> Compositor::overlayImage(const OverlayLayer& layer, const VideoFrameProvider& videoFrames,
+                                                    int width, int height) {
+  if (!overlayRenderer_) overlayRenderer_ = std::make_unique<OverlayRenderer>(overlayMediaDecoding_);
+  return overlayRenderer_->render(layer, videoFrames, Size{double(width), double(height)});
 }
 
 void Compositor::drawOverlays(Canvas& canvas, const CompositeInputs& inputs) {
   for (const OverlayPassItem& item : overlayPass(inputs.sceneOverlays, inputs.globalOverlays)) {
-    if (auto image = overlayImage(*item.layer, inputs.videoFrames, canvas.width(), canvas.height()))
-      canvas.draw(*image, item.alpha);
+    if (auto image = overlayImage(*item.layer, inputs.videoFrames, canvas.width(), canvas.height())) {
+      const double alpha = std::max(item.alpha, 0.0);
+      canvas.draw(*image, alpha < 0.999 ? alpha : 1.0);
+    }
   }
 }
 
-void Compositor::drawKeystroke(Canvas&, const CompositeInputs& inputs) {
+void Compositor::drawKeystroke(Canvas& canvas, const CompositeInputs& inputs) {
   const auto& key = inputs.overlays.keystroke;
   if (!key || key->isEmpty() || !(inputs.overlays.keystrokeOpacity > 0.01)) return;
-  // The keystroke badge draws here once it exists.
+  const PillText pill = keystrokePill(*key, canvas.width(), canvas.height());
+  const PlacedImage text = pillTextImage(pill);
+  if (text.isEmpty()) return;
+  const Size textSize{double(text.pixels.width()), double(text.pixels.height())};
+  const KeystrokeBadge badge = keystrokeBadge(pill, textSize, canvas.width(), canvas.height());
+  canvas.draw(pillImage(pill, badge.box.origin()), inputs.overlays.keystrokeOpacity);
 }
 
-void Compositor::drawCaption(Canvas&, const CompositeInputs& inputs) {
+void Compositor::drawCaption(Canvas& canvas, const CompositeInputs& inputs) {
   if (!inputs.overlays.caption || inputs.overlays.caption->isEmpty()) return;
-  // The caption draws here once it exists.
+  const CaptionStyle& style = inputs.settings.captionStyle;
+  const double W = canvas.width(), H = canvas.height();
+  PlacedImage caption = captions_.image(*inputs.overlays.caption, style,
+                                        captionActiveWord(style, inputs.overlays.captionWord), W, H);
+  if (caption.isEmpty()) return;
+  const Point at = captionOrigin({double(caption.pixels.width()), double(caption.pixels.height())},
+                                 style.position, W, H);
+  caption.x = int(at.x);
+  caption.y = int(at.y);
+  canvas.draw(caption);
 }
 
-void Compositor::drawTimer(Canvas&, const CompositeInputs& inputs) {
+void Compositor::drawTimer(Canvas& canvas, const CompositeInputs& inputs) {
   if (!inputs.overlays.timerText) return;
-  // The timer draws here once it exists.
+  canvas.draw(timerBadgeImage(*this, *inputs.overlays.timerText, inputs.overlays.timerStyle,
+                              inputs.overlays.timerOvertime, canvas.width(), canvas.height()));
 }
 
 void Compositor::drawFade(Canvas& canvas, const CompositeInputs& inputs) {

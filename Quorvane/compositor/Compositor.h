@@ -10,8 +10,12 @@
 // no locks. The inputs' buffers are only read.
 
 #include "compositor/BackdropRenderer.h"
+#include "compositor/CaptionCache.h"
+#include "compositor/CameraLayer.h"
 #include "compositor/CameraLayerResult.h"
 #include "compositor/CompositeInputs.h"
+#include "compositor/OverlayRenderer.h"
+#include "compositor/PointerMarkLayer.h"
 #include "imaging/Canvas.h"
 #include "imaging/PixelBuffer.h"
 #include "imaging/PixelBufferPool.h"
@@ -114,8 +118,14 @@ class Compositor {
   std::unique_ptr<PixelBufferPool> pool_;
   Size poolSize_;
   BackdropRenderer backdrop_;
+  CameraLayer camera_;  // the camera picture and its chroma-key lookup
   std::map<QString, PlacedImage> shadowCache_;
   std::map<QString, PlacedImage> textCache_;
+  // Made on first use; the live compositor decodes overlay pictures off its queue.
+  std::unique_ptr<OverlayRenderer> overlayRenderer_;
+  OverlayMediaDecoding overlayMediaDecoding_ = OverlayMediaDecoding::background;
+  PointerMarkLayer marks_;  // click sprites and pointer pictures
+  CaptionCache captions_;  // caption bitmaps, bounded by entries and bytes
 };
 
 }  // namespace qv

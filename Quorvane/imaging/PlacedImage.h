@@ -8,6 +8,8 @@
 #include "imaging/PixelBuffer.h"
 #include "platform/Geometry.h"
 
+#include <cmath>
+
 namespace qv {
 
 struct IntRect {
@@ -39,6 +41,14 @@ struct PlacedImage {
 
   bool isEmpty() const { return pixels.isNull(); }
   IntRect extent() const { return {x, y, pixels.width(), pixels.height()}; }
+  Size size() const { return {double(pixels.width()), double(pixels.height())}; }
+  // The same picture with its bottom-left corner at `origin`, rounded to whole pixels.
+  PlacedImage placedAt(Point origin) const {
+    PlacedImage moved = *this;
+    moved.x = int(std::lround(origin.x));
+    moved.y = int(std::lround(origin.y));
+    return moved;
+  }
 
   friend bool operator==(const PlacedImage&, const PlacedImage&) = default;
 };

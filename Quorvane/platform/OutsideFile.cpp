@@ -26,20 +26,34 @@ bool isReadableOutsideFile(const QString& path) {
   return ::stat(name->constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<QByteArray> readOutsideFile(const QString& path, qint64 maximumBytes) {
+int openOutsideFile(const QString& path) {
   const auto name = encodedPath(path);
-  if (!name) return std::nullopt;
+  if (!name) return -1;
   struct stat info {};
   // Refuse anything but a regular file before opening: opening some devices acts.
-  if (::stat(name->constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::stat(name->constData(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
   // O_NONBLOCK: should the path have become a FIFO meanwhile, open returns at once.
   const int fd = ::open(name->constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  // A regular file: ordinary blocking reads from here on.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+std::optional<QByteArray> readOutsideFile(const QString& path, qint64 maximumBytes) {
+  const int fd = openOutsideFile(path);
   if (fd < 0) return std::nullopt;
   struct FdCloser {
     int fd;
     ~FdCloser() { ::close(fd); }
   } closer{fd};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maximumBytes) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || info.st_size > maximumBytes) return std::nullopt;
 
   QByteArray bytes;
   bytes.resize(qsizetype(info.st_size));

@@ -16,6 +16,12 @@ namespace qv {
 // True when `path` names, right now, a regular file by an absolute path.
 bool isReadableOutsideFile(const QString& path);
 
+// A read-only descriptor of the regular file at `path` (blocking reads, closed
+// on exec), or -1 when the path is refused or can't be opened. A FIFO or device
+// is never waited on: it is refused before and after the non-blocking open.
+// The caller closes it.
+int openOutsideFile(const QString& path);
+
 // The whole file, or nothing when the path is refused, can't be read or is
 // larger than `maximumBytes`.
 std::optional<QByteArray> readOutsideFile(const QString& path, qint64 maximumBytes);

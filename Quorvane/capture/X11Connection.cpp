@@ -1,0 +1,124 @@
+#include "capture/X11Connection.h"
+
+#include "platform/Localization.h"
+
+#include <xcb/composite.h>
+#include <xcb/damage.h>
+#include <xcb/randr.h>
+#include <xcb/shm.h>
+#include <xcb/xfixes.h>
+
+#include <cstring>
+
+namespace qv {
+
+std::optional<AppError> X11Connection::sessionProblem(const QString& display, const QString& waylandDisplay,
+                                                      const QString& sessionType) {
+  if (!display.isEmpty()) return std::nullopt;
+  // A Wayland session without Xwayland: nothing here can read its screens.
+  if (!waylandDisplay.isEmpty() || sessionType.compare(QStringLiteral("wayland"), Qt::CaseInsensitive) == 0) {
+    return AppError{10, localized(QStringLiteral(
+                            "Screen capture needs an X11 session. Wayland sessions aren't supported yet: "
+                            "log in with an X11 session, then try again."))};
+  }
+  return AppError{10, QStringLiteral("No display available to capture.")};
+}
+
+std::variant<std::unique_ptr<X11Connection>, AppError> X11Connection::open() {
+  if (auto problem = sessionProblem(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                    qEnvironmentVariable("XDG_SESSION_TYPE"))) {
+    return *problem;
+  }
+  int screenNumber = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+  if (xcb_connection_has_error(connection)) {
+    xcb_disconnect(connection);
+    return AppError{10, QStringLiteral("No display available to capture.")};
+  }
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
+  if (!it.rem) {
+    xcb_disconnect(connection);
+    return AppError{10, QStringLiteral("No display available to capture.")};
+  }
+  std::unique_ptr<X11Connection> result(new X11Connection(connection, it.data));
+  result->queryExtensions();
+  return result;
+}
+
+X11Connection::X11Connection(xcb_connection_t* connection, xcb_screen_t* screen)
+    : connection_(connection), screen_(screen) {}
+
+X11Connection::~X11Connection() { xcb_disconnect(connection_); }
+
+void X11Connection::queryExtensions() {
+  auto present = [this](xcb_extension_t* ext) {
+    const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection_, ext);
+    return data && data->present;
+  };
+  hasShm_ = present(&xcb_shm_id);
+  hasComposite_ = present(&xcb_composite_id);
+  hasRandr_ = present(&xcb_randr_id);
+  hasXFixes_ = present(&xcb_xfixes_id);
+  hasDamage_ = present(&xcb_damage_id);
+  // Each extension answers only after its version has been agreed.
+  if (hasXFixes_) {
+    XcbReply<xcb_xfixes_query_version_reply_t> r(
+        xcb_xfixes_query_version_reply(connection_, xcb_xfixes_query_version(connection_, 5, 0), nullptr));
+    hasXFixes_ = bool(r);
+  }
+  if (hasDamage_ && hasXFixes_) {
+    XcbReply<xcb_damage_query_version_reply_t> r(
+        xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
+    hasDamage_ = bool(r);
+    if (hasDamage_) damageEventBase_ = xcb_get_extension_data(connection_, &xcb_damage_id)->first_event;
+  } else {
+    hasDamage_ = false;
+  }
+  if (hasComposite_) {
+    XcbReply<xcb_composite_query_version_reply_t> r(xcb_composite_query_version_reply(
+        connection_, xcb_composite_query_version(connection_, 0, 4), nullptr));
+    hasComposite_ = r && (r->major_version > 0 || r->minor_version >= 2);
+  }
+  if (hasRandr_) {
+    XcbReply<xcb_randr_query_version_reply_t> r(
+        xcb_randr_query_version_reply(connection_, xcb_randr_query_version(connection_, 1, 5), nullptr));
+    hasRandr_ = r && (r->major_version > 1 || r->minor_version >= 5);
+  }
+  if (hasShm_) {
+    XcbReply<xcb_shm_query_version_reply_t> r(
+        xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_), nullptr));
+    hasShm_ = bool(r);
+  }
+}
+
+xcb_atom_t X11Connection::atom(const char* name, bool onlyIfExists) const {
+  XcbReply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+      connection_, xcb_intern_atom(connection_, onlyIfExists, uint16_t(std::strlen(name)), name), nullptr));
+  return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QString X11Connection::atomName(xcb_atom_t atom) const {
+  XcbReply<xcb_get_atom_name_reply_t> r(
+      xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
+  if (!r) return {};
+  return QString::fromUtf8(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
+}
+
+std::vector<uint32_t> X11Connection::cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const {
+  XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+      connection_, xcb_get_property(connection_, 0, window, property, type, 0, 4096), nullptr));
+  if (!r || r->format != 32) return {};
+  const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+  return std::vector<uint32_t>(items, items + xcb_get_property_value_length(r.get()) / 4);
+}
+
+std::optional<QByteArray> X11Connection::bytes(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const {
+  XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+      connection_, xcb_get_property(connection_, 0, window, property, type, 0, 16384), nullptr));
+  if (!r || r->format != 8 || r->type == XCB_ATOM_NONE) return std::nullopt;
+  return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
+                    xcb_get_property_value_length(r.get()));
+}
+
+}  // namespace qv

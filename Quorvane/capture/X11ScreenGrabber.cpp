@@ -1,0 +1,363 @@
+#include "capture/X11ScreenGrabber.h"
+
+#include <xcb/composite.h>
+#include <xcb/damage.h>
+#include <xcb/randr.h>
+#include <xcb/shm.h>
+#include <xcb/xfixes.h>
+
+#include <QByteArray>
+#include <QList>
+
+#include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+const QString noDisplay = QStringLiteral("No display available to capture.");
+
+// xcb's event type without the "sent by SendEvent" bit.
+uint8_t eventType(const xcb_generic_event_t* e) { return e->response_type & 0x7f; }
+
+}  // namespace
+
+// A System V shared-memory segment the server writes images into.
+struct X11ScreenGrabber::SharedImage {
+  xcb_connection_t* connection = nullptr;
+  xcb_shm_seg_t segment = 0;
+  uint8_t* bytes = nullptr;
+  size_t size = 0;
+
+  ~SharedImage() {
+    if (segment) xcb_shm_detach(connection, segment);
+    if (bytes) shmdt(bytes);
+  }
+};
+
+X11ScreenGrabber::X11ScreenGrabber(std::unique_ptr<X11Connection> connection) : x_(std::move(connection)) {}
+
+X11ScreenGrabber::~X11ScreenGrabber() { end(); }
+
+std::vector<ScreenGrabber::Display> X11ScreenGrabber::displays() {
+  std::vector<Display> result;
+  xcb_connection_t* c = x_->get();
+  if (x_->hasRandr()) {
+    XcbReply<xcb_randr_get_monitors_reply_t> r(
+        xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, x_->root(), 1), nullptr));
+    if (r) {
+      for (auto it = xcb_randr_get_monitors_monitors_iterator(r.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+        const xcb_randr_monitor_info_t* m = it.data;
+        if (m->width == 0 || m->height == 0) continue;
+        result.push_back({m->name, x_->atomName(m->name), {m->x, m->y, m->width, m->height}});
+      }
+    }
+  }
+  if (result.empty()) {
+    // A server without monitor information: the whole root is one display.
+    xcb_atom_t name = x_->atom("screen");
+    result.push_back({name, QStringLiteral("screen"), {0, 0, x_->rootWidth(), x_->rootHeight()}});
+  }
+  return result;
+}
+
+std::vector<ScreenGrabber::Window> X11ScreenGrabber::windows() {
+  xcb_connection_t* c = x_->get();
+  std::vector<xcb_window_t> candidates;  // bottom-most first
+  std::vector<uint32_t> stacking =
+      x_->cardinals(x_->root(), x_->atom("_NET_CLIENT_LIST_STACKING", true), XCB_ATOM_WINDOW);
+  if (!stacking.empty()) {
+    candidates.assign(stacking.begin(), stacking.end());
+  } else {
+    XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, x_->root()), nullptr));
+    if (!tree) return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) candidates.push_back(clientOf(children[i]));
+  }
+  std::vector<Window> result;
+  for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+    if (auto w = describe(*it)) result.push_back(*w);
+  }
+  return result;
+}
+
+// Under a reparenting window manager the top-level is a frame; the program's
+// window, the one with WM_STATE, is one of its children.
+xcb_window_t X11ScreenGrabber::clientOf(xcb_window_t topLevel) {
+  xcb_atom_t wmState = x_->atom("WM_STATE", true);
+  if (wmState == XCB_ATOM_NONE || !x_->cardinals(topLevel, wmState, wmState).empty()) return topLevel;
+  xcb_connection_t* c = x_->get();
+  XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, topLevel), nullptr));
+  if (!tree) return topLevel;
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+    if (!x_->cardinals(children[i], wmState, wmState).empty()) return children[i];
+  }
+  return topLevel;
+}
+
+std::optional<ScreenGrabber::Window> X11ScreenGrabber::describe(xcb_window_t id) {
+  xcb_connection_t* c = x_->get();
+  XcbReply<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+  if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
+      attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) {
+    return std::nullopt;
+  }
+  auto frame = windowFrame(id);
+  if (!frame) return std::nullopt;
+
+  Window w;
+  w.id = id;
+  w.frame = *frame;
+  if (auto name = x_->bytes(id, x_->atom("_NET_WM_NAME"), x_->atom("UTF8_STRING"))) {
+    w.title = QString::fromUtf8(*name);
+  } else if (auto legacy = x_->bytes(id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING)) {
+    w.title = QString::fromLatin1(*legacy);
+  }
+  if (auto wmClass = x_->bytes(id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING)) {
+    // "instance\0Class\0": the class names the program.
+    QList<QByteArray> parts = wmClass->split('\0');
+    if (parts.size() > 1 && !parts[1].isEmpty()) w.app = QString::fromLocal8Bit(parts[1]);
+    else if (!parts.isEmpty()) w.app = QString::fromLocal8Bit(parts[0]);
+  }
+  w.normalLayer = !attributes->override_redirect && !hasSpecialType(id);
+  w.ownProcess = ownedByThisProcess(id);
+  return w;
+}
+
+// Desktops, docks, menus, tooltips and notifications are not windows a user
+// would pick.
+bool X11ScreenGrabber::hasSpecialType(xcb_window_t id) {
+  static const char* const special[] = {
+      "_NET_WM_WINDOW_TYPE_DESKTOP",      "_NET_WM_WINDOW_TYPE_DOCK",       "_NET_WM_WINDOW_TYPE_MENU",
+      "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU", "_NET_WM_WINDOW_TYPE_TOOLTIP",
+      "_NET_WM_WINDOW_TYPE_NOTIFICATION", "_NET_WM_WINDOW_TYPE_COMBO",      "_NET_WM_WINDOW_TYPE_DND"};
+  std::vector<uint32_t> types = x_->cardinals(id, x_->atom("_NET_WM_WINDOW_TYPE", true), XCB_ATOM_ATOM);
+  for (const char* name : special) {
+    xcb_atom_t a = x_->atom(name, true);
+    if (a != XCB_ATOM_NONE && std::find(types.begin(), types.end(), a) != types.end()) return true;
+  }
+  return false;
+}
+
+// Our own windows: the window, or its client leader, carries our process id.
+bool X11ScreenGrabber::ownedByThisProcess(xcb_window_t id) {
+  xcb_atom_t pidAtom = x_->atom("_NET_WM_PID", true);
+  if (pidAtom == XCB_ATOM_NONE) return false;
+  const auto ours = uint32_t(getpid());
+  std::vector<uint32_t> pid = x_->cardinals(id, pidAtom, XCB_ATOM_CARDINAL);
+  if (!pid.empty()) return pid.front() == ours;
+  std::vector<uint32_t> leader = x_->cardinals(id, x_->atom("WM_CLIENT_LEADER", true), XCB_ATOM_WINDOW);
+  if (leader.empty() || leader.front() == id) return false;
+  std::vector<uint32_t> leaderPid = x_->cardinals(leader.front(), pidAtom, XCB_ATOM_CARDINAL);
+  return !leaderPid.empty() && leaderPid.front() == ours;
+}
+
+std::optional<IntRect> X11ScreenGrabber::windowFrame(uint32_t id) {
+  xcb_connection_t* c = x_->get();
+  auto geometryCookie = xcb_get_geometry(c, id);
+  auto translateCookie = xcb_translate_coordinates(c, id, x_->root(), 0, 0);
+  XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
+  XcbReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, translateCookie, nullptr));
+  if (!geometry || !origin) return std::nullopt;
+  return IntRect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
+std::optional<Point> X11ScreenGrabber::pointerLocation() {
+  xcb_connection_t* c = x_->get();
+  if (x_->hasXFixes()) {
+    XcbReply<xcb_xfixes_get_cursor_image_reply_t> r(
+        xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr));
+    if (r) return Point{double(r->x), double(r->y)};
+  }
+  XcbReply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c, xcb_query_pointer(c, x_->root()), nullptr));
+  if (!r) return std::nullopt;
+  return Point{double(r->root_x), double(r->root_y)};
+}
+
+std::optional<AppError> X11ScreenGrabber::begin(const Source& source) {
+  end();
+  xcb_connection_t* c = x_->get();
+  source_ = source;
+  xcb_drawable_t watched = x_->root();
+  if (const auto* region = std::get_if<Region>(&source)) {
+    IntRect clipped = region->frame.intersected({0, 0, x_->rootWidth(), x_->rootHeight()});
+    if (clipped.isEmpty()) return AppError{10, noDisplay};
+    source_ = Region{clipped};
+  } else {
+    const auto& window = std::get<FollowedWindow>(source);
+    if (!windowFrame(window.id)) return AppError{10, noDisplay};
+    watched = window.id;
+    // Told when the window goes away, so a capture of it can end even though
+    // it sends no more damage.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, window.id, XCB_CW_EVENT_MASK, &mask);
+    if (x_->hasComposite()) {
+      // Automatic redirection keeps the window on screen and gives it an
+      // off-screen pixmap that holds all of it, covered or not.
+      xcb_void_cookie_t cookie =
+          xcb_composite_redirect_window_checked(c, window.id, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+      if (XcbReply<xcb_generic_error_t> error{xcb_request_check(c, cookie)}; !error) redirected_ = window.id;
+    }
+  }
+  if (x_->hasDamage()) {
+    damage_ = xcb_generate_id(c);
+    xcb_damage_create(c, damage_, watched, XCB_DAMAGE_REPORT_LEVEL_BOUNDING_BOX);
+  }
+  xcb_flush(c);
+  capturing_ = true;
+  changed_ = true;
+  return std::nullopt;
+}
+
+void X11ScreenGrabber::end() {
+  xcb_connection_t* c = x_->get();
+  if (damage_) xcb_damage_destroy(c, damage_);
+  if (redirected_ != XCB_NONE) xcb_composite_unredirect_window(c, redirected_, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+  damage_ = 0;
+  redirected_ = XCB_NONE;
+  capturing_ = false;
+  xcb_flush(c);
+  drainEvents();
+}
+
+void X11ScreenGrabber::drainEvents() {
+  xcb_connection_t* c = x_->get();
+  bool damaged = false;
+  while (XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
+    const uint8_t type = eventType(event.get());
+    if (type == XCB_DESTROY_NOTIFY || type == XCB_UNMAP_NOTIFY) {
+      changed_ = true;
+      continue;
+    }
+    if (!damage_ || type != x_->damageEventBase() + XCB_DAMAGE_NOTIFY) continue;
+    const auto* notify = reinterpret_cast<const xcb_damage_notify_event_t*>(event.get());
+    if (notify->damage != damage_) continue;
+    damaged = true;
+    if (const auto* region = std::get_if<Region>(&source_)) {
+      IntRect area{notify->area.x, notify->area.y, notify->area.width, notify->area.height};
+      if (!area.intersected(region->frame).isEmpty()) changed_ = true;
+    } else {
+      changed_ = true;
+    }
+  }
+  if (damaged) {
+    xcb_damage_subtract(c, damage_, XCB_NONE, XCB_NONE);
+    xcb_flush(c);
+  }
+}
+
+bool X11ScreenGrabber::waitForChange(std::chrono::milliseconds timeout) {
+  if (!capturing_) return false;
+  if (!damage_) return true;  // nothing tells us about changes: every tick may be new
+  drainEvents();
+  if (!changed_ && timeout.count() > 0) {
+    pollfd fd{xcb_get_file_descriptor(x_->get()), POLLIN, 0};
+    if (poll(&fd, 1, int(timeout.count())) > 0) drainEvents();
+  }
+  return changed_;
+}
+
+bool X11ScreenGrabber::ensureImage(int width, int height) {
+  const size_t needed = size_t(width) * size_t(height) * 4;
+  if (!x_->hasShm()) return false;
+  if (image_ && image_->size >= needed) return true;
+  image_.reset();
+  int id = shmget(IPC_PRIVATE, needed, IPC_CREAT | 0600);
+  if (id < 0) return false;
+  auto image = std::make_unique<SharedImage>();
+  image->connection = x_->get();
+  void* address = shmat(id, nullptr, 0);
+  if (address == reinterpret_cast<void*>(-1)) {
+    shmctl(id, IPC_RMID, nullptr);
+    return false;
+  }
+  image->bytes = static_cast<uint8_t*>(address);
+  image->size = needed;
+  xcb_shm_seg_t segment = xcb_generate_id(x_->get());
+  XcbReply<xcb_generic_error_t> error{
+      xcb_request_check(x_->get(), xcb_shm_attach_checked(x_->get(), segment, uint32_t(id), 0))};
+  // Once the server holds it, the segment may be marked for removal: it goes
+  // when both sides have let go, even if we crash.
+  shmctl(id, IPC_RMID, nullptr);
+  if (error) return false;
+  image->segment = segment;
+  image_ = std::move(image);
+  return true;
+}
+
+// Reads width × height pixels of a drawable (32 bits per pixel, as every
+// TrueColor visual of depth 24 or 32 stores them) into a pooled BGRA frame.
+PixelBuffer X11ScreenGrabber::readImage(xcb_drawable_t drawable, int x, int y, int width, int height, bool opaque) {
+  xcb_connection_t* c = x_->get();
+  const uint8_t* bytes = nullptr;
+  XcbReply<xcb_get_image_reply_t> plain;
+  if (ensureImage(width, height)) {
+    XcbReply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(
+        c,
+        xcb_shm_get_image(c, drawable, int16_t(x), int16_t(y), uint16_t(width), uint16_t(height), ~0u,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, image_->segment, 0),
+        nullptr));
+    if (!r) return {};
+    bytes = image_->bytes;
+  } else {
+    plain.reset(xcb_get_image_reply(c,
+                                    xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(x), int16_t(y),
+                                                  uint16_t(width), uint16_t(height), ~0u),
+                                    nullptr));
+    if (!plain || xcb_get_image_data_length(plain.get()) < width * height * 4) return {};
+    bytes = xcb_get_image_data(plain.get());
+  }
+  if (!pool_ || pool_->width() != width || pool_->height() != height) {
+    pool_ = std::make_unique<PixelBufferPool>(width, height);
+  }
+  std::optional<PixelBuffer> frame = pool_->makeBuffer();
+  if (!frame) return {};
+  const size_t rowBytes = size_t(width) * 4;
+  for (int row = 0; row < height; ++row) {
+    uint8_t* dst = frame->row(row);
+    std::memcpy(dst, bytes + row * rowBytes, rowBytes);
+    // Depth 24 leaves the fourth byte undefined; the picture is opaque.
+    if (opaque) {
+      for (size_t i = 3; i < rowBytes; i += 4) dst[i] = 0xff;
+    }
+  }
+  return *frame;
+}
+
+PixelBuffer X11ScreenGrabber::grabWindow() {
+  xcb_connection_t* c = x_->get();
+  const uint32_t id = std::get<FollowedWindow>(source_).id;
+  XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+  if (!geometry || geometry->width == 0 || geometry->height == 0) return {};
+  const bool opaque = geometry->depth != 32;
+  if (redirected_ == XCB_NONE) return readImage(id, 0, 0, geometry->width, geometry->height, opaque);
+  // The window's pixmap is replaced whenever it is resized or mapped again, so
+  // it is named afresh for every picture.
+  xcb_pixmap_t pixmap = xcb_generate_id(c);
+  xcb_composite_name_window_pixmap(c, id, pixmap);
+  const int border = geometry->border_width;
+  PixelBuffer frame = readImage(pixmap, border, border, geometry->width, geometry->height, opaque);
+  xcb_free_pixmap(c, pixmap);
+  xcb_flush(c);
+  return frame;
+}
+
+PixelBuffer X11ScreenGrabber::grab() {
+  if (!capturing_) return {};
+  changed_ = false;
+  if (const auto* region = std::get_if<Region>(&source_)) {
+    const IntRect& f = region->frame;
+    return readImage(x_->root(), f.x, f.y, f.width, f.height, true);
+  }
+  return grabWindow();
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+// The X11 screen grabber: RandR monitors as displays, the top-level window list,
+// MIT-SHM images of a desktop region, Composite pixmaps of a followed window (so
+// it can move, be covered or resize), DAMAGE to tell when nothing has changed, and
+// XFixes for the pointer position. The pointer itself is never in a picture.
+//
+// Thread: owns its own X connection; used by one thread at a time.
+
+#include "capture/ScreenGrabber.h"
+#include "capture/X11Connection.h"
+#include "imaging/PixelBufferPool.h"
+
+#include <xcb/xcb.h>
+
+namespace qv {
+
+class X11ScreenGrabber final : public ScreenGrabber {
+ public:
+  explicit X11ScreenGrabber(std::unique_ptr<X11Connection> connection);
+  ~X11ScreenGrabber() override;
+
+  std::vector<Display> displays() override;
+  std::vector<Window> windows() override;
+  std::optional<IntRect> windowFrame(uint32_t id) override;
+  std::optional<Point> pointerLocation() override;
+
+  std::optional<AppError> begin(const Source& source) override;
+  bool waitForChange(std::chrono::milliseconds timeout) override;
+  PixelBuffer grab() override;
+
+ private:
+  struct SharedImage;
+
+  void end();
+  std::optional<Window> describe(xcb_window_t id);
+  xcb_window_t clientOf(xcb_window_t topLevel);
+  bool ownedByThisProcess(xcb_window_t id);
+  bool hasSpecialType(xcb_window_t id);
+  void drainEvents();
+  bool ensureImage(int width, int height);
+  PixelBuffer readImage(xcb_drawable_t drawable, int x, int y, int width, int height, bool opaque);
+  PixelBuffer grabWindow();
+
+  std::unique_ptr<X11Connection> x_;
+  std::unique_ptr<SharedImage> image_;
+  std::unique_ptr<PixelBufferPool> pool_;
+  Source source_;
+  bool capturing_ = false;
+  bool changed_ = true;
+  uint32_t damage_ = 0;
+  xcb_window_t redirected_ = XCB_NONE;
+};
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+#include "capture/picker/AreaPicker.h"
+
+#include "capture/picker/AreaSelectView.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+std::unique_ptr<AreaPicker> openPicker;
+
+// The window under the view: the screen as it was, so the dimming works with or
+// without a compositing manager.
+class StillBackdrop : public QWidget {
+ public:
+  explicit StillBackdrop(QPixmap still) : still_(std::move(still)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (still_.isNull()) painter.fillRect(rect(), Qt::black);
+    else painter.drawPixmap(rect(), still_);
+  }
+
+ private:
+  QPixmap still_;
+};
+
+}  // namespace
+
+AreaPicker::AreaPicker(QScreen* screen, std::optional<Rect> selection, double stageAspect, Completion completion)
+    : completion_(std::move(completion)) {
+  const QRect frame = screen->geometry();
+  window_ = std::make_unique<StillBackdrop>(screen->grabWindow(0));
+  window_->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
+  window_->setWindowTitle(QStringLiteral("Quorvane area picker"));
+  window_->setGeometry(frame);
+  auto* layout = new QVBoxLayout(window_.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  view_ = new AreaSelectView(frame.size(), stageAspect, window_.get());
+  layout->addWidget(view_);
+  if (selection) view_->selection().preselect(*selection);
+  view_->onDone = [this](std::optional<Rect> area) { finish(area); };
+}
+
+AreaPicker::~AreaPicker() = default;
+
+QWidget* AreaPicker::window() const { return window_.get(); }
+
+void AreaPicker::open(QScreen* screen, std::optional<Rect> selection, double stageAspect, Completion completion) {
+  if (!screen) return;
+  if (openPicker) openPicker->finish(std::nullopt);
+  openPicker.reset(new AreaPicker(screen, selection, stageAspect, std::move(completion)));
+  QWidget* w = openPicker->window_.get();
+  w->show();
+  w->raise();
+  w->activateWindow();
+  openPicker->view_->setFocus();
+}
+
+AreaPicker* AreaPicker::current() { return openPicker.get(); }
+
+void AreaPicker::finish(std::optional<Rect> area) {
+  if (openPicker.get() != this) return;
+  window_->hide();
+  Completion completion = std::move(completion_);
+  // The picker goes once this event is handled; its widgets may be on the stack now.
+  std::unique_ptr<AreaPicker> self = std::move(openPicker);
+  self->window_.release()->deleteLater();
+  if (completion) completion(area ? std::optional<Rect>(integralRect(*area)) : std::nullopt);
+}
+
+}  // namespace qv

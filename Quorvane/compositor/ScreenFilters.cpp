@@ -1,0 +1,109 @@
+#include "compositor/ScreenFilters.h"
+
+#include "compositor/ImageFunctions.h"
+#include "imaging/ImageSpace.h"
+#include "imaging/Imaging.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+void applyColorControls(PixelBuffer& picture, double brightness, double contrast, double saturation) {
+  constexpr double lr = 0.2125, lg = 0.7154, lb = 0.0721;
+  const double s = saturation, c = contrast;
+  // Grey mix: out = luma (1 - s) + colour s; then (x + brightness - 0.5) c + 0.5.
+  auto row = [&](double wr, double wg, double wb) {
+    return std::array<double, 4>{c * wr, c * wg, c * wb, 0};
+  };
+  ColorMatrix m;
+  m.r = row(lr * (1 - s) + s, lg * (1 - s), lb * (1 - s));
+  m.g = row(lr * (1 - s), lg * (1 - s) + s, lb * (1 - s));
+  m.b = row(lr * (1 - s), lg * (1 - s), lb * (1 - s) + s);
+  const double bias = c * (brightness - 0.5) + 0.5;
+  m.bias = {bias, bias, bias, 0};
+  applyColorMatrix(picture, m);
+}
+
+PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target) {
+  const IntRect box = IntRect::enclosing(target);
+  if (frame.isNull() || box.isEmpty() || region.isEmpty() || !std::isfinite(region.width + region.height)) return {};
+  const Rect extent{0, 0, double(frame.width()), double(frame.height())};
+  const Rect from = bufferRect(region, extent);
+  // Only the pixels the region touches are read.
+  const IntRect take = IntRect::enclosing(from).intersected({0, 0, frame.width(), frame.height()});
+  if (take.isEmpty()) return {};
+  PixelBuffer source = cropped(frame, take);
+  Rect s{from.x - take.x, from.y - take.y, from.width, from.height};
+  const Rect to = bufferRect(target, box.rect());
+  double sx = to.width / s.width, sy = to.height / s.height;
+  if (sx < 0.5 || sy < 0.5) {
+    const int w = std::max(1, int(std::ceil(source.width() * std::min(sx, 1.0))));
+    const int h = std::max(1, int(std::ceil(source.height() * std::min(sy, 1.0))));
+    const double fx = double(w) / source.width(), fy = double(h) / source.height();
+    source = resized(source, w, h);
+    s = {s.x * fx, s.y * fy, s.width * fx, s.height * fy};
+    sx = to.width / s.width;
+    sy = to.height / s.height;
+  }
+  // Pixel centres: x' + 0.5 = (x + 0.5 - s.x) sx + to.x.
+  const cv::Matx23d transform(sx, 0, (0.5 - s.x) * sx + to.x - 0.5, 0, sy, (0.5 - s.y) * sy + to.y - 0.5);
+  return {warped(source, transform, box.width, box.height, Edges::clamp), box.x, box.y};
+}
+
+void zoomBlur(PlacedImage& picture, double amount, Point centre) {
+  if (picture.isEmpty() || !(amount > 0)) return;
+  const Point c = bufferPoint(centre, picture.extent().rect());
+  const int samples = std::clamp(int(std::ceil(amount)) + 2, 4, 32);
+  const PixelBuffer& src = picture.pixels;
+  cv::Mat sum = cv::Mat::zeros(src.height(), src.width(), CV_32FC4);
+  for (int i = 0; i < samples; ++i) {
+    // Sample k maps each pixel p to c + (p - c) (1 - f): a reduction about c.
+    const double f = amount / 100.0 * i / (samples - 1);
+    const double k = 1 - f;
+    const cv::Matx23d inverse(k, 0, c.x * (1 - k) + 0.5 * k - 0.5, 0, k, c.y * (1 - k) + 0.5 * k - 0.5);
+    cv::Mat sample;
+    cv::warpAffine(matView(src), sample, cv::Mat(inverse), matView(src).size(),
+                   cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+    cv::accumulate(sample, sum);
+  }
+  PixelBuffer out = PixelBuffer::make(src.width(), src.height(), src.format(), PixelBuffer::Contents::undefined);
+  if (out.isNull()) return;
+  cv::Mat dst = matView(out);
+  sum.convertTo(dst, CV_8UC4, 1.0 / samples);
+  picture.pixels = out;
+}
+
+void motionBlur(PlacedImage& picture, double radius, double angle) {
+  if (picture.isEmpty() || !(radius > 0)) return;
+  const int half = int(std::ceil(radius));
+  const int side = 2 * half + 1;
+  cv::Mat kernel = cv::Mat::zeros(side, side, CV_32F);
+  // Image space is y up, the buffer y down: the line's y component flips.
+  const double dx = std::cos(angle), dy = -std::sin(angle);
+  const int steps = 4 * half + 1;
+  for (int i = 0; i < steps; ++i) {
+    const double t = -radius + 2 * radius * i / (steps - 1);
+    const double x = half + t * dx, y = half + t * dy;
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    auto add = [&](int xx, int yy, double w) {
+      if (xx >= 0 && yy >= 0 && xx < side && yy < side) kernel.at<float>(yy, xx) += float(w);
+    };
+    add(x0, y0, (1 - fx) * (1 - fy));
+    add(x0 + 1, y0, fx * (1 - fy));
+    add(x0, y0 + 1, (1 - fx) * fy);
+    add(x0 + 1, y0 + 1, fx * fy);
+  }
+  kernel /= cv::sum(kernel)[0];
+  PixelBuffer out = PixelBuffer::make(picture.pixels.width(), picture.pixels.height(), picture.pixels.format(),
+                                      PixelBuffer::Contents::undefined);
+  if (out.isNull()) return;
+  cv::Mat dst = matView(out);
+  cv::filter2D(matView(picture.pixels), dst, -1, kernel, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
+  picture.pixels = out;
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#include "compositor/ScreenLayer.h"
+
+#include "compositor/ImageFunctions.h"
+#include "compositor/ScreenFilters.h"
+#include "platform/Color.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// A dark bezel with a light 1.5 px rim around it.
+void drawDeviceFrame(Canvas& canvas, const ScreenGeometry& g, double alpha) {
+  const PlacedImage rim = roundedRectImage(QColor::fromRgbF(0.35f, 0.37f, 0.4f), grown(g.outer, 1.5),
+                                           g.radius + g.bezel + 1.5);
+  const PlacedImage bezel = roundedRectImage(QColor::fromRgbF(0.06f, 0.065f, 0.075f), g.outer, g.radius + g.bezel);
+  canvas.draw(composited(bezel, rim), alpha);
+}
+
+}  // namespace
+
+PlacedImage screenPicture(const PixelBuffer& screen, const ScreenLookValues& look, const ScreenGeometry& g,
+                          const ScreenBlur& blur) {
+  PlacedImage picture = placedRegion(screen, g.sourcePixels, g.target);
+  if (picture.isEmpty()) return {};
+  if (needsColorControls(look)) applyColorControls(picture.pixels, look.brightness, look.contrast, look.saturation);
+  if (blur.zoomActive) zoomBlur(picture, blur.zoomAmount, blur.zoomCentre);
+  if (blur.panActive) motionBlur(picture, blur.panRadius, blur.panAngle);
+  return clipToRoundedRect(std::move(picture), g.target, g.radius);
+}
+
+std::optional<ScreenPlacement> drawScreenLayer(Canvas& canvas, const CompositeInputs& inputs,
+                                               const ShadowMaker& shadow) {
+  const double o = inputs.frame.screenOpacity;
+  if (!(o > 0.001) || !inputs.screen || inputs.screen->isNull()) return std::nullopt;
+  const double W = canvas.width(), H = canvas.height(), m = std::min(W, H);
+  const PixelBuffer& screen = *inputs.screen;
+  const ScreenLookValues look = resolvedScreenLook(inputs.settings, inputs.anim);
+  const Rect extent{0, 0, double(screen.width()), double(screen.height())};
+  const ScreenGeometry g = screenGeometry(look, inputs.visibleRect, inputs.frame.screen, extent, W, H);
+  const PlacedImage clipped = screenPicture(screen, look, g, screenBlur(inputs.anim, g, H));
+
+  if (look.shadowAmount > 0.01 && shadow) canvas.draw(shadow(g.outer, g.radius + g.bezel, m), look.shadowAmount * o);
+  if (g.bezel > 0.5) drawDeviceFrame(canvas, g, std::clamp(look.deviceAmount, 0.0, 1.0) * o);
+  const double border = look.borderWidth * m;
+  if (border > 0.5 && g.bezel < 0.5)
+    canvas.fillRoundedRect(colorFromHex(look.borderHex), grown(g.target, border), g.radius + border, o);
+  canvas.draw(clipped, o);
+  return ScreenPlacement{g.shown, g.fitted, g.target, o, H};
+}
+
+}  // namespace qv

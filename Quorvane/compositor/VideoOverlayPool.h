@@ -1,0 +1,54 @@
+#pragma once
+// The live video overlays. Each video overlay on stage gets a player of its
+// own that decodes its file in real time on a thread of its own, looping or
+// once through, and keeps the newest frame; the render queue only copies that
+// handle, so it never waits on decoding. The live engine tells the pool which
+// overlays are still on stage (sync), and the others' players are stopped.
+//
+// Thread: frame and sync on the render queue, restart on the main thread; `lock`
+// guards the entries. Players are stopped (joined) outside the lock.
+
+#include "imaging/PixelBuffer.h"
+#include "model/StageOverlay.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+class VideoOverlayPlayer;
+
+class VideoOverlayPool {
+ public:
+  // Live frames are decoded no larger than this on their longer side.
+  static constexpr int maximumFrameSide = 1920;
+
+  VideoOverlayPool();
+  ~VideoOverlayPool();
+  VideoOverlayPool(const VideoOverlayPool&) = delete;
+  VideoOverlayPool& operator=(const VideoOverlayPool&) = delete;
+
+  // "<ID>|<path>|<loop>": one player per overlay, file and loop setting.
+  static QString key(const StageOverlay& overlay);
+
+  // The newest frame of the overlay's video; nothing before the first frame or
+  // without a path. Starts a player for an overlay seen for the first time.
+  std::optional<PixelBuffer> frame(const StageOverlay& overlay);
+  // Stops and forgets every player not needed by `overlays` (visible videos).
+  void sync(const std::vector<StageOverlay>& overlays);
+  // Plays the overlay's video again from the start.
+  void restart(const StageOverlay& overlay);
+
+  std::size_t playerCount() const;
+
+ private:
+  mutable std::mutex lock_;
+  std::map<QString, std::shared_ptr<VideoOverlayPlayer>> entries_;
+};
+
+}  // namespace qv

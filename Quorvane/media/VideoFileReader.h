@@ -1,0 +1,70 @@
+#pragma once
+// Reads the video frames of one file in order, as upright BGRA pictures: the
+// file's rotation (display matrix or "rotate" tag) is applied, and frames can be
+// scaled to the size they will be drawn at. One demuxer and one decoder per file;
+// decoding is sequential, and `seek` is for backward or long jumps only.
+//
+// The file is opened through openOutsideMedia (absolute regular files only, no
+// network, no playlists). Thread: one thread at a time; the reader may move
+// between threads. Decoding blocks: never call it on the render queue or the
+// main thread.
+
+#include "imaging/PixelBuffer.h"
+#include "platform/Geometry.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace qv {
+
+// One decoded picture and its presentation time in seconds from the start of the file.
+struct DecodedFrame {
+  PixelBuffer bgra;
+  double time = 0;
+  friend bool operator==(const DecodedFrame&, const DecodedFrame&) = default;
+};
+
+class VideoFileReader {
+ public:
+  VideoFileReader();
+  ~VideoFileReader();
+  VideoFileReader(const VideoFileReader&) = delete;
+  VideoFileReader& operator=(const VideoFileReader&) = delete;
+
+  // Opens the first video stream of `path`; false when the path is refused, the
+  // file can't be read or has no decodable video. A reader already open is closed.
+  // `formats` lists the demuxers allowed (comma-separated); null means the video
+  // containers of OutsideMedia.h.
+  bool open(const QString& path, const char* formats = nullptr);
+  void close();
+  bool isOpen() const;
+
+  // Coded size of the frames, before rotation.
+  Size frameSize() const;
+  // Frames per second as the file declares them (average rate); 0 when unknown.
+  double frameRate() const;
+  // Length in seconds; 0 when unknown.
+  double duration() const;
+  // Clockwise turn in degrees applied for display: 0, 90, 180 or 270.
+  int rotation() const;
+  // Size as displayed: frameSize with the sides swapped for 90 and 270.
+  Size displaySize() const;
+
+  // Size of the pictures `next` hands out (after rotation); an empty size (the
+  // default) means displaySize. Sides are clamped to PixelBuffer::maximumSide.
+  void setOutputSize(Size size);
+
+  // The next frame in presentation order; nothing at the end or on an error.
+  std::optional<DecodedFrame> next();
+  // Positions the reader so that the next frame is the last one at or before
+  // `time` (or the first frame). False when the file can't seek.
+  bool seek(double time);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+#include "vision/SelfieSegmenter.h"
+
+#include <opencv2/dnn.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+
+#include "imaging/Imaging.h"
+#include "vision/GuidedFilter.h"
+#include "vision/ModelFiles.h"
+
+namespace qv {
+
+
+SelfieSegmenter::SelfieSegmenter(ImportedNet landscape, ImportedNet general)
+    : landscape_(std::move(landscape)), general_(std::move(general)) {
+  for (const auto* net : {&landscape_, &general_}) {
+    if (net->outputShapes.size() != 1 || net->outputShapes[0].size() != 4 || net->outputShapes[0][3] != 1 ||
+        net->inputShape[3] != 3)
+      throw ModelError("not a person-segmentation model: expected one RGB input and one one-channel mask");
+  }
+}
+
+std::unique_ptr<SelfieSegmenter> SelfieSegmenter::load(const QString& folder) {
+  return std::make_unique<SelfieSegmenter>(loadModel(folder, modelFile::selfieLandscape),
+                                           loadModel(folder, modelFile::selfieGeneral));
+}
+
+ImportedNet& SelfieSegmenter::netFor(const cv::Size& frame) {
+  return static_cast<double>(frame.width) >= landscapeAspect * frame.height ? landscape_ : general_;
+}
+
+const cv::Mat& SelfieSegmenter::probabilities(const cv::Mat& frame) {
+  ImportedNet& net = netFor(frame.size());
+  const cv::Size input(net.inputShape[2], net.inputShape[1]);
+  cv::resize(frame, small_, input, 0, 0, cv::INTER_AREA);
+  cv::cvtColor(small_, rgb_, frame.channels() == 4 ? cv::COLOR_BGRA2RGB : cv::COLOR_BGR2RGB);
+  const auto outs = net.run(cv::dnn::blobFromImage(rgb_, 1.0 / 255.0));
+  const auto& shape = net.outputShapes[0];
+  cv::Mat(shape[1], shape[2], CV_32F, const_cast<float*>(outs[0].ptr<float>())).copyTo(probabilities_);
+  return probabilities_;
+}
+
+PixelBuffer SelfieSegmenter::segment(const PixelBuffer& frame, const MaskDetail& detail) {
+  if (frame.isNull() || frame.format() != PixelFormat::bgra32Premultiplied) return {};
+  const cv::Mat view = matView(frame);
+  const cv::Mat* mask = &probabilities(view);
+  if (detail.longSide > 0) {
+    const double scale = std::min(1.0, static_cast<double>(detail.longSide) / std::max(view.cols, view.rows));
+    const cv::Size size(std::max(1, static_cast<int>(std::lround(view.cols * scale))),
+                        std::max(1, static_cast<int>(std::lround(view.rows * scale))));
+    cv::resize(view, small_, size, 0, 0, cv::INTER_AREA);
+    cv::cvtColor(small_, grey_, cv::COLOR_BGRA2GRAY);
+    grey_.convertTo(guide_, CV_32F, 1.0 / 255.0);
+    cv::resize(*mask, upscaled_, size, 0, 0, cv::INTER_LINEAR);
+    filter_.apply(guide_, upscaled_, std::max(1, detail.radius), detail.eps, refined_);
+    mask = &refined_;
+  }
+  if (!masks_ || masks_->width() != mask->cols || masks_->height() != mask->rows)
+    masks_ = std::make_unique<PixelBufferPool>(mask->cols, mask->rows, PixelFormat::oneComponent8, 3);
+  auto out = masks_->makeBuffer();
+  if (!out) return {};
+  cv::Mat target = matView(*out);
+  mask->convertTo(target, CV_8U, 255.0);
+  return *out;
+}
+
+}  // namespace qv

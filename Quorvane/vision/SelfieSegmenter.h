@@ -1,0 +1,58 @@
+#pragma once
+// Person masks from the MediaPipe selfie-segmentation models. It owns two networks:
+// the landscape model (256x144) for wide frames and the general model (256x256) for
+// near-square ones. The frame is squeezed to the model's input, the network gives a
+// person probability per cell, and the mask is then either taken as it is or
+// upscaled and refined against the frame's edges with a guided filter.
+//
+// One instance per thread: its networks are not thread-safe.
+
+#include <QString>
+#include <memory>
+#include <opencv2/core.hpp>
+
+#include "imaging/PixelBuffer.h"
+#include "imaging/PixelBufferPool.h"
+#include "vision/GuidedFilter.h"
+#include "vision/TfliteImporter.h"
+
+namespace qv {
+
+// How much work goes into the mask after the network.
+struct MaskDetail {
+  int longSide = 0;     // refined mask's longer side in pixels; 0 = the model's own grid, no refinement
+  int radius = 4;       // guided-filter window radius, in refined-mask pixels
+  double eps = 1e-3;    // guided-filter smoothing (higher keeps the mask softer)
+  bool operator==(const MaskDetail&) const = default;
+};
+
+class SelfieSegmenter {
+ public:
+  // Frames at least this much wider than tall use the landscape model.
+  static constexpr double landscapeAspect = 1.5;
+
+  SelfieSegmenter(ImportedNet landscape, ImportedNet general);
+
+  // Both models from `folder`; throws ModelError.
+  static std::unique_ptr<SelfieSegmenter> load(const QString& folder);
+
+  // Person probability (CV_32F, 0...1) on the chosen model's grid for a BGRA frame
+  // (or BGR; alpha is ignored). The result is overwritten by the next call.
+  const cv::Mat& probabilities(const cv::Mat& frame);
+
+  // A one-component 8-bit mask (255 = person) for `frame`; null for an empty frame
+  // or a failed run.
+  PixelBuffer segment(const PixelBuffer& frame, const MaskDetail& detail);
+
+ private:
+  ImportedNet& netFor(const cv::Size& frame);
+
+  ImportedNet landscape_;
+  ImportedNet general_;
+  // Working pictures kept between frames (see GuidedFilter on why).
+  GuidedFilter filter_;
+  cv::Mat small_, rgb_, grey_, guide_, probabilities_, upscaled_, refined_;
+  std::unique_ptr<PixelBufferPool> masks_;
+};
+
+}  // namespace qv

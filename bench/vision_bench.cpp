@@ -1,0 +1,98 @@
+// Person segmentation and face detection on one 1280x720 camera frame, on one core,
+// as the camera source runs them. Each case reports its time per frame and its
+// share of the 33.3 ms that a frame may take at 30 fps (frame_budget_share).
+// Run with --benchmark_repetitions=9 for medians.
+
+#include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <chrono>
+#include <cstdio>
+
+#include "capture/VisionModels.h"
+#include "imaging/Imaging.h"
+#include "vision/ModelFiles.h"
+
+namespace {
+
+constexpr double frameBudgetMs = 1000.0 / 30.0;
+
+// A 720p room with the astronaut portrait in it when python3-imageio is
+// installed, otherwise the room alone.
+qv::PixelBuffer cameraFrame() {
+  cv::Mat room(720, 1280, CV_8UC3);
+  cv::RNG rng(5);
+  rng.fill(room, cv::RNG::UNIFORM, cv::Scalar(60, 60, 60), cv::Scalar(200, 200, 200));
+  cv::GaussianBlur(room, room, cv::Size(9, 9), 3);
+  const cv::Mat portrait = cv::imread("/usr/lib/python3/dist-packages/imageio/resources/images/astronaut.png");
+  if (!portrait.empty()) cv::resize(portrait, room(cv::Rect(560, 80, 640, 640)), cv::Size(640, 640), 0, 0, cv::INTER_AREA);
+  qv::PixelBuffer frame = qv::PixelBuffer::make(1280, 720);
+  cv::Mat view = qv::matView(frame);
+  cv::cvtColor(room, view, cv::COLOR_BGR2BGRA);
+  return frame;
+}
+
+template <typename Work>
+void timeFrames(benchmark::State& state, Work&& work) {
+  cv::setNumThreads(1);
+  double totalMs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double perFrame = totalMs / static_cast<double>(state.iterations());
+  state.counters["ms_per_frame"] = perFrame;
+  state.counters["frame_budget_share"] = perFrame / frameBudgetMs;
+}
+
+void BM_Segmentation(benchmark::State& state) {
+  auto segmenter = qv::makePersonSegmenter();
+  if (!segmenter) {
+    state.SkipWithError("models missing: run scripts/install-models.sh");
+    return;
+  }
+  const auto quality = static_cast<qv::CutoutQuality>(state.range(0));
+  const qv::PixelBuffer frame = cameraFrame();
+  segmenter->segment(frame, quality);  // builds the network for this path
+  timeFrames(state, [&] { benchmark::DoNotOptimize(segmenter->segment(frame, quality)); });
+}
+BENCHMARK(BM_Segmentation)
+    ->ArgName("quality_fast0_balanced1_best2")
+    ->Arg(0)->Arg(1)->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FaceDetection(benchmark::State& state) {
+  auto detector = qv::makeFaceDetector();
+  if (!detector) {
+    state.SkipWithError("models missing: run scripts/install-models.sh");
+    return;
+  }
+  const qv::PixelBuffer frame = cameraFrame();
+  timeFrames(state, [&] { benchmark::DoNotOptimize(detector->detect(frame)); });
+}
+BENCHMARK(BM_FaceDetection)->Unit(benchmark::kMillisecond);
+
+// What a frame costs with balanced segmentation, plus face detection spread over
+// the five frames it runs on.
+void BM_BalancedFrameWithFaceEveryFifth(benchmark::State& state) {
+  auto segmenter = qv::makePersonSegmenter();
+  auto detector = qv::makeFaceDetector();
+  if (!segmenter || !detector) {
+    state.SkipWithError("models missing: run scripts/install-models.sh");
+    return;
+  }
+  const qv::PixelBuffer frame = cameraFrame();
+  int n = 0;
+  timeFrames(state, [&] {
+    benchmark::DoNotOptimize(segmenter->segment(frame, qv::CutoutQuality::balanced));
+    if (++n % 5 == 0) benchmark::DoNotOptimize(detector->detect(frame));
+  });
+}
+BENCHMARK(BM_BalancedFrameWithFaceEveryFifth)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

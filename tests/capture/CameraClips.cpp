@@ -1,0 +1,47 @@
+#include "CameraClips.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <pthread.h>
+#include <thread>
+
+namespace qv::test {
+
+QString makeClip(const QTemporaryDir& dir, const QString& name, int width, int height, int frames, int rate,
+                 bool steps) {
+  const QString path = dir.filePath(name + QStringLiteral(".mkv"));
+  const QString source =
+      steps ? QStringLiteral("color=c=black:size=%1x%2:rate=%3,format=yuv420p,geq=lum='N*20':cb=128:cr=128")
+                  .arg(width)
+                  .arg(height)
+                  .arg(rate)
+            : QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(width).arg(height).arg(rate);
+  QProcess ffmpeg;
+  ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", source, "-frames:v",
+                                          QString::number(frames), "-c:v", "mjpeg", "-q:v", "2", path});
+  if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+    return {};
+  }
+  return path;
+}
+
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+QString currentThreadName() {
+  char name[32] = {};
+  pthread_getname_np(pthread_self(), name, sizeof name);
+  return QString::fromUtf8(name);
+}
+
+QString queueThreadName(const QString& label) { return QString::fromUtf8(label.toUtf8().right(15)); }
+
+}  // namespace qv::test

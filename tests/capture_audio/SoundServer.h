@@ -1,0 +1,39 @@
+#pragma once
+// Test-side control of the private PulseAudio daemon the wrapper started: loads
+// and unloads modules, sets defaults, plays tones into sinks, and reads what the
+// server reports, all through its own command-line clients.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace qv::test {
+
+// Runs pactl with `args`; the trimmed standard output, or a failed expectation.
+QString pactl(const QStringList& args);
+
+// Loads a capture source named `name` that records what is played into `sink`.
+// Returns the module index for unloadModule.
+QString loadMicrophone(const QString& name, const QString& sink);
+void unloadModule(const QString& module);
+
+// Mono 48 kHz float sine of `amplitude` (peak) and `frequency`, `seconds` long,
+// written to a raw file that playTone sends to a sink.
+QString writeToneFile(double amplitude, double frequency, double seconds);
+
+// Starts playing a raw tone file into `sink` (the default output when empty).
+std::unique_ptr<QProcess> playTone(const QString& rawFile, const QString& sink = {});
+
+// The source-output (record stream) indexes the server has, each with the index of
+// the source it records.
+struct RecordStream {
+  QString index;
+  QString sourceIndex;
+};
+std::vector<RecordStream> recordStreams();
+QString sourceIndex(const QString& sourceName);
+
+}  // namespace qv::test

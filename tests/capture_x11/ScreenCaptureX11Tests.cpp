@@ -1,0 +1,456 @@
+// Screen capture against a real X server with two monitors, LEFT and RIGHT
+// (960×1080 each), started by the wrapper. Windows with known pictures come from
+// a small helper program; the server's own picture (`import -window root`) is
+// the reference for pixels.
+#include "capture/ScreenSource.h"
+#include "capture/ShareableContent.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The helper's windows, alive as long as this object.
+class ColourWindows {
+ public:
+  explicit ColourWindows(const QStringList& specs) {
+    process_.start(QStringLiteral(QV_COLOUR_WINDOWS), specs);
+    EXPECT_TRUE(process_.waitForReadyRead(5000)) << "helper windows never appeared";
+    EXPECT_EQ(process_.readLine().trimmed(), QByteArray("ready"));
+  }
+  ~ColourWindows() { close(); }
+  void close() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+
+ private:
+  QProcess process_;
+};
+
+std::unique_ptr<ScreenGrabber> grabber() {
+  auto made = makeScreenGrabber();
+  EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ScreenGrabber>>(made));
+  return std::move(std::get<std::unique_ptr<ScreenGrabber>>(made));
+}
+
+std::optional<ScreenGrabber::Window> rawWindow(const QString& title) {
+  for (const auto& w : grabber()->windows()) {
+    if (w.title == title) return w;
+  }
+  return std::nullopt;
+}
+
+uint32_t displayNamed(const QString& name) {
+  auto displays = shareableDisplays();
+  for (const auto& d : std::get<std::vector<DisplayInfo>>(displays)) {
+    if (d.name == name) return d.id;
+  }
+  ADD_FAILURE() << "no display " << name.toStdString();
+  return 0;
+}
+
+bool run(const QString& program, const QStringList& arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The whole screen as the server draws it, without the pointer.
+QImage serverPicture() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("root.png"));
+  EXPECT_TRUE(run(QStringLiteral("import"), {"-window", "root", path}));
+  return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// 0xRRGGBB of a BGRA frame's pixel.
+uint32_t rgbAt(const PixelBuffer& frame, int x, int y) {
+  const uint8_t* p = frame.row(y) + x * 4;
+  return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
+
+// Counts the pixels of `frame` that differ from the server's picture at
+// (originX, originY); also checks that the frame is opaque.
+int differingPixels(const PixelBuffer& frame, const QImage& picture, int originX, int originY) {
+  int differing = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    const auto* expected = reinterpret_cast<const QRgb*>(picture.constScanLine(originY + y));
+    for (int x = 0; x < frame.width(); ++x) {
+      const bool opaque = frame.row(y)[x * 4 + 3] == 0xff;
+      if (!opaque || rgbAt(frame, x, y) != (expected[originX + x] & 0xffffff)) ++differing;
+    }
+  }
+  return differing;
+}
+
+// Collects what a screen source delivers.
+class Collector {
+ public:
+  explicit Collector(ScreenSource& source) : source_(source) {
+    source.onVideo = [this](const PixelBuffer& frame, double) {
+      std::lock_guard lock(mutex_);
+      frames_.push_back(frame.deepCopy());
+      wake_.notify_all();
+    };
+    source.onError = [this](const AppError& error) {
+      std::lock_guard lock(mutex_);
+      error_ = error;
+      wake_.notify_all();
+    };
+    source.onAudio = [this](const AudioSamples& samples) {
+      std::lock_guard lock(mutex_);
+      audio_.push_back(samples);
+      wake_.notify_all();
+    };
+  }
+  // No callback may outlive this object.
+  ~Collector() { source_.stop(); }
+
+  void clear() {
+    std::lock_guard lock(mutex_);
+    frames_.clear();
+    audio_.clear();
+  }
+  // The first frame delivered after the call that satisfies `accept`.
+  PixelBuffer next(std::function<bool(const PixelBuffer&)> accept = {}, std::chrono::milliseconds timeout = 3s) {
+    std::unique_lock lock(mutex_);
+    frames_.clear();
+    PixelBuffer found;
+    wake_.wait_for(lock, timeout, [&] {
+      for (const auto& f : frames_) {
+        if (!accept || accept(f)) {
+          found = f;
+          return true;
+        }
+      }
+      frames_.clear();
+      return false;
+    });
+    return found;
+  }
+  std::vector<PixelBuffer> framesDuring(std::chrono::milliseconds span) {
+    clear();
+    std::this_thread::sleep_for(span);
+    std::lock_guard lock(mutex_);
+    return frames_;
+  }
+  std::optional<AppError> waitForError(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, timeout, [&] { return error_.has_value(); });
+    return error_;
+  }
+  std::vector<AudioSamples> waitForAudio(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, timeout, [&] { return audio_.size() >= 3; });
+    return audio_;
+  }
+
+ private:
+  ScreenSource& source_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<PixelBuffer> frames_;
+  std::vector<AudioSamples> audio_;
+  std::optional<AppError> error_;
+};
+
+int threadCount() { return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+// The helper windows' picture: a fill with its top-left quarter in another colour.
+void expectQuarteredPicture(const PixelBuffer& frame, uint32_t fill, uint32_t corner) {
+  const int w = frame.width(), h = frame.height();
+  EXPECT_EQ(rgbAt(frame, 0, 0), corner);
+  EXPECT_EQ(rgbAt(frame, w / 2 - 1, h / 2 - 1), corner);
+  EXPECT_EQ(rgbAt(frame, w / 2, h / 2), fill);
+  EXPECT_EQ(rgbAt(frame, w - 1, h - 1), fill);
+  EXPECT_EQ(rgbAt(frame, w - 1, 0), fill);
+  EXPECT_EQ(rgbAt(frame, 0, h - 1), fill);
+}
+
+TEST(ShareableContentX11, ListsBothMonitorsWithNamesAndPixelSizes) {
+  auto listed = shareableDisplays();
+  ASSERT_TRUE(std::holds_alternative<std::vector<DisplayInfo>>(listed));
+  const auto& displays = std::get<std::vector<DisplayInfo>>(listed);
+  ASSERT_EQ(displays.size(), 2u);
+  EXPECT_EQ(displays[0].name, QStringLiteral("LEFT"));
+  EXPECT_EQ(displays[1].name, QStringLiteral("RIGHT"));
+  for (const auto& d : displays) EXPECT_EQ(d.pixelSize, (Size{960, 1080})) << d.name.toStdString();
+  EXPECT_NE(displays[0].id, displays[1].id);
+
+  // Screens and display numbers map both ways.
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  for (QScreen* s : screens) {
+    SCOPED_TRACE(s->name().toStdString());
+    const uint32_t id = displayID(s);
+    EXPECT_EQ(id, s->name() == QStringLiteral("LEFT") ? displays[0].id : displays[1].id);
+    EXPECT_EQ(screen(id), s);
+  }
+  EXPECT_EQ(screen(std::nullopt), QGuiApplication::primaryScreen());
+  EXPECT_EQ(screen(0xfffffff0u), QGuiApplication::primaryScreen());
+}
+
+TEST(ShareableContentX11, WindowListFiltersSizesKeepsOrderAndHidesOurOwn) {
+  ColourWindows helper({"tall:120x400+10+10:808080:000000", "flat:400x80+10+500:808080:000000",
+                        "fits:121x81+600+10:808080:000000", "Same:200x200+300+300:808080:000000",
+                        "Same:200x200+350+350:808080:000000", "apple:200x200+1000+100:808080:000000",
+                        "Banana:200x200+1100+150:808080:000000"});
+  QWindow own;
+  own.setTitle(QStringLiteral("own-window"));
+  own.setGeometry(1200, 600, 300, 200);
+  own.show();
+  std::optional<ScreenGrabber::Window> ownRaw;
+  for (int i = 0; i < 100 && !ownRaw; ++i) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(20ms);
+    ownRaw = rawWindow(QStringLiteral("own-window"));
+  }
+  ASSERT_TRUE(ownRaw) << "our own window never showed";
+  EXPECT_TRUE(ownRaw->ownProcess);
+
+  auto listed = shareableWindows();
+  ASSERT_TRUE(std::holds_alternative<std::vector<WindowInfo>>(listed));
+  QStringList titles;
+  std::vector<uint32_t> sameIDs;
+  for (const auto& w : std::get<std::vector<WindowInfo>>(listed)) {
+    titles << w.title;
+    EXPECT_EQ(w.app, QStringLiteral("QvTest"));
+    if (w.title == QStringLiteral("Same")) sameIDs.push_back(w.id);
+  }
+  EXPECT_EQ(titles, (QStringList{"apple", "Banana", "fits", "Same", "Same"}));
+
+  // Equal names stay in the server's order (front-most first).
+  std::vector<uint32_t> rawSameIDs;
+  for (const auto& w : grabber()->windows()) {
+    if (w.title == QStringLiteral("Same")) rawSameIDs.push_back(w.id);
+  }
+  ASSERT_EQ(rawSameIDs.size(), 2u);
+  EXPECT_EQ(sameIDs, rawSameIDs);
+}
+
+TEST(ScreenCaptureX11, DisplayCaptureMatchesTheServersPicture) {
+  ColourWindows helper({"left:300x200+100+100:ff0000:0000ff", "right:400x300+1200+100:00ff00:ffff00"});
+  ScreenSource source;
+  Collector frames(source);
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("RIGHT")), 30, false));
+  PixelBuffer frame = frames.next();
+  ASSERT_TRUE(frame);
+  ASSERT_EQ(frame.width(), 960);
+  ASSERT_EQ(frame.height(), 1080);
+  EXPECT_EQ(differingPixels(frame, serverPicture(), 960, 0), 0);
+  EXPECT_EQ(rgbAt(frame, 1200 - 960 + 10, 110), 0xffff00u);
+  EXPECT_EQ(rgbAt(frame, 1200 - 960 + 390, 390), 0x00ff00u);
+  // The right screen's frame in the bottom-left space of the first screen.
+  EXPECT_EQ(source.contentFrame(), (Rect{960, 0, 960, 1080}));
+  EXPECT_FALSE(source.isDeviceCapture());
+}
+
+TEST(ScreenCaptureX11, FollowedWindowIsCapturedWholeWhenMovedCoveredAndResized) {
+  ColourWindows helper({"follow:300x200+100+100:ff0000:0000ff:tick"});
+  ColourWindows cover({"cover:600x600+1500+500:00ff00:00ff00"});
+  auto followed = rawWindow("follow");
+  ASSERT_TRUE(followed);
+  const QString id = QString::number(followed->id);
+
+  ScreenSource source;
+  Collector frames(source);
+  ASSERT_FALSE(source.start(CaptureTarget::window(followed->id), 30, false));
+  EXPECT_EQ(source.contentFrame(), (Rect{100, 1080 - 300, 300, 200}));
+  PixelBuffer first = frames.next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first.width(), 300);
+  EXPECT_EQ(first.height(), 200);
+  expectQuarteredPicture(first, 0xff0000, 0x0000ff);
+
+  // Under the cover window and partly beyond the screen's right edge.
+  ASSERT_TRUE(run("xdotool", {"windowmove", "--sync", id, "1700", "700"}));
+  std::this_thread::sleep_for(100ms);
+  PixelBuffer moved = frames.next();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved.width(), 300);
+  expectQuarteredPicture(moved, 0xff0000, 0x0000ff);
+  std::this_thread::sleep_for(300ms);
+  source.refreshWindowFrame();
+  EXPECT_EQ(source.contentFrame(), (Rect{1700, 1080 - 900, 300, 200}));
+
+  ASSERT_TRUE(run("xdotool", {"windowsize", "--sync", id, "420", "260"}));
+  PixelBuffer resized = frames.next([](const PixelBuffer& f) { return f.width() == 420 && f.height() == 260; });
+  ASSERT_TRUE(resized) << "no frame of the new size";
+  expectQuarteredPicture(resized, 0xff0000, 0x0000ff);
+}
+
+TEST(ScreenCaptureX11, WindowPlaceIsReadAtMostEveryQuarterSecond) {
+  ColourWindows helper({"placed:300x200+100+100:ff0000:0000ff"});
+  auto window = rawWindow("placed");
+  ASSERT_TRUE(window);
+  const QString id = QString::number(window->id);
+  ScreenSource source;
+  Collector frames(source);
+  ASSERT_FALSE(source.start(CaptureTarget::window(window->id), 30, false));
+
+  ASSERT_TRUE(run("xdotool", {"windowmove", "--sync", id, "200", "100"}));
+  source.refreshWindowFrame();  // the first read is due at once
+  EXPECT_EQ(source.contentFrame(), (Rect{200, 780, 300, 200}));
+  ASSERT_TRUE(run("xdotool", {"windowmove", "--sync", id, "400", "100"}));
+  source.refreshWindowFrame();  // too soon: the place read before stands
+  EXPECT_EQ(source.contentFrame(), (Rect{200, 780, 300, 200}));
+  std::this_thread::sleep_for(300ms);
+  source.refreshWindowFrame();
+  EXPECT_EQ(source.contentFrame(), (Rect{400, 780, 300, 200}));
+}
+
+TEST(ScreenCaptureX11, AreasAreClippedToTheDisplayOrReplacedByIt) {
+  ColourWindows helper({"under:200x200+850+950:ff00ff:00ffff"});
+  struct Case {
+    const char* name;
+    const char* display;
+    Rect area;
+    IntRect region;  // on the whole screen
+    Rect contentFrame;
+  };
+  const std::vector<Case> cases = {
+      {"beyond the bottom-right corner", "LEFT", {900.5, 1000.2, 200, 200}, {900, 1000, 60, 80}, {900, 0, 60, 80}},
+      {"inside, fractional", "RIGHT", {10.25, 20.5, 99.5, 50}, {970, 20, 100, 51}, {970, 1009, 100, 51}},
+      {"under 16 points: the whole display", "RIGHT", {10, 10, 15, 200}, {960, 0, 960, 1080}, {960, 0, 960, 1080}},
+  };
+  const QImage picture = serverPicture();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenSource source;
+    Collector frames(source);
+    ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed(c.display), c.area), 30, false));
+    PixelBuffer frame = frames.next();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame.width(), c.region.width);
+    ASSERT_EQ(frame.height(), c.region.height);
+    EXPECT_EQ(differingPixels(frame, picture, c.region.x, c.region.y), 0);
+    EXPECT_EQ(source.contentFrame(), c.contentFrame);
+  }
+}
+
+TEST(ScreenCaptureX11, VanishedWindowFallsBackToTheFirstDisplay) {
+  uint32_t gone = 0;
+  {
+    ColourWindows helper({"brief:300x200+100+100:ff0000:0000ff"});
+    auto window = rawWindow("brief");
+    ASSERT_TRUE(window);
+    gone = window->id;
+  }
+  for (int i = 0; i < 100 && rawWindow("brief"); ++i) std::this_thread::sleep_for(20ms);
+  ScreenSource source;
+  Collector frames(source);
+  ASSERT_FALSE(source.start(CaptureTarget::window(gone), 30, false));
+  PixelBuffer frame = frames.next();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame.width(), 960);
+  EXPECT_EQ(frame.height(), 1080);
+  EXPECT_EQ(source.contentFrame(), (Rect{0, 0, 960, 1080}));
+  std::this_thread::sleep_for(300ms);
+  source.refreshWindowFrame();  // no window is followed
+  EXPECT_EQ(source.contentFrame(), (Rect{0, 0, 960, 1080}));
+}
+
+TEST(ScreenCaptureX11, WindowClosedDuringCaptureEndsItWithAnError) {
+  auto helper = std::make_unique<ColourWindows>(QStringList{"closing:300x200+100+100:ff0000:0000ff:tick"});
+  auto window = rawWindow("closing");
+  ASSERT_TRUE(window);
+  ScreenSource source;
+  Collector frames(source);
+  ASSERT_FALSE(source.start(CaptureTarget::window(window->id), 30, false));
+  ASSERT_TRUE(frames.next());
+  helper.reset();
+  auto error = frames.waitForError(3s);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, 13);
+  for (int i = 0; i < 100 && source.isCapturing(); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(source.isCapturing());
+}
+
+TEST(ScreenCaptureX11, StartingTwiceLeavesOneCaptureRunning) {
+  // Straddles both monitors and repaints, so either capture keeps getting frames.
+  ColourWindows helper({"busy:200x200+900+10:ff0000:0000ff:tick"});
+  ScreenSource source;
+  Collector frames(source);
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 30, false));
+  ASSERT_TRUE(frames.next());
+  const int threadsWithOne = threadCount();
+  ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed("RIGHT"), {0, 0, 100, 100}), 30, false));
+  EXPECT_EQ(threadCount(), threadsWithOne);
+  EXPECT_TRUE(source.isCapturing());
+  const std::vector<PixelBuffer> later = frames.framesDuring(600ms);
+  ASSERT_FALSE(later.empty());
+  for (const auto& f : later) {
+    EXPECT_EQ(f.width(), 100);
+    EXPECT_EQ(f.height(), 100);
+  }
+  // A failed start leaves nothing running.
+  EXPECT_TRUE(source.start(CaptureTarget::mirroring(), 30, false));
+  EXPECT_FALSE(source.isCapturing());
+  EXPECT_TRUE(frames.framesDuring(300ms).empty());
+}
+
+TEST(ScreenCaptureX11, AnIdleScreenSendsNoFrames) {
+  ColourWindows busyElsewhere({"busy:200x200+1300+300:ff0000:0000ff:tick"});
+  ScreenSource source;
+  Collector frames(source);
+  ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed("LEFT"), {0, 0, 400, 400}), 30, false));
+  ASSERT_TRUE(frames.next());
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(frames.framesDuring(700ms).empty()) << "frames while nothing in the area changed";
+
+  ColourWindows appearing({"appearing:200x200+100+100:00ff00:ffff00"});
+  PixelBuffer changed = frames.next({}, 2s);
+  ASSERT_TRUE(changed) << "no frame after the area changed";
+  EXPECT_EQ(rgbAt(changed, 110, 110), 0xffff00u);
+}
+
+TEST(ScreenCaptureX11, FramesComeNoFasterThanAsked) {
+  ColourWindows helper({"busy:200x200+100+100:ff0000:0000ff:tick"});
+  ScreenSource source;
+  Collector frames(source);
+  // The helper repaints ten times a second; at 5 frames per second some repaints share a frame.
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 5, false));
+  ASSERT_TRUE(frames.next());
+  const size_t count = frames.framesDuring(2s).size();
+  EXPECT_GE(count, 3u);  // it runs; a loaded machine may repaint less often
+  EXPECT_LE(count, 11u);
+}
+
+TEST(ScreenCaptureX11, PointerPositionComesFromTheServer) {
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "321", "654"}));
+  EXPECT_EQ(grabber()->pointerLocation(), (Point{321, 654}));
+}
+
+TEST(ScreenCaptureX11, SystemAudioRunsWithTheCaptureAndStopsWithIt) {
+  ScreenSource source;
+  Collector frames(source);
+  ASSERT_FALSE(source.start(CaptureTarget::display(std::nullopt), 30, true));
+  const std::vector<AudioSamples> audio = frames.waitForAudio(5s);
+  ASSERT_GE(audio.size(), 3u);
+  EXPECT_EQ(audio.front().sampleRate, 48000);
+  EXPECT_EQ(audio.front().channels, 2);
+
+  ASSERT_FALSE(source.start(CaptureTarget::display(std::nullopt), 30, false));
+  frames.clear();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(frames.waitForAudio(0ms).empty()) << "audio after a start without it";
+}
+
+}  // namespace
+}  // namespace qv

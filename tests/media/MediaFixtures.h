@@ -1,0 +1,117 @@
+#pragma once
+// Media files made for a test by the real tools (ImageMagick's convert, the
+// ffmpeg command line) in a temporary folder of the test's own.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace qv::test {
+
+// Runs `program` with `arguments`; true when it ran and exited with 0.
+inline bool runTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(120000)) return false;
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+inline bool runFfmpeg(QStringList arguments) {
+  arguments.prepend(QStringLiteral("-y"));
+  arguments.prepend(QStringLiteral("error"));
+  arguments.prepend(QStringLiteral("-v"));
+  return runTool(QStringLiteral("ffmpeg"), arguments);
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+class MediaFolder {
+ public:
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+  // An animation of solid 16 x 16 frames, one per (delay in 1/100 s, colour
+  // name), in the format the name's extension asks for (GIF, WebP).
+  QString animation(const QString& name, const std::vector<std::pair<int, QString>>& frames) const {
+    QStringList args{QStringLiteral("-size"), QStringLiteral("16x16")};
+    for (const auto& [delay, colour] : frames)
+      args << QStringLiteral("-delay") << QString::number(delay) << QStringLiteral("xc:") + colour;
+    args << QStringLiteral("-loop") << QStringLiteral("0") << path(name);
+    return runTool(QStringLiteral("convert"), args) ? path(name) : QString();
+  }
+
+  // A solid picture of width x height in any format convert writes.
+  QString picture(const QString& name, int width, int height, const QString& colour = QStringLiteral("red"),
+                  const QStringList& extra = {}) const {
+    QStringList args{QStringLiteral("-size"), QString::number(width) + u'x' + QString::number(height),
+                     QStringLiteral("xc:") + colour};
+    args << extra << path(name);
+    return runTool(QStringLiteral("convert"), args) ? path(name) : QString();
+  }
+
+  // An animated PNG of `frames` frames at `rate` frames a second.
+  QString apng(const QString& name, int frames, int rate) const {
+    const QString source = QStringLiteral("testsrc=size=32x24:rate=%1").arg(rate);
+    return runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                      QStringLiteral("-frames:v"), QString::number(frames), QStringLiteral("-plays"),
+                      QStringLiteral("0"), QStringLiteral("-f"), QStringLiteral("apng"), path(name)})
+               ? path(name)
+               : QString();
+  }
+
+  // A clip of `frames` solid frames at 10 frames a second whose red level is
+  // 25 x the frame's index (green and blue 128), losslessly coded.
+  QString indexedClip(const QString& name, int frames) const {
+    const QString source =
+        QStringLiteral("color=c=black:s=64x48:r=10,format=gbrp,geq=r='N*25':g='128':b='128'");
+    return runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                      QStringLiteral("-frames:v"), QString::number(frames), QStringLiteral("-c:v"),
+                      QStringLiteral("libx264"), QStringLiteral("-qp"), QStringLiteral("0"),
+                      QStringLiteral("-pix_fmt"), QStringLiteral("yuv444p"), path(name)})
+               ? path(name)
+               : QString();
+  }
+
+  // A 1-second test-pattern clip of width x height at 10 frames a second; with
+  // `rotate`, the track carries that clockwise display turn.
+  QString clip(const QString& name, int width, int height, int rotate = 0) const {
+    const QString plain = rotate ? path(QStringLiteral("plain-") + name) : path(name);
+    const QString source = QStringLiteral("testsrc=size=%1x%2:rate=10:duration=1").arg(width).arg(height);
+    if (!runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                    QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                    QStringLiteral("yuv420p"), plain}))
+      return {};
+    if (!rotate) return plain;
+    return runFfmpeg({QStringLiteral("-i"), plain, QStringLiteral("-c"), QStringLiteral("copy"),
+                      QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=%1").arg(rotate), path(name)})
+               ? path(name)
+               : QString();
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// A JPEG's bytes with an EXIF orientation (1...8) put in after its start marker.
+inline QByteArray withExifOrientation(QByteArray jpeg, int orientation) {
+  static const char segment[] = "\xFF\xE1\x00\x22" "Exif\x00\x00" "MM\x00\x2A\x00\x00\x00\x08"
+                                "\x00\x01" "\x01\x12\x00\x03\x00\x00\x00\x01\x00" "?" "\x00\x00"
+                                "\x00\x00\x00\x00";
+  QByteArray app1(segment, sizeof segment - 1);
+  app1[app1.indexOf('?')] = char(orientation);
+  jpeg.insert(2, app1);
+  return jpeg;
+}
+
+// The red level of a solid clip frame back to its index (see indexedClip).
+inline int redIndex(int red) { return (red + 12) / 25; }
+
+}  // namespace qv::test
