@@ -1,5 +1,7 @@
 #include "compositor/ScreenFilters.h"
 
+#include "compositor/PictureControls.h"
+
 #include "compositor/ImageFunctions.h"
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
@@ -12,19 +14,8 @@
 namespace qv {
 
 void applyColorControls(PixelBuffer& picture, double brightness, double contrast, double saturation) {
-  constexpr double lr = 0.2125, lg = 0.7154, lb = 0.0721;
-  const double s = saturation, c = contrast;
-  // Grey mix: out = luma (1 - s) + colour s; then (x + brightness - 0.5) c + 0.5.
-  auto row = [&](double wr, double wg, double wb) {
-    return std::array<double, 4>{c * wr, c * wg, c * wb, 0};
-  };
-  ColorMatrix m;
-  m.r = row(lr * (1 - s) + s, lg * (1 - s), lb * (1 - s));
-  m.g = row(lr * (1 - s), lg * (1 - s) + s, lb * (1 - s));
-  m.b = row(lr * (1 - s), lg * (1 - s), lb * (1 - s) + s);
-  const double bias = c * (brightness - 0.5) + 0.5;
-  m.bias = {bias, bias, bias, 0};
-  applyColorMatrix(picture, m);
+  // The camera's picture controls without white balance: one formula for both layers.
+  PictureControls{brightness, contrast, saturation, 0}.apply(picture);
 }
 
 PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target) {
