@@ -146,7 +146,10 @@ void drawScreenAndCamera(PixelBuffer& frame) {
   canvas.draw(clipToRoundedRect(std::move(bubble), stageToImage(cameraStage, H), cameraSide / 2.0));
 }
 
-void runOurs(benchmark::State& state, const std::string& name, bool reblur) {
+// Times `frameAt(compositor, n)` per benchmark iteration with the thread count the
+// benchmark's argument gives, and records ms per frame under `name`.
+void timeOurFrames(benchmark::State& state, const std::string& name,
+                   const std::function<void(Compositor&, int)>& frameAt) {
   const int threads = int(state.range(0));
   const int previous = cv::getNumThreads();
   cv::setNumThreads(threads);
@@ -155,17 +158,20 @@ void runOurs(benchmark::State& state, const std::string& name, bool reblur) {
   int n = 0;
   QElapsedTimer timer;
   timer.start();
-  for (auto _ : state) {
-    // A blur that differs in its last digits is a new backdrop: rendered again.
-    auto frame = compositor.compose(frameInputs(reblur ? 1 + (n % 2) * 1e-9 : 1), W, H);
-    drawScreenAndCamera(*frame);
-    benchmark::DoNotOptimize(frame->data());
-    ++n;
-  }
+  for (auto _ : state) frameAt(compositor, n++);
   const double ms = timer.nsecsElapsed() / 1e6 / std::max(n, 1);
   msPerFrame[name + (threads == 1 ? " (1 thread)" : " (all threads)")] = ms;
   state.counters["ms_per_frame"] = ms;
   cv::setNumThreads(previous);
+}
+
+void runOurs(benchmark::State& state, const std::string& name, bool reblur) {
+  timeOurFrames(state, name, [reblur](Compositor& compositor, int n) {
+    // A blur that differs in its last digits is a new backdrop: rendered again.
+    auto frame = compositor.compose(frameInputs(reblur ? 1 + (n % 2) * 1e-9 : 1), W, H);
+    drawScreenAndCamera(*frame);
+    benchmark::DoNotOptimize(frame->data());
+  });
 }
 
 void BM_OurFrameSteady(benchmark::State& state) { runOurs(state, "ours steady", false); }
@@ -329,24 +335,11 @@ CompositeInputs cutoutFrameInputs(bool fullStage) {
 }
 
 void runOursCutout(benchmark::State& state, const std::string& name, bool fullStage) {
-  const int threads = int(state.range(0));
-  const int previous = cv::getNumThreads();
-  cv::setNumThreads(threads);
-  Compositor compositor;
-  warmUp(compositor);
   const CompositeInputs in = cutoutFrameInputs(fullStage);
-  int n = 0;
-  QElapsedTimer timer;
-  timer.start();
-  for (auto _ : state) {
+  timeOurFrames(state, name, [&in](Compositor& compositor, int) {
     auto frame = compositor.compose(in, W, H);
     benchmark::DoNotOptimize(frame->data());
-    ++n;
-  }
-  const double ms = timer.nsecsElapsed() / 1e6 / std::max(n, 1);
-  msPerFrame[name + (threads == 1 ? " (1 thread)" : " (all threads)")] = ms;
-  state.counters["ms_per_frame"] = ms;
-  cv::setNumThreads(previous);
+  });
 }
 
 void BM_OurCutoutBubble(benchmark::State& state) { runOursCutout(state, "ours cut-out bubble", false); }
