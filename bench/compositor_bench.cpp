@@ -181,18 +181,26 @@ void BM_OurFrameReblur(benchmark::State& state) { runOurs(state, "ours reblur", 
 
 enum class PeerGraph { steady, reblur, inputsOnly };
 
+// One looping raw-video input of the peer's command line.
+QStringList rawInput(const Inputs& in, const char* file, const char* format, int w, int h) {
+  return QStringList{QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                     QString::fromLatin1(format), QStringLiteral("-s"), QStringLiteral("%1x%2").arg(w).arg(h),
+                     QStringLiteral("-stream_loop"), QStringLiteral("-1"), QStringLiteral("-i"), in.path(file)};
+}
+
+// The peer on one thread, as ours is measured.
+QStringList singleThreadedPeer() {
+  return {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+          QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
+          QStringLiteral("-filter_threads"), QStringLiteral("1"), QStringLiteral("-filter_complex_threads"),
+          QStringLiteral("1")};
+}
+
 QStringList ffmpegArguments(PeerGraph kind, int frames) {
   const bool reblur = kind == PeerGraph::reblur;
   const Inputs& in = inputs();
-  auto raw = [&](const char* file, const char* format, int w, int h) {
-    return QStringList{QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-                       QString::fromLatin1(format), QStringLiteral("-s"), QStringLiteral("%1x%2").arg(w).arg(h),
-                       QStringLiteral("-stream_loop"), QStringLiteral("-1"), QStringLiteral("-i"), in.path(file)};
-  };
-  QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
-                   QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
-                   QStringLiteral("-filter_threads"), QStringLiteral("1"), QStringLiteral("-filter_complex_threads"),
-                   QStringLiteral("1")};
+  auto raw = [&](const char* file, const char* format, int w, int h) { return rawInput(in, file, format, w, h); };
+  QStringList args = singleThreadedPeer();
   args += raw(reblur ? "backdrop.bgra" : "backdrop-blurred.bgra", "bgra", W, H);
   args += raw("screen.bgra", "bgra", W, H);
   args += raw("camera.bgra", "bgra", cameraW, cameraH);
@@ -348,15 +356,8 @@ void BM_OurCutoutFullStage(benchmark::State& state) { runOursCutout(state, "ours
 QStringList cutoutFfmpegArguments(bool fullStage, int frames) {
   const Inputs& in = inputs();
   cutoutInputs();
-  auto raw = [&](const char* file, const char* format, int w, int h) {
-    return QStringList{QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-                       QString::fromLatin1(format), QStringLiteral("-s"), QStringLiteral("%1x%2").arg(w).arg(h),
-                       QStringLiteral("-stream_loop"), QStringLiteral("-1"), QStringLiteral("-i"), in.path(file)};
-  };
-  QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
-                   QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
-                   QStringLiteral("-filter_threads"), QStringLiteral("1"), QStringLiteral("-filter_complex_threads"),
-                   QStringLiteral("1")};
+  auto raw = [&](const char* file, const char* format, int w, int h) { return rawInput(in, file, format, w, h); };
+  QStringList args = singleThreadedPeer();
   args += raw("backdrop-blurred.bgra", "bgra", W, H);
   args += raw("cutout-camera.bgra", "bgra", cutW, cutH);
   args += raw("cutout-mask.gray", "gray", cutMaskW, cutMaskH);
