@@ -27,3 +27,26 @@ function(qv_test name)
     LABELS "${ARG_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# qv_fuzz(<name> SOURCES <files...> DEPENDS <targets...> CORPUS <dirs...> [SECONDS <n>])
+# A fuzz target defines LLVMFuzzerTestOneInput. With QV_FUZZ it links libFuzzer
+# (scripts/fuzz.sh runs it); otherwise it links a seeded random-mutation driver
+# and runs as a test for a bounded time, starting from the seed corpus.
+function(qv_fuzz name)
+  cmake_parse_arguments(ARG "" "SECONDS" "SOURCES;DEPENDS;CORPUS" ${ARGN})
+  if(NOT ARG_SECONDS)
+    set(ARG_SECONDS 20)
+  endif()
+  if(QV_FUZZ)
+    add_executable(fuzz_${name} ${ARG_SOURCES})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(fuzz_${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/MutationMain.cpp)
+    add_test(NAME fuzz_${name} COMMAND $<TARGET_FILE:fuzz_${name}> -max_total_time=${ARG_SECONDS} -seed=1 ${ARG_CORPUS})
+    set_tests_properties(fuzz_${name} PROPERTIES LABELS "fuzz"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
+  target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/Quorvane ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPENDS})
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds with a sanitizer and runs the test suites under it:
+#   scripts/sanitize.sh address            AddressSanitizer + UBSan, every suite
+#   scripts/sanitize.sh thread -L audio    ThreadSanitizer, ctest arguments pass through
+# Build folders: build-asan/ and build-tsan/ (ccache is used when present).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kind=${1:-}
+case "$kind" in
+  address) build=${QV_BUILD_DIR:-build-asan} ;;
+  thread) build=${QV_BUILD_DIR:-build-tsan} ;;
+  *) echo "usage: $0 address|thread [ctest arguments...]" >&2; exit 2 ;;
+esac
+shift
+./scripts/install-deps.sh --test
+jobs=${QV_JOBS:-$(nproc)}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE="$kind" -DQV_BUILD_BENCH=OFF
+cmake --build "$build" -j "$jobs"
+supp=$PWD/tests/support
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp"
+export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+# OpenCV's and Qt's worker pools are not instrumented: keep OpenCV on the calling thread.
+export OPENCV_FOR_THREADS_NUM=1
+# Sanitized code runs 5-20x slower; the fuzz targets get a shorter run.
+cd "$build"
+ctest --output-on-failure -j "$jobs" --timeout 1800 "$@"
