@@ -27,6 +27,11 @@ QString sanitizedName(const QString& name) {
     out.append(forbidden.contains(c) ? QChar(u'-') : c);
   }
   out = out.trimmed();
+  // Inner control characters (a tab, an escape) make names that terminals and
+  // file dialogs show garbled; the ends were white space and are gone already.
+  for (QChar& c : out) {
+    if (c.category() == QChar::Other_Control) c = QChar(u'-');
+  }
   if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String("..")) return QStringLiteral("Untitled");
   return out;
 }

@@ -17,6 +17,7 @@ QString applicationDataFolder();
 // slash, colon, backslash, ? % * | " < > become "-", white space is trimmed at
 // both ends, and "Untitled" stands for nothing left. "." and ".." (and names
 // holding a NUL) can't escape the parent: they become "Untitled" / lose the NUL.
+// Other control characters left inside the name become "-".
 QString sanitizedName(const QString& name);
 
 // Whole seconds as "%02d:%02d:%02d"; hours keep growing past 99.
