@@ -1,0 +1,442 @@
+#include "TakeSamples.h"
+
+#include "support/TestSupport.h"
+#include "takes/TakeFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using test::fixtureBytes;
+using test::parseJson;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::vector<std::string> keysOf(const nlohmann::ordered_json& j) {
+  std::vector<std::string> keys;
+  for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+QByteArray text(const std::string& s) { return QByteArray::fromStdString(s); }
+
+// ---- round trips ----------------------------------------------------------------
+
+TEST(TakeFiles, EventLogFixtureRoundTripsByteForByte) {
+  const QByteArray bytes = fixtureBytes(QStringLiteral("events.json"));
+  const auto events = decodeTakeEvents(bytes);
+  ASSERT_TRUE(events.has_value());
+  EXPECT_EQ(*events, test::sampleEvents());
+  EXPECT_EQ(encodeTakeEvents(*events), bytes);
+  EXPECT_EQ(encodeTakeEvents(test::sampleEvents()), bytes);
+}
+
+TEST(TakeFiles, ManifestFixturesRoundTripByteForByte) {
+  const struct {
+    const char* file;
+    TakeManifest record;
+  } rows[] = {{"take.json", test::sampleManifest()}, {"take-minimal.json", test::minimalManifest()}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file);
+    const QByteArray bytes = fixtureBytes(QString::fromLatin1(row.file));
+    const auto manifest = TakeManifest::decode(bytes);
+    ASSERT_TRUE(manifest.has_value());
+    EXPECT_EQ(*manifest, row.record);
+    EXPECT_EQ(manifest->encode(), bytes);
+    EXPECT_EQ(row.record.encode(), bytes);
+  }
+}
+
+TEST(TakeFiles, WrittenFilesReadBackThroughTheFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  EXPECT_FALSE(readTakeManifest(dir.path()));
+  EXPECT_FALSE(readTakeEvents(dir.path()));
+  EXPECT_FALSE(writeTakeEvents(dir.path(), test::sampleEvents()));
+  EXPECT_FALSE(writeTakeManifest(dir.path(), test::sampleManifest()));
+  EXPECT_EQ(readTakeEvents(dir.path()), test::sampleEvents());
+  EXPECT_EQ(readTakeManifest(dir.path()), test::sampleManifest());
+  // A take folder that doesn't exist gets an error, not a silent success.
+  EXPECT_TRUE(writeTakeManifest(dir.filePath(QStringLiteral("missing")), test::sampleManifest()));
+}
+
+// ---- the writer's form ------------------------------------------------------------
+
+TEST(TakeFiles, EveryEventKeyIsWrittenInSortedOrder) {
+  TakeEvent e(1, TakeEvent::Kind::stroke, StageScene::away, 0.1, 0.2, 1.5, {});
+  e.text = QStringLiteral("A");
+  e.points = StrokePoints{{0, 0}, {1, 1}};
+  e.params = LayoutParams();
+  e.on = true;
+  e.right = true;
+  e.overlays = std::vector<StageOverlay>{};
+  e.globalOverlays = std::vector<StageOverlay>{};
+  e.screenLook = ScreenLook();
+  e.fade = 2;
+  e.laser = true;
+  e.color = 0x123456;
+  const auto file = parseJson(encodeTakeEvents({e}).toStdString());
+  ASSERT_TRUE(file.is_array());
+  // The format's seventeen keys, written out rather than taken from the code.
+  const std::vector<std::string> expected = {"color",  "fade",   "globalOverlays", "kind",       "laser", "on",
+                                             "overlays", "params", "points",       "right",      "scene", "screenLook",
+                                             "t",      "text",   "x",              "y",          "zoom"};
+  EXPECT_EQ(keysOf(file[0]), expected);
+  EXPECT_EQ(decodeTakeEvents(encodeTakeEvents({e})), std::vector<TakeEvent>{e});
+}
+
+TEST(TakeFiles, StartEventHoldsOnlySceneAndParams) {
+  const auto file = parseJson(encodeTakeEvents({test::sampleEvents().front()}).toStdString());
+  EXPECT_EQ(keysOf(file[0]), (std::vector<std::string>{"kind", "params", "scene", "t"}));
+  EXPECT_EQ(file[0]["t"], 0.0);
+  EXPECT_EQ(file[0]["kind"], "scene");
+}
+
+TEST(TakeFiles, RightLaserAndFadeAreWrittenOnlyWhereTheyMeanSomething) {
+  using K = TakeEvent::Kind;
+  struct Row {
+    const char* what;
+    TakeEvent event;
+    std::vector<std::string> keys;  // besides "kind" and "t", sorted
+  };
+  auto click = [](std::optional<bool> right) {
+    TakeEvent e(1, K::click);
+    e.x = 0.5;
+    e.y = 0.5;
+    e.right = right;
+    return e;
+  };
+  auto stroke = [](std::optional<double> fade, std::optional<bool> laser) {
+    TakeEvent e(2, K::stroke);
+    e.points = StrokePoints{{0.1, 0.1}, {0.2, 0.2}};
+    e.color = 0xFF0000;
+    e.fade = fade;
+    e.laser = laser;
+    return e;
+  };
+  const std::vector<Row> rows = {
+      {"left click", click(std::nullopt), {"x", "y"}},
+      {"click with right false", click(false), {"x", "y"}},
+      {"right click", click(true), {"right", "x", "y"}},
+      {"drawn stroke that stays", stroke(std::nullopt, std::nullopt), {"color", "points"}},
+      {"drawn stroke with fade 0", stroke(0.0, std::nullopt), {"color", "points"}},
+      {"drawn stroke with negative fade", stroke(-1.0, false), {"color", "points"}},
+      {"drawn stroke with NaN fade", stroke(kNaN, std::nullopt), {"color", "points"}},
+      {"drawn stroke with infinite fade", stroke(kInf, std::nullopt), {"color", "points"}},
+      {"fading drawn stroke", stroke(3.0, false), {"color", "fade", "points"}},
+      {"laser stroke", stroke(1.5, true), {"color", "fade", "laser", "points"}},
+      {"drawing mode ended", TakeEvent(3, K::stroke), {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto file = parseJson(encodeTakeEvents({row.event}).toStdString());
+    std::vector<std::string> keys = row.keys;
+    keys.insert(keys.end(), {"kind", "t"});
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keysOf(file[0]), keys);
+    if (file[0].contains("right")) {
+      EXPECT_EQ(file[0]["right"], true);
+    }
+    if (file[0].contains("laser")) {
+      EXPECT_EQ(file[0]["laser"], true);
+    }
+    if (file[0].contains("fade")) {
+      EXPECT_GT(file[0]["fade"].get<double>(), 0);
+    }
+  }
+}
+
+TEST(TakeFiles, NumbersThatArentFiniteNeverCostTheFile) {
+  using K = TakeEvent::Kind;
+  TakeEvent badTime(kNaN, K::cursor);
+  badTime.x = 0.5;
+  badTime.y = 0.5;
+  TakeEvent infiniteTime(-kInf, K::pause);
+  TakeEvent badPosition(1, K::zoom);
+  badPosition.x = kNaN;
+  badPosition.y = kInf;
+  badPosition.zoom = -kInf;
+  TakeEvent badPoint(2, K::stroke);
+  badPoint.points = StrokePoints{{0.1, 0.1}, {kNaN, 0.2}, {0.3, kInf}, {0.4, 0.4}};
+  badPoint.color = 1;
+  TakeEvent badParams(3, K::layout);
+  badParams.params = LayoutParams();
+  badParams.params->cameraSize = kNaN;
+  badParams.params->paddingY = kInf;
+
+  const QByteArray bytes = encodeTakeEvents({badTime, infiniteTime, badPosition, badPoint, badParams});
+  EXPECT_FALSE(bytes.contains("null")) << bytes.toStdString();
+  const auto file = parseJson(bytes.toStdString());
+  ASSERT_EQ(file.size(), 5u);
+  EXPECT_EQ(file[0]["t"], 0.0);
+  EXPECT_EQ(file[0]["x"], 0.5);
+  EXPECT_EQ(file[1]["t"], 0.0);
+  EXPECT_EQ(keysOf(file[2]), (std::vector<std::string>{"kind", "t"}));
+  EXPECT_EQ(file[3]["points"], parseJson("[[0.1, 0.1], [0.4, 0.4]]"));
+  EXPECT_TRUE(file[4]["params"]["cameraSize"].is_number());
+  EXPECT_FALSE(file[4]["params"].contains("paddingY"));  // an optional: left out
+  // And the file reads back.
+  const auto events = decodeTakeEvents(bytes);
+  ASSERT_TRUE(events.has_value());
+  EXPECT_EQ(events->size(), 5u);
+
+  TakeManifest m = test::sampleManifest();
+  m.duration = kNaN;
+  m.screenPointWidth = kInf;
+  m.settings.cameraZoom = kNaN;
+  const QByteArray manifestBytes = m.encode();
+  EXPECT_FALSE(manifestBytes.contains("null")) << manifestBytes.toStdString();
+  const auto manifest = parseJson(manifestBytes.toStdString());
+  EXPECT_EQ(manifest["duration"], 0.0);
+  EXPECT_FALSE(manifest.contains("screenPointWidth"));
+  EXPECT_EQ(manifest["screenPointHeight"], 982.0);
+  const auto read = TakeManifest::decode(manifestBytes);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->duration, 0);
+  EXPECT_FALSE(read->screenPointWidth.has_value());
+}
+
+TEST(TakeFiles, NoNullIsEverWrittenForAbsentValues) {
+  TakeManifest m = test::minimalManifest();
+  const QByteArray manifest = m.encode();
+  EXPECT_FALSE(manifest.contains("null"));
+  for (const char* key : {"screenPointWidth", "screenPointHeight", "cursorDrawnByApp"})
+    EXPECT_FALSE(manifest.contains(key)) << key;
+  std::vector<TakeEvent> events;
+  for (int k = 0; k < 10; ++k) events.emplace_back(k, static_cast<TakeEvent::Kind>(k));
+  const QByteArray log = encodeTakeEvents(events);
+  EXPECT_FALSE(log.contains("null"));
+  for (const auto& e : parseJson(log.toStdString())) EXPECT_EQ(e.size(), 2u) << e.dump();
+}
+
+TEST(TakeFiles, DatesAreWholeSecondsInUtc) {
+  struct Row {
+    QDateTime date;
+    const char* text;
+  };
+  const std::vector<Row> rows = {
+      {QDateTime(QDate(2024, 3, 1), QTime(9, 30, 0, 999), Qt::UTC), "2024-03-01T09:30:00Z"},
+      {QDateTime(QDate(2024, 3, 1), QTime(10, 30, 0), Qt::OffsetFromUTC, 3600), "2024-03-01T09:30:00Z"},
+      {QDateTime(), "1970-01-01T00:00:00Z"},
+      {QDateTime(QDate(-40, 1, 1), QTime(0, 0), Qt::UTC), "0001-01-01T00:00:00Z"},
+      {QDateTime(QDate(12000, 1, 1), QTime(0, 0), Qt::UTC), "9999-12-31T23:59:59Z"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    TakeManifest m = test::minimalManifest();
+    m.createdAt = row.date;
+    const auto file = parseJson(m.encode().toStdString());
+    EXPECT_EQ(file["createdAt"], row.text);
+    // Whatever the writer writes, its reader reads.
+    EXPECT_TRUE(TakeManifest::decode(m.encode()).has_value());
+  }
+}
+
+// ---- strict readers -------------------------------------------------------------------
+
+TEST(TakeFiles, OneBadEventFailsTheWholeLog) {
+  const std::vector<std::pair<const char*, std::string>> rows = {
+      {"kind outside the ten", R"([{"t": 0, "kind": "scene"}, {"t": 1, "kind": "wave"}])"},
+      {"kind in other case", R"([{"t": 1, "kind": "Click"}])"},
+      {"no kind", R"([{"t": 1}])"},
+      {"kind is a number", R"([{"t": 1, "kind": 3}])"},
+      {"no t", R"([{"kind": "pause"}])"},
+      {"t is null", R"([{"t": null, "kind": "pause"}])"},
+      {"t is text", R"([{"t": "1", "kind": "pause"}])"},
+      {"x is text", R"([{"t": 1, "kind": "click", "x": "0.5", "y": 0.5}])"},
+      {"right is a number", R"([{"t": 1, "kind": "click", "right": 1}])"},
+      {"laser is text", R"([{"t": 1, "kind": "stroke", "laser": "true"}])"},
+      {"a point holds text", R"([{"t": 1, "kind": "stroke", "points": [[0.1, "a"]]}])"},
+      {"points is flat", R"([{"t": 1, "kind": "stroke", "points": [0.1, 0.2]}])"},
+      {"colour below zero", R"([{"t": 1, "kind": "stroke", "color": -1}])"},
+      {"colour past 32 bits", R"([{"t": 1, "kind": "stroke", "color": 4294967296}])"},
+      {"colour with a fraction", R"([{"t": 1, "kind": "stroke", "color": 1.5}])"},
+      {"scene outside the five", R"([{"t": 0, "kind": "scene", "scene": "diagonal"}])"},
+      {"params is a list", R"([{"t": 0, "kind": "layout", "params": []}])"},
+      {"overlays is an object", R"([{"t": 0, "kind": "layout", "overlays": {}}])"},
+      {"an overlay is a number", R"([{"t": 0, "kind": "layout", "overlays": [1]}])"},
+      {"screenLook is text", R"([{"t": 0, "kind": "layout", "screenLook": "flat"}])"},
+      {"text is a number", R"([{"t": 1, "kind": "keystroke", "text": 5}])"},
+      {"an element is no object", R"([{"t": 0, "kind": "scene"}, 7])"},
+      {"the log is an object", R"({"t": 0, "kind": "scene"})"},
+      {"not JSON", R"([{"t": 0, "kind": "scene"})"},
+      {"empty file", ""},
+  };
+  for (const auto& [what, json] : rows) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(decodeTakeEvents(text(json)).has_value());
+  }
+}
+
+TEST(TakeFiles, EventReaderIgnoresUnknownKeysAndReadsNullAsAbsent) {
+  const auto events = decodeTakeEvents(text(
+      R"([{"t": 3, "kind": "click", "x": 0.5, "y": 1, "button": "middle", "right": null, "zoom": null},
+          {"t": 4.5, "kind": "keystroke", "text": "⌘K", "extra": {"deep": [1, 2]}}])"));
+  ASSERT_TRUE(events.has_value());
+  ASSERT_EQ(events->size(), 2u);
+  TakeEvent click(3, TakeEvent::Kind::click);
+  click.x = 0.5;
+  click.y = 1;
+  EXPECT_EQ((*events)[0], click);
+  EXPECT_FALSE((*events)[0].right.has_value());
+  EXPECT_EQ((*events)[1].text, QString::fromUtf8("⌘K"));
+  EXPECT_EQ(decodeTakeEvents(text("[]")), std::vector<TakeEvent>{});
+}
+
+TEST(TakeFiles, ManifestWithoutARequiredKeyFails) {
+  const auto full = parseJson(fixtureBytes(QStringLiteral("take.json")).toStdString());
+  for (const char* key :
+       {"version", "createdAt", "duration", "outputWidth", "outputHeight", "fps", "files", "settings"}) {
+    SCOPED_TRACE(key);
+    auto missing = full;
+    missing.erase(key);
+    EXPECT_FALSE(TakeManifest::decode(text(missing.dump())).has_value());
+    auto null = full;
+    null[key] = nullptr;
+    EXPECT_FALSE(TakeManifest::decode(text(null.dump())).has_value());
+  }
+  EXPECT_TRUE(TakeManifest::decode(text(full.dump())).has_value());
+}
+
+TEST(TakeFiles, ManifestWithAMistypedValueFails) {
+  const auto full = parseJson(fixtureBytes(QStringLiteral("take.json")).toStdString());
+  const std::vector<std::pair<const char*, nlohmann::ordered_json>> rows = {
+      {"version", "1"},
+      {"version", 1.5},
+      {"version", true},
+      {"duration", "16.5"},
+      {"outputWidth", 1920.5},
+      {"fps", "30"},
+      {"files", nlohmann::ordered_json::array({"program.mov"})},
+      {"files", {{"program", 1}}},
+      {"settings", nlohmann::ordered_json::array()},
+      {"settings", "{}"},
+      {"screenPointWidth", "1512"},
+      {"screenPointHeight", false},
+      {"cursorDrawnByApp", 1},
+      {"createdAt", 1709285400},
+      {"createdAt", "2024-03-01T09:30:00.000Z"},
+      {"createdAt", "2024-03-01 09:30:00Z"},
+      {"createdAt", "2024-03-01T09:30Z"},
+      {"createdAt", "2024-03-01T09:30:00"},
+      {"createdAt", "2024-02-30T09:30:00Z"},
+      {"createdAt", "2024-03-01T24:00:00Z"},
+      {"createdAt", "2024-03-01t09:30:00z"},
+      {"createdAt", "2024-03-01T09:30:00+0100"},
+      {"createdAt", "+2024-03-01T09:30:00Z"},
+      {"createdAt", ""},
+  };
+  for (const auto& [key, value] : rows) {
+    SCOPED_TRACE(std::string(key) + " = " + value.dump());
+    auto bad = full;
+    bad[key] = value;
+    EXPECT_FALSE(TakeManifest::decode(text(bad.dump())).has_value());
+  }
+}
+
+TEST(TakeFiles, ManifestOptionalKeysAbsentStayAbsent) {
+  auto file = parseJson(fixtureBytes(QStringLiteral("take.json")).toStdString());
+  file.erase("screenPointWidth");
+  file["screenPointHeight"] = nullptr;
+  file.erase("cursorDrawnByApp");
+  file["comingLater"] = {{"nested", {1, 2, 3}}};
+  file["settings"] = nlohmann::ordered_json::object();  // every setting takes its default
+  const auto m = TakeManifest::decode(text(file.dump()));
+  ASSERT_TRUE(m.has_value());
+  EXPECT_FALSE(m->screenPointWidth.has_value());
+  EXPECT_FALSE(m->screenPointHeight.has_value());
+  EXPECT_FALSE(m->cursorDrawnByApp.has_value());
+  EXPECT_EQ(m->settings.fps, StudioSettings().fps);
+  const QByteArray again = m->encode();
+  for (const char* key : {"screenPointWidth", "screenPointHeight", "cursorDrawnByApp", "comingLater", "null"})
+    EXPECT_FALSE(again.contains(key)) << key;
+}
+
+TEST(TakeFiles, ManifestReadsDatesWithAnOffset) {
+  auto file = parseJson(fixtureBytes(QStringLiteral("take.json")).toStdString());
+  file["createdAt"] = "2024-03-01T10:30:00+01:00";
+  const auto m = TakeManifest::decode(text(file.dump()));
+  ASSERT_TRUE(m.has_value());
+  EXPECT_EQ(m->createdAt, QDateTime(QDate(2024, 3, 1), QTime(9, 30), Qt::UTC));
+  file["createdAt"] = "2024-02-29T23:59:59Z";
+  EXPECT_TRUE(TakeManifest::decode(text(file.dump())).has_value());
+}
+
+TEST(TakeFiles, FilesObjectNamesWhatTheRecorderWrote) {
+  struct Row {
+    bool screen, camera;
+    std::vector<QString> roles;
+  };
+  const std::vector<Row> rows = {
+      {false, false, {"events", "program"}},
+      {true, false, {"events", "program", "screen"}},
+      {false, true, {"camera", "events", "program"}},
+      {true, true, {"camera", "events", "program", "screen"}},
+  };
+  for (const auto& row : rows) {
+    const auto files = takeFiles(row.screen, row.camera);
+    std::vector<QString> roles;
+    for (const auto& [role, name] : files) {
+      roles.push_back(role);
+      EXPECT_EQ(name, role == QLatin1String("events") ? QStringLiteral("events.json") : role + QStringLiteral(".mov"));
+    }
+    EXPECT_EQ(roles, row.roles);
+  }
+}
+
+// ---- atomic writes ---------------------------------------------------------------------
+
+// A second hard link keeps the old file's inode: a write in place would change
+// what it shows, a write through a temporary file and a rename can't.
+TEST(TakeFiles, WritesReplaceTheFileInsteadOfWritingIntoIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Row {
+    QString file;
+    std::function<std::optional<AppError>()> write;
+  };
+  const std::vector<Row> rows = {
+      {kTakeManifestFile, [&] { return writeTakeManifest(dir.path(), test::sampleManifest()); }},
+      {kTakeEventsFile, [&] { return writeTakeEvents(dir.path(), test::sampleEvents()); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file.toStdString());
+    const QString path = dir.filePath(row.file);
+    const QString keep = dir.filePath(row.file + QStringLiteral(".old"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(keep).constData()), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    EXPECT_FALSE(row.write());
+
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+    QFile kept(keep);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old contents"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2 * (&row - rows.data() + 1));
+  }
+}
+
+}  // namespace
+}  // namespace qv
