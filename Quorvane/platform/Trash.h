@@ -19,8 +19,9 @@ QString homeTrashFolder();
 // Moves `path` (a file or folder, not followed when it is a link) into the home
 // trash. On success `trashedPath`, when given, receives its new path. The error's
 // code is the errno and its description the system's text for it; the item is
-// then where it was. An item on another file system than the home trash is
-// refused (EXDEV) rather than copied.
+// then where it was. An item on another file system than the home trash goes to
+// that file system's own trash ($top/.Trash/$uid or $top/.Trash-$uid, with a
+// path relative to $top), never copied across.
 std::optional<AppError> moveToTrash(const QString& path, QString* trashedPath = nullptr);
 
 }  // namespace qv

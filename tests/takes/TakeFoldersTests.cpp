@@ -2,12 +2,14 @@
 #include "TempHome.h"
 
 #include "platform/Paths.h"
+#include "platform/Trash.h"
 #include "takes/TakeFiles.h"
 #include "takes/TakeFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -370,6 +372,52 @@ TEST_F(TakeFolders, TrashedTakesGoToTheFreedesktopTrashWithTheirInfo) {
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->code, ENOENT);
   EXPECT_EQ(QDir(trash() + "/info").entryList(QDir::Files).size(), 2);
+}
+
+// Videos on another drive (here a tmpfs): the take goes to that drive's own
+// trash, so nothing is copied across file systems.
+TEST_F(TakeFolders, ATakeOnAnotherDriveGoesToThatDrivesTrash) {
+  QTemporaryDir drive(QStringLiteral("/dev/shm/qv-videos-XXXXXX"));
+  if (!drive.isValid()) GTEST_SKIP() << "no /dev/shm";
+  struct stat homeInfo {}, driveInfo {};
+  ASSERT_EQ(::stat(QFile::encodeName(home()).constData(), &homeInfo), 0);
+  ASSERT_EQ(::stat(QFile::encodeName(drive.path()).constData(), &driveInfo), 0);
+  if (homeInfo.st_dev == driveInfo.st_dev) GTEST_SKIP() << "/dev/shm is on the home file system";
+  // The videos folder is a link to the other drive.
+  makeFolder(drive.path() + QStringLiteral("/Videos"));
+  ASSERT_EQ(::symlink(QFile::encodeName(drive.path() + "/Videos").constData(),
+                      QFile::encodeName(home() + "/Videos").constData()),
+            0);
+  ASSERT_EQ(projectsFolder(), home() + QStringLiteral("/Videos/Quorvane"));
+
+  const QString take = makeTake(QStringLiteral("On a drive"), QStringLiteral("Take 1"), at(9));
+  QString trashed;
+  ASSERT_FALSE(moveToTrash(take, &trashed));
+  EXPECT_FALSE(QFileInfo::exists(take));
+  EXPECT_TRUE(QFileInfo::exists(trashed + QStringLiteral("/take.json")));
+  EXPECT_FALSE(QFileInfo::exists(trash() + QStringLiteral("/files")) &&
+               !QDir(trash() + QStringLiteral("/files")).isEmpty());
+
+  // <top>/.Trash-<uid>/files/<name>, with the path in the info file relative to <top>.
+  const QString trashFolder = QFileInfo(QFileInfo(trashed).absolutePath()).absolutePath();
+  EXPECT_EQ(QFileInfo(trashFolder).fileName(), QStringLiteral(".Trash-%1").arg(::getuid()));
+  struct stat trashInfo {};
+  ASSERT_EQ(::stat(QFile::encodeName(trashFolder).constData(), &trashInfo), 0);
+  EXPECT_EQ(trashInfo.st_dev, driveInfo.st_dev);
+  EXPECT_EQ(trashInfo.st_mode & 0777, 0700u);
+  const QString top = QFileInfo(trashFolder).absolutePath();
+  const QString infoPath = trashFolder + QStringLiteral("/info/") + QFileInfo(trashed).fileName() + ".trashinfo";
+  const QList<QByteArray> lines = readFile(infoPath).split('\n');
+  ASSERT_GE(lines.size(), 2);
+  const QString recorded = QUrl::fromPercentEncoding(lines[1].mid(5));
+  EXPECT_FALSE(recorded.startsWith(u'/'));
+  EXPECT_EQ(QDir::cleanPath(top + u'/' + recorded),
+            drive.path() + QStringLiteral("/Videos/Quorvane/On a drive/Take 1"));
+
+  // Leave the shared drive as it was found.
+  EXPECT_TRUE(QDir(trashed).removeRecursively());
+  EXPECT_TRUE(QFile::remove(infoPath));
+  for (const char* sub : {"/files", "/info", ""}) QDir().rmdir(trashFolder + QString::fromLatin1(sub));
 }
 
 }  // namespace
