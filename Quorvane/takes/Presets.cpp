@@ -1,6 +1,7 @@
 #include "takes/Presets.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Localization.h"
 #include "platform/OutsideFile.h"
 #include "platform/Paths.h"
 #include "takes/FileOrder.h"
@@ -69,9 +70,9 @@ bool presetExists(const QString& name) {
 
 std::variant<QString, AppError> savePreset(const StudioSettings& settings, const QString& name) {
   if (!QDir().mkpath(presetsFolder()))
-    return systemError(EACCES, QStringLiteral("Couldn't create the folder %1.").arg(presetsFolder()));
+    return systemError(EACCES, localizedFormat(QStringLiteral("Couldn't create the folder %@."), {presetsFolder()}));
   const QByteArray data = settings.presetData(false);
-  if (data.isEmpty()) return systemError(EINVAL, QStringLiteral("The settings couldn't be encoded."));
+  if (data.isEmpty()) return systemError(EINVAL, localized(QStringLiteral("The settings couldn't be encoded.")));
   const QString path = presetFile(name);
   QString error;
   if (!writeFileAtomically(path, data, &error)) return systemError(EIO, error);

@@ -14,7 +14,7 @@ namespace {
 // Far above any real take (an hour of cursor events is a few megabytes) and
 // low enough that a stray huge file can't exhaust memory.
 constexpr qint64 kManifestLimit = 64LL << 20;
-constexpr qint64 kEventsLimit = 512LL << 20;
+constexpr qint64 kEventsLimit = 256LL << 20;
 
 std::optional<AppError> written(const QString& path, const QByteArray& bytes) {
   QString error;

@@ -170,6 +170,17 @@ TEST_F(Presets, AFolderInTheWayCountsAsTakenAndFailsTheSave) {
   EXPECT_TRUE(QFileInfo(presetsFolder() + QStringLiteral("/Busy.qvPreset")).isDir());
 }
 
+TEST_F(Presets, ASaveFailsWithTheFoldersErrorWhenTheFolderCantBeMade) {
+  // A file where the presets folder should be.
+  writeFile(presetsFolder(), "in the way");
+  const auto saved = savePreset(StudioSettings(), QStringLiteral("Talk"));
+  ASSERT_TRUE(std::holds_alternative<AppError>(saved));
+  EXPECT_TRUE(std::get<AppError>(saved).description.contains(presetsFolder()));
+  EXPECT_EQ(readFile(presetsFolder()), QByteArray("in the way"));
+  EXPECT_TRUE(listPresets().empty());
+  EXPECT_FALSE(presetExists(QStringLiteral("Talk")));
+}
+
 // rename(2) replaces a file, and an empty folder, without a word; the helper
 // presets and project folders move through must not.
 TEST_F(Presets, RenameWithoutReplacingRefusesEveryExistingTarget) {
