@@ -77,18 +77,37 @@ TEST(TakeFiles, WrittenFilesReadBackThroughTheFolder) {
 // ---- the writer's form ------------------------------------------------------------
 
 TEST(TakeFiles, EveryEventKeyIsWrittenInSortedOrder) {
-  TakeEvent e(1, TakeEvent::Kind::stroke, StageScene::away, 0.1, 0.2, 1.5, {});
-  e.text = QStringLiteral("A");
-  e.points = StrokePoints{{0, 0}, {1, 1}};
-  e.params = LayoutParams();
-  e.on = true;
-  e.right = true;
-  e.overlays = std::vector<StageOverlay>{};
-  e.globalOverlays = std::vector<StageOverlay>{};
-  e.screenLook = ScreenLook();
-  e.fade = 2;
-  e.laser = true;
-  e.color = 0x123456;
+  TakeEventExtras extras;
+  extras.text = QStringLiteral("A");
+  extras.points = StrokePoints{{0, 0}, {1, 1}};
+  extras.params = LayoutParams();
+  extras.on = true;
+  extras.right = true;
+  extras.overlays = std::vector<StageOverlay>{};
+  extras.globalOverlays = std::vector<StageOverlay>{};
+  extras.screenLook = ScreenLook();
+  extras.fade = 2;
+  extras.laser = true;
+  extras.color = 0x123456;
+  const TakeEvent e(1, TakeEvent::Kind::stroke, StageScene::away, 0.1, 0.2, 1.5, extras);
+  // The extras land field by field.
+  TakeEvent manual(1, TakeEvent::Kind::stroke);
+  manual.scene = StageScene::away;
+  manual.x = 0.1;
+  manual.y = 0.2;
+  manual.zoom = 1.5;
+  manual.text = extras.text;
+  manual.points = extras.points;
+  manual.params = extras.params;
+  manual.on = true;
+  manual.right = true;
+  manual.overlays = extras.overlays;
+  manual.globalOverlays = extras.globalOverlays;
+  manual.screenLook = extras.screenLook;
+  manual.fade = 2;
+  manual.laser = true;
+  manual.color = 0x123456;
+  EXPECT_EQ(e, manual);
   const auto file = parseJson(encodeTakeEvents({e}).toStdString());
   ASSERT_TRUE(file.is_array());
   // The format's seventeen keys, written out rather than taken from the code.

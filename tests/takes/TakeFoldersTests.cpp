@@ -292,6 +292,22 @@ TEST_F(TakeFolders, TitlesThatCantBeReadAreAbsent) {
   EXPECT_EQ(listProjects()[0].takes.size(), 1u);
 }
 
+TEST_F(TakeFolders, ManifestsAndEditDocumentsThatArentFilesAreLeftOutWithoutWaiting) {
+  const QString good = makeTake(QStringLiteral("Pipes"), QStringLiteral("Take 1"), at(9));
+  const QString pipe = projectFolder(QStringLiteral("Pipes")) + QStringLiteral("/Take 2");
+  makeFolder(pipe);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe + "/take.json").constData(), 0600), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(good + "/edit.json").constData(), 0600), 0);
+  makeFolder(projectFolder(QStringLiteral("Pipes")) + QStringLiteral("/Take 3/take.json"));  // a folder
+  auto listing = std::async(std::launch::async, [&] { return std::make_pair(listProjects(), takeCaptionText(good)); });
+  ASSERT_EQ(listing.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  const auto [projects, captions] = listing.get();
+  ASSERT_EQ(projects.size(), 1u);
+  EXPECT_EQ(namesOf(projects[0].takes), std::vector<QString>{"Take 1"});
+  EXPECT_EQ(captions, QString());
+  EXPECT_EQ(takeCount(QStringLiteral("Pipes")), 3);
+}
+
 TEST_F(TakeFolders, CaptionTextJoinsTheCaptionsOfTheEditDocument) {
   const QString folder = makeTake(QStringLiteral("Captions"), QStringLiteral("Take 1"), at(9));
   struct Row {
