@@ -146,6 +146,8 @@ bool isJsonNumber(std::string_view t) {
 
 // The same conversion the parser makes, independent of the process locale.
 bool overflowsDouble(std::string_view token) {
+  // Without an exponent, only more than 308 digits can reach 1.8e308.
+  if (token.size() <= 308 && token.find_first_of("eE") == std::string_view::npos) return false;
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
   const std::string text(token);
   char* end = nullptr;

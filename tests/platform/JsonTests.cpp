@@ -144,6 +144,8 @@ TEST(JsonOutOfRange, OneHugeNumberMarksOnlyItsOwnMember) {
       {"negative", R"({"b": "x", "a": -1e400})", "a", R"({"b": "x"})"},
       {"fraction and signed exponent", R"({"a": 1.5E+400, "b": [1, 2]})", "a", R"({"b": [1, 2]})"},
       {"400 digits", R"({"a": )" + kHugeInteger + R"(, "b": true})", "a", R"({"b": true})"},
+      {"309 digits, just past the largest double", R"({"a": 2)" + std::string(308, '0') + R"(, "b": 1})", "a",
+       R"({"b": 1})"},
       {"strings around it stay strings", R"({"s": "1e400", "a": 1e400, "u": "after", "v": ["", "w"]})", "a",
        R"({"s": "1e400", "u": "after", "v": ["", "w"]})"},
       {"escaped quote before it", R"({"k\"": "a\\", "a": 1e400, "z": "\"1e400"})", "a",
@@ -182,9 +184,11 @@ TEST(JsonOutOfRange, MarksInsideNestedContainersKeepTheDocumentOrder) {
 }
 
 TEST(JsonOutOfRange, TinyNumbersAndOrdinaryDocumentsAreNotMarked) {
-  const auto j = json::parse(R"({"tiny": 1e-400, "max": 1.7976931348623157e308, "s": "1e400", "n": -0})");
+  const auto j = json::parse(R"({"tiny": 1e-400, "max": 1.7976931348623157e308, "s": "1e400", "n": -0, "digits": 1)" +
+                             std::string(308, '0') + "}");
   ASSERT_TRUE(j.has_value());
   EXPECT_EQ(json::toDouble((*j)["tiny"]), 0.0);
+  EXPECT_EQ(json::toDouble((*j)["digits"]), 1e308);
   EXPECT_EQ(json::toDouble((*j)["max"]), std::numeric_limits<double>::max());
   EXPECT_EQ((*j)["s"], "1e400");
   for (auto it = j->begin(); it != j->end(); ++it) EXPECT_FALSE(json::isOutOfRangeNumber(it.value())) << it.key();
