@@ -31,6 +31,13 @@ std::optional<StudioSettings> decode(const QByteArray& data) {
   return StudioSettings::fromJson(*document);
 }
 
+// Whether `data` is a settings document at all, without reading it into settings
+// (no migration runs, no file is touched).
+bool isSettingsDocument(const QByteArray& data) {
+  const auto document = json::parse(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+  return document && document->is_object();
+}
+
 // Text that is not valid UTF-8 is written with replacement characters rather
 // than failing the whole document. Nothing only when the writer itself threw.
 template <typename Document> std::optional<QByteArray> dumped(const Document& document, int indent) {
@@ -76,7 +83,7 @@ bool StudioSettings::save() const {
   }
   UserDefaults& defaults = UserDefaults::standard();
   const auto previous = defaults.data(kStorageKey);
-  if (previous && !previous->isEmpty() && !decode(*previous) &&
+  if (previous && !previous->isEmpty() && !isSettingsDocument(*previous) &&
       !keepUnreadableAside(*previous, defaults.filePath())) {
     qWarning() << "Settings not saved; the unreadable stored settings are kept.";
     return false;
