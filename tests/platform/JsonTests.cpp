@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,117 @@ TEST(JsonOutOfRange, AHugeNumberAtTheTopIsTheMarkerItself) {
   ASSERT_TRUE(j.has_value());
   EXPECT_TRUE(json::isOutOfRangeNumber(*j));
   EXPECT_FALSE(j->is_object());
+}
+
+// Random documents with huge numbers at random places, written with random white
+// space: the parse must give the same tree, a marker exactly where a huge number was.
+class RandomDocument {
+ public:
+  explicit RandomDocument(unsigned seed) : rng_(seed) {}
+
+  // Appends the text of a random value to `text` and returns the tree it stands for.
+  Json value(std::string& text, int depth) {
+    space(text);
+    const int kind = pick(depth > 3 ? 6 : 8);
+    Json out;
+    switch (kind) {
+      case 0: out = nullptr; break;
+      case 1: out = pick(2) == 1; break;
+      case 2: out = int64_t(rng_()) - int64_t(rng_()); break;
+      case 3: out = double(int(rng_() % 20000) - 10000) / 64.0; break;
+      case 4: out = string(); break;
+      case 5: {
+        static const char* const huge[] = {"1e400", "-1E+400", "2.5e999", "-0.9e310"};
+        text += huge[pick(4)];
+        space(text);
+        return Json(Json::value_t::discarded);
+      }
+      case 6: {
+        out = Json::array();
+        text += '[';
+        const int n = pick(4);
+        for (int i = 0; i < n; ++i) {
+          if (i) text += ',';
+          out.push_back(value(text, depth + 1));
+        }
+        space(text);
+        text += ']';
+        space(text);
+        return out;
+      }
+      default: {
+        out = Json::object();
+        text += '{';
+        const int n = pick(4);
+        for (int i = 0; i < n; ++i) {
+          if (i) text += ',';
+          const std::string key = string() + std::to_string(i);  // unique keys
+          space(text);
+          text += Json(key).dump();
+          space(text);
+          text += ':';
+          out[key] = value(text, depth + 1);
+        }
+        space(text);
+        text += '}';
+        space(text);
+        return out;
+      }
+    }
+    text += out.dump();
+    space(text);
+    return out;
+  }
+
+ private:
+  int pick(int n) { return int(rng_() % unsigned(n)); }
+  void space(std::string& text) {
+    static const char spaces[] = {' ', '\n', '\t', '\r'};
+    for (int i = pick(3); i > 0; --i) text += spaces[pick(4)];
+  }
+  // Texts that look like what the scan looks for: quotes, escapes, numbers, colons.
+  std::string string() {
+    static const char* const parts[] = {"a", "1e400", "\"", "\\", ":", " ", "-5", "\u00e9", "}", "]", ","};
+    std::string out;
+    for (int i = pick(5); i > 0; --i) out += parts[pick(11)];
+    return out;
+  }
+
+  std::mt19937 rng_;
+};
+
+bool sameTree(const Json& a, const Json& b) {
+  if (a.is_discarded() || b.is_discarded()) return a.is_discarded() && b.is_discarded();
+  if (a.is_object() != b.is_object() || a.is_array() != b.is_array()) return false;
+  if (a.is_object()) {
+    if (a.size() != b.size()) return false;
+    auto ai = a.begin();
+    auto bi = b.begin();
+    for (; ai != a.end(); ++ai, ++bi) {
+      if (ai.key() != bi.key() || !sameTree(ai.value(), bi.value())) return false;
+    }
+    return true;
+  }
+  if (a.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!sameTree(a[i], b[i])) return false;
+    }
+    return true;
+  }
+  return a == b;  // numbers by value: 5 may be held as signed or unsigned
+}
+
+TEST(JsonOutOfRange, RandomDocumentsGiveTheirTreeWithMarkersInPlace) {
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    RandomDocument maker(seed);
+    std::string text;
+    const Json expected = maker.value(text, 0);
+    SCOPED_TRACE(text);
+    const auto parsed = json::parse(text);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_TRUE(sameTree(*parsed, expected));
+  }
 }
 
 // ---- 64-bit integers ------------------------------------------------------------------
