@@ -1,8 +1,8 @@
 #include "app/QuorvaneApp.h"
 
+#include "app/ApplicationAppearance.h"
+#include "app/ApplicationLanguage.h"
 #include "app/MainWindow.h"
-#include "model/AppLanguage.h"
-#include "model/Appearance.h"
 
 #include <QApplication>
 #include <QStyleFactory>

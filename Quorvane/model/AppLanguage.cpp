@@ -3,22 +3,13 @@
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QProcess>
 #include <QStringList>
-#include <QTranslator>
 
-#include <memory>
+#include <string_view>
 
 namespace qv {
 
 namespace {
-
-QString rawCode(AppLanguage language) {
-  const std::string_view raw = rawValue(language);
-  return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
-}
 
 bool sameLanguage(const QLocale& wanted, const QLocale& ours) {
   if (wanted.language() != ours.language()) return false;
@@ -26,9 +17,12 @@ bool sameLanguage(const QLocale& wanted, const QLocale& ours) {
   return ours.language() != QLocale::Chinese || wanted.script() == ours.script();
 }
 
-QPointer<QTranslator> installedTranslator;
-
 }  // namespace
+
+QString languageCode(AppLanguage language) {
+  const std::string_view raw = rawValue(language);
+  return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
+}
 
 QString displayName(AppLanguage language) {
   switch (language) {
@@ -61,7 +55,7 @@ void apply(AppLanguage language) {
   if (language == AppLanguage::system)
     UserDefaults::standard().remove(appLanguagesKey);
   else
-    UserDefaults::standard().setStringList(appLanguagesKey, {rawCode(language)});
+    UserDefaults::standard().setStringList(appLanguagesKey, {languageCode(language)});
 }
 
 AppLanguage languageForLocale(const QLocale& locale) {
@@ -73,31 +67,10 @@ AppLanguage languageForLocale(const QLocale& locale) {
   for (const QString& code : wanted) {
     const QLocale candidate(code);
     for (AppLanguage language : allCases<AppLanguage>()) {
-      if (language != AppLanguage::system && sameLanguage(candidate, QLocale(rawCode(language)))) return language;
+      if (language != AppLanguage::system && sameLanguage(candidate, QLocale(languageCode(language)))) return language;
     }
   }
   return AppLanguage::english;
-}
-
-bool installTranslator(AppLanguage language) {
-  delete installedTranslator.data();  // a deleted translator leaves the application
-  const AppLanguage resolved = language == AppLanguage::system ? languageForLocale(QLocale::system()) : language;
-  // The file name comes from our own table only, never from stored text.
-  const QString path = QStringLiteral(":/translations/quorvane_%1.qm").arg(rawCode(resolved));
-  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-  if (!translator->load(path) || !QCoreApplication::installTranslator(translator.get())) return false;
-  installedTranslator = translator.release();
-  return true;
-}
-
-bool relaunchApplication() { return relaunchApplication(QCoreApplication::applicationFilePath()); }
-
-bool relaunchApplication(const QString& program) {
-  if (!QCoreApplication::instance()) return false;
-  if (!QProcess::startDetached(program, {})) return false;
-  // Queued, so the caller's current event finishes before the quit begins.
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-  return true;
 }
 
 }  // namespace qv

@@ -1,10 +1,10 @@
 #pragma once
 // The interface language override: one of 14 languages or the system's. The choice is
 // stored as "AppleLanguages" (a list holding one code) in the standard user defaults
-// and takes effect at the next start, when installTranslator() loads its table.
+// and takes effect at the next start, when the application loads its table
+// (app/ApplicationLanguage.h).
 //
-// Thread: main (the translator and the relaunch belong to the application object);
-// currentAppLanguage() and apply() only touch the defaults and may run anywhere.
+// Thread: any; these only touch the defaults and the translation tables installed.
 
 #include "platform/Enum.h"
 
@@ -42,6 +42,9 @@ template <> struct EnumTraits<AppLanguage> {
 
 inline const QString appLanguagesKey = QStringLiteral("AppleLanguages");
 
+// The language's code as stored ("pt-BR"; empty for `system`).
+QString languageCode(AppLanguage language);
+
 // Each language's name in its own script, never translated; `system`'s follows the
 // interface language.
 QString displayName(AppLanguage language);
@@ -58,16 +61,5 @@ void apply(AppLanguage language);
 // language (Simplified Chinese only for the simplified script), else English, the
 // language of the keys.
 AppLanguage languageForLocale(const QLocale& locale);
-
-// Loads ":/translations/quorvane_<code>.qm" for the language (`system`: the desktop's
-// locale) in place of any table loaded before. False when there is no such table; the
-// keys, in English, are then shown.
-bool installTranslator(AppLanguage language);
-
-// Starts a new instance of this program and, once it has started, asks this one to
-// quit. False, and nothing quits, when the new instance could not be started.
-bool relaunchApplication();
-// The same with another executable (for tests).
-bool relaunchApplication(const QString& program);
 
 }  // namespace qv

@@ -1,15 +1,14 @@
 #pragma once
-// The program-wide appearance: follow the desktop, always light or always dark, stored
-// as "appearance.mode" in the standard user defaults and applied as the application
-// palette. A missing or unknown stored value means dark.
+// The program-wide appearance choice: follow the desktop, always light or always
+// dark, stored as "appearance.mode" in the standard user defaults. A missing or
+// unknown stored value means dark. Applying it to the running application is the
+// application's part (app/ApplicationAppearance.h).
 //
-// Thread: main (the palette belongs to the GUI thread). Changes written from another
-// thread are picked up when their notification reaches the main thread.
+// Thread: any; reading the choice only touches the defaults.
 
 #include "platform/DesktopColorScheme.h"
 #include "platform/Enum.h"
 
-#include <QPalette>
 #include <QString>
 
 #include <array>
@@ -31,21 +30,8 @@ inline const QString appearanceModeKey = QStringLiteral("appearance.mode");
 // The stored mode; missing or not a raw value gives dark (nothing is written back).
 AppearanceMode storedAppearanceMode();
 
-// Our two palettes, every role set in every colour group.
-QPalette darkPalette();
-QPalette lightPalette();
-
-// The palette a mode asks for. `system` follows the desktop's preference; with none,
-// the lightness of the platform's own palette decides.
-QPalette paletteFor(AppearanceMode mode, ColorSchemePreference desktop, const QPalette& platform);
-
-// At launch: applies the stored mode and starts following user-defaults changes and,
-// for `system`, the desktop's preference. A second call re-applies and registers
-// nothing more (it re-attaches only if the standard defaults were re-opened).
-void applyStoredAndObserve();
-
-// On every user-defaults change: re-applies only when the wanted palette differs from
-// the application's, so unrelated writes never touch the appearance.
-void reapplyIfChanged();
+// Whether a mode asks for the dark look. `system` follows the desktop's preference;
+// with none, whether the platform's own look is dark decides.
+bool wantsDarkAppearance(AppearanceMode mode, ColorSchemePreference desktop, bool platformIsDark);
 
 }  // namespace qv

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,10 +46,21 @@ TEST(CameraFormatChoiceJson, ReadsEachKeyOnItsOwn) {
       {R"({"shape": 16, "longSide": 1280})", {std::nullopt, 1280, std::nullopt}},
       {R"({"longSide": 1280.5, "frameRate": 60})", {std::nullopt, std::nullopt, 60}},
       {R"({"longSide": "1280", "frameRate": 60.0})", {std::nullopt, std::nullopt, 60}},
+      // 64-bit numbers: the extremes are kept, 2^63 and anything beyond a double
+      // cost only their own key.
+      {R"({"longSide": 9223372036854775807, "frameRate": -9223372036854775808})",
+       {std::nullopt, std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}},
+      {R"({"longSide": 4294967296, "frameRate": 2147483648})", {std::nullopt, int64_t{1} << 32, int64_t{1} << 31}},
+      {R"({"shape": "16:9", "longSide": 9223372036854775808, "frameRate": 30})",
+       {QStringLiteral("16:9"), std::nullopt, 30}},
+      {R"({"shape": "16:9", "longSide": 1e400, "frameRate": 30})", {QStringLiteral("16:9"), std::nullopt, 30}},
+      {R"({"shape": "4:3", "longSide": 1280, "frameRate": -1e400})", {QStringLiteral("4:3"), 1280, std::nullopt}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.doc);
-    EXPECT_EQ(CameraFormatChoice::fromJson(parseJson(c.doc)), c.expected);
+    const auto doc = json::parse(c.doc);  // the parser every stored document goes through
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(CameraFormatChoice::fromJson(*doc), c.expected);
   }
 }
 

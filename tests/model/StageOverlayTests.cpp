@@ -235,14 +235,23 @@ TEST(StageOverlayJson, UnreadableMemberTakesItsDefaultAlone) {
   ASSERT_EQ(cases.size(), keysWithMedia().size()) << "one row per member";
   const StageOverlay original = customOverlay();
   const StageOverlay defaults;
-  enum class Damage { missing, null, wrongType };
+  // beyondDouble: 1e400, valid JSON but no double, read through the project's parser.
+  enum class Damage { missing, null, wrongType, beyondDouble };
   for (const auto& c : cases) {
-    for (Damage damage : {Damage::missing, Damage::null, Damage::wrongType}) {
+    for (Damage damage : {Damage::missing, Damage::null, Damage::wrongType, Damage::beyondDouble}) {
       Json j = original.toJson();
       if (damage == Damage::missing) j.erase(c.key);
       else if (damage == Damage::null) j[c.key] = nullptr;
-      else j[c.key] = c.wrongType;
+      else if (damage == Damage::wrongType) j[c.key] = c.wrongType;
+      else j[c.key] = "@number@";
       SCOPED_TRACE(std::string(c.key) + ": " + (damage == Damage::missing ? "<missing>" : j[c.key].dump()));
+      if (damage == Damage::beyondDouble) {
+        std::string text = j.dump();
+        text.replace(text.find("\"@number@\""), 10, "1e400");
+        const auto parsed = json::parse(text);
+        ASSERT_TRUE(parsed.has_value());
+        j = *parsed;
+      }
       const auto decoded = StageOverlay::fromJson(j);
       ASSERT_TRUE(decoded);
       StageOverlay expected = original;

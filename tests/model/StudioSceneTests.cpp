@@ -143,6 +143,16 @@ TEST(StudioSceneJson, IdAcceptsOnlyCanonicalUuidText) {
   }
 }
 
+// `j` with `key` holding 1e400, through the parser every stored document goes through.
+Json withHugeNumber(Json j, const char* key) {
+  j[key] = "@number@";
+  std::string text = j.dump();
+  text.replace(text.find("\"@number@\""), 10, "1e400");
+  auto parsed = json::parse(text);
+  EXPECT_TRUE(parsed.has_value());
+  return parsed.value_or(Json());
+}
+
 // Each key is read on its own: a missing, null or unreadable member takes its own
 // default and leaves every other field as written.
 TEST(StudioSceneJson, UnreadableMemberTakesItsOwnDefaultOnly) {
@@ -174,12 +184,14 @@ TEST(StudioSceneJson, UnreadableMemberTakesItsOwnDefaultOnly) {
       {"screenLook", Json::array(), [](StudioScene& s) { s.screenLook.reset(); }},
   };
   for (const auto& c : cases) {
-    for (const char* how : {"bad", "null", "missing"}) {
+    // "huge": 1e400, valid JSON but no double, read through the project's parser.
+    for (const char* how : {"bad", "null", "missing", "huge"}) {
       SCOPED_TRACE(std::string(c.key) + " " + how + " " + c.bad.dump());
       Json j = fullScene().toJson();
       if (std::string(how) == "bad") j[c.key] = c.bad;
       else if (std::string(how) == "null") j[c.key] = nullptr;
-      else j.erase(c.key);
+      else if (std::string(how) == "missing") j.erase(c.key);
+      else j = withHugeNumber(j, c.key);
       StudioScene expected = fullScene();
       c.reset(expected);
       const auto got = StudioScene::fromJson(j);

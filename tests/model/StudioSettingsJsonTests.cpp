@@ -9,14 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qv {
@@ -456,6 +464,175 @@ TEST(StudioSettingsJson, MembersReadAloneOverDefaults) {
   EXPECT_TRUE(sameSettings(s, expected));
 }
 
+// ---- numbers beyond the stored types ----------------------------------------------
+
+// Through the project's parser, as every stored document is read.
+StudioSettings decodeStored(const std::string& text) {
+  const auto document = json::parse(text);
+  EXPECT_TRUE(document.has_value()) << text.substr(0, 200);
+  auto s = StudioSettings::fromJson(document.value_or(Json()));
+  EXPECT_TRUE(s) << text.substr(0, 200);
+  return s.value_or(StudioSettings{});
+}
+
+// `doc` as text with the member `key` holding the number text `number` (which a
+// Json value may not be able to hold, such as 1e400).
+std::string withNumber(Json doc, const std::string& key, const std::string& number) {
+  doc[key] = "@number@";
+  std::string text = doc.dump();
+  const std::string placeholder = "\"@number@\"";
+  text.replace(text.find(placeholder), placeholder.size(), number);
+  return text;
+}
+
+// A number too large for a double is one unreadable member: every member of the
+// document in turn holds 1e400, and only that member's field is lost.
+TEST(StudioSettingsJson, ANumberBeyondADoubleCostsOnlyItsOwnField) {
+  const StudioSettings changed = changedSettings();
+  const Json good = changed.toJson();
+  const Json defaults = StudioSettings{}.toJson();
+  for (const auto& key : kAllKeys) {
+    SCOPED_TRACE(key);
+    const StudioSettings s = decodeStored(withNumber(good, key, "1e400"));
+    Json without = good;
+    without.erase(key);
+    EXPECT_TRUE(sameSettings(s, decodeStored(without.dump())));
+    Json read = s.toJson();
+    for (const auto& other : kAllKeys) {
+      if (other != key) {
+        EXPECT_EQ(read[other], good[other]) << "lost " << other;
+      }
+    }
+    // The field itself is back at its default; without a stored platform the
+    // server address decides it.
+    if (key == "streamPlatform") {
+      EXPECT_EQ(s.streamPlatform, StreamPlatform::custom);
+    } else {
+      EXPECT_EQ(read.contains(key), defaults.contains(key));
+      if (defaults.contains(key)) {
+        EXPECT_EQ(read[key], defaults[key]);
+      }
+    }
+  }
+}
+
+TEST(StudioSettingsJson, NumbersBeyondADoubleInsideNestedRecordsAndLegacyMembers) {
+  const StudioSettings d;
+  const StudioSettings changed = changedSettings();
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void(const StudioSettings&)> check;
+  };
+  Json sceneBlur = changed.toJson();
+  sceneBlur["scenes"][0]["backdropBlur"] = "@number@";
+  Json overlayWidth = changed.toJson();
+  overlayWidth["overlays"][0]["width"] = "@number@";
+  Json choice = changed.toJson();
+  choice["cameraFormatChoices"]["usb-0000:00:14.0-1"]["longSide"] = "@number@";
+  const auto huge = [](const Json& doc) {
+    std::string text = doc.dump();
+    text.replace(text.find("\"@number@\""), 10, "-1.5e999");
+    return text;
+  };
+  const std::vector<Case> cases = {
+      {"scene member", huge(sceneBlur),
+       [&](const StudioSettings& s) {
+         ASSERT_EQ(s.scenes.size(), changed.scenes.size());
+         EXPECT_FALSE(s.scenes[0].backdropBlur);
+         EXPECT_EQ(s.scenes[0].name, changed.scenes[0].name);
+         EXPECT_EQ(s.scenes[0].sources, changed.scenes[0].sources);
+         EXPECT_EQ(s.scenes[1], changed.scenes[1]);
+       }},
+      {"overlay member", huge(overlayWidth),
+       [&](const StudioSettings& s) {
+         ASSERT_EQ(s.overlays.size(), 1u);
+         EXPECT_EQ(s.overlays[0].width, StageOverlay{}.width);
+         EXPECT_EQ(s.overlays[0].name, changed.overlays[0].name);
+         EXPECT_EQ(s.overlays[0].id, changed.overlays[0].id);
+       }},
+      {"format choice member", huge(choice),
+       [&](const StudioSettings& s) {
+         const CameraFormatChoice& c = s.cameraFormatChoices.at(QStringLiteral("usb-0000:00:14.0-1"));
+         EXPECT_FALSE(c.longSide);
+         EXPECT_EQ(c.shape, QStringLiteral("4:3"));
+         EXPECT_EQ(c.frameRate, 25);
+       }},
+      // Present but unreadable: the timer-minute migration does not run.
+      {"timer beside timer minutes", R"({"timer": 1e400, "timerMinutes": 5, "quality": 720})",
+       [&](const StudioSettings& s) {
+         EXPECT_EQ(s.timer, d.timer);
+         EXPECT_EQ(s.quality, 720);
+       }},
+      {"timer minutes", R"({"timerMinutes": 1e400, "fps": 60})",
+       [&](const StudioSettings& s) {
+         EXPECT_EQ(s.timer, d.timer);
+         EXPECT_EQ(s.fps, 60);
+       }},
+      // An unreadable new margin lets the single old margin through.
+      {"margin beside the old margin", R"({"virtualCameraMarginX": 1e400, "virtualCameraMargin": 0.1})",
+       [&](const StudioSettings& s) {
+         EXPECT_DOUBLE_EQ(s.virtualCameraMarginX, 0.05);
+         EXPECT_DOUBLE_EQ(s.virtualCameraMarginY, 0.05);
+       }},
+      {"old margin", R"({"virtualCameraMargin": 1e400, "virtualCameraMarginY": 0.3})",
+       [&](const StudioSettings& s) {
+         EXPECT_EQ(s.virtualCameraMarginX, d.virtualCameraMarginX);
+         EXPECT_DOUBLE_EQ(s.virtualCameraMarginY, 0.3);
+       }},
+      {"list element", R"({"recentBackdropImages": ["/a.png", 1e400], "presenterName": "Ada"})",
+       [&](const StudioSettings& s) {
+         EXPECT_EQ(s.recentBackdropImages, d.recentBackdropImages);
+         EXPECT_EQ(s.presenterName, QStringLiteral("Ada"));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check(decodeStored(c.text));
+  }
+}
+
+// Integers are 64-bit: their extremes are kept; 2^63 and beyond cost only the field.
+TEST(StudioSettingsJson, IntegerFieldsKeep64BitValues) {
+  using Field = int64_t StudioSettings::*;
+  const StudioSettings d;
+  const StudioSettings changed = changedSettings();
+  struct Key {
+    const char* key;
+    Field field;
+  };
+  const std::vector<Key> keys = {{"quality", &StudioSettings::quality},
+                                 {"fps", &StudioSettings::fps},
+                                 {"streamBitrateKbps", &StudioSettings::streamBitrateKbps}};
+  struct Value {
+    const char* text;
+    std::optional<int64_t> expected;  // none: the field's default
+  };
+  const std::vector<Value> values = {
+      {"9223372036854775807", std::numeric_limits<int64_t>::max()},
+      {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+      {"2147483648", int64_t{1} << 31},
+      {"4294967297", (int64_t{1} << 32) + 1},
+      {"-2147483649", -(int64_t{1} << 31) - 1},
+      {"9223372036854775808", std::nullopt},
+      {"18446744073709551616", std::nullopt},
+      {"9.3e18", std::nullopt},
+      {"1e400", std::nullopt},
+  };
+  for (const auto& k : keys) {
+    for (const auto& v : values) {
+      SCOPED_TRACE(std::string(k.key) + " = " + v.text);
+      const StudioSettings s = decodeStored(withNumber(changed.toJson(), k.key, v.text));
+      StudioSettings expected = changed;
+      expected.*k.field = v.expected.value_or(d.*k.field);
+      EXPECT_TRUE(sameSettings(s, expected));
+      if (v.expected) {
+        EXPECT_EQ(decodeStored(s.toJson().dump()).*k.field, *v.expected) << "written back";
+      }
+    }
+  }
+}
+
 // One unreadable element of these lists costs only that element.
 TEST(StudioSettingsJson, UnreadableListElementsAreDroppedAndTheRestKept) {
   struct Case {
@@ -774,6 +951,70 @@ TEST_F(WatermarkMigration, NothingMigratesWithoutAFileOrWithStoredGlobalOverlays
       EXPECT_EQ(s.globalOverlays[0].name, "Badge");
     }
   }
+}
+
+// The logo path is checked and then opened; a path that turns into a FIFO between
+// the two must be refused, not waited on for a writer that never comes. A second
+// thread keeps exchanging the logo with a FIFO while the documents are read.
+TEST_F(WatermarkMigration, ALogoSwappedForAFifoIsNeverWaitedOn) {
+  const QByteArray logoName = QFile::encodeName(logo);
+  const QByteArray fifoName = QFile::encodeName(dir.filePath(QStringLiteral("swap.fifo")));
+  ASSERT_EQ(::mkfifo(fifoName.constData(), 0600), 0);
+  if (::renameat2(AT_FDCWD, logoName.constData(), AT_FDCWD, fifoName.constData(), RENAME_EXCHANGE) != 0)
+    GTEST_SKIP() << "this file system can't exchange names: " << std::strerror(errno);
+
+  constexpr int kReads = 3000;
+  std::atomic<int> reads{0};
+  std::atomic<bool> done{false};
+  std::atomic<bool> stop{false};
+  int migrated = 0;
+  int withAspect = 0;
+  std::thread reader([&] {
+    for (int i = 0; i < kReads && !stop; ++i) {
+      const StudioSettings s = decode(docWithLogo(logo, "topRight").dump());
+      if (!s.globalOverlays.empty()) {
+        ++migrated;
+        if (s.globalOverlays[0].aspect) ++withAspect;
+      }
+      reads.fetch_add(1);
+    }
+    done = true;
+  });
+  std::atomic<bool> swapping{true};
+  std::thread swapper([&] {
+    while (swapping) ::renameat2(AT_FDCWD, logoName.constData(), AT_FDCWD, fifoName.constData(), RENAME_EXCHANGE);
+  });
+
+  // A reader that stops making progress is waiting on the FIFO: stop it, and let
+  // it go by opening the FIFO for writing (both names, whichever it is now).
+  bool stalled = false;
+  int seen = -1;
+  auto lastProgress = std::chrono::steady_clock::now();
+  while (!done) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int now = reads.load();
+    if (now != seen) {
+      seen = now;
+      lastProgress = std::chrono::steady_clock::now();
+    }
+    // One read takes well under a millisecond; seconds without one is a wait.
+    if (!stalled && std::chrono::steady_clock::now() - lastProgress < std::chrono::seconds(3)) continue;
+    stalled = true;
+    stop = true;
+    for (const QByteArray& name : {logoName, fifoName}) {
+      const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  swapping = false;
+  swapper.join();
+  reader.join();
+
+  ASSERT_FALSE(stalled) << "the migration waited on a FIFO after " << reads.load() << " reads";
+  EXPECT_EQ(reads.load(), kReads);
+  // Some reads found the picture, and it was read for real.
+  EXPECT_GT(withAspect, 0);
+  EXPECT_LE(withAspect, migrated);
 }
 
 TEST_F(WatermarkMigration, UnreadableGlobalOverlaysDoNotBlockIt) {

@@ -3,10 +3,15 @@
 #include "platform/UserDefaults.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <string>
@@ -344,6 +349,118 @@ TEST_F(StudioSettingsStorage, ReadableMembersSurviveUnreadableOnes) {
   EXPECT_EQ(StudioSettings::load(), expected);
 }
 
+// A number beyond a double used to make the whole entry unreadable, so the next
+// save wiped every setting; now it costs its own member only.
+TEST_F(StudioSettingsStorage, ANumberBeyondADoubleCostsOnlyItsMember) {
+  UserDefaults::standard().setData(kKey, R"({"quality": 720, "padding": 1e400, "presenterName": "Ada"})");
+  StudioSettings expected;
+  expected.quality = 720;
+  expected.presenterName = QStringLiteral("Ada");
+  const StudioSettings loaded = StudioSettings::load();
+  EXPECT_EQ(loaded, expected);
+  ASSERT_TRUE(loaded.save());
+  EXPECT_EQ(StudioSettings::load(), expected);
+}
+
+// ---- unreadable entries are kept aside -------------------------------------------------
+
+const QString kAsidePrefix = QStringLiteral("studioSettings.v1.unreadable-");
+
+// The copies kept beside the defaults file, by name.
+QStringList asideCopies(const QString& folder) {
+  return QDir(folder).entryList({kAsidePrefix + QStringLiteral("*")}, QDir::Files, QDir::Name);
+}
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+TEST_F(StudioSettingsStorage, AnUnreadableEntryIsKeptAsideBeforeTheFirstSave) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool keptAside;
+  };
+  const std::vector<Case> cases = {
+      {"not JSON at all", QByteArray("quality=720; presenter=Ada"), true},
+      {"garbage bytes", QByteArray("\xff\xfe\x00garbage\x01", 11), true},
+      {"truncated object", QByteArray(R"({"quality": 720, "presenterName": "Ad)"), true},
+      {"array", QByteArray("[1]"), true},
+      {"number", QByteArray("42"), true},
+      {"readable with an unreadable member", QByteArray(R"({"quality": "high"})"), false},
+      {"empty", QByteArray(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    UserDefaults::setStandardPath(folder.filePath(QStringLiteral("defaults.conf")));
+    UserDefaults::standard().setData(kKey, c.bytes);
+
+    // Loading changes nothing: the defaults (or the readable members), no copy.
+    const StudioSettings loaded = StudioSettings::load();
+    EXPECT_EQ(loaded.presenterName, QString());
+    EXPECT_TRUE(asideCopies(folder.path()).isEmpty());
+    EXPECT_EQ(stored(), c.bytes);
+
+    StudioSettings changed = loaded;
+    changed.presenterName = QStringLiteral("Grace");
+    ASSERT_TRUE(changed.save());
+    EXPECT_EQ(StudioSettings::load(), changed);
+
+    const QStringList copies = asideCopies(folder.path());
+    if (!c.keptAside) {
+      EXPECT_TRUE(copies.isEmpty()) << copies.join(u' ').toStdString();
+      continue;
+    }
+    ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^studioSettings\\.v1\\.unreadable-\\d{8}T\\d{6}Z$"))
+                    .match(copies[0])
+                    .hasMatch())
+        << copies[0].toStdString();
+    EXPECT_EQ(contents(folder.filePath(copies[0])), c.bytes);
+
+    // The entry is readable now: later saves keep nothing more.
+    changed.quality = 720;
+    ASSERT_TRUE(changed.save());
+    EXPECT_EQ(asideCopies(folder.path()), copies);
+  }
+}
+
+TEST_F(StudioSettingsStorage, EveryUnreadableEntryGetsItsOwnCopy) {
+  const std::vector<QByteArray> entries = {"first {", "second {", "third {"};
+  for (const QByteArray& entry : entries) {
+    UserDefaults::standard().setData(kKey, entry);
+    ASSERT_TRUE(StudioSettings().save());
+  }
+  const QStringList copies = asideCopies(dir_.path());
+  ASSERT_EQ(copies.size(), 3);
+  std::vector<QByteArray> kept;
+  for (const QString& name : copies) kept.push_back(contents(dir_.filePath(name)));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, entries);
+}
+
+// When the copy can't be written, the unreadable entry is not replaced either.
+TEST_F(StudioSettingsStorage, AFailedCopyLeavesTheUnreadableEntryInPlace) {
+  const QString folder = dir_.filePath(QStringLiteral("config"));
+  UserDefaults::setStandardPath(folder + QStringLiteral("/defaults.conf"));
+  const QByteArray unreadable("not json");
+  UserDefaults::standard().setData(kKey, unreadable);
+  // A file where the folder was: nothing can be written beside the defaults now.
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  {
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  StudioSettings s;
+  s.presenterName = QStringLiteral("Grace");
+  EXPECT_FALSE(s.save());
+  EXPECT_EQ(stored(), unreadable);
+}
+
 TEST_F(StudioSettingsStorage, LoadDoesNotMakeScenes) {
   StudioSettings s;
   s.presenterName = QStringLiteral("Ada");
@@ -574,6 +691,31 @@ TEST(StudioSettingsApplyPreset, UnreadableDataFailsAndChangesNothing) {
     const StudioSettings before = s;
     EXPECT_FALSE(s.applyPreset(data));
     EXPECT_EQ(s, before);
+  }
+}
+
+// A preset member holding a number beyond a double is one unreadable member: the
+// preset is applied as if that member were missing.
+TEST(StudioSettingsApplyPreset, ANumberBeyondADoubleCostsOnlyItsMember) {
+  const StudioSettings maker = RandomSettings(21).make();
+  const Json preset = parsed(maker.presetData(false));
+  for (const char* key : {"quality", "zoomStrength", "teleprompterSpeed", "accentHex", "timer", "captionStyle",
+                          "padding", "activeSceneID"}) {
+    SCOPED_TRACE(key);
+    Json marked = preset;
+    marked[key] = "@number@";
+    std::string text = marked.dump(2);
+    text.replace(text.find("\"@number@\""), 10, "-2.5e+401");
+    Json without = preset;
+    without.erase(key);
+
+    StudioSettings applied = machineSettings();
+    StudioSettings expected = machineSettings();
+    ASSERT_TRUE(applied.applyPreset(QByteArray::fromStdString(text)));
+    ASSERT_TRUE(expected.applyPreset(QByteArray::fromStdString(without.dump(2))));
+    EXPECT_EQ(applied, expected);
+    EXPECT_EQ(applied.presenterName, maker.presenterName);
+    EXPECT_EQ(applied.teleprompterScript, maker.teleprompterScript);
   }
 }
 
