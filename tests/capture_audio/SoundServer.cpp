@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,45 @@ QString writeToneFile(double amplitude, double frequency, double seconds) {
     samples[size_t(i)] = float(amplitude * std::sin(2.0 * std::numbers::pi * frequency * i / rate));
   file.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * sizeof(float)));
   return path;
+}
+
+namespace {
+
+// A mono 48 kHz 32-bit float WAV file, the form the sample cache loads.
+QString writeToneWav(double amplitude, double frequency, double seconds) {
+  const QString raw = writeToneFile(amplitude, frequency, seconds);
+  QFile rawFile(raw);
+  EXPECT_TRUE(rawFile.open(QIODevice::ReadOnly));
+  const QByteArray data = rawFile.readAll();
+  QByteArray header;
+  auto u32 = [&header](uint32_t v) { header.append(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&header](uint16_t v) { header.append(reinterpret_cast<const char*>(&v), 2); };
+  header.append("RIFF");
+  u32(uint32_t(36 + data.size()));
+  header.append("WAVEfmt ");
+  u32(16);
+  u16(3);  // IEEE float
+  u16(1);
+  u32(48000);
+  u32(48000 * 4);
+  u16(4);
+  u16(32);
+  header.append("data");
+  u32(uint32_t(data.size()));
+  const QString path = QString(raw).replace(QStringLiteral(".raw"), QStringLiteral(".wav"));
+  QFile wav(path);
+  EXPECT_TRUE(wav.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  wav.write(header + data);
+  return path;
+}
+
+}  // namespace
+
+void playToneFromServer(double amplitude, double frequency, double seconds, const QString& sink) {
+  const QString file = writeToneWav(amplitude, frequency, seconds);
+  const QString name = QFileInfo(file).completeBaseName();
+  pactl({QStringLiteral("upload-sample"), file, name});
+  pactl({QStringLiteral("play-sample"), name, sink});
 }
 
 std::unique_ptr<QProcess> playTone(const QString& rawFile, const QString& sink) {

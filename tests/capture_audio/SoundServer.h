@@ -25,7 +25,14 @@ void unloadModule(const QString& module);
 QString writeToneFile(double amplitude, double frequency, double seconds);
 
 // Starts playing a raw tone file into `sink` (the default output when empty).
+// The player is a client that must keep the server fed: on a busy machine it can
+// fall behind, and the sink then plays silence in the middle of the tone.
 std::unique_ptr<QProcess> playTone(const QString& rawFile, const QString& sink = {});
+
+// Plays the same tone from the server's own sample cache into `sink`: no client
+// has to keep up, so the tone reaches the sink whole however busy the machine is.
+// Returns once the server has started it.
+void playToneFromServer(double amplitude, double frequency, double seconds, const QString& sink);
 
 // The source-output (record stream) indexes the server has, each with the index of
 // the source it records.
