@@ -12,13 +12,12 @@
 namespace qv::test {
 
 QString pactl(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral("pactl"), args);
+  ChildProcess process;
+  EXPECT_TRUE(process.start(QStringLiteral("pactl"), args));
   const bool finished = process.waitForFinished(10'000);
   EXPECT_TRUE(finished) << "pactl " << args.join(' ').toStdString();
-  EXPECT_EQ(process.exitCode(), 0) << "pactl " << args.join(' ').toStdString() << ": "
-                                   << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+  EXPECT_EQ(process.exitCode(), 0) << "pactl " << args.join(' ').toStdString();
+  return QString::fromUtf8(process.standardOutput()).trimmed();
 }
 
 QString loadMicrophone(const QString& name, const QString& sink) {
@@ -84,15 +83,14 @@ void playToneFromServer(double amplitude, double frequency, double seconds, cons
   pactl({QStringLiteral("play-sample"), name, sink});
 }
 
-std::unique_ptr<QProcess> playTone(const QString& rawFile, const QString& sink) {
-  auto process = std::make_unique<QProcess>();
+std::unique_ptr<ChildProcess> playTone(const QString& rawFile, const QString& sink) {
+  auto process = std::make_unique<ChildProcess>();
   QStringList args{QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
                    QStringLiteral("--rate=48000"), QStringLiteral("--channels=1"),
                    QStringLiteral("--latency-msec=20")};
   if (!sink.isEmpty()) args << QStringLiteral("--device=%1").arg(sink);
   args << rawFile;
-  process->start(QStringLiteral("pacat"), args);
-  EXPECT_TRUE(process->waitForStarted(5'000));
+  EXPECT_TRUE(process->start(QStringLiteral("pacat"), args));
   return process;
 }
 

@@ -3,12 +3,13 @@
 // and unloads modules, sets defaults, plays tones into sinks, and reads what the
 // server reports, all through its own command-line clients.
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
+
+#include "ChildProcess.h"
 
 namespace qv::test {
 
@@ -27,7 +28,7 @@ QString writeToneFile(double amplitude, double frequency, double seconds);
 // Starts playing a raw tone file into `sink` (the default output when empty).
 // The player is a client that must keep the server fed: on a busy machine it can
 // fall behind, and the sink then plays silence in the middle of the tone.
-std::unique_ptr<QProcess> playTone(const QString& rawFile, const QString& sink = {});
+std::unique_ptr<ChildProcess> playTone(const QString& rawFile, const QString& sink = {});
 
 // Plays the same tone from the server's own sample cache into `sink`: no client
 // has to keep up, so the tone reaches the sink whole however busy the machine is.
