@@ -104,4 +104,6 @@ void MicrophoneSource::deliver(const AudioSamples& samples) {
   if (onLevel) onLevel(microphoneLevel(samples));
 }
 
+int64_t MicrophoneSource::queuedFrames() const { return handOff_->pendingFrames(); }
+
 }  // namespace qv

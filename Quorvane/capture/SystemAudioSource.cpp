@@ -42,4 +42,6 @@ void SystemAudioSource::stop() {
 
 bool SystemAudioSource::isRunning() const { return stream_ && stream_->isAlive(); }
 
+int64_t SystemAudioSource::queuedFrames() const { return handOff_->pendingFrames(); }
+
 }  // namespace qv

@@ -51,6 +51,9 @@ class SystemAudioSource {
 
   // Audio lost or dropped so far, from any thread.
   AudioDropCounts dropCounts() const { return counters_.snapshot(); }
+  // Frames waiting on the queue for the callbacks (at most a second's worth),
+  // from any thread.
+  int64_t queuedFrames() const;
 
  private:
   std::shared_ptr<AudioBackend> backend_;

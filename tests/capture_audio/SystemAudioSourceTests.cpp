@@ -201,15 +201,13 @@ TEST(SystemAudioSource, ACallbackThatFallsBehindCostsAtMostOneSecondOfQueue) {
   test::AudioCollector collector;
   SystemAudioSource source;
   std::atomic<bool> firstCall{true};
-  int64_t resumedNs = 0;
-  std::vector<int64_t> calledNs;  // written on the queue, read after stop()
+  std::atomic<int64_t> queuedWhenDropping{-1};
   source.onSamples = [&](const AudioSamples& samples) {
     // The first call stalls until the source has had to drop audio.
     if (firstCall.exchange(false)) {
       for (int i = 0; i < 1000 && source.dropCounts().droppedFrames == 0; ++i) std::this_thread::sleep_for(10ms);
-      resumedNs = hostTimeNanos();
+      queuedWhenDropping = source.queuedFrames();
     }
-    calledNs.push_back(hostTimeNanos());
     collector.addSamples(samples);
   };
   ASSERT_EQ(source.start(), std::nullopt);
@@ -221,15 +219,11 @@ TEST(SystemAudioSource, ACallbackThatFallsBehindCostsAtMostOneSecondOfQueue) {
   ASSERT_GT(counts.droppedFrames, 0);
   EXPECT_GT(counts.droppedBuffers, 0);
   const auto deliveries = collector.deliveries();
-  // What had waited on the queue comes in one burst once the stalled call
-  // returns: about the one second the queue holds, and never more (a fresh
-  // buffer or two may join the burst).
-  ASSERT_EQ(calledNs.size(), deliveries.size());
-  int64_t queuedFrames = 0;
-  for (size_t i = 1; i < deliveries.size() && calledNs[i] < resumedNs + 15'000'000; ++i)
-    queuedFrames += int64_t(deliveries[i].samples.frameCount());
-  EXPECT_LE(queuedFrames, 48000 + 2 * 960);
-  EXPECT_GE(queuedFrames, 48000 / 2);
+  // The queue filled up to its second of audio, short of one buffer at most,
+  // and no further.
+  EXPECT_LE(queuedWhenDropping.load(), 48000);
+  EXPECT_GE(queuedWhenDropping.load(), 48000 - 2 * 960);
+  EXPECT_EQ(source.queuedFrames(), 0);
   // The delivered audio jumps over what was dropped (or lost): its stamps keep it
   // on the clock.
   double jumpedSeconds = 0;
