@@ -11,13 +11,18 @@ AudioSampleClock::Stamp AudioSampleClock::stamp(int64_t measuredNs, size_t frame
   double stampNs = double(measuredNs);
   if (nextNs_) {
     const double errorNs = double(measuredNs) - *nextNs_;
-    const auto framesOff = int64_t(std::llround(std::abs(errorNs) * sampleRate_ / 1e9));
-    if (errorNs > double(discontinuityThresholdNs)) {
-      result.lostFrames = framesOff;
-    } else if (errorNs < -double(discontinuityThresholdNs)) {
-      result.repeatedFrames = framesOff;
-    } else {
+    const int side = errorNs > double(discontinuityThresholdNs) ? 1 : errorNs < -double(discontinuityThresholdNs) ? -1 : 0;
+    offCount_ = side != 0 && side == offSide_ ? offCount_ + 1 : (side != 0 ? 1 : 0);
+    offSide_ = side;
+    if (side == 0) {
       stampNs = *nextNs_ + errorNs / 16.0;
+    } else if (offCount_ < confirmingBuffers) {
+      stampNs = *nextNs_;  // not yet believed: keep to the sample count
+    } else {
+      const auto framesOff = int64_t(std::llround(std::abs(errorNs) * sampleRate_ / 1e9));
+      (side > 0 ? result.lostFrames : result.repeatedFrames) = framesOff;
+      offSide_ = 0;
+      offCount_ = 0;
     }
   }
   result.hostTimeNs = int64_t(std::llround(stampNs));

@@ -8,10 +8,13 @@
 // the stamp follows the sample count instead (the previous stamp plus the
 // previous buffer's length) and is pulled a sixteenth of the way towards the
 // measurement each time, which absorbs jitter and slow clock drift. When the
-// measurement runs more than `discontinuityThresholdNs` ahead of the sample
-// count, the server delivered less audio than time passed: those frames are
-// lost, and the stamp jumps to the measurement. When it runs that far behind,
-// the stream repeated audio it had already delivered.
+// measurement stays more than `discontinuityThresholdNs` ahead of the sample
+// count for `confirmingBuffers` buffers in a row, the server delivered less audio
+// than time passed: those frames are lost, and the stamp jumps to the
+// measurement. When it stays that far behind, the stream repeated audio it had
+// already delivered. A measurement that is off only briefly (a late timing
+// report on a busy machine) is ignored, so it neither moves the stamps nor
+// counts.
 //
 // Thread: one stream's reading thread; not shared.
 
@@ -24,6 +27,7 @@ namespace qv {
 class AudioSampleClock {
  public:
   static constexpr int64_t discontinuityThresholdNs = 50'000'000;
+  static constexpr int confirmingBuffers = 3;
 
   struct Stamp {
     int64_t hostTimeNs = 0;
@@ -44,6 +48,8 @@ class AudioSampleClock {
  private:
   int sampleRate_;
   std::optional<double> nextNs_;  // where the sample count puts the next first frame
+  int offSide_ = 0;               // -1 behind, +1 ahead: the side of the last far-off measurements
+  int offCount_ = 0;              // how many of them in a row
 };
 
 }  // namespace qv

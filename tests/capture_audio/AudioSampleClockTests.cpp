@@ -2,6 +2,7 @@
 // server's measurements steer them, and jumps beyond the threshold are counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,30 +59,36 @@ TEST(AudioSampleClock, JumpsBeyondTheThresholdAreCountedOnceAndFollowed) {
   struct Case {
     const char* name;
     int64_t jumpNs;  // from buffer 10 on
+    int lastBuffer;  // until this buffer (exclusive)
     int64_t lost;
     int64_t repeated;
   };
+  const int confirmed = 10 + AudioSampleClock::confirmingBuffers - 1;
   const std::vector<Case> cases{
-      {"a gap of 200 ms", 200'000'000, 9600, 0},
-      {"a gap just over the threshold", 60'000'000, 2880, 0},
-      {"an overlap of 100 ms", -100'000'000, 0, 4800},
-      {"a step inside the threshold", 40'000'000, 0, 0},
+      {"a gap of 200 ms", 200'000'000, 40, 9600, 0},
+      {"a gap just over the threshold", 60'000'000, 40, 2880, 0},
+      {"an overlap of 100 ms", -100'000'000, 40, 0, 4800},
+      {"a step inside the threshold", 40'000'000, 40, 0, 0},
+      {"a measurement off for two buffers", 300'000'000, 12, 0, 0},
+      {"a measurement behind for two buffers", -300'000'000, 12, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const StampedRun run = stampBuffers(40, [&](int i) { return i >= 10 ? c.jumpNs : 0; });
+    const StampedRun run = stampBuffers(40, [&](int i) { return i >= 10 && i < c.lastBuffer ? c.jumpNs : 0; });
     EXPECT_EQ(run.lost, c.lost);
     EXPECT_EQ(run.repeated, c.repeated);
     if (c.lost || c.repeated) {
-      EXPECT_EQ(run.stamps[10].lostFrames, c.lost);
-      EXPECT_EQ(run.stamps[10].repeatedFrames, c.repeated);
-      EXPECT_EQ(run.stamps[10].hostTimeNs, startNs + 10 * bufferNs + c.jumpNs);
+      EXPECT_EQ(run.stamps[confirmed].lostFrames, c.lost);
+      EXPECT_EQ(run.stamps[confirmed].repeatedFrames, c.repeated);
+      EXPECT_EQ(run.stamps[confirmed].hostTimeNs, startNs + confirmed * bufferNs + c.jumpNs);
+      // Until confirmed, the stamps keep to the sample count.
+      for (int i = 10; i < confirmed; ++i) EXPECT_EQ(run.stamps[size_t(i)].hostTimeNs, startNs + i * bufferNs);
     } else {
       // Absorbed a sixteenth at a time: never a jump, and monotonic.
       for (size_t i = 1; i < run.stamps.size(); ++i) {
         const int64_t step = run.stamps[i].hostTimeNs - run.stamps[i - 1].hostTimeNs;
         EXPECT_GT(step, bufferNs - 1);
-        EXPECT_LT(step, bufferNs + c.jumpNs / 16 + 1);
+        EXPECT_LT(step, bufferNs + std::max<int64_t>(c.jumpNs, 0) / 16 + 1);
       }
     }
   }

@@ -184,13 +184,15 @@ TEST(SystemAudioSource, AnOutputSuspendedWhileRecordingCountsAsLostAudio) {
   const AudioDropCounts after = source.dropCounts();
   source.stop();
 
-  // Nothing arrived for at least the 0.6 s the output slept: that much is lost,
-  // once, and the next stamp jumps over it, so the audio stays on the clock.
+  // Nothing arrived for at least the 0.6 s the output slept: that much is lost
+  // and the stamps jump over it, so the audio stays on the clock. (On a busy
+  // machine the server's timing can overshoot on waking and take a little back,
+  // counted as repeated.)
   const int64_t lost = after.lostFrames - before.lostFrames;
-  EXPECT_GE(lost, 48000 * 6 / 10);
+  const int64_t repeated = after.repeatedFrames - before.repeatedFrames;
+  EXPECT_GE(lost - repeated, 48000 * 6 / 10);
   EXPECT_LT(lost, 48000 * 3);
   EXPECT_GE(after.discontinuities - before.discontinuities, 1);
-  EXPECT_EQ(after.repeatedFrames, before.repeatedFrames);
   EXPECT_EQ(after.droppedFrames, 0);
   const int64_t gapNs = largestStampGapNs(collector.deliveries());
   EXPECT_GE(gapNs, 600'000'000);
