@@ -48,6 +48,10 @@ class AudioCollector {
   int events_ = 0;
 };
 
+// How many buffers are stamped at or before the one before them. A source steps
+// its stamps back only where it counted repeated audio.
+int64_t stampsGoingBack(const std::vector<Delivery>& deliveries);
+
 // The name of the calling thread (as a serial queue sets it).
 QString currentThreadName();
 

@@ -110,8 +110,10 @@ TEST_F(MicrophoneWithDevices, ToneAtMinus20dBReadsTwoThirdsOnTheMicQueue) {
     EXPECT_EQ(delivery.samples.channels, 1);
     EXPECT_EQ(delivery.threadName, micQueueThreadName());
   }
-  for (size_t i = 1; i < deliveries.size(); ++i)
-    EXPECT_LT(deliveries[i - 1].samples.hostTimeNs, deliveries[i].samples.hostTimeNs);
+  // The stamps move forward, except where the server repeated audio (a busy
+  // player's underrun can make the sink play a stretch again).
+  const AudioDropCounts counts = source.dropCounts();
+  EXPECT_LE(test::stampsGoingBack(deliveries), counts.repeatedFrames > 0 ? counts.discontinuities : 0);
 }
 
 TEST_F(MicrophoneWithDevices, SwitchingDevicesMovesTheRunningStreamWithoutARestart) {

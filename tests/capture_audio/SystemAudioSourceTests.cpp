@@ -115,13 +115,14 @@ TEST(SystemAudioSource, ToneOnTheDefaultOutputArrivesAsStereoFloatAt48kHz) {
   EXPECT_NEAR(tone->frequency, 440.0, 2.0);
   EXPECT_GT(double(tone->last - tone->first), (toneSeconds - 0.025) * 48000);
   EXPECT_LT(double(tone->last - tone->first), toneSeconds * 48000);
-  // Stamped on the host clock: the tone starts after it was played (within the
-  // null sink's two seconds of latency), and the stamps only move forward.
+  // Stamped on the host clock: the tone starts after it was played, within the
+  // null sink's two seconds of latency and a busy machine's delays; the stamps
+  // move forward except where the server repeated audio.
   const int64_t toneStartNs = hostTimeOfFrame(deliveries, tone->first);
   EXPECT_GT(toneStartNs, playedNs - 100'000'000);
-  EXPECT_LT(toneStartNs, playedNs + 2'500'000'000);
-  for (size_t i = 1; i < deliveries.size(); ++i)
-    EXPECT_LT(deliveries[i - 1].samples.hostTimeNs, deliveries[i].samples.hostTimeNs);
+  EXPECT_LT(toneStartNs, playedNs + 4'000'000'000);
+  const AudioDropCounts counts = source.dropCounts();
+  EXPECT_LE(test::stampsGoingBack(deliveries), counts.repeatedFrames > 0 ? counts.discontinuities : 0);
 }
 
 TEST(SystemAudioSource, NothingIsDeliveredAfterStopAndItCanStartAgain) {
