@@ -1,5 +1,6 @@
 #include "capture/AudioSampleClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -11,11 +12,14 @@ AudioSampleClock::Stamp AudioSampleClock::stamp(int64_t measuredNs, size_t frame
   double stampNs = double(measuredNs);
   if (nextNs_) {
     const double errorNs = double(measuredNs) - *nextNs_;
-    const int side = errorNs > double(discontinuityThresholdNs) ? 1 : errorNs < -double(discontinuityThresholdNs) ? -1 : 0;
+    const auto threshold = double(discontinuityThresholdNs);
+    const int side = errorNs > threshold ? 1 : errorNs < -threshold ? -1 : 0;
     offCount_ = side != 0 && side == offSide_ ? offCount_ + 1 : (side != 0 ? 1 : 0);
     offSide_ = side;
     if (side == 0) {
-      stampNs = *nextNs_ + errorNs / 16.0;
+      // Never back by more than half the previous buffer: stamps keep moving
+      // forward even behind a buffer of a few frames.
+      stampNs = *nextNs_ + std::max(errorNs / 16.0, -lastLengthNs_ / 2.0);
     } else if (offCount_ < confirmingBuffers) {
       stampNs = *nextNs_;  // not yet believed: keep to the sample count
     } else {
@@ -26,7 +30,8 @@ AudioSampleClock::Stamp AudioSampleClock::stamp(int64_t measuredNs, size_t frame
     }
   }
   result.hostTimeNs = int64_t(std::llround(stampNs));
-  nextNs_ = stampNs + double(frames) * 1e9 / sampleRate_;
+  lastLengthNs_ = double(frames) * 1e9 / sampleRate_;
+  nextNs_ = stampNs + lastLengthNs_;
   return result;
 }
 

@@ -7,7 +7,8 @@
 // it. That measurement jitters by a few milliseconds from buffer to buffer, so
 // the stamp follows the sample count instead (the previous stamp plus the
 // previous buffer's length) and is pulled a sixteenth of the way towards the
-// measurement each time, which absorbs jitter and slow clock drift. When the
+// measurement each time (back by at most half the previous buffer, so stamps
+// always move forward), which absorbs jitter and slow clock drift. When the
 // measurement stays more than `discontinuityThresholdNs` ahead of the sample
 // count for `confirmingBuffers` buffers in a row, the server delivered less audio
 // than time passed: those frames are lost, and the stamp jumps to the
@@ -48,6 +49,7 @@ class AudioSampleClock {
  private:
   int sampleRate_;
   std::optional<double> nextNs_;  // where the sample count puts the next first frame
+  double lastLengthNs_ = 0;
   int offSide_ = 0;               // -1 behind, +1 ahead: the side of the last far-off measurements
   int offCount_ = 0;              // how many of them in a row
 };

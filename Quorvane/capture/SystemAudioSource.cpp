@@ -12,9 +12,10 @@ SystemAudioSource::SystemAudioSource() : SystemAudioSource(sharedAudioBackend())
 SystemAudioSource::SystemAudioSource(std::shared_ptr<AudioBackend> backend)
     : backend_(std::move(backend)),
       queue_(std::make_unique<SerialQueue>(captureQueues::screenAudio)),
-      handOff_(std::make_unique<AudioHandOff>(*queue_, counters_, int64_t(sampleRate), [this](const AudioSamples& samples) {
-        if (onSamples) onSamples(samples);
-      })) {}
+      handOff_(std::make_unique<AudioHandOff>(*queue_, counters_, int64_t(sampleRate),
+                                              [this](const AudioSamples& samples) {
+                                                if (onSamples) onSamples(samples);
+                                              })) {}
 
 SystemAudioSource::~SystemAudioSource() {
   stop();

@@ -94,6 +94,21 @@ TEST(AudioSampleClock, JumpsBeyondTheThresholdAreCountedOnceAndFollowed) {
   }
 }
 
+TEST(AudioSampleClock, StampsMoveForwardBehindBuffersOfAFewFrames) {
+  // The server hands out odd remainders (15 frames, 0.3 ms) while the measurement
+  // jitters back by up to 40 ms.
+  AudioSampleClock clock(rate);
+  int64_t previous = clock.stamp(startNs, frames).hostTimeNs;
+  int64_t trueNs = startNs + bufferNs;
+  for (int i = 0; i < 100; ++i) {
+    const size_t length = i % 2 ? 15 : frames;
+    const int64_t stamp = clock.stamp(trueNs - (i % 3) * 20'000'000, length).hostTimeNs;
+    EXPECT_GT(stamp, previous) << i;
+    previous = stamp;
+    trueNs += int64_t(length) * 1'000'000'000 / rate;
+  }
+}
+
 TEST(AudioSampleClock, AHoleMovesTheNextStampOnWithoutAJump) {
   AudioSampleClock clock(rate);
   clock.stamp(startNs, frames);
