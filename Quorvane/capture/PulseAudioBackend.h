@@ -3,6 +3,13 @@
 // pipewire-pulse). Owns one threaded main loop and one server connection, made on
 // first use and made again after the server went away.
 //
+// Each record buffer is stamped on the host clock: the stream's latency, which the
+// server keeps current (automatic timing updates, interpolated in between), taken
+// back from the time it is read gives its first frame's capture time, and
+// AudioSampleClock turns those measurements into smooth stamps and counts the
+// audio the stream skipped or repeated. Holes the server leaves in a stream count
+// as lost.
+//
 // Thread: the main loop runs on its own thread, where stream data and server
 // events arrive. Public calls may come from any thread except that one; each waits
 // for the server at most `replyTimeout`, never indefinitely.
@@ -32,7 +39,7 @@ class PulseAudioBackend : public AudioBackend,
   std::optional<QString> defaultCaptureDeviceID() override;
   std::optional<QString> defaultOutputMonitorID() override;
   OpenedCapture openCapture(const QString& deviceID, AudioFormat format,
-                            AudioSampleHandler handler) override;
+                            AudioSampleHandler handler, AudioDropCounters& counters) override;
   int addDevicesObserver(std::function<void()> observer) override;
   void removeDevicesObserver(int token) override;
   AppError lastError() const override;

@@ -10,6 +10,13 @@ QString currentThreadName() {
   return QString::fromUtf8(name);
 }
 
+int64_t stampsGoingBack(const std::vector<Delivery>& deliveries) {
+  int64_t back = 0;
+  for (size_t i = 1; i < deliveries.size(); ++i)
+    if (deliveries[i].samples.hostTimeNs <= deliveries[i - 1].samples.hostTimeNs) ++back;
+  return back;
+}
+
 void AudioCollector::addSamples(const AudioSamples& samples) {
   std::lock_guard guard(mutex_);
   deliveries_.push_back({samples, currentThreadName()});
@@ -43,6 +50,12 @@ bool AudioCollector::waitForEvents(int count, std::chrono::milliseconds timeout)
 bool AudioCollector::waitForFrames(size_t frames, std::chrono::milliseconds timeout) {
   std::unique_lock guard(mutex_);
   return changed_.wait_for(guard, timeout, [&] { return frames_ >= frames; });
+}
+
+bool AudioCollector::waitForDeliveries(const std::function<bool(const std::vector<Delivery>&)>& ready,
+                                       std::chrono::milliseconds timeout) {
+  std::unique_lock guard(mutex_);
+  return changed_.wait_for(guard, timeout, [&] { return ready(deliveries_); });
 }
 
 std::vector<float> AudioCollector::levels() const {

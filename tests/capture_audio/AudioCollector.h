@@ -30,6 +30,9 @@ class AudioCollector {
                      std::chrono::milliseconds timeout);
   bool waitForEvents(int count, std::chrono::milliseconds timeout);
   bool waitForFrames(size_t frames, std::chrono::milliseconds timeout);
+  // Waits until `ready` holds for the buffers collected so far, or the timeout.
+  bool waitForDeliveries(const std::function<bool(const std::vector<Delivery>&)>& ready,
+                         std::chrono::milliseconds timeout);
 
   std::vector<float> levels() const;
   std::vector<Delivery> deliveries() const;
@@ -44,6 +47,10 @@ class AudioCollector {
   size_t frames_ = 0;
   int events_ = 0;
 };
+
+// How many buffers are stamped at or before the one before them. A source steps
+// its stamps back only where it counted repeated audio.
+int64_t stampsGoingBack(const std::vector<Delivery>& deliveries);
 
 // The name of the calling thread (as a serial queue sets it).
 QString currentThreadName();
