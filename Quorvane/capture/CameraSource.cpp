@@ -119,7 +119,8 @@ void runAccurateSegmentation(const std::weak_ptr<Core>& weak, const CameraSample
   auto core = weak.lock();
   if (!core) return;
   if (core->delivering) {
-    if (auto mask = segmented(*core, sample.image, CutoutQuality::best); mask && core->onMask) {
+    // A stop during the model's run ends it without a call.
+    if (auto mask = segmented(*core, sample.image, CutoutQuality::best); mask && core->onMask && core->delivering) {
       core->onMask(CameraMask{core->smoother.smooth(*mask), sample.timestampNs});
     }
   }
@@ -135,7 +136,7 @@ void runFaceDetection(const std::weak_ptr<Core>& weak, const PixelBuffer& frame,
   if (core->delivering) {
     try {
       const auto face = normalisedFace(core->faceDetector->detect(frame), frame);
-      if (core->onFace) core->onFace(face);
+      if (core->onFace && core->delivering) core->onFace(face);
     } catch (const std::exception&) {
       core->drops.facesFailed += 1;  // a failure is not "no face": nothing is reported
     }
