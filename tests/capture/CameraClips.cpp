@@ -2,27 +2,31 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <future>
 #include <pthread.h>
-#include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 namespace qv::test {
 namespace {
 
-// Runs a program to its end; true when it exits with 0. A plain fork-style spawn
-// rather than QProcess, whose vfork-style start confuses ThreadSanitizer.
+// Runs a program to its end; true when it exits with 0. A plain fork and exec
+// rather than QProcess (or posix_spawn), whose vfork-style start confuses
+// ThreadSanitizer.
 bool runProgram(const QStringList& arguments) {
   std::vector<QByteArray> bytes;
   for (const auto& a : arguments) bytes.push_back(a.toLocal8Bit());
   std::vector<char*> argv;
   for (auto& b : bytes) argv.push_back(b.data());
   argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return false;
