@@ -18,6 +18,7 @@
 // - After `stop` returns, and after the destructor, no callback runs and none is
 //   running; work still queued then ends without calling back. A receiver that
 //   owns state its callbacks touch stops the source before that state goes.
+//   A callback never waits for the main thread: `stop` waits for it there.
 // - The three switches may be written from any thread and take effect from the
 //   next frame. Switching segmentation off empties both mask smoothers, each on
 //   its own queue.

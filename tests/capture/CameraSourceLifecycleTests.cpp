@@ -4,6 +4,7 @@
 #include "CameraClips.h"
 
 #include "capture/CameraSource.h"
+#include "capture/CaptureQueues.h"
 #include "capture/FileCamera.h"
 #include "imaging/Imaging.h"
 
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -34,14 +36,23 @@ class StepCamera final : public CameraDevice {
 
   QString uniqueID() const override { return QStringLiteral("step"); }
   QString localizedName() const override { return QStringLiteral("Step"); }
-  std::vector<DeviceFormat> formats() const override { return {format_}; }
+  std::vector<DeviceFormat> formats() const override { return {format_, hd_}; }
   std::optional<DeviceFormat> activeFormat() const override { return format_; }
-  std::optional<AppError> open() override { return std::nullopt; }
-  bool lockForConfiguration() override { return true; }
-  void unlockForConfiguration() override {}
-  void setActiveFormat(const DeviceFormat&) override {}
-  void setFrameDuration(FrameDuration) override {}
+  std::optional<AppError> open() override {
+    note("open");
+    return std::nullopt;
+  }
+  bool lockForConfiguration() override {
+    note("lock");
+    return true;
+  }
+  void unlockForConfiguration() override { note("unlock"); }
+  void setActiveFormat(const DeviceFormat& format) override {
+    note(QStringLiteral("format %1x%2").arg(format.width).arg(format.height));
+  }
+  void setFrameDuration(FrameDuration) override { note("duration"); }
   void startRunning(std::function<void(CameraSample)> onSample) override {
+    note("start");
     running_ = true;
     thread_ = std::thread([this, onSample = std::move(onSample)] {
       for (const auto& step : steps) {
@@ -61,11 +72,25 @@ class StepCamera final : public CameraDevice {
   }
   bool isRunning() const override { return running_; }
 
+  // Each call the source made, with the thread it made it on.
+  std::vector<std::pair<QString, QString>> calls() {
+    std::lock_guard lock(mutex_);
+    return calls_;
+  }
+
   std::vector<Step> steps;  // set before the start
   std::atomic<int> sent{0};
 
  private:
+  void note(const QString& call) {
+    std::lock_guard lock(mutex_);
+    calls_.emplace_back(call, test::currentThreadName());
+  }
+
   DeviceFormat format_{fourCC('B', 'G', 'R', 'A'), 32, 18, {{30, 30, {1, 30}}}};
+  DeviceFormat hd_{fourCC('B', 'G', 'R', 'A'), 1920, 1080, {{30, 30, {1, 30}}}};
+  std::mutex mutex_;
+  std::vector<std::pair<QString, QString>> calls_;
   std::atomic<bool> running_{false};
   std::thread thread_;
 };
@@ -199,6 +224,38 @@ TEST_F(CameraSourceLifecycleTest, CallbacksChangeOnlyWhileTheCameraIsStopped) {
   ASSERT_EQ(test::startCamera(source, std::nullopt, {}), std::nullopt);
   ASSERT_TRUE(test::waitFor([&] { return second >= 2; }));
   EXPECT_EQ(first, atStop);
+}
+
+// The engine discovers off the main thread; the start only opens the camera
+// there and configures and runs it on the capture queue.
+TEST(CameraSourceStart, OnlyTheOpenRunsOnTheCallingThread) {
+  auto camera = std::make_shared<StepCamera>();
+  std::atomic<int> discoveries{0};
+  CameraSource source(
+      [&] {
+        discoveries += 1;
+        return Cameras{camera};
+      },
+      nullptr, nullptr);
+  const CameraList cameras = std::async(std::launch::async, [&] { return source.discoverCameras(); }).get();
+  ASSERT_EQ(discoveries, 1);
+  ASSERT_EQ(source.start(std::nullopt, {}, cameras), std::nullopt);
+  // It describes the new camera on return, from the discovery's records.
+  EXPECT_EQ(source.currentDeviceID(), QStringLiteral("step"));
+  EXPECT_EQ(source.formats(), (std::vector<CameraFormatInfo>{{32, 18, {30}}, {1920, 1080, {30}}}));
+  EXPECT_EQ(discoveries, 1);
+  ASSERT_TRUE(test::waitFor([&] { return !camera->calls().empty() && camera->calls().back().first == "start"; }));
+  source.stop();
+
+  const QString here = test::currentThreadName();
+  const QString captureQueue = test::queueThreadName(captureQueues::camera);
+  using Calls = std::vector<std::pair<QString, QString>>;
+  // Without a chosen format the 1920x1080 preset applies before the capture starts.
+  EXPECT_EQ(camera->calls(), (Calls{{"open", here},
+                                    {"lock", captureQueue},
+                                    {"format 1920x1080", captureQueue},
+                                    {"unlock", captureQueue},
+                                    {"start", captureQueue}}));
 }
 
 TEST(CameraSourceDrops, EveryFrameTheSourceDropsIsCounted) {
