@@ -7,11 +7,13 @@
 #include <libv4l2.h>
 #include <linux/videodev2.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 
 namespace qv {
@@ -127,11 +129,12 @@ uint32_t V4l2Camera::framesLostBetween(std::optional<uint32_t> previousSequence,
 }
 
 V4l2Camera::V4l2Camera(Identity identity, std::vector<DeviceFormat> formats)
-    : identity_(std::move(identity)), formats_(std::move(formats)) {}
+    : identity_(std::move(identity)), formats_(std::move(formats)), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 V4l2Camera::~V4l2Camera() {
   std::lock_guard lock(mutex_);
   closeLocked();
+  if (wakeFd_ >= 0) ::close(wakeFd_);
 }
 
 std::vector<std::shared_ptr<CameraDevice>> V4l2Camera::discover() {
@@ -295,10 +298,10 @@ void V4l2Camera::readLoop() {
   CameraFrameDecoder decoder;
   std::optional<uint32_t> previousSequence;  // sequence numbers restart with every stream
   while (streaming_) {
-    pollfd p{fd_, POLLIN, 0};
-    const int ready = poll(&p, 1, pollTimeoutMs);
+    pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    const int ready = poll(p, wakeFd_ >= 0 ? 2 : 1, pollTimeoutMs);
     if (ready < 0 && errno != EINTR) break;
-    if (ready <= 0) continue;
+    if (ready <= 0 || !(p[0].revents & (POLLIN | POLLERR | POLLHUP))) continue;  // woken to stop: the loop checks
     v4l2_buffer buffer{};
     buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     buffer.memory = V4L2_MEMORY_MMAP;
@@ -324,7 +327,13 @@ void V4l2Camera::readLoop() {
 
 void V4l2Camera::stopStreamLocked() {
   streaming_ = false;
-  if (reader_.joinable()) reader_.join();
+  if (reader_.joinable()) {
+    // Wake the reader from its poll, so a stop on the main thread doesn't wait it out.
+    if (wakeFd_ >= 0) eventfd_write(wakeFd_, 1);
+    reader_.join();
+    eventfd_t drained;
+    if (wakeFd_ >= 0) eventfd_read(wakeFd_, &drained);
+  }
   if (fd_ < 0) return;
   v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
   xioctl(fd_, VIDIOC_STREAMOFF, &type);

@@ -90,6 +90,7 @@ class V4l2Camera final : public CameraDevice {
   std::mutex receiverMutex_;  // guards onSample_; never taken together with a join
   std::function<void(CameraSample)> onSample_;
   std::atomic<bool> streaming_{false};
+  const int wakeFd_;  // an eventfd that ends the reader's wait at a stop; -1 if none could be had
   std::thread reader_;
 };
 
