@@ -106,6 +106,8 @@ std::optional<PixelBuffer> segmented(Core& core, const PixelBuffer& frame, Cutou
     mask = core.segmenter->segment(frame, quality);
   } catch (const std::exception& e) {
     qWarning("Person segmentation failed: %s", e.what());
+  } catch (...) {
+    qWarning("Person segmentation failed");
   }
   if (!mask || mask->isNull()) {
     core.drops.masksFailed += 1;
@@ -134,12 +136,13 @@ void runFaceDetection(const std::weak_ptr<Core>& weak, const PixelBuffer& frame,
   auto core = weak.lock();
   if (!core) return;
   if (core->delivering) {
+    std::optional<std::optional<Rect>> found;  // outer: the search ran; inner: a face
     try {
-      const auto face = normalisedFace(core->faceDetector->detect(frame), frame);
-      if (core->onFace && core->delivering) core->onFace(face);
-    } catch (const std::exception&) {
+      found = normalisedFace(core->faceDetector->detect(frame), frame);
+    } catch (...) {
       core->drops.facesFailed += 1;  // a failure is not "no face": nothing is reported
     }
+    if (found && core->onFace && core->delivering) core->onFace(*found);
   }
   capture->async([weak] {
     if (auto c = weak.lock()) c->faceBusy = false;

@@ -142,12 +142,14 @@ TEST_F(CameraSourceVisionTest, MasksRunOnTheQueueOfTheirQualityStampedWithTheirF
     std::mutex mutex;
     std::vector<std::pair<QString, int64_t>> log;  // ("mask <thread>" / "frame", time)
     std::atomic<int> frames{0};
+    std::atomic<int> maskCount{0};
     auto segmenter = std::make_shared<LumaSegmenter>();
     CameraSource source(discovery(), c.withModel ? segmenter : nullptr, nullptr);
     source.setOnMask([&](const CameraMask& mask) {
       EXPECT_EQ(mask.image.format(), PixelFormat::oneComponent8);
       std::lock_guard lock(mutex);
       log.emplace_back(QStringLiteral("mask ") + test::currentThreadName(), mask.frameTimeNs);
+      maskCount += 1;
     });
     source.setOnFrame([&](const CameraSample& sample, const PixelBuffer&) {
       EXPECT_LE(sample.timestampNs, hostTimeNanos());  // the host clock, not some other
@@ -158,7 +160,7 @@ TEST_F(CameraSourceVisionTest, MasksRunOnTheQueueOfTheirQualityStampedWithTheirF
     source.setSegmentationEnabled(c.enabled);
     source.setCutoutQuality(c.quality);
     ASSERT_EQ(test::startCamera(source, std::nullopt, {}), std::nullopt);
-    ASSERT_TRUE(test::waitFor([&] { return frames >= 8; }));
+    ASSERT_TRUE(test::waitFor([&] { return frames >= 8 && (!c.asked || maskCount >= 2); }));
     source.stop();
 
     std::lock_guard lock(mutex);
@@ -248,9 +250,10 @@ TEST_F(CameraSourceVisionTest, MasksAreSmoothedAndSwitchingOffEmptiesTheSmoother
     ASSERT_NE(fresh, delivered.end());
     const size_t k = size_t(fresh - delivered.begin());
     EXPECT_EQ(values[k], 90);
-    // Every other mask is the blend of its raw value with the one before.
+    // Every other mask is the blend of its raw value with the one before. A stop
+    // during the model's last run withholds that mask.
     const auto raw = segmenter->taken();
-    ASSERT_EQ(raw.size(), values.size());
+    ASSERT_TRUE(raw.size() == values.size() || raw.size() == values.size() + 1) << raw.size();
     for (size_t i = 1; i < values.size(); ++i) {
       const int expected = i == k ? raw[i] : MaskSmoother::smoothedValue(uint8_t(raw[i]), uint8_t(values[i - 1]));
       EXPECT_EQ(values[i], expected) << "mask " << i;
@@ -289,7 +292,10 @@ TEST_F(CameraSourceVisionTest, EveryMaskThatIsNotMadeIsCounted) {
     const CameraDropCounts drops = source.dropCounts();
     const auto raw = segmenter->taken();
     EXPECT_EQ(drops.masksFailed, 3);
-    EXPECT_EQ(masks, int(raw.size()) - 3);
+    // Every other run of the model gave a mask, but for one that a stop may
+    // have cut off: its mask is withheld.
+    EXPECT_LE(masks, int(raw.size()) - 3);
+    EXPECT_GE(masks, int(raw.size()) - 4);
     // Each frame either asked the model or is counted as skipped.
     EXPECT_EQ(frames, int(raw.size() + drops.masksSkipped));
     EXPECT_EQ(drops.masksSkipped > 0, c.expectSkips);
@@ -353,8 +359,10 @@ TEST_F(CameraSourceVisionTest, AFailedFaceSearchReportsNothingWhileNoFaceReports
   std::lock_guard lock(mutex);
   std::lock_guard calls(detector->mutex);
   ASSERT_GE(detector->failures, 2);
-  EXPECT_EQ(reported.size(), detector->results.size());
-  ASSERT_EQ(reported.size(), size_t(detector->calls - detector->failures));
+  // A stop during the last search withholds its report.
+  const size_t found = detector->results.size();
+  ASSERT_EQ(found, size_t(detector->calls - detector->failures));
+  ASSERT_TRUE(reported.size() == found || reported.size() + 1 == found) << reported.size();
   for (size_t i = 0; i < reported.size(); ++i) {
     EXPECT_EQ(reported[i].has_value(), detector->results[i].has_value()) << "report " << i;
   }
