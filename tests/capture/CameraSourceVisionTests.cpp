@@ -222,9 +222,9 @@ TEST_F(CameraSourceVisionTest, MasksAreSmoothedAndSwitchingOffEmptiesTheSmoother
     };
     ASSERT_TRUE(test::waitFor([&] { return masksSeen() >= 5; }));
 
+    source.setSegmentationEnabled(false);
     // Masks of frames taken after this were made after both smoothers were emptied.
     const int64_t switchedOff = hostTimeNanos();
-    source.setSegmentationEnabled(false);
     // Three frames later no frame is in flight that still saw it on.
     const int off = frames;
     ASSERT_TRUE(test::waitFor([&] { return frames >= off + 3; }));

@@ -160,13 +160,13 @@ TEST_F(CameraToCompositorTest, AtBalancedQualityEachFrameIsDrawnWithItsOwnSmooth
   ASSERT_TRUE(test::waitFor([&] { return receiver.frameCount() >= 8; }));
 
   // Off and on again: the engine forgets its masks, the source its smoothing.
-  const int64_t switchedOff = hostTimeNanos();
   source.setSegmentationEnabled(false);
+  const int64_t switchedOff = hostTimeNanos();
   receiver.pairing.clear();
   const size_t off = receiver.frameCount();
   ASSERT_TRUE(test::waitFor([&] { return receiver.frameCount() >= off + 3; }));
-  const int64_t switchedOn = hostTimeNanos();
   source.setSegmentationEnabled(true);
+  const int64_t switchedOn = hostTimeNanos();
   const size_t on = receiver.maskCount();
   ASSERT_TRUE(test::waitFor([&] { return receiver.maskCount() >= on + 4; }));
   source.stop();
