@@ -1,17 +1,19 @@
 #include "capture/V4l2Camera.h"
 
 #include "capture/CameraFrameDecoder.h"
+#include "platform/HostClock.h"
 
 #include <libudev.h>
 #include <libv4l2.h>
 #include <linux/videodev2.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 
 namespace qv {
@@ -110,12 +112,29 @@ std::shared_ptr<CameraDevice> probe(udev_device* device) {
 
 }  // namespace
 
+int64_t V4l2Camera::sampleTime(uint32_t bufferFlags, int64_t stampSeconds, int64_t stampMicroseconds,
+                               int64_t dequeuedAtNs) {
+  if ((bufferFlags & V4L2_BUF_FLAG_TIMESTAMP_MASK) != V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC) return dequeuedAtNs;
+  if (stampSeconds < 0 || stampMicroseconds < 0 || stampMicroseconds >= 1'000'000) return dequeuedAtNs;
+  if (stampSeconds > dequeuedAtNs / 1'000'000'000) return dequeuedAtNs;
+  const int64_t stamp = stampSeconds * 1'000'000'000 + stampMicroseconds * 1'000;
+  return stamp > 0 && stamp <= dequeuedAtNs ? stamp : dequeuedAtNs;
+}
+
+uint32_t V4l2Camera::framesLostBetween(std::optional<uint32_t> previousSequence, uint32_t sequence) {
+  if (!previousSequence) return 0;
+  const uint32_t step = sequence - *previousSequence;  // wraps
+  if (step == 0 || step > UINT32_MAX / 2) return 0;    // repeated, or numbering went back
+  return step - 1;
+}
+
 V4l2Camera::V4l2Camera(Identity identity, std::vector<DeviceFormat> formats)
-    : identity_(std::move(identity)), formats_(std::move(formats)) {}
+    : identity_(std::move(identity)), formats_(std::move(formats)), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 V4l2Camera::~V4l2Camera() {
   std::lock_guard lock(mutex_);
   closeLocked();
+  if (wakeFd_ >= 0) ::close(wakeFd_);
 }
 
 std::vector<std::shared_ptr<CameraDevice>> V4l2Camera::discover() {
@@ -277,11 +296,12 @@ bool V4l2Camera::startStreamLocked() {
 
 void V4l2Camera::readLoop() {
   CameraFrameDecoder decoder;
+  std::optional<uint32_t> previousSequence;  // sequence numbers restart with every stream
   while (streaming_) {
-    pollfd p{fd_, POLLIN, 0};
-    const int ready = poll(&p, 1, pollTimeoutMs);
+    pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    const int ready = poll(p, wakeFd_ >= 0 ? 2 : 1, pollTimeoutMs);
     if (ready < 0 && errno != EINTR) break;
-    if (ready <= 0) continue;
+    if (ready <= 0 || !(p[0].revents & (POLLIN | POLLERR | POLLHUP))) continue;  // woken to stop: the loop checks
     v4l2_buffer buffer{};
     buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     buffer.memory = V4L2_MEMORY_MMAP;
@@ -290,8 +310,9 @@ void V4l2Camera::readLoop() {
       break;  // unplugged or failed: no more frames; isRunning stays true until stopped
     }
     CameraSample sample;
-    sample.timestampNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch()).count();
+    sample.timestampNs = sampleTime(buffer.flags, buffer.timestamp.tv_sec, buffer.timestamp.tv_usec, hostTimeNanos());
+    sample.framesLostBefore = framesLostBetween(previousSequence, buffer.sequence);
+    previousSequence = buffer.sequence;
     if (buffer.index < buffers_.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR)) {
       const auto& mapped = buffers_[buffer.index];
       sample.image = decoder.decode(streamFormat_.pixelFormat, streamFormat_.width, streamFormat_.height,
@@ -306,7 +327,13 @@ void V4l2Camera::readLoop() {
 
 void V4l2Camera::stopStreamLocked() {
   streaming_ = false;
-  if (reader_.joinable()) reader_.join();
+  if (reader_.joinable()) {
+    // Wake the reader from its poll, so a stop on the main thread doesn't wait it out.
+    if (wakeFd_ >= 0) eventfd_write(wakeFd_, 1);
+    reader_.join();
+    eventfd_t drained;
+    if (wakeFd_ >= 0) eventfd_read(wakeFd_, &drained);
+  }
   if (fd_ < 0) return;
   v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
   xioctl(fd_, VIDIOC_STREAMOFF, &type);
