@@ -137,9 +137,10 @@ void ScreenSource::captureLoop(std::unique_ptr<ScreenGrabber> grabber, CapturePl
     }
     if (!grabber->waitForChange(idlePoll)) continue;
     const int64_t time = hostTimeNanos();
+    // `fps` is a minimum interval between reads: a change that comes late
+    // after an idle spell does not earn a second frame right behind it.
+    next = Clock::now() + period;
     PixelBuffer picture = grabber->grab();
-    const auto now = Clock::now();
-    next = std::max(next + period, now - period);
     if (!picture && window && !grabber->windowFrame(window->id)) {
       // The followed window is gone: the capture ends, as a stopped stream would.
       endWithError(captureErrors::capturedWindowClosed(), generation);

@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -180,6 +181,19 @@ class Collector {
     });
     return found;
   }
+  // The first frame collected since the last clear (or since the start) that
+  // satisfies `accept`, waiting for it when there is none yet. Frames that came
+  // before this call count: a still picture may send its only frame early.
+  PixelBuffer first(std::function<bool(const PixelBuffer&)> accept = {}, std::chrono::milliseconds timeout = 5s) {
+    std::unique_lock lock(mutex_);
+    PixelBuffer found;
+    wake_.wait_for(lock, timeout, [&] {
+      auto it = std::find_if(frames_.begin(), frames_.end(), [&](const PixelBuffer& f) { return !accept || accept(f); });
+      if (it != frames_.end()) found = *it;
+      return bool(found);
+    });
+    return found;
+  }
   std::vector<PixelBuffer> framesDuring(std::chrono::milliseconds span) {
     clear();
     std::this_thread::sleep_for(span);
@@ -285,7 +299,7 @@ TEST(ScreenCaptureX11, DisplayCaptureMatchesTheServersPicture) {
   ScreenSource source;
   Collector frames(source);
   ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("RIGHT")), 30, false, screenDescriptions()));
-  PixelBuffer frame = frames.next();
+  PixelBuffer frame = frames.first();
   ASSERT_TRUE(frame);
   ASSERT_EQ(frame.width(), 960);
   ASSERT_EQ(frame.height(), 1080);
@@ -308,7 +322,7 @@ TEST(ScreenCaptureX11, FollowedWindowIsCapturedWholeWhenMovedCoveredAndResized) 
   Collector frames(source);
   ASSERT_FALSE(source.start(CaptureTarget::window(followed->id), 30, false, screenDescriptions()));
   EXPECT_EQ(source.contentFrame(), (Rect{100, 1080 - 300, 300, 200}));
-  PixelBuffer first = frames.next();
+  PixelBuffer first = frames.first();
   ASSERT_TRUE(first);
   EXPECT_EQ(first.width(), 300);
   EXPECT_EQ(first.height(), 200);
@@ -394,7 +408,7 @@ TEST(ScreenCaptureX11, AreasAreClippedToTheDisplayOrReplacedByIt) {
     ScreenSource source;
     Collector frames(source);
     ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed(c.display), c.area), 30, false, screenDescriptions()));
-    PixelBuffer frame = frames.next();
+    PixelBuffer frame = frames.first();
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame.width(), c.region.width);
     ASSERT_EQ(frame.height(), c.region.height);
@@ -415,7 +429,7 @@ TEST(ScreenCaptureX11, VanishedWindowFallsBackToTheFirstDisplay) {
   ScreenSource source;
   Collector frames(source);
   ASSERT_FALSE(source.start(CaptureTarget::window(gone), 30, false, screenDescriptions()));
-  PixelBuffer frame = frames.next();
+  PixelBuffer frame = frames.first();
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame.width(), 960);
   EXPECT_EQ(frame.height(), 1080);
@@ -432,7 +446,7 @@ TEST(ScreenCaptureX11, WindowClosedDuringCaptureEndsItWithAnError) {
   ScreenSource source;
   Collector frames(source);
   ASSERT_FALSE(source.start(CaptureTarget::window(window->id), 30, false, screenDescriptions()));
-  ASSERT_TRUE(frames.next());
+  ASSERT_TRUE(frames.first());
   helper.reset();
   auto error = frames.waitForError(3s);
   ASSERT_TRUE(error);
@@ -447,7 +461,7 @@ TEST(ScreenCaptureX11, StartingTwiceLeavesOneCaptureRunning) {
   ScreenSource source;
   Collector frames(source);
   ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 30, false, screenDescriptions()));
-  ASSERT_TRUE(frames.next());
+  ASSERT_TRUE(frames.first());
   const int threadsWithOne = threadCount();
   ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed("RIGHT"), {0, 0, 100, 100}), 30, false, screenDescriptions()));
   EXPECT_EQ(threadCount(), threadsWithOne);
@@ -469,15 +483,18 @@ TEST(ScreenCaptureX11, AnIdleScreenSendsNoFrames) {
   ScreenSource source;
   Collector frames(source);
   ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed("LEFT"), {0, 0, 400, 400}), 30, false, screenDescriptions()));
-  ASSERT_TRUE(frames.next());
+  ASSERT_TRUE(frames.first());
   std::this_thread::sleep_for(200ms);
   EXPECT_TRUE(frames.framesDuring(700ms).empty()) << "frames while nothing in the area changed";
 
   // The server shows a new window in its background colour before the helper
-  // paints it, so early frames may hold the fill alone: wait for the frame that
-  // shows the finished picture, however long the machine takes to get there.
+  // paints it, so a frame may hold the fill alone, and the finished picture may
+  // arrive while the helper is still reporting that it is ready: keep every
+  // frame from before the window appears and wait for the one that shows the
+  // finished picture, however long the machine takes to get there.
+  frames.clear();
   ColourWindows appearing({"appearing:200x200+100+100:00ff00:ffff00"});
-  PixelBuffer changed = frames.next(
+  PixelBuffer changed = frames.first(
       [](const PixelBuffer& f) { return rgbAt(f, 110, 110) == 0xffff00u && rgbAt(f, 250, 250) == 0x00ff00u; }, 10s);
   ASSERT_TRUE(changed) << "no frame with the new window's final picture";
   EXPECT_EQ(rgbAt(changed, 50, 50), rgbAt(changed, 350, 350)) << "the background around the window changed";
@@ -489,10 +506,39 @@ TEST(ScreenCaptureX11, FramesComeNoFasterThanAsked) {
   Collector frames(source);
   // The helper repaints ten times a second; at 5 frames per second some repaints share a frame.
   ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 5, false, screenDescriptions()));
-  ASSERT_TRUE(frames.next());
+  ASSERT_TRUE(frames.first());
   const size_t count = frames.framesDuring(2s).size();
   EXPECT_GE(count, 3u);  // it runs; a loaded machine may repaint less often
   EXPECT_LE(count, 11u);
+}
+
+// After an idle spell, changes that come close together still get frames no
+// closer than 1/fps apart (the frame rate is a minimum interval, not an average
+// that idle time can save up for).
+TEST(ScreenCaptureX11, ChangesAfterAnIdleSpellKeepTheMinimumInterval) {
+  ColourWindows helper({"mover:200x200+100+100:ff0000:0000ff"});
+  auto window = rawWindow("mover");
+  ASSERT_TRUE(window);
+  const QString id = QString::number(window->id);
+  ScreenSource source;
+  std::mutex mutex;
+  std::vector<int64_t> times;
+  source.onVideo = [&](const PixelBuffer&, int64_t time) {
+    std::lock_guard lock(mutex);
+    times.push_back(time);
+  };
+  constexpr int fps = 5;
+  ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed("LEFT"), {0, 0, 600, 600}), fps, false,
+                            screenDescriptions()));
+  std::this_thread::sleep_for(700ms);  // the first frame, then nothing changes
+  for (int x : {150, 200, 250, 300}) ASSERT_TRUE(run("xdotool", {"windowmove", "--sync", id, QString::number(x), "100"}));
+  std::this_thread::sleep_for(500ms);
+  source.stop();
+  std::lock_guard lock(mutex);
+  ASSERT_GE(times.size(), 2u) << "the moves sent no frame";
+  for (size_t i = 1; i < times.size(); ++i) {
+    EXPECT_GE(times[i] - times[i - 1], 1'000'000'000 / fps - 1'000'000) << "frames " << i - 1 << " and " << i;
+  }
 }
 
 TEST(ScreenCaptureX11, PointerPositionComesFromTheServer) {
@@ -530,7 +576,7 @@ TEST(ScreenCaptureX11, WindowGoneBetweenListingAndStartCapturesTheFirstDisplay) 
   auto error = source.start(CaptureTarget::window(window->id), 30, false, screenDescriptions());
   ASSERT_FALSE(error) << error->description.toStdString();
   EXPECT_FALSE(*closeOnce) << "the window was never closed between listing and start";
-  PixelBuffer frame = frames.next();
+  PixelBuffer frame = frames.first();
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame.width(), 960);
   EXPECT_EQ(frame.height(), 1080);
