@@ -2,6 +2,7 @@
 // (960×1080 each), started by the wrapper. Windows with known pictures come from
 // a small helper program; the server's own picture (`import -window root`) is
 // the reference for pixels.
+#include "Spawned.h"
 #include "capture/ScreenFraming.h"
 #include "capture/ScreenSource.h"
 #include "capture/ShareableContent.h"
@@ -11,11 +12,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <opencv2/core/utility.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -29,25 +30,35 @@ namespace {
 
 using namespace std::chrono_literals;
 
+#ifdef QV_SANITIZE_THREAD
+// OpenCV's worker pool is not instrumented: ThreadSanitizer can't see its
+// hand-overs, so its loops run on the calling thread here.
+const bool openCvOnCallingThread = [] {
+  cv::setNumThreads(0);
+  return true;
+}();
+#endif
+
+std::vector<std::string> utf8(const QStringList& list) {
+  std::vector<std::string> result;
+  for (const QString& s : list) result.push_back(s.toStdString());
+  return result;
+}
+
 // The helper's windows, alive as long as this object.
 class ColourWindows {
  public:
-  explicit ColourWindows(const QStringList& specs) {
-    process_.start(QStringLiteral(QV_COLOUR_WINDOWS), specs);
-    EXPECT_TRUE(process_.waitForReadyRead(5000)) << "helper windows never appeared";
-    EXPECT_EQ(process_.readLine().trimmed(), QByteArray("ready"));
+  explicit ColourWindows(const QStringList& specs) : process_(QV_COLOUR_WINDOWS, utf8(specs)) {
+    EXPECT_TRUE(process_.started()) << "helper didn't start";
+    EXPECT_EQ(process_.readLine(10s), std::optional<std::string>("ready")) << "helper windows never appeared";
   }
   ~ColourWindows() { close(); }
   // Closes the windows and waits until the server no longer lists `title`.
   void closeAndWaitFor(const QString& title);
-  void close() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.kill();
-    process_.waitForFinished(5000);
-  }
+  void close() { process_.kill(); }
 
  private:
-  QProcess process_;
+  test::Spawned process_;
 };
 
 std::unique_ptr<ScreenGrabber> grabber() {
@@ -73,9 +84,7 @@ uint32_t displayNamed(const QString& name) {
 }
 
 bool run(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  return test::runProgram(program.toStdString(), utf8(arguments));
 }
 
 // The whole screen as the server draws it, without the pointer.
