@@ -7,9 +7,9 @@
 // is fitted inside it (ScreenFraming.h).
 //
 // Threads: `start` and `stop` come from one caller at a time, on any thread,
-// including from inside this source's own callbacks. A capture thread reads
-// the pictures; no callback ever runs on it, so `stop` (which joins it) may be
-// called from any callback. `frameLock_` guards the content frame and window
+// including from inside `onVideo` and `onError`. A capture thread reads the
+// pictures; no callback ever runs on it, so `stop` (which joins it) is safe
+// from those callbacks. `frameLock_` guards the content frame and window
 // tracking, read by the engine from its render queue and the main thread.
 
 #include "capture/AudioSamples.h"

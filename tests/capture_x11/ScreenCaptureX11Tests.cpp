@@ -686,28 +686,29 @@ TEST(ScreenCaptureX11, FramesBeyondTheQueueAreDroppedAndCounted) {
   ScreenSource source;
   std::mutex mutex;
   std::condition_variable wake;
-  bool released = false;
-  int delivered = 0;
-  source.onVideo = [&](const PixelBuffer&, int64_t) {
+  std::optional<int64_t> releasedAt;
+  int readWhileStalled = 0;
+  source.onVideo = [&](const PixelBuffer&, int64_t time) {
     std::unique_lock lock(mutex);
-    wake.wait(lock, [&] { return released; });  // a consumer that has stalled
-    ++delivered;
+    wake.wait(lock, [&] { return releasedAt.has_value(); });  // a consumer that has stalled
+    if (time < *releasedAt) ++readWhileStalled;
   };
   ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 30, false, screenDescriptions()));
-  for (int i = 0; i < 1000 && source.drops().queueFull == 0; ++i) std::this_thread::sleep_for(10ms);
+  for (int i = 0; i < 1000 && source.drops().queueFull < 3; ++i) std::this_thread::sleep_for(10ms);
   const ScreenSource::Drops drops = source.drops();
   {
     std::lock_guard lock(mutex);
-    released = true;
+    releasedAt = hostTimeNanos();
   }
   wake.notify_all();
   source.stop();
-  EXPECT_GT(drops.queueFull, 0u) << "a stalled consumer never made the source drop";
+  EXPECT_GE(drops.queueFull, 3u) << "a stalled consumer never made the source drop";
   EXPECT_EQ(drops.unreadable, 0u);
   std::lock_guard lock(mutex);
-  // The one in the callback and those queued behind it, at most the queue's depth.
-  EXPECT_GE(delivered, 1);
-  EXPECT_LE(delivered, ScreenSource::queueDepth);
+  // Of the frames read while the consumer stalled, only the one in the callback
+  // and those queued behind it, at most the queue's depth, ever arrive.
+  EXPECT_GE(readWhileStalled, 1);
+  EXPECT_LE(readWhileStalled, ScreenSource::queueDepth);
 }
 
 TEST(ScreenCaptureX11, PicturesWithoutSharedMemoryMatchTheServersPicture) {
