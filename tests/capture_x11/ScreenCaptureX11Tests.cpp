@@ -512,13 +512,26 @@ TEST(ScreenCaptureX11, AnIdleScreenSendsNoFrames) {
 TEST(ScreenCaptureX11, FramesComeNoFasterThanAsked) {
   ColourWindows helper({"busy:200x200+100+100:ff0000:0000ff:tick"});
   ScreenSource source;
-  Collector frames(source);
-  // The helper repaints ten times a second; at 5 frames per second some repaints share a frame.
-  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 5, false, screenDescriptions()));
-  ASSERT_TRUE(frames.first());
-  const size_t count = frames.framesDuring(2s).size();
+  std::mutex mutex;
+  std::vector<int64_t> times;
+  source.onVideo = [&](const PixelBuffer&, int64_t time) {
+    std::lock_guard lock(mutex);
+    times.push_back(time);
+  };
+  // The helper repaints ten times a second; at 5 frames per second some repaints
+  // share a frame. Frames are counted by the time they were read, so a busy
+  // machine that delivers them late or oversleeps here can't skew the count.
+  constexpr int fps = 5;
+  constexpr int64_t period = 1'000'000'000 / fps;
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), fps, false, screenDescriptions()));
+  const int64_t from = hostTimeNanos();
+  std::this_thread::sleep_for(2s);
+  const int64_t to = hostTimeNanos();
+  source.stop();  // every frame read up to now has been delivered
+  std::lock_guard lock(mutex);
+  const auto count = size_t(std::count_if(times.begin(), times.end(), [&](int64_t t) { return t >= from && t <= to; }));
   EXPECT_GE(count, 3u);  // it runs; a loaded machine may repaint less often
-  EXPECT_LE(count, 11u);
+  EXPECT_LE(count, size_t((to - from) / period + 1));
 }
 
 // After an idle spell, changes that come close together still get frames no
@@ -652,6 +665,34 @@ TEST(ScreenCaptureX11, ErrorHandlerMayStopOrRestartTheSource) {
     source.stop();
     EXPECT_FALSE(source.isCapturing());
   }
+}
+
+TEST(ScreenCaptureX11, StopFromAFrameCallbackEndsTheCaptureThere) {
+  ColourWindows helper({"busy:200x200+100+100:ff0000:0000ff:tick"});
+  ScreenSource source;
+  std::mutex mutex;
+  std::condition_variable wake;
+  int calls = 0;
+  bool stopped = false;
+  source.onVideo = [&](const PixelBuffer&, int64_t) {
+    {
+      std::lock_guard lock(mutex);
+      ++calls;
+    }
+    source.stop();
+    std::lock_guard lock(mutex);
+    stopped = true;
+    wake.notify_all();
+  };
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 30, false, screenDescriptions()));
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(wake.wait_for(lock, 10s, [&] { return stopped; })) << "stop from the callback never returned";
+  }
+  EXPECT_FALSE(source.isCapturing());
+  std::this_thread::sleep_for(300ms);  // the helper keeps repainting meanwhile
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(calls, 1) << "frames after the stop";
 }
 
 TEST(ScreenCaptureX11, FramesAreStampedOnTheHostClockWhenRead) {
