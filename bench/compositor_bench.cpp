@@ -174,7 +174,23 @@ void runOurs(benchmark::State& state, const std::string& name, bool reblur) {
   });
 }
 
+// The screen-only layout: the steady backdrop and a full-size screen frame
+// fitted into its rectangle by the screen layer, with its shadow and corners.
+void runOursScreenOnly(benchmark::State& state) {
+  CompositeInputs in = frameInputs(1);
+  in.screen = inputs().screen;
+  in.frame.screen = screenStage;
+  in.frame.screenOpacity = 1;
+  in.settings.screenShadow = true;
+  in.settings.screenCornerRadius = screenRadius / H;
+  timeOurFrames(state, "ours screen only", [&in](Compositor& compositor, int) {
+    auto frame = compositor.compose(in, W, H);
+    benchmark::DoNotOptimize(frame->data());
+  });
+}
+
 void BM_OurFrameSteady(benchmark::State& state) { runOurs(state, "ours steady", false); }
+void BM_OurScreenOnly(benchmark::State& state) { runOursScreenOnly(state); }
 void BM_OurFrameReblur(benchmark::State& state) { runOurs(state, "ours reblur", true); }
 
 // ---- the peer ------------------------------------------------------------------
@@ -403,6 +419,7 @@ const int allThreads = int(std::thread::hardware_concurrency());
 
 BENCHMARK(BM_OurFrameSteady)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OurFrameReblur)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OurScreenOnly)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FfmpegSteady)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegReblur)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegInputsOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
