@@ -217,11 +217,13 @@ std::optional<Rect> OverlayRenderer::box(const StageOverlay& o, Size canvas) {
 
 void OverlayRenderer::store(const QString& key, const PixelBuffer& pixels) {
   const std::size_t bytes = byteSize(pixels);
+  // A picture that could never fit is refused before anything is let go: it
+  // would otherwise empty the store on every frame that draws it.
+  if (bytes > cacheByteLimit) return;
   if (cache_.size() >= cacheCountLimit || cacheBytes_ + bytes > cacheByteLimit) {
     cache_.clear();
     cacheBytes_ = 0;
   }
-  if (bytes > cacheByteLimit) return;
   if (auto [it, inserted] = cache_.insert_or_assign(key, pixels); inserted) cacheBytes_ += bytes;
 }
 

@@ -216,6 +216,26 @@ TEST(OverlayRenderer, PictureCacheEmptiesAtItsCountAndByteLimits) {
   EXPECT_EQ(renderer.cacheBytes(), 4096u * 4096 * 4);
 }
 
+TEST(OverlayRenderer, PictureLargerThanTheByteLimitIsRefusedWithoutEmptyingTheCache) {
+  OverlayRenderer renderer(OverlayMediaDecoding::waiting);
+  const PixelBuffer small = PixelBuffer::make(2, 2);
+  for (int i = 0; i < 3; ++i) renderer.store(QStringLiteral("small%1").arg(i), small);
+  const std::size_t heldBytes = renderer.cacheBytes();
+  ASSERT_GT(heldBytes, 0u);
+  // 8192 x 8200 x 4 bytes is just over 256 MB.
+  const PixelBuffer huge = PixelBuffer::make(8192, 8200);
+  ASSERT_FALSE(huge.isNull());
+  ASSERT_GT(std::size_t(huge.bytesPerRow()) * std::size_t(huge.height()), OverlayRenderer::cacheByteLimit);
+  for (int frame = 0; frame < 2; ++frame) {  // drawn on frame after frame
+    SCOPED_TRACE(frame);
+    renderer.store(QStringLiteral("huge"), huge);
+    EXPECT_FALSE(renderer.isCached(QStringLiteral("huge")));
+    EXPECT_EQ(renderer.cacheCount(), 3u);
+    EXPECT_EQ(renderer.cacheBytes(), heldBytes);
+    EXPECT_TRUE(renderer.isCached(QStringLiteral("small0")));
+  }
+}
+
 TEST(OverlayRenderer, OpenedFilesAreForgottenAtTheirLimit) {
   test::MediaFolder media;
   OverlayRenderer renderer(OverlayMediaDecoding::waiting);
