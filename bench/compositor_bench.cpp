@@ -17,6 +17,7 @@
 #include "imaging/Canvas.h"
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
+#include "media/LivePictures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -153,7 +154,7 @@ void timeOurFrames(benchmark::State& state, const std::string& name,
   const int threads = int(state.range(0));
   const int previous = cv::getNumThreads();
   cv::setNumThreads(threads);
-  Compositor compositor;
+  Compositor compositor(std::make_shared<LivePictures>());
   warmUp(compositor);
   int n = 0;
   QElapsedTimer timer;

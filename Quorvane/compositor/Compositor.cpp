@@ -33,7 +33,8 @@ std::vector<OverlayPassItem> overlayPass(const std::vector<OverlayLayer>& sceneO
   return items;
 }
 
-Compositor::Compositor() = default;
+Compositor::Compositor(std::shared_ptr<PictureProvider> pictures)
+    : backdrop_(pictures), pictures_(std::move(pictures)) {}
 Compositor::~Compositor() = default;
 
 std::optional<PixelBuffer> Compositor::makeOutputBuffer(double width, double height) {
@@ -147,7 +148,7 @@ void Compositor::drawAwayCard(Canvas& canvas, const CompositeInputs& inputs) {
 
 std::optional<PlacedImage> Compositor::overlayImage(const OverlayLayer& layer, const VideoFrameProvider& videoFrames,
                                                     int width, int height) {
-  if (!overlayRenderer_) overlayRenderer_ = std::make_unique<OverlayRenderer>(overlayMediaDecoding_);
+  if (!overlayRenderer_) overlayRenderer_ = std::make_unique<OverlayRenderer>(pictures_);
   return overlayRenderer_->render(layer, videoFrames, Size{double(width), double(height)});
 }
 

@@ -21,6 +21,7 @@
 #include "imaging/PixelBuffer.h"
 #include "imaging/PixelBufferPool.h"
 #include "imaging/PlacedImage.h"
+#include "media/PictureProvider.h"
 #include "platform/Geometry.h"
 
 #include <memory>
@@ -44,7 +45,10 @@ class Compositor {
  public:
   static constexpr int minimumPoolBuffers = 6;
 
-  Compositor();
+  // Backdrop pictures and picture overlays come from `pictures`: the live
+  // provider for the render queue, the exact one for the editor and export.
+  // Without one, picture files are not drawn.
+  explicit Compositor(std::shared_ptr<PictureProvider> pictures = nullptr);
   ~Compositor();
 
   Compositor(const Compositor&) = delete;
@@ -89,9 +93,8 @@ class Compositor {
   BackdropRenderer backdrop_;
   CameraLayer camera_;  // the camera picture and its chroma-key lookup
   TextImages text_;  // shadows, texts and pills
-  // Made on first use; the live compositor decodes overlay pictures off its queue.
-  std::unique_ptr<OverlayRenderer> overlayRenderer_;
-  OverlayMediaDecoding overlayMediaDecoding_ = OverlayMediaDecoding::background;
+  std::shared_ptr<PictureProvider> pictures_;
+  std::unique_ptr<OverlayRenderer> overlayRenderer_;  // made on first use
   PointerMarkLayer marks_;  // click sprites and pointer pictures
   CaptionCache captions_;  // caption bitmaps, bounded by entries and bytes
 };
