@@ -15,8 +15,8 @@
 #include "compositor/CompositeInputs.h"
 #include "compositor/OverlayLayer.h"
 #include "imaging/PixelBuffer.h"
-#include "media/PictureProvider.h"
 #include "imaging/PlacedImage.h"
+#include "media/PictureProvider.h"
 #include "model/StageOverlay.h"
 #include "platform/Geometry.h"
 
