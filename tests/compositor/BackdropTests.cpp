@@ -253,18 +253,27 @@ TEST(BackdropCrossFade, MixesOverHalfASecondOnlyWithATimeAndTheSameSize) {
   }
 }
 
-TEST(BackdropCrossFade, ALargeBlurIsCheapAndStillCoversTheStage) {
-  // A stored blur far beyond any sensible value renders without a huge kernel.
-  Compositor compositor;
-  CompositeInputs inputs;
-  inputs.settings.backdrop = Backdrop::iris;
-  inputs.settings.backdropBlur = 1e9;
-  const auto start = std::chrono::steady_clock::now();
-  const auto frame = compositor.compose(inputs, 640, 360);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+TEST(BackdropCrossFade, ALargeBlurIsCappedAndStillCoversTheStage) {
+  // A stored blur far beyond any sensible value is held to the widest blur that
+  // still changes anything (sigma 4 x the longer side), so it needs no huge kernel:
+  // its frame is the frame of that widest blur.
+  auto frameWithBlur = [](double blur) {
+    Compositor compositor;
+    CompositeInputs inputs;
+    inputs.settings.backdrop = Backdrop::iris;
+    inputs.settings.backdropBlur = blur;
+    return compositor.compose(inputs, 640, 360);
+  };
+  const auto frame = frameWithBlur(1e9);
   ASSERT_TRUE(frame);
   EXPECT_EQ(test::alphaAt(*frame, 0, 0), 255);
   EXPECT_EQ(test::alphaAt(*frame, 639, 359), 255);
+  // sigma = blur x 0.05 x 360: a hair over 4 x 640, so the cap applies as well.
+  const auto widest = frameWithBlur(4.0 * 640 / (0.05 * 360) * 1.001);
+  ASSERT_TRUE(widest);
+  EXPECT_EQ(test::bufferDistance(*frame, *widest), 0);
+  // Not a flat colour whatever the blur: a narrower one still differs.
+  EXPECT_GT(test::bufferDistance(*frame, *frameWithBlur(20)), 0);
 }
 
 }  // namespace
