@@ -6,8 +6,8 @@
 //
 // Thread: the timing (count, starts, duration, frameIndex) is fixed once made and
 // may be read from any thread; `frame` decodes and must be called from one thread
-// at a time, never the render queue (the overlay renderer calls it on its media
-// queue).
+// at a time, never the render queue (the live picture provider calls it on its
+// own queue).
 
 #include "imaging/PixelBuffer.h"
 #include "media/AnimatedImageFile.h"
