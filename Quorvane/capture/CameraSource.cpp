@@ -1,5 +1,6 @@
 #include "capture/CameraSource.h"
 
+#include "capture/CaptureErrors.h"
 #include "capture/CaptureQueues.h"
 #include "imaging/ImageSpace.h"
 #include "imaging/MaskSmoother.h"
@@ -331,7 +332,7 @@ std::optional<AppError> CameraSource::start(const std::optional<QString>& device
                                             const std::map<QString, CameraFormatChoice>& formatChoices,
                                             const CameraList& cameras) {
   const auto usable = usableCameras(cameras);
-  if (usable.empty()) return AppError{20, localized(QStringLiteral("No camera found."))};
+  if (usable.empty()) return captureErrors::noCameraFound();
   auto device = usable.front();
   if (deviceID) {
     auto it = std::find_if(usable.begin(), usable.end(), [&](const auto& c) { return c->uniqueID() == *deviceID; });

@@ -1,5 +1,7 @@
 #include "capture/MicrophoneSource.h"
 
+#include "capture/CaptureErrors.h"
+
 #include <algorithm>
 
 #include "capture/AudioHandOff.h"
@@ -73,7 +75,7 @@ std::optional<AudioDevice> MicrophoneSource::pickDevice(const std::optional<QStr
 std::optional<AppError> MicrophoneSource::start(const std::optional<QString>& deviceID) {
   observeDevices();
   const std::optional<AudioDevice> device = pickDevice(deviceID);
-  if (!device) return AppError{noMicrophoneErrorCode, localized(QStringLiteral("No microphone found."))};
+  if (!device) return captureErrors::noMicrophoneFound();
   if (auto error = capture(device->uniqueID)) return error;
   currentDeviceID_ = device->uniqueID;
   return std::nullopt;

@@ -23,6 +23,7 @@
 #include "capture/AudioBackend.h"
 #include "capture/AudioDropCounters.h"
 #include "capture/AudioSamples.h"
+#include "capture/CaptureErrors.h"
 #include "platform/AppError.h"
 
 namespace qv {
@@ -34,7 +35,7 @@ class MicrophoneSource {
  public:
   static constexpr int sampleRate = 48000;
   static constexpr int channelCount = 1;
-  static constexpr int noMicrophoneErrorCode = 21;
+  static constexpr int noMicrophoneErrorCode = captureErrors::noMicrophone;
 
   // Uses the process's shared sound-server connection.
   MicrophoneSource();
