@@ -7,7 +7,6 @@
 #include "capture/AudioHandOff.h"
 #include "capture/CaptureQueues.h"
 #include "capture/MicrophoneLevel.h"
-#include "platform/Localization.h"
 #include "platform/SerialQueue.h"
 
 namespace qv {
