@@ -41,6 +41,7 @@ class Builder {
 
   ImportedNet build() {
     if (model_.inputs.size() != 1) throw ModelError("models with one input only");
+    if (model_.outputs.empty()) throw ModelError("model has no outputs");  // OpenCV crashes on an empty list
     const auto& in = tensor(model_.inputs[0]);
     if (in.shape.size() != 4 || in.shape[0] != 1) throw ModelError("input must be one NHWC picture");
     checkComputedSizes();
