@@ -58,6 +58,19 @@ TEST(HostileModels, AreRefusedForTheValueThatDoesNotFit) {
   }
 }
 
+// Found by the fuzz target: OpenCV's forward() crashes when asked for no outputs.
+TEST(HostileModels, ModelWithoutOutputsIsRefused) {
+  const std::vector<WriterTensor> tensors = {{{1, 2, 2, 1}, TfliteType::float32, {}, "in"},
+                                             {{1, 2, 2, 1}, TfliteType::float32, {}, "out"}};
+  const TfliteModel model = TfliteReader::read(writeTflite(tensors, {{TfliteOp::relu, "", {0}, {1}, {}, {}}}, {0}, {}));
+  try {
+    importChecked(model);
+    ADD_FAILURE() << "the model was accepted";
+  } catch (const ModelError& e) {
+    EXPECT_NE(std::string(e.what()).find("no outputs"), std::string::npos) << e.what();
+  }
+}
+
 // In a process of its own, so a crash or an allocation shows without taking the
 // test program down; the probe caps its address space 64 MB above its start
 // (no cap under the sanitizers, whose shadow memory needs the room) and reports
