@@ -23,11 +23,13 @@ using namespace std::chrono_literals;
 // Long enough for any job here that isn't held; not a speed requirement.
 constexpr auto generous = 20s;
 
-// Holds every job that waits on it until released.
+// Holds every job that waits on it until released. A job that may outlive the
+// gate (on the shared pool) keeps a copy of opened() instead.
 class Gate {
  public:
   void wait() const { opened_.wait(); }
   void open() { promise_.set_value(); }
+  std::shared_future<void> opened() const { return opened_; }
 
  private:
   std::promise<void> promise_;
@@ -82,8 +84,8 @@ TEST(BoundedWait, SharedPoolDoesNotGrowThreadsForStuckJobs) {
   Gate gate;
   const size_t before = processThreads();
   for (size_t i = 0; i < 3 * JobPool::sharedThreads; ++i) {
-    EXPECT_EQ(runWithin<int>(20ms, [&] {
-                gate.wait();
+    EXPECT_EQ(runWithin<int>(20ms, [opened = gate.opened()] {
+                opened.wait();
                 return std::optional<int>(1);
               }),
               std::nullopt);
