@@ -5,6 +5,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <set>
 
 #include "vision/TfliteGeometry.h"
 
@@ -72,12 +73,16 @@ class Builder {
     return model_.buffers.at(static_cast<size_t>(t.buffer));
   }
 
-  // Every tensor OpenCV will hold a blob for is one the operators check their output
-  // against, so bounding the declared sizes bounds what the network allocates.
+  // Every blob OpenCV will hold is the model's input or an operator's output, and
+  // each operator checks its declared output against what it computes, so bounding
+  // these declared sizes (whether or not a buffer comes with them) bounds what the
+  // network allocates.
   void checkComputedSizes() const {
+    std::set<int> computed(model_.inputs.begin(), model_.inputs.end());
+    for (const auto& op : model_.operators) computed.insert(op.outputs.begin(), op.outputs.end());
     size_t total = 0;
-    for (const auto& t : model_.tensors) {
-      if (!bufferOf(t).empty()) continue;
+    for (int index : computed) {
+      const auto& t = tensor(index);
       total += boundedElements(t.shape, tfliteLimit::tensorElements, "tensor \"" + t.name + "\"");
       if (total > tfliteLimit::modelElements) throw ModelError("model's tensors are too large together");
     }
