@@ -118,6 +118,19 @@ TEST(HostileModels, ProbeLoadsARealModelAndSeesALargeBuffer) {
   EXPECT_TRUE(refused || large.peakGrowthKb >= sixtyFourMegabytesKb) << large.child.output;
 }
 
+// Memory running out part way through a load (here a real model under a cap of
+// 2 MB) is a refusal like any other: no std::bad_alloc gets out of the loader.
+TEST(HostileModels, RunningOutOfMemoryWhileLoadingIsARefusal) {
+#if defined(QV_SANITIZE_ADDRESS) || defined(QV_SANITIZE_THREAD)
+  GTEST_SKIP() << "the sanitizers' shadow memory leaves no room for an address-space cap";
+#endif
+  const std::string model = installedModel(modelFile::faceFullRange);
+  const auto report = probe({"--cap-mb", "2", model});
+  ASSERT_TRUE(report.child.exited) << "signal " << report.child.signal << "\n" << report.child.output;
+  EXPECT_NE(report.child.output.find("refused: " + model), std::string::npos) << report.child.output;
+  EXPECT_EQ(report.child.output.find("out of memory"), std::string::npos) << report.child.output;
+}
+
 // The factories the camera uses: a hostile file in place of any one model leaves
 // that effect unavailable and the program running.
 TEST(HostileModels, LeaveTheEffectsUnavailable) {

@@ -1,10 +1,11 @@
 // Loads one model file the way the application does and reports how it went and
 // how far the peak resident memory grew meanwhile, for the memory tests:
-//   vision_model_probe <model.tflite>        load the model
-//   vision_model_probe --touch <megabytes>   fill a buffer of that size instead
-// Output lines: "loaded" or "refused: <message>", then "peak growth kB: <n>".
-// Without a sanitizer the address space is also capped at 64 MB above what the
-// process already holds, so a large allocation fails instead of going unseen.
+//   vision_model_probe [--cap-mb <n>] <model.tflite>   load the model
+//   vision_model_probe --touch <megabytes>             fill a buffer of that size instead
+// Output lines: "loaded" or "refused: <message>" (or "out of memory" when
+// std::bad_alloc got out), then "peak growth kB: <n>". Without a sanitizer the
+// address space is also capped, 64 MB (or n MB) above what the process already
+// holds, so a large allocation fails instead of going unseen.
 #include <opencv2/core.hpp>
 #include <sys/resource.h>
 
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr long capBytes = 64l << 20;
-
 long peakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -34,7 +33,7 @@ long addressSpaceBytes() {
   return -1;
 }
 
-void capAddressSpace() {
+void capAddressSpace([[maybe_unused]] long capBytes) {
 #if !defined(QV_SANITIZE_ADDRESS) && !defined(QV_SANITIZE_THREAD)
   const long now = addressSpaceBytes();
   if (now <= 0) {
@@ -52,17 +51,23 @@ void capAddressSpace() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
+  long capMegabytes = 64;
+  int first = 1;
+  if (argc > 3 && std::strcmp(argv[1], "--cap-mb") == 0) {
+    capMegabytes = std::atol(argv[2]);
+    first = 3;
+  }
+  if (argc <= first) return 2;
   cv::setNumThreads(0);  // no worker pool: its stacks would count against the cap
   const long before = peakKilobytes();
-  capAddressSpace();
+  capAddressSpace(capMegabytes << 20);
   try {
-    if (std::strcmp(argv[1], "--touch") == 0 && argc > 2) {
-      std::vector<char> buffer(static_cast<size_t>(std::atol(argv[2])) << 20);
+    if (std::strcmp(argv[first], "--touch") == 0 && argc > first + 1) {
+      std::vector<char> buffer(static_cast<size_t>(std::atol(argv[first + 1])) << 20);
       std::memset(buffer.data(), 1, buffer.size());
       std::printf("touched %zu\n", buffer.size());
     } else {
-      qv::loadModelFile(argv[1]);
+      qv::loadModelFile(argv[first]);
       std::puts("loaded");
     }
   } catch (const qv::ModelError& e) {
