@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
-#include <regex>
+#include <cstdlib>
 
 #include "ChildProcess.h"
 #include "TfliteWriter.h"
@@ -82,9 +82,9 @@ struct ProbeReport {
 
 ProbeReport probe(const std::vector<std::string>& arguments) {
   ProbeReport report{runChild(QV_MODEL_PROBE, arguments)};
-  std::smatch m;
-  if (std::regex_search(report.child.output, m, std::regex("peak growth kB: (-?[0-9]+)")))
-    report.peakGrowthKb = std::stol(m[1]);
+  const std::string label = "peak growth kB: ";
+  if (const auto at = report.child.output.find(label); at != std::string::npos)
+    report.peakGrowthKb = std::strtol(report.child.output.c_str() + at + label.size(), nullptr, 10);
   return report;
 }
 

@@ -26,7 +26,7 @@ long peakKilobytes() {
   return usage.ru_maxrss;
 }
 
-long addressSpaceBytes() {
+[[maybe_unused]] long addressSpaceBytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmSize:", 0) == 0) return std::atol(line.c_str() + 7) * 1024;
