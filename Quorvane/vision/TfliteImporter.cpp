@@ -1,5 +1,6 @@
 #include "vision/TfliteImporter.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -165,6 +166,14 @@ class Builder {
     if (!c) throw ModelError(opName(op) + " needs a constant input " + std::to_string(input));
     if (rank && c->shape.size() != rank) throw ModelError(opName(op) + " has a constant of the wrong rank");
     return *c;
+  }
+
+  // A size or count read from a constant: a whole number within [lo, hi] (NaN
+  // and fractions included in the refusal).
+  static int wholeNumber(float v, int lo, int hi, const std::string& what) {
+    if (!(v >= static_cast<float>(lo) && v <= static_cast<float>(hi)) || v != std::floor(v))
+      throw ModelError(what);
+    return static_cast<int>(v);
   }
 
   Pin pin(int tensorIndex) const {
@@ -398,13 +407,14 @@ class Builder {
   void addResize(const TfliteOperator& op) {
     require4d(op, op.inputs.at(0));
     const auto size = requireConstant(op, 1, 1);
-    if (size.values.size() != 2 || size.values[0] < 1 || size.values[1] < 1 || size.values[0] > 16384 || size.values[1] > 16384)
-      throw ModelError(opName(op) + " has a bad size");
-    expectOutput(op, {1, static_cast<int>(size.values[0]), static_cast<int>(size.values[1]), shapeOf(op.inputs[0])[3]});
+    if (size.values.size() != 2) throw ModelError(opName(op) + " has a bad size");
+    const int height = wholeNumber(size.values[0], 1, 16384, opName(op) + " has a bad size");
+    const int width = wholeNumber(size.values[1], 1, 16384, opName(op) + " has a bad size");
+    expectOutput(op, {1, height, width, shapeOf(op.inputs[0])[3]});
     cv::dnn::LayerParams p;
     p.set("interpolation", "bilinear");
-    p.set("height", static_cast<int>(size.values[0]));
-    p.set("width", static_cast<int>(size.values[1]));
+    p.set("height", height);
+    p.set("width", width);
     p.set("align_corners", op.options.alignCorners);
     p.set("half_pixel_centers", op.options.halfPixelCenters);
     finish(op, addLayer("Resize", p, {pin(op.inputs[0])}), TfliteActivation::none);
@@ -419,10 +429,10 @@ class Builder {
     for (int axis = 0; axis < 4; ++axis) {
       const int target = nchwAxis(axis);
       for (int side = 0; side < 2; ++side) {
-        const float v = pads.values[static_cast<size_t>(axis * 2 + side)];
-        if (v < 0 || v > 4096) throw ModelError(opName(op) + " has a bad padding");
-        nchw[static_cast<size_t>(target * 2 + side)] = static_cast<int>(v);
-        padded[static_cast<size_t>(axis)] += static_cast<int>(v);
+        const int v = wholeNumber(pads.values[static_cast<size_t>(axis * 2 + side)], 0, 4096,
+                                  opName(op) + " has a bad padding");
+        nchw[static_cast<size_t>(target * 2 + side)] = v;
+        padded[static_cast<size_t>(axis)] += v;
       }
     }
     expectOutput(op, padded);

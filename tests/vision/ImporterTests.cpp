@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "ReferenceInterpreter.h"
@@ -251,6 +252,24 @@ TEST(TfliteImporter, RefusesGeometryThatDoesNotFitItsTensors) {
       {"computed tensor over the size limit",
        {"", {computed({1, 4096, 2048, 1}), computed({1, 4096, 2048, 1})}, {{TfliteOp::relu, "", {0}, {1}, {}, {}}}},
        "is too large"},
+      {"pad by NaN cells",
+       {"",
+        {computed({1, 4, 4, 1}), WriterTensor{{4, 2}, TfliteType::float32, floatBytes({0, 0, NAN, 0, 0, 0, 0, 0}), {}},
+         computed({1, 4, 4, 1})},
+        {{TfliteOp::pad, "", {0, 1}, {2}, {}, {}}}},
+       "bad padding"},
+      {"pad by half a cell",
+       {"",
+        {computed({1, 4, 4, 1}), WriterTensor{{4, 2}, TfliteType::float32, floatBytes({0, 0, 0.5f, 0, 0, 0, 0, 0}), {}},
+         computed({1, 4, 4, 1})},
+        {{TfliteOp::pad, "", {0, 1}, {2}, {}, {}}}},
+       "bad padding"},
+      {"resize to NaN rows",
+       {"",
+        {computed({1, 4, 4, 1}), WriterTensor{{2}, TfliteType::float32, floatBytes({NAN, 4}), {}},
+         computed({1, 4, 4, 1})},
+        {{TfliteOp::resizeBilinear, "", {0, 1}, {2}, {{8, 1, 0}, {10, 1, 1}}, {}}}},
+       "bad size"},
       {"input over the size limit, carrying a buffer",
        {"",
         {WriterTensor{{1, 8192, 8192, 1}, TfliteType::float32, floatBytes({1}), {}}, computed({1, 8192, 8192, 1})},
