@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QSvgRenderer>
 
+#include <cmath>
+
 namespace qv {
 
 namespace {
@@ -42,12 +44,8 @@ bool isAnimatedImage(const QString& path) {
   return file.open(path) && file.frameCount() > 1;
 }
 
-bool isAnimatedImage(const StageOverlay& overlay) {
-  return overlay.kind == OverlayKind::image && overlay.path && isAnimatedImage(*overlay.path);
-}
-
-std::optional<double> mediaAspect(const QString& path, OverlayKind kind) {
-  if (kind == OverlayKind::video) return videoAspect(path);
+std::optional<double> mediaAspect(const QString& path, MediaKind kind) {
+  if (kind == MediaKind::video) return videoAspect(path);
   return imageAspect(path);
 }
 

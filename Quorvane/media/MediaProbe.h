@@ -6,8 +6,6 @@
 //
 // Thread: any; these block their caller (videoAspect for at most 3 seconds).
 
-#include "model/StageOverlay.h"
-
 #include <QString>
 
 #include <chrono>
@@ -18,14 +16,15 @@ namespace qv {
 // How long videoAspect waits for a file's video track to be read.
 inline constexpr std::chrono::milliseconds videoAspectBound{3000};
 
+// What a media file is read as.
+enum class MediaKind { picture, video };
+
 // True when the file holds more than one picture (animated GIF, PNG or WebP).
 bool isAnimatedImage(const QString& path);
-// True for an image overlay whose file is an animated picture.
-bool isAnimatedImage(const StageOverlay& overlay);
 
 // Width / height of the picture or video at `path` as shown; nothing when the
 // file is missing, unreadable or of no positive size.
-std::optional<double> mediaAspect(const QString& path, OverlayKind kind);
+std::optional<double> mediaAspect(const QString& path, MediaKind kind);
 
 // Width / height of the first video track as displayed (rotation applied);
 // nothing when there is none or it can't be read within videoAspectBound.

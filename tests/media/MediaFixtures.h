@@ -5,21 +5,55 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <vector>
 
 namespace qv::test {
 
-// Runs `program` with `arguments`; true when it ran and exited with 0.
+// Runs `program` (found on PATH) with `arguments`, its output discarded; true when
+// it ran and exited with 0 within two minutes. Started with fork and exec rather
+// than QProcess, whose vfork-style start breaks ThreadSanitizer's view of the
+// test process once other threads exist.
 inline bool runTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(120000)) return false;
-  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  std::vector<QByteArray> words{QFile::encodeName(program)};
+  for (const auto& a : arguments) words.push_back(QFile::encodeName(a));
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    if (null >= 0) {
+      dup2(null, STDIN_FILENO);
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+    }
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  for (int waited = 0;; ++waited) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) return false;
+    if (waited == 120000 / 5) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return false;
+    }
+    usleep(5000);
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 inline bool runFfmpeg(QStringList arguments) {

@@ -133,24 +133,24 @@ TEST_F(MediaProbeTest, MediaAspectOfPicturesAndVideos) {
   struct Case {
     const char* name;
     QString path;
-    OverlayKind kind;
+    MediaKind kind;
     std::optional<double> aspect;
   };
   const std::vector<Case> cases{
-      {"png 1920x1080", media.picture(QStringLiteral("hd.png"), 1920, 1080), OverlayKind::image, 1920.0 / 1080},
-      {"svg 200x100", svg, OverlayKind::image, 2.0},
-      {"svg view box 30x60", viewBoxOnly, OverlayKind::image, 0.5},
-      {"jpeg turned by its orientation", turnedJpeg, OverlayKind::image, 0.5},
-      {"jpeg without orientation", media.path(QStringLiteral("flat.jpg")), OverlayKind::image, 2.0},
-      {"gif", media.animation(QStringLiteral("g.gif"), {{10, "red"}, {10, "blue"}}), OverlayKind::image, 1.0},
-      {"video 192x108", media.clip(QStringLiteral("flat.mp4"), 192, 108), OverlayKind::video, 192.0 / 108},
-      {"video turned 90", media.clip(QStringLiteral("turned.mp4"), 192, 108, 90), OverlayKind::video, 0.5625},
-      {"video turned 180", media.clip(QStringLiteral("upside.mp4"), 192, 108, 180), OverlayKind::video,
+      {"png 1920x1080", media.picture(QStringLiteral("hd.png"), 1920, 1080), MediaKind::picture, 1920.0 / 1080},
+      {"svg 200x100", svg, MediaKind::picture, 2.0},
+      {"svg view box 30x60", viewBoxOnly, MediaKind::picture, 0.5},
+      {"jpeg turned by its orientation", turnedJpeg, MediaKind::picture, 0.5},
+      {"jpeg without orientation", media.path(QStringLiteral("flat.jpg")), MediaKind::picture, 2.0},
+      {"gif", media.animation(QStringLiteral("g.gif"), {{10, "red"}, {10, "blue"}}), MediaKind::picture, 1.0},
+      {"video 192x108", media.clip(QStringLiteral("flat.mp4"), 192, 108), MediaKind::video, 192.0 / 108},
+      {"video turned 90", media.clip(QStringLiteral("turned.mp4"), 192, 108, 90), MediaKind::video, 0.5625},
+      {"video turned 180", media.clip(QStringLiteral("upside.mp4"), 192, 108, 180), MediaKind::video,
        192.0 / 108},
-      {"missing picture", media.path(QStringLiteral("missing.png")), OverlayKind::image, std::nullopt},
-      {"missing video", media.path(QStringLiteral("missing.mp4")), OverlayKind::video, std::nullopt},
-      {"picture as video", media.picture(QStringLiteral("p.png"), 20, 10), OverlayKind::video, std::nullopt},
-      {"empty file", media.path(QStringLiteral("empty.png")), OverlayKind::image, std::nullopt},
+      {"missing picture", media.path(QStringLiteral("missing.png")), MediaKind::picture, std::nullopt},
+      {"missing video", media.path(QStringLiteral("missing.mp4")), MediaKind::video, std::nullopt},
+      {"picture as video", media.picture(QStringLiteral("p.png"), 20, 10), MediaKind::video, std::nullopt},
+      {"empty file", media.path(QStringLiteral("empty.png")), MediaKind::picture, std::nullopt},
   };
   ASSERT_TRUE(test::writeFile(media.path(QStringLiteral("empty.png")), {}));
   for (const Case& c : cases) {

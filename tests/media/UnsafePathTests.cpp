@@ -27,7 +27,7 @@ const std::vector<std::pair<const char*, std::function<bool(const QString&)>>>& 
       {"VideoFileReader::open", [](const QString& p) { return VideoFileReader().open(p); }},
       {"openOutsideMedia", [](const QString& p) { return bool(openOutsideMedia(p, videoContainerFormats)); }},
       {"videoAspect", [](const QString& p) { return videoAspect(p).has_value(); }},
-      {"mediaAspect image", [](const QString& p) { return mediaAspect(p, OverlayKind::image).has_value(); }},
+      {"mediaAspect image", [](const QString& p) { return mediaAspect(p, MediaKind::picture).has_value(); }},
       {"isAnimatedImage", [](const QString& p) { return isAnimatedImage(p); }},
       {"AnimatedImageFile::open", [](const QString& p) { return AnimatedImageFile().open(p); }},
   };

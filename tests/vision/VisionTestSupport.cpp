@@ -1,11 +1,11 @@
 #include "VisionTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <cmath>
 #include <random>
 
@@ -37,7 +37,15 @@ std::string installedModel(const char* fileName) {
 
 cv::Mat astronautPortrait() {
   const std::string path = "/usr/lib/python3/dist-packages/imageio/resources/images/astronaut.png";
-  cv::Mat picture = cv::imread(path, cv::IMREAD_COLOR);
+  // Read with Qt: OpenCV's imread first sets up GDAL, whose own lock order
+  // ThreadSanitizer reports.
+  const QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+  cv::Mat picture;
+  if (!image.isNull()) {
+    const cv::Mat rgb(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.constBits()),
+                      static_cast<size_t>(image.bytesPerLine()));
+    cv::cvtColor(rgb, picture, cv::COLOR_RGB2BGR);
+  }
   EXPECT_FALSE(picture.empty()) << path << " is missing: install python3-imageio (scripts/install-deps.sh --test)";
   return picture;
 }
