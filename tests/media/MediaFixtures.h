@@ -15,15 +15,18 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <vector>
 
 namespace qv::test {
 
-// Runs `program` (found on PATH) with `arguments`, its output discarded; true when
-// it ran and exited with 0 within two minutes. Started with fork and exec rather
-// than QProcess, whose vfork-style start breaks ThreadSanitizer's view of the
-// test process once other threads exist.
-inline bool runTool(const QString& program, const QStringList& arguments) {
+// Runs `program` (found on PATH) with `arguments`; true when it ran and exited
+// with 0 within two minutes. Its output goes to the files named (discarded when
+// a name is empty). Started with fork and exec rather than QProcess, whose
+// vfork-style start breaks ThreadSanitizer's view of the test process once other
+// threads exist.
+inline bool runTool(const QString& program, const QStringList& arguments, const QString& outPath = {},
+                    const QString& errPath = {}) {
   std::vector<QByteArray> words{QFile::encodeName(program)};
   for (const auto& a : arguments) words.push_back(QFile::encodeName(a));
   std::vector<char*> argv;
@@ -32,12 +35,14 @@ inline bool runTool(const QString& program, const QStringList& arguments) {
   const pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    if (null >= 0) {
-      dup2(null, STDIN_FILENO);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-    }
+    const QByteArray out = outPath.isEmpty() ? QByteArray("/dev/null") : QFile::encodeName(outPath);
+    const QByteArray err = errPath.isEmpty() ? QByteArray("/dev/null") : QFile::encodeName(errPath);
+    const int in = open("/dev/null", O_RDONLY);
+    const int o = open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in >= 0) dup2(in, STDIN_FILENO);
+    if (o >= 0) dup2(o, STDOUT_FILENO);
+    if (e >= 0) dup2(e, STDERR_FILENO);
     execvp(argv[0], argv.data());
     _exit(127);
   }
@@ -54,6 +59,21 @@ inline bool runTool(const QString& program, const QStringList& arguments) {
     usleep(5000);
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What a tool wrote, when it succeeded.
+struct ToolOutput {
+  QByteArray out;
+  QByteArray err;
+};
+
+inline std::optional<ToolOutput> toolOutput(const QString& program, const QStringList& arguments) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("out")), err = dir.filePath(QStringLiteral("err"));
+  if (!dir.isValid() || !runTool(program, arguments, out, err)) return std::nullopt;
+  QFile o(out), e(err);
+  if (!o.open(QIODevice::ReadOnly) || !e.open(QIODevice::ReadOnly)) return std::nullopt;
+  return ToolOutput{o.readAll(), e.readAll()};
 }
 
 inline bool runFfmpeg(QStringList arguments) {

@@ -18,23 +18,23 @@ namespace {
 constexpr int64_t second = 1'000'000'000;
 
 nlohmann::json probe(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
-                                      QStringLiteral("json"), QStringLiteral("-show_streams"),
-                                      QStringLiteral("-show_format"), path});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-  return nlohmann::json::parse(p.readAllStandardOutput().toStdString(), nullptr, false);
+  const auto r = qv::test::toolOutput(QStringLiteral("ffprobe"),
+                                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
+                                       QStringLiteral("json"), QStringLiteral("-show_streams"),
+                                       QStringLiteral("-show_format"), path});
+  if (!r) return {};
+  return nlohmann::json::parse(r->out.toStdString(), nullptr, false);
 }
 
 // Decodes every packet of the file; the count of video frames, or -1 on any decoding error.
 int decodedVideoFrames(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                                      QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                                      QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
-                                      QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0 || !p.readAllStandardError().isEmpty()) return -1;
-  return p.readAllStandardOutput().trimmed().toInt();
+  const auto r = qv::test::toolOutput(
+      QStringLiteral("ffprobe"),
+      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"), QStringLiteral("-select_streams"),
+       QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+       QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+  if (!r || !r->err.isEmpty()) return -1;
+  return r->out.trimmed().toInt();
 }
 
 PixelBuffer picture(int w, int h, uint8_t shade) {
