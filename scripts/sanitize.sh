@@ -23,6 +23,7 @@ export LSAN_OPTIONS="suppressions=$supp/lsan.supp"
 export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
 # OpenCV's and Qt's worker pools are not instrumented: keep OpenCV on the calling thread.
 export OPENCV_FOR_THREADS_NUM=1
-# Sanitized code runs 5-20x slower; the fuzz targets get a shorter run.
+# Sanitized code runs 5-20x slower: a long per-test timeout. Under ThreadSanitizer
+# every test preloads tests/tools/fork-spawn.cpp (set by cmake/Subsystem.cmake).
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 1800 "$@"

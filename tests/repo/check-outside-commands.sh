@@ -48,9 +48,10 @@ closure_of() {
 }
 listed_test=$(scripts/install-deps.sh --list --test)
 listed_fuzz=$(scripts/install-deps.sh --list --test --fuzz)
-not_installed=$(dpkg-query -W -f='${Package} ${Status}\n' $listed_fuzz 2>&1 | grep -v ' install ok installed$' || true)
+# shellcheck disable=SC2086
+not_installed=$(dpkg-query -W -f='${Package} ${Status}\n' $listed_test 2>&1 | grep -v ' install ok installed$' || true)
 if [[ -n "$not_installed" ]]; then
-  echo "check-outside-commands: packages named by install-deps.sh are not installed here (run scripts/install-deps.sh --test --fuzz):" >&2
+  echo "check-outside-commands: packages named by install-deps.sh --test are not installed here (run it first):" >&2
   echo "$not_installed" >&2
   exit 1
 fi
