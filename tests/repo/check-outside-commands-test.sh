@@ -67,6 +67,10 @@ expect cpp-program fail "cmake" "" "tests/x/Peer.cpp:1: $unlisted" \
   'tests/x/Peer.cpp=ASSERT_TRUE(run("xdotool", {"key", "a"}));'
 expect cpp-qstring-program fail "cmake" "" "$unlisted" \
   'tests/x/Peer.cpp=process.start(QStringLiteral("xdotool"), args);'
+expect cpp-exec fail "cmake" "" "bench/Peer.cpp:2: $unlisted" \
+  'bench/Peer.cpp=if (fork() == 0) {' 'bench/Peer.cpp=  execlp("xdotool", "xdotool", "key", "a", nullptr);'
+expect cpp-find-executable fail "cmake" "" "$unlisted" \
+  'tests/x/Peer.cpp=const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));'
 expect cpp-not-a-program pass "cmake" "" "$passed" \
   'tests/x/Mic.cpp=ASSERT_EQ(source.start(QStringLiteral("xdotool")), std::nullopt);' \
   'tests/x/Run.sh=cmake --version'

@@ -7,7 +7,7 @@
 #   tests/repo/check-outside-commands.sh [SOURCE_ROOT]   (QV_VERBOSE=1 lists each use)
 # Programs are found by reading the sources: the simple commands of every shell
 # script (tests/repo/shell-commands.awk), and in C++ the literal program names
-# given to QProcess-style calls (start, execute, run, runTool, ...), Qt's own
+# given to QProcess-style calls (start, execute, run, runTool, execlp ...), Qt's own
 # tools under QLibraryInfo's folders and literal /usr/... file paths.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -188,8 +188,10 @@ done
 # C++: program names handed to process calls, Qt's tools, system files.
 mapfile -t cpp_files < <(find tests bench -name '*.cpp' -o -name '*.h' | sort)
 if ((${#cpp_files[@]} > 0)); then
-  # A program name followed by its arguments, or handed to setProgram.
-  call='((start|startDetached|execute|run|runTool)\((QStringLiteral\()?"[A-Za-z0-9_.+-]+"\)?,|setProgram\((QStringLiteral\()?"[A-Za-z0-9_.+-]+")'
+  # A program name followed by its arguments, or handed to setProgram, exec*p or
+  # QStandardPaths::findExecutable.
+  literal='(QStringLiteral\()?"[A-Za-z0-9_.+-]+"'
+  call="((start|startDetached|execute|run|runTool)\\($literal\\)?,|(setProgram|findExecutable|execlp|execvp|execvpe)\\($literal)"
   while IFS=: read -r file line match; do
     name=$(sed -E 's/^[^"]*"([^"]+)".*$/\1/' <<<"$match")
     check_command "$file:$line" "$name" test
