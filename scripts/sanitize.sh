@@ -3,6 +3,8 @@
 #   scripts/sanitize.sh address            AddressSanitizer + UBSan, every suite
 #   scripts/sanitize.sh thread -L audio    ThreadSanitizer, ctest arguments pass through
 # Build folders: build-asan/ and build-tsan/ (ccache is used when present).
+#   QV_SANITIZE_TARGETS="test_media test_vision" scripts/sanitize.sh address -R 'media|vision'
+# builds only those targets before running ctest; QV_JOBS limits parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-}
@@ -15,7 +17,10 @@ shift
 ./scripts/install-deps.sh --test
 jobs=${QV_JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE="$kind" -DQV_BUILD_BENCH=OFF
-cmake --build "$build" -j "$jobs"
+targets=()
+for t in ${QV_SANITIZE_TARGETS:-}; do targets+=(--target "$t"); done
+if [[ "$kind" == thread && ${#targets[@]} -gt 0 ]]; then targets+=(--target qv_fork_spawn); fi
+cmake --build "$build" -j "$jobs" "${targets[@]}"
 supp=$PWD/tests/support
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
