@@ -26,7 +26,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp"
 export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
-# OpenCV's and Qt's worker pools are not instrumented: keep OpenCV on the calling thread.
+# OpenCV's worker pool is not instrumented: the tests' main (tests/support/TestMain.cpp)
+# keeps OpenCV on the calling thread under ThreadSanitizer; this sizes its pool.
 export OPENCV_FOR_THREADS_NUM=1
 # Sanitized code runs 5-20x slower: a long per-test timeout. Under ThreadSanitizer
 # every test preloads tests/tools/fork-spawn.cpp (set by cmake/Subsystem.cmake).
