@@ -19,15 +19,14 @@ compositor: platform imaging model media
 capture: platform imaging model media vision
 capture/picker: platform imaging model media vision capture
 takes: platform imaging model media compositor
-outputs: platform imaging model media compositor
+outputs: platform imaging model media capture compositor
 engine: platform imaging model media vision capture compositor takes outputs
 app: platform imaging model media vision capture capture/picker compositor takes outputs engine
 CameraExtension: platform imaging
 '
-# One include that is on its way out (media no longer depends on model once
-# MediaProbe stops reading overlay records); no other file may add such an include.
+# Single files allowed one include against the table, each with its reason
+# ("file included-file" per line). None today.
 exceptions='
-media/MediaProbe.h model/StageOverlay.h
 '
 
 declare -A allowed
