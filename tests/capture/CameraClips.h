@@ -4,9 +4,11 @@
 // to wait for work on queues.
 
 #include "capture/CameraSource.h"
+#include "capture/FileCamera.h"
 
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -38,5 +40,27 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
 QString currentThreadName();
 // The thread name a queue of this label runs under.
 QString queueThreadName(const QString& label);
+
+// A test suite over one moving-pattern "desk" clip of width x height, made once
+// for the suite, and a discovery that finds it as the only camera.
+template <int width, int height>
+class DeskClipTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    clip_ = makeClip(*dir_, QStringLiteral("desk"), width, height, 30, 60, false);
+  }
+  static void TearDownTestSuite() { delete dir_; }
+  void SetUp() override { ASSERT_FALSE(clip_.isEmpty()) << "ffmpeg could not make the clip"; }
+
+  CameraDiscovery discovery() const {
+    return [clip = clip_] {
+      return CameraList{std::make_shared<FileCamera>(QStringLiteral("file:desk"), QStringLiteral("Desk"), clip)};
+    };
+  }
+
+  static inline QTemporaryDir* dir_ = nullptr;
+  static inline QString clip_;
+};
 
 }  // namespace qv::test

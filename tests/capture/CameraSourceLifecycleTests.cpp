@@ -114,27 +114,7 @@ class SlowSegmenter final : public PersonSegmenter {
   std::atomic<int> finished{0};
 };
 
-class CameraSourceLifecycleTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dir_ = new QTemporaryDir;
-    clip_ = test::makeClip(*dir_, QStringLiteral("desk"), 160, 120, 30, 60, false);
-  }
-  static void TearDownTestSuite() { delete dir_; }
-  void SetUp() override { ASSERT_FALSE(clip_.isEmpty()) << "ffmpeg could not make the clip"; }
-
-  CameraDiscovery discovery() const {
-    return [clip = clip_] {
-      return Cameras{std::make_shared<FileCamera>(QStringLiteral("file:desk"), QStringLiteral("Desk"), clip)};
-    };
-  }
-
-  static QTemporaryDir* dir_;
-  static QString clip_;
-};
-
-QTemporaryDir* CameraSourceLifecycleTest::dir_ = nullptr;
-QString CameraSourceLifecycleTest::clip_;
+class CameraSourceLifecycleTest : public test::DeskClipTest<160, 120> {};
 
 // The receiver's state here dies before the source: only `stop` keeps the
 // callbacks away from it (AddressSanitizer sees any that still come).

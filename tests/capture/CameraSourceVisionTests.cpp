@@ -98,27 +98,7 @@ class FlakyFaceDetector final : public FaceDetector {
   std::vector<std::optional<Rect>> results;  // of the calls that did not fail
 };
 
-class CameraSourceVisionTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dir_ = new QTemporaryDir;
-    clip_ = test::makeClip(*dir_, QStringLiteral("desk"), 320, 240, 30, 60, false);
-  }
-  static void TearDownTestSuite() { delete dir_; }
-  void SetUp() override { ASSERT_FALSE(clip_.isEmpty()) << "ffmpeg could not make the clip"; }
-
-  CameraDiscovery discovery() const {
-    return [clip = clip_] {
-      return Cameras{std::make_shared<FileCamera>(QStringLiteral("file:desk"), QStringLiteral("Desk"), clip)};
-    };
-  }
-
-  static QTemporaryDir* dir_;
-  static QString clip_;
-};
-
-QTemporaryDir* CameraSourceVisionTest::dir_ = nullptr;
-QString CameraSourceVisionTest::clip_;
+class CameraSourceVisionTest : public test::DeskClipTest<320, 240> {};
 
 TEST_F(CameraSourceVisionTest, MasksRunOnTheQueueOfTheirQualityStampedWithTheirFramesTime) {
   struct Case {
