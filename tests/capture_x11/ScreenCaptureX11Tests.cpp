@@ -355,7 +355,10 @@ TEST(ScreenCaptureX11, FollowedWindowIsCapturedWholeWhenMovedCoveredAndResized) 
   ASSERT_TRUE(run("xdotool", {"windowsize", "--sync", id, "420", "260"}));
   const IntRect placed = fittedPlacement(420, 260, 300, 200);
   ASSERT_EQ(placed, (IntRect{0, 7, 300, 186}));
-  PixelBuffer resized = frames.next([&](const PixelBuffer& f) { return rgbAt(f, 150, 3) == 0x000000u; }, 5s);
+  // The window repaints after its resize: wait for the finished picture (bars and
+  // the blue quarter), not just the first frame of the new size.
+  PixelBuffer resized = frames.next(
+      [&](const PixelBuffer& f) { return rgbAt(f, 150, 3) == 0x000000u && rgbAt(f, 75, 7 + 46) == 0x0000ffu; }, 5s);
   ASSERT_TRUE(resized) << "no frame with the resized window fitted in";
   EXPECT_EQ(resized.width(), 300);
   EXPECT_EQ(resized.height(), 200);
