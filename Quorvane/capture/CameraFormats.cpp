@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -180,8 +182,13 @@ std::optional<ResolvedCameraFormat> resolveCameraFormat(const std::vector<Camera
   if (choice.shape && std::find(shapes.begin(), shapes.end(), *choice.shape) != shapes.end()) shape = *choice.shape;
   const auto candidates = cameraFormats(infos, shape);
   if (candidates.empty()) return std::nullopt;
-  const auto& size = pickSize(candidates, choice.longSide);
-  return ResolvedCameraFormat{size, pickRate(size.frameRates, choice.frameRate.value_or(defaultFrameRate))};
+  // Stored numbers are 64-bit; past int's range they ask for the same as its ends.
+  const auto limited = [](std::optional<int64_t> v) -> std::optional<int> {
+    if (!v) return std::nullopt;
+    return static_cast<int>(std::clamp<int64_t>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
+  const auto& size = pickSize(candidates, limited(choice.longSide));
+  return ResolvedCameraFormat{size, pickRate(size.frameRates, limited(choice.frameRate).value_or(defaultFrameRate))};
 }
 
 std::optional<FrameDuration> frameDuration(const DeviceFormat& format, int rate) {

@@ -1,11 +1,14 @@
 #pragma once
 // The user's capture-format choice for one camera, kept in the settings per
 // camera unique identifier. Every field may be absent, which means automatic;
-// a choice with all three absent acts like no choice. Plain value; any thread.
+// a choice with all three absent acts like no choice. The numbers are kept as
+// stored; the format matching limits them. Plain value; any thread.
 
 #include "platform/Json.h"
 
 #include <QString>
+
+#include <cstdint>
 
 #include <optional>
 
@@ -13,8 +16,8 @@ namespace qv {
 
 struct CameraFormatChoice {
   std::optional<QString> shape;   // a shape name such as "16:9"
-  std::optional<int> longSide;    // wanted long side in pixels
-  std::optional<int> frameRate;   // wanted frames per second
+  std::optional<int64_t> longSide;   // wanted long side in pixels
+  std::optional<int64_t> frameRate;  // wanted frames per second
 
   bool isAutomatic() const { return !shape && !longSide && !frameRate; }
 

@@ -41,8 +41,10 @@ struct StudioSettings {
   StageAspect aspect = StageAspect::landscape;
   double customAspectWidth = 21;  // ratio terms used while `aspect` is custom
   double customAspectHeight = 9;
-  int quality = 1080;  // shorter side of the program frame, pixels
-  int fps = 30;
+  // Integers are 64-bit as stored, so a large stored value is kept rather than
+  // read as the default; whoever uses one limits it (see sanitizedFrameSize()).
+  int64_t quality = 1080;  // shorter side of the program frame, pixels
+  int64_t fps = 30;
   Backdrop backdrop = Backdrop::dusk;                   // [scene]
   std::optional<QString> backdropImagePath;             // [scene]
   std::optional<uint32_t> backdropColorHex;             // [scene]
@@ -176,7 +178,7 @@ struct StudioSettings {
   QString streamTitle;
   QString youtubePrivacy = QStringLiteral("unlisted");
   bool youtubeUseAccount = true;
-  int streamBitrateKbps = 0;  // 0 takes the platform's recommendation
+  int64_t streamBitrateKbps = 0;  // 0 takes the platform's recommendation
   bool autoVirtualCamera = true;
   VirtualCameraFit virtualCameraFit = VirtualCameraFit::full;
   double virtualCameraMarginX = 0;
@@ -234,7 +236,9 @@ struct StudioSettings {
   // The stored settings, or the defaults when missing or unreadable.
   static StudioSettings load();
   // False (the stored bytes kept, a warning logged) when the value could not be
-  // encoded.
+  // encoded. A stored entry that can't be read at all is first copied beside the
+  // defaults file ("studioSettings.v1.unreadable-<UTC time>"); when even that
+  // fails, nothing is replaced.
   bool save() const;
   // Indented, keys sorted, so equal settings give equal bytes; this machine's
   // devices, stream endpoints and automation commands removed, and with

@@ -1,7 +1,12 @@
 #include "model/StudioSettings.h"
 
+#include "platform/OutsideFile.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,9 +48,18 @@ template <typename V> bool readMap(const Json& j, const char* key, std::map<QStr
 }
 
 // Width over height of an image file, or nothing when its size can't be read.
+// Opened through the outside-file check, so a path swapped for a FIFO or device
+// after the existence test is refused rather than waited on.
 std::optional<double> imageAspect(const QString& path) {
+  const int fd = openOutsideFile(path);
+  if (fd < 0) return std::nullopt;
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   // The header is enough; the picture itself is never decoded here.
-  const QSize size = QImageReader(path).size();
+  const QSize size = QImageReader(&file).size();
   if (size.width() > 0 && size.height() > 0) return double(size.width()) / double(size.height());
   return std::nullopt;
 }
@@ -54,16 +68,17 @@ std::optional<double> imageAspect(const QString& path) {
 // logo's corner with a margin of 4 % of the shorter side.
 void migrateWatermark(StudioSettings& s) {
   if (!s.logoPath) return;
-  const QFileInfo file(*s.logoPath);
+  // Older documents may hold a path relative to the working folder.
+  const QString path = QFileInfo(*s.logoPath).absoluteFilePath();
   // Only a regular file: reading the size of a FIFO or device would block.
-  if (!file.isFile()) return;
+  if (!isReadableOutsideFile(path)) return;
 
   const Size frame = s.outputSize();
   const double W = frame.width;
   const double H = frame.height;
 
   StageOverlay overlay(QStringLiteral("Watermark"), OverlayKind::image);
-  overlay.path = file.absoluteFilePath();
+  overlay.path = path;
   overlay.aspect = imageAspect(*overlay.path);
   overlay.width = s.logoSize * 1.6 * 9 / 16;
   overlay.opacity = 0.9;

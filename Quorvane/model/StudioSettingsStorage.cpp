@@ -1,8 +1,12 @@
 #include "model/StudioSettings.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/UserDefaults.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 #include <nlohmann/json.hpp>
 
@@ -40,12 +44,27 @@ template <typename Document> std::optional<QByteArray> dumped(const Document& do
   }
 }
 
+// Keeps an unreadable stored document beside the defaults file before a save
+// replaces it, so a user's settings are never lost without a trace. The name
+// carries the time (UTC) and, should that name be taken, a counter.
+bool keepUnreadableAside(const QByteArray& bytes, const QString& defaultsFile) {
+  const QDir folder = QFileInfo(defaultsFile).absoluteDir();
+  const QString stem = kStorageKey + QStringLiteral(".unreadable-") +
+                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+  QString name = stem;
+  for (int n = 2; QFileInfo::exists(folder.filePath(name)); ++n) name = stem + QStringLiteral("-%1").arg(n);
+  QString error;
+  if (writeFileAtomically(folder.filePath(name), bytes, &error)) return true;
+  qWarning() << "Couldn't keep the unreadable settings aside:" << error;
+  return false;
+}
+
 }  // namespace
 
 StudioSettings StudioSettings::load() {
   const auto stored = UserDefaults::standard().data(kStorageKey);
   if (!stored) return StudioSettings();
-  // An unreadable entry is left as it is: the next save replaces it.
+  // An unreadable entry is left as it is; the next save keeps a copy aside first.
   return decode(*stored).value_or(StudioSettings());
 }
 
@@ -55,7 +74,14 @@ bool StudioSettings::save() const {
     qWarning() << "Settings not saved; the stored settings are kept.";
     return false;
   }
-  UserDefaults::standard().setData(kStorageKey, *bytes);
+  UserDefaults& defaults = UserDefaults::standard();
+  const auto previous = defaults.data(kStorageKey);
+  if (previous && !previous->isEmpty() && !decode(*previous) &&
+      !keepUnreadableAside(*previous, defaults.filePath())) {
+    qWarning() << "Settings not saved; the unreadable stored settings are kept.";
+    return false;
+  }
+  defaults.setData(kStorageKey, *bytes);
   return true;
 }
 

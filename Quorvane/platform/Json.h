@@ -206,8 +206,15 @@ inline void writeNumber(Json& obj, const char* key, double value, double fallbac
   obj[key] = fromDouble(value, fallback);
 }
 
-// Parses text leniently: nullopt for anything that is not valid JSON.
+// Parses a stored document for the lenient readers: nullopt for text that is not
+// valid JSON. A number too large for a double (1e400) is valid JSON that the
+// parser would refuse along with the whole text; here it becomes a bad member
+// instead: an out-of-range marker that no conversion above accepts, so only its
+// own field takes the default. Never dump() a parsed document that may hold one.
 std::optional<Json> parse(std::string_view text);
+
+// The marker that parse() leaves where a number overflowed a double.
+bool isOutOfRangeNumber(const Json& v);
 
 }  // namespace json
 }  // namespace qv

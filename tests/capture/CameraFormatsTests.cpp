@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -106,8 +109,8 @@ TEST(ResolveCameraFormat, PicksShapeSizeAndRate) {
     const char* label;
     std::vector<CameraFormatInfo> infos;
     const char* shape;  // null: absent
-    std::optional<int> longSide;
-    std::optional<int> frameRate;
+    std::optional<int64_t> longSide;
+    std::optional<int64_t> frameRate;
     std::optional<ResolvedCameraFormat> expected;
   };
   const std::vector<Case> cases{
@@ -138,6 +141,15 @@ TEST(ResolveCameraFormat, PicksShapeSizeAndRate) {
        {{1920, 1080, {}}},
        nullptr, std::nullopt, 48,
        ResolvedCameraFormat{{1920, 1080, {}}, 48}},
+      // Stored values beyond 32 bits must not wrap round to small ones.
+      {"long side 2^32 + 640 takes the largest", sixteenNine, nullptr, (int64_t{1} << 32) + 640, std::nullopt,
+       ResolvedCameraFormat{{3840, 2160, {30}}, 30}},
+      {"most negative long side takes the smallest", sixteenNine, nullptr, std::numeric_limits<int64_t>::min(),
+       std::nullopt, ResolvedCameraFormat{{640, 360, {30}}, 30}},
+      {"rate 2^32 + 24 takes the highest",
+       {{1920, 1080, {24, 25, 30}}},
+       nullptr, std::nullopt, (int64_t{1} << 32) + 24,
+       ResolvedCameraFormat{{1920, 1080, {24, 25, 30}}, 30}},
       {"no formats", {}, nullptr, std::nullopt, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -123,6 +126,133 @@ TEST(Json, ParseRejectsGarbageWithoutThrowing) {
   EXPECT_FALSE(json::parse("{not json").has_value());
   EXPECT_FALSE(json::parse("\xff\xfe").has_value());
   EXPECT_TRUE(json::parse("[1]").has_value());
+}
+
+// ---- numbers beyond a double --------------------------------------------------------
+
+const std::string kHugeInteger = "1" + std::string(400, '0');
+
+TEST(JsonOutOfRange, OneHugeNumberMarksOnlyItsOwnMember) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string markedKey;
+    std::string plainText;  // the same document without the marked member
+  };
+  const std::vector<Case> cases{
+      {"exponent", R"({"a": 1e400, "b": 2})", "a", R"({"b": 2})"},
+      {"negative", R"({"b": "x", "a": -1e400})", "a", R"({"b": "x"})"},
+      {"fraction and signed exponent", R"({"a": 1.5E+400, "b": [1, 2]})", "a", R"({"b": [1, 2]})"},
+      {"400 digits", R"({"a": )" + kHugeInteger + R"(, "b": true})", "a", R"({"b": true})"},
+      {"strings around it stay strings", R"({"s": "1e400", "a": 1e400, "u": "after", "v": ["", "w"]})", "a",
+       R"({"s": "1e400", "u": "after", "v": ["", "w"]})"},
+      {"escaped quote before it", R"({"k\"": "a\\", "a": 1e400, "z": "\"1e400"})", "a",
+       R"({"k\"": "a\\", "z": "\"1e400"})"},
+      {"spaces before the colon", "{\"s\" : \"t\" ,\n \"a\"\t:\r1e400, \"b\" :\"c\"}", "a",
+       R"({"s": "t", "b": "c"})"},
+      {"a repeated key keeps the last value", R"({"a": 5, "a": 1e400, "b": "x"})", "a", R"({"b": "x"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto j = json::parse(c.text);
+    ASSERT_TRUE(j.has_value());
+    ASSERT_TRUE(j->contains(c.markedKey));
+    EXPECT_TRUE(json::isOutOfRangeNumber(j->at(c.markedKey)));
+    Json rest = *j;
+    rest.erase(c.markedKey);
+    EXPECT_EQ(rest, test::parseJson(c.plainText));
+  }
+}
+
+TEST(JsonOutOfRange, MarksInsideNestedContainersKeepTheDocumentOrder) {
+  const auto j = json::parse(R"({"z": 1, "o": {"x": [{"y": 1e400, "q": "r"}, 1e400, "s"], "w": "v"}, "a": 1e400})");
+  ASSERT_TRUE(j.has_value());
+  std::vector<std::string> keys;
+  for (auto it = j->begin(); it != j->end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"z", "o", "a"}));
+  const Json& list = (*j)["o"]["x"];
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_TRUE(json::isOutOfRangeNumber(list[0]["y"]));
+  EXPECT_EQ(list[0]["q"], "r");
+  EXPECT_TRUE(json::isOutOfRangeNumber(list[1]));
+  EXPECT_EQ(list[2], "s");
+  EXPECT_EQ((*j)["o"]["w"], "v");
+  EXPECT_TRUE(json::isOutOfRangeNumber((*j)["a"]));
+  EXPECT_EQ((*j)["z"], 1);
+}
+
+TEST(JsonOutOfRange, TinyNumbersAndOrdinaryDocumentsAreNotMarked) {
+  const auto j = json::parse(R"({"tiny": 1e-400, "max": 1.7976931348623157e308, "s": "1e400", "n": -0})");
+  ASSERT_TRUE(j.has_value());
+  EXPECT_EQ(json::toDouble((*j)["tiny"]), 0.0);
+  EXPECT_EQ(json::toDouble((*j)["max"]), std::numeric_limits<double>::max());
+  EXPECT_EQ((*j)["s"], "1e400");
+  for (auto it = j->begin(); it != j->end(); ++it) EXPECT_FALSE(json::isOutOfRangeNumber(it.value())) << it.key();
+}
+
+TEST(JsonOutOfRange, TextThatIsNoJsonStaysRefused) {
+  for (const char* bad : {R"({"a": 1e400,})", R"({"a": 1e400e5})", R"({"a": 1e400)", R"({"a": 01e400})",
+                          R"([1e400 2])", R"([1e400, "open)", R"({"a": 1e400} x)", R"({1e400: 1})"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(json::parse(bad).has_value());
+  }
+}
+
+TEST(JsonOutOfRange, TheMarkerIsReadByNoConversion) {
+  const Json j = *json::parse(R"({"m": 1e400, "l": [1, 1e400, 3]})");
+  const Json& m = j["m"];
+  EXPECT_EQ(json::toDouble(m), std::nullopt);
+  EXPECT_EQ(json::toInt(m), std::nullopt);
+  EXPECT_EQ(json::toUInt32(m), std::nullopt);
+  EXPECT_EQ(json::toBool(m), std::nullopt);
+  EXPECT_EQ(json::toString(m), std::nullopt);
+  EXPECT_EQ(json::toUuid(m), std::nullopt);
+  EXPECT_EQ(json::toPoint(m), std::nullopt);
+  EXPECT_EQ(json::toEnum<Fruit>(m), std::nullopt);
+  // Present, unlike a null: a reader can tell an unreadable member from a missing one.
+  EXPECT_NE(json::member(j, "m"), nullptr);
+
+  double number = 7;
+  EXPECT_FALSE(json::read(j, "m", number));
+  EXPECT_EQ(number, 7);
+  std::vector<double> strict{9};
+  EXPECT_FALSE(json::read(j, "l", strict));
+  EXPECT_EQ(strict, std::vector<double>{9});
+  std::vector<double> kept;
+  EXPECT_TRUE(json::readElements(j, "l", kept));
+  EXPECT_EQ(kept, (std::vector<double>{1, 3}));
+}
+
+TEST(JsonOutOfRange, AHugeNumberAtTheTopIsTheMarkerItself) {
+  const auto j = json::parse(" -1e999 ");
+  ASSERT_TRUE(j.has_value());
+  EXPECT_TRUE(json::isOutOfRangeNumber(*j));
+  EXPECT_FALSE(j->is_object());
+}
+
+// ---- 64-bit integers ------------------------------------------------------------------
+
+TEST(Json, IntegersKeepTheir64BitExtremesAndRefuseWhatLiesBeyond) {
+  struct Case {
+    const char* text;
+    std::optional<int64_t> expected;
+  };
+  const std::vector<Case> cases{
+      {"9223372036854775807", std::numeric_limits<int64_t>::max()},
+      {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+      {"2147483648", int64_t{2147483648}},
+      {"-2147483649", int64_t{-2147483649}},
+      {"4294967296.0", int64_t{4294967296}},
+      {"9223372036854775808", std::nullopt},     // 2^63
+      {"18446744073709551615", std::nullopt},    // 2^64 - 1
+      {"9223372036854775808.0", std::nullopt},   // 2^63 as a double
+      {"1e19", std::nullopt},
+      {"2147483648.5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(json::decode<int64_t>(test::parseJson(c.text)), c.expected);
+  }
 }
 
 }  // namespace
