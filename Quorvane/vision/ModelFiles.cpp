@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <new>
+
 #include "platform/Paths.h"
 #include "vision/TfliteReader.h"
 
@@ -28,19 +30,29 @@ ImportedNet importChecked(const TfliteModel& model) {
         throw ModelError("output " + std::to_string(i) + " has an unexpected size");
     }
     return net;
+  } catch (const ModelError&) {
+    throw;
   } catch (const cv::Exception& e) {
     throw ModelError(std::string("OpenCV refused the model: ") + e.what());
+  } catch (const std::bad_alloc&) {
+    throw ModelError("not enough memory to try the model");
+  } catch (const std::exception& e) {
+    throw ModelError(std::string("trying the model failed: ") + e.what());
   }
 }
 
 ImportedNet loadModelFile(const std::string& path) {
   try {
     return importChecked(TfliteReader::readFile(path));
-  } catch (const cv::Exception& e) {
-    throw ModelError(path + ": OpenCV refused the model: " + e.what());
   } catch (const ModelError& e) {
     const std::string what = e.what();
     throw ModelError(what.rfind(path, 0) == 0 ? what : path + ": " + what);
+  } catch (const cv::Exception& e) {
+    throw ModelError(path + ": OpenCV refused the model: " + e.what());
+  } catch (const std::bad_alloc&) {
+    throw ModelError(path + ": not enough memory to load the model");
+  } catch (const std::exception& e) {
+    throw ModelError(path + ": " + e.what());
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Where the vision models live and how one is loaded: read, imported and tried once
 // on a blank picture, so a model whose shapes don't hold together is refused at
-// load time rather than on a camera frame. Any thread.
+// load time rather than on a camera frame. Every failure, running out of memory
+// included, comes out as a ModelError, so a damaged or hostile file leaves the
+// effect unavailable. Any thread.
 
 #include <QString>
 #include <string>

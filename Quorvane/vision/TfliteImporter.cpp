@@ -1,8 +1,12 @@
 #include "vision/TfliteImporter.h"
 
 #include <cstring>
+#include <limits>
 #include <map>
+#include <new>
 #include <optional>
+
+#include "vision/TfliteGeometry.h"
 
 namespace qv {
 
@@ -37,8 +41,10 @@ class Builder {
 
   ImportedNet build() {
     if (model_.inputs.size() != 1) throw ModelError("models with one input only");
+    if (model_.outputs.empty()) throw ModelError("model has no outputs");  // OpenCV crashes on an empty list
     const auto& in = tensor(model_.inputs[0]);
     if (in.shape.size() != 4 || in.shape[0] != 1) throw ModelError("input must be one NHWC picture");
+    checkComputedSizes();
     result_.inputShape = in.shape;
     result_.net.setInputsNames({"input"});
     pins_[model_.inputs[0]] = Pin{0, 0};
@@ -64,6 +70,30 @@ class Builder {
 
   const std::vector<uint8_t>& bufferOf(const TfliteTensor& t) const {
     return model_.buffers.at(static_cast<size_t>(t.buffer));
+  }
+
+  // Every tensor OpenCV will hold a blob for is one the operators check their output
+  // against, so bounding the declared sizes bounds what the network allocates.
+  void checkComputedSizes() const {
+    size_t total = 0;
+    for (const auto& t : model_.tensors) {
+      if (!bufferOf(t).empty()) continue;
+      total += boundedElements(t.shape, tfliteLimit::tensorElements, "tensor \"" + t.name + "\"");
+      if (total > tfliteLimit::modelElements) throw ModelError("model's tensors are too large together");
+    }
+  }
+
+  bool isConstant(int index) const {
+    return index >= 0 && (dequantized_.count(index) || !bufferOf(tensor(index)).empty());
+  }
+
+  static size_t elementBytes(const TfliteTensor& t) {
+    switch (static_cast<TfliteType>(t.type)) {
+      case TfliteType::float32:
+      case TfliteType::int32: return 4;
+      case TfliteType::float16: return 2;
+    }
+    throw ModelError("constant \"" + t.name + "\" has an unsupported type " + std::to_string(t.type));
   }
 
   static float halfToFloat(uint16_t h) {
@@ -93,12 +123,14 @@ class Builder {
     const auto& t = tensor(index);
     const auto& bytes = bufferOf(t);
     if (bytes.empty()) return std::nullopt;
+    // The buffer must hold the declared shape before anything of that shape is made.
     const size_t n = TfliteModel::elementCount(t);
+    if (bytes.size() / elementBytes(t) != n || bytes.size() % elementBytes(t) != 0)
+      throw ModelError("constant \"" + t.name + "\" has the wrong size");
     Constant c{t.shape, std::vector<float>(n)};
     switch (static_cast<TfliteType>(t.type)) {
       case TfliteType::float32:
       case TfliteType::int32: {
-        if (bytes.size() != n * 4) throw ModelError("constant \"" + t.name + "\" has the wrong size");
         for (size_t i = 0; i < n; ++i) {
           if (t.type == static_cast<int>(TfliteType::float32)) {
             std::memcpy(&c.values[i], bytes.data() + 4 * i, 4);
@@ -111,7 +143,6 @@ class Builder {
         break;
       }
       case TfliteType::float16: {
-        if (bytes.size() != n * 2) throw ModelError("constant \"" + t.name + "\" has the wrong size");
         for (size_t i = 0; i < n; ++i) {
           uint16_t h;
           std::memcpy(&h, bytes.data() + 2 * i, 2);
@@ -119,8 +150,6 @@ class Builder {
         }
         break;
       }
-      default:
-        throw ModelError("constant \"" + t.name + "\" has an unsupported type " + std::to_string(t.type));
     }
     return c;
   }
@@ -140,6 +169,15 @@ class Builder {
   }
 
   const std::vector<int>& shapeOf(int tensorIndex) const { return tensor(tensorIndex).shape; }
+
+  // The operator's one output must be declared with the shape it computes: OpenCV
+  // works the sizes out itself, and only declared sizes were bounded.
+  void expectOutput(const TfliteOperator& op, const std::vector<int>& computed) const {
+    if (op.outputs.size() != 1) throw ModelError(opName(op) + " must have one output");
+    const auto& declared = shapeOf(op.outputs[0]);
+    if (declared != computed)
+      throw ModelError(opName(op) + " declares output " + shapeText(declared) + " but computes " + shapeText(computed));
+  }
 
   int addLayer(const std::string& type, cv::dnn::LayerParams params, const std::vector<Pin>& inputs) {
     const std::string name = "op" + std::to_string(index_) + "_" + type + "_" + std::to_string(layerCount_++);
@@ -180,14 +218,30 @@ class Builder {
     p.set("pad_mode", same ? "SAME" : "VALID");
   }
 
+  // The same for a window over an input of `in` (NHWC), with TFLite's pads given
+  // explicitly where OpenCV's SAME rule would place the window differently.
+  static void setWindow(cv::dnn::LayerParams& p, const std::vector<int>& in, int kh, int kw, int sh, int sw, int dh,
+                        int dw, bool same) {
+    if (!same || (openCvSamePaddingMatches(in[1], kh, sh, dh) && openCvSamePaddingMatches(in[2], kw, sw, dw))) {
+      setWindow(p, kh, kw, sh, sw, same);
+      return;
+    }
+    p.set("kernel_h", kh), p.set("kernel_w", kw);
+    p.set("stride_h", sh), p.set("stride_w", sw);
+    const auto padsH = windowPads(in[1], kh, sh, dh, true), padsW = windowPads(in[2], kw, sw, dw, true);
+    p.set("pad_t", padsH.before), p.set("pad_b", padsH.after);
+    p.set("pad_l", padsW.before), p.set("pad_r", padsW.after);
+  }
+
   void addConvolution(const TfliteOperator& op, bool depthwise) {
     require4d(op, op.inputs.at(0));
     const auto w = requireConstant(op, 1, 4);
     const auto& o = op.options;
-    if (o.strideW < 1 || o.strideH < 1 || o.dilationW < 1 || o.dilationH < 1)
-      throw ModelError(opName(op) + " has a bad stride or dilation");
-    const int inC = shapeOf(op.inputs[0])[3];
+    const auto& in = shapeOf(op.inputs[0]);
+    const int inC = in[3];
     int outC, kh = w.shape[1], kw = w.shape[2];
+    const int outH = windowOutput(in[1], kh, o.strideH, o.dilationH, o.paddingSame, opName(op) + " height");
+    const int outW = windowOutput(in[2], kw, o.strideW, o.dilationW, o.paddingSame, opName(op) + " width");
     cv::Mat weights;
     if (depthwise) {
       if (o.depthMultiplier != 1 || w.shape[0] != 1 || w.shape[3] != inC)
@@ -211,8 +265,9 @@ class Builder {
             for (int ic = 0; ic < inC; ++ic)
               dst[((oc * inC + ic) * kh + y) * kw + x] = w.values[((oc * kh + y) * kw + x) * inC + ic];
     }
+    expectOutput(op, {1, outH, outW, outC});
     cv::dnn::LayerParams p;
-    setWindow(p, kh, kw, o.strideH, o.strideW, o.paddingSame);
+    setWindow(p, in, kh, kw, o.strideH, o.strideW, o.dilationH, o.dilationW, o.paddingSame);
     p.set("dilation_h", o.dilationH), p.set("dilation_w", o.dilationW);
     p.set("num_output", outC);
     p.set("group", depthwise ? outC : 1);
@@ -243,7 +298,9 @@ class Builder {
     const int outC = w.shape[0], kh = w.shape[1], kw = w.shape[2], inC = w.shape[3];
     const auto& in = shapeOf(op.inputs[0]);
     const auto& out = shapeOf(op.outputs.at(0));
-    if (in[3] != inC || out.size() != 4 || out[3] != outC) throw ModelError(opName(op) + ": shapes don't match");
+    if (in[3] != inC || out.size() != 4 || out[0] != 1 || out[3] != outC)
+      throw ModelError(opName(op) + ": shapes don't match");
+    if (kh > out[1] || kw > out[2]) throw ModelError(opName(op) + ": kernel larger than its output");
     const int size[4] = {inC, outC, kh, kw};
     cv::Mat weights(4, size, CV_32F);
     float* dst = weights.ptr<float>();
@@ -269,11 +326,12 @@ class Builder {
 
   void addBinary(const TfliteOperator& op, bool product) {
     if (op.inputs.size() != 2) throw ModelError(opName(op) + " needs two inputs");
-    if (constant(op.inputs[0]) || constant(op.inputs[1]))
+    if (isConstant(op.inputs[0]) || isConstant(op.inputs[1]))
       throw ModelError(opName(op) + " with a constant operand is not supported");
     const auto& a = shapeOf(op.inputs[0]);
     const auto& b = shapeOf(op.inputs[1]);
     if (a == b) {
+      expectOutput(op, a);
       cv::dnn::LayerParams p;
       p.set("operation", product ? "prod" : "sum");
       finish(op, addLayer("Eltwise", p, {pin(op.inputs[0]), pin(op.inputs[1])}), op.options.activation);
@@ -287,6 +345,7 @@ class Builder {
     if (perChannel(a, b)) data = op.inputs[0], scale = op.inputs[1];
     else if (perChannel(b, a)) data = op.inputs[1], scale = op.inputs[0];
     if (!product || data < 0) throw ModelError(opName(op) + ": broadcasting of these shapes is not supported");
+    expectOutput(op, shapeOf(data));
     cv::dnn::LayerParams p;
     p.set("axis", 1);
     p.set("bias_term", false);
@@ -298,13 +357,16 @@ class Builder {
     const auto& in = shapeOf(op.inputs[0]);
     const auto& out = shapeOf(op.outputs.at(0));
     const auto& o = op.options;
-    if (o.strideW < 1 || o.strideH < 1 || o.filterW < 1 || o.filterH < 1) throw ModelError(opName(op) + " has a bad window");
+    const int outH = windowOutput(in[1], o.filterH, o.strideH, 1, o.paddingSame, opName(op) + " height");
+    const int outW = windowOutput(in[2], o.filterW, o.strideW, 1, o.paddingSame, opName(op) + " width");
     cv::dnn::LayerParams p;
     p.set("pool", max ? "max" : "ave");
     if (!max && o.filterH == in[1] && o.filterW == in[2] && out.size() == 4 && out[1] == 1 && out[2] == 1) {
+      expectOutput(op, {1, 1, 1, in[3]});
       p.set("global_pooling", true);
     } else {
-      setWindow(p, o.filterH, o.filterW, o.strideH, o.strideW, o.paddingSame);
+      expectOutput(op, {1, outH, outW, in[3]});
+      setWindow(p, in, o.filterH, o.filterW, o.strideH, o.strideW, 1, 1, o.paddingSame);
       p.set("ave_pool_padded_area", false);  // TFLite averages over the cells inside the picture
     }
     finish(op, addLayer("Pooling", p, {pin(op.inputs[0])}), o.activation);
@@ -316,6 +378,7 @@ class Builder {
     const bool spatial = axes.values.size() == 2 && ((axes.values[0] == 1 && axes.values[1] == 2) ||
                                                       (axes.values[0] == 2 && axes.values[1] == 1));
     if (!spatial || !op.options.keepDims) throw ModelError(opName(op) + ": only a mean over height and width is supported");
+    expectOutput(op, {1, 1, 1, shapeOf(op.inputs[0])[3]});
     cv::dnn::LayerParams p;
     p.set("pool", "ave");
     p.set("global_pooling", true);
@@ -323,6 +386,7 @@ class Builder {
   }
 
   void addUnary(const TfliteOperator& op, const std::string& type) {
+    expectOutput(op, shapeOf(op.inputs.at(0)));
     finish(op, addLayer(type, {}, {pin(op.inputs.at(0))}), TfliteActivation::none);
   }
 
@@ -331,6 +395,7 @@ class Builder {
     const auto size = requireConstant(op, 1, 1);
     if (size.values.size() != 2 || size.values[0] < 1 || size.values[1] < 1 || size.values[0] > 16384 || size.values[1] > 16384)
       throw ModelError(opName(op) + " has a bad size");
+    expectOutput(op, {1, static_cast<int>(size.values[0]), static_cast<int>(size.values[1]), shapeOf(op.inputs[0])[3]});
     cv::dnn::LayerParams p;
     p.set("interpolation", "bilinear");
     p.set("height", static_cast<int>(size.values[0]));
@@ -345,14 +410,17 @@ class Builder {
     const auto pads = requireConstant(op, 1, 2);
     if (pads.shape[0] != 4 || pads.shape[1] != 2) throw ModelError(opName(op) + " needs [4,2] paddings");
     std::vector<int> nchw(8);
+    std::vector<int> padded = shapeOf(op.inputs[0]);
     for (int axis = 0; axis < 4; ++axis) {
       const int target = nchwAxis(axis);
       for (int side = 0; side < 2; ++side) {
         const float v = pads.values[static_cast<size_t>(axis * 2 + side)];
         if (v < 0 || v > 4096) throw ModelError(opName(op) + " has a bad padding");
         nchw[static_cast<size_t>(target * 2 + side)] = static_cast<int>(v);
+        padded[static_cast<size_t>(axis)] += static_cast<int>(v);
       }
     }
+    expectOutput(op, padded);
     cv::dnn::LayerParams p;
     p.set("paddings", cv::dnn::DictValue::arrayInt(nchw.data(), 8));
     finish(op, addLayer("Padding", p, {pin(op.inputs[0])}), TfliteActivation::none);
@@ -380,12 +448,23 @@ class Builder {
     const int rank = static_cast<int>(first.size());
     int axis = op.options.axis < 0 ? op.options.axis + rank : op.options.axis;
     if (axis < 0 || axis >= rank) throw ModelError(opName(op) + " has a bad axis");
+    const int tfliteAxis = axis;
     if (rank == 4) axis = nchwAxis(axis);
     std::vector<Pin> inputs;
+    std::vector<int> joined = first;
+    int64_t joinedLength = 0;
     for (int i : op.inputs) {
-      if (shapeOf(i).size() != first.size()) throw ModelError(opName(op) + ": inputs of different rank");
+      const auto& shape = shapeOf(i);
+      if (shape.size() != first.size()) throw ModelError(opName(op) + ": inputs of different rank");
+      for (size_t d = 0; d < shape.size(); ++d)
+        if (static_cast<int>(d) != tfliteAxis && shape[d] != first[d])
+          throw ModelError(opName(op) + ": inputs differ off the joined axis");
+      joinedLength += shape[static_cast<size_t>(tfliteAxis)];
+      if (joinedLength > std::numeric_limits<int>::max()) throw ModelError(opName(op) + ": joined axis too long");
       inputs.push_back(pin(i));
     }
+    joined[static_cast<size_t>(tfliteAxis)] = static_cast<int>(joinedLength);
+    expectOutput(op, joined);
     cv::dnn::LayerParams p;
     p.set("axis", axis);
     finish(op, addLayer("Concat", p, inputs), op.options.activation);
@@ -438,10 +517,16 @@ class Builder {
 ImportedNet TfliteImporter::import(const TfliteModel& model) {
   try {
     return Builder(model).build();
+  } catch (const ModelError&) {
+    throw;
   } catch (const cv::Exception& e) {
     throw ModelError(std::string("OpenCV refused the model: ") + e.what());
   } catch (const std::out_of_range&) {
     throw ModelError("model refers to a missing tensor or buffer");
+  } catch (const std::bad_alloc&) {
+    throw ModelError("not enough memory to build the model");
+  } catch (const std::exception& e) {
+    throw ModelError(std::string("model refused: ") + e.what());
   }
 }
 

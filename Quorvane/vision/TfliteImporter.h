@@ -3,7 +3,9 @@
 // NCHW inside the network (OpenCV's order) while TFLite writes NHWC, so weights,
 // pads, axes and reshapes are translated here. Constant tensors (FP16 weights behind
 // DEQUANTIZE, FP32 or INT32 buffers) become layer blobs or parameters. Anything
-// outside the operators these models use is refused with a ModelError naming it.
+// outside the operators these models use is refused with a ModelError naming it,
+// and so is any window, padding or size that doesn't fit the tensors it applies to
+// (checked before OpenCV sees it); no other exception leaves `import`.
 //
 // The importer is stateless; the ImportedNet it returns must be used by one thread
 // at a time (a cv::dnn::Net is not thread-safe), so each thread builds its own.

@@ -9,6 +9,7 @@
 #include "TfliteWriter.h"
 #include "VisionTestSupport.h"
 #include "vision/ModelFiles.h"
+#include "vision/TfliteGeometry.h"
 #include "vision/TfliteImporter.h"
 #include "vision/TfliteReader.h"
 
@@ -41,11 +42,11 @@ WriterTensor ints(std::vector<int32_t> values) {
 }
 
 // Option slots (vtable offsets) of the options tables we write.
-std::vector<OptionField> convOptions(bool same, int stride, int activation = 0) {
-  return {{4, 1, same ? 0 : 1}, {6, 4, stride}, {8, 4, stride}, {10, 1, activation}, {12, 4, 1}, {14, 4, 1}};
+std::vector<OptionField> convOptions(bool same, int stride, int activation = 0, int dilation = 1) {
+  return {{4, 1, same ? 0 : 1}, {6, 4, stride}, {8, 4, stride}, {10, 1, activation}, {12, 4, dilation}, {14, 4, dilation}};
 }
-std::vector<OptionField> depthwiseOptions(bool same, int stride) {
-  return {{4, 1, same ? 0 : 1}, {6, 4, stride}, {8, 4, stride}, {10, 4, 1}, {12, 1, 0}, {14, 4, 1}, {16, 4, 1}};
+std::vector<OptionField> depthwiseOptions(bool same, int stride, int dilation = 1) {
+  return {{4, 1, same ? 0 : 1}, {6, 4, stride}, {8, 4, stride}, {10, 4, 1}, {12, 1, 0}, {14, 4, dilation}, {16, 4, dilation}};
 }
 std::vector<OptionField> poolOptions(bool same, int stride, int filter) {
   return {{4, 1, same ? 0 : 1}, {6, 4, stride}, {8, 4, stride}, {10, 4, filter}, {12, 4, filter}, {14, 1, 0}};
@@ -59,16 +60,22 @@ struct OneOpCase {
 
 // Conv with weights [outC, k, k, inC] and a bias.
 OneOpCase convCase(std::string name, std::vector<int> in, int k, int outC, bool same, int stride, std::vector<int> out,
-                   int activation = 0) {
+                   int activation = 0, int dilation = 1) {
   return {name,
           {computed(in), weights({outC, k, k, in[3]}, 1), weights({outC}, 2), computed(out)},
-          {{TfliteOp::conv2d, "", {0, 1, 2}, {3}, convOptions(same, stride, activation), {}}}};
+          {{TfliteOp::conv2d, "", {0, 1, 2}, {3}, convOptions(same, stride, activation, dilation), {}}}};
 }
 
-OneOpCase depthwiseCase(std::string name, std::vector<int> in, int k, bool same, int stride, std::vector<int> out) {
+OneOpCase depthwiseCase(std::string name, std::vector<int> in, int k, bool same, int stride, std::vector<int> out,
+                        int dilation = 1) {
   return {name,
           {computed(in), weights({1, k, k, in[3]}, 3), weights({in[3]}, 4), computed(out)},
-          {{TfliteOp::depthwiseConv2d, "", {0, 1, 2}, {3}, depthwiseOptions(same, stride), {}}}};
+          {{TfliteOp::depthwiseConv2d, "", {0, 1, 2}, {3}, depthwiseOptions(same, stride, dilation), {}}}};
+}
+
+OneOpCase poolCase(std::string name, TfliteOp op, std::vector<int> in, bool same, int stride, int filter,
+                   std::vector<int> out) {
+  return {name, {computed(in), computed(out)}, {{op, "", {0}, {1}, poolOptions(same, stride, filter), {}}}};
 }
 
 OneOpCase resizeCase(std::string name, std::vector<int> in, int oh, int ow, bool alignCorners, bool halfPixel) {
@@ -121,6 +128,15 @@ TEST(TfliteImporter, SingleOperatorsAgreeWithTheReference) {
       depthwiseCase("depthwise 3x3 SAME stride 2", {1, 7, 6, 5}, 3, true, 2, {1, 4, 3, 5}),
       depthwiseCase("depthwise 5x5 SAME stride 2, even", {1, 8, 8, 4}, 5, true, 2, {1, 4, 4, 4}),
       depthwiseCase("depthwise 3x3 VALID stride 2", {1, 9, 9, 3}, 3, false, 2, {1, 4, 4, 3}),
+      depthwiseCase("depthwise 3x3 SAME dilation 2", {1, 7, 6, 3}, 3, true, 1, {1, 7, 6, 3}, 2),
+      convCase("conv 3x3 VALID dilation 3, window as wide as the picture", {1, 7, 9, 2}, 3, 2, false, 1, {1, 1, 3, 2}, 0, 3),
+      convCase("conv 3x3 SAME on a 1x1 picture (window 2 n + 1)", {1, 1, 1, 4}, 3, 2, true, 1, {1, 1, 1, 2}),
+      poolCase("max pool 2x2 SAME, stride one beyond the picture", TfliteOp::maxPool2d, {1, 1, 1, 2}, true, 2, 2,
+               {1, 1, 1, 2}),
+      convCase("conv 3x3 SAME dilation 2 stride 2, odd sizes", {1, 9, 7, 2}, 3, 3, true, 2, {1, 5, 4, 3}, 0, 2),
+      poolCase("average pool 3x3 SAME stride 4 (stride beyond the kernel)", TfliteOp::averagePool2d, {1, 5, 9, 2},
+               true, 4, 3, {1, 2, 3, 2}),
+      poolCase("max pool 2x2 SAME stride 3", TfliteOp::maxPool2d, {1, 7, 8, 2}, true, 3, 2, {1, 3, 3, 2}),
       resizeCase("resize up, half-pixel centres", {1, 5, 7, 2}, 12, 9, false, true),
       resizeCase("resize x2, half-pixel centres", {1, 4, 6, 3}, 8, 12, false, true),
       resizeCase("resize down, half-pixel centres", {1, 9, 8, 2}, 4, 5, false, true),
@@ -186,6 +202,109 @@ TEST(TfliteImporter, RefusesOperatorsItDoesNotKnowByName) {
       ADD_FAILURE() << "import succeeded";
     } catch (const ModelError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Windows, paddings and sizes that don't fit the tensors they apply to are refused
+// before OpenCV computes with them; importChecked also runs the network once.
+TEST(TfliteImporter, RefusesGeometryThatDoesNotFitItsTensors) {
+  auto withOptions = [](OneOpCase c, std::vector<OptionField> options) {
+    c.ops[0].options = std::move(options);
+    return c;
+  };
+  auto withOutput = [](OneOpCase c, std::vector<int> out) {
+    c.tensors.back() = computed(std::move(out));
+    return c;
+  };
+  const auto conv = convCase("", {1, 8, 8, 3}, 3, 4, true, 1, {1, 8, 8, 4});
+  const auto depthwise = depthwiseCase("", {1, 5, 261, 2}, 3, true, 1, {1, 5, 261, 2});
+  const auto pool = poolCase("", TfliteOp::averagePool2d, {1, 6, 6, 2}, true, 2, 3, {1, 3, 3, 2});
+  struct Case {
+    std::string name;
+    OneOpCase model;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"depthwise dilation far beyond the picture", withOptions(depthwise, depthwiseOptions(true, 1, 771751937)),
+       "dilation 771751937 over 5 cells"},
+      {"conv dilation one beyond the picture", withOptions(conv, convOptions(true, 1, 0, 9)), "dilation 9 over 8 cells"},
+      {"conv dilated window over twice the picture",
+       convCase("", {1, 8, 8, 3}, 5, 4, true, 1, {1, 8, 8, 4}, 0, 5), "dilated window of 21 over 8 cells"},
+      {"VALID conv dilated past the picture",
+       convCase("", {1, 6, 6, 1}, 3, 1, false, 1, {1, 1, 1, 1}, 0, 3), "dilated window of 7 over 6 cells"},
+      {"conv stride far beyond the picture", withOptions(conv, convOptions(true, 2147483647)), "stride 2147483647"},
+      {"conv stride of zero", withOptions(conv, convOptions(true, 0)), "stride 0"},
+      {"negative dilation", withOptions(conv, convOptions(true, 1, 0, -2)), "dilation -2"},
+      {"pool filter of 536870915", withOptions(pool, poolOptions(true, 2, 536870915)), "window of 536870915"},
+      {"VALID pool filter beyond the picture", poolCase("", TfliteOp::maxPool2d, {1, 4, 4, 1}, false, 1, 5, {1, 1, 1, 1}),
+       "window of 5 over 4 cells"},
+      {"pool stride far beyond the picture", withOptions(pool, poolOptions(true, 1 << 30, 3)), "stride 1073741824"},
+      {"conv declaring a larger output than it computes", withOutput(conv, {1, 16, 16, 4}),
+       "declares output [1,16,16,4] but computes [1,8,8,4]"},
+      {"depthwise declaring a smaller output", withOutput(depthwise, {1, 5, 5, 2}), "computes [1,5,261,2]"},
+      {"pool declaring another output", withOutput(pool, {1, 6, 6, 2}), "computes [1,3,3,2]"},
+      {"resize to another size than declared",
+       withOutput(resizeCase("", {1, 4, 4, 1}, 8, 8, false, true), {1, 16, 16, 1}), "computes [1,8,8,1]"},
+      {"pad declaring another output", withOutput(padCase("", {1, 4, 5, 3}, {0, 0, 1, 1, 0, 0, 0, 0}), {1, 4, 5, 3}),
+       "computes [1,6,5,3]"},
+      {"computed tensor over the size limit",
+       {"", {computed({1, 4096, 2048, 1}), computed({1, 4096, 2048, 1})}, {{TfliteOp::relu, "", {0}, {1}, {}, {}}}},
+       "is too large"},
+      {"transposed conv kernel larger than its output",
+       {"",
+        {computed({1, 2, 2, 1}), weights({1, 5, 5, 1}, 1), computed({1, 4, 4, 1})},
+        {{TfliteOp::custom, "Convolution2DTransposeBias", {0, 1, -1}, {2}, {}, intBytes({2, 2, 2})}}},
+       "kernel larger than its output"},
+      {"constant with a declared shape far beyond its buffer",
+       {"",
+        {computed({1, 3, 3, 2}), WriterTensor{{2, 61698, 1026, 2}, TfliteType::float32, floatBytes({1, 2, 3, 4}), {}},
+         computed({1, 6, 6, 2})},
+        {{TfliteOp::custom, "Convolution2DTransposeBias", {0, 1, -1}, {2}, {}, intBytes({1, 2, 2})}}},
+       "has the wrong size"},
+      {"half-float constant one byte short",
+       {"",
+        {computed({1, 4, 4, 1}), WriterTensor{{1, 3, 3, 1}, TfliteType::float16, std::vector<uint8_t>(17), {}},
+         computed({1, 3, 3, 1}), computed({1, 4, 4, 1})},
+        {{TfliteOp::dequantize, "", {1}, {2}, {}, {}},
+         {TfliteOp::conv2d, "", {0, 2, -1}, {3}, convOptions(true, 1), {}}}},
+       "has the wrong size"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int output = static_cast<int>(c.model.tensors.size()) - 1;
+    const TfliteModel model = TfliteReader::read(writeTflite(c.model.tensors, c.model.ops, {0}, {output}));
+    try {
+      importChecked(model);
+      ADD_FAILURE() << "the model was accepted";
+    } catch (const ModelError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(TfliteGeometry, WindowOutputSizes) {
+  struct Case {
+    int in;
+    int64_t kernel, stride, dilation;
+    bool same;
+    int out;  // 0: refused
+  };
+  const std::vector<Case> cases = {
+      {9, 3, 2, 1, true, 5},       {9, 3, 2, 1, false, 4},    {8, 2, 2, 1, false, 4},
+      {7, 3, 1, 3, false, 1},      {7, 3, 1, 4, false, 0},    {1, 3, 1, 1, true, 1},
+      {1, 5, 1, 1, true, 0},       {1, 1, 2, 1, true, 1},     {1, 1, 3, 1, true, 0},
+      {5, 3, 1, 771751937, true, 0}, {6, 536870915, 2, 1, true, 0}, {65536, 3, 65537, 1, true, 1},
+      {65536, 131073, 1, 1, true, 65536}, {65536, 3, 1, 65536, true, 65536}, {65536, 3, 1, 65537, true, 0}, {0, 1, 1, 1, true, 0},
+      {4, 0, 1, 1, true, 0},       {4, 1, 0, 1, true, 0},     {4, 1, 1, 0, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "in " << c.in << " kernel " << c.kernel << " stride " << c.stride
+                                    << " dilation " << c.dilation << (c.same ? " SAME" : " VALID"));
+    if (c.out == 0) {
+      EXPECT_THROW(windowOutput(c.in, c.kernel, c.stride, c.dilation, c.same, "axis"), ModelError);
+    } else {
+      EXPECT_EQ(windowOutput(c.in, c.kernel, c.stride, c.dilation, c.same, "axis"), c.out);
     }
   }
 }
