@@ -6,7 +6,8 @@
 //
 // Thread: every call may block the caller, each for at most a few seconds.
 // Sample and device-change callbacks run on the backend's own thread and must
-// return quickly (copy and hand on).
+// return quickly (copy and hand on); nothing of the backend ever joins that
+// thread while one of them runs.
 
 #include <QString>
 
@@ -16,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "capture/AudioDropCounters.h"
 #include "capture/AudioSamples.h"
 #include "platform/AppError.h"
 
@@ -65,9 +67,11 @@ class AudioBackend {
   virtual std::optional<QString> defaultOutputMonitorID() = 0;
 
   // Starts recording `deviceID` as interleaved float samples in `format`; returns
-  // once the stream runs or has failed.
+  // once the stream runs or has failed. Each buffer is stamped with the host
+  // time of its first frame (see AudioSampleClock); audio the server skipped or
+  // repeated is added to `counters`, which must outlive the stream.
   virtual OpenedCapture openCapture(const QString& deviceID, AudioFormat format,
-                                    AudioSampleHandler handler) = 0;
+                                    AudioSampleHandler handler, AudioDropCounters& counters) = 0;
 
   // `observer` is called whenever a capture device appears or disappears and when
   // the server's defaults change. Returns a token for removeDevicesObserver; once

@@ -1,7 +1,9 @@
 #pragma once
 // One buffer of captured sound: interleaved 32-bit float samples with their format
-// and the host time of the first frame (steady clock, nanoseconds), so recordings
-// can line sound up with video frames stamped from the same clock.
+// and the host time of the first frame (CLOCK_MONOTONIC nanoseconds, the clock of
+// platform/HostClock.h), so recordings can line sound up with video frames stamped
+// from the same clock. Consecutive buffers follow each other by their length in
+// samples; a stamp further ahead than that marks audio the source lost.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +15,7 @@ struct AudioSamples {
   std::vector<float> samples;  // interleaved: frame 0 channel 0, frame 0 channel 1, ...
   int sampleRate = 48000;
   int channels = 1;
-  int64_t hostTimeNs = 0;  // steady (monotonic) clock at the first frame
+  int64_t hostTimeNs = 0;  // when the first frame was captured
 
   size_t frameCount() const { return channels > 0 ? samples.size() / size_t(channels) : 0; }
   double durationSeconds() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "capture/AudioHandOff.h"
 #include "capture/CaptureQueues.h"
 #include "capture/MicrophoneLevel.h"
 #include "platform/Localization.h"
@@ -12,19 +13,27 @@ namespace qv {
 MicrophoneSource::MicrophoneSource() : MicrophoneSource(sharedAudioBackend()) {}
 
 MicrophoneSource::MicrophoneSource(std::shared_ptr<AudioBackend> backend)
-    : backend_(std::move(backend)), queue_(std::make_unique<SerialQueue>(captureQueues::microphone)) {
+    : backend_(std::move(backend)),
+      queue_(std::make_unique<SerialQueue>(captureQueues::microphone)),
+      handOff_(std::make_unique<AudioHandOff>(*queue_, counters_, int64_t(sampleRate),
+                                              [this](const AudioSamples& samples) { deliver(samples); })) {}
+
+MicrophoneSource::~MicrophoneSource() {
+  if (devicesObserver_) backend_->removeDevicesObserver(*devicesObserver_);
+  stream_.reset();
+  queue_.reset();  // delivers what is queued while the callbacks are still alive
+}
+
+// Armed by the first start, once the owner has set its callbacks: an observer
+// armed earlier would read onDevicesChanged on the queue while it is being set.
+void MicrophoneSource::observeDevices() {
+  if (devicesObserver_) return;
   SerialQueue* queue = queue_.get();
   devicesObserver_ = backend_->addDevicesObserver([this, queue] {
     queue->async([this] {
       if (onDevicesChanged) onDevicesChanged();
     });
   });
-}
-
-MicrophoneSource::~MicrophoneSource() {
-  backend_->removeDevicesObserver(devicesObserver_);
-  stream_.reset();
-  queue_.reset();  // delivers what is queued while the callbacks are still alive
 }
 
 std::vector<AudioDevice> MicrophoneSource::discoverMicrophones() {
@@ -62,6 +71,7 @@ std::optional<AudioDevice> MicrophoneSource::pickDevice(const std::optional<QStr
 }
 
 std::optional<AppError> MicrophoneSource::start(const std::optional<QString>& deviceID) {
+  observeDevices();
   const std::optional<AudioDevice> device = pickDevice(deviceID);
   if (!device) return AppError{noMicrophoneErrorCode, localized(QStringLiteral("No microphone found."))};
   if (auto error = capture(device->uniqueID)) return error;
@@ -79,11 +89,10 @@ std::optional<AppError> MicrophoneSource::capture(const QString& deviceID) {
     return std::nullopt;
   }
   stream_.reset();
-  SerialQueue* queue = queue_.get();
-  auto handOn = [this, queue](AudioSamples&& samples) {
-    queue->async([this, buffer = std::move(samples)] { deliver(buffer); });
-  };
-  OpenedCapture opened = backend_->openCapture(deviceID, AudioFormat{sampleRate, channelCount}, handOn);
+  AudioHandOff* handOff = handOff_.get();
+  auto handOn = [handOff](AudioSamples&& samples) { handOff->post(std::move(samples)); };
+  OpenedCapture opened =
+      backend_->openCapture(deviceID, AudioFormat{sampleRate, channelCount}, handOn, counters_);
   if (auto* error = std::get_if<AppError>(&opened)) return *error;
   stream_ = std::move(std::get<std::unique_ptr<AudioCaptureStream>>(opened));
   return std::nullopt;

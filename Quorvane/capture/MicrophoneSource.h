@@ -7,7 +7,11 @@
 // Owns the record stream and the serial queue "digital.orvel.Quorvane.mic".
 // Thread: start() and currentDeviceID() on the main thread (start waits for the
 // sound server a few seconds at most). onSample, onLevel and onDevicesChanged run
-// on the queue; set them before the first start.
+// on that queue, never on the sound server's thread; set them before the first
+// start and leave them alone afterwards (nothing calls them before it). At most
+// one second of audio waits on the queue; beyond that, buffers are dropped and
+// counted. Destroy the source on the thread that starts it, never from one of
+// its own callbacks: the destructor drains and joins the queue.
 
 #include <QString>
 
@@ -17,11 +21,13 @@
 #include <vector>
 
 #include "capture/AudioBackend.h"
+#include "capture/AudioDropCounters.h"
 #include "capture/AudioSamples.h"
 #include "platform/AppError.h"
 
 namespace qv {
 
+class AudioHandOff;
 class SerialQueue;
 
 class MicrophoneSource {
@@ -58,16 +64,23 @@ class MicrophoneSource {
   // The uniqueID of the microphone of the last successful start.
   std::optional<QString> currentDeviceID() const { return currentDeviceID_; }
 
+  // Audio lost or dropped so far, from any thread.
+  AudioDropCounts dropCounts() const { return counters_.snapshot(); }
+
  private:
   std::optional<AudioDevice> pickDevice(const std::optional<QString>& deviceID);
   std::optional<AppError> capture(const QString& deviceID);
   void deliver(const AudioSamples& samples);
 
+  void observeDevices();
+
   std::shared_ptr<AudioBackend> backend_;
+  AudioDropCounters counters_;
   std::unique_ptr<SerialQueue> queue_;
+  std::unique_ptr<AudioHandOff> handOff_;
   std::unique_ptr<AudioCaptureStream> stream_;
   std::optional<QString> currentDeviceID_;
-  int devicesObserver_ = 0;
+  std::optional<int> devicesObserver_;
 };
 
 }  // namespace qv

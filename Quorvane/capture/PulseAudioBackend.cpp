@@ -4,19 +4,15 @@
 
 #include <condition_variable>
 #include <cstring>
-#include <time.h>
+
+#include "capture/AudioSampleClock.h"
+#include "platform/HostClock.h"
 
 namespace qv {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int64_t steadyNowNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
 
 // Holds the main loop's lock; can let go of it while the caller waits for a reply.
 class LoopLock {
@@ -130,8 +126,12 @@ void onSuccess(pa_context*, int success, void* userdata) {
 class PulseCaptureStream : public AudioCaptureStream {
  public:
   PulseCaptureStream(std::shared_ptr<PulseAudioBackend> backend, AudioFormat format,
-                     AudioSampleHandler handler)
-      : backend_(std::move(backend)), format_(format), handler_(std::move(handler)) {}
+                     AudioSampleHandler handler, AudioDropCounters& counters)
+      : backend_(std::move(backend)),
+        format_(format),
+        handler_(std::move(handler)),
+        counters_(counters),
+        clock_(format.sampleRate) {}
 
   ~PulseCaptureStream() override {
     LoopLock lock(backend_->mainloop());
@@ -198,10 +198,30 @@ class PulseCaptureStream : public AudioCaptureStream {
       const void* data = nullptr;
       size_t length = 0;
       if (pa_stream_peek(stream, &data, &length) < 0 || length == 0) return;
-      // A hole (no data but a length) is skipped: there is nothing to hand on.
-      if (data) self->deliver(static_cast<const float*>(data), length / sizeof(float));
+      const size_t frameBytes = sizeof(float) * size_t(self->format_.channels);
+      if (data) {
+        self->deliver(static_cast<const float*>(data), length / sizeof(float));
+      } else {
+        // A hole: the server skipped this much of the stream.
+        self->counters_.addLost(int64_t(length / frameBytes));
+        self->clock_.skip(length / frameBytes);
+      }
       pa_stream_drop(stream);
     }
+  }
+
+  // When the first frame of the fragment just peeked was captured, as the server
+  // sees it: the stream's latency (still counted from that frame, since it is not
+  // dropped yet) taken back from now. A monitor's latency can be negative (the
+  // sound is captured before it is heard); it then lies ahead of now. Before the
+  // first timing report the fragment's own length stands in for the latency.
+  int64_t measuredCaptureTimeNs(size_t frames) const {
+    const int64_t now = hostTimeNanos();
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream_, &latency, &negative) == 0)
+      return negative ? now + int64_t(latency) * 1000 : now - int64_t(latency) * 1000;
+    return now - int64_t(frames) * 1'000'000'000 / format_.sampleRate;
   }
 
   void deliver(const float* samples, size_t count) {
@@ -209,21 +229,19 @@ class PulseCaptureStream : public AudioCaptureStream {
     buffer.samples.assign(samples, samples + count);
     buffer.sampleRate = format_.sampleRate;
     buffer.channels = format_.channels;
-    // The first frame was captured this long ago: the stream's latency when the
-    // server has reported it, otherwise at least the length of the buffer.
-    const auto bufferNs = int64_t(buffer.durationSeconds() * 1e9);
-    pa_usec_t latency = 0;
-    int negative = 0;
-    int64_t ageNs = bufferNs;
-    if (pa_stream_get_latency(stream_, &latency, &negative) == 0 && !negative)
-      ageNs = std::max<int64_t>(bufferNs, int64_t(latency) * 1000);
-    buffer.hostTimeNs = steadyNowNs() - ageNs;
+    const size_t frames = buffer.frameCount();
+    const AudioSampleClock::Stamp stamp = clock_.stamp(measuredCaptureTimeNs(frames), frames);
+    if (stamp.lostFrames > 0) counters_.addLost(stamp.lostFrames);
+    if (stamp.repeatedFrames > 0) counters_.addRepeated(stamp.repeatedFrames);
+    buffer.hostTimeNs = stamp.hostTimeNs;
     if (handler_) handler_(std::move(buffer));
   }
 
   std::shared_ptr<PulseAudioBackend> backend_;
   AudioFormat format_;
   AudioSampleHandler handler_;
+  AudioDropCounters& counters_;
+  AudioSampleClock clock_;  // loop thread only
   pa_stream* stream_ = nullptr;
   Reply ready_;
   std::atomic<bool> alive_{false};
@@ -430,8 +448,8 @@ std::optional<QString> PulseAudioBackend::defaultOutputMonitorID() {
 }
 
 OpenedCapture PulseAudioBackend::openCapture(const QString& deviceID, AudioFormat format,
-                                             AudioSampleHandler handler) {
-  auto stream = std::make_unique<PulseCaptureStream>(shared_from_this(), format, std::move(handler));
+                                             AudioSampleHandler handler, AudioDropCounters& counters) {
+  auto stream = std::make_unique<PulseCaptureStream>(shared_from_this(), format, std::move(handler), counters);
   {
     LoopLock lock(mainloop_);
     if (!ensureConnected()) return lastError();

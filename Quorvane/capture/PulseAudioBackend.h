@@ -32,7 +32,7 @@ class PulseAudioBackend : public AudioBackend,
   std::optional<QString> defaultCaptureDeviceID() override;
   std::optional<QString> defaultOutputMonitorID() override;
   OpenedCapture openCapture(const QString& deviceID, AudioFormat format,
-                            AudioSampleHandler handler) override;
+                            AudioSampleHandler handler, AudioDropCounters& counters) override;
   int addDevicesObserver(std::function<void()> observer) override;
   void removeDevicesObserver(int token) override;
   AppError lastError() const override;

@@ -1,6 +1,7 @@
 #include "capture/SystemAudioSource.h"
 
 #include "capture/AudioBackend.h"
+#include "capture/AudioHandOff.h"
 #include "capture/CaptureQueues.h"
 #include "platform/SerialQueue.h"
 
@@ -9,21 +10,25 @@ namespace qv {
 SystemAudioSource::SystemAudioSource() : SystemAudioSource(sharedAudioBackend()) {}
 
 SystemAudioSource::SystemAudioSource(std::shared_ptr<AudioBackend> backend)
-    : backend_(std::move(backend)), queue_(std::make_unique<SerialQueue>(captureQueues::screenAudio)) {}
+    : backend_(std::move(backend)),
+      queue_(std::make_unique<SerialQueue>(captureQueues::screenAudio)),
+      handOff_(std::make_unique<AudioHandOff>(*queue_, counters_, int64_t(sampleRate), [this](const AudioSamples& samples) {
+        if (onSamples) onSamples(samples);
+      })) {}
 
-SystemAudioSource::~SystemAudioSource() { stop(); }
+SystemAudioSource::~SystemAudioSource() {
+  stop();
+  queue_.reset();
+}
 
 std::optional<AppError> SystemAudioSource::start() {
   stop();
   const std::optional<QString> monitor = backend_->defaultOutputMonitorID();
   if (!monitor) return backend_->lastError();
-  SerialQueue* queue = queue_.get();
-  auto deliver = [this, queue](AudioSamples&& samples) {
-    queue->async([this, buffer = std::move(samples)] {
-      if (onSamples) onSamples(buffer);
-    });
-  };
-  OpenedCapture opened = backend_->openCapture(*monitor, AudioFormat{sampleRate, channelCount}, deliver);
+  AudioHandOff* handOff = handOff_.get();
+  auto handOn = [handOff](AudioSamples&& samples) { handOff->post(std::move(samples)); };
+  OpenedCapture opened =
+      backend_->openCapture(*monitor, AudioFormat{sampleRate, channelCount}, handOn, counters_);
   if (auto* error = std::get_if<AppError>(&opened)) return *error;
   stream_ = std::move(std::get<std::unique_ptr<AudioCaptureStream>>(opened));
   return std::nullopt;

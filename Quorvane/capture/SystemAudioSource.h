@@ -2,16 +2,20 @@
 // Captures what the desktop plays (the default output's monitor) as 48 kHz stereo
 // float samples for the screen source's "audio" switch.
 //
-// Owns one record stream on the sound server while started. Thread: start() and
-// stop() from any one thread at a time (they block for at most a few seconds,
-// never indefinitely); `onSamples` runs on the serial queue
-// "digital.orvel.Quorvane.screen.audio", one call per captured buffer, in order.
-// Set `onSamples` before start(). Destroying the source stops it.
+// Owns one record stream on the sound server while started, and the serial queue
+// "digital.orvel.Quorvane.screen.audio". Thread: start() and stop() from any one
+// thread at a time (they block for at most a few seconds, never indefinitely);
+// `onSamples` runs on that queue, one call per captured buffer, in order, never
+// on the sound server's thread, so it may call stop() itself. Set `onSamples`
+// before start(). At most one second of audio waits on the queue; beyond that,
+// buffers are dropped and counted. Destroying the source stops it (not from
+// `onSamples`: the destructor joins the queue).
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "capture/AudioDropCounters.h"
 #include "capture/AudioSamples.h"
 #include "platform/AppError.h"
 
@@ -19,6 +23,7 @@ namespace qv {
 
 class AudioBackend;
 class AudioCaptureStream;
+class AudioHandOff;
 class SerialQueue;
 
 class SystemAudioSource {
@@ -44,9 +49,14 @@ class SystemAudioSource {
   void stop();
   bool isRunning() const;
 
+  // Audio lost or dropped so far, from any thread.
+  AudioDropCounts dropCounts() const { return counters_.snapshot(); }
+
  private:
   std::shared_ptr<AudioBackend> backend_;
+  AudioDropCounters counters_;
   std::unique_ptr<SerialQueue> queue_;
+  std::unique_ptr<AudioHandOff> handOff_;
   std::unique_ptr<AudioCaptureStream> stream_;
 };
 

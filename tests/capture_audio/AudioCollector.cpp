@@ -45,6 +45,12 @@ bool AudioCollector::waitForFrames(size_t frames, std::chrono::milliseconds time
   return changed_.wait_for(guard, timeout, [&] { return frames_ >= frames; });
 }
 
+bool AudioCollector::waitForDeliveries(const std::function<bool(const std::vector<Delivery>&)>& ready,
+                                       std::chrono::milliseconds timeout) {
+  std::unique_lock guard(mutex_);
+  return changed_.wait_for(guard, timeout, [&] { return ready(deliveries_); });
+}
+
 std::vector<float> AudioCollector::levels() const {
   std::lock_guard guard(mutex_);
   return levels_;

@@ -30,6 +30,9 @@ class AudioCollector {
                      std::chrono::milliseconds timeout);
   bool waitForEvents(int count, std::chrono::milliseconds timeout);
   bool waitForFrames(size_t frames, std::chrono::milliseconds timeout);
+  // Waits until `ready` holds for the buffers collected so far, or the timeout.
+  bool waitForDeliveries(const std::function<bool(const std::vector<Delivery>&)>& ready,
+                         std::chrono::milliseconds timeout);
 
   std::vector<float> levels() const;
   std::vector<Delivery> deliveries() const;

@@ -159,6 +159,7 @@ TEST_F(MicrophoneWithDevices, ReportsMicrophonesPluggedInAndOut) {
   AudioCollector collector;
   MicrophoneSource source;
   connect(source, collector);
+  ASSERT_EQ(source.start(QStringLiteral("micA")), std::nullopt);
   const QString module = test::loadMicrophone(QStringLiteral("micC"), QStringLiteral("mic"));
   EXPECT_TRUE(collector.waitForEvents(1, 5s));
   auto listed = [] {
@@ -170,6 +171,23 @@ TEST_F(MicrophoneWithDevices, ReportsMicrophonesPluggedInAndOut) {
   test::unloadModule(module);
   EXPECT_TRUE(collector.waitForEvents(1, 5s));
   EXPECT_FALSE(listed());
+}
+
+// The owner sets its callbacks after making the source; device changes in the
+// meantime must not reach the queue, which would read onDevicesChanged while it
+// is being written (ThreadSanitizer sees that race).
+TEST_F(MicrophoneWithDevices, WatchesDevicesOnlyOnceStarted) {
+  AudioCollector collector;
+  MicrophoneSource source;
+  const QString early = test::loadMicrophone(QStringLiteral("micEarly"), QStringLiteral("mic"));
+  connect(source, collector);
+  test::unloadModule(early);
+  EXPECT_FALSE(collector.waitForEvents(1, 500ms));
+
+  ASSERT_EQ(source.start(QStringLiteral("micA")), std::nullopt);
+  const QString late = test::loadMicrophone(QStringLiteral("micLate"), QStringLiteral("mic"));
+  EXPECT_TRUE(collector.waitForEvents(1, 5s));
+  test::unloadModule(late);
 }
 
 TEST(MicrophoneWithoutDevices, OnlyOutputMonitorsMeansNoMicrophone) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
@@ -11,13 +12,12 @@
 namespace qv::test {
 
 QString pactl(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral("pactl"), args);
+  ChildProcess process;
+  EXPECT_TRUE(process.start(QStringLiteral("pactl"), args));
   const bool finished = process.waitForFinished(10'000);
   EXPECT_TRUE(finished) << "pactl " << args.join(' ').toStdString();
-  EXPECT_EQ(process.exitCode(), 0) << "pactl " << args.join(' ').toStdString() << ": "
-                                   << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+  EXPECT_EQ(process.exitCode(), 0) << "pactl " << args.join(' ').toStdString();
+  return QString::fromUtf8(process.standardOutput()).trimmed();
 }
 
 QString loadMicrophone(const QString& name, const QString& sink) {
@@ -44,15 +44,53 @@ QString writeToneFile(double amplitude, double frequency, double seconds) {
   return path;
 }
 
-std::unique_ptr<QProcess> playTone(const QString& rawFile, const QString& sink) {
-  auto process = std::make_unique<QProcess>();
+namespace {
+
+// A mono 48 kHz 32-bit float WAV file, the form the sample cache loads.
+QString writeToneWav(double amplitude, double frequency, double seconds) {
+  const QString raw = writeToneFile(amplitude, frequency, seconds);
+  QFile rawFile(raw);
+  EXPECT_TRUE(rawFile.open(QIODevice::ReadOnly));
+  const QByteArray data = rawFile.readAll();
+  QByteArray header;
+  auto u32 = [&header](uint32_t v) { header.append(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&header](uint16_t v) { header.append(reinterpret_cast<const char*>(&v), 2); };
+  header.append("RIFF");
+  u32(uint32_t(36 + data.size()));
+  header.append("WAVEfmt ");
+  u32(16);
+  u16(3);  // IEEE float
+  u16(1);
+  u32(48000);
+  u32(48000 * 4);
+  u16(4);
+  u16(32);
+  header.append("data");
+  u32(uint32_t(data.size()));
+  const QString path = QString(raw).replace(QStringLiteral(".raw"), QStringLiteral(".wav"));
+  QFile wav(path);
+  EXPECT_TRUE(wav.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  wav.write(header + data);
+  return path;
+}
+
+}  // namespace
+
+void playToneFromServer(double amplitude, double frequency, double seconds, const QString& sink) {
+  const QString file = writeToneWav(amplitude, frequency, seconds);
+  const QString name = QFileInfo(file).completeBaseName();
+  pactl({QStringLiteral("upload-sample"), file, name});
+  pactl({QStringLiteral("play-sample"), name, sink});
+}
+
+std::unique_ptr<ChildProcess> playTone(const QString& rawFile, const QString& sink) {
+  auto process = std::make_unique<ChildProcess>();
   QStringList args{QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
                    QStringLiteral("--rate=48000"), QStringLiteral("--channels=1"),
                    QStringLiteral("--latency-msec=20")};
   if (!sink.isEmpty()) args << QStringLiteral("--device=%1").arg(sink);
   args << rawFile;
-  process->start(QStringLiteral("pacat"), args);
-  EXPECT_TRUE(process->waitForStarted(5'000));
+  EXPECT_TRUE(process->start(QStringLiteral("pacat"), args));
   return process;
 }
 

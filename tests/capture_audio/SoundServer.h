@@ -3,12 +3,13 @@
 // and unloads modules, sets defaults, plays tones into sinks, and reads what the
 // server reports, all through its own command-line clients.
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
+
+#include "ChildProcess.h"
 
 namespace qv::test {
 
@@ -25,7 +26,14 @@ void unloadModule(const QString& module);
 QString writeToneFile(double amplitude, double frequency, double seconds);
 
 // Starts playing a raw tone file into `sink` (the default output when empty).
-std::unique_ptr<QProcess> playTone(const QString& rawFile, const QString& sink = {});
+// The player is a client that must keep the server fed: on a busy machine it can
+// fall behind, and the sink then plays silence in the middle of the tone.
+std::unique_ptr<ChildProcess> playTone(const QString& rawFile, const QString& sink = {});
+
+// Plays the same tone from the server's own sample cache into `sink`: no client
+// has to keep up, so the tone reaches the sink whole however busy the machine is.
+// Returns once the server has started it.
+void playToneFromServer(double amplitude, double frequency, double seconds, const QString& sink);
 
 // The source-output (record stream) indexes the server has, each with the index of
 // the source it records.
