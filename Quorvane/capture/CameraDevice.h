@@ -24,7 +24,10 @@ namespace qv {
 // a usable picture (a corrupt or error-flagged buffer).
 struct CameraSample {
   PixelBuffer image;
-  int64_t timestampNs = 0;  // monotonic clock
+  // When the picture was captured, on the host clock (platform/HostClock.h).
+  int64_t timestampNs = 0;
+  // Frames the device lost since the previous sample (its own buffers ran full).
+  uint32_t framesLostBefore = 0;
 };
 
 class CameraDevice {

@@ -2,10 +2,14 @@
 
 #include "capture/CaptureQueues.h"
 #include "imaging/ImageSpace.h"
+#include "imaging/MaskSmoother.h"
 #include "platform/Localization.h"
+
+#include <QDebug>
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 
 namespace qv {
@@ -27,13 +31,30 @@ std::optional<Rect> normalisedFace(const std::optional<Rect>& face, const PixelB
   return Rect{r.x / extent.width, r.y / extent.height, r.width / extent.width, r.height / extent.height};
 }
 
+CameraList usableCameras(const CameraList& cameras) {
+  CameraList usable = cameras;
+  std::erase_if(usable, [](const auto& c) { return !c || c->localizedName() == CameraSource::virtualCameraName; });
+  return usable;
+}
+
+struct DropCounters {
+  std::atomic<int64_t> framesLostByDevice{0};
+  std::atomic<int64_t> framesLate{0};
+  std::atomic<int64_t> framesRefused{0};
+  std::atomic<int64_t> masksSkipped{0};
+  std::atomic<int64_t> masksFailed{0};
+  std::atomic<int64_t> facesSkipped{0};
+  std::atomic<int64_t> facesFailed{0};
+};
+
 }  // namespace
 
 // Per-frame state and callbacks. Work items hold it weakly, so a released source
 // ends pending work without callbacks.
 struct CameraSource::Core {
+  // Written on the main thread only while nothing runs (see `running_`).
   std::function<void(const CameraSample&, const PixelBuffer&)> onFrame;
-  std::function<void(const PixelBuffer&)> onMask;
+  std::function<void(const CameraMask&)> onMask;
   std::function<void()> onSwitch;
   std::function<void(std::optional<Rect>)> onFace;
 
@@ -50,12 +71,20 @@ struct CameraSource::Core {
   uint64_t generation = 0;
   // A sample waits on the capture queue: later ones are dropped meanwhile.
   std::atomic<bool> samplePending{false};
+  // Cleared by `stop` before it drains the queues: queued work ends quietly.
+  std::atomic<bool> delivering{false};
+
+  DropCounters drops;
 
   // Capture queue only.
   int64_t frameCount = 0;
   bool maskBusy = false;
   bool faceBusy = false;
   CutoutQuality liveQuality = CutoutQuality::balanced;
+  MaskSmoother liveSmoother;
+
+  // Mask queue only.
+  MaskSmoother smoother;
 
   Core(std::shared_ptr<PersonSegmenter> s, std::shared_ptr<FaceDetector> f)
       : segmenter(std::move(s)), faceDetector(std::move(f)) {}
@@ -69,11 +98,32 @@ struct Queues {
   SerialQueue* face;
 };
 
+// The model's mask for `frame`; nothing when it gave none or failed.
 template <typename Core>
-void runAccurateSegmentation(const std::weak_ptr<Core>& weak, const PixelBuffer& frame, SerialQueue* capture) {
+std::optional<PixelBuffer> segmented(Core& core, const PixelBuffer& frame, CutoutQuality quality) {
+  std::optional<PixelBuffer> mask;
+  try {
+    mask = core.segmenter->segment(frame, quality);
+  } catch (const std::exception& e) {
+    qWarning("Person segmentation failed: %s", e.what());
+  }
+  if (!mask || mask->isNull()) {
+    core.drops.masksFailed += 1;
+    return std::nullopt;
+  }
+  return mask;
+}
+
+template <typename Core>
+void runAccurateSegmentation(const std::weak_ptr<Core>& weak, const CameraSample& sample, SerialQueue* capture) {
   auto core = weak.lock();
   if (!core) return;
-  if (auto mask = core->segmenter->segment(frame, CutoutQuality::best); mask && core->onMask) core->onMask(*mask);
+  if (core->delivering) {
+    // A stop during the model's run ends it without a call.
+    if (auto mask = segmented(*core, sample.image, CutoutQuality::best); mask && core->onMask && core->delivering) {
+      core->onMask(CameraMask{core->smoother.smooth(*mask), sample.timestampNs});
+    }
+  }
   capture->async([weak] {
     if (auto c = weak.lock()) c->maskBusy = false;
   });
@@ -83,8 +133,14 @@ template <typename Core>
 void runFaceDetection(const std::weak_ptr<Core>& weak, const PixelBuffer& frame, SerialQueue* capture) {
   auto core = weak.lock();
   if (!core) return;
-  auto face = core->faceDetector->detect(frame);
-  if (core->onFace) core->onFace(normalisedFace(face, frame));
+  if (core->delivering) {
+    try {
+      const auto face = normalisedFace(core->faceDetector->detect(frame), frame);
+      if (core->onFace && core->delivering) core->onFace(face);
+    } catch (const std::exception&) {
+      core->drops.facesFailed += 1;  // a failure is not "no face": nothing is reported
+    }
+  }
   capture->async([weak] {
     if (auto c = weak.lock()) c->faceBusy = false;
   });
@@ -93,24 +149,54 @@ void runFaceDetection(const std::weak_ptr<Core>& weak, const PixelBuffer& frame,
 // One frame on the capture queue.
 template <typename Core>
 void deliver(const std::shared_ptr<Core>& core, const CameraSample& sample, const Queues& queues) {
-  if (!sample.image) return;
+  if (!core->delivering) return;
+  core->drops.framesLostByDevice += sample.framesLostBefore;
+  if (!sample.image) {
+    core->drops.framesRefused += 1;
+    return;
+  }
   const PixelBuffer& frame = sample.image;
   const bool segmenting = core->segmentationEnabled && core->segmenter;
   const CutoutQuality quality = core->cutoutQuality;
+  // The live mask is handed over before its frame, so the frame is drawn with it.
   if (segmenting && quality != CutoutQuality::best && core->onMask) {
-    if (auto mask = core->segmenter->segment(frame, core->liveQuality)) core->onMask(*mask);
+    if (auto mask = segmented(*core, frame, core->liveQuality)) {
+      core->onMask(CameraMask{core->liveSmoother.smooth(*mask), sample.timestampNs});
+    }
   }
   if (core->onFrame) core->onFrame(sample, frame);
   std::weak_ptr<Core> weak = core;
-  if (segmenting && quality == CutoutQuality::best && !core->maskBusy) {
-    core->maskBusy = true;
-    queues.mask->async([weak, frame, capture = queues.capture] { runAccurateSegmentation(weak, frame, capture); });
+  if (segmenting && quality == CutoutQuality::best) {
+    if (core->maskBusy) {
+      core->drops.masksSkipped += 1;
+    } else {
+      core->maskBusy = true;
+      queues.mask->async([weak, sample, capture = queues.capture] { runAccurateSegmentation(weak, sample, capture); });
+    }
   }
   core->frameCount += 1;
-  if (core->faceTrackingEnabled && core->faceDetector && !core->faceBusy &&
-      core->frameCount % faceFrameInterval == 0) {
-    core->faceBusy = true;
-    queues.face->async([weak, frame, capture = queues.capture] { runFaceDetection(weak, frame, capture); });
+  if (core->faceTrackingEnabled && core->faceDetector && core->frameCount % faceFrameInterval == 0) {
+    if (core->faceBusy) {
+      core->drops.facesSkipped += 1;
+    } else {
+      core->faceBusy = true;
+      queues.face->async([weak, frame, capture = queues.capture] { runFaceDetection(weak, frame, capture); });
+    }
+  }
+}
+
+// The first preset size the device offers, as its active format.
+void applyPreset(CameraDevice& device) {
+  const auto deviceFormats = device.formats();
+  for (const auto& [w, h] : presetSizes) {
+    auto preset = std::find_if(deviceFormats.begin(), deviceFormats.end(),
+                               [&](const DeviceFormat& f) { return f.width == w && f.height == h; });
+    if (preset == deviceFormats.end()) continue;
+    if (device.lockForConfiguration()) {
+      device.setActiveFormat(*preset);
+      device.unlockForConfiguration();
+    }
+    return;
   }
 }
 
@@ -125,28 +211,48 @@ CameraSource::CameraSource(CameraDiscovery discovery, std::shared_ptr<PersonSegm
       core_(std::make_shared<Core>(std::move(segmenter), std::move(faceDetector))) {}
 
 CameraSource::~CameraSource() {
-  releaseDevice();
+  stop();
   core_.reset();
-  // Work in flight may still post to the capture queue; let it all drain while
-  // the queues exist.
-  queue_.sync([] {});
-  maskQueue_.sync([] {});
-  faceQueue_.sync([] {});
-  queue_.sync([] {});
+  drainQueues();  // blocks of the switch observers, now without a core
+}
+
+bool CameraSource::settable(const char* callback) const {
+  if (!running_) return true;
+  qWarning("CameraSource: %s set while the camera runs; ignored", callback);
+  return false;
 }
 
 void CameraSource::setOnFrame(std::function<void(const CameraSample&, const PixelBuffer&)> callback) {
-  core_->onFrame = std::move(callback);
+  if (settable("onFrame")) core_->onFrame = std::move(callback);
 }
-void CameraSource::setOnMask(std::function<void(const PixelBuffer&)> callback) { core_->onMask = std::move(callback); }
-void CameraSource::setOnSwitch(std::function<void()> callback) { core_->onSwitch = std::move(callback); }
-void CameraSource::setOnFace(std::function<void(std::optional<Rect>)> callback) { core_->onFace = std::move(callback); }
+void CameraSource::setOnMask(std::function<void(const CameraMask&)> callback) {
+  if (settable("onMask")) core_->onMask = std::move(callback);
+}
+void CameraSource::setOnSwitch(std::function<void()> callback) {
+  if (settable("onSwitch")) core_->onSwitch = std::move(callback);
+}
+void CameraSource::setOnFace(std::function<void(std::optional<Rect>)> callback) {
+  if (settable("onFace")) core_->onFace = std::move(callback);
+}
 
 bool CameraSource::segmentationEnabled() const { return core_->segmentationEnabled; }
-void CameraSource::setSegmentationEnabled(bool enabled) { core_->segmentationEnabled = enabled; }
 CutoutQuality CameraSource::cutoutQuality() const { return core_->cutoutQuality; }
 bool CameraSource::faceTrackingEnabled() const { return core_->faceTrackingEnabled; }
 void CameraSource::setFaceTrackingEnabled(bool enabled) { core_->faceTrackingEnabled = enabled; }
+
+void CameraSource::setSegmentationEnabled(bool enabled) {
+  core_->segmentationEnabled = enabled;
+  if (enabled) return;
+  // Each smoother is emptied on the queue that uses it, so the first mask after
+  // switching on again is not blended with a stale one.
+  std::weak_ptr<Core> weak = core_;
+  queue_.async([weak] {
+    if (auto c = weak.lock()) c->liveSmoother.previous.reset();
+  });
+  maskQueue_.async([weak] {
+    if (auto c = weak.lock()) c->smoother.previous.reset();
+  });
+}
 
 void CameraSource::setCutoutQuality(CutoutQuality quality) {
   core_->cutoutQuality = quality;
@@ -157,26 +263,31 @@ void CameraSource::setCutoutQuality(CutoutQuality quality) {
   });
 }
 
-std::vector<std::shared_ptr<CameraDevice>> CameraSource::discoverCameras() const {
-  auto cameras = discovery_ ? discovery_() : std::vector<std::shared_ptr<CameraDevice>>{};
-  std::erase_if(cameras, [](const auto& c) { return !c || c->localizedName() == virtualCameraName; });
-  return cameras;
+CameraDropCounts CameraSource::dropCounts() const {
+  const DropCounters& d = core_->drops;
+  return {d.framesLostByDevice, d.framesLate, d.framesRefused, d.masksSkipped,
+          d.masksFailed,        d.facesSkipped, d.facesFailed};
 }
 
-std::optional<QString> CameraSource::resolvedCameraID(const std::optional<QString>& deviceID) const {
-  const auto cameras = discoverCameras();
-  if (cameras.empty()) return std::nullopt;
+CameraList CameraSource::discoverCameras() const {
+  return usableCameras(discovery_ ? discovery_() : CameraList{});
+}
+
+std::optional<QString> CameraSource::resolvedCameraID(const std::optional<QString>& deviceID,
+                                                      const CameraList& cameras) {
+  const auto usable = usableCameras(cameras);
+  if (usable.empty()) return std::nullopt;
   if (deviceID) {
-    for (const auto& c : cameras) {
+    for (const auto& c : usable) {
       if (c->uniqueID() == *deviceID) return c->uniqueID();
     }
   }
-  return cameras.front()->uniqueID();
+  return usable.front()->uniqueID();
 }
 
 std::optional<CameraSource::ChosenFormat> CameraSource::chosenFormat(
     const CameraDevice& device, const std::vector<CameraFormatInfo>& infos,
-    const std::map<QString, CameraFormatChoice>& formatChoices) const {
+    const std::map<QString, CameraFormatChoice>& formatChoices) {
   const auto entry = formatChoices.find(device.uniqueID());
   if (entry == formatChoices.end() || entry->second.isAutomatic()) return std::nullopt;
   const auto resolved = resolveCameraFormat(infos, entry->second);
@@ -195,39 +306,48 @@ void CameraSource::releaseDevice() {
   device_.reset();
 }
 
+// Runs everything queued. Work on the mask and face queues posts its busy reset
+// to the capture queue, hence the capture queue once more at the end.
+void CameraSource::drainQueues() {
+  queue_.sync([] {});
+  maskQueue_.sync([] {});
+  faceQueue_.sync([] {});
+  queue_.sync([] {});
+}
+
+void CameraSource::stop() {
+  core_->delivering = false;
+  releaseDevice();  // no sample reaches the capture queue after this
+  drainQueues();
+  maskQueue_.sync([core = core_.get()] { core->smoother.previous.reset(); });
+  queue_.sync([core = core_.get()] { core->liveSmoother.previous.reset(); });
+  running_ = false;
+}
+
 std::optional<AppError> CameraSource::start(const std::optional<QString>& deviceID,
-                                            const std::map<QString, CameraFormatChoice>& formatChoices) {
-  const auto cameras = discoverCameras();
-  if (cameras.empty()) return AppError{20, localized(QStringLiteral("No camera found."))};
-  auto device = cameras.front();
+                                            const std::map<QString, CameraFormatChoice>& formatChoices,
+                                            const CameraList& cameras) {
+  const auto usable = usableCameras(cameras);
+  if (usable.empty()) return AppError{20, localized(QStringLiteral("No camera found."))};
+  auto device = usable.front();
   if (deviceID) {
-    auto it = std::find_if(cameras.begin(), cameras.end(), [&](const auto& c) { return c->uniqueID() == *deviceID; });
-    if (it != cameras.end()) device = *it;
+    auto it = std::find_if(usable.begin(), usable.end(), [&](const auto& c) { return c->uniqueID() == *deviceID; });
+    if (it != usable.end()) device = *it;
   }
+  // The formats are the discovery's records: no device access here.
   auto infos = cameraFormatInfos(device->formats());
   auto chosen = chosenFormat(*device, infos, formatChoices);
 
+  running_ = true;
+  core_->delivering = true;
   releaseDevice();  // the previous camera stops before the next one opens the node
   if (auto error = device->open()) return error;
-  if (!chosen) {
-    const auto deviceFormats = device->formats();
-    for (const auto& [w, h] : presetSizes) {
-      auto preset = std::find_if(deviceFormats.begin(), deviceFormats.end(),
-                                 [&](const DeviceFormat& f) { return f.width == w && f.height == h; });
-      if (preset == deviceFormats.end()) continue;
-      if (device->lockForConfiguration()) {
-        device->setActiveFormat(*preset);
-        device->unlockForConfiguration();
-      }
-      break;
-    }
-  }
   device_ = device;
 
   const QString uniqueID = device->uniqueID();
   if (currentDeviceID_ && *currentDeviceID_ != uniqueID) {
     queue_.async([weak = std::weak_ptr<Core>(core_)] {
-      if (auto c = weak.lock(); c && c->onSwitch) c->onSwitch();
+      if (auto c = weak.lock(); c && c->delivering && c->onSwitch) c->onSwitch();
     });
   }
   const bool wasPicked = pickedCameras_.count(uniqueID) > 0;
@@ -253,7 +373,12 @@ void CameraSource::enqueueFormat(std::shared_ptr<CameraDevice> device, std::opti
   std::weak_ptr<Core> weak = core_;
   auto receiver = [weak, queues](CameraSample sample) {
     auto core = weak.lock();
-    if (!core || core->samplePending.exchange(true)) return;  // a late frame is dropped
+    if (!core) return;
+    if (core->samplePending.exchange(true)) {
+      core->drops.framesLate += 1;
+      core->drops.framesLostByDevice += sample.framesLostBefore;
+      return;
+    }
     queues.capture->async([weak, queues, sample = std::move(sample)] {
       auto c = weak.lock();
       if (!c) return;
@@ -261,11 +386,12 @@ void CameraSource::enqueueFormat(std::shared_ptr<CameraDevice> device, std::opti
       deliver(c, sample, queues);
     });
   };
+  // Configuration touches the device, so it runs here rather than in `start`.
   queue_.async([weak, device, chosen, wasPicked, generation, receiver] {
     auto core = weak.lock();
     if (!core) return;
     std::lock_guard lock(core->deviceMutex);
-    if (core->generation != generation) return;  // a later start took over
+    if (core->generation != generation) return;  // a later start or a stop took over
     if (chosen) {
       if (device->lockForConfiguration()) {
         device->setActiveFormat(chosen->deviceFormat);
@@ -275,7 +401,10 @@ void CameraSource::enqueueFormat(std::shared_ptr<CameraDevice> device, std::opti
       if (!device->isRunning()) device->startRunning(receiver);
       return;
     }
-    if (!device->isRunning()) device->startRunning(receiver);
+    if (!device->isRunning()) {
+      applyPreset(*device);
+      device->startRunning(receiver);
+    }
     if (!wasPicked) return;
     // A camera whose chosen format was cleared goes back to 30 frames per second once.
     const auto active = device->activeFormat();

@@ -1,6 +1,7 @@
 #include "capture/FileCamera.h"
 
 #include "media/VideoFileReader.h"
+#include "platform/HostClock.h"
 
 #include <cerrno>
 #include <chrono>
@@ -26,11 +27,6 @@ std::vector<DeviceFormat> clipFormats(const QString& path) {
 FrameDuration firstDuration(const std::vector<DeviceFormat>& formats) {
   if (formats.empty() || formats.front().frameRateRanges.empty()) return {1, fallbackRate};
   return formats.front().frameRateRanges.front().minFrameDuration;
-}
-
-int64_t nowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
 }
 
 }  // namespace
@@ -129,7 +125,7 @@ void FileCamera::play() {
     if (onSample_) {
       auto receiver = onSample_;
       lock.unlock();
-      receiver(CameraSample{frame->bgra, nowNs()});
+      receiver(CameraSample{frame->bgra, hostTimeNanos()});
       lock.lock();
     }
     due += std::chrono::nanoseconds(static_cast<int64_t>(duration.seconds() * 1e9));

@@ -5,7 +5,7 @@
 // there are any.
 //
 // Thread: members from any thread (one mutex); samples are delivered on the
-// camera's own playback thread.
+// camera's own playback thread, stamped on the host clock as they are handed out.
 
 #include "capture/CameraDevice.h"
 

@@ -1,6 +1,7 @@
 #include "capture/V4l2Camera.h"
 
 #include "capture/CameraFrameDecoder.h"
+#include "platform/HostClock.h"
 
 #include <libudev.h>
 #include <libv4l2.h>
@@ -9,7 +10,6 @@
 #include <sys/mman.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <algorithm>
@@ -109,6 +109,22 @@ std::shared_ptr<CameraDevice> probe(udev_device* device) {
 }
 
 }  // namespace
+
+int64_t V4l2Camera::sampleTime(uint32_t bufferFlags, int64_t stampSeconds, int64_t stampMicroseconds,
+                               int64_t dequeuedAtNs) {
+  if ((bufferFlags & V4L2_BUF_FLAG_TIMESTAMP_MASK) != V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC) return dequeuedAtNs;
+  if (stampSeconds < 0 || stampMicroseconds < 0 || stampMicroseconds >= 1'000'000) return dequeuedAtNs;
+  if (stampSeconds > dequeuedAtNs / 1'000'000'000) return dequeuedAtNs;
+  const int64_t stamp = stampSeconds * 1'000'000'000 + stampMicroseconds * 1'000;
+  return stamp > 0 && stamp <= dequeuedAtNs ? stamp : dequeuedAtNs;
+}
+
+uint32_t V4l2Camera::framesLostBetween(std::optional<uint32_t> previousSequence, uint32_t sequence) {
+  if (!previousSequence) return 0;
+  const uint32_t step = sequence - *previousSequence;  // wraps
+  if (step == 0 || step > UINT32_MAX / 2) return 0;    // repeated, or numbering went back
+  return step - 1;
+}
 
 V4l2Camera::V4l2Camera(Identity identity, std::vector<DeviceFormat> formats)
     : identity_(std::move(identity)), formats_(std::move(formats)) {}
@@ -277,6 +293,7 @@ bool V4l2Camera::startStreamLocked() {
 
 void V4l2Camera::readLoop() {
   CameraFrameDecoder decoder;
+  std::optional<uint32_t> previousSequence;  // sequence numbers restart with every stream
   while (streaming_) {
     pollfd p{fd_, POLLIN, 0};
     const int ready = poll(&p, 1, pollTimeoutMs);
@@ -290,8 +307,9 @@ void V4l2Camera::readLoop() {
       break;  // unplugged or failed: no more frames; isRunning stays true until stopped
     }
     CameraSample sample;
-    sample.timestampNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch()).count();
+    sample.timestampNs = sampleTime(buffer.flags, buffer.timestamp.tv_sec, buffer.timestamp.tv_usec, hostTimeNanos());
+    sample.framesLostBefore = framesLostBetween(previousSequence, buffer.sequence);
+    previousSequence = buffer.sequence;
     if (buffer.index < buffers_.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR)) {
       const auto& mapped = buffers_[buffer.index];
       sample.image = decoder.decode(streamFormat_.pixelFormat, streamFormat_.width, streamFormat_.height,

@@ -40,6 +40,16 @@ class V4l2Camera final : public CameraDevice {
   // The driver's full answer to the format enumeration on an open descriptor.
   static V4l2FormatTable enumerateFormats(int fd);
 
+  // When a dequeued buffer was captured, on the host clock: the driver's own
+  // stamp when its flags say it comes from the monotonic clock, else (no such
+  // stamp, or one that is zero or later than the dequeue) `dequeuedAtNs`.
+  static int64_t sampleTime(uint32_t bufferFlags, int64_t stampSeconds, int64_t stampMicroseconds,
+                            int64_t dequeuedAtNs);
+  // Frames the driver dropped between two buffers, from their sequence numbers
+  // (wrapping at 2^32); none after the first buffer of a stream or when the
+  // numbering went back.
+  static uint32_t framesLostBetween(std::optional<uint32_t> previousSequence, uint32_t sequence);
+
   QString uniqueID() const override { return identity_.uniqueID; }
   QString localizedName() const override { return identity_.name; }
   std::vector<DeviceFormat> formats() const override { return formats_; }

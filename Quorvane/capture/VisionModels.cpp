@@ -80,7 +80,7 @@ class ModelFaceDetector final : public FaceDetector {
       return widest;
     } catch (const std::exception& e) {
       qWarning("Face detection failed: %s", e.what());
-      return std::nullopt;
+      throw;
     }
   }
 

@@ -29,8 +29,10 @@ class FaceDetector {
  public:
   virtual ~FaceDetector() = default;
 
-  // The face's rectangle in the frame's pixels, top-left origin; nullopt when no
-  // face was found.
+  // The face's rectangle in the frame's pixels, top-left origin; nullopt when the
+  // frame has no face. A detection that fails throws (std::exception): a failure
+  // must not read as "no face", which would pull automatic framing back to the
+  // centre.
   virtual std::optional<Rect> detect(const PixelBuffer& frame) = 0;
 };
 

@@ -1,29 +1,70 @@
 #include "CameraClips.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
+#include <cerrno>
+#include <future>
 #include <pthread.h>
+#include <unistd.h>
+#include <sys/wait.h>
 #include <thread>
 
 namespace qv::test {
+namespace {
+
+// Runs a program to its end; true when it exits with 0. A plain fork and exec
+// rather than QProcess (or posix_spawn), whose vfork-style start confuses
+// ThreadSanitizer.
+bool runProgram(const QStringList& arguments) {
+  std::vector<QByteArray> bytes;
+  for (const auto& a : arguments) bytes.push_back(a.toLocal8Bit());
+  std::vector<char*> argv;
+  for (auto& b : bytes) argv.push_back(b.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
 
 QString makeClip(const QTemporaryDir& dir, const QString& name, int width, int height, int frames, int rate,
                  bool steps) {
-  const QString path = dir.filePath(name + QStringLiteral(".mkv"));
   const QString source =
       steps ? QStringLiteral("color=c=black:size=%1x%2:rate=%3,format=yuv420p,geq=lum='N*20':cb=128:cr=128")
                   .arg(width)
                   .arg(height)
                   .arg(rate)
             : QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(width).arg(height).arg(rate);
-  QProcess ffmpeg;
-  ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", source, "-frames:v",
-                                          QString::number(frames), "-c:v", "mjpeg", "-q:v", "2", path});
-  if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+  return makeLavfiClip(dir, name, source, frames);
+}
+
+QString makeLavfiClip(const QTemporaryDir& dir, const QString& name, const QString& graph, int frames) {
+  const QString path = dir.filePath(name + QStringLiteral(".mkv"));
+  if (!runProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", graph, "-frames:v", QString::number(frames),
+                   "-c:v", "mjpeg", "-q:v", "2", path})) {
     return {};
   }
   return path;
+}
+
+std::optional<AppError> startCamera(CameraSource& source, const std::optional<QString>& deviceID,
+                                    const std::map<QString, CameraFormatChoice>& formatChoices) {
+  const CameraList cameras = std::async(std::launch::async, [&] { return source.discoverCameras(); }).get();
+  return source.start(deviceID, formatChoices, cameras);
+}
+
+std::optional<QString> resolvedCamera(const CameraSource& source, const std::optional<QString>& deviceID) {
+  const CameraList cameras = std::async(std::launch::async, [&] { return source.discoverCameras(); }).get();
+  return CameraSource::resolvedCameraID(deviceID, cameras);
 }
 
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {

@@ -85,10 +85,10 @@ QString CameraSourceTest::deskClip_;
 QString CameraSourceTest::roomClip_;
 
 TEST_F(CameraSourceTest, FramesArriveOnTheCameraQueueAtTheClipsSize) {
+  Events events;  // before the source: its callbacks write here until it is gone
   CameraSource source([&] { return Cameras{desk()}; }, nullptr, nullptr);
-  Events events;
   record(source, events);
-  EXPECT_EQ(source.start(std::nullopt, {}), std::nullopt);
+  EXPECT_EQ(test::startCamera(source, std::nullopt, {}), std::nullopt);
   EXPECT_EQ(source.currentDeviceID(), QStringLiteral("file:desk"));
   EXPECT_EQ(source.formats(), (std::vector<CameraFormatInfo>{{320, 240, {30}}}));
   EXPECT_EQ(source.traits(), CameraTraits{});
@@ -100,21 +100,21 @@ TEST_F(CameraSourceTest, FramesArriveOnTheCameraQueueAtTheClipsSize) {
 }
 
 TEST_F(CameraSourceTest, SwitchConfirmsOnceBeforeTheNewCamerasFormatApplies) {
-  CameraSource source([&] { return Cameras{desk(), room()}; }, nullptr, nullptr);
   Events events;
+  CameraSource source([&] { return Cameras{desk(), room()}; }, nullptr, nullptr);
   record(source, events);
-  ASSERT_EQ(source.start(QStringLiteral("file:desk"), {}), std::nullopt);
+  ASSERT_EQ(test::startCamera(source, QStringLiteral("file:desk"), {}), std::nullopt);
   ASSERT_TRUE(test::waitFor([&] { return events.count(QStringLiteral("frame 320x240")) >= 2; }));
   EXPECT_EQ(events.count(QStringLiteral("switch")), 0);
 
   const std::map<QString, CameraFormatChoice> choices{{QStringLiteral("file:room"), {std::nullopt, 320, 30}}};
-  ASSERT_EQ(source.start(QStringLiteral("file:room"), choices), std::nullopt);
+  ASSERT_EQ(test::startCamera(source, QStringLiteral("file:room"), choices), std::nullopt);
   EXPECT_EQ(source.currentDeviceID(), QStringLiteral("file:room"));
   EXPECT_EQ(source.formats(), (std::vector<CameraFormatInfo>{{640, 360, {24, 25, 30, 50, 60}},
                                                              {320, 180, {24, 25, 30, 50, 60}}}));
   ASSERT_TRUE(test::waitFor([&] { return events.count(QStringLiteral("frame 320x180")) >= 3; }));
   // The same camera again: no confirmation.
-  ASSERT_EQ(source.start(QStringLiteral("file:room"), choices), std::nullopt);
+  ASSERT_EQ(test::startCamera(source, QStringLiteral("file:room"), choices), std::nullopt);
   const int before = events.count(QStringLiteral("frame 320x180"));
   ASSERT_TRUE(test::waitFor([&] { return events.count(QStringLiteral("frame 320x180")) >= before + 3; }));
 
@@ -134,17 +134,17 @@ TEST_F(CameraSourceTest, TheProgramsOwnCameraIsNeverListedOrCaptured) {
   ASSERT_EQ(cameras.size(), 1u);
   EXPECT_EQ(cameras.front()->localizedName(), QStringLiteral("Desk"));
   // Asked for by its identifier it is not found, so the first listed camera runs.
-  EXPECT_EQ(source.resolvedCameraID(QStringLiteral("file:loopback")), QStringLiteral("file:desk"));
-  EXPECT_EQ(source.start(QStringLiteral("file:loopback"), {}), std::nullopt);
+  EXPECT_EQ(test::resolvedCamera(source, QStringLiteral("file:loopback")), QStringLiteral("file:desk"));
+  EXPECT_EQ(test::startCamera(source, QStringLiteral("file:loopback"), {}), std::nullopt);
   EXPECT_EQ(source.currentDeviceID(), QStringLiteral("file:desk"));
 }
 
 TEST_F(CameraSourceTest, NoCameraGivesErrorTwentyAndChangesNothing) {
+  Events events;
   Cameras available{desk()};
   CameraSource source([&] { return available; }, nullptr, nullptr);
-  Events events;
   record(source, events);
-  ASSERT_EQ(source.start(std::nullopt, {}), std::nullopt);
+  ASSERT_EQ(test::startCamera(source, std::nullopt, {}), std::nullopt);
   ASSERT_TRUE(test::waitFor([&] { return events.count(QStringLiteral("frame 320x240")) >= 1; }));
 
   struct Case {
@@ -155,10 +155,10 @@ TEST_F(CameraSourceTest, NoCameraGivesErrorTwentyAndChangesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     available = c.cameras;
-    EXPECT_EQ(source.start(QStringLiteral("file:desk"), {}), (AppError{20, QStringLiteral("No camera found.")}));
+    EXPECT_EQ(test::startCamera(source, QStringLiteral("file:desk"), {}), (AppError{20, QStringLiteral("No camera found.")}));
     EXPECT_EQ(source.currentDeviceID(), QStringLiteral("file:desk"));
     EXPECT_EQ(source.formats(), (std::vector<CameraFormatInfo>{{320, 240, {30}}}));
-    EXPECT_EQ(source.resolvedCameraID(QStringLiteral("file:desk")), std::nullopt);
+    EXPECT_EQ(test::resolvedCamera(source, QStringLiteral("file:desk")), std::nullopt);
     // The running camera keeps running.
     const int before = events.count(QStringLiteral("frame 320x240"));
     EXPECT_TRUE(test::waitFor([&] { return events.count(QStringLiteral("frame 320x240")) > before; }));
@@ -166,16 +166,16 @@ TEST_F(CameraSourceTest, NoCameraGivesErrorTwentyAndChangesNothing) {
 }
 
 TEST_F(CameraSourceTest, ACameraThatCannotBeOpenedReportsItsOwnErrorAndKeepsTheLastCameraNamed) {
+  Events events;
   Cameras available{desk()};
   CameraSource source([&] { return available; }, nullptr, nullptr);
-  Events events;
   record(source, events);
-  ASSERT_EQ(source.start(std::nullopt, {}), std::nullopt);
+  ASSERT_EQ(test::startCamera(source, std::nullopt, {}), std::nullopt);
   ASSERT_TRUE(test::waitFor([&] { return events.count(QStringLiteral("frame 320x240")) >= 1; }));
 
   available = {std::make_shared<FileCamera>(QStringLiteral("file:gone"), QStringLiteral("Gone"),
                                             dir_->filePath(QStringLiteral("missing.mkv")))};
-  const auto error = source.start(std::nullopt, {});
+  const auto error = test::startCamera(source, std::nullopt, {});
   ASSERT_TRUE(error);
   EXPECT_NE(error->code, 20);
   EXPECT_TRUE(error->description.startsWith(QStringLiteral("Gone: "))) << error->description.toStdString();
@@ -189,25 +189,27 @@ TEST_F(CameraSourceTest, ACameraThatCannotBeOpenedReportsItsOwnErrorAndKeepsTheL
 
 TEST_F(CameraSourceTest, ACameraWhoseChoiceWasClearedReturnsToThirtyOnce) {
   auto camera = room();  // one device across starts, as hardware is
+  std::atomic<int> frames{0};
   CameraSource source([&] { return Cameras{camera}; }, nullptr, nullptr);
+  source.setOnFrame([&](const CameraSample&, const PixelBuffer&) { frames += 1; });
   const std::map<QString, CameraFormatChoice> pal{{QStringLiteral("file:room"), {std::nullopt, 320, 25}}};
-  ASSERT_EQ(source.start(std::nullopt, pal), std::nullopt);
+  ASSERT_EQ(test::startCamera(source, std::nullopt, pal), std::nullopt);
   ASSERT_TRUE(test::waitFor([&] { return camera->activeFrameDuration() == FrameDuration{1, 25}; }));
   EXPECT_EQ(camera->activeFormat(), clipFormat(320, 180, 60));
 
   // An all-absent entry is no choice: back to 30 once.
   const std::map<QString, CameraFormatChoice> cleared{{QStringLiteral("file:room"), {}}};
-  ASSERT_EQ(source.start(std::nullopt, cleared), std::nullopt);
+  ASSERT_EQ(test::startCamera(source, std::nullopt, cleared), std::nullopt);
   ASSERT_TRUE(test::waitFor([&] { return camera->activeFrameDuration() == FrameDuration{1, 30}; }));
 
   // Someone else slows it down; a further start without a choice leaves it so.
   ASSERT_TRUE(camera->lockForConfiguration());
   camera->setFrameDuration({1, 10});
   camera->unlockForConfiguration();
-  ASSERT_EQ(source.start(std::nullopt, {}), std::nullopt);
-  std::atomic<bool> ran{false};
-  source.setOnFrame([&](const CameraSample&, const PixelBuffer&) { ran = true; });
-  ASSERT_TRUE(test::waitFor([&] { return ran.load(); }));
+  const int before = frames;
+  ASSERT_EQ(test::startCamera(source, std::nullopt, {}), std::nullopt);
+  // The second new frame comes from the restarted capture, after its format block.
+  ASSERT_TRUE(test::waitFor([&] { return frames >= before + 2; }));
   EXPECT_EQ(camera->activeFrameDuration(), (FrameDuration{1, 10}));
 }
 
@@ -217,11 +219,11 @@ TEST_F(CameraSourceTest, ARateListedAtTheBottomOfARangeIsApplied) {
   const DeviceFormat small{fourCC('B', 'G', 'R', 'A'), 320, 180, {{24, 30, {1, 30}}}};
   auto camera = std::make_shared<FileCamera>(QStringLiteral("file:room"), QStringLiteral("Room"), roomClip_,
                                              std::vector<DeviceFormat>{large, small});
-  CameraSource source([&] { return Cameras{camera}; }, nullptr, nullptr);
   Events events;
+  CameraSource source([&] { return Cameras{camera}; }, nullptr, nullptr);
   record(source, events);
   const std::map<QString, CameraFormatChoice> choices{{QStringLiteral("file:room"), {std::nullopt, 320, 24}}};
-  ASSERT_EQ(source.start(std::nullopt, choices), std::nullopt);
+  ASSERT_EQ(test::startCamera(source, std::nullopt, choices), std::nullopt);
   ASSERT_TRUE(test::waitFor([&] { return events.count(QStringLiteral("frame 320x180")) >= 2; }));
   EXPECT_EQ(events.count(QStringLiteral("frame 640x360")), 0);
   EXPECT_EQ(camera->activeFrameDuration(), (FrameDuration{1, 24}));
@@ -232,11 +234,11 @@ TEST_F(CameraSourceTest, AnAllAbsentChoiceLeavesTheCameraAsItIs) {
   const DeviceFormat small{fourCC('B', 'G', 'R', 'A'), 320, 180, {{24, 30, {1, 30}}}};
   auto camera = std::make_shared<FileCamera>(QStringLiteral("file:room"), QStringLiteral("Room"), roomClip_,
                                              std::vector<DeviceFormat>{large, small});
-  CameraSource source([&] { return Cameras{camera}; }, nullptr, nullptr);
   Events events;
+  CameraSource source([&] { return Cameras{camera}; }, nullptr, nullptr);
   record(source, events);
   const std::map<QString, CameraFormatChoice> choices{{QStringLiteral("file:room"), {}}};
-  ASSERT_EQ(source.start(std::nullopt, choices), std::nullopt);
+  ASSERT_EQ(test::startCamera(source, std::nullopt, choices), std::nullopt);
   ASSERT_TRUE(test::waitFor([&] { return events.count(QStringLiteral("frame 640x360")) >= 2; }));
   EXPECT_EQ(events.count(QStringLiteral("frame 320x180")), 0);
   EXPECT_EQ(camera->activeFrameDuration(), (FrameDuration{1, 30}));

@@ -1,6 +1,6 @@
 // Steadying the person mask over time.
 
-#include "compositor/MaskSmoother.h"
+#include "imaging/MaskSmoother.h"
 #include "imaging/PixelChecks.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "compositor/MaskSmoother.h"
+#include "imaging/MaskSmoother.h"
 
 #include <cstdlib>
 #include <cstring>
