@@ -85,8 +85,8 @@ struct Measured {
 Measured measureScreenSource() {
   qv::ScreenSource source;
   std::atomic<int> frames{0};
-  source.onVideo = [&](const qv::PixelBuffer&, double) { ++frames; };
-  if (auto error = source.start(qv::CaptureTarget::display(std::nullopt), fps, false)) {
+  source.onVideo = [&](const qv::PixelBuffer&, int64_t) { ++frames; };
+  if (auto error = source.start(qv::CaptureTarget::display(std::nullopt), fps, false, {})) {
     std::fprintf(stderr, "screen source: %s\n", error->description.toUtf8().constData());
     return {};
   }

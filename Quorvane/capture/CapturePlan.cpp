@@ -1,13 +1,13 @@
 #include "capture/CapturePlan.h"
 
+#include "capture/CaptureErrors.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace qv {
 
 namespace {
-
-AppError noDisplayError() { return {10, QStringLiteral("No display available to capture.")}; }
 
 const ScreenDescription* screenFor(uint32_t displayID, const std::vector<ScreenDescription>& screens) {
   for (const auto& s : screens) {
@@ -19,7 +19,7 @@ const ScreenDescription* screenFor(uint32_t displayID, const std::vector<ScreenD
 std::variant<CapturePlan, AppError> planDisplay(std::optional<uint32_t> displayID, const std::optional<Rect>& area,
                                                 const std::vector<ScreenGrabber::Display>& displays,
                                                 const std::vector<ScreenDescription>& screens) {
-  if (displays.empty()) return noDisplayError();
+  if (displays.empty()) return captureErrors::noDisplayAvailable();
   const ScreenGrabber::Display* display = &displays.front();
   if (displayID) {
     auto it = std::find_if(displays.begin(), displays.end(), [&](const auto& d) { return d.id == *displayID; });
@@ -70,10 +70,10 @@ std::variant<CapturePlan, AppError> planCapture(const CaptureTarget& target,
                                                 const std::vector<ScreenGrabber::Window>& windows,
                                                 const std::vector<ScreenDescription>& screens) {
   if (target.as<CaptureTarget::Device>()) {
-    return AppError{11, QStringLiteral("No iPhone or iPad found. Connect it with a cable, unlock it and tap Trust.")};
+    return captureErrors::noCabledDeviceFound();
   }
   if (target.as<CaptureTarget::Mirroring>()) {
-    return AppError{12, QStringLiteral("Open iPhone Mirroring and connect to your iPhone, then pick it again.")};
+    return captureErrors::noMirroringWindowFound();
   }
   if (const auto* display = target.as<CaptureTarget::Display>()) {
     return planDisplay(display->id, std::nullopt, displays, screens);

@@ -1,9 +1,10 @@
 #include "capture/ScreenSource.h"
 
+#include "capture/CaptureErrors.h"
 #include "capture/CaptureQueues.h"
-#include "capture/ShareableContent.h"
+#include "capture/ScreenFraming.h"
 #include "capture/SystemAudioSource.h"
-#include "platform/Localization.h"
+#include "platform/HostClock.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,50 +13,71 @@ namespace qv {
 
 namespace {
 
-constexpr double windowRefreshInterval = 0.25;
+constexpr int64_t windowRefreshIntervalNanos = 250'000'000;
 constexpr auto idlePoll = std::chrono::milliseconds(50);
 
 }  // namespace
 
-ScreenSource::ScreenSource() : videoQueue_(captureQueues::screenVideo) {}
+ScreenSource::ScreenSource(GrabberFactory makeGrabber)
+    : makeGrabber_(std::move(makeGrabber)), videoQueue_(captureQueues::screenVideo) {}
 
 ScreenSource::~ScreenSource() { stop(); }
 
-double ScreenSource::hostTimeSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-std::optional<AppError> ScreenSource::start(const CaptureTarget& target, int fps, bool audio) {
-  stop();
-  // Targets with no counterpart here fail before any connection is made.
-  if (target.as<CaptureTarget::Device>() || target.as<CaptureTarget::Mirroring>()) {
-    return std::get<AppError>(planCapture(target, {}, {}, {}));
-  }
-  auto made = makeScreenGrabber();
-  if (auto* error = std::get_if<AppError>(&made)) return *error;
-  auto grabber = std::move(std::get<std::unique_ptr<ScreenGrabber>>(made));
-
-  const std::vector<ScreenDescription> screens = screenDescriptions();
-  auto planned = planCapture(target, grabber->displays(), grabber->windows(), screens);
-  if (auto* error = std::get_if<AppError>(&planned)) return *error;
-  const CapturePlan& plan = std::get<CapturePlan>(planned);
-  if (auto error = grabber->begin(plan.source)) return error;
+std::optional<AppError> ScreenSource::start(const CaptureTarget& target, int fps, bool audio,
+                                            const std::vector<ScreenDescription>& screens) {
+  std::lock_guard life(lifecycle_);
+  stopCapture();
+  auto prepared = prepare(target, screens);
+  if (auto* error = std::get_if<AppError>(&prepared)) return *error;
+  Running& running = std::get<Running>(prepared);
   if (audio) {
     if (auto error = startAudio()) return error;
   }
-
+  const CapturePlan& plan = running.plan;
   {
     std::lock_guard lock(frameLock_);
     contentFrame_ = plan.contentFrame;
     trackedWindowID_ = plan.trackedWindowID;
     isDeviceCapture_ = false;
+    outputWidth_ = plan.outputWidth;
+    outputHeight_ = plan.outputHeight;
     screensAtStart_ = screens;
   }
-  stopping_ = false;
+  {
+    std::lock_guard lock(stopMutex_);
+    stopping_ = false;
+  }
   running_ = true;
-  capture_ = std::thread(&ScreenSource::captureLoop, this, std::move(grabber), std::clamp(fps, 1, 240),
-                         plan.trackedWindowID);
+  capture_ = std::thread(&ScreenSource::captureLoop, this, std::move(running.grabber), plan, std::clamp(fps, 1, 240),
+                         generation_.load());
   return std::nullopt;
+}
+
+// Opens the connection, works out the plan and begins reading. A window that
+// went away between the listing and the start is captured as the first display.
+std::variant<ScreenSource::Running, AppError> ScreenSource::prepare(const CaptureTarget& target,
+                                                                   const std::vector<ScreenDescription>& screens) {
+  // Targets with no counterpart here fail before any connection is made.
+  if (target.as<CaptureTarget::Device>() || target.as<CaptureTarget::Mirroring>()) {
+    return std::get<AppError>(planCapture(target, {}, {}, screens));
+  }
+  auto made = makeGrabber_ ? makeGrabber_() : makeScreenGrabber();
+  if (auto* error = std::get_if<AppError>(&made)) return *error;
+  Running running{std::move(std::get<std::unique_ptr<ScreenGrabber>>(made)), {}};
+  ScreenGrabber& grabber = *running.grabber;
+
+  auto planned = planCapture(target, grabber.displays(), grabber.windows(), screens);
+  if (auto* error = std::get_if<AppError>(&planned)) return *error;
+  running.plan = std::get<CapturePlan>(planned);
+  auto error = grabber.begin(running.plan.source);
+  if (error && std::holds_alternative<ScreenGrabber::FollowedWindow>(running.plan.source)) {
+    planned = planCapture(CaptureTarget::display(std::nullopt), grabber.displays(), {}, screens);
+    if (auto* fallbackError = std::get_if<AppError>(&planned)) return *fallbackError;
+    running.plan = std::get<CapturePlan>(planned);
+    error = grabber.begin(running.plan.source);
+  }
+  if (error) return *error;
+  return running;
 }
 
 std::optional<AppError> ScreenSource::startAudio() {
@@ -69,6 +91,19 @@ std::optional<AppError> ScreenSource::startAudio() {
 }
 
 void ScreenSource::stop() {
+  {
+    std::lock_guard life(lifecycle_);
+    stopCapture();
+  }
+  // Frames already queued are discarded (their capture is over); waiting for the
+  // queue makes sure none is still inside `onVideo` when this returns. From the
+  // queue itself this runs inline and only the running callback remains.
+  videoQueue_.sync([] {});
+}
+
+// With `lifecycle_` held.
+void ScreenSource::stopCapture() {
+  ++generation_;
   if (systemAudio_) systemAudio_->stop();
   if (capture_.joinable()) {
     {
@@ -78,13 +113,14 @@ void ScreenSource::stop() {
     stopWake_.notify_all();
     capture_.join();
   }
-  // Frames already handed to the queue are delivered before stop returns.
-  videoQueue_.sync([] {});
 }
 
 bool ScreenSource::isCapturing() const { return running_; }
 
-void ScreenSource::captureLoop(std::unique_ptr<ScreenGrabber> grabber, int fps, std::optional<uint32_t> windowID) {
+ScreenSource::Drops ScreenSource::drops() const { return {droppedQueueFull_.load(), droppedUnreadable_.load()}; }
+
+void ScreenSource::captureLoop(std::unique_ptr<ScreenGrabber> grabber, CapturePlan plan, int fps,
+                               uint64_t generation) {
   using Clock = std::chrono::steady_clock;
   const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
   auto next = Clock::now();
@@ -92,62 +128,81 @@ void ScreenSource::captureLoop(std::unique_ptr<ScreenGrabber> grabber, int fps, 
     std::atomic<bool>& running;
     ~Finished() { running = false; }
   } finished{running_};
+  const auto* window = std::get_if<ScreenGrabber::FollowedWindow>(&plan.source);
+  ScreenFramer framer(plan.outputWidth, plan.outputHeight);
   for (;;) {
     {
       std::unique_lock lock(stopMutex_);
       if (stopWake_.wait_until(lock, next, [this] { return stopping_; })) return;
     }
     if (!grabber->waitForChange(idlePoll)) continue;
-    const double time = hostTimeSeconds();
-    PixelBuffer frame = grabber->grab();
+    const int64_t time = hostTimeNanos();
+    PixelBuffer picture = grabber->grab();
     const auto now = Clock::now();
     next = std::max(next + period, now - period);
-    if (frame) {
-      deliver(std::move(frame), time);
-    } else if (windowID && !grabber->windowFrame(*windowID)) {
+    if (!picture && window && !grabber->windowFrame(window->id)) {
       // The followed window is gone: the capture ends, as a stopped stream would.
-      if (onError) onError(AppError{13, localized(QStringLiteral("The captured window was closed."))});
+      endWithError(captureErrors::capturedWindowClosed(), generation);
       return;
     }
+    PixelBuffer frame = window ? framer.frame(picture) : picture;
+    if (!frame) {
+      ++droppedUnreadable_;
+      continue;
+    }
+    deliver(std::move(frame), time, generation);
   }
 }
 
-void ScreenSource::deliver(PixelBuffer frame, double hostTimeSeconds) {
+void ScreenSource::deliver(PixelBuffer frame, int64_t hostTimeNanos, uint64_t generation) {
   if (!onVideo) return;
   if (framesInFlight_.fetch_add(1) >= queueDepth) {
     --framesInFlight_;
+    ++droppedQueueFull_;
     return;
   }
-  videoQueue_.async([this, frame = std::move(frame), hostTimeSeconds] {
-    onVideo(frame, hostTimeSeconds);
+  videoQueue_.async([this, frame = std::move(frame), hostTimeNanos, generation] {
+    if (generation == generation_) onVideo(frame, hostTimeNanos);
     --framesInFlight_;
+  });
+}
+
+// Raised on the video queue, behind the frames already there, so the handler
+// may stop or restart this source.
+void ScreenSource::endWithError(AppError error, uint64_t generation) {
+  videoQueue_.async([this, error = std::move(error), generation] {
+    if (generation == generation_ && onError) onError(error);
   });
 }
 
 void ScreenSource::refreshWindowFrame() {
   uint32_t id = 0;
   std::vector<ScreenDescription> screens;
+  int width = 0, height = 0;
   {
     std::lock_guard lock(frameLock_);
     if (!trackedWindowID_) return;
-    const double now = hostTimeSeconds();
-    if (!(now - lastWindowRefresh_ > windowRefreshInterval)) return;
+    const int64_t now = hostTimeNanos();
+    if (!(now - lastWindowRefresh_ > windowRefreshIntervalNanos)) return;
     lastWindowRefresh_ = now;
     id = *trackedWindowID_;
     screens = screensAtStart_;
+    width = outputWidth_;
+    height = outputHeight_;
   }
   std::optional<IntRect> frame;
   {
     std::lock_guard lock(windowReaderLock_);
     if (!windowReader_) {
-      auto made = makeScreenGrabber();
+      auto made = makeGrabber_ ? makeGrabber_() : makeScreenGrabber();
       if (auto* grabber = std::get_if<std::unique_ptr<ScreenGrabber>>(&made)) windowReader_ = std::move(*grabber);
     }
     if (windowReader_) frame = windowReader_->windowFrame(id);
   }
   if (!frame) return;
+  const Rect content = framedContent(appKitRect(frame->rect(), screens), frame->width, frame->height, width, height);
   std::lock_guard lock(frameLock_);
-  contentFrame_ = appKitRect(frame->rect(), screens);
+  contentFrame_ = content;
 }
 
 Rect ScreenSource::contentFrame() const {

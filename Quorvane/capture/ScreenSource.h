@@ -3,16 +3,18 @@
 // stream of BGRA frames handed to `onVideo`, and publishes where the captured
 // content lies on the desktop. An idle screen sends no frames: a frame is read
 // only when the window system reports a change, at most `fps` times a second.
+// A followed window's frames keep the size they had at start; a resized window
+// is fitted inside it (ScreenFraming.h).
 //
-// Threads: `start` and `stop` come from one caller at a time, off the main thread
-// or on it; a capture thread reads the pictures; `onVideo` runs on the queue
-// "digital.orvel.Quorvane.screen.video", `onAudio` on "…screen.audio" (the system
-// audio source's queue), `onError` on the capture thread.
-// `frameLock_` guards the content frame and window tracking, read by the engine
-// from its render queue and the main thread.
+// Threads: `start` and `stop` come from one caller at a time, on any thread,
+// including from inside this source's own callbacks. A capture thread reads
+// the pictures; no callback ever runs on it, so `stop` (which joins it) may be
+// called from any callback. `frameLock_` guards the content frame and window
+// tracking, read by the engine from its render queue and the main thread.
 
 #include "capture/AudioSamples.h"
 #include "capture/CapturePlan.h"
+#include "capture/ScreenDescription.h"
 #include "capture/ScreenGrabber.h"
 #include "imaging/PixelBuffer.h"
 #include "model/SourceDescriptions.h"
@@ -21,6 +23,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -33,29 +36,46 @@ class SystemAudioSource;
 
 class ScreenSource {
  public:
-  // A frame and its capture time in seconds of the monotonic clock.
-  using VideoCallback = std::function<void(const PixelBuffer& frame, double hostTimeSeconds)>;
+  // A frame and its capture time (hostTimeNanos, taken right before it was read).
+  using VideoCallback = std::function<void(const PixelBuffer& frame, int64_t hostTimeNanos)>;
   using AudioCallback = std::function<void(const AudioSamples& samples)>;
   using ErrorCallback = std::function<void(const AppError& error)>;
+  using GrabberFactory = std::function<std::variant<std::unique_ptr<ScreenGrabber>, AppError>()>;
 
   // Set before the first start; not changed while capture runs.
+  // Runs on the queue "digital.orvel.Quorvane.screen.video".
   VideoCallback onVideo;
+  // Runs on the queue "digital.orvel.Quorvane.screen.audio".
   AudioCallback onAudio;
+  // Told once when a running capture ends by itself (its window closed). Runs
+  // on "digital.orvel.Quorvane.screen.video", after every frame of that capture;
+  // not called for a capture that was stopped or replaced in the meantime.
   ErrorCallback onError;
 
   // Frames waiting for `onVideo` beyond this are dropped, not queued.
   static constexpr int queueDepth = 6;
 
-  ScreenSource();
+  // What was dropped since this source was made; any thread.
+  struct Drops {
+    uint64_t queueFull = 0;   // frames read while `queueDepth` were still waiting for `onVideo`
+    uint64_t unreadable = 0;  // changes whose picture could not be read or framed
+    friend bool operator==(const Drops&, const Drops&) = default;
+  };
+
+  // `makeGrabber` opens the window-system connection for each start.
+  explicit ScreenSource(GrabberFactory makeGrabber = makeScreenGrabber);
   ~ScreenSource();
   ScreenSource(const ScreenSource&) = delete;
   ScreenSource& operator=(const ScreenSource&) = delete;
 
   // Stops any running capture, then captures `target`; with `audio`, also what
-  // the desktop plays. Returns once frames are being read, or with the reason
-  // nothing runs.
-  std::optional<AppError> start(const CaptureTarget& target, int fps, bool audio);
-  // Stops whatever runs; when it returns no further frame of it is delivered.
+  // the desktop plays. `screens` are the toolkit's screens, described on the
+  // main thread (screenDescriptions()). Returns once frames are being read, or
+  // with the reason nothing runs.
+  std::optional<AppError> start(const CaptureTarget& target, int fps, bool audio,
+                                const std::vector<ScreenDescription>& screens);
+  // Stops whatever runs; once it returns no callback of that capture runs any more
+  // (called from a callback, the one running now finishes).
   void stop();
 
   // Re-reads a followed window's place, at most every 0.25 s.
@@ -64,18 +84,25 @@ class ScreenSource {
   bool isDeviceCapture() const;
   // Whether a capture thread is running now.
   bool isCapturing() const;
+  Drops drops() const;
 
   // Cabled phones and tablets can't be captured here: always empty.
   static std::vector<MediaDeviceInfo> discoverDevices() { return {}; }
 
  private:
-  void captureLoop(std::unique_ptr<ScreenGrabber> grabber, int fps, std::optional<uint32_t> windowID);
-  void deliver(PixelBuffer frame, double hostTimeSeconds);
-  static double hostTimeSeconds();
+  struct Running {
+    std::unique_ptr<ScreenGrabber> grabber;
+    CapturePlan plan;
+  };
 
+  std::variant<Running, AppError> prepare(const CaptureTarget& target, const std::vector<ScreenDescription>& screens);
+  void stopCapture();
+  void captureLoop(std::unique_ptr<ScreenGrabber> grabber, CapturePlan plan, int fps, uint64_t generation);
+  void deliver(PixelBuffer frame, int64_t hostTimeNanos, uint64_t generation);
+  void endWithError(AppError error, uint64_t generation);
   std::optional<AppError> startAudio();
 
-  SerialQueue videoQueue_;
+  GrabberFactory makeGrabber_;
   // Made on the first start with audio, so a source that never records sound
   // never talks to the sound server.
   std::unique_ptr<SystemAudioSource> systemAudio_;
@@ -83,21 +110,34 @@ class ScreenSource {
   mutable std::mutex frameLock_;
   Rect contentFrame_;
   std::optional<uint32_t> trackedWindowID_;
-  double lastWindowRefresh_ = 0;
+  int64_t lastWindowRefresh_ = 0;  // hostTimeNanos
   bool isDeviceCapture_ = false;
+  int outputWidth_ = 0;
+  int outputHeight_ = 0;
   std::vector<ScreenDescription> screensAtStart_;
 
+  // Held by start and stop while they change what runs; never by a callback's
+  // queue while it waits for that queue.
+  std::mutex lifecycle_;
   std::mutex stopMutex_;
   std::condition_variable stopWake_;
   bool stopping_ = false;
   std::thread capture_;
+  // Each start gets a new number; queued work of an older one is discarded.
+  std::atomic<uint64_t> generation_{0};
   std::atomic<int> framesInFlight_{0};
   std::atomic<bool> running_{false};
+  std::atomic<uint64_t> droppedQueueFull_{0};
+  std::atomic<uint64_t> droppedUnreadable_{0};
 
   // A connection of its own for window-place reads, which come from the
   // engine's threads rather than the capture thread.
   std::mutex windowReaderLock_;
   std::unique_ptr<ScreenGrabber> windowReader_;
+
+  // Last, so it is emptied and joined first when the source goes, while
+  // everything its tasks touch is still there.
+  SerialQueue videoQueue_;
 };
 
 }  // namespace qv

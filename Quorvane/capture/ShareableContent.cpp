@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 
 #include <algorithm>
 #include <mutex>
@@ -25,10 +26,15 @@ template <typename F> auto withListingGrabber(F&& body) -> std::variant<decltype
   return body(*grabber);
 }
 
+// QScreen belongs to the main thread, and needs a GUI application there.
+bool onGuiThread() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return app && QThread::currentThread() == app->thread();
+}
+
 }  // namespace
 
-std::variant<std::vector<DisplayInfo>, AppError> shareableDisplays() {
-  const std::vector<ScreenDescription> screens = screenDescriptions();
+std::variant<std::vector<DisplayInfo>, AppError> shareableDisplays(const std::vector<ScreenDescription>& screens) {
   return withListingGrabber([&](ScreenGrabber& g) {
     std::vector<DisplayInfo> result;
     for (const auto& d : g.displays()) result.push_back(displayInfo(d, screens));
@@ -41,7 +47,7 @@ std::variant<std::vector<WindowInfo>, AppError> shareableWindows() {
 }
 
 uint32_t displayID(const QScreen* screen) {
-  if (!screen) return 0;
+  if (!screen || !onGuiThread()) return 0;
   auto displays = withListingGrabber([](ScreenGrabber& g) { return g.displays(); });
   if (auto* list = std::get_if<std::vector<ScreenGrabber::Display>>(&displays)) {
     for (const auto& d : *list) {
@@ -52,6 +58,7 @@ uint32_t displayID(const QScreen* screen) {
 }
 
 QScreen* screen(std::optional<uint32_t> id) {
+  if (!onGuiThread()) return nullptr;
   const QList<QScreen*> screens = QGuiApplication::screens();
   if (id) {
     for (QScreen* s : screens) {
@@ -64,7 +71,7 @@ QScreen* screen(std::optional<uint32_t> id) {
 
 std::vector<ScreenDescription> screenDescriptions() {
   std::vector<ScreenDescription> result;
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return result;
+  if (!onGuiThread()) return result;
   for (QScreen* s : QGuiApplication::screens()) {
     const QRect g = s->geometry();
     result.push_back({displayID(s), s->name(), s->devicePixelRatio(),

@@ -5,8 +5,10 @@
 // counterpart on this platform; their lists are empty.
 //
 // Thread: the listings may run on any thread (they share one window-system
-// connection behind a lock); `displayID` and `screen` use QScreen and belong on the
-// main thread. The pure helpers below them work on plain values anywhere.
+// connection behind a lock) and take the toolkit's screens as values. QScreen is
+// read only on the main thread: `displayID`, `screen` and `screenDescriptions`
+// answer nothing (0, null, empty) anywhere else. The pure helpers below them
+// work on plain values anywhere.
 
 #include "capture/ScreenDescription.h"
 #include "capture/ScreenGrabber.h"
@@ -26,8 +28,9 @@ namespace qv {
 inline constexpr double minimumWindowWidth = 120;
 inline constexpr double minimumWindowHeight = 80;
 
-// Every capturable display, in the window system's order.
-std::variant<std::vector<DisplayInfo>, AppError> shareableDisplays();
+// Every capturable display, in the window system's order, named after the
+// `screens` described on the main thread.
+std::variant<std::vector<DisplayInfo>, AppError> shareableDisplays(const std::vector<ScreenDescription>& screens);
 // Every capturable window, sorted by display name.
 std::variant<std::vector<WindowInfo>, AppError> shareableWindows();
 

@@ -1,6 +1,6 @@
 #include "capture/X11Connection.h"
 
-#include "platform/Localization.h"
+#include "capture/CaptureErrors.h"
 
 #include <xcb/composite.h>
 #include <xcb/damage.h>
@@ -17,11 +17,23 @@ std::optional<AppError> X11Connection::sessionProblem(const QString& display, co
   if (!display.isEmpty()) return std::nullopt;
   // A Wayland session without Xwayland: nothing here can read its screens.
   if (!waylandDisplay.isEmpty() || sessionType.compare(QStringLiteral("wayland"), Qt::CaseInsensitive) == 0) {
-    return AppError{10, localized(QStringLiteral(
-                            "Screen capture needs an X11 session. Wayland sessions aren't supported yet: "
-                            "log in with an X11 session, then try again."))};
+    return captureErrors::screenCaptureNeedsX11();
   }
-  return AppError{10, QStringLiteral("No display available to capture.")};
+  return captureErrors::noDisplayAvailable();
+}
+
+QString X11Connection::connectionErrorText(int error, const QString& display) {
+  const char* reason = "the connection failed";
+  switch (error) {
+    case XCB_CONN_CLOSED_EXT_NOTSUPPORTED: reason = "an extension it needs is missing"; break;
+    case XCB_CONN_CLOSED_MEM_INSUFFICIENT: reason = "out of memory"; break;
+    case XCB_CONN_CLOSED_REQ_LEN_EXCEED: reason = "a request was too long"; break;
+    case XCB_CONN_CLOSED_PARSE_ERR: reason = "the display name can't be read"; break;
+    case XCB_CONN_CLOSED_INVALID_SCREEN: reason = "the display has no such screen"; break;
+    case XCB_CONN_CLOSED_FDPASSING_FAILED: reason = "passing a file descriptor failed"; break;
+    default: break;
+  }
+  return QStringLiteral("X display \"%1\": %2 (xcb error %3)").arg(display, QString::fromLatin1(reason)).arg(error);
 }
 
 std::variant<std::unique_ptr<X11Connection>, AppError> X11Connection::open() {
@@ -31,15 +43,16 @@ std::variant<std::unique_ptr<X11Connection>, AppError> X11Connection::open() {
   }
   int screenNumber = 0;
   xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-  if (xcb_connection_has_error(connection)) {
+  if (const int error = xcb_connection_has_error(connection)) {
     xcb_disconnect(connection);
-    return AppError{10, QStringLiteral("No display available to capture.")};
+    return captureErrors::displayServerUnavailable(connectionErrorText(error, qEnvironmentVariable("DISPLAY")));
   }
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
   for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
   if (!it.rem) {
     xcb_disconnect(connection);
-    return AppError{10, QStringLiteral("No display available to capture.")};
+    return captureErrors::displayServerUnavailable(
+        connectionErrorText(XCB_CONN_CLOSED_INVALID_SCREEN, qEnvironmentVariable("DISPLAY")));
   }
   std::unique_ptr<X11Connection> result(new X11Connection(connection, it.data));
   result->queryExtensions();

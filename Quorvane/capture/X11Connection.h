@@ -34,6 +34,10 @@ class X11Connection {
   static std::optional<AppError> sessionProblem(const QString& display, const QString& waylandDisplay,
                                                 const QString& sessionType);
 
+  // The server's reason for a failed connection (an xcb connection error code),
+  // in the words that follow the catalogue's sentence.
+  static QString connectionErrorText(int error, const QString& display);
+
   // Connects to $DISPLAY, or says why it can't.
   static std::variant<std::unique_ptr<X11Connection>, AppError> open();
 

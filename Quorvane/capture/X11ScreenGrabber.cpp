@@ -1,5 +1,7 @@
 #include "capture/X11ScreenGrabber.h"
 
+#include "capture/CaptureErrors.h"
+
 #include <xcb/composite.h>
 #include <xcb/damage.h>
 #include <xcb/randr.h>
@@ -21,8 +23,6 @@ namespace qv {
 
 namespace {
 
-const QString noDisplay = QStringLiteral("No display available to capture.");
-
 // xcb's event type without the "sent by SendEvent" bit.
 uint8_t eventType(const xcb_generic_event_t* e) { return e->response_type & 0x7f; }
 
@@ -41,7 +41,13 @@ struct X11ScreenGrabber::SharedImage {
   }
 };
 
-X11ScreenGrabber::X11ScreenGrabber(std::unique_ptr<X11Connection> connection) : x_(std::move(connection)) {}
+X11ScreenGrabber::X11ScreenGrabber(std::unique_ptr<X11Connection> connection, bool sharedMemory)
+    : x_(std::move(connection)), sharedMemory_(sharedMemory) {}
+
+size_t X11ScreenGrabber::imageBytes(int width, int height) {
+  if (width <= 0 || height <= 0) return 0;
+  return size_t(width) * size_t(height) * 4;
+}
 
 X11ScreenGrabber::~X11ScreenGrabber() { end(); }
 
@@ -189,11 +195,11 @@ std::optional<AppError> X11ScreenGrabber::begin(const Source& source) {
   xcb_drawable_t watched = x_->root();
   if (const auto* region = std::get_if<Region>(&source)) {
     IntRect clipped = region->frame.intersected({0, 0, x_->rootWidth(), x_->rootHeight()});
-    if (clipped.isEmpty()) return AppError{10, noDisplay};
+    if (clipped.isEmpty()) return captureErrors::noDisplayAvailable();
     source_ = Region{clipped};
   } else {
     const auto& window = std::get<FollowedWindow>(source);
-    if (!windowFrame(window.id)) return AppError{10, noDisplay};
+    if (!windowFrame(window.id)) return captureErrors::capturedWindowClosed();
     watched = window.id;
     // Told when the window goes away, so a capture of it can end even though
     // it sends no more damage.
@@ -266,8 +272,8 @@ bool X11ScreenGrabber::waitForChange(std::chrono::milliseconds timeout) {
 }
 
 bool X11ScreenGrabber::ensureImage(int width, int height) {
-  const size_t needed = size_t(width) * size_t(height) * 4;
-  if (!x_->hasShm()) return false;
+  const size_t needed = imageBytes(width, height);
+  if (!sharedMemory_ || !x_->hasShm() || needed == 0) return false;
   if (image_ && image_->size >= needed) return true;
   image_.reset();
   int id = shmget(IPC_PRIVATE, needed, IPC_CREAT | 0600);
@@ -312,7 +318,10 @@ PixelBuffer X11ScreenGrabber::readImage(xcb_drawable_t drawable, int x, int y, i
                                     xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(x), int16_t(y),
                                                   uint16_t(width), uint16_t(height), ~0u),
                                     nullptr));
-    if (!plain || xcb_get_image_data_length(plain.get()) < width * height * 4) return {};
+    // Sides up to 65535 pixels: byte counts need more than an int (xcb's own
+    // data-length helper returns one), so they are taken from the reply's
+    // 4-byte unit count.
+    if (!plain || size_t(plain->length) * 4 < imageBytes(width, height)) return {};
     bytes = xcb_get_image_data(plain.get());
   }
   if (!pool_ || pool_->width() != width || pool_->height() != height) {

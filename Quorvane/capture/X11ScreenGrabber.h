@@ -16,7 +16,9 @@ namespace qv {
 
 class X11ScreenGrabber final : public ScreenGrabber {
  public:
-  explicit X11ScreenGrabber(std::unique_ptr<X11Connection> connection);
+  // Without `sharedMemory` every picture comes through the connection itself
+  // (as with a server that lacks MIT-SHM).
+  explicit X11ScreenGrabber(std::unique_ptr<X11Connection> connection, bool sharedMemory = true);
   ~X11ScreenGrabber() override;
 
   std::vector<Display> displays() override;
@@ -27,6 +29,9 @@ class X11ScreenGrabber final : public ScreenGrabber {
   std::optional<AppError> begin(const Source& source) override;
   bool waitForChange(std::chrono::milliseconds timeout) override;
   PixelBuffer grab() override;
+
+  // The bytes of a width × height picture at 32 bits per pixel; 0 for an empty size.
+  static size_t imageBytes(int width, int height);
 
  private:
   struct SharedImage;
@@ -42,6 +47,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
   PixelBuffer grabWindow();
 
   std::unique_ptr<X11Connection> x_;
+  bool sharedMemory_ = true;
   std::unique_ptr<SharedImage> image_;
   std::unique_ptr<PixelBufferPool> pool_;
   Source source_;

@@ -1,7 +1,9 @@
 // What a screen capture start decides before it reads a pixel: which region or
 // window, the frame size, the content frame, the fall-backs and the errors; and
 // how the window list is filtered and sorted. Plain values, no display needed.
+#include "capture/CaptureErrors.h"
 #include "capture/CapturePlan.h"
+#include "capture/ScreenFraming.h"
 #include "capture/ScreenSource.h"
 #include "capture/ShareableContent.h"
 #include "capture/X11Connection.h"
@@ -133,10 +135,10 @@ TEST(CapturePlan, TargetsThatCannotBeCapturedFailWithTheirCodes) {
 TEST(ScreenSource, DeviceAndMirroringTargetsFailAndLeaveNothingRunning) {
   ScreenSource source;
   EXPECT_TRUE(ScreenSource::discoverDevices().empty());
-  auto device = source.start(CaptureTarget::device(QStringLiteral("any")), 30, false);
+  auto device = source.start(CaptureTarget::device(QStringLiteral("any")), 30, false, twoScreens);
   ASSERT_TRUE(device);
   EXPECT_EQ(device->code, 11);
-  auto mirroring = source.start(CaptureTarget::mirroring(), 30, false);
+  auto mirroring = source.start(CaptureTarget::mirroring(), 30, false, twoScreens);
   ASSERT_TRUE(mirroring);
   EXPECT_EQ(mirroring->code, 12);
   EXPECT_FALSE(source.isCapturing());
@@ -199,8 +201,8 @@ TEST(X11Connection, SessionsWithoutAnXDisplayAreExplained) {
   const std::vector<Case> cases = {
       {"X11", ":0", "", "x11", std::nullopt, false},
       {"Wayland with Xwayland", ":0", "wayland-0", "wayland", std::nullopt, false},
-      {"Wayland socket only", "", "wayland-0", "", 10, true},
-      {"Wayland session type only", "", "", "wayland", 10, true},
+      {"Wayland socket only", "", "wayland-0", "", 14, true},
+      {"Wayland session type only", "", "", "wayland", 14, true},
       {"nothing at all", "", "", "", 10, false},
   };
   for (const auto& c : cases) {
@@ -211,6 +213,130 @@ TEST(X11Connection, SessionsWithoutAnXDisplayAreExplained) {
     EXPECT_EQ(problem->code, *c.code);
     EXPECT_EQ(problem->description.contains(QStringLiteral("Wayland")), c.mentionsWayland) << problem->description.toStdString();
   }
+}
+
+
+TEST(ScreenFraming, PicturesAreFittedWithTheirAspectKeptAndCentred) {
+  struct Case {
+    const char* name;
+    int sourceWidth, sourceHeight, frameWidth, frameHeight;
+    IntRect placed;
+  };
+  const std::vector<Case> cases = {
+      {"same size", 300, 200, 300, 200, {0, 0, 300, 200}},
+      {"same aspect, larger", 600, 400, 300, 200, {0, 0, 300, 200}},
+      {"wider: bars above and below", 420, 260, 300, 200, {0, 7, 300, 186}},
+      {"taller: bars left and right", 200, 400, 300, 200, {100, 0, 100, 200}},
+      {"smaller: scaled up", 150, 50, 300, 200, {0, 50, 300, 100}},
+      {"a sliver keeps one pixel", 4000, 1, 300, 200, {0, 99, 300, 1}},
+      {"an empty picture fills the frame", 0, 0, 300, 200, {0, 0, 300, 200}},
+      {"an empty frame places nothing", 300, 200, 0, 200, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fittedPlacement(c.sourceWidth, c.sourceHeight, c.frameWidth, c.frameHeight), c.placed);
+  }
+}
+
+TEST(ScreenFraming, ContentFrameCoversWhatTheWholeFrameShows) {
+  // Bottom-left, y-up desktop space; the window at (100, 50), 400 × 100 in a
+  // frame fixed at 300 × 200 when it started 300 × 200: 300 × 75 with 62 rows
+  // above and 63 below, 4/3 desktop units per frame pixel across.
+  const Rect window{100, 50, 400, 100};
+  const Rect shown = framedContent(window, 400, 100, 300, 200);
+  const IntRect p = fittedPlacement(400, 100, 300, 200);
+  ASSERT_EQ(p, (IntRect{0, 62, 300, 75}));
+  EXPECT_DOUBLE_EQ(shown.minX(), 100);
+  EXPECT_DOUBLE_EQ(shown.width, 400);
+  EXPECT_DOUBLE_EQ(shown.height, 200 * 100.0 / 75);
+  EXPECT_DOUBLE_EQ(shown.minY(), 50 - 63 * 100.0 / 75);
+  // The window's own corners land on the picture's corners in the frame.
+  auto toFrameY = [&](double y) { return (shown.maxY() - y) * 200 / shown.height; };
+  EXPECT_NEAR(toFrameY(window.maxY()), p.y, 1e-9);
+  EXPECT_NEAR(toFrameY(window.minY()), p.maxY(), 1e-9);
+
+  EXPECT_EQ(framedContent(window, 300, 200, 300, 200), window) << "a window of the frame's size is the frame";
+  const Rect narrow = framedContent({0, 0, 100, 200}, 100, 200, 300, 200);
+  EXPECT_DOUBLE_EQ(narrow.minX(), -100);
+  EXPECT_DOUBLE_EQ(narrow.width, 300);
+  EXPECT_DOUBLE_EQ(narrow.height, 200);
+}
+
+TEST(ScreenFraming, FramerScalesIntoItsSizeWithBlackBars) {
+  ScreenFramer framer(40, 20);
+  PixelBuffer same = PixelBuffer::make(40, 20);
+  EXPECT_EQ(framer.frame(same), same) << "a picture of the frame's size is passed on as it is";
+
+  // 20 × 20, left half red and right half blue, into 40 × 20: a 20 × 20 square
+  // in the middle, 10 columns of black on each side.
+  PixelBuffer square = PixelBuffer::make(20, 20);
+  for (int y = 0; y < 20; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(square.row(y));
+    for (int x = 0; x < 20; ++x) row[x] = x < 10 ? 0xffff0000u : 0xff0000ffu;
+  }
+  PixelBuffer framed = framer.frame(square);
+  ASSERT_TRUE(framed);
+  ASSERT_EQ(framed.width(), 40);
+  ASSERT_EQ(framed.height(), 20);
+  auto at = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(framed.row(y))[x]; };
+  EXPECT_EQ(at(0, 0), 0xff000000u);
+  EXPECT_EQ(at(9, 19), 0xff000000u);
+  EXPECT_EQ(at(12, 10), 0xffff0000u);
+  EXPECT_EQ(at(27, 10), 0xff0000ffu);
+  EXPECT_EQ(at(30, 5), 0xff000000u);
+  EXPECT_EQ(at(39, 19), 0xff000000u);
+}
+
+TEST(CaptureErrors, CodesAndSentences) {
+  using namespace captureErrors;
+  struct Case {
+    const char* name;
+    AppError error;
+    int code;
+    QString description;
+  };
+  const std::vector<Case> cases = {
+      {"no display", noDisplayAvailable(), 10, "No display available to capture."},
+      {"no cabled device", noCabledDeviceFound(), 11,
+       "No iPhone or iPad found. Connect it with a cable, unlock it and tap Trust."},
+      {"no mirroring window", noMirroringWindowFound(), 12,
+       "Open iPhone Mirroring and connect to your iPhone, then pick it again."},
+      {"window closed", capturedWindowClosed(), 13, "The captured window was closed."},
+      {"no camera", noCameraFound(), 20, "No camera found."},
+      {"no microphone", noMicrophoneFound(), 21, "No microphone found."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.error, (AppError{c.code, c.description}));
+  }
+  EXPECT_EQ(screenCaptureNeedsX11().code, 14);
+}
+
+TEST(CaptureErrors, TheBackendsOwnWordsFollowTheSentence) {
+  using captureErrors::withDetail;
+  EXPECT_EQ(withDetail("Couldn't connect to the display server.", "X display \":9\": the connection failed"),
+            QStringLiteral("Couldn't connect to the display server: X display \":9\": the connection failed"));
+  EXPECT_EQ(withDetail("Couldn't connect.", "  "), QStringLiteral("Couldn't connect."));
+  EXPECT_EQ(withDetail("No reason", "broken pipe\n"), QStringLiteral("No reason: broken pipe"));
+
+  const AppError unreachable =
+      captureErrors::displayServerUnavailable(X11Connection::connectionErrorText(XCB_CONN_CLOSED_PARSE_ERR, ":x"));
+  EXPECT_EQ(unreachable.code, 15);
+
+  // A display nobody serves: the connection's own reason, naming the display.
+  const QByteArray saved = qgetenv("DISPLAY");
+  const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+  qputenv("DISPLAY", ":65000");
+  auto opened = X11Connection::open();
+  if (hadDisplay) qputenv("DISPLAY", saved);
+  else qunsetenv("DISPLAY");
+  ASSERT_TRUE(std::holds_alternative<AppError>(opened));
+  EXPECT_EQ(std::get<AppError>(opened).code, 15);
+  EXPECT_EQ(std::get<AppError>(opened).description,
+            QStringLiteral("Couldn't connect to the display server: X display \":65000\": the connection failed "
+                           "(xcb error 1)"));
+  EXPECT_EQ(unreachable.description, QStringLiteral("Couldn't connect to the display server: X display \":x\": "
+                                                    "the display name can't be read (xcb error 5)"));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // (960×1080 each), started by the wrapper. Windows with known pictures come from
 // a small helper program; the server's own picture (`import -window root`) is
 // the reference for pixels.
+#include "capture/ScreenFraming.h"
 #include "capture/ScreenSource.h"
 #include "capture/ShareableContent.h"
+#include "capture/X11ScreenGrabber.h"
+#include "platform/HostClock.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -33,6 +37,8 @@ class ColourWindows {
     EXPECT_EQ(process_.readLine().trimmed(), QByteArray("ready"));
   }
   ~ColourWindows() { close(); }
+  // Closes the windows and waits until the server no longer lists `title`.
+  void closeAndWaitFor(const QString& title);
   void close() {
     if (process_.state() == QProcess::NotRunning) return;
     process_.kill();
@@ -57,7 +63,7 @@ std::optional<ScreenGrabber::Window> rawWindow(const QString& title) {
 }
 
 uint32_t displayNamed(const QString& name) {
-  auto displays = shareableDisplays();
+  auto displays = shareableDisplays(screenDescriptions());
   for (const auto& d : std::get<std::vector<DisplayInfo>>(displays)) {
     if (d.name == name) return d.id;
   }
@@ -99,11 +105,41 @@ int differingPixels(const PixelBuffer& frame, const QImage& picture, int originX
   return differing;
 }
 
+void ColourWindows::closeAndWaitFor(const QString& title) {
+  close();
+  for (int i = 0; i < 250 && rawWindow(title); ++i) std::this_thread::sleep_for(20ms);
+  EXPECT_FALSE(rawWindow(title)) << "the window stayed";
+}
+
+// The real grabber, with one step added: right after the first window listing
+// it runs `afterListing` once (which closes the window about to be followed), so
+// the window is gone between the listing and the start of its capture.
+class ClosesAfterListing : public ScreenGrabber {
+ public:
+  ClosesAfterListing(std::unique_ptr<ScreenGrabber> real, std::shared_ptr<std::function<void()>> afterListing)
+      : real_(std::move(real)), afterListing_(std::move(afterListing)) {}
+  std::vector<Display> displays() override { return real_->displays(); }
+  std::vector<Window> windows() override {
+    auto listed = real_->windows();
+    if (*afterListing_) std::exchange(*afterListing_, nullptr)();
+    return listed;
+  }
+  std::optional<IntRect> windowFrame(uint32_t id) override { return real_->windowFrame(id); }
+  std::optional<Point> pointerLocation() override { return real_->pointerLocation(); }
+  std::optional<AppError> begin(const Source& source) override { return real_->begin(source); }
+  bool waitForChange(std::chrono::milliseconds timeout) override { return real_->waitForChange(timeout); }
+  PixelBuffer grab() override { return real_->grab(); }
+
+ private:
+  std::unique_ptr<ScreenGrabber> real_;
+  std::shared_ptr<std::function<void()>> afterListing_;
+};
+
 // Collects what a screen source delivers.
 class Collector {
  public:
   explicit Collector(ScreenSource& source) : source_(source) {
-    source.onVideo = [this](const PixelBuffer& frame, double) {
+    source.onVideo = [this](const PixelBuffer& frame, int64_t) {
       std::lock_guard lock(mutex_);
       frames_.push_back(frame.deepCopy());
       wake_.notify_all();
@@ -184,7 +220,7 @@ void expectQuarteredPicture(const PixelBuffer& frame, uint32_t fill, uint32_t co
 }
 
 TEST(ShareableContentX11, ListsBothMonitorsWithNamesAndPixelSizes) {
-  auto listed = shareableDisplays();
+  auto listed = shareableDisplays(screenDescriptions());
   ASSERT_TRUE(std::holds_alternative<std::vector<DisplayInfo>>(listed));
   const auto& displays = std::get<std::vector<DisplayInfo>>(listed);
   ASSERT_EQ(displays.size(), 2u);
@@ -248,7 +284,7 @@ TEST(ScreenCaptureX11, DisplayCaptureMatchesTheServersPicture) {
   ColourWindows helper({"left:300x200+100+100:ff0000:0000ff", "right:400x300+1200+100:00ff00:ffff00"});
   ScreenSource source;
   Collector frames(source);
-  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("RIGHT")), 30, false));
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("RIGHT")), 30, false, screenDescriptions()));
   PixelBuffer frame = frames.next();
   ASSERT_TRUE(frame);
   ASSERT_EQ(frame.width(), 960);
@@ -270,7 +306,7 @@ TEST(ScreenCaptureX11, FollowedWindowIsCapturedWholeWhenMovedCoveredAndResized) 
 
   ScreenSource source;
   Collector frames(source);
-  ASSERT_FALSE(source.start(CaptureTarget::window(followed->id), 30, false));
+  ASSERT_FALSE(source.start(CaptureTarget::window(followed->id), 30, false, screenDescriptions()));
   EXPECT_EQ(source.contentFrame(), (Rect{100, 1080 - 300, 300, 200}));
   PixelBuffer first = frames.next();
   ASSERT_TRUE(first);
@@ -289,10 +325,33 @@ TEST(ScreenCaptureX11, FollowedWindowIsCapturedWholeWhenMovedCoveredAndResized) 
   source.refreshWindowFrame();
   EXPECT_EQ(source.contentFrame(), (Rect{1700, 1080 - 900, 300, 200}));
 
+  // Resized: the frames keep their size from the start; the window's picture is
+  // fitted inside with its aspect kept (420 × 260 into 300 × 200 is 300 × 186,
+  // 7 rows of black above and below), and the content frame names what the whole
+  // frame shows, so desktop points still map linearly into it.
   ASSERT_TRUE(run("xdotool", {"windowsize", "--sync", id, "420", "260"}));
-  PixelBuffer resized = frames.next([](const PixelBuffer& f) { return f.width() == 420 && f.height() == 260; });
-  ASSERT_TRUE(resized) << "no frame of the new size";
-  expectQuarteredPicture(resized, 0xff0000, 0x0000ff);
+  const IntRect placed = fittedPlacement(420, 260, 300, 200);
+  ASSERT_EQ(placed, (IntRect{0, 7, 300, 186}));
+  PixelBuffer resized = frames.next([&](const PixelBuffer& f) { return rgbAt(f, 150, 3) == 0x000000u; }, 5s);
+  ASSERT_TRUE(resized) << "no frame with the resized window fitted in";
+  EXPECT_EQ(resized.width(), 300);
+  EXPECT_EQ(resized.height(), 200);
+  for (int x : {0, 150, 299}) {
+    EXPECT_EQ(rgbAt(resized, x, 0), 0x000000u);
+    EXPECT_EQ(rgbAt(resized, x, 199), 0x000000u);
+    EXPECT_EQ(resized.row(0)[x * 4 + 3], 0xff) << "bars are opaque";
+  }
+  EXPECT_EQ(rgbAt(resized, 75, 7 + 46), 0x0000ffu);         // the blue quarter, scaled
+  EXPECT_EQ(rgbAt(resized, 225, 7 + 140), 0xff0000u);       // the red rest
+  EXPECT_EQ(rgbAt(resized, 225, 7 + 46), 0xff0000u);
+  std::this_thread::sleep_for(300ms);
+  source.refreshWindowFrame();
+  // The window is at (1700, 700) top-left, 420 × 260: 1.4 desktop pixels per frame pixel.
+  const Rect window{1700, 1080 - 960, 420, 260};
+  EXPECT_EQ(source.contentFrame(), framedContent(window, 420, 260, 300, 200));
+  EXPECT_NEAR(source.contentFrame().minX(), 1700, 1e-9);
+  EXPECT_NEAR(source.contentFrame().width, 420, 1e-9);
+  EXPECT_GT(source.contentFrame().height, 260) << "the bars above and below are part of what the frame shows";
 }
 
 TEST(ScreenCaptureX11, WindowPlaceIsReadAtMostEveryQuarterSecond) {
@@ -302,7 +361,7 @@ TEST(ScreenCaptureX11, WindowPlaceIsReadAtMostEveryQuarterSecond) {
   const QString id = QString::number(window->id);
   ScreenSource source;
   Collector frames(source);
-  ASSERT_FALSE(source.start(CaptureTarget::window(window->id), 30, false));
+  ASSERT_FALSE(source.start(CaptureTarget::window(window->id), 30, false, screenDescriptions()));
 
   ASSERT_TRUE(run("xdotool", {"windowmove", "--sync", id, "200", "100"}));
   source.refreshWindowFrame();  // the first read is due at once
@@ -334,7 +393,7 @@ TEST(ScreenCaptureX11, AreasAreClippedToTheDisplayOrReplacedByIt) {
     SCOPED_TRACE(c.name);
     ScreenSource source;
     Collector frames(source);
-    ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed(c.display), c.area), 30, false));
+    ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed(c.display), c.area), 30, false, screenDescriptions()));
     PixelBuffer frame = frames.next();
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame.width(), c.region.width);
@@ -355,7 +414,7 @@ TEST(ScreenCaptureX11, VanishedWindowFallsBackToTheFirstDisplay) {
   for (int i = 0; i < 100 && rawWindow("brief"); ++i) std::this_thread::sleep_for(20ms);
   ScreenSource source;
   Collector frames(source);
-  ASSERT_FALSE(source.start(CaptureTarget::window(gone), 30, false));
+  ASSERT_FALSE(source.start(CaptureTarget::window(gone), 30, false, screenDescriptions()));
   PixelBuffer frame = frames.next();
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame.width(), 960);
@@ -372,7 +431,7 @@ TEST(ScreenCaptureX11, WindowClosedDuringCaptureEndsItWithAnError) {
   ASSERT_TRUE(window);
   ScreenSource source;
   Collector frames(source);
-  ASSERT_FALSE(source.start(CaptureTarget::window(window->id), 30, false));
+  ASSERT_FALSE(source.start(CaptureTarget::window(window->id), 30, false, screenDescriptions()));
   ASSERT_TRUE(frames.next());
   helper.reset();
   auto error = frames.waitForError(3s);
@@ -387,10 +446,10 @@ TEST(ScreenCaptureX11, StartingTwiceLeavesOneCaptureRunning) {
   ColourWindows helper({"busy:200x200+900+10:ff0000:0000ff:tick"});
   ScreenSource source;
   Collector frames(source);
-  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 30, false));
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 30, false, screenDescriptions()));
   ASSERT_TRUE(frames.next());
   const int threadsWithOne = threadCount();
-  ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed("RIGHT"), {0, 0, 100, 100}), 30, false));
+  ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed("RIGHT"), {0, 0, 100, 100}), 30, false, screenDescriptions()));
   EXPECT_EQ(threadCount(), threadsWithOne);
   EXPECT_TRUE(source.isCapturing());
   const std::vector<PixelBuffer> later = frames.framesDuring(600ms);
@@ -400,7 +459,7 @@ TEST(ScreenCaptureX11, StartingTwiceLeavesOneCaptureRunning) {
     EXPECT_EQ(f.height(), 100);
   }
   // A failed start leaves nothing running.
-  EXPECT_TRUE(source.start(CaptureTarget::mirroring(), 30, false));
+  EXPECT_TRUE(source.start(CaptureTarget::mirroring(), 30, false, screenDescriptions()));
   EXPECT_FALSE(source.isCapturing());
   EXPECT_TRUE(frames.framesDuring(300ms).empty());
 }
@@ -409,15 +468,19 @@ TEST(ScreenCaptureX11, AnIdleScreenSendsNoFrames) {
   ColourWindows busyElsewhere({"busy:200x200+1300+300:ff0000:0000ff:tick"});
   ScreenSource source;
   Collector frames(source);
-  ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed("LEFT"), {0, 0, 400, 400}), 30, false));
+  ASSERT_FALSE(source.start(CaptureTarget::area(displayNamed("LEFT"), {0, 0, 400, 400}), 30, false, screenDescriptions()));
   ASSERT_TRUE(frames.next());
   std::this_thread::sleep_for(200ms);
   EXPECT_TRUE(frames.framesDuring(700ms).empty()) << "frames while nothing in the area changed";
 
+  // The server shows a new window in its background colour before the helper
+  // paints it, so early frames may hold the fill alone: wait for the frame that
+  // shows the finished picture, however long the machine takes to get there.
   ColourWindows appearing({"appearing:200x200+100+100:00ff00:ffff00"});
-  PixelBuffer changed = frames.next({}, 2s);
-  ASSERT_TRUE(changed) << "no frame after the area changed";
-  EXPECT_EQ(rgbAt(changed, 110, 110), 0xffff00u);
+  PixelBuffer changed = frames.next(
+      [](const PixelBuffer& f) { return rgbAt(f, 110, 110) == 0xffff00u && rgbAt(f, 250, 250) == 0x00ff00u; }, 10s);
+  ASSERT_TRUE(changed) << "no frame with the new window's final picture";
+  EXPECT_EQ(rgbAt(changed, 50, 50), rgbAt(changed, 350, 350)) << "the background around the window changed";
 }
 
 TEST(ScreenCaptureX11, FramesComeNoFasterThanAsked) {
@@ -425,7 +488,7 @@ TEST(ScreenCaptureX11, FramesComeNoFasterThanAsked) {
   ScreenSource source;
   Collector frames(source);
   // The helper repaints ten times a second; at 5 frames per second some repaints share a frame.
-  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 5, false));
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 5, false, screenDescriptions()));
   ASSERT_TRUE(frames.next());
   const size_t count = frames.framesDuring(2s).size();
   EXPECT_GE(count, 3u);  // it runs; a loaded machine may repaint less often
@@ -440,16 +503,211 @@ TEST(ScreenCaptureX11, PointerPositionComesFromTheServer) {
 TEST(ScreenCaptureX11, SystemAudioRunsWithTheCaptureAndStopsWithIt) {
   ScreenSource source;
   Collector frames(source);
-  ASSERT_FALSE(source.start(CaptureTarget::display(std::nullopt), 30, true));
+  ASSERT_FALSE(source.start(CaptureTarget::display(std::nullopt), 30, true, screenDescriptions()));
   const std::vector<AudioSamples> audio = frames.waitForAudio(5s);
   ASSERT_GE(audio.size(), 3u);
   EXPECT_EQ(audio.front().sampleRate, 48000);
   EXPECT_EQ(audio.front().channels, 2);
 
-  ASSERT_FALSE(source.start(CaptureTarget::display(std::nullopt), 30, false));
+  ASSERT_FALSE(source.start(CaptureTarget::display(std::nullopt), 30, false, screenDescriptions()));
   frames.clear();
   std::this_thread::sleep_for(300ms);
   EXPECT_TRUE(frames.waitForAudio(0ms).empty()) << "audio after a start without it";
+}
+
+
+TEST(ScreenCaptureX11, WindowGoneBetweenListingAndStartCapturesTheFirstDisplay) {
+  ColourWindows helper({"racing:300x200+100+100:ff0000:0000ff"});
+  auto window = rawWindow("racing");
+  ASSERT_TRUE(window);
+  auto closeOnce = std::make_shared<std::function<void()>>([&] { helper.closeAndWaitFor("racing"); });
+  ScreenSource source([closeOnce]() -> std::variant<std::unique_ptr<ScreenGrabber>, AppError> {
+    auto made = makeScreenGrabber();
+    if (auto* error = std::get_if<AppError>(&made)) return *error;
+    return std::make_unique<ClosesAfterListing>(std::move(std::get<std::unique_ptr<ScreenGrabber>>(made)), closeOnce);
+  });
+  Collector frames(source);
+  auto error = source.start(CaptureTarget::window(window->id), 30, false, screenDescriptions());
+  ASSERT_FALSE(error) << error->description.toStdString();
+  EXPECT_FALSE(*closeOnce) << "the window was never closed between listing and start";
+  PixelBuffer frame = frames.next();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame.width(), 960);
+  EXPECT_EQ(frame.height(), 1080);
+  EXPECT_EQ(source.contentFrame(), (Rect{0, 0, 960, 1080}));
+  std::this_thread::sleep_for(300ms);
+  source.refreshWindowFrame();  // no window is followed
+  EXPECT_EQ(source.contentFrame(), (Rect{0, 0, 960, 1080}));
+  EXPECT_TRUE(source.isCapturing());
+}
+
+// The engine's likely reactions to a capture that ended by itself: stop the
+// source, or start it again on something else, from inside the error callback.
+TEST(ScreenCaptureX11, ErrorHandlerMayStopOrRestartTheSource) {
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "restart" : "stop");
+    const std::vector<ScreenDescription> screens = screenDescriptions();
+    const uint32_t left = displayNamed("LEFT");
+    auto helper = std::make_unique<ColourWindows>(QStringList{"closing:300x200+100+100:ff0000:0000ff:tick"});
+    auto window = rawWindow("closing");
+    ASSERT_TRUE(window);
+
+    ScreenSource source;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<std::thread::id> videoThread, errorThread;
+    std::optional<AppError> error, restartError;
+    std::vector<int> widthsAfterError;
+    bool handled = false;
+    source.onVideo = [&](const PixelBuffer& frame, int64_t) {
+      std::lock_guard lock(mutex);
+      videoThread = std::this_thread::get_id();
+      if (handled) widthsAfterError.push_back(frame.width());
+      wake.notify_all();
+    };
+    source.onError = [&](const AppError& e) {
+      std::optional<AppError> again;
+      if (restart) again = source.start(CaptureTarget::display(left), 30, false, screens);
+      else source.stop();
+      std::lock_guard lock(mutex);
+      error = e;
+      restartError = again;
+      errorThread = std::this_thread::get_id();
+      handled = true;
+      wake.notify_all();
+    };
+    ASSERT_FALSE(source.start(CaptureTarget::window(window->id), 30, false, screens));
+    {
+      std::unique_lock lock(mutex);
+      ASSERT_TRUE(wake.wait_for(lock, 5s, [&] { return videoThread.has_value(); })) << "no frame";
+    }
+    helper.reset();
+    {
+      std::unique_lock lock(mutex);
+      ASSERT_TRUE(wake.wait_for(lock, 10s, [&] { return handled; })) << "the error never came";
+      EXPECT_EQ(error->code, 13);
+      EXPECT_EQ(errorThread, videoThread) << "the error came on another thread than the frames";
+      EXPECT_FALSE(restartError) << restartError->description.toStdString();
+      if (restart) {
+        EXPECT_TRUE(wake.wait_for(lock, 5s, [&] { return !widthsAfterError.empty(); })) << "no frame after restart";
+        for (int w : widthsAfterError) EXPECT_EQ(w, 960);
+      }
+    }
+    EXPECT_EQ(source.isCapturing(), restart);
+    source.stop();
+    EXPECT_FALSE(source.isCapturing());
+  }
+}
+
+TEST(ScreenCaptureX11, FramesAreStampedOnTheHostClockWhenRead) {
+  ColourWindows helper({"busy:200x200+100+100:ff0000:0000ff:tick"});
+  ScreenSource source;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::vector<std::pair<int64_t, int64_t>> stamps;  // (frame's time, time it arrived)
+  source.onVideo = [&](const PixelBuffer&, int64_t time) {
+    const int64_t arrived = hostTimeNanos();
+    std::lock_guard lock(mutex);
+    stamps.emplace_back(time, arrived);
+    wake.notify_all();
+  };
+  const int64_t before = hostTimeNanos();
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 30, false, screenDescriptions()));
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(wake.wait_for(lock, 10s, [&] { return stamps.size() >= 5; }));
+  }
+  source.stop();
+  int64_t previous = before;
+  for (const auto& [time, arrived] : stamps) {
+    EXPECT_GT(time, previous) << "times go forward from the start";
+    EXPECT_LE(time, arrived) << "a frame is stamped before it is handed on";
+    previous = time;
+  }
+}
+
+TEST(ScreenCaptureX11, FramesBeyondTheQueueAreDroppedAndCounted) {
+  ColourWindows helper({"busy:200x200+100+100:ff0000:0000ff:tick"});
+  ScreenSource source;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool released = false;
+  int delivered = 0;
+  source.onVideo = [&](const PixelBuffer&, int64_t) {
+    std::unique_lock lock(mutex);
+    wake.wait(lock, [&] { return released; });  // a consumer that has stalled
+    ++delivered;
+  };
+  ASSERT_FALSE(source.start(CaptureTarget::display(displayNamed("LEFT")), 30, false, screenDescriptions()));
+  for (int i = 0; i < 1000 && source.drops().queueFull == 0; ++i) std::this_thread::sleep_for(10ms);
+  const ScreenSource::Drops drops = source.drops();
+  {
+    std::lock_guard lock(mutex);
+    released = true;
+  }
+  wake.notify_all();
+  source.stop();
+  EXPECT_GT(drops.queueFull, 0u) << "a stalled consumer never made the source drop";
+  EXPECT_EQ(drops.unreadable, 0u);
+  std::lock_guard lock(mutex);
+  // The one in the callback and those queued behind it, at most the queue's depth.
+  EXPECT_GE(delivered, 1);
+  EXPECT_LE(delivered, ScreenSource::queueDepth);
+}
+
+TEST(ScreenCaptureX11, PicturesWithoutSharedMemoryMatchTheServersPicture) {
+  ColourWindows helper({"left:300x200+100+100:ff0000:0000ff", "right:400x300+1200+100:00ff00:ffff00"});
+  auto connection = X11Connection::open();
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<X11Connection>>(connection));
+  X11ScreenGrabber grabber(std::move(std::get<std::unique_ptr<X11Connection>>(connection)), false);
+  const QImage picture = serverPicture();
+  for (const IntRect region : {IntRect{0, 0, 1920, 1080}, IntRect{900, 50, 421, 333}}) {
+    SCOPED_TRACE(region.width);
+    ASSERT_FALSE(grabber.begin(ScreenGrabber::Region{region}));
+    PixelBuffer frame = grabber.grab();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame.width(), region.width);
+    ASSERT_EQ(frame.height(), region.height);
+    EXPECT_EQ(differingPixels(frame, picture, region.x, region.y), 0);
+  }
+}
+
+TEST(ScreenCaptureX11, ImageByteCountsHoldTheLargestSides) {
+  // X allows sides of 65535 pixels; as an int the byte count would overflow.
+  EXPECT_EQ(X11ScreenGrabber::imageBytes(65535, 65535), 17'179'344'900u);
+  EXPECT_GT(X11ScreenGrabber::imageBytes(23171, 23171), size_t(INT_MAX));
+  EXPECT_EQ(X11ScreenGrabber::imageBytes(1920, 1080), 8'294'400u);
+  EXPECT_EQ(X11ScreenGrabber::imageBytes(0, 1080), 0u);
+  EXPECT_EQ(X11ScreenGrabber::imageBytes(-4, 1080), 0u);
+}
+
+TEST(ShareableContentX11, ScreensAreReadOnlyOnTheMainThreadAndPassedOnAsValues) {
+  const std::vector<ScreenDescription> screens = screenDescriptions();
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(screens[0].name, QStringLiteral("LEFT"));
+  EXPECT_EQ(screens[1].frame, (Rect{960, 0, 960, 1080}));
+  QScreen* primary = QGuiApplication::primaryScreen();
+
+  std::vector<ScreenDescription> offMain{ScreenDescription{}};
+  uint32_t offMainID = 1;
+  QScreen* offMainScreen = primary;
+  std::variant<std::vector<DisplayInfo>, AppError> listedOffMain;
+  std::thread worker([&] {
+    offMain = screenDescriptions();
+    offMainID = displayID(primary);
+    offMainScreen = screen(std::nullopt);
+    listedOffMain = shareableDisplays(screens);
+  });
+  worker.join();
+  EXPECT_TRUE(offMain.empty());
+  EXPECT_EQ(offMainID, 0u);
+  EXPECT_EQ(offMainScreen, nullptr);
+  // The listing itself works anywhere, with the screens described on the main thread.
+  ASSERT_TRUE(std::holds_alternative<std::vector<DisplayInfo>>(listedOffMain));
+  const auto& displays = std::get<std::vector<DisplayInfo>>(listedOffMain);
+  ASSERT_EQ(displays.size(), 2u);
+  EXPECT_EQ(displays[0].id, screens[0].displayID);
+  EXPECT_EQ(displays[1].name, QStringLiteral("RIGHT"));
 }
 
 }  // namespace
