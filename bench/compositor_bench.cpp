@@ -17,6 +17,7 @@
 #include "imaging/Canvas.h"
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
+#include "media/LivePictures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -153,7 +154,7 @@ void timeOurFrames(benchmark::State& state, const std::string& name,
   const int threads = int(state.range(0));
   const int previous = cv::getNumThreads();
   cv::setNumThreads(threads);
-  Compositor compositor;
+  Compositor compositor(std::make_shared<LivePictures>());
   warmUp(compositor);
   int n = 0;
   QElapsedTimer timer;
@@ -174,7 +175,23 @@ void runOurs(benchmark::State& state, const std::string& name, bool reblur) {
   });
 }
 
+// The screen-only layout: the steady backdrop and a full-size screen frame
+// fitted into its rectangle by the screen layer, with its shadow and corners.
+void runOursScreenOnly(benchmark::State& state) {
+  CompositeInputs in = frameInputs(1);
+  in.screen = inputs().screen;
+  in.frame.screen = screenStage;
+  in.frame.screenOpacity = 1;
+  in.settings.screenShadow = true;
+  in.settings.screenCornerRadius = screenRadius / H;
+  timeOurFrames(state, "ours screen only", [&in](Compositor& compositor, int) {
+    auto frame = compositor.compose(in, W, H);
+    benchmark::DoNotOptimize(frame->data());
+  });
+}
+
 void BM_OurFrameSteady(benchmark::State& state) { runOurs(state, "ours steady", false); }
+void BM_OurScreenOnly(benchmark::State& state) { runOursScreenOnly(state); }
 void BM_OurFrameReblur(benchmark::State& state) { runOurs(state, "ours reblur", true); }
 
 // ---- the peer ------------------------------------------------------------------
@@ -403,6 +420,7 @@ const int allThreads = int(std::thread::hardware_concurrency());
 
 BENCHMARK(BM_OurFrameSteady)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OurFrameReblur)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OurScreenOnly)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FfmpegSteady)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegReblur)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegInputsOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

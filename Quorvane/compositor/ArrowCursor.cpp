@@ -1,18 +1,15 @@
 #include "compositor/ArrowCursor.h"
 
 #include "imaging/Imaging.h"
+#include "platform/CursorTheme.h"
 
 #include <QPainter>
 #include <QPolygonF>
-#include <X11/Xcursor/Xcursor.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
+#include <optional>
 
 namespace qv {
 
@@ -20,22 +17,16 @@ namespace {
 
 constexpr double nominalPoints = 24;
 
-struct ImageRelease {
-  void operator()(XcursorImage* image) const { XcursorImageDestroy(image); }
-};
-
-std::optional<ArrowCursor> fromTheme(const char* theme, int size) {
-  std::unique_ptr<XcursorImage, ImageRelease> image(XcursorLibraryLoadImage("left_ptr", theme, size));
-  if (!image || image->width == 0 || image->height == 0 || image->size == 0) return std::nullopt;
-  PixelBuffer pixels = PixelBuffer::make(int(image->width), int(image->height));
-  if (pixels.isNull()) return std::nullopt;
-  // Xcursor pixels are premultiplied 0xAARRGGBB words, as ours are.
+std::optional<ArrowCursor> fromTheme(const ThemeCursor& theme) {
+  const QImage& image = theme.image;
+  PixelBuffer pixels = PixelBuffer::make(image.width(), image.height());
+  if (pixels.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) return std::nullopt;
   for (int y = 0; y < pixels.height(); ++y)
-    std::memcpy(pixels.row(y), image->pixels + std::size_t(y) * image->width, std::size_t(image->width) * 4);
-  const double pointsPerPixel = nominalPoints / image->size;
+    std::memcpy(pixels.row(y), image.constScanLine(y), std::size_t(image.width()) * 4);
+  const double pointsPerPixel = nominalPoints / theme.nominalSize;
   return ArrowCursor{pixels,
-                     {image->width * pointsPerPixel, image->height * pointsPerPixel},
-                     {image->xhot * pointsPerPixel, image->yhot * pointsPerPixel},
+                     {image.width() * pointsPerPixel, image.height() * pointsPerPixel},
+                     {theme.hotSpot.x() * pointsPerPixel, theme.hotSpot.y() * pointsPerPixel},
                      true};
 }
 
@@ -59,12 +50,8 @@ ArrowCursor drawnArrowCursor() {
 
 ArrowCursor loadArrowCursor(double pixelsPerPoint) {
   const int size = int(std::clamp(std::lround(nominalPoints * pixelsPerPoint), 8L, 256L));
-  std::vector<std::string> themes;
-  if (const char* user = std::getenv("XCURSOR_THEME"); user && *user) themes.emplace_back(user);
-  themes.emplace_back("default");
-  themes.emplace_back("Adwaita");
-  for (const std::string& theme : themes)
-    if (auto cursor = fromTheme(theme.c_str(), size)) return *cursor;
+  if (const auto theme = loadThemeCursor("left_ptr", cursorThemes(), size); theme && theme->nominalSize > 0)
+    if (auto cursor = fromTheme(*theme)) return *cursor;
   return drawnArrowCursor();
 }
 

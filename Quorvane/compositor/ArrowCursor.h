@@ -1,6 +1,6 @@
 #pragma once
-// The arrow pointer picture: the cursor theme's "left_ptr" (read with
-// libXcursor from the user's theme, then the "default" and "Adwaita" themes),
+// The arrow pointer picture: the cursor theme's "left_ptr" (the user's theme,
+// then the "default" and "Adwaita" themes, read by platform/CursorTheme),
 // or a drawn arrow when no theme has one. Sizes are in points, where the
 // theme's nominal size 24 is 24 points. Pure apart from reading theme files;
 // any thread.

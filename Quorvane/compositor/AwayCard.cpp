@@ -24,16 +24,16 @@ AwayCardLayout awayCardLayout(Size heading, std::optional<Size> subline, double 
   return layout;
 }
 
-std::optional<PlacedImage> awayCardImage(Compositor& compositor, const StudioSettings& settings, double width,
+std::optional<PlacedImage> awayCardImage(TextImages& images, const StudioSettings& settings, double width,
                                          double height) {
   const double m = std::min(width, height);
   const AwayCardColors colors = awayCardColors(settings.backdropIsLight());
-  const PlacedImage heading = compositor.textImage(awayHeadingText(settings), colors.heading, 0.062 * m,
+  const PlacedImage heading = images.textImage(awayHeadingText(settings), colors.heading, 0.062 * m,
                                                    QFont::DemiBold);
   if (heading.isEmpty()) return std::nullopt;
   const QString sublineText = settings.awaySublineText();
   PlacedImage subline;
-  if (!sublineText.isEmpty()) subline = compositor.textImage(sublineText, colors.subline, 0.026 * m, QFont::Normal);
+  if (!sublineText.isEmpty()) subline = images.textImage(sublineText, colors.subline, 0.026 * m, QFont::Normal);
   const std::optional<Size> sublineSize = subline.isEmpty() ? std::nullopt : std::optional<Size>(subline.size());
   const AwayCardLayout layout = awayCardLayout(heading.size(), sublineSize, width, height);
   const PlacedImage placedHeading = heading.placedAt(layout.heading);

@@ -5,7 +5,7 @@
 // Image space (origin bottom-left); lengths are shares of m = min(W, H).
 // Thread: the compositor's queue.
 
-#include "compositor/Compositor.h"
+#include "compositor/TextImages.h"
 #include "model/StudioSettings.h"
 #include "platform/Geometry.h"
 
@@ -34,7 +34,7 @@ QString awayHeadingText(const StudioSettings& settings);
 AwayCardLayout awayCardLayout(Size heading, std::optional<Size> subline, double width, double height);
 
 // Heading over subline as one placed image; nothing when the heading cannot be drawn.
-std::optional<PlacedImage> awayCardImage(Compositor& compositor, const StudioSettings& settings, double width,
+std::optional<PlacedImage> awayCardImage(TextImages& images, const StudioSettings& settings, double width,
                                          double height);
 
 }  // namespace qv

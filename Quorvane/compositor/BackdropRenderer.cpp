@@ -66,10 +66,10 @@ std::optional<BackdropRenderer::Picture> BackdropRenderer::backdropImage(const S
                                                                         int height) {
   if (width <= 0 || height <= 0) return std::nullopt;
   QString key = backdropKey(settings, width, height);
-  ImageFileLoader::Result file{ImageFileLoader::State::failed, {}};
-  if (settings.backdropImagePath) {
-    file = loader_.coverImage(*settings.backdropImagePath, width, height);
-    if (file.state == ImageFileLoader::State::pending) {
+  PictureProvider::Picture file{PictureProvider::State::failed, {}};
+  if (settings.backdropImagePath && pictures_) {
+    file = pictures_->cover(*settings.backdropImagePath, width, height);
+    if (file.state == PictureProvider::State::pending) {
       const bool sameSize = backgroundCache_ && backgroundCache_->image.width() == width &&
                             backgroundCache_->image.height() == height;
       // Keep what is shown while the picture decodes; with nothing of this size,
@@ -93,10 +93,10 @@ std::optional<BackdropRenderer::Picture> BackdropRenderer::backdropImage(const S
   return Picture{image, std::nullopt, 1};
 }
 
-PixelBuffer BackdropRenderer::render(const StudioSettings& settings, const ImageFileLoader::Result& file, int width,
+PixelBuffer BackdropRenderer::render(const StudioSettings& settings, const PictureProvider::Picture& file, int width,
                                      int height) {
   PixelBuffer image;
-  if (file.state == ImageFileLoader::State::ready) {
+  if (file.state == PictureProvider::State::ready && file.pixels.width() == width && file.pixels.height() == height) {
     image = file.pixels;
   } else if (!settings.backdropColorHex) {
     const GradientStyle chosen = settings.backdropGradient ? style(*settings.backdropGradient) : style(settings.backdrop);
@@ -111,7 +111,7 @@ PixelBuffer BackdropRenderer::render(const StudioSettings& settings, const Image
   }
   const bool blurs = settings.backdropImagePath || !settings.backdropColorHex;
   if (!image.isNull() && settings.backdropBlur > 0.01 && blurs) {
-    if (!image.isUnique()) image = image.deepCopy();  // the loader keeps its copy unblurred
+    if (!image.isUnique()) image = image.deepCopy();  // the provider may keep its copy unblurred
     gaussianBlur(image, settings.backdropBlur * 0.05 * std::min(width, height), Edges::clamp);
   }
   return image;

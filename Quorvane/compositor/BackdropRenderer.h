@@ -4,18 +4,21 @@
 // rendered once and kept; when it changes, frames carrying a clock time
 // cross-fade from the old one over half a second.
 //
-// Picture files are decoded on the loader's own thread: until the decode is done
-// the backdrop already shown stays (or, with none of this size yet, the gradient
-// or colour the settings give stands in), so no frame waits on a disk.
+// Picture files come from the PictureProvider it is given. While the live one
+// decodes, the backdrop already shown stays (or, with none of this size yet, the
+// gradient or colour the settings give stands in), so no frame waits on a disk;
+// the exact one has the picture on the first frame. Without a provider a
+// picture file reads as one that failed to load.
 //
 // Thread: one compositor's thread (no locks); owned by the Compositor.
 
-#include "imaging/ImageFileLoader.h"
 #include "imaging/PixelBuffer.h"
+#include "media/PictureProvider.h"
 #include "model/StudioSettings.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace qv {
@@ -36,6 +39,8 @@ class BackdropRenderer {
   // Seconds of the cross-fade between two backdrops.
   static constexpr double crossFadeSeconds = 0.5;
 
+  explicit BackdropRenderer(std::shared_ptr<PictureProvider> pictures) : pictures_(std::move(pictures)) {}
+
   // The backdrop for a W x H frame at clock time `time` (absent: changes show at
   // once). Nothing only when no buffer of that size can be made.
   std::optional<Picture> backdropImage(const StudioSettings& settings, std::optional<double> time, int width,
@@ -52,9 +57,9 @@ class BackdropRenderer {
   };
 
   std::optional<Picture> steady(std::optional<double> time);
-  PixelBuffer render(const StudioSettings& settings, const ImageFileLoader::Result& file, int width, int height);
+  PixelBuffer render(const StudioSettings& settings, const PictureProvider::Picture& file, int width, int height);
 
-  ImageFileLoader loader_;
+  std::shared_ptr<PictureProvider> pictures_;
   std::optional<Cached> backgroundCache_;
   std::optional<Previous> previousBackground_;
 };

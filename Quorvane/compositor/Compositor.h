@@ -4,10 +4,10 @@
 // block, camera block, lower third, away card, overlays, keystroke badge,
 // caption, timer, and the fade-out of an earlier frame on top.
 //
-// Owns the output pool, the backdrop state and the shadow and text caches
-// (emptied whole when they would pass their limits). Thread: one serial queue per
-// compositor (the live engine's render queue, or one editor compositor's queue);
-// no locks. The inputs' buffers are only read.
+// Owns the output pool, the backdrop state and the shadow and text pictures
+// (TextImages). Thread: one serial queue per compositor (the live engine's
+// render queue, or one editor compositor's queue); no locks. The inputs'
+// buffers are only read.
 
 #include "compositor/BackdropRenderer.h"
 #include "compositor/CaptionCache.h"
@@ -16,34 +16,19 @@
 #include "compositor/CompositeInputs.h"
 #include "compositor/OverlayRenderer.h"
 #include "compositor/PointerMarkLayer.h"
+#include "compositor/TextImages.h"
 #include "imaging/Canvas.h"
 #include "imaging/PixelBuffer.h"
 #include "imaging/PixelBufferPool.h"
 #include "imaging/PlacedImage.h"
+#include "media/PictureProvider.h"
 #include "platform/Geometry.h"
 
-#include <QColor>
-#include <QFont>
-#include <QString>
-
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace qv {
-
-// A text in a pill (the keystroke badge, the timer).
-struct PillText {
-  QString text;
-  double size = 16;                       // font size s in pixels
-  QFont::Weight weight = QFont::DemiBold;
-  bool monospacedDigits = false;
-  std::optional<uint32_t> colorHex;       // absent: white 0.96
-  bool background = true;                 // off: the text gets a drop shadow instead
-  friend bool operator==(const PillText&, const PillText&) = default;
-};
 
 // An overlay ready for the renderer, with the opacity the compositor lays it at.
 struct OverlayPassItem {
@@ -58,11 +43,12 @@ std::vector<OverlayPassItem> overlayPass(const std::vector<OverlayLayer>& sceneO
 
 class Compositor {
  public:
-  static constexpr std::size_t shadowCacheLimit = 64;
-  static constexpr std::size_t textCacheLimit = 64;
   static constexpr int minimumPoolBuffers = 6;
 
-  Compositor();
+  // Backdrop pictures and picture overlays come from `pictures`: the live
+  // provider for the render queue, the exact one for the editor and export.
+  // Without one, picture files are not drawn.
+  explicit Compositor(std::shared_ptr<PictureProvider> pictures = nullptr);
   ~Compositor();
 
   Compositor(const Compositor&) = delete;
@@ -83,19 +69,8 @@ class Compositor {
   // The camera picture with its shadow and rim, as the camera block draws it.
   void drawCamera(Canvas& canvas, const CameraLayerResult& picture, const LayoutFrame& frame);
 
-  // A soft drop shadow under `rect` (image space) with corner `radius`; `unit` is
-  // min(W, H). Cached by rectangle and radius.
-  PlacedImage shadowImage(const Rect& rect, double radius, double unit);
-  // `text` in the system font at `size` pixels; cached.
-  PlacedImage textImage(const QString& text, const QColor& color, double size, QFont::Weight weight);
-  // The text of a pill alone; cached like textImage.
-  PlacedImage pillTextImage(const PillText& pill);
-  // The whole pill (text, and the rounded background when asked) with its
-  // bottom-left corner at `origin` (image space).
-  PlacedImage pillImage(const PillText& pill, Point origin);
-
-  std::size_t shadowCacheCount() const { return shadowCache_.size(); }
-  std::size_t textCacheCount() const { return textCache_.size(); }
+  // The shadow and text pictures, shared with the cards and badges.
+  TextImages& textImages() { return text_; }
 
  private:
   void drawBackdrop(Canvas& canvas, const CompositeInputs& inputs);
@@ -113,17 +88,13 @@ class Compositor {
   void drawTimer(Canvas& canvas, const CompositeInputs& inputs);
   void drawFade(Canvas& canvas, const CompositeInputs& inputs);
 
-  PlacedImage cachedText(const QString& key, const std::function<PlacedImage()>& make);
-
   std::unique_ptr<PixelBufferPool> pool_;
   Size poolSize_;
   BackdropRenderer backdrop_;
   CameraLayer camera_;  // the camera picture and its chroma-key lookup
-  std::map<QString, PlacedImage> shadowCache_;
-  std::map<QString, PlacedImage> textCache_;
-  // Made on first use; the live compositor decodes overlay pictures off its queue.
-  std::unique_ptr<OverlayRenderer> overlayRenderer_;
-  OverlayMediaDecoding overlayMediaDecoding_ = OverlayMediaDecoding::background;
+  TextImages text_;  // shadows, texts and pills
+  std::shared_ptr<PictureProvider> pictures_;
+  std::unique_ptr<OverlayRenderer> overlayRenderer_;  // made on first use
   PointerMarkLayer marks_;  // click sprites and pointer pictures
   CaptionCache captions_;  // caption bitmaps, bounded by entries and bytes
 };

@@ -3,7 +3,7 @@
 // 3.4 % of the stage's shorter side, centred a fifth of the height above the
 // bottom edge. Plain value and a pure function, any thread.
 
-#include "compositor/Compositor.h"
+#include "compositor/TextImages.h"
 #include "platform/Geometry.h"
 
 #include <QString>

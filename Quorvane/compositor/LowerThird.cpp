@@ -21,16 +21,16 @@ LowerThirdLayout lowerThirdLayout(Size name, std::optional<Size> title, double w
   return layout;
 }
 
-std::optional<PlacedImage> lowerThirdImage(Compositor& compositor, const StudioSettings& settings, double width,
+std::optional<PlacedImage> lowerThirdImage(TextImages& images, const StudioSettings& settings, double width,
                                            double height) {
   if (settings.presenterName.isEmpty()) return std::nullopt;
   const double m = std::min(width, height);
-  const PlacedImage name = compositor.textImage(settings.presenterName, QColor::fromRgbF(0.95f, 0.95f, 0.95f),
+  const PlacedImage name = images.textImage(settings.presenterName, QColor::fromRgbF(0.95f, 0.95f, 0.95f),
                                                 0.034 * m, QFont::DemiBold);
   if (name.isEmpty()) return std::nullopt;
   PlacedImage title;
   if (!settings.presenterTitle.isEmpty())
-    title = compositor.textImage(settings.presenterTitle, QColor::fromRgbF(0.79f, 0.82f, 0.87f), 0.022 * m,
+    title = images.textImage(settings.presenterTitle, QColor::fromRgbF(0.79f, 0.82f, 0.87f), 0.022 * m,
                                  QFont::Normal);
   const std::optional<Size> titleSize = title.isEmpty() ? std::nullopt : std::optional<Size>(title.size());
   const LowerThirdLayout layout = lowerThirdLayout(name.size(), titleSize, width, height);

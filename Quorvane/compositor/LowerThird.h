@@ -4,7 +4,7 @@
 // lengths are shares of m = min(W, H). Texts come from the compositor's text
 // cache. Thread: the compositor's queue.
 
-#include "compositor/Compositor.h"
+#include "compositor/TextImages.h"
 #include "model/StudioSettings.h"
 #include "platform/Geometry.h"
 
@@ -25,7 +25,7 @@ LowerThirdLayout lowerThirdLayout(Size name, std::optional<Size> title, double w
 
 // The whole lower third as one placed image; nothing with an empty presenter
 // name (a title alone is not shown) or when the name cannot be drawn.
-std::optional<PlacedImage> lowerThirdImage(Compositor& compositor, const StudioSettings& settings, double width,
+std::optional<PlacedImage> lowerThirdImage(TextImages& images, const StudioSettings& settings, double width,
                                            double height);
 
 }  // namespace qv

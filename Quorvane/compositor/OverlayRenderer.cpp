@@ -1,11 +1,9 @@
 #include "compositor/OverlayRenderer.h"
 
-#include "compositor/GIFFrames.h"
 #include "imaging/Imaging.h"
-#include "media/AnimatedImageFile.h"
+#include "media/GIFFrames.h"
 #include "platform/Color.h"
 #include "platform/Enum.h"
-#include "platform/SerialQueue.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -14,7 +12,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <mutex>
 #include <vector>
 
 namespace qv {
@@ -99,24 +96,7 @@ PlacedImage rotatedAbout(const PixelBuffer& source, Point centre, double degrees
 
 }  // namespace
 
-struct OverlayRenderer::MediaQueue {
-  struct Done {
-    QString key;
-    QString path;
-    PixelBuffer pixels;
-  };
-  struct Shared {
-    std::mutex mutex;
-    std::vector<std::pair<QString, std::shared_ptr<GIFFrames>>> opened;
-    std::vector<Done> done;
-  };
-  std::shared_ptr<Shared> shared = std::make_shared<Shared>();
-  SerialQueue queue{QStringLiteral("digital.orvel.Quorvane.overlay-media")};
-};
-
-OverlayRenderer::OverlayRenderer(OverlayMediaDecoding decoding) : decoding_(decoding) {
-  if (decoding_ == OverlayMediaDecoding::background) media_ = std::make_unique<MediaQueue>();
-}
+OverlayRenderer::OverlayRenderer(std::shared_ptr<PictureProvider> pictures) : pictures_(std::move(pictures)) {}
 
 OverlayRenderer::~OverlayRenderer() = default;
 
@@ -217,11 +197,13 @@ std::optional<Rect> OverlayRenderer::box(const StageOverlay& o, Size canvas) {
 
 void OverlayRenderer::store(const QString& key, const PixelBuffer& pixels) {
   const std::size_t bytes = byteSize(pixels);
+  // A picture that could never fit is refused before anything is let go: it
+  // would otherwise empty the store on every frame that draws it.
+  if (bytes > cacheByteLimit) return;
   if (cache_.size() >= cacheCountLimit || cacheBytes_ + bytes > cacheByteLimit) {
     cache_.clear();
     cacheBytes_ = 0;
   }
-  if (bytes > cacheByteLimit) return;
   if (auto [it, inserted] = cache_.insert_or_assign(key, pixels); inserted) cacheBytes_ += bytes;
 }
 
@@ -326,96 +308,30 @@ PixelBuffer OverlayRenderer::shapeImage(const StageOverlay& o, int width, int he
   return out;
 }
 
-void OverlayRenderer::collectMedia() {
-  if (!media_) return;
-  std::vector<std::pair<QString, std::shared_ptr<GIFFrames>>> opened;
-  std::vector<MediaQueue::Done> done;
-  {
-    std::lock_guard lock(media_->shared->mutex);
-    opened.swap(media_->shared->opened);
-    done.swap(media_->shared->done);
+PixelBuffer OverlayRenderer::shown(const QString& path, PixelBuffer pixels) {
+  if (pixels) {
+    if (lastShown_.size() >= lastShownLimit && !lastShown_.count(path)) lastShown_.clear();
+    lastShown_.insert_or_assign(path, pixels);
+  } else if (auto last = lastShown_.find(path); last != lastShown_.end()) {
+    return last->second;
   }
-  for (auto& [path, frames] : opened) {
-    openingPaths_.erase(path);
-    if (gifs_.size() >= gifsCountLimit) {
-      gifs_.clear();
-      lastShown_.clear();
-    }
-    gifs_.insert_or_assign(path, std::move(frames));
-  }
-  for (MediaQueue::Done& d : done) {
-    decodingPaths_.erase(d.path);
-    if (d.pixels) store(d.key, d.pixels);  // failures are not kept: a later frame tries again
-  }
-}
-
-void OverlayRenderer::waitForMedia() {
-  if (media_) media_->queue.sync([] {});
-}
-
-std::shared_ptr<GIFFrames> OverlayRenderer::gifFrames(const QString& path) {
-  if (auto found = gifs_.find(path); found != gifs_.end()) return found->second;
-  if (!media_) {
-    auto frames = std::make_shared<GIFFrames>(path);
-    if (gifs_.size() >= gifsCountLimit) {
-      gifs_.clear();
-      lastShown_.clear();
-    }
-    gifs_.emplace(path, frames);
-    return frames;
-  }
-  if (openingPaths_.insert(path).second) {
-    media_->queue.async([shared = media_->shared, path] {
-      auto frames = std::make_shared<GIFFrames>(path);
-      std::lock_guard lock(shared->mutex);
-      shared->opened.emplace_back(path, std::move(frames));
-    });
-  }
-  return nullptr;
-}
-
-PixelBuffer OverlayRenderer::decoded(const QString& key, const QString& path, std::function<PixelBuffer()> job) {
-  if (!media_) return job();
-  // One decode per file at a time: a file that decodes slower than it plays skips frames.
-  if (decodingPaths_.insert(path).second) {
-    media_->queue.async([shared = media_->shared, key, path, job = std::move(job)] {
-      PixelBuffer pixels = job();
-      std::lock_guard lock(shared->mutex);
-      shared->done.push_back({key, path, std::move(pixels)});
-    });
-  }
-  return {};
+  return pixels;
 }
 
 PixelBuffer OverlayRenderer::mediaImage(const StageOverlay& o, int width, int height, double time) {
-  if (!o.path) return {};
-  collectMedia();
+  if (!o.path || !pictures_) return {};
   const QString& path = *o.path;
-  const auto shown = [&](PixelBuffer pixels) {
-    if (pixels) lastShown_.insert_or_assign(path, pixels);
-    else if (auto last = lastShown_.find(path); last != lastShown_.end()) return last->second;
-    return pixels;
-  };
-  const std::shared_ptr<GIFFrames> frames = gifFrames(path);
-  if (!frames) return shown({});
-  if (frames->count() > 1) {
-    const int index = frames->frameIndex(o.loop, time);
-    const QString key = animatedKey(path, index, width, height);
-    if (auto found = cache_.find(key); found != cache_.end()) return shown(found->second);
-    PixelBuffer pixels = decoded(key, path, [frames, index, width, height] {
-      return frames->frame(index, {double(width), double(height)});
-    });
-    if (pixels) store(key, pixels);
-    return shown(pixels);
-  }
-  const QString key = stillKey(path, width, height);
-  if (auto found = cache_.find(key); found != cache_.end()) return shown(found->second);
-  PixelBuffer pixels = decoded(key, path, [path, width, height] {
-    AnimatedImageFile file;
-    return file.open(path) ? file.frame(0, {double(width), double(height)}) : PixelBuffer{};
-  });
-  if (pixels) store(key, pixels);
-  return shown(pixels);
+  const std::shared_ptr<const GIFFrames> frames = pictures_->frames(path);
+  if (!frames) return shown(path, {});  // the file is being opened
+  const bool animated = frames->count() > 1;
+  const int index = animated ? frames->frameIndex(o.loop, time) : 0;
+  const QString key = animated ? animatedKey(path, index, width, height) : stillKey(path, width, height);
+  if (auto found = cache_.find(key); found != cache_.end()) return shown(path, found->second);
+  PictureProvider::Picture picture = pictures_->frame(path, index, {double(width), double(height)});
+  // Failures are not kept: a later frame asks again.
+  if (picture.state != PictureProvider::State::ready || !picture.pixels) return shown(path, {});
+  store(key, picture.pixels);
+  return shown(path, std::move(picture.pixels));
 }
 
 }  // namespace qv

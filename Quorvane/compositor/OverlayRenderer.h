@@ -5,16 +5,17 @@
 // their frames, and video frames taken from the provider the caller hands in.
 // Bitmaps are kept by a text key, so an unchanged overlay costs one look-up.
 //
-// Owns the picture cache and the opened picture files; each store is emptied
-// whole when it would pass its count or byte limit. Thread: one compositor's
-// queue. With background decoding (the live compositor) picture files are read
-// and decoded on a media queue of the renderer's own and an overlay is drawn
-// from its next frame on once its picture is ready; with waiting decoding (the
-// editor, where every frame must be exact) the caller's queue decodes.
+// Owns the picture cache, emptied whole when it would pass its count or byte
+// limit. Picture files come from the PictureProvider it is given: with the
+// live one an overlay is drawn from the frame on which its picture is ready
+// (until then the file's last shown picture stays up); with the exact one on
+// the first frame. Without a provider picture overlays draw nothing.
+// Thread: one compositor's queue.
 
 #include "compositor/CompositeInputs.h"
 #include "compositor/OverlayLayer.h"
 #include "imaging/PixelBuffer.h"
+#include "media/PictureProvider.h"
 #include "imaging/PlacedImage.h"
 #include "model/StageOverlay.h"
 #include "platform/Geometry.h"
@@ -24,13 +25,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 
 namespace qv {
-
-class GIFFrames;
-
-enum class OverlayMediaDecoding { background, waiting };
 
 class OverlayRenderer {
  public:
@@ -38,9 +34,10 @@ class OverlayRenderer {
   // more, or when the insert would take it past cacheByteLimit.
   static constexpr std::size_t cacheCountLimit = 121;
   static constexpr std::size_t cacheByteLimit = 256u * 1024 * 1024;
-  static constexpr std::size_t gifsCountLimit = 17;
+  // Files whose last picture is kept to show while the next one decodes.
+  static constexpr std::size_t lastShownLimit = 17;
 
-  explicit OverlayRenderer(OverlayMediaDecoding decoding = OverlayMediaDecoding::background);
+  explicit OverlayRenderer(std::shared_ptr<PictureProvider> pictures);
   ~OverlayRenderer();
   OverlayRenderer(const OverlayRenderer&) = delete;
   OverlayRenderer& operator=(const OverlayRenderer&) = delete;
@@ -67,35 +64,23 @@ class OverlayRenderer {
 
   std::size_t cacheCount() const { return cache_.size(); }
   std::size_t cacheBytes() const { return cacheBytes_; }
-  std::size_t gifCount() const { return gifs_.size(); }
   bool isCached(const QString& key) const { return cache_.count(key) > 0; }
   // Stores `pixels` under `key` after the limit rule.
   void store(const QString& key, const PixelBuffer& pixels);
-  // Waits until the media queue has finished what it was given (background decoding).
-  void waitForMedia();
 
  private:
-  struct MediaQueue;
-
   PixelBuffer bitmap(const StageOverlay& overlay, const Rect& box, double time, const VideoFrameProvider& videoFrames,
                      Size canvas);
   PixelBuffer textImage(const StageOverlay& overlay, Size canvas);
   PixelBuffer shapeImage(const StageOverlay& overlay, int width, int height, double unit);
   PixelBuffer mediaImage(const StageOverlay& overlay, int width, int height, double time);
-  std::shared_ptr<GIFFrames> gifFrames(const QString& path);
-  // The result of `job` under `key`: at once when waiting, else once the media
-  // queue has made it (null meanwhile).
-  PixelBuffer decoded(const QString& key, const QString& path, std::function<PixelBuffer()> job);
-  void collectMedia();
+  // The picture at `path`, shown once ready; meanwhile the file's last one.
+  PixelBuffer shown(const QString& path, PixelBuffer pixels);
 
-  OverlayMediaDecoding decoding_;
+  std::shared_ptr<PictureProvider> pictures_;
   std::map<QString, PixelBuffer> cache_;
   std::size_t cacheBytes_ = 0;
-  std::map<QString, std::shared_ptr<GIFFrames>> gifs_;
-  std::set<QString> openingPaths_;           // files being opened on the media queue
-  std::set<QString> decodingPaths_;          // files with a frame being decoded
   std::map<QString, PixelBuffer> lastShown_;  // per file: shown while the next frame decodes
-  std::unique_ptr<MediaQueue> media_;
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qv {
 
@@ -18,30 +19,54 @@ void applyColorControls(PixelBuffer& picture, double brightness, double contrast
   PictureControls{brightness, contrast, saturation, 0}.apply(picture);
 }
 
+namespace {
+
+// A new buffer of `width` x `height` holding `source` resampled as `resized` does:
+// area averaging for a reduction to half or less, bilinear otherwise.
+PixelBuffer resizedFrom(const cv::Mat& source, PixelFormat format, int width, int height) {
+  PixelBuffer out = PixelBuffer::make(width, height, format, PixelBuffer::Contents::undefined);
+  if (out.isNull()) return {};
+  const bool averaging = width * 2 <= source.cols && height * 2 <= source.rows;
+  cv::Mat dst = matView(out);
+  cv::resize(source, dst, dst.size(), 0, 0, averaging ? cv::INTER_AREA : cv::INTER_LINEAR);
+  return out;
+}
+
+}  // namespace
+
 PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target) {
   const IntRect box = IntRect::enclosing(target);
   if (frame.isNull() || box.isEmpty() || region.isEmpty() || !std::isfinite(region.width + region.height)) return {};
   const Rect extent{0, 0, double(frame.width()), double(frame.height())};
   const Rect from = bufferRect(region, extent);
-  // Only the pixels the region touches are read.
+  // Only the pixels the region touches are read, through a view: the captured
+  // frame is never copied. OpenCV's resize and warp treat a view's edges as the
+  // picture's edges, so edge pixels repeat exactly as for a cut-out copy.
   const IntRect take = IntRect::enclosing(from).intersected({0, 0, frame.width(), frame.height()});
   if (take.isEmpty()) return {};
-  PixelBuffer source = cropped(frame, take);
+  const cv::Mat view = matView(frame)(cv::Rect(take.x, take.y, take.width, take.height));
+  PixelBuffer reduced;
   Rect s{from.x - take.x, from.y - take.y, from.width, from.height};
   const Rect to = bufferRect(target, box.rect());
   double sx = to.width / s.width, sy = to.height / s.height;
   if (sx < 0.5 || sy < 0.5) {
-    const int w = std::max(1, int(std::ceil(source.width() * std::min(sx, 1.0))));
-    const int h = std::max(1, int(std::ceil(source.height() * std::min(sy, 1.0))));
-    const double fx = double(w) / source.width(), fy = double(h) / source.height();
-    source = resized(source, w, h);
+    const int w = std::max(1, int(std::ceil(take.width * std::min(sx, 1.0))));
+    const int h = std::max(1, int(std::ceil(take.height * std::min(sy, 1.0))));
+    const double fx = double(w) / take.width, fy = double(h) / take.height;
+    reduced = resizedFrom(view, frame.format(), w, h);
+    if (reduced.isNull()) return {};
     s = {s.x * fx, s.y * fy, s.width * fx, s.height * fy};
     sx = to.width / s.width;
     sy = to.height / s.height;
   }
+  PixelBuffer out = PixelBuffer::make(box.width, box.height, frame.format(), PixelBuffer::Contents::undefined);
+  if (out.isNull()) return {};
   // Pixel centres: x' + 0.5 = (x + 0.5 - s.x) sx + to.x.
   const cv::Matx23d transform(sx, 0, (0.5 - s.x) * sx + to.x - 0.5, 0, sy, (0.5 - s.y) * sy + to.y - 0.5);
-  return {warped(source, transform, box.width, box.height, Edges::clamp), box.x, box.y};
+  cv::Mat dst = matView(out);
+  cv::warpAffine(reduced.isNull() ? view : matView(std::as_const(reduced)), dst, cv::Mat(transform), dst.size(),
+                 cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+  return {std::move(out), box.x, box.y};
 }
 
 void zoomBlur(PlacedImage& picture, double amount, Point centre) {

@@ -47,14 +47,14 @@ PillText timerPillText(const QString& text, const TimerSettings& style, bool ove
   return pill;
 }
 
-PlacedImage timerBadgeImage(Compositor& compositor, const QString& text, const TimerSettings& style, bool overtime,
+PlacedImage timerBadgeImage(TextImages& images, const QString& text, const TimerSettings& style, bool overtime,
                             double width, double height) {
   const PillText pill = timerPillText(text, style, overtime, width, height);
-  const PlacedImage textImage = compositor.pillTextImage(pill);
+  const PlacedImage textImage = images.pillTextImage(pill);
   if (textImage.isEmpty()) return {};
   const Size textSize{double(textImage.pixels.width()), double(textImage.pixels.height())};
   const TimerBadgeLayout layout = timerBadgeLayout(style, textSize, width, height);
-  return compositor.pillImage(pill, {layout.pill.x, layout.pill.y});
+  return images.pillImage(pill, {layout.pill.x, layout.pill.y});
 }
 
 }  // namespace qv

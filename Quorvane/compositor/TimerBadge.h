@@ -4,7 +4,7 @@
 // out. Image space (origin bottom-left); lengths are shares of m = min(W, H).
 // Thread: the compositor's queue.
 
-#include "compositor/Compositor.h"
+#include "compositor/TextImages.h"
 #include "model/TimerSettings.h"
 #include "platform/Geometry.h"
 
@@ -33,7 +33,7 @@ TimerBadgeLayout timerBadgeLayout(const TimerSettings& style, Size textSize, dou
 PillText timerPillText(const QString& text, const TimerSettings& style, bool overtime, double width, double height);
 
 // The placed pill; empty when the text cannot be drawn.
-PlacedImage timerBadgeImage(Compositor& compositor, const QString& text, const TimerSettings& style, bool overtime,
+PlacedImage timerBadgeImage(TextImages& images, const QString& text, const TimerSettings& style, bool overtime,
                             double width, double height);
 
 }  // namespace qv

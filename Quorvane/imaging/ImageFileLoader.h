@@ -44,6 +44,9 @@ class ImageFileLoader {
   // until it is done, then ready or failed (refused path, unreadable or not a picture).
   Result coverImage(const QString& path, int width, int height);
 
+  // The same picture decoded on the calling thread (blocks on the file).
+  static PixelBuffer decodeCover(const QString& path, int width, int height);
+
  private:
   struct Key {
     QString path;
@@ -57,8 +60,6 @@ class ImageFileLoader {
     friend bool operator==(const Key&, const Key&) = default;
   };
   static constexpr std::size_t storeLimit = 2;
-
-  static PixelBuffer decodeCover(const QString& path, int width, int height);
 
   std::mutex mutex_;
   std::map<Key, Result> results_;

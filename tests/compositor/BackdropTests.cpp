@@ -7,6 +7,8 @@
 #include "model/GradientStyle.h"
 #include "imaging/Imaging.h"
 #include "imaging/PixelChecks.h"
+#include "media/ExactPictures.h"
+#include "media/LivePictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -76,19 +78,6 @@ class BackdropFiles : public ::testing::Test {
 
   QString path(const QString& name) const { return dir_.filePath(name); }
 
-  // Frames until the top-left pixel shows `expected` (the picture file decoded),
-  // for at most a few seconds; then one more frame, which must agree.
-  static PixelBuffer frameShowing(Compositor& compositor, const CompositeInputs& inputs, uint32_t expected) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    PixelBuffer frame = *compositor.compose(inputs, W, H);
-    while (channelDistance(rgbAt(frame, 2, 2), expected) > 3 && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(2ms);
-      frame = *compositor.compose(inputs, W, H);
-    }
-    std::this_thread::sleep_for(20ms);
-    return *compositor.compose(inputs, W, H);
-  }
-
   QTemporaryDir dir_;
 };
 
@@ -138,13 +127,14 @@ TEST_F(BackdropFiles, EachKindShowsItsExpectedPixels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Compositor compositor;
+    // Exact pictures: the file is on the first frame.
+    Compositor compositor(std::make_shared<ExactPictures>());
     CompositeInputs inputs;
     if (c.file) inputs.settings.backdropImagePath = path(*c.file);
     inputs.settings.backdropColorHex = c.colour;
     inputs.settings.backdropGradient = c.gradient;
     inputs.settings.backdropBlur = c.blur;
-    const PixelBuffer frame = c.file ? frameShowing(compositor, inputs, 0xFF0000) : *compositor.compose(inputs, W, H);
+    const PixelBuffer frame = *compositor.compose(inputs, W, H);
     c.check(frame);
   }
 }
@@ -170,34 +160,38 @@ TEST_F(BackdropFiles, APictureBeatsAColourAndAColourBeatsAGradient) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Compositor compositor;
+    Compositor compositor(std::make_shared<ExactPictures>());
     CompositeInputs inputs;
     if (c.file) inputs.settings.backdropImagePath = path(*c.file);
     inputs.settings.backdropColorHex = c.colour;
     inputs.settings.backdropGradient = c.gradient;
-    const PixelBuffer frame = c.file ? frameShowing(compositor, inputs, c.expected) : *compositor.compose(inputs, W, H);
+    const PixelBuffer frame = *compositor.compose(inputs, W, H);
     EXPECT_LE(channelDistance(rgbAt(frame, 2, 2), c.expected), 3) << std::hex << rgbAt(frame, 2, 2);
   }
 }
 
 TEST_F(BackdropFiles, APathThatIsNoRegularFileNeverHoldsUpAFrame) {
-  Compositor compositor;
-  CompositeInputs inputs = CompositeInputs{};
-  inputs.settings.backdropColorHex = 0x3366CC;
-  inputs.settings.backdropImagePath = path("pipe.png");
-  for (int i = 0; i < 20; ++i) {
-    // Run on another thread so that a wait on the pipe would show as a timeout, not a hang.
-    auto frame = std::async(std::launch::async, [&] { return compositor.compose(inputs, W, H); });
-    ASSERT_EQ(frame.wait_for(2s), std::future_status::ready) << "frame " << i;
-    const auto got = frame.get();
-    ASSERT_TRUE(got);
-    EXPECT_EQ(rgbAt(*got, 2, 2), 0x3366CCu);
-    std::this_thread::sleep_for(1ms);
+  for (const bool exact : {false, true}) {
+    SCOPED_TRACE(exact ? "exact pictures" : "live pictures");
+    Compositor compositor(exact ? std::shared_ptr<PictureProvider>(std::make_shared<ExactPictures>())
+                                : std::make_shared<LivePictures>());
+    CompositeInputs inputs = CompositeInputs{};
+    inputs.settings.backdropColorHex = 0x3366CC;
+    inputs.settings.backdropImagePath = path("pipe.png");
+    for (int i = 0; i < 20; ++i) {
+      // Run on another thread so that a wait on the pipe would show as a timeout, not a hang.
+      auto frame = std::async(std::launch::async, [&] { return compositor.compose(inputs, W, H); });
+      ASSERT_EQ(frame.wait_for(2s), std::future_status::ready) << "frame " << i;
+      const auto got = frame.get();
+      ASSERT_TRUE(got);
+      EXPECT_EQ(rgbAt(*got, 2, 2), 0x3366CCu);
+      std::this_thread::sleep_for(1ms);
+    }
   }
 }
 
 TEST_F(BackdropFiles, WhileAPictureDecodesTheShownBackdropStaysThenCrossFades) {
-  Compositor compositor;
+  Compositor compositor(std::make_shared<LivePictures>());
   CompositeInputs inputs;
   inputs.settings.backdropColorHex = 0x00FF00;
   inputs.anim.time = 10;

@@ -43,16 +43,16 @@ TEST(CompositorOutput, ThePoolIsReusedAtOneSizeAndMadeAnewOnAChange) {
   ASSERT_TRUE(b);
   EXPECT_EQ(b->data(), first);  // the released buffer came back
 
-  compositor.shadowImage({10, 10, 20, 20}, 4, 36);
-  ASSERT_EQ(compositor.shadowCacheCount(), 1u);
+  compositor.textImages().shadowImage({10, 10, 20, 20}, 4, 36);
+  ASSERT_EQ(compositor.textImages().shadowCacheCount(), 1u);
   auto c = compositor.makeOutputBuffer(80.9, 40.2);  // sizes are truncated
   ASSERT_TRUE(c);
   EXPECT_EQ(c->width(), 80);
   EXPECT_EQ(c->height(), 40);
-  EXPECT_EQ(compositor.shadowCacheCount(), 0u);  // a new pool empties the shadows
-  compositor.shadowImage({10, 10, 20, 20}, 4, 40);
+  EXPECT_EQ(compositor.textImages().shadowCacheCount(), 0u);  // a new pool empties the shadows
+  compositor.textImages().shadowImage({10, 10, 20, 20}, 4, 40);
   compositor.makeOutputBuffer(80.9, 40.2);
-  EXPECT_EQ(compositor.shadowCacheCount(), 1u);  // the same size keeps them
+  EXPECT_EQ(compositor.textImages().shadowCacheCount(), 1u);  // the same size keeps them
 }
 
 TEST(CompositorOutput, UnusableSizesGiveNoFrame) {
@@ -146,26 +146,26 @@ TEST(OverlayPassOrder, SkipsHiddenAndFaintOverlaysAndMultipliesTheOpacities) {
   EXPECT_DOUBLE_EQ(items[2].alpha, 0.8);
 }
 
-TEST(CompositorCaches, ShadowsAndTextsAreEmptiedWholeWhenTheyPassSixtyFour) {
-  Compositor compositor;
-  for (int i = 0; i < 65; ++i) compositor.shadowImage({double(i), 0, 20, 20}, 3, 100);
-  EXPECT_EQ(compositor.shadowCacheCount(), 65u);
-  compositor.shadowImage({0.5, 0.7, 20.9, 20.2}, 3.8, 100);  // truncates to the key of the first: a hit
-  EXPECT_EQ(compositor.shadowCacheCount(), 65u);
-  compositor.shadowImage({100, 0, 20, 20}, 3, 100);  // the 66th
-  EXPECT_EQ(compositor.shadowCacheCount(), 1u);
+TEST(TextImages, ShadowsAndTextsAreEmptiedWholeWhenTheyPassSixtyFour) {
+  TextImages images;
+  for (int i = 0; i < 65; ++i) images.shadowImage({double(i), 0, 20, 20}, 3, 100);
+  EXPECT_EQ(images.shadowCacheCount(), 65u);
+  images.shadowImage({0.5, 0.7, 20.9, 20.2}, 3.8, 100);  // truncates to the key of the first: a hit
+  EXPECT_EQ(images.shadowCacheCount(), 65u);
+  images.shadowImage({100, 0, 20, 20}, 3, 100);  // the 66th
+  EXPECT_EQ(images.shadowCacheCount(), 1u);
 
-  for (int i = 0; i < 64; ++i) compositor.textImage(QString::number(i), Qt::white, 20, QFont::Normal);
-  EXPECT_EQ(compositor.textCacheCount(), 64u);
-  compositor.pillTextImage(pillOf(QStringLiteral("65th"), 16));  // pills share the store
-  EXPECT_EQ(compositor.textCacheCount(), 65u);
-  compositor.textImage(QStringLiteral("66th"), Qt::white, 20, QFont::Normal);
-  EXPECT_EQ(compositor.textCacheCount(), 1u);
+  for (int i = 0; i < 64; ++i) images.textImage(QString::number(i), Qt::white, 20, QFont::Normal);
+  EXPECT_EQ(images.textCacheCount(), 64u);
+  images.pillTextImage(pillOf(QStringLiteral("65th"), 16));  // pills share the store
+  EXPECT_EQ(images.textCacheCount(), 65u);
+  images.textImage(QStringLiteral("66th"), Qt::white, 20, QFont::Normal);
+  EXPECT_EQ(images.textCacheCount(), 1u);
 }
 
-TEST(CompositorText, DrawsTheTextInItsColourAndReusesIt) {
-  Compositor compositor;
-  const PlacedImage text = compositor.textImage(QStringLiteral("Quorvane"), QColor(255, 0, 0), 40, QFont::Bold);
+TEST(TextImages, DrawsTheTextInItsColourAndReusesIt) {
+  TextImages images;
+  const PlacedImage text = images.textImage(QStringLiteral("Quorvane"), QColor(255, 0, 0), 40, QFont::Bold);
   ASSERT_FALSE(text.isEmpty());
   EXPECT_GT(text.pixels.width(), 100);
   EXPECT_GE(text.pixels.height(), 40);
@@ -173,16 +173,16 @@ TEST(CompositorText, DrawsTheTextInItsColourAndReusesIt) {
   for (int y = 0; y < text.pixels.height(); ++y)
     for (int x = 0; x < text.pixels.width(); ++x) solid += pixelAt(text.pixels, x, y) == opaque(0xFF0000);
   EXPECT_GT(solid, 200);
-  EXPECT_EQ(compositor.textImage(QStringLiteral("Quorvane"), QColor(255, 0, 0), 40.7, QFont::Bold).pixels, text.pixels);
-  EXPECT_TRUE(compositor.textImage(QString(), Qt::white, 20, QFont::Normal).isEmpty());
+  EXPECT_EQ(images.textImage(QStringLiteral("Quorvane"), QColor(255, 0, 0), 40.7, QFont::Bold).pixels, text.pixels);
+  EXPECT_TRUE(images.textImage(QString(), Qt::white, 20, QFont::Normal).isEmpty());
 }
 
-TEST(CompositorText, APillHasMarginsAndADarkRoundedBackground) {
-  Compositor compositor;
+TEST(TextImages, APillHasMarginsAndADarkRoundedBackground) {
+  TextImages images;
   const PillText pill = pillOf(QStringLiteral("⌘K"), 20);
-  const PlacedImage text = compositor.pillTextImage(pill);
+  const PlacedImage text = images.pillTextImage(pill);
   ASSERT_FALSE(text.isEmpty());
-  const PlacedImage whole = compositor.pillImage(pill, {100, 50});
+  const PlacedImage whole = images.pillImage(pill, {100, 50});
   ASSERT_FALSE(whole.isEmpty());
   EXPECT_EQ(whole.x, 100);
   EXPECT_EQ(whole.y, 50);
@@ -194,10 +194,10 @@ TEST(CompositorText, APillHasMarginsAndADarkRoundedBackground) {
   EXPECT_EQ(test::alphaAt(whole.pixels, 0, 0), 0);
 }
 
-TEST(CompositorText, APillWithoutBackgroundCastsAShadowBelowItsText) {
-  Compositor compositor;
-  const PlacedImage plain = compositor.pillTextImage(pillOf(QStringLiteral("IIII"), 40, 0xFFFFFF, true));
-  const PlacedImage shaded = compositor.pillTextImage(pillOf(QStringLiteral("IIII"), 40, 0xFFFFFF, false));
+TEST(TextImages, APillWithoutBackgroundCastsAShadowBelowItsText) {
+  TextImages images;
+  const PlacedImage plain = images.pillTextImage(pillOf(QStringLiteral("IIII"), 40, 0xFFFFFF, true));
+  const PlacedImage shaded = images.pillTextImage(pillOf(QStringLiteral("IIII"), 40, 0xFFFFFF, false));
   ASSERT_FALSE(plain.isEmpty());
   ASSERT_EQ(shaded.extent(), plain.extent());
   // Where the plain text is clear, the shaded one has dark, partly opaque shadow,

@@ -2,6 +2,8 @@
 
 #include "compositor/OverlayRenderer.h"
 #include "imaging/Imaging.h"
+#include "media/ExactPictures.h"
+#include "media/LivePictures.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ PixelBuffer markedFrame(int width, int height) {
 }
 
 TEST(OverlayRenderer, DefaultShapeKeyAndPlacement) {
-  OverlayRenderer renderer(OverlayMediaDecoding::waiting);
+  OverlayRenderer renderer(std::make_shared<ExactPictures>());
   const StageOverlay shape = shapeOverlay();
   EXPECT_EQ(OverlayRenderer::shapeKey(shape, 480, 162, 1080),
             QStringLiteral("s|rounded|7058431|1.0|16777215|0.0|0.2|480x162|1080"));
@@ -91,7 +93,7 @@ TEST(OverlayRenderer, BoxSizesByKind) {
 }
 
 TEST(OverlayRenderer, TextBackgroundPadsTheMeasuredLetters) {
-  OverlayRenderer renderer(OverlayMediaDecoding::waiting);
+  OverlayRenderer renderer(std::make_shared<ExactPictures>());
   StageOverlay text(QStringLiteral("Words"), OverlayKind::text);
   text.textBackground = true;
   // 1080 x 0.06 = 64.8; 64.8 x 0.55 = 35.64 and 64.8 x 0.3 = 19.44.
@@ -115,7 +117,7 @@ TEST(OverlayRenderer, TextBackgroundPadsTheMeasuredLetters) {
 }
 
 TEST(OverlayRenderer, RotationTurnsClockwiseAboutTheBoxCentre) {
-  OverlayRenderer renderer(OverlayMediaDecoding::waiting);
+  OverlayRenderer renderer(std::make_shared<ExactPictures>());
   StageOverlay video(QStringLiteral("Clip"), OverlayKind::video);
   video.width = 0.25;
   video.height = 0.25;  // 480 x 270 box at (192, 108)
@@ -158,7 +160,7 @@ TEST(OverlayRenderer, RotationTurnsClockwiseAboutTheBoxCentre) {
 }
 
 TEST(OverlayRenderer, VideoFramesComeFromTheProviderScaledToTheBox) {
-  OverlayRenderer renderer(OverlayMediaDecoding::waiting);
+  OverlayRenderer renderer(std::make_shared<ExactPictures>());
   StageOverlay video(QStringLiteral("Clip"), OverlayKind::video);
   video.aspect = 16.0 / 9;
   EXPECT_FALSE(renderer.render(layerOf(video), {}, hd));
@@ -177,7 +179,7 @@ TEST(OverlayRenderer, VideoFramesComeFromTheProviderScaledToTheBox) {
 }
 
 TEST(OverlayRenderer, ThinStrokeIsNotDrawn) {
-  OverlayRenderer renderer(OverlayMediaDecoding::waiting);
+  OverlayRenderer renderer(std::make_shared<ExactPictures>());
   StageOverlay shape = shapeOverlay();
   shape.shape = OverlayShape::rectangle;
   shape.strokeHex = 0xFF0000;
@@ -196,7 +198,7 @@ TEST(OverlayRenderer, ThinStrokeIsNotDrawn) {
 }
 
 TEST(OverlayRenderer, PictureCacheEmptiesAtItsCountAndByteLimits) {
-  OverlayRenderer renderer(OverlayMediaDecoding::waiting);
+  OverlayRenderer renderer(std::make_shared<ExactPictures>());
   const PixelBuffer small = PixelBuffer::make(2, 2);
   for (int i = 0; i < 120; ++i) renderer.store(QString::number(i), small);
   EXPECT_EQ(renderer.cacheCount(), 120u);
@@ -216,18 +218,49 @@ TEST(OverlayRenderer, PictureCacheEmptiesAtItsCountAndByteLimits) {
   EXPECT_EQ(renderer.cacheBytes(), 4096u * 4096 * 4);
 }
 
+TEST(OverlayRenderer, PictureLargerThanTheByteLimitIsRefusedWithoutEmptyingTheCache) {
+  OverlayRenderer renderer(std::make_shared<ExactPictures>());
+  const PixelBuffer small = PixelBuffer::make(2, 2);
+  for (int i = 0; i < 3; ++i) renderer.store(QStringLiteral("small%1").arg(i), small);
+  const std::size_t heldBytes = renderer.cacheBytes();
+  ASSERT_GT(heldBytes, 0u);
+  // 8192 x 8200 x 4 bytes is just over 256 MB.
+  const PixelBuffer huge = PixelBuffer::make(8192, 8200);
+  ASSERT_FALSE(huge.isNull());
+  ASSERT_GT(std::size_t(huge.bytesPerRow()) * std::size_t(huge.height()), OverlayRenderer::cacheByteLimit);
+  for (int frame = 0; frame < 2; ++frame) {  // drawn on frame after frame
+    SCOPED_TRACE(frame);
+    renderer.store(QStringLiteral("huge"), huge);
+    EXPECT_FALSE(renderer.isCached(QStringLiteral("huge")));
+    EXPECT_EQ(renderer.cacheCount(), 3u);
+    EXPECT_EQ(renderer.cacheBytes(), heldBytes);
+    EXPECT_TRUE(renderer.isCached(QStringLiteral("small0")));
+  }
+}
+
 TEST(OverlayRenderer, OpenedFilesAreForgottenAtTheirLimit) {
   test::MediaFolder media;
-  OverlayRenderer renderer(OverlayMediaDecoding::waiting);
+  const auto pictures = std::make_shared<ExactPictures>();
+  OverlayRenderer renderer(pictures);
   StageOverlay image(QStringLiteral("Picture"), OverlayKind::image);
   for (int i = 0; i < 17; ++i) {
     image.path = media.path(QStringLiteral("missing-%1.png").arg(i));
     EXPECT_FALSE(renderer.render(layerOf(image), {}, hd));
   }
-  EXPECT_EQ(renderer.gifCount(), 17u);
+  EXPECT_EQ(pictures->openedCount(), 17u);
   image.path = media.path(QStringLiteral("one-more.png"));
   renderer.render(layerOf(image), {}, hd);
-  EXPECT_EQ(renderer.gifCount(), 1u);
+  EXPECT_EQ(pictures->openedCount(), 1u);
+}
+
+TEST(OverlayRenderer, WithoutAPictureProviderPictureOverlaysDrawNothing) {
+  test::MediaFolder media;
+  StageOverlay image(QStringLiteral("Picture"), OverlayKind::image);
+  image.path = media.picture(QStringLiteral("there.png"), 40, 20, QStringLiteral("lime"));
+  ASSERT_FALSE(image.path->isEmpty());
+  OverlayRenderer renderer(nullptr);
+  EXPECT_FALSE(renderer.render(layerOf(image), {}, hd));
+  EXPECT_TRUE(renderer.render(layerOf(shapeOverlay()), {}, hd));  // drawn overlays still are
 }
 
 TEST(OverlayRenderer, AnimatedImageStepsThroughItsFramesAtTheBoxSize) {
@@ -244,7 +277,7 @@ TEST(OverlayRenderer, AnimatedImageStepsThroughItsFramesAtTheBoxSize) {
   };
   const std::vector<Case> cases{{true, 0.05, 0xFFFF0000}, {true, 0.3, 0xFF00FF00}, {true, 0.7, 0xFF0000FF},
                                 {true, 1.15, 0xFFFF0000}, {false, 1.15, 0xFF0000FF}};
-  OverlayRenderer waiting(OverlayMediaDecoding::waiting);
+  OverlayRenderer waiting(std::make_shared<ExactPictures>());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
     image.loop = c.loop;
@@ -256,12 +289,13 @@ TEST(OverlayRenderer, AnimatedImageStepsThroughItsFramesAtTheBoxSize) {
   EXPECT_TRUE(waiting.isCached(OverlayRenderer::animatedKey(gif, 2, 480, 480)));
 
   // Decoding in the background: nothing until the media queue has the frame.
-  OverlayRenderer live(OverlayMediaDecoding::background);
+  const auto pictures = std::make_shared<LivePictures>();
+  OverlayRenderer live(pictures);
   image.loop = true;
   EXPECT_FALSE(live.render(layerOf(image, 0.3), {}, hd));  // opening the file
-  live.waitForMedia();
+  pictures->waitUntilIdle();
   EXPECT_FALSE(live.render(layerOf(image, 0.3), {}, hd));  // decoding the frame
-  live.waitForMedia();
+  pictures->waitUntilIdle();
   auto shown = live.render(layerOf(image, 0.3), {}, hd);
   ASSERT_TRUE(shown);
   EXPECT_EQ(pixelAt(shown->pixels, 240, 240), 0xFF00FF00u);
@@ -269,7 +303,7 @@ TEST(OverlayRenderer, AnimatedImageStepsThroughItsFramesAtTheBoxSize) {
   shown = live.render(layerOf(image, 0.7), {}, hd);
   ASSERT_TRUE(shown);
   EXPECT_EQ(pixelAt(shown->pixels, 240, 240), 0xFF00FF00u);
-  live.waitForMedia();
+  pictures->waitUntilIdle();
   shown = live.render(layerOf(image, 0.7), {}, hd);
   ASSERT_TRUE(shown);
   EXPECT_EQ(pixelAt(shown->pixels, 240, 240), 0xFF0000FFu);
@@ -279,7 +313,7 @@ TEST(OverlayRenderer, StillImageIsDecodedAtTheBoxSizeAndMissingFilesAreRetried) 
   test::MediaFolder media;
   StageOverlay image(QStringLiteral("Picture"), OverlayKind::image);
   image.path = media.path(QStringLiteral("later.png"));
-  OverlayRenderer renderer(OverlayMediaDecoding::waiting);
+  OverlayRenderer renderer(std::make_shared<ExactPictures>());
   EXPECT_FALSE(renderer.render(layerOf(image), {}, hd));
   // Made after the first try: the file opened while missing stays a still path.
   ASSERT_FALSE(media.picture(QStringLiteral("later.png"), 4000, 1000, QStringLiteral("lime")).isEmpty());

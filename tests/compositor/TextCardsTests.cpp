@@ -67,12 +67,12 @@ StudioSettings presenter(QString name, QString title) {
 }
 
 TEST(LowerThirdImage, TheBoxHoldsNameAndTitle) {
-  Compositor compositor;
-  const auto card = lowerThirdImage(compositor, presenter(QStringLiteral("Ada"), QStringLiteral("Engineer")), 1920, 1080);
+  TextImages images;
+  const auto card = lowerThirdImage(images, presenter(QStringLiteral("Ada"), QStringLiteral("Engineer")), 1920, 1080);
   ASSERT_TRUE(card);
-  const PlacedImage name = compositor.textImage(QStringLiteral("Ada"), QColor::fromRgbF(0.95f, 0.95f, 0.95f),
+  const PlacedImage name = images.textImage(QStringLiteral("Ada"), QColor::fromRgbF(0.95f, 0.95f, 0.95f),
                                                 0.034 * 1080, QFont::DemiBold);
-  const PlacedImage title = compositor.textImage(QStringLiteral("Engineer"), QColor::fromRgbF(0.79f, 0.82f, 0.87f),
+  const PlacedImage title = images.textImage(QStringLiteral("Engineer"), QColor::fromRgbF(0.79f, 0.82f, 0.87f),
                                                  0.022 * 1080, QFont::Normal);
   const LowerThirdLayout layout = lowerThirdLayout({double(name.pixels.width()), double(name.pixels.height())},
                                                    Size{double(title.pixels.width()), double(title.pixels.height())},
@@ -82,7 +82,7 @@ TEST(LowerThirdImage, TheBoxHoldsNameAndTitle) {
   const uint32_t shade = premultipliedPixel(QColor::fromRgbF(0.043f, 0.051f, 0.063f, 0.82f));
   EXPECT_LE(channelDistance(pixelAt(card->pixels, 20, card->pixels.height() / 2), shade), 2);
   EXPECT_EQ(pixelAt(card->pixels, 0, 0) >> 24, 0u);  // rounded corner
-  EXPECT_FALSE(lowerThirdImage(compositor, presenter(QString(), QStringLiteral("Engineer")), 1920, 1080));
+  EXPECT_FALSE(lowerThirdImage(images, presenter(QString(), QStringLiteral("Engineer")), 1920, 1080));
 }
 
 TEST(LowerThirdStep, DrawnOnlyWithANameTheSwitchAndSomeOpacity) {

@@ -1,4 +1,4 @@
-#include "compositor/VideoOverlayPlayer.h"
+#include "media/VideoOverlayPlayer.h"
 
 #include "media/VideoFileReader.h"
 

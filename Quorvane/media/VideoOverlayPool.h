@@ -9,7 +9,7 @@
 // guards the entries. Players are stopped (joined) outside the lock.
 
 #include "imaging/PixelBuffer.h"
-#include "model/StageOverlay.h"
+#include "media/PlaybackClip.h"
 
 #include <QString>
 
@@ -34,15 +34,15 @@ class VideoOverlayPool {
   VideoOverlayPool& operator=(const VideoOverlayPool&) = delete;
 
   // "<ID>|<path>|<loop>": one player per overlay, file and loop setting.
-  static QString key(const StageOverlay& overlay);
+  static QString key(const PlaybackClip& clip);
 
-  // The newest frame of the overlay's video; nothing before the first frame or
-  // without a path. Starts a player for an overlay seen for the first time.
-  std::optional<PixelBuffer> frame(const StageOverlay& overlay);
-  // Stops and forgets every player not needed by `overlays` (visible videos).
-  void sync(const std::vector<StageOverlay>& overlays);
-  // Plays the overlay's video again from the start.
-  void restart(const StageOverlay& overlay);
+  // The newest frame of the clip's video; nothing before the first frame or
+  // without a path. Starts a player for a clip seen for the first time.
+  std::optional<PixelBuffer> frame(const PlaybackClip& clip);
+  // Stops and forgets every player not needed by `onStage` (the visible videos).
+  void sync(const std::vector<PlaybackClip>& onStage);
+  // Plays the clip's video again from the start.
+  void restart(const PlaybackClip& clip);
 
   std::size_t playerCount() const;
 

@@ -1,4 +1,4 @@
-#include "compositor/VideoOverlayFrames.h"
+#include "media/VideoOverlayFrames.h"
 
 #include "media/BoundedWait.h"
 #include "media/VideoFileReader.h"
@@ -58,11 +58,11 @@ std::shared_ptr<VideoOverlayFrames::Generator> VideoOverlayFrames::generator(con
   return made;
 }
 
-std::optional<PixelBuffer> VideoOverlayFrames::frame(const StageOverlay& overlay, double time) {
-  if (!overlay.path || !std::isfinite(time)) return std::nullopt;
-  const std::shared_ptr<Generator> g = generator(*overlay.path);
+std::optional<PixelBuffer> VideoOverlayFrames::frame(const PlaybackClip& clip, double time) {
+  if (clip.path.isEmpty() || !std::isfinite(time)) return std::nullopt;
+  const std::shared_ptr<Generator> g = generator(clip.path);
   if (!(g->duration > 0) || !g->reader) return std::nullopt;
-  const double t = overlay.loop ? std::fmod(time, g->duration) : std::min(g->duration - 0.05, time);
+  const double t = clip.loop ? std::fmod(time, g->duration) : std::min(g->duration - 0.05, time);
   std::lock_guard guard(g->mutex);
   return g->frameAt(std::max(t, 0.0));
 }

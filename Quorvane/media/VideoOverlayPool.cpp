@@ -1,6 +1,6 @@
-#include "compositor/VideoOverlayPool.h"
+#include "media/VideoOverlayPool.h"
 
-#include "compositor/VideoOverlayPlayer.h"
+#include "media/VideoOverlayPlayer.h"
 
 #include <set>
 
@@ -17,23 +17,22 @@ VideoOverlayPool::~VideoOverlayPool() {
   for (auto& [key, player] : entries) player->stop();
 }
 
-QString VideoOverlayPool::key(const StageOverlay& overlay) {
-  return overlay.id.toString(QUuid::WithoutBraces).toUpper() + u'|' + overlay.path.value_or(QString()) + u'|' +
-         (overlay.loop ? QStringLiteral("true") : QStringLiteral("false"));
+QString VideoOverlayPool::key(const PlaybackClip& clip) {
+  return clip.id.toString(QUuid::WithoutBraces).toUpper() + u'|' + clip.path + u'|' +
+         (clip.loop ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-std::optional<PixelBuffer> VideoOverlayPool::frame(const StageOverlay& overlay) {
-  if (!overlay.path) return std::nullopt;
+std::optional<PixelBuffer> VideoOverlayPool::frame(const PlaybackClip& clip) {
+  if (clip.path.isEmpty()) return std::nullopt;
   std::lock_guard guard(lock_);
-  auto& player = entries_[key(overlay)];
-  if (!player) player = std::make_shared<VideoOverlayPlayer>(*overlay.path, overlay.loop, maximumFrameSide);
+  auto& player = entries_[key(clip)];
+  if (!player) player = std::make_shared<VideoOverlayPlayer>(clip.path, clip.loop, maximumFrameSide);
   return player->latest();
 }
 
-void VideoOverlayPool::sync(const std::vector<StageOverlay>& overlays) {
+void VideoOverlayPool::sync(const std::vector<PlaybackClip>& onStage) {
   std::set<QString> keep;
-  for (const StageOverlay& overlay : overlays)
-    if (overlay.kind == OverlayKind::video && overlay.visible) keep.insert(key(overlay));
+  for (const PlaybackClip& clip : onStage) keep.insert(key(clip));
   std::vector<std::shared_ptr<VideoOverlayPlayer>> dropped;
   {
     std::lock_guard guard(lock_);
@@ -50,11 +49,11 @@ void VideoOverlayPool::sync(const std::vector<StageOverlay>& overlays) {
   dropped.clear();
 }
 
-void VideoOverlayPool::restart(const StageOverlay& overlay) {
+void VideoOverlayPool::restart(const PlaybackClip& clip) {
   std::shared_ptr<VideoOverlayPlayer> player;
   {
     std::lock_guard guard(lock_);
-    if (auto found = entries_.find(key(overlay)); found != entries_.end()) player = found->second;
+    if (auto found = entries_.find(key(clip)); found != entries_.end()) player = found->second;
   }
   if (player) player->restart();
 }

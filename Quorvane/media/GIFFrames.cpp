@@ -1,4 +1,4 @@
-#include "compositor/GIFFrames.h"
+#include "media/GIFFrames.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 // request for a file waits at most durationBound for its length.
 
 #include "imaging/PixelBuffer.h"
-#include "model/StageOverlay.h"
+#include "media/PlaybackClip.h"
 
 #include <QString>
 
@@ -39,7 +39,7 @@ class VideoOverlayFrames {
   // length; otherwise it stops 0.05 s before the end; before 0, the first frame.
   // Nothing without a path, for a file that can't be read (from then on), or
   // when the frame can't be decoded.
-  std::optional<PixelBuffer> frame(const StageOverlay& overlay, double time);
+  std::optional<PixelBuffer> frame(const PlaybackClip& clip, double time);
 
  private:
   struct Generator;

@@ -1,8 +1,8 @@
 #include "media/MediaFixtures.h"
 
-#include "compositor/GIFFrames.h"
-#include "compositor/VideoOverlayFrames.h"
-#include "compositor/VideoOverlayPool.h"
+#include "media/GIFFrames.h"
+#include "media/VideoOverlayFrames.h"
+#include "media/VideoOverlayPool.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,7 @@ class OverlayMediaTest : public ::testing::Test {
  protected:
   test::MediaFolder media;
 
-  StageOverlay videoOverlay(const QString& path, bool loop) const {
-    StageOverlay o(QStringLiteral("Clip"), OverlayKind::video);
-    o.path = path;
-    o.loop = loop;
-    return o;
-  }
+  static PlaybackClip videoOverlay(const QString& path, bool loop) { return {QUuid::createUuid(), path, loop}; }
 };
 
 TEST_F(OverlayMediaTest, GifTimingFollowsTheFrameDelays) {
@@ -121,8 +116,7 @@ TEST_F(OverlayMediaTest, ExportFramesMatchTheTimeOnTheClip) {
 
 TEST_F(OverlayMediaTest, ExportFramesOfNothingAreNothing) {
   VideoOverlayFrames source;
-  StageOverlay noPath(QStringLiteral("Clip"), OverlayKind::video);
-  EXPECT_FALSE(source.frame(noPath, 1));
+  EXPECT_FALSE(source.frame(PlaybackClip{QUuid::createUuid(), QString(), true}, 1));
   const QString missing = media.path(QStringLiteral("missing.mp4"));
   EXPECT_FALSE(source.frame(videoOverlay(missing, true), 0));
   // A file that could not be read stays unread for this source.
@@ -131,7 +125,7 @@ TEST_F(OverlayMediaTest, ExportFramesOfNothingAreNothing) {
   EXPECT_TRUE(VideoOverlayFrames().frame(videoOverlay(missing, true), 0));
 }
 
-std::optional<PixelBuffer> waitForFrame(VideoOverlayPool& pool, const StageOverlay& overlay) {
+std::optional<PixelBuffer> waitForFrame(VideoOverlayPool& pool, const PlaybackClip& overlay) {
   for (int i = 0; i < 300; ++i) {
     if (auto frame = pool.frame(overlay)) return frame;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -143,10 +137,10 @@ TEST_F(OverlayMediaTest, LivePoolPlaysOnePlayerPerOverlayFileAndLoopSetting) {
   const QString clip = media.indexedClip(QStringLiteral("indexed.mp4"), 10);
   ASSERT_FALSE(clip.isEmpty());
   VideoOverlayPool pool;
-  StageOverlay a = videoOverlay(clip, true);
+  PlaybackClip a = videoOverlay(clip, true);
   a.id = QUuid(QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}"));
   EXPECT_EQ(VideoOverlayPool::key(a), QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E|") + clip + "|true");
-  const StageOverlay b = videoOverlay(clip, true);
+  const PlaybackClip b = videoOverlay(clip, true);
 
   auto first = waitForFrame(pool, a);
   ASSERT_TRUE(first);
@@ -154,21 +148,18 @@ TEST_F(OverlayMediaTest, LivePoolPlaysOnePlayerPerOverlayFileAndLoopSetting) {
   ASSERT_TRUE(waitForFrame(pool, b));
   EXPECT_EQ(pool.playerCount(), 2u);  // same file, different overlays
 
-  StageOverlay aOnce = a;
+  PlaybackClip aOnce = a;
   aOnce.loop = false;  // a new key: a new player at once, the old one stops at the next sync
   ASSERT_TRUE(waitForFrame(pool, aOnce));
   EXPECT_EQ(pool.playerCount(), 3u);
   pool.sync({aOnce, b});
   EXPECT_EQ(pool.playerCount(), 2u);
 
-  StageOverlay hidden = b;
-  hidden.visible = false;
-  StageOverlay text(QStringLiteral("Words"), OverlayKind::text);
-  pool.sync({aOnce, hidden, text});
+  pool.sync({aOnce});  // b left the stage
   EXPECT_EQ(pool.playerCount(), 1u);
+  ASSERT_TRUE(waitForFrame(pool, aOnce));  // the one kept still plays
 
-  StageOverlay noPath(QStringLiteral("Clip"), OverlayKind::video);
-  EXPECT_FALSE(pool.frame(noPath));
+  EXPECT_FALSE(pool.frame(PlaybackClip{QUuid::createUuid(), QString(), true}));
   EXPECT_EQ(pool.playerCount(), 1u);
 }
 
@@ -176,7 +167,7 @@ TEST_F(OverlayMediaTest, LivePoolShowsTheNewestFrameAndHoldsTheLastOne) {
   const QString clip = media.indexedClip(QStringLiteral("short.mp4"), 3);
   ASSERT_FALSE(clip.isEmpty());
   VideoOverlayPool pool;
-  const StageOverlay once = videoOverlay(clip, false);
+  const PlaybackClip once = videoOverlay(clip, false);
   ASSERT_TRUE(waitForFrame(pool, once));
   // Played once through (0.3 s), it stays on its last frame.
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
