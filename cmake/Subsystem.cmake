@@ -9,6 +9,16 @@ function(qv_subsystem name)
   target_link_libraries(qv_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+# The environment every test runs in. Under ThreadSanitizer the fork-spawn shim
+# (tests/tools) is preloaded so QProcess spawns fork-style.
+function(qv_test_environment out)
+  set(env "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(QV_SANITIZE STREQUAL "thread")
+    list(APPEND env "LD_PRELOAD=$<TARGET_FILE:qv_fork_spawn>")
+  endif()
+  set(${out} "${env}" PARENT_SCOPE)
+endfunction()
+
 # qv_test(<name> DEPENDS <targets...> [LABELS <labels...>] [WRAPPER <script>])
 # One test executable per subsystem folder under tests/. WRAPPER runs the executable
 # through a script that first starts the peers it needs (a session bus, a keyring).
@@ -23,9 +33,8 @@ function(qv_test name)
   else()
     add_test(NAME ${name} COMMAND test_${name})
   endif()
-  set_tests_properties(${name} PROPERTIES
-    LABELS "${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  qv_test_environment(env)
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${env}")
 endfunction()
 
 # qv_fuzz(<name> SOURCES <files...> DEPENDS <targets...> CORPUS <dirs...> [SECONDS <n>])
@@ -43,8 +52,8 @@ function(qv_fuzz name)
   else()
     add_executable(fuzz_${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/MutationMain.cpp)
     add_test(NAME fuzz_${name} COMMAND $<TARGET_FILE:fuzz_${name}> -max_total_time=${ARG_SECONDS} -seed=1 ${ARG_CORPUS})
-    set_tests_properties(fuzz_${name} PROPERTIES LABELS "fuzz"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    qv_test_environment(env)
+    set_tests_properties(fuzz_${name} PROPERTIES LABELS "fuzz" ENVIRONMENT "${env}")
   endif()
   target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/Quorvane ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPENDS})

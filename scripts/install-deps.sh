@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quorvane needs to build and run, and (with --test)
-# the extra programs its tests start. Safe to run again: apt skips what is there.
+# Installs the Debian packages Quorvane needs to build and run, then the vision
+# models (scripts/install-models.sh). Safe to run again: on a complete machine it
+# installs nothing and needs no network.
+#   scripts/install-deps.sh                build and run the application
+#   scripts/install-deps.sh --test         also every program the tests start
+#   scripts/install-deps.sh --test --fuzz  also clang, for scripts/fuzz.sh
+#   scripts/install-deps.sh --list [...]   print the package names, install nothing
+# Every name is a real package name (not a virtual one), so dpkg-query can tell
+# whether it is installed.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 build_pkgs=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libqt6svg6-dev qt6-image-formats-plugins libgl-dev
+  qt6-svg-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev qtkeychain-qt6-dev libsecret-1-0
   libopencv-dev libflatbuffers-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-randr0-dev libxcb-xfixes0-dev
   libxcb-damage0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxcursor-dev adwaita-icon-theme
   libpulse-dev libv4l-dev libudev-dev
+  # install-models.sh fetches the model tarballs over HTTPS.
+  curl ca-certificates
 )
 test_pkgs=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -23,35 +33,52 @@ test_pkgs=(
   ffmpeg
   python3-imageio
 )
+fuzz_pkgs=(clang)
+
+with_test=0 with_fuzz=0 list_only=0
+for arg in "$@"; do
+  case "$arg" in
+    --test) with_test=1 ;;
+    --fuzz) with_fuzz=1 ;;
+    --list) list_only=1 ;;
+    *) echo "usage: $0 [--test] [--fuzz] [--list]" >&2; exit 2 ;;
+  esac
+done
 
 want=("${build_pkgs[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-  want+=("${test_pkgs[@]}")
+((with_test)) && want+=("${test_pkgs[@]}")
+((with_fuzz)) && want+=("${fuzz_pkgs[@]}")
+if ((list_only)); then
+  printf '%s\n' "${want[@]}"
+  exit 0
 fi
+
+install_models() {
+  # The background effects need the vision models; the application runs without
+  # them, but the tests must not: with --test a failed download is an error.
+  if ((with_test)); then
+    "$here/install-models.sh"
+  else
+    "$here/install-models.sh" || echo "Vision models not installed: background effects will be unavailable." >&2
+  fi
+}
 
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-install_models() {
-  # The background effects need the vision models; the application runs without
-  # them, but the tests must not: with --test a failed download is an error.
-  if [[ "${1:-}" == "--test" ]]; then
-    "$(dirname "$0")/install-models.sh"
-  else
-    "$(dirname "$0")/install-models.sh" || echo "Vision models not installed: background effects will be unavailable." >&2
+
+if ((${#missing[@]} > 0)); then
+  echo "Installing ${#missing[@]} packages: ${missing[*]}"
+  SUDO=()
+  if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || { echo "install-deps: run as root, or install sudo, to install: ${missing[*]}" >&2; exit 1; }
+    SUDO=(sudo)
   fi
-}
-
-if ((${#missing[@]} == 0)); then
+  export DEBIAN_FRONTEND=noninteractive
+  "${SUDO[@]}" apt-get update -qq
+  "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
   echo "All packages present."
-  install_models "${1:-}"
-  exit 0
 fi
-
-SUDO=""
-if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-install_models "${1:-}"
+install_models

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Fails when a folder under Quorvane/ (or CameraExtension/) includes a header from a
+# folder it may not depend on. Dependencies point down: platform at the bottom,
+# the views (app) at the top. Includes are read as "folder/File.h" from the
+# Quorvane/ include root, or relative to the including file.
+#   scripts/check-includes.sh [SOURCE_ROOT]
+set -euo pipefail
+root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
+
+# folder: the folders it may include besides itself.
+# A folder missing here is an error: a new folder needs its place in this table.
+table='
+platform:
+imaging: platform
+model: platform
+media: platform imaging
+vision: platform imaging
+compositor: platform imaging model media
+capture: platform imaging model media vision
+capture/picker: platform imaging model media vision capture
+takes: platform imaging model media compositor
+outputs: platform imaging model media compositor
+engine: platform imaging model media vision capture compositor takes outputs
+app: platform imaging model media vision capture capture/picker compositor takes outputs engine
+CameraExtension: platform imaging
+'
+# One include that is on its way out (media no longer depends on model once
+# MediaProbe stops reading overlay records); no other file may add such an include.
+exceptions='
+media/MediaProbe.h model/StageOverlay.h
+'
+
+declare -A allowed
+while read -r key rest; do
+  [[ -z "$key" ]] && continue
+  allowed[${key%:}]=" ${key%:} $rest "
+done <<<"$table"
+
+# Sets key to the table entry for a folder: "capture/picker" as itself, otherwise
+# its first part; the Quorvane/ root itself (main.cpp) counts as the app.
+key_for() {
+  if [[ -z "$1" ]]; then key=app
+  elif [[ -n "${allowed[$1]+set}" ]]; then key=$1
+  else key=${1%%/*}
+  fi
+}
+
+# Sets path to a/c for a/b/../c.
+normalise() {
+  local -a parts out=()
+  local p
+  IFS=/ read -ra parts <<<"$1"
+  for p in "${parts[@]}"; do
+    case "$p" in
+      '' | .) ;;
+      ..) ((${#out[@]} > 0)) && unset 'out[-1]' ;;
+      *) out+=("$p") ;;
+    esac
+  done
+  local IFS=/
+  path="${out[*]}"
+}
+
+failures=0
+files=0
+fail() { echo "$1" >&2; failures=$((failures + 1)); }
+
+# scan BASE PREFIX: the sources under BASE; PREFIX is how the table names BASE.
+scan() {
+  local base=$1 prefix=$2 file rel dir from to header number text key path
+  local -A unknown
+  [[ -d "$base" ]] || return 0
+  files=$((files + $(find "$base" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) | wc -l)))
+  while IFS=: read -r file number text; do
+    rel=${file#"$base"/}
+    dir=${rel%/*}
+    [[ "$dir" == "$rel" ]] && dir=""
+    dir=$prefix${dir:+${prefix:+/}$dir}
+    key_for "$dir"; from=$key
+    if [[ -z "${allowed[$from]+set}" ]]; then
+      [[ -n "${unknown[$from]+set}" ]] || fail "$file: folder '$from' is not in the include table of scripts/check-includes.sh"
+      unknown[$from]=1
+      continue
+    fi
+    header=${text#*\"}
+    header=${header%%\"*}
+    [[ "$header" == */* ]] || continue  # beside the including file
+    if [[ "$header" == ../* || "$header" == ./* ]]; then normalise "$dir/$header"; else path=$header; fi
+    key_for "${path%/*}"; to=$key
+    [[ -n "${allowed[$to]+set}" ]] || continue  # a library's header, not one of ours
+    [[ "${allowed[$from]}" == *" $to "* ]] && continue
+    [[ "$exceptions" == *$'\n'"${rel} ${path}"$'\n'* ]] && continue
+    fail "$file:$number: '$from' may not include \"$header\" ('$to' is not below it)"
+  done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' \
+             '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$base" || true)
+}
+
+scan "$root/Quorvane" ""
+scan "$root/CameraExtension" "CameraExtension"
+
+if ((files == 0)); then
+  echo "check-includes: no sources under $root/Quorvane" >&2
+  exit 1
+fi
+if ((failures > 0)); then
+  echo "check-includes: $failures includes against the direction of dependencies" >&2
+  exit 1
+fi
+echo "check-includes: $files files, every include points down."

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs scripts/check-includes.sh on small trees made here, one per case: includes
+# that point down pass, upward and sideways ones fail with the offending line.
+set -euo pipefail
+checker=$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-includes.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# expect NAME pass|fail MESSAGE FILE=LINE...  (MESSAGE: a text the output must hold)
+expect() {
+  local name=$1 want=$2 message=$3 spec file status=0 out
+  shift 3
+  local tree="$work/$name"
+  mkdir -p "$tree/Quorvane/platform"
+  echo '#pragma once' >"$tree/Quorvane/platform/Base.h"
+  for spec in "$@"; do
+    file=$tree/${spec%%=*}
+    mkdir -p "$(dirname "$file")"
+    printf '%s\n' "${spec#*=}" >>"$file"
+  done
+  out=$("$checker" "$tree" 2>&1) || status=$?
+  local got=pass
+  ((status == 0)) || got=fail
+  if [[ "$got" != "$want" || "$out" != *"$message"* ]]; then
+    echo "FAILED $name: expected $want with \"$message\", got $got (status $status):"
+    echo "$out" | sed 's/^/    /'
+    failed=$((failed + 1))
+  else
+    echo "ok     $name"
+  fi
+}
+
+expect down pass "every include points down" \
+  'Quorvane/imaging/Image.h=#include "platform/Base.h"' \
+  'Quorvane/media/Reader.cpp=#include "imaging/Image.h"' \
+  'Quorvane/compositor/Frame.cpp=#include "media/Reader.h"' \
+  'Quorvane/app/Window.cpp=#include "compositor/Frame.h"' \
+  'Quorvane/main.cpp=#include "app/Window.h"'
+expect same-folder-and-libraries pass "every include points down" \
+  'Quorvane/imaging/Image.cpp=#include "Image.h"' \
+  'Quorvane/imaging/Image.h=#include "nlohmann/json.hpp"' \
+  'Quorvane/imaging/Image.h=#include <QImage>'
+expect upward fail "Quorvane/imaging/Image.h:2: 'imaging' may not include \"compositor/Frame.h\"" \
+  'Quorvane/imaging/Image.h=#include "platform/Base.h"' \
+  'Quorvane/imaging/Image.h=#include "compositor/Frame.h"'
+expect upward-with-spaces fail "'platform' may not include \"model/Scene.h\"" \
+  'Quorvane/platform/Files.cpp=  #  include "model/Scene.h"'
+expect sideways fail "'vision' may not include \"capture/CameraSource.h\"" \
+  'Quorvane/vision/Mask.cpp=#include "capture/CameraSource.h"'
+expect relative-upward fail "'platform' may not include \"../model/Scene.h\"" \
+  'Quorvane/platform/Files.cpp=#include "../model/Scene.h"'
+expect picker-over-capture pass "every include points down" \
+  'Quorvane/capture/picker/Picker.cpp=#include "capture/ScreenSource.h"'
+expect capture-under-picker fail "'capture' may not include \"capture/picker/Picker.h\"" \
+  'Quorvane/capture/ScreenSource.cpp=#include "capture/picker/Picker.h"'
+expect model-above-media fail "'model' may not include \"media/Reader.h\"" \
+  'Quorvane/model/Scene.cpp=#include "media/Reader.h"'
+expect camera-extension-below pass "every include points down" \
+  'CameraExtension/Daemon.cpp=#include "platform/Base.h"' \
+  'CameraExtension/Daemon.cpp=#include "imaging/Image.h"'
+expect camera-extension-upward fail "'CameraExtension' may not include \"model/Scene.h\"" \
+  'CameraExtension/Daemon.cpp=#include "model/Scene.h"'
+expect unknown-folder fail "folder 'gadgets' is not in the include table" \
+  'Quorvane/gadgets/Gadget.cpp=#include "platform/Base.h"'
+expect exception-is-one-file fail "'media' may not include \"model/StageOverlay.h\"" \
+  'Quorvane/media/MediaProbe.h=#include "model/StageOverlay.h"' \
+  'Quorvane/media/Other.h=#include "model/StageOverlay.h"'
+expect commented-out pass "every include points down" \
+  'Quorvane/imaging/Image.h=// #include "compositor/Frame.h"'
+
+if ((failed > 0)); then
+  echo "$failed include-check cases failed"
+  exit 1
+fi
