@@ -1,0 +1,344 @@
+#include "media/MovieWriter.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+constexpr AVRational nanos{1, 1'000'000'000};
+
+QString ffmpegError(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return QString::fromUtf8(text);
+}
+
+struct CodecDeleter {
+  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameDeleter {
+  void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketDeleter {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FifoDeleter {
+  void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); }
+};
+struct SwsDeleter {
+  void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+
+using CodecPtr = std::unique_ptr<AVCodecContext, CodecDeleter>;
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+
+struct Track {
+  CodecPtr codec;
+  AVStream* stream = nullptr;
+};
+
+struct AudioTrack : Track {
+  std::unique_ptr<AVAudioFifo, FifoDeleter> fifo;
+  FramePtr frame;
+  // The queue holds the samples [encodedEnd, queuedEnd) of the track's timeline.
+  int64_t queuedEnd = 0;
+  int64_t encodedEnd = 0;
+};
+
+struct VideoTrack : Track {
+  std::unique_ptr<SwsContext, SwsDeleter> scaler;
+  FramePtr frame;
+  int64_t lastPts = INT64_MIN;
+  int64_t written = 0;
+};
+
+}  // namespace
+
+struct MovieWriter::Impl {
+  AVFormatContext* format = nullptr;
+  std::optional<VideoTrack> video;
+  std::vector<AudioTrack> audio;
+  std::unique_ptr<AVPacket, PacketDeleter> packet{av_packet_alloc()};
+  bool headerWritten = false;
+  bool finished = false;
+  QString error;
+
+  ~Impl() {
+    if (format) {
+      if (format->pb) avio_closep(&format->pb);
+      avformat_free_context(format);
+    }
+  }
+
+  bool fail(const QString& what, int code) {
+    error = what + QStringLiteral(": ") + ffmpegError(code);
+    return false;
+  }
+
+  // Sends one frame (or the end, with null) and writes what the encoder gives back.
+  bool encode(Track& track, AVFrame* frame) {
+    int rc = avcodec_send_frame(track.codec.get(), frame);
+    if (rc < 0 && rc != AVERROR_EOF) return fail(QStringLiteral("Couldn't encode"), rc);
+    for (;;) {
+      rc = avcodec_receive_packet(track.codec.get(), packet.get());
+      if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
+      if (rc < 0) return fail(QStringLiteral("Couldn't encode"), rc);
+      av_packet_rescale_ts(packet.get(), track.codec->time_base, track.stream->time_base);
+      packet->stream_index = track.stream->index;
+      rc = av_interleaved_write_frame(format, packet.get());
+      if (rc < 0) return fail(QStringLiteral("Couldn't write"), rc);
+    }
+  }
+
+  bool addVideo(const VideoTrackSettings& s);
+  bool addAudio(const AudioTrackSettings& s);
+  bool encodeQueuedAudio(AudioTrack& t, bool final);
+};
+
+namespace {
+
+bool openEncoder(AVCodecContext* c, const AVCodec* codec, AVDictionary** options, QString* error) {
+  const int rc = avcodec_open2(c, codec, options);
+  if (rc < 0) *error = QStringLiteral("Couldn't open the %1 encoder: ").arg(QString::fromUtf8(codec->name)) + ffmpegError(rc);
+  return rc >= 0;
+}
+
+}  // namespace
+
+bool MovieWriter::Impl::addVideo(const VideoTrackSettings& s) {
+  const bool hevc = s.codec == VideoTrackSettings::Codec::hevc;
+  const AVCodec* codec = avcodec_find_encoder_by_name(hevc ? "libx265" : "libx264");
+  if (!codec) {
+    error = QStringLiteral("No %1 encoder in this FFmpeg").arg(hevc ? "libx265" : "libx264");
+    return false;
+  }
+  if (s.width <= 0 || s.height <= 0 || s.width % 2 || s.height % 2 || s.width > PixelBuffer::maximumSide ||
+      s.height > PixelBuffer::maximumSide) {
+    error = QStringLiteral("A movie can't be %1 × %2 pixels").arg(s.width).arg(s.height);
+    return false;
+  }
+  VideoTrack t;
+  t.codec.reset(avcodec_alloc_context3(codec));
+  AVCodecContext* c = t.codec.get();
+  const int fps = std::clamp(s.fps, 1, 240);
+  c->width = s.width;
+  c->height = s.height;
+  c->pix_fmt = AV_PIX_FMT_YUV420P;
+  c->time_base = AVRational{1, 90000};
+  c->framerate = AVRational{fps, 1};
+  c->gop_size = std::max(1, s.keyFrameInterval);
+  c->max_b_frames = 0;  // no reordering: every frame is decodable as soon as it is written
+  c->bit_rate = s.bitRate;
+  c->thread_count = s.threads;
+  c->color_primaries = AVCOL_PRI_BT709;
+  c->color_trc = AVCOL_TRC_BT709;
+  c->colorspace = AVCOL_SPC_BT709;
+  c->color_range = AVCOL_RANGE_MPEG;
+  if (format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "preset", s.preset.toUtf8().constData(), 0);
+  if (hevc)
+    av_dict_set(&options, "x265-params", "log-level=error:bframes=0", 0);
+  else
+    av_dict_set(&options, "profile", "high", 0);
+  const bool opened = openEncoder(c, codec, &options, &error);
+  av_dict_free(&options);
+  if (!opened) return false;
+
+  t.stream = avformat_new_stream(format, nullptr);
+  if (!t.stream) return fail(QStringLiteral("Couldn't add a video track"), AVERROR(ENOMEM));
+  avcodec_parameters_from_context(t.stream->codecpar, c);
+  if (hevc) t.stream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');  // the tag players expect in MOV/MP4
+  t.stream->time_base = c->time_base;
+  t.stream->avg_frame_rate = c->framerate;
+
+  t.frame.reset(av_frame_alloc());
+  t.frame->format = c->pix_fmt;
+  t.frame->width = c->width;
+  t.frame->height = c->height;
+  if (av_frame_get_buffer(t.frame.get(), 0) < 0) return fail(QStringLiteral("Couldn't allocate a frame"), AVERROR(ENOMEM));
+  t.scaler.reset(sws_getContext(c->width, c->height, AV_PIX_FMT_BGRA, c->width, c->height, AV_PIX_FMT_YUV420P,
+                                SWS_BILINEAR, nullptr, nullptr, nullptr));
+  if (!t.scaler) return fail(QStringLiteral("Couldn't convert pictures"), AVERROR(EINVAL));
+  const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+  sws_setColorspaceDetails(t.scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+  video = std::move(t);
+  return true;
+}
+
+bool MovieWriter::Impl::addAudio(const AudioTrackSettings& s) {
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+  if (!codec) {
+    error = QStringLiteral("No AAC encoder in this FFmpeg");
+    return false;
+  }
+  AudioTrack t;
+  t.codec.reset(avcodec_alloc_context3(codec));
+  AVCodecContext* c = t.codec.get();
+  c->sample_fmt = AV_SAMPLE_FMT_FLTP;
+  c->sample_rate = std::clamp(s.sampleRate, 8000, 192000);
+  av_channel_layout_default(&c->ch_layout, std::clamp(s.channels, 1, 8));
+  c->bit_rate = s.bitRate;
+  c->time_base = AVRational{1, c->sample_rate};
+  if (format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if (!openEncoder(c, codec, nullptr, &error)) return false;
+  t.stream = avformat_new_stream(format, nullptr);
+  if (!t.stream) return fail(QStringLiteral("Couldn't add a sound track"), AVERROR(ENOMEM));
+  avcodec_parameters_from_context(t.stream->codecpar, c);
+  t.stream->time_base = c->time_base;
+  t.fifo.reset(av_audio_fifo_alloc(c->sample_fmt, c->ch_layout.nb_channels, c->frame_size * 4));
+  t.frame.reset(av_frame_alloc());
+  t.frame->format = c->sample_fmt;
+  t.frame->nb_samples = c->frame_size;
+  t.frame->sample_rate = c->sample_rate;
+  av_channel_layout_copy(&t.frame->ch_layout, &c->ch_layout);
+  if (!t.fifo || av_frame_get_buffer(t.frame.get(), 0) < 0)
+    return fail(QStringLiteral("Couldn't allocate sound buffers"), AVERROR(ENOMEM));
+  audio.push_back(std::move(t));
+  return true;
+}
+
+bool MovieWriter::Impl::encodeQueuedAudio(AudioTrack& t, bool final) {
+  const int frameSize = t.codec->frame_size;
+  while (av_audio_fifo_size(t.fifo.get()) >= frameSize || (final && av_audio_fifo_size(t.fifo.get()) > 0)) {
+    if (av_frame_make_writable(t.frame.get()) < 0) return fail(QStringLiteral("Couldn't encode"), AVERROR(ENOMEM));
+    const int n = av_audio_fifo_read(t.fifo.get(), reinterpret_cast<void**>(t.frame->data), frameSize);
+    if (n < frameSize) {  // the last, short frame: pad with silence
+      for (int ch = 0; ch < t.codec->ch_layout.nb_channels; ++ch)
+        std::fill_n(reinterpret_cast<float*>(t.frame->data[ch]) + n, frameSize - n, 0.0f);
+    }
+    t.frame->pts = t.encodedEnd;
+    t.encodedEnd += frameSize;
+    if (!encode(t, t.frame.get())) return false;
+  }
+  return true;
+}
+
+MovieWriter::MovieWriter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+MovieWriter::~MovieWriter() {
+  if (impl_ && impl_->headerWritten && !impl_->finished) finish();
+}
+
+std::unique_ptr<MovieWriter> MovieWriter::create(const QString& path, const MovieSettings& settings, QString* error) {
+  auto impl = std::make_unique<Impl>();
+  const QByteArray file = path.toUtf8();
+  auto failed = [&](QString why) {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  int rc = avformat_alloc_output_context2(&impl->format, nullptr, nullptr, file.constData());
+  if (rc < 0 || !impl->format) return failed(QStringLiteral("Couldn't make a movie named %1: ").arg(path) + ffmpegError(rc));
+  if (settings.video && !impl->addVideo(*settings.video)) return failed(impl->error);
+  for (const AudioTrackSettings& a : settings.audio)
+    if (!impl->addAudio(a)) return failed(impl->error);
+  rc = avio_open(&impl->format->pb, file.constData(), AVIO_FLAG_WRITE);
+  if (rc < 0) return failed(QStringLiteral("Couldn't create %1: ").arg(path) + ffmpegError(rc));
+  // Fragments with an empty index up front: whatever was flushed stays playable.
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+default_base_moof", 0);
+  av_dict_set_int(&options, "frag_duration", static_cast<int64_t>(std::max(settings.fragmentSeconds, 0.05) * 1e6), 0);
+  av_dict_set(&options, "flush_packets", "1", 0);
+  rc = avformat_write_header(impl->format, &options);
+  av_dict_free(&options);
+  if (rc < 0) return failed(QStringLiteral("Couldn't start %1: ").arg(path) + ffmpegError(rc));
+  impl->headerWritten = true;
+  return std::unique_ptr<MovieWriter>(new MovieWriter(std::move(impl)));
+}
+
+bool MovieWriter::appendVideo(const PixelBuffer& bgra, int64_t timeNanos) {
+  Impl& d = *impl_;
+  if (d.finished || !d.video || bgra.isNull() || bgra.format() != PixelFormat::bgra32Premultiplied) return false;
+  VideoTrack& v = *d.video;
+  if (bgra.width() != v.codec->width || bgra.height() != v.codec->height) {
+    lastError_ = QStringLiteral("A %1 × %2 picture can't go into a %3 × %4 movie")
+                     .arg(bgra.width()).arg(bgra.height()).arg(v.codec->width).arg(v.codec->height);
+    return false;
+  }
+  const int64_t pts = av_rescale_q(timeNanos, nanos, v.codec->time_base);
+  if (pts <= v.lastPts || timeNanos < 0) return false;
+  if (av_frame_make_writable(v.frame.get()) < 0) return false;
+  const uint8_t* src[1] = {bgra.data()};
+  const int srcStride[1] = {bgra.bytesPerRow()};
+  sws_scale(v.scaler.get(), src, srcStride, 0, bgra.height(), v.frame->data, v.frame->linesize);
+  v.frame->pts = pts;
+  if (!d.encode(v, v.frame.get())) {
+    lastError_ = d.error;
+    return false;
+  }
+  v.lastPts = pts;
+  ++v.written;
+  return true;
+}
+
+bool MovieWriter::appendAudio(size_t track, const float* interleaved, size_t frames, int64_t timeNanos) {
+  Impl& d = *impl_;
+  if (d.finished || track >= d.audio.size() || timeNanos < 0) return false;
+  AudioTrack& t = d.audio[track];
+  const int channels = t.codec->ch_layout.nb_channels;
+  const int rate = t.codec->sample_rate;
+  const int64_t start = av_rescale_q(timeNanos, nanos, AVRational{1, rate});
+  // Within 20 ms of where the last buffer ended counts as contiguous (clock jitter).
+  const int64_t tolerance = rate / 50;
+  int64_t skip = 0;
+  if (start > t.queuedEnd + tolerance) {
+    const int64_t gap = start - t.queuedEnd;
+    if (gap > int64_t{rate} * 10) {
+      // A long silence isn't stored: close the frames so far and restart the track's clock there.
+      if (!d.encodeQueuedAudio(t, true)) return false;
+      t.queuedEnd = t.encodedEnd = start;
+    } else {
+      const std::vector<float> zeros(static_cast<size_t>(gap), 0.0f);
+      std::vector<void*> planes(static_cast<size_t>(channels), const_cast<float*>(zeros.data()));
+      if (av_audio_fifo_write(t.fifo.get(), planes.data(), static_cast<int>(gap)) < gap) return false;
+      t.queuedEnd += gap;
+    }
+  } else if (start < t.queuedEnd - tolerance) {
+    skip = std::min<int64_t>(t.queuedEnd - start, static_cast<int64_t>(frames));  // already covered
+  }
+  const size_t kept = frames - static_cast<size_t>(skip);
+  if (kept > 0) {
+    std::vector<std::vector<float>> planar(static_cast<size_t>(channels), std::vector<float>(kept));
+    for (size_t i = 0; i < kept; ++i)
+      for (int ch = 0; ch < channels; ++ch)
+        planar[static_cast<size_t>(ch)][i] = interleaved[(i + static_cast<size_t>(skip)) * static_cast<size_t>(channels) + static_cast<size_t>(ch)];
+    std::vector<void*> planes;
+    for (auto& p : planar) planes.push_back(p.data());
+    if (av_audio_fifo_write(t.fifo.get(), planes.data(), static_cast<int>(kept)) < static_cast<int>(kept)) return false;
+    t.queuedEnd += static_cast<int64_t>(kept);
+  }
+  if (!d.encodeQueuedAudio(t, false)) {
+    lastError_ = d.error;
+    return false;
+  }
+  return true;
+}
+
+bool MovieWriter::finish() {
+  Impl& d = *impl_;
+  if (d.finished) return d.error.isEmpty();
+  d.finished = true;
+  bool ok = true;
+  for (AudioTrack& t : d.audio) ok = d.encodeQueuedAudio(t, true) && d.encode(t, nullptr) && ok;
+  if (d.video) ok = d.encode(*d.video, nullptr) && ok;
+  const int rc = av_write_trailer(d.format);
+  if (rc < 0) ok = d.fail(QStringLiteral("Couldn't finish the movie"), rc);
+  const int closed = avio_closep(&d.format->pb);
+  if (closed < 0) ok = d.fail(QStringLiteral("Couldn't close the movie"), closed);
+  if (!ok) lastError_ = d.error;
+  return ok;
+}
+
+int64_t MovieWriter::videoFramesWritten() const { return impl_->video ? impl_->video->written : 0; }
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+#pragma once
+// Writes one movie file with FFmpeg: at most one video track fed with BGRA
+// pictures and any number of AAC tracks fed with interleaved float sound, each
+// stamped in nanoseconds from the movie's start. The file is fragmented (a small
+// index every half second), so a process that dies mid-recording still leaves
+// a movie that players read up to its last fragment.
+//
+// Thread: one thread at a time (a caller that feeds from several threads holds
+// its own lock). Encoding runs on the caller's thread; it is CPU work, never
+// call it on the render queue or the main thread.
+
+#include "imaging/PixelBuffer.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+struct VideoTrackSettings {
+  enum class Codec { h264, hevc };
+  Codec codec = Codec::h264;
+  int width = 1920;   // even sides: 4:2:0 needs them
+  int height = 1080;
+  int fps = 30;
+  int64_t bitRate = 0;          // bits per second, average
+  int keyFrameInterval = 60;    // frames
+  // Encoder speed: the libx264/libx265 preset name.
+  QString preset = QStringLiteral("veryfast");
+  int threads = 0;  // 0: the encoder's own choice
+};
+
+struct AudioTrackSettings {
+  int channels = 1;
+  int64_t bitRate = 128000;
+  int sampleRate = 48000;
+};
+
+struct MovieSettings {
+  std::optional<VideoTrackSettings> video;
+  std::vector<AudioTrackSettings> audio;
+  // Seconds of media per fragment; a killed writer loses at most this much.
+  double fragmentSeconds = 0.5;
+};
+
+class MovieWriter {
+ public:
+  ~MovieWriter();
+  MovieWriter(const MovieWriter&) = delete;
+  MovieWriter& operator=(const MovieWriter&) = delete;
+
+  // Creates the file (".mov" or ".mp4" by its name) and opens the encoders;
+  // nothing when that fails, with the reason in `error`.
+  static std::unique_ptr<MovieWriter> create(const QString& path, const MovieSettings& settings, QString* error);
+
+  // A picture of the video track's size (another size is refused); times must
+  // increase. False when the picture was not taken.
+  bool appendVideo(const PixelBuffer& bgra, int64_t timeNanos);
+  // `frames` frames of the track's channel count. A gap before `timeNanos` is
+  // filled with silence and an overlap is cut, so sound stays on its clock.
+  bool appendAudio(size_t track, const float* interleaved, size_t frames, int64_t timeNanos);
+
+  // Drains the encoders and closes the file; true when every byte was written.
+  bool finish();
+
+  const QString& lastError() const { return lastError_; }
+  int64_t videoFramesWritten() const;
+
+  struct Impl;
+
+ private:
+  explicit MovieWriter(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+  QString lastError_;
+};
+
+}  // namespace qv

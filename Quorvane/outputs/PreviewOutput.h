@@ -1,0 +1,46 @@
+#pragma once
+// The live preview's output: a one-frame mailbox. The newest frame replaces the
+// one not yet shown, so the preview never falls behind and never blocks.
+//
+// Threads: `pushFrame` on the render queue; `setOnFrame` before the first frame
+// (main thread); `onFrame` runs on the render queue and must only schedule work
+// (the main window posts a repaint); `latestFrame` from any thread.
+
+#include "outputs/ProgramOutput.h"
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+namespace qv {
+
+class PreviewOutput : public ProgramOutput {
+ public:
+  struct Shown {
+    PixelBuffer frame;
+    int64_t hostTimeNanos = 0;
+    uint64_t sequence = 0;  // grows with every frame, so a viewer can skip a repeat
+  };
+
+  void setOnFrame(std::function<void()> onFrame) { onFrame_ = std::move(onFrame); }
+
+  bool start() override;
+  void stop() override;
+  void pushFrame(const PixelBuffer& frame, int64_t hostTimeNanos) override;
+  void pushAudio(const AudioSamples&) override {}
+  // Frames replaced before anyone took them.
+  int64_t droppedCount() const override { return replaced_.load(); }
+
+  // The newest frame; a viewer that takes it marks it seen.
+  Shown latestFrame();
+
+ private:
+  std::function<void()> onFrame_;
+  std::mutex mutex_;
+  Shown latest_;
+  bool taken_ = true;
+  bool running_ = true;
+  std::atomic<int64_t> replaced_{0};
+};
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// One destination of the composed program. The render tick hands every enabled
+// output the same frame; the frame is read-only from then on (no output writes
+// into it). An output never blocks the render tick: what it can't take in time
+// it drops and counts.
+//
+// Threads: `start` and `stop` on the main thread; `pushFrame` and `pushAudio` on
+// the render queue or a capture queue; `droppedCount` from any thread.
+
+#include "capture/AudioSamples.h"
+#include "imaging/PixelBuffer.h"
+
+#include <cstdint>
+
+namespace qv {
+
+class ProgramOutput {
+ public:
+  virtual ~ProgramOutput() = default;
+
+  virtual bool start() = 0;
+  // Ends delivery; nothing is delivered once it returns.
+  virtual void stop() = 0;
+
+  virtual void pushFrame(const PixelBuffer& frame, int64_t hostTimeNanos) = 0;
+  virtual void pushAudio(const AudioSamples& samples) = 0;
+
+  virtual int64_t droppedCount() const = 0;
+};
+
+}  // namespace qv
