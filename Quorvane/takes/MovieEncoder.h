@@ -33,7 +33,9 @@ class MovieEncoder {
   using Opener = std::function<std::unique_ptr<MovieWriter>(QString* error)>;
 
   struct Limits {
-    size_t frames = 6;          // pictures waiting, about 0.2 s at 30 fps
+    // Pictures waiting, a third of a second at 30 fps: enough to ride out the
+    // encoder's start (x265 takes a moment) and a slow frame now and then.
+    size_t frames = 10;
     size_t audioBuffers = 256;  // sound buffers waiting, a few seconds
   };
 

@@ -262,3 +262,36 @@ TEST(TakeRecorder, AnEventsJsonThatCanNotBeWrittenKeepsTheSideFile) {
   EXPECT_EQ(kept[1].text, QStringLiteral("⌘K"));
   EXPECT_NEAR(kept[1].t, 0.1, 1e-9);
 }
+
+// A screen movie that can't be made leaves the take without one, silently; a
+// later frame tries again.
+TEST(TakeRecorder, AScreenMovieThatCanNotBeMadeIsTriedAgainOnLaterFrames) {
+  for (const bool unblock : {false, true}) {
+    TakeFolder folder;
+    auto r = recorder(folder);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("screen.mov"))));  // a folder in the way
+    const int64_t origin = hostTimeNanos();
+    startAt(*r, origin);
+    int64_t t = origin;
+    for (int i = 0; i < 5; ++i, t += 40 * ms) {
+      r->appendScreen(markedFrame(64, 48, {0, 0, 200}, {255, 0, 0}), t);
+      sleepUntilHost(t + 40 * ms);
+    }
+    if (unblock) {
+      ASSERT_TRUE(QDir(folder.file(QStringLiteral("screen.mov"))).removeRecursively());
+    }
+    for (int i = 0; i < 25; ++i, t += 40 * ms) {
+      r->appendScreen(markedFrame(64, 48, {0, 0, 200}, {255, 0, 0}), t);
+      sleepUntilHost(t + 40 * ms);
+    }
+    const TakeFinish done = r->finish(t).get();
+    EXPECT_FALSE(done.failure) << done.failure.value_or(QString()).toStdString();
+    EXPECT_EQ(done.manifest.files, takeFiles(unblock, false)) << unblock;
+    if (unblock) {
+      const int frames = decodedFrames(folder.file(QStringLiteral("screen.mov")));
+      EXPECT_GE(frames, 10);
+      EXPECT_LE(frames, 25);
+    }
+  }
+}
