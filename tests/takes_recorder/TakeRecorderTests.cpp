@@ -291,7 +291,7 @@ TEST(TakeRecorder, AScreenMovieThatCanNotBeMadeIsTriedAgainOnLaterFrames) {
     if (unblock) {
       const int frames = decodedFrames(folder.file(QStringLiteral("screen.mov")));
       EXPECT_GE(frames, 10);
-      EXPECT_LE(frames, 25);
+      EXPECT_LE(frames, 30);  // the last blocked frame may already find the way clear
     }
   }
 }
