@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 using namespace qv;
 using namespace qv::test;
@@ -293,5 +295,69 @@ TEST(TakeRecorder, AScreenMovieThatCanNotBeMadeIsTriedAgainOnLaterFrames) {
       EXPECT_GE(frames, 10);
       EXPECT_LE(frames, 30);  // the last blocked frame may already find the way clear
     }
+  }
+}
+
+// The render queue, three capture queues and the main thread at once, with a
+// pause and a finish that lands while frames are still coming.
+TEST(TakeRecorder, ManyThreadsFeedOneTakeAndTheFinishStopsThemCleanly) {
+  TakeFolder folder;
+  auto r = recorder(folder);
+  ASSERT_TRUE(r);
+  const int64_t origin = hostTimeNanos();
+  startAt(*r, origin);
+  std::atomic<bool> stop{false};
+  auto paced = [&](int64_t step, auto body) {
+    return std::thread([&, step, body] {
+      for (int64_t t = origin; !stop.load(); t += step) {
+        sleepUntilHost(t);
+        body(t);
+      }
+    });
+  };
+  std::vector<std::thread> threads;
+  threads.push_back(paced(kSecond / 30, [&](int64_t t) {
+    r->appendProgram(programFrame(), t);
+    r->log(TakeEvent::Kind::cursor, t, std::nullopt, 0.5, 0.5);
+    r->mapper();
+  }));
+  threads.push_back(paced(kSecond / 30, [&](int64_t t) { r->appendScreen(markedFrame(48, 32, {1, 2, 3}, {4, 5, 6}), t); }));
+  threads.push_back(paced(kSecond / 30, [&](int64_t t) { r->appendCamera(markedFrame(32, 24, {1, 2, 3}, {4, 5, 6}), t); }));
+  threads.push_back(paced(10 * ms, [&](int64_t t) {
+    const auto s = sine(1, 480, 0);
+    r->appendMicrophone(s.data(), 480, 1, 48000, t);
+    r->appendSystemAudio(s.data(), 480, 1, 48000, t);
+  }));
+  sleepUntilHost(origin + 400 * ms);
+  r->pause(origin + 400 * ms);
+  r->log(TakeEvent::Kind::spotlight, origin + 450 * ms);  // inside the pause: dropped
+  sleepUntilHost(origin + 600 * ms);
+  r->resume(origin + 600 * ms);
+  sleepUntilHost(origin + kSecond);
+  auto result = r->finish(origin + kSecond);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the feeders run on past the finish
+  stop.store(true);
+  for (auto& t : threads) t.join();
+  ASSERT_TRUE(r->waitUntilFinished(std::chrono::seconds(60)));
+  const TakeFinish done = result.get();
+  EXPECT_FALSE(done.failure) << done.failure.value_or(QString()).toStdString();
+  EXPECT_NEAR(done.manifest.duration, 0.8, 1e-9);
+  EXPECT_EQ(done.manifest.files, takeFiles(true, true));
+  const auto events = readTakeEvents(folder.path());
+  ASSERT_TRUE(events);
+  int pauses = 0, resumes = 0;
+  for (const TakeEvent& e : *events) {
+    EXPECT_NE(e.kind, TakeEvent::Kind::spotlight);
+    EXPECT_GE(e.t, 0.0);
+    EXPECT_LE(e.t, 0.8 + 1e-9);
+    pauses += e.kind == TakeEvent::Kind::pause;
+    resumes += e.kind == TakeEvent::Kind::resume;
+  }
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(resumes, 1);
+  for (const char* file : {"program.mov", "screen.mov", "camera.mov"}) {
+    const int frames = decodedFrames(folder.file(QString::fromLatin1(file)));
+    EXPECT_GT(frames, 0) << file;
+    EXPECT_LE(frames, 25) << file;  // 0.8 s of take time at 30 fps, at most
   }
 }
