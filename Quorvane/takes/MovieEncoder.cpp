@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+
 namespace qv {
 
 MovieEncoder::MovieEncoder(QString threadName, Opener open, Limits limits) : limits_(limits) {
@@ -17,7 +19,12 @@ bool MovieEncoder::enqueue(Item item) {
     std::lock_guard lock(mutex_);
     if (stopping_ || failed_.load()) return false;
     size_t& count = video ? queuedFrames_ : queuedAudio_;
-    if (count >= (video ? limits_.frames : limits_.audioBuffers)) {
+    size_t limit = video ? limits_.frames : limits_.audioBuffers;
+    if (video && !opened_) {
+      const size_t bytes = size_t(std::max(item.frame.bytesPerRow(), 1)) * size_t(item.frame.height());
+      limit = std::max(limit, limits_.openingBytes / std::max<size_t>(bytes, 1));
+    }
+    if (count >= limit) {
       (video ? droppedFrames_ : droppedAudio_).fetch_add(1);
       return false;
     }

@@ -37,6 +37,10 @@ class MovieEncoder {
     // encoder's start (x265 takes a moment) and a slow frame now and then.
     size_t frames = 10;
     size_t audioBuffers = 256;  // sound buffers waiting, a few seconds
+    // While the movie is still being opened (x265 can take most of a second on
+    // a busy machine), pictures may wait up to this many bytes, so the first
+    // second of a screen or camera movie isn't lost to the encoder's start.
+    size_t openingBytes = size_t(192) << 20;
   };
 
   struct Outcome {

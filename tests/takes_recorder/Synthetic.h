@@ -60,10 +60,25 @@ inline std::vector<float> sine(int channels, size_t frames, int64_t firstFrame) 
   return s;
 }
 
+// How much slower than real time a harness feeds under a sanitizer: the
+// instrumented code can't keep three encoders fed at full speed, and the test
+// is about what lands in the files, not about speed.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+inline constexpr int64_t kPaceFactor = 3;
+#else
+inline constexpr int64_t kPaceFactor = 1;
+#endif
+
 inline void sleepUntilHost(int64_t hostTime) {
   timespec t{time_t(hostTime / kSecond), long(hostTime % kSecond)};
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
   }
+}
+
+// Sleeps until the moment `hostTime` stands for on a clock that started at
+// `origin` and runs kPaceFactor times slower than the host clock.
+inline void sleepUntilPaced(int64_t origin, int64_t wallOrigin, int64_t hostTime) {
+  sleepUntilHost(wallOrigin + (hostTime - origin) * kPaceFactor);
 }
 
 }  // namespace qv::test

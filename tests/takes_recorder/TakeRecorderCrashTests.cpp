@@ -66,7 +66,9 @@ TEST(TakeRecorderCrash, AKilledRecordingLeavesPlayableMoviesAndItsEvents) {
     ASSERT_TRUE(info.contains("streams")) << file;
     EXPECT_EQ(info["streams"][0]["codec_type"], "video") << file;
     const int frames = decodedFrames(path);
-    EXPECT_GE(frames, 45) << file << ": at least one and a half of the three seconds";
+    // At least the first second: the last half second may sit in the fragment
+    // the kill cut off, and a sanitized child falls behind real time.
+    EXPECT_GE(frames, 30) << file;
     EXPECT_LE(frames, 100) << file;
   }
   EXPECT_EQ(probe(folder.file(QStringLiteral("program.mov")))["streams"].size(), 3u);

@@ -37,6 +37,7 @@ Recorded recordFiveSeconds(const TakeFolder& folder) {
   if (!r) return {};
   r->setScreenPointSize(1440, 900);
   const int64_t origin = hostTimeNanos() + kSecond / 20;
+  const int64_t wallOrigin = origin;
   r->start(origin, StageScene::screenAndCamera, settings.layoutParams());
   Recorded out;
   int64_t soundFrame = 0;
@@ -45,7 +46,7 @@ Recorded recordFiveSeconds(const TakeFolder& folder) {
     if (f == 60) r->pause(t);
     if (f == 90) r->resume(t);
     // Nothing is encoded during the pause, so only the rest is paced.
-    if (f < 60 || f >= 90) sleepUntilHost(t);
+    if (f < 60 || f >= 90) sleepUntilPaced(origin, wallOrigin - (f >= 90 ? kSecond * kPaceFactor : 0), t);
     r->appendProgram(markedFrame(320, 180, {uint8_t(f), 60, 120}, {240, 240, 240}), t);
     const bool odd = f >= 120 && f < 130;
     r->appendScreen(odd ? markedFrame(200, 200, {0, 0, 200}, {255, 0, 0}) : markedFrame(320, 180, {0, 200, 0}, {255, 0, 0}), t);
@@ -61,7 +62,6 @@ Recorded recordFiveSeconds(const TakeFolder& folder) {
     if (f == 45) out.journalWhileRecording = readEventJournal(folder.file(kTakeEventsJournalFile));
   }
   const int64_t end = origin + 6 * kSecond;
-  sleepUntilHost(end);
   out.finish = r->finish(end).get();
   EXPECT_TRUE(r->waitUntilFinished(std::chrono::milliseconds(0)));
   out.drops = r->dropped();
