@@ -72,7 +72,7 @@ std::unique_ptr<TakeRecorder> TakeRecorder::create(const QString& folder, const 
     if (error) *error = AppError{EIO, why};
     return nullptr;
   };
-  if (!QDir().mkpath(folder)) return failed(QStringLiteral("The folder %1 can't be created.").arg(folder));
+  if (!QDir().mkpath(folder)) return failed(localizedFormat(QStringLiteral("The folder %@ can't be created."), {folder}));
   std::unique_ptr<TakeRecorder> r(new TakeRecorder(folder, settings));
   const Size size = takeProgramSize(settings);
   r->programWidth_ = int(size.width);

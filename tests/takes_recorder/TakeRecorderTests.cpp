@@ -51,7 +51,7 @@ TEST(TakeRecorder, ACreateThatCanNotMakeTheFolderFails) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   AppError error;
   EXPECT_FALSE(TakeRecorder::create(dir.filePath(QStringLiteral("file/Take 1")), takeSettings(), &error));
-  EXPECT_FALSE(error.description.isEmpty());
+  EXPECT_EQ(error.description, QStringLiteral("The folder %1 can't be created.").arg(dir.filePath(QStringLiteral("file/Take 1"))));
 }
 
 TEST(TakeRecorder, NothingCountsBeforeTheStartOrAfterTheFinish) {
