@@ -244,9 +244,12 @@ std::unique_ptr<MovieWriter> MovieWriter::create(const QString& path, const Movi
     if (!impl->addAudio(a)) return failed(impl->error);
   rc = avio_open(&impl->format->pb, file.constData(), AVIO_FLAG_WRITE);
   if (rc < 0) return failed(QStringLiteral("Couldn't create %1: ").arg(path) + ffmpegError(rc));
-  // Fragments with an empty index up front: whatever was flushed stays playable.
+  // Fragments with an empty index: whatever was flushed stays playable. The index
+  // waits for the first fragment, so it can say where each track starts (a track
+  // whose first sample comes late, AAC's priming) instead of pulling every
+  // track's first sample to 0.
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+default_base_moof", 0);
+  av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+delay_moov+default_base_moof", 0);
   av_dict_set_int(&options, "frag_duration", static_cast<int64_t>(std::max(settings.fragmentSeconds, 0.05) * 1e6), 0);
   av_dict_set(&options, "flush_packets", "1", 0);
   rc = avformat_write_header(impl->format, &options);
@@ -338,6 +341,8 @@ bool MovieWriter::finish() {
   if (!ok) lastError_ = d.error;
   return ok;
 }
+
+bool MovieWriter::failed() const { return !impl_->error.isEmpty(); }
 
 int64_t MovieWriter::videoFramesWritten() const { return impl_->video ? impl_->video->written : 0; }
 

@@ -67,6 +67,9 @@ class MovieWriter {
   bool finish();
 
   const QString& lastError() const { return lastError_; }
+  // True once encoding or writing failed: nothing more will be written. A
+  // picture refused for its size or time is no failure.
+  bool failed() const;
   int64_t videoFramesWritten() const;
 
   struct Impl;

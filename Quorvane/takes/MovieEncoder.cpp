@@ -1,0 +1,130 @@
+#include "takes/MovieEncoder.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+
+namespace qv {
+
+MovieEncoder::MovieEncoder(QString threadName, Opener open, Limits limits) : limits_(limits) {
+  worker_ = std::thread([this, open = std::move(open)]() mutable { run(std::move(open)); });
+  pthread_setname_np(worker_.native_handle(), threadName.toUtf8().left(15).constData());
+}
+
+MovieEncoder::~MovieEncoder() { finish(); }
+
+bool MovieEncoder::enqueue(Item item) {
+  const bool video = item.video;
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_ || failed_.load()) return false;
+    size_t& count = video ? queuedFrames_ : queuedAudio_;
+    size_t limit = video ? limits_.frames : limits_.audioBuffers;
+    if (video && !opened_) {
+      const size_t bytes = size_t(std::max(item.frame.bytesPerRow(), 1)) * size_t(item.frame.height());
+      limit = std::max(limit, limits_.openingBytes / std::max<size_t>(bytes, 1));
+    }
+    if (count >= limit) {
+      (video ? droppedFrames_ : droppedAudio_).fetch_add(1);
+      return false;
+    }
+    ++count;
+    items_.push_back(std::move(item));
+  }
+  wake_.notify_one();
+  return true;
+}
+
+bool MovieEncoder::pushVideo(PixelBuffer frame, int64_t timeNanos) {
+  if (frame.isNull()) return false;
+  Item item;
+  item.frame = std::move(frame);
+  item.timeNanos = timeNanos;
+  return enqueue(std::move(item));
+}
+
+bool MovieEncoder::pushAudio(size_t track, std::vector<float> interleaved, size_t frames, int64_t timeNanos) {
+  if (frames == 0) return false;
+  Item item;
+  item.video = false;
+  item.track = track;
+  item.samples = std::move(interleaved);
+  item.frames = frames;
+  item.timeNanos = timeNanos;
+  return enqueue(std::move(item));
+}
+
+void MovieEncoder::fail(const QString& why) {
+  std::lock_guard lock(mutex_);
+  if (!error_) error_ = why;
+  failed_.store(true);
+  // What waits would go into a movie that takes nothing more.
+  items_.clear();
+  queuedFrames_ = queuedAudio_ = 0;
+}
+
+void MovieEncoder::deliver(MovieWriter& writer, Item& item) {
+  if (item.video) {
+    // A frame no later than the last one can't go in; that is a drop, not a failure.
+    if (item.timeNanos <= lastVideoTime_ || !writer.appendVideo(item.frame, item.timeNanos)) {
+      if (writer.failed()) return fail(writer.lastError());
+      droppedFrames_.fetch_add(1);
+      return;
+    }
+    lastVideoTime_ = item.timeNanos;
+    ++written_;
+  } else if (!writer.appendAudio(item.track, item.samples.data(), item.frames, item.timeNanos)) {
+    if (writer.failed()) return fail(writer.lastError());
+    droppedAudio_.fetch_add(1);
+  }
+}
+
+void MovieEncoder::run(Opener open) {
+  QString openError;
+  std::unique_ptr<MovieWriter> writer = open(&openError);
+  if (!writer) {
+    openFailed_.store(true);
+    fail(openError.isEmpty() ? QStringLiteral("Couldn't make the movie") : openError);
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    opened_ = true;
+  }
+  for (;;) {
+    Item item;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !items_.empty(); });
+      if (items_.empty()) break;  // finishing, and everything delivered
+      item = std::move(items_.front());
+      items_.pop_front();
+      --(item.video ? queuedFrames_ : queuedAudio_);
+    }
+    if (!failed_.load()) deliver(*writer, item);
+  }
+  // A failed movie is closed as far as it goes: its fragments so far stay readable.
+  const bool wasFailed = failed_.load();
+  if (!writer->finish() && !wasFailed) fail(writer->lastError());
+}
+
+MovieEncoder::Outcome MovieEncoder::finish() {
+  if (outcome_) return *outcome_;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  Outcome o;
+  {
+    std::lock_guard lock(mutex_);
+    o.opened = opened_;
+    o.error = error_;
+  }
+  o.framesWritten = written_;
+  outcome_ = o;
+  return o;
+}
+
+}  // namespace qv

@@ -1,0 +1,343 @@
+#include "takes/TakeRecorder.h"
+
+#include "platform/Localization.h"
+#include "takes/EventJournal.h"
+#include "takes/MovieEncoder.h"
+#include "takes/TakeFiles.h"
+#include "takes/TakeMovies.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <pthread.h>
+
+#include <cerrno>
+#include <cmath>
+
+namespace qv {
+
+struct TakeRecorder::SourceMovie {
+  TakeMovie kind;
+  QString file;
+  std::shared_ptr<MovieEncoder> encoder;
+  int width = 0;   // the movie's size; 0 until the first frame
+  int height = 0;
+};
+
+namespace {
+
+MovieEncoder::Opener openerFor(const QString& path, MovieSettings settings) {
+  return [path, settings](QString* error) { return MovieWriter::create(path, settings, error); };
+}
+
+const char* threadName(TakeMovie movie) {
+  switch (movie) {
+    case TakeMovie::program: return "take-program";
+    case TakeMovie::screen: return "take-screen";
+    case TakeMovie::camera: return "take-camera";
+  }
+  return "take-movie";
+}
+
+// `frames` frames of `channels` channels mixed to `wanted` channels: an average
+// for mono, the first two (or one copied) for stereo.
+std::vector<float> mixed(const float* in, size_t frames, int channels, int wanted) {
+  std::vector<float> out(frames * size_t(wanted));
+  for (size_t f = 0; f < frames; ++f) {
+    const float* frame = in + f * size_t(channels);
+    if (wanted == 1) {
+      float sum = 0;
+      for (int c = 0; c < channels; ++c) sum += frame[c];
+      out[f] = sum / float(channels);
+    } else {
+      for (int c = 0; c < wanted; ++c) out[f * size_t(wanted) + size_t(c)] = frame[std::min(c, channels - 1)];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TakeRecorder::TakeRecorder(QString folder, const StudioSettings& settings)
+    : folder_(std::move(folder)),
+      settings_(settings),
+      createdAt_(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC)),  // stored in whole seconds
+      screen_(std::make_unique<SourceMovie>(SourceMovie{TakeMovie::screen, kScreenMovieFile, nullptr})),
+      camera_(std::make_unique<SourceMovie>(SourceMovie{TakeMovie::camera, kCameraMovieFile, nullptr})) {}
+
+std::unique_ptr<TakeRecorder> TakeRecorder::create(const QString& folder, const StudioSettings& settings,
+                                                   AppError* error) {
+  auto failed = [&](const QString& why) {
+    if (error) *error = AppError{EIO, why};
+    return nullptr;
+  };
+  if (!QDir().mkpath(folder)) return failed(localizedFormat(QStringLiteral("The folder %@ can't be created."), {folder}));
+  std::unique_ptr<TakeRecorder> r(new TakeRecorder(folder, settings));
+  const Size size = takeProgramSize(settings);
+  r->programWidth_ = int(size.width);
+  r->programHeight_ = int(size.height);
+  r->hasSystemAudio_ = settings.captureSystemAudio;
+
+  // The program movie is opened here, so a take that can't record never starts.
+  MovieSettings program;
+  program.video = takeVideoTrack(TakeMovie::program, r->programWidth_, r->programHeight_, settings);
+  program.audio = takeAudioTracks(settings);
+  QString why;
+  auto writer = std::make_shared<std::unique_ptr<MovieWriter>>(
+      MovieWriter::create(QDir(folder).filePath(kProgramMovieFile), program, &why));
+  if (!*writer) return failed(why);
+  QString journalError;
+  r->journal_ = EventJournal::open(QDir(folder).filePath(kTakeEventsJournalFile), &journalError);
+  if (!r->journal_) return failed(journalError);
+  r->program_ = std::make_shared<MovieEncoder>(
+      QString::fromLatin1(threadName(TakeMovie::program)),
+      [writer](QString*) { return std::move(*writer); }, MovieEncoder::Limits{});
+  return r;
+}
+
+TakeRecorder::~TakeRecorder() {
+  if (finishing_.joinable()) finishing_.join();
+}
+
+void TakeRecorder::setScreenPointSize(double width, double height) {
+  std::lock_guard guard(lock_);
+  // A content size of 0 comes before the first frame of a window; it is not a size.
+  if (std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0)
+    screenPointSize_ = Size{width, height};
+  else
+    screenPointSize_.reset();
+}
+
+void TakeRecorder::setCursorDrawnByApp(bool drawn) {
+  std::lock_guard guard(lock_);
+  cursorDrawnByApp_ = drawn;
+}
+
+void TakeRecorder::record(TakeEvent event) {
+  journal_->append(event);
+  events_.push_back(std::move(event));
+}
+
+void TakeRecorder::start(int64_t hostTime, StageScene scene, const LayoutParams& params) {
+  std::lock_guard guard(lock_);
+  if (started_ || finished_) return;
+  started_ = true;
+  mapper_.start(hostTime);
+  TakeEvent first(0, TakeEvent::Kind::scene);
+  first.scene = scene;
+  first.params = params;
+  record(std::move(first));
+}
+
+void TakeRecorder::appendSource(SourceMovie& movie, const PixelBuffer& frame, int64_t hostTime) {
+  if (frame.isNull()) return;
+  std::atomic<int64_t>& drops = movie.kind == TakeMovie::screen ? droppedScreen_ : droppedCamera_;
+  std::shared_ptr<MovieEncoder> encoder;
+  std::shared_ptr<MovieEncoder> stale;  // a movie that couldn't be made; let go outside the lock
+  int width = 0;
+  int height = 0;
+  {
+    std::lock_guard guard(lock_);
+    if (finished_ || !mapper_.origin) return;
+    if (movie.encoder && movie.encoder->openFailed()) stale = std::move(movie.encoder);
+    if (!movie.encoder) {
+      // The first frame (or the first since the movie couldn't be made) sets the size.
+      const Size size = takeSourceMovieSize(frame.width(), frame.height());
+      movie.width = int(size.width);
+      movie.height = int(size.height);
+      MovieSettings s;
+      s.video = takeVideoTrack(movie.kind, movie.width, movie.height, settings_);
+      movie.encoder = std::make_shared<MovieEncoder>(QString::fromLatin1(threadName(movie.kind)),
+                                                     openerFor(QDir(folder_).filePath(movie.file), s),
+                                                     MovieEncoder::Limits{});
+    }
+    encoder = movie.encoder;
+    width = movie.width;
+    height = movie.height;
+  }
+  stale.reset();
+  const std::optional<PixelBuffer> fitted = fitter_.fit(frame, width, height);
+  if (!fitted) {
+    drops.fetch_add(1);
+    return;
+  }
+  std::lock_guard guard(lock_);
+  if (finished_ || movie.encoder != encoder) return;
+  const std::optional<int64_t> takeTime = mapper_.map(hostTime);
+  if (!takeTime) return;
+  encoder->pushVideo(*fitted, *takeTime);
+}
+
+void TakeRecorder::appendScreen(const PixelBuffer& frame, int64_t hostTime) { appendSource(*screen_, frame, hostTime); }
+
+void TakeRecorder::appendCamera(const PixelBuffer& frame, int64_t hostTime) { appendSource(*camera_, frame, hostTime); }
+
+void TakeRecorder::appendAudio(size_t track, int trackChannels, const float* interleaved, size_t frames, int channels,
+                               int sampleRate, int64_t hostTime) {
+  if (!interleaved || frames == 0 || channels <= 0) return;
+  if (sampleRate != 48000) {
+    droppedAudio_.fetch_add(1);
+    return;
+  }
+  std::vector<float> samples = channels == trackChannels
+                                   ? std::vector<float>(interleaved, interleaved + frames * size_t(channels))
+                                   : mixed(interleaved, frames, channels, trackChannels);
+  std::lock_guard guard(lock_);
+  if (finished_) return;
+  const std::optional<int64_t> takeTime = mapper_.map(hostTime);
+  if (!takeTime) return;
+  program_->pushAudio(track, std::move(samples), frames, *takeTime);
+}
+
+void TakeRecorder::appendMicrophone(const float* interleaved, size_t frames, int channels, int sampleRate,
+                                    int64_t hostTime) {
+  appendAudio(0, 1, interleaved, frames, channels, sampleRate, hostTime);
+}
+
+void TakeRecorder::appendSystemAudio(const float* interleaved, size_t frames, int channels, int sampleRate,
+                                     int64_t hostTime) {
+  if (!hasSystemAudio_) return;
+  appendAudio(1, 2, interleaved, frames, channels, sampleRate, hostTime);
+}
+
+void TakeRecorder::appendProgram(const PixelBuffer& frame, int64_t hostTime) {
+  if (frame.isNull()) return;
+  PixelBuffer picture = frame;
+  if (frame.width() != programWidth_ || frame.height() != programHeight_) {
+    // An encoder opened at one size takes no other: fit, outside the lock.
+    const std::optional<PixelBuffer> fitted = fitter_.fit(frame, programWidth_, programHeight_);
+    if (!fitted) {
+      droppedProgram_.fetch_add(1);
+      return;
+    }
+    picture = *fitted;
+  }
+  std::lock_guard guard(lock_);
+  if (finished_) return;
+  const std::optional<int64_t> takeTime = mapper_.map(hostTime);
+  if (!takeTime || *takeTime <= lastProgramTime_) return;
+  if (program_->pushVideo(std::move(picture), *takeTime)) lastProgramTime_ = *takeTime;
+}
+
+void TakeRecorder::log(TakeEvent::Kind kind, int64_t hostTime, std::optional<StageScene> scene,
+                       std::optional<double> x, std::optional<double> y, std::optional<double> zoom,
+                       const TakeEventExtras& extras) {
+  std::lock_guard guard(lock_);
+  if (finished_) return;
+  const std::optional<int64_t> takeTime = mapper_.map(hostTime);
+  if (!takeTime) return;
+  record(TakeEvent(nanosToSeconds(*takeTime), kind, scene, x, y, zoom, extras));
+}
+
+void TakeRecorder::pause(int64_t hostTime) {
+  std::lock_guard guard(lock_);
+  if (finished_ || !mapper_.origin || mapper_.isPaused()) return;
+  record(TakeEvent(mapper_.elapsedSeconds(hostTime), TakeEvent::Kind::pause));
+  mapper_.pause(hostTime);
+}
+
+void TakeRecorder::resume(int64_t hostTime) {
+  std::lock_guard guard(lock_);
+  if (finished_ || !mapper_.isPaused()) return;
+  mapper_.resume(hostTime);
+  record(TakeEvent(mapper_.elapsedSeconds(hostTime), TakeEvent::Kind::resume));
+}
+
+TimeMapper TakeRecorder::mapper() const {
+  std::lock_guard guard(lock_);
+  return mapper_;
+}
+
+TakeRecorder::Drops TakeRecorder::dropped() const {
+  std::shared_ptr<MovieEncoder> program, screen, camera;
+  {
+    std::lock_guard guard(lock_);
+    program = program_;
+    screen = screen_->encoder;
+    camera = camera_->encoder;
+  }
+  Drops d;
+  d.programFrames = droppedProgram_.load() + program->droppedFrames();
+  d.screenFrames = droppedScreen_.load() + (screen ? screen->droppedFrames() : 0);
+  d.cameraFrames = droppedCamera_.load() + (camera ? camera->droppedFrames() : 0);
+  d.audioBuffers = droppedAudio_.load() + program->droppedAudio();
+  return d;
+}
+
+std::shared_future<TakeFinish> TakeRecorder::finish(int64_t hostTime) {
+  std::lock_guard guard(lock_);
+  if (finished_) return finishResult_;
+  finished_ = true;
+  const double duration = mapper_.elapsedSeconds(hostTime);
+  auto promise = std::make_shared<std::promise<TakeFinish>>();
+  finishResult_ = promise->get_future().share();
+  finishing_ = std::thread([this, promise, duration, events = events_] {
+    promise->set_value(finishWork(duration, events));
+  });
+  pthread_setname_np(finishing_.native_handle(), "take-finish");
+  return finishResult_;
+}
+
+bool TakeRecorder::waitUntilFinished(std::chrono::milliseconds timeout) const {
+  std::shared_future<TakeFinish> result;
+  {
+    std::lock_guard guard(lock_);
+    result = finishResult_;
+  }
+  return result.valid() && result.wait_for(timeout) == std::future_status::ready;
+}
+
+// Finishing thread. Nothing appends any more (finished_ is set), so the movies
+// and the journal are this thread's alone.
+TakeFinish TakeRecorder::finishWork(double duration, std::vector<TakeEvent> events) {
+  QStringList reasons;
+  bool hasMovie[3] = {true, false, false};
+  const std::pair<std::shared_ptr<MovieEncoder>, QString> movies[3] = {
+      {program_, kProgramMovieFile}, {screen_->encoder, kScreenMovieFile}, {camera_->encoder, kCameraMovieFile}};
+  for (int i = 0; i < 3; ++i) {
+    const auto& [encoder, file] = movies[i];
+    if (!encoder) continue;
+    const MovieEncoder::Outcome outcome = encoder->finish();
+    // A screen or camera movie that couldn't be made is simply not part of the take.
+    if (i > 0) hasMovie[i] = outcome.opened;
+    if (outcome.opened && outcome.error) reasons << file + QStringLiteral(": ") + *outcome.error;
+  }
+  journal_->close();
+
+  TakeFinish result;
+  TakeManifest& m = result.manifest;
+  m.version = 1;
+  m.createdAt = createdAt_;
+  m.duration = duration;
+  m.outputWidth = programWidth_;
+  m.outputHeight = programHeight_;
+  m.fps = settings_.fps;
+  m.files = takeFiles(hasMovie[1], hasMovie[2]);
+  m.settings = settings_;
+  std::optional<Size> pointSize;
+  {
+    std::lock_guard guard(lock_);
+    pointSize = screenPointSize_;
+    m.cursorDrawnByApp = cursorDrawnByApp_;
+  }
+  if (pointSize) {
+    m.screenPointWidth = pointSize->width;
+    m.screenPointHeight = pointSize->height;
+  }
+
+  if (auto failed = writeTakeEvents(folder_, events)) {
+    reasons << kTakeEventsFile + QStringLiteral(": ") + failed->description;  // the side file stays
+  } else {
+    QFile::remove(journal_->path());
+  }
+  if (auto failed = writeTakeManifest(folder_, m))
+    reasons << kTakeManifestFile + QStringLiteral(": ") + failed->description;
+  else
+    result.manifestWritten = true;
+  if (!reasons.isEmpty())
+    result.failure = localized(QStringLiteral("Couldn't finish the take: ")) + reasons.join(QStringLiteral("; "));
+  return result;
+}
+
+}  // namespace qv
