@@ -120,7 +120,7 @@ QString candidateName(const QString& name, int attempt) {
 
 QString homeTrashFolder() {
   QString data = qEnvironmentVariable("XDG_DATA_HOME");
-  // The base directory spec ignores a relative value.
+  // XDG folders given as relative paths are ignored.
   if (data.isEmpty() || !QDir::isAbsolutePath(data)) data = QDir::homePath() + QStringLiteral("/.local/share");
   return QDir::cleanPath(data + QStringLiteral("/Trash"));
 }

@@ -9,15 +9,15 @@ failed=0
 
 # expect NAME pass|fail MESSAGE FILE=LINE...  (MESSAGE: a text the output must hold)
 expect() {
-  local name=$1 want=$2 message=$3 spec file status=0 out
+  local name=$1 want=$2 message=$3 entry file status=0 out
   shift 3
   local tree="$work/$name"
   mkdir -p "$tree/Quorvane/platform"
   echo '#pragma once' >"$tree/Quorvane/platform/Base.h"
-  for spec in "$@"; do
-    file=$tree/${spec%%=*}
+  for entry in "$@"; do
+    file=$tree/${entry%%=*}
     mkdir -p "$(dirname "$file")"
-    printf '%s\n' "${spec#*=}" >>"$file"
+    printf '%s\n' "${entry#*=}" >>"$file"
   done
   out=$("$checker" "$tree" 2>&1) || status=$?
   local got=pass

@@ -12,7 +12,7 @@ failed=0
 
 # expect NAME pass|fail "TEST PACKAGES" "FUZZ PACKAGES" MESSAGE FILE=TEXT...
 expect() {
-  local name=$1 want=$2 listed=$3 fuzz=$4 message=$5 spec file status=0 out
+  local name=$1 want=$2 listed=$3 fuzz=$4 message=$5 entry file status=0 out
   shift 5
   local tree="$work/$name"
   mkdir -p "$tree/scripts"
@@ -23,10 +23,10 @@ for a in "\$@"; do [[ "\$a" == --fuzz ]] && list="\$list $fuzz"; done
 printf '%s\n' \$list
 STUB
   chmod +x "$tree/scripts/install-deps.sh"
-  for spec in "$@"; do
-    file=$tree/${spec%%=*}
+  for entry in "$@"; do
+    file=$tree/${entry%%=*}
     mkdir -p "$(dirname "$file")"
-    printf '%s\n' "${spec#*=}" >>"$file"
+    printf '%s\n' "${entry#*=}" >>"$file"
   done
   out=$("$checker" "$tree" 2>&1) || status=$?
   local got=pass
