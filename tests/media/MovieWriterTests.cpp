@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
 #include <cmath>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace qv;
 using qv::test::MediaFolder;
@@ -172,23 +169,9 @@ TEST(MovieWriter, AGapInTheSoundIsSilenceAndTheTrackKeepsItsClock) {
 TEST(MovieWriter, AKilledWriterLeavesAMovieThatDecodesToItsEnd) {
   MediaFolder folder;
   const QString path = folder.path(QStringLiteral("killed.mov"));
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    QString error;
-    auto w = MovieWriter::create(path, settingsFor(VideoTrackSettings::Codec::h264, {{1, 128000}}), &error);
-    if (!w) _exit(2);
-    for (int64_t f = 0; f < 90; ++f) {  // 3 s
-      w->appendVideo(picture(320, 240, static_cast<uint8_t>(f)), f * second / 30);
-      const auto s = tone(1, 1600, f * 1600);
-      w->appendAudio(0, s.data(), 1600, f * second / 30);
-    }
-    raise(SIGKILL);  // no finish, no trailer
-    _exit(3);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  // A program of its own writes three seconds and kills itself (SIGKILL): runTool
+  // reports that as a failure, and what it left behind is what counts.
+  EXPECT_FALSE(qv::test::runTool(QStringLiteral(QV_KILLED_WRITER_HELPER), {path}));
   const auto info = probe(path);
   ASSERT_EQ(info["streams"].size(), 2u);
   const int frames = decodedVideoFrames(path);
