@@ -61,6 +61,26 @@ TEST(TakeFiles, ManifestFixturesRoundTripByteForByte) {
   }
 }
 
+// A number beyond a double inside the embedded settings costs that one setting;
+// at the top level it fails the manifest, which is strict.
+TEST(TakeFiles, ANumberBeyondADoubleInTheSettingsCostsOnlyThatSetting) {
+  QByteArray bytes = fixtureBytes(QStringLiteral("take.json"));
+  QByteArray inSettings = bytes;
+  inSettings.replace("\"quality\": 1080", "\"quality\": 1e400");
+  inSettings.replace("\"logoSize\": 0.08", "\"logoSize\": 0.5");  // read beside it
+  ASSERT_EQ(inSettings.count("1e400"), 1);
+  ASSERT_EQ(inSettings.count("0.5,"), 1);
+  const auto manifest = TakeManifest::decode(inSettings);
+  ASSERT_TRUE(manifest.has_value()) << "one bad setting must not lose the take";
+  EXPECT_EQ(manifest->settings.quality, StudioSettings{}.quality);
+  EXPECT_EQ(manifest->settings.logoSize, 0.5);
+  EXPECT_EQ(manifest->settings.presenterName, test::sampleManifest().settings.presenterName);
+  QByteArray topLevel = bytes;
+  topLevel.replace("\n  \"fps\": 30,", "\n  \"fps\": 1e400,");
+  ASSERT_NE(topLevel, bytes);
+  EXPECT_FALSE(TakeManifest::decode(topLevel).has_value());
+}
+
 TEST(TakeFiles, WrittenFilesReadBackThroughTheFolder) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
