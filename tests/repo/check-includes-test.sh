@@ -6,29 +6,18 @@ checker=$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-includes.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# shellcheck source=planted-tree.sh
+source "$(dirname "$0")/planted-tree.sh"
 
 # expect NAME pass|fail MESSAGE FILE=LINE...  (MESSAGE: a text the output must hold)
 expect() {
-  local name=$1 want=$2 message=$3 entry file status=0 out
+  local name=$1 want=$2 message=$3
   shift 3
   local tree="$work/$name"
   mkdir -p "$tree/Quorvane/platform"
   echo '#pragma once' >"$tree/Quorvane/platform/Base.h"
-  for entry in "$@"; do
-    file=$tree/${entry%%=*}
-    mkdir -p "$(dirname "$file")"
-    printf '%s\n' "${entry#*=}" >>"$file"
-  done
-  out=$("$checker" "$tree" 2>&1) || status=$?
-  local got=pass
-  ((status == 0)) || got=fail
-  if [[ "$got" != "$want" || "$out" != *"$message"* ]]; then
-    echo "FAILED $name: expected $want with \"$message\", got $got (status $status):"
-    echo "$out" | sed 's/^/    /'
-    failed=$((failed + 1))
-  else
-    echo "ok     $name"
-  fi
+  plant "$tree" "$@"
+  judge "$name" "$want" "$message" "$tree"
 }
 
 expect down pass "every include points down" \

@@ -9,10 +9,12 @@ checker=$(cd "$(dirname "$0")" && pwd)/check-outside-commands.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# shellcheck source=planted-tree.sh
+source "$(dirname "$0")/planted-tree.sh"
 
 # expect NAME pass|fail "TEST PACKAGES" "FUZZ PACKAGES" MESSAGE FILE=TEXT...
 expect() {
-  local name=$1 want=$2 listed=$3 fuzz=$4 message=$5 entry file status=0 out
+  local name=$1 want=$2 listed=$3 fuzz=$4 message=$5
   shift 5
   local tree="$work/$name"
   mkdir -p "$tree/scripts"
@@ -23,21 +25,8 @@ for a in "\$@"; do [[ "\$a" == --fuzz ]] && list="\$list $fuzz"; done
 printf '%s\n' \$list
 STUB
   chmod +x "$tree/scripts/install-deps.sh"
-  for entry in "$@"; do
-    file=$tree/${entry%%=*}
-    mkdir -p "$(dirname "$file")"
-    printf '%s\n' "${entry#*=}" >>"$file"
-  done
-  out=$("$checker" "$tree" 2>&1) || status=$?
-  local got=pass
-  ((status == 0)) || got=fail
-  if [[ "$got" != "$want" || "$out" != *"$message"* ]]; then
-    echo "FAILED $name: expected $want with \"$message\", got $got (status $status):"
-    echo "$out" | sed 's/^/    /'
-    failed=$((failed + 1))
-  else
-    echo "ok     $name"
-  fi
+  plant "$tree" "$@"
+  judge "$name" "$want" "$message" "$tree"
 }
 
 passed="all from packages install-deps.sh installs"
