@@ -38,6 +38,11 @@ expect unlisted fail "cmake" "" "tests/peer.sh:2: $unlisted" \
   'tests/peer.sh=#!/usr/bin/env bash' 'tests/peer.sh=xdotool key a'
 expect not-installed fail "cmake" "" "qv-no-such-program is not installed here" \
   'scripts/run.sh=qv-no-such-program --version'
+expect sourced-functions pass "cmake" "" "$passed" \
+  'tests/lib.sh=helper_from_lib() { echo hi; }' \
+  'tests/use.sh=source "$(dirname "$0")/lib.sh"' 'tests/use.sh=helper_from_lib'
+expect unsourced-functions fail "cmake" "" "helper_from_lib is not installed here" \
+  'tests/lib.sh=helper_from_lib() { echo hi; }' 'tests/use.sh=helper_from_lib'
 expect not-commands pass "cmake" "" "$passed" \
   'scripts/a.sh=helper() { echo hi; }' 'scripts/a.sh=helper' \
   'scripts/a.sh=packages=(xdotool ffmpeg)' 'scripts/a.sh=more+=(xdotool)' \

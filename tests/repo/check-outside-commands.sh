@@ -176,6 +176,12 @@ for file in "${shell_files[@]}"; do
   allowed=test
   [[ "$file" == scripts/fuzz.sh ]] && allowed=fuzz
   functions=" "
+  # Functions of a sibling file it sources ("source "$(dirname "$0")/lib.sh"") count as its own.
+  while read -r sibling; do
+    while IFS=$'\t' read -r line text; do
+      [[ "$line" == FUNC ]] && functions+="$text "
+    done < <(awk -f "$here/shell-commands.awk" "$(dirname "$file")/$sibling" 2>/dev/null)
+  done < <(sed -nE 's@^[[:space:]]*(source|\.)[[:space:]]+"\$\(dirname "\$0"\)/([^"]+)".*@\2@p' "$file")
   commands=$(awk -f "$here/shell-commands.awk" "$file") || { report "$file" "cannot read its commands"; continue; }
   while IFS=$'\t' read -r line text; do
     if [[ "$line" == FUNC ]]; then functions+="$text "; continue; fi
