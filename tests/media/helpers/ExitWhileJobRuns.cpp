@@ -33,7 +33,7 @@ struct SlowToDestroy {
 
 int main() {
   using namespace std::chrono_literals;
-  const auto result = qv::runWithin<int>(10ms, []() -> std::optional<int> {
+  auto job = []() -> std::optional<int> {
     started = true;
     std::this_thread::sleep_for(300ms);
     if (!alive) {
@@ -42,7 +42,12 @@ int main() {
     }
     say("job finished\n", 13);
     return 1;
-  });
-  while (!started) std::this_thread::sleep_for(1ms);
-  return result ? 2 : 0;  // the job outlives the bound
+  };
+  // A job no pool thread picks up within the bound is dropped unrun (a loaded
+  // machine can be that slow): ask again until one has started.
+  for (int attempt = 0; attempt < 500 && !started; ++attempt) {
+    if (qv::runWithin<int>(10ms, job)) return 2;  // the job outlived the bound: it can't have
+    for (int waited = 0; waited < 50 && !started; ++waited) std::this_thread::sleep_for(1ms);
+  }
+  return started ? 0 : 3;
 }
