@@ -1,6 +1,9 @@
 #include "takes/TimelineEvaluator.h"
 
 #include "model/LayoutGeometry.h"
+#include "takes/TakeFiles.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,52 @@ TEST(TimelineEvaluator, AnyDurationBuildsWithBoundedTracks) {
     EXPECT_EQ(in.clicks.size(), 1u);
     EXPECT_EQ(in.overlays.cursor.has_value(), row.entries > 0);
   }
+}
+
+// The same through a take folder: the largest numbers its JSON files can hold,
+// as a manifest's duration and as event times and positions.
+TEST(TimelineEvaluator, ATakeFolderWithExtremeNumbersBuildsAndEvaluates) {
+  QTemporaryDir folder;
+  TakeManifest written = manifestWith(0, true);  // saved before the window was measured
+  written.duration = std::numeric_limits<double>::max();
+  written.settings.quality = 360;
+  std::vector<TakeEvent> events = pointerHeld(0, 1, 0.5, 0.5);
+  events.push_back(cursorAt(1e300, 1e300, -1e300));
+  TakeEvent farClick(1e300, K::click);
+  farClick.x = 1e300;
+  farClick.y = 1e300;
+  events.push_back(farClick);
+  events.push_back(spotlightAt(1e300, true));
+  TakeEvent farStroke(1e300, K::stroke);
+  farStroke.points = StrokePoints{{1e300, -1e300}};
+  farStroke.fade = 1e300;
+  events.push_back(farStroke);
+  ASSERT_FALSE(writeTakeManifest(folder.path(), written));
+  ASSERT_FALSE(writeTakeEvents(folder.path(), events));
+
+  const auto manifest = readTakeManifest(folder.path());
+  const auto read = readTakeEvents(folder.path());
+  ASSERT_TRUE(manifest && read);
+  EXPECT_EQ(manifest->screenPointWidth, 0.0);  // as the file has it; the evaluator reads it as absent
+  EditDocument d;
+  d.duration = manifest->duration;
+  d.settings = manifest->settings;
+  const TimelineEvaluator ev(d, manifest, *read);
+  EXPECT_EQ(ev.cursorRaw().size(), pointerTrackLength(kPointerTrackSeconds));
+  EXPECT_EQ(ev.contentPointWidth(), 1512);
+  ASSERT_EQ(ev.spotlight().size(), 1u);
+  EXPECT_EQ(ev.spotlight()[0].upper, std::numeric_limits<double>::max());
+  for (const double t : {0.5, 1e300, std::numeric_limits<double>::max(), -1e300}) {
+    SCOPED_TRACE(t);
+    const CompositeInputs in = ev.inputs(t, std::nullopt, std::nullopt, std::nullopt);
+    // Before the take the lookup clamps at the first entry; far beyond it there is none.
+    EXPECT_EQ(in.overlays.cursor.has_value(), t < 1);
+  }
+  const CompositeInputs far = ev.inputs(1e300, std::nullopt, std::nullopt, std::nullopt);
+  ASSERT_EQ(far.clicks.size(), 1u);
+  EXPECT_EQ(far.clicks[0].point, (Point{1e300, 1e300}));
+  ASSERT_EQ(far.overlays.strokes.size(), 1u);
+  EXPECT_FALSE(far.overlays.spotlight);  // on, but no pointer to centre it on
 }
 
 TEST(TimelineEvaluator, ThePointerIsTheRawOrSmoothedGridEntry) {
