@@ -47,8 +47,9 @@ class TimelineEvaluator {
   TimelineEvaluator& operator=(const TimelineEvaluator&) = delete;
 
   // The inputs of the frame at take time `t` with the caller's pictures. The
-  // video-frame function inside reads this evaluator's cache: it must not be
-  // called after the evaluator is gone.
+  // video-frame function inside runs on whichever queue calls it (the
+  // compositor's) and reads this evaluator's self-locking cache, so it must not
+  // be called after the evaluator is gone.
   CompositeInputs inputs(double t, std::optional<PixelBuffer> screen, std::optional<PixelBuffer> camera,
                          std::optional<PixelBuffer> mask) const;
 

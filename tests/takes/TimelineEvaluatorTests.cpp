@@ -278,8 +278,9 @@ TEST(TimelineEvaluator, CaptionsShowFromTheirStartUntilJustBeforeTheirEnd) {
 }
 
 TEST(TimelineEvaluator, KeystrokesShowOnlyWhenTurnedOn) {
-  TakeEvent key(2, K::keystroke);
-  key.text = QStringLiteral("⌘K");
+  TakeEventExtras typed;
+  typed.text = QStringLiteral("⌘K");
+  const TakeEvent key(2, K::keystroke, std::nullopt, std::nullopt, std::nullopt, std::nullopt, typed);
   for (const bool shown : {false, true}) {
     EditDocument d = takeOf(5);
     d.settings.showKeystrokes = shown;

@@ -89,8 +89,10 @@ TEST(TimelineTracks, StrokesKeepTheirPairsAndAStrokeWithoutPointsIsAClear) {
   laser.fade = 1.5;
   laser.laser = true;
   laser.color = 0xFF0000u;
-  TakeEvent empty(4, K::stroke);
-  empty.points = StrokePoints{};  // points present but none usable: still a stroke
+  // Points present but none usable: still a stroke.
+  TakeEventExtras noPoints;
+  noPoints.points = StrokePoints{};
+  const TakeEvent empty(4, K::stroke, std::nullopt, std::nullopt, std::nullopt, std::nullopt, noPoints);
   const std::vector<TakeEvent> events = {TakeEvent(5, K::stroke), laser, drawn, empty, TakeEvent(1, K::stroke)};
   const TimelineTracks tracks = timelineTracks(events, 10);
   const std::vector<TimelineStroke> want = {
