@@ -34,8 +34,8 @@ std::vector<QString> wordsOf(const QString& text) {
 }  // namespace
 
 std::optional<int> CaptionLine::wordIndex(double t) const {
-  const std::vector<QString> pieces = wordsOf(text);
-  const auto n = static_cast<int>(pieces.size());
+  const std::vector<QString> spoken = wordsOf(text);
+  const auto n = static_cast<int>(spoken.size());
   if (n == 0 || !(t >= start)) return std::nullopt;
   const double span = std::max(end - start, 0.001);
 
@@ -50,7 +50,7 @@ std::optional<int> CaptionLine::wordIndex(double t) const {
 
   int total = 0;
   std::vector<int> counts;
-  for (const QString& piece : pieces) counts.push_back(graphemeCount(piece));
+  for (const QString& word : spoken) counts.push_back(graphemeCount(word));
   for (int c : counts) total += c;
   const double position = total * std::min((t - start) / span, 1.0);
   int cumulative = 0;
