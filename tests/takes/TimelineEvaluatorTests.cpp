@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace qv {
@@ -430,6 +431,58 @@ TEST(TimelineEvaluator, VideoOverlayFramesComeFromTheEvaluatorsOwnCache) {
   EXPECT_FALSE(in.videoFrames(video, 0.5));  // no file: no frame
   video.path = QStringLiteral("/nonexistent/clip.mov");
   EXPECT_FALSE(in.videoFrames(video, 0.5));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Built once, then read from several queues at once without a lock.
+TEST(TimelineEvaluatorThreads, FramesEvaluatedOnSeveralThreadsMatchTheSameFramesOnOne) {
+  EditDocument d = takeOf(4);
+  d.settings.showKeystrokes = true;
+  d.showCaptions = true;
+  CaptionLine line;
+  line.start = 1;
+  line.end = 3;
+  line.text = QStringLiteral("several threads read");
+  d.captions = {line};
+  ZoomBlock zoom;
+  zoom.start = 0.5;
+  zoom.end = 3.5;
+  zoom.level = 2;
+  zoom.follow = true;
+  d.zooms = {zoom};
+  std::vector<TakeEvent> events = pointerHeld(0, 4, 0.3, 0.6);
+  for (double t : {0.5, 1.5, 2.5}) {
+    TakeEvent click(t, K::click);
+    click.x = 0.5;
+    click.y = 0.5;
+    events.push_back(click);
+    TakeEventExtras typed;
+    typed.text = QString::number(t);
+    events.emplace_back(t, K::keystroke, std::nullopt, std::nullopt, std::nullopt, std::nullopt, typed);
+  }
+  const TimelineEvaluator ev(d, manifestWith(1440, true), events);
+  std::vector<OverlayInputs> expected;
+  for (int f = 0; f < 120; ++f) expected.push_back(ev.inputs(f / 30.0, std::nullopt, std::nullopt, std::nullopt).overlays);
+
+  std::vector<std::vector<OverlayInputs>> seen(4, std::vector<OverlayInputs>(expected.size()));
+  std::vector<std::thread> threads;
+  const int strides[] = {1, 7, 11, 13};  // each a permutation of the 120 frames
+  for (size_t k = 0; k < seen.size(); ++k)
+    threads.emplace_back([&ev, &seen, k, stride = strides[k]] {
+      // Each thread walks the frames in its own order.
+      for (int i = 0; i < 120; ++i) {
+        const int f = (i * stride + static_cast<int>(k) * 17) % 120;
+        seen[k][static_cast<size_t>(f)] = ev.inputs(f / 30.0, std::nullopt, std::nullopt, std::nullopt).overlays;
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  for (size_t k = 0; k < seen.size(); ++k)
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(seen[k][i], expected[i]) << k << " " << i;
 }
 
 }  // namespace
