@@ -18,6 +18,18 @@ PixelBuffer solid(uint8_t b, uint8_t g, uint8_t r) {
   return p;
 }
 
+TEST_F(EngineOperationsTest, RefreshingListsTheCamerasInDiscoveryOrderOnALaterTurn) {
+  const QString a = makeCameraClip(dir_, QStringLiteral("Desk"), QStringLiteral("red"));
+  const QString b = makeCameraClip(dir_, QStringLiteral("Room"), QStringLiteral("blue"));
+  ASSERT_FALSE(a.isEmpty() || b.isEmpty());
+  auto engine = makeEngine(fileCameras({a, b}));
+  engine->refreshSources();
+  ASSERT_TRUE(waitFor([&] { return !engine->cameras().empty(); }));
+  const std::vector<MediaDeviceInfo> expected = {{QStringLiteral("file:") + a, QStringLiteral("Desk")},
+                                                 {QStringLiteral("file:") + b, QStringLiteral("Room")}};
+  EXPECT_EQ(engine->cameras(), expected);
+}
+
 TEST_F(EngineOperationsTest, TheChromaKeyIsTakenFromTheCameraOnlyWhenThereIsAPicture) {
   auto engine = makeEngine();
   const StudioSettings before = engine->settings();

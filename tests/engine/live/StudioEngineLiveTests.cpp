@@ -83,7 +83,7 @@ TEST_F(EngineLiveTest, StartingCapturesTheScreenAndFillsThePreview) {
   EXPECT_TRUE(waitFor([&] { return engine.sourcesRunning(); }))
       << engine.errorMessage().value_or(QString()).toStdString();
   EXPECT_TRUE(waitFor([&] { return !engine.displays().empty(); })) << "the displays were never listed";
-  ASSERT_EQ(engine.cameras().size(), 1u);
+  ASSERT_TRUE(waitFor([&] { return engine.cameras().size() == 1; }));
   EXPECT_EQ(engine.cameras()[0].id, QStringLiteral("file:") + clip);
   EXPECT_TRUE(waitFor([&] { return engine.liveFrames().latestCamera().has_value(); }));
   EXPECT_TRUE(waitFor([&] { return engine.previewOutput().latestFrame().sequence >= 5; }));
