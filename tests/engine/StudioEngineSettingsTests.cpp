@@ -249,7 +249,7 @@ TEST_F(EngineSettingsTest, TheAutomaticCheckRunsByItselfEveryInterval) {
     return true;
   };
   StudioEngine engine(d);
-  EXPECT_TRUE(waitFor([&] { return engine.virtualCameraOn(); }, std::chrono::seconds(5)));
+  EXPECT_TRUE(waitFor([&] { return engine.virtualCameraOn(); }));
   EXPECT_GE(asked.load(), 1);
 }
 
