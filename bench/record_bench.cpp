@@ -3,9 +3,12 @@
 // camera, fed in real time as the live loop and the capture queues feed them.
 // The same raw frames and sound are then encoded by the ffmpeg command line with
 // the same codecs, presets, bit rates, key-frame spacing, colour conversion and
-// fragmenting, one process writing the same three movies. Both sides are timed
-// in CPU time of every thread (getrusage: ours for this process, the peer's for
-// its process, waited for with wait4); `cpu_ratio` is ours over the peer's.
+// fragmenting, one process writing the same three movies: once on the take's
+// real-time schedule (the main figure) and once as fast as it can. Both sides
+// are timed in CPU time of every thread (getrusage: ours for this process, the
+// peer's for its process, waited for with wait4); `cpu_ratio` is ours over the
+// peer's. The two sides' picture tracks come out bit for bit the same (compare
+// them with --keep and ffmpeg's md5 muxer), so the ratio compares the same work.
 //
 //   taskset -c 0-3 bench_record_bench [--seconds=N] [--camera=WxH] [--print-peer] [--keep=DIR] [benchmark flags]
 //
@@ -24,6 +27,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -55,8 +59,8 @@ constexpr int kRing = 30;  // distinct frames per source, looped
 constexpr int kSoundChunk = 480;  // 10 ms at 48 kHz, as capture delivers it
 int seconds = 10;
 int cameraW = 1920, cameraH = 1080;
-bool printPeer = false;
-QString keepIn;  // --keep=DIR: the movies stay in DIR/ours and DIR/cli  // --print-peer: the command line, for running it by hand
+bool printPeer = false;  // --print-peer: the command line, for running it by hand
+QString keepIn;          // --keep=DIR: the movies stay in DIR/ours, DIR/cli and DIR/cli-batch
 
 double cpuSeconds(const rusage& u) {
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
@@ -222,10 +226,8 @@ void offer(TakeRecorder& r, OurRun& run, Append append) {
   }
 }
 
-OurRun recordOnce() {
+OurRun recordOnce(const QString& folder) {
   Inputs& in = inputs();
-  QTemporaryDir out;
-  const QString folder = keepIn.isEmpty() ? out.filePath(QStringLiteral("Take 1")) : keepIn + QStringLiteral("/ours");
   const StudioSettings settings = takeSettings();
   OurRun run;
   const double before = processCpuSeconds();
@@ -266,16 +268,39 @@ OurRun recordOnce() {
 
 // ---- the peer ------------------------------------------------------------------
 
-QStringList rawVideoInput(const Inputs& in, const Source& s) {
-  return {QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("bgra"),
-          QStringLiteral("-s"), QStringLiteral("%1x%2").arg(s.width).arg(s.height), QStringLiteral("-framerate"),
-          QString::number(kFps), QStringLiteral("-stream_loop"), QStringLiteral("-1"), QStringLiteral("-i"),
-          in.path(QString::fromLatin1(s.name) + QStringLiteral(".bgra"))};
+// Our side is fed on the take's real-time schedule; the peer runs either on the
+// same schedule (-re on every input: its encoders idle between frames as ours
+// do) or as fast as it can (its threads contend the whole time).
+enum class Pace { realTime, batch };
+
+QStringList rawVideoInput(const Inputs& in, const Source& s, Pace pace) {
+  QStringList args;
+  if (pace == Pace::realTime) args << QStringLiteral("-re");
+  return args + QStringList{QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                            QStringLiteral("bgra"), QStringLiteral("-s"),
+                            QStringLiteral("%1x%2").arg(s.width).arg(s.height), QStringLiteral("-framerate"),
+                            QString::number(kFps), QStringLiteral("-stream_loop"), QStringLiteral("-1"),
+                            QStringLiteral("-i"), in.path(QString::fromLatin1(s.name) + QStringLiteral(".bgra"))};
 }
 
-QStringList rawSoundInput(const Inputs& in, const char* file, int channels) {
-  return {QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-ar"), QStringLiteral("48000"),
-          QStringLiteral("-ac"), QString::number(channels), QStringLiteral("-i"), in.path(QString::fromLatin1(file))};
+QStringList rawSoundInput(const Inputs& in, const char* file, int channels, Pace pace) {
+  QStringList args;
+  if (pace == Pace::realTime) args << QStringLiteral("-re");
+  return args + QStringList{QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-ar"),
+                            QStringLiteral("48000"), QStringLiteral("-ac"), QString::number(channels),
+                            QStringLiteral("-i"), in.path(QString::fromLatin1(file))};
+}
+
+// Inputs 0 program, 1 microphone, 2 system audio, 3 screen, 4 camera.
+QStringList rawInputs(const Inputs& in, Pace pace) {
+  QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                   QStringLiteral("error"), QStringLiteral("-y")};
+  args += rawVideoInput(in, in.program, pace);
+  args += rawSoundInput(in, "microphone.f32", 1, pace);
+  args += rawSoundInput(in, "system.f32", 2, pace);
+  args += rawVideoInput(in, in.screen, pace);
+  args += rawVideoInput(in, in.camera, pace);
+  return args;
 }
 
 // The picture track of one output with the settings the recorder gives that movie.
@@ -306,18 +331,11 @@ QStringList fragmented(const QString& file) {
           QStringLiteral("1"), file};
 }
 
-QStringList peerArguments(const Inputs& in, const QString& folder) {
+QStringList peerArguments(const Inputs& in, const QString& folder, Pace pace) {
   const StudioSettings settings = takeSettings();
   const Size programSize = takeProgramSize(settings);
   const std::vector<AudioTrackSettings> sound = takeAudioTracks(settings);
-  QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
-                   QStringLiteral("error"), QStringLiteral("-y")};
-  args += rawVideoInput(in, in.program);
-  args += rawSoundInput(in, "microphone.f32", 1);
-  args += rawSoundInput(in, "system.f32", 2);
-  args += rawVideoInput(in, in.screen);
-  args += rawVideoInput(in, in.camera);
-
+  QStringList args = rawInputs(in, pace);
   args += videoOutput(0, takeVideoTrack(TakeMovie::program, int(programSize.width), int(programSize.height), settings));
   args += {QStringLiteral("-map"), QStringLiteral("1:a"), QStringLiteral("-map"), QStringLiteral("2:a"),
            QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-ar"), QStringLiteral("48000")};
@@ -333,14 +351,8 @@ QStringList peerArguments(const Inputs& in, const QString& folder) {
 
 // The same inputs read and handed on untouched: what the peer spends on reading
 // raw files, which our side (given pictures in memory) never does.
-QStringList peerInputsOnlyArguments(const Inputs& in) {
-  QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
-                   QStringLiteral("error")};
-  args += rawVideoInput(in, in.program);
-  args += rawSoundInput(in, "microphone.f32", 1);
-  args += rawSoundInput(in, "system.f32", 2);
-  args += rawVideoInput(in, in.screen);
-  args += rawVideoInput(in, in.camera);
+QStringList peerReadingArguments(const Inputs& in) {
+  QStringList args = rawInputs(in, Pace::batch);
   for (const char* map : {"0:v", "3:v", "4:v"})
     args += {QStringLiteral("-map"), QString::fromLatin1(map), QStringLiteral("-frames:v"),
              QString::number(seconds * kFps), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
@@ -374,14 +386,56 @@ double runProcess(const QString& program, const QStringList& args) {
   return cpuSeconds(usage);
 }
 
-PeerRun peerOnce(const QString& program) {
-  QTemporaryDir out;
-  const QString folder = keepIn.isEmpty() ? out.path() : keepIn + QStringLiteral("/cli");
+PeerRun peerOnce(const QString& program, Pace pace, const QString& folder) {
   QDir().mkpath(folder);
   PeerRun run;
-  run.cpu = runProcess(program, peerArguments(inputs(), folder));
+  run.cpu = runProcess(program, peerArguments(inputs(), folder, pace));
   run.bytes = folderBytes(folder, kMovies);
   return run;
+}
+
+// ---- same work ----------------------------------------------------------------
+
+// The options x264 or x265 wrote into the movie's stream, as one line.
+QByteArray encoderOptions(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.read(1 << 20);  // the first fragment holds them
+  for (const char* mark : {"x264 - core", "x265 (build"}) {
+    const qsizetype at = bytes.indexOf(mark);
+    if (at >= 0) {
+      const qsizetype end = bytes.indexOf(char(0), at);
+      return bytes.mid(at, end < 0 ? -1 : end - at);
+    }
+  }
+  return {};
+}
+
+// The MD5 of the movie's picture packets, or nothing when ffmpeg can't read it.
+QByteArray pictureDigest(const QString& ffmpeg, const QString& path) {
+  QProcess p;
+  p.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-map"),
+                   QStringLiteral("0:v"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
+                   QStringLiteral("md5"), QStringLiteral("-")});
+  if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+  return p.readAllStandardOutput().trimmed();
+}
+
+struct Sameness {
+  bool settings = true;  // every movie's encoder wrote the same options
+  bool pictures = true;  // every movie's picture packets are the same bytes
+};
+
+Sameness compare(const QString& ffmpeg, const QString& ours, const QString& peer) {
+  Sameness s;
+  for (const QString& movie : kMovies) {
+    const QString a = QDir(ours).filePath(movie), b = QDir(peer).filePath(movie);
+    const QByteArray options = encoderOptions(a);
+    s.settings = s.settings && !options.isEmpty() && options == encoderOptions(b);
+    const QByteArray digest = pictureDigest(ffmpeg, a);
+    s.pictures = s.pictures && !digest.isEmpty() && digest == pictureDigest(ffmpeg, b);
+  }
+  return s;
 }
 
 // ---- the benchmark -------------------------------------------------------------
@@ -390,7 +444,7 @@ void BM_Record1080p30ThreeMovies(benchmark::State& state) {
   const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
   if (printPeer) {
     QTemporaryDir out;
-    std::printf("ffmpeg %s\n", qPrintable(peerArguments(inputs(), out.path()).join(u' ')));
+    std::printf("ffmpeg %s\n", qPrintable(peerArguments(inputs(), out.path(), Pace::realTime).join(u' ')));
   }
   if (ffmpeg.isEmpty()) {
     state.SkipWithError("ffmpeg is not installed");
@@ -398,24 +452,38 @@ void BM_Record1080p30ThreeMovies(benchmark::State& state) {
   }
   inputs();
   for (auto _ : state) {
-    const OurRun ours = recordOnce();
+    QTemporaryDir scratch;
+    const QString out = keepIn.isEmpty() ? scratch.path() : keepIn;
+    const QString oursFolder = out + QStringLiteral("/ours"), peerFolder = out + QStringLiteral("/cli");
+    const OurRun ours = recordOnce(oursFolder);
     if (ours.cpu < 0 || !ours.failure.isEmpty()) {
       state.SkipWithError(("the recorder failed: " + ours.failure.toStdString()).c_str());
       return;
     }
-    const PeerRun peer = peerOnce(ffmpeg);
-    if (peer.cpu <= 0) {
+    const PeerRun peer = peerOnce(ffmpeg, Pace::realTime, peerFolder);
+    const PeerRun batch = peerOnce(ffmpeg, Pace::batch, out + QStringLiteral("/cli-batch"));
+    const double reading = runProcess(ffmpeg, peerReadingArguments(inputs()));
+    if (peer.cpu <= 0 || batch.cpu <= 0 || reading < 0) {
       state.SkipWithError("ffmpeg failed");
       return;
     }
-    const double reading = runProcess(ffmpeg, peerInputsOnlyArguments(inputs()));
+    // A ratio of different work means nothing: the encoders must have run with
+    // the same options. Same pictures, bit for bit, shows the same conversion too.
+    const Sameness same = compare(ffmpeg, oursFolder, peerFolder);
+    if (!same.settings) {
+      state.SkipWithError("our movies and the peer's were encoded with different options");
+      return;
+    }
+    state.counters["same_pictures"] = same.pictures ? 1 : 0;
     state.SetIterationTime(ours.cpu);
-    state.counters["cli_reading_cpu_s"] = reading;
-    // Against the peer less its reading of raw files: the stricter comparison.
-    if (reading >= 0 && peer.cpu > reading) state.counters["cpu_ratio_encoding"] = ours.cpu / (peer.cpu - reading);
     state.counters["ours_cpu_s"] = ours.cpu;
     state.counters["cli_cpu_s"] = peer.cpu;
     state.counters["cpu_ratio"] = ours.cpu / peer.cpu;
+    // The peer less its reading of raw files: the stricter comparison.
+    state.counters["cli_reading_cpu_s"] = reading;
+    if (peer.cpu > reading) state.counters["cpu_ratio_encoding"] = ours.cpu / (peer.cpu - reading);
+    state.counters["cli_batch_cpu_s"] = batch.cpu;
+    state.counters["cpu_ratio_batch"] = ours.cpu / batch.cpu;
     state.counters["ours_MB"] = double(ours.bytes) / 1e6;
     state.counters["cli_MB"] = double(peer.bytes) / 1e6;
     // Frames refused by a full queue were offered again: how far behind real
