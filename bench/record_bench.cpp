@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -141,11 +142,15 @@ Inputs* madeInputs = nullptr;
 Inputs& inputs() {
   static Inputs* made = madeInputs = [] {
     auto* in = new Inputs;
-    const QString shm = QStringLiteral("/dev/shm");
-    in->dir = std::make_unique<QTemporaryDir>(QFileInfo(shm).isWritable() ? shm + QStringLiteral("/record-bench-XXXXXX")
-                                                                          : QString());
     in->camera.width = cameraW;
     in->camera.height = cameraH;
+    // Memory-backed when /dev/shm has room for the rings (a container's is often tiny).
+    qint64 needed = 0;
+    for (const Source* s : {&in->program, &in->screen, &in->camera}) needed += qint64(kRing) * 4 * s->width * s->height;
+    const QString shm = QStringLiteral("/dev/shm");
+    const QStorageInfo room(shm);
+    const bool inMemory = QFileInfo(shm).isWritable() && room.isValid() && room.bytesAvailable() > 2 * needed;
+    in->dir = std::make_unique<QTemporaryDir>(inMemory ? shm + QStringLiteral("/record-bench-XXXXXX") : QString());
     int seed = 1;
     for (Source* s : {&in->program, &in->screen, &in->camera}) {
       const PixelBuffer base = basePicture(s->width, s->height, seed++);
@@ -194,7 +199,10 @@ qint64 folderBytes(const QString& folder, const QStringList& names) {
   return sum;
 }
 
-const QStringList kMovies{kProgramMovieFile, kScreenMovieFile, kCameraMovieFile};
+// The movies a run writes: the program alone, or with the screen and the camera.
+QStringList moviesOf(bool sources) {
+  return sources ? QStringList{kProgramMovieFile, kScreenMovieFile, kCameraMovieFile} : QStringList{kProgramMovieFile};
+}
 
 // ---- ours --------------------------------------------------------------------
 
@@ -226,7 +234,7 @@ void offer(TakeRecorder& r, OurRun& run, Append append) {
   }
 }
 
-OurRun recordOnce(const QString& folder) {
+OurRun recordOnce(const QString& folder, bool sources) {
   Inputs& in = inputs();
   const StudioSettings settings = takeSettings();
   OurRun run;
@@ -247,8 +255,10 @@ OurRun recordOnce(const QString& folder) {
     const int64_t t = origin + int64_t(f) * kSecond / kFps;
     sleepUntil(t);
     const size_t n = size_t(f % kRing);
-    offer(r, run, [&] { r.appendScreen(in.screen.frames[n], t); });
-    offer(r, run, [&] { r.appendCamera(in.camera.frames[n], t); });
+    if (sources) {
+      offer(r, run, [&] { r.appendScreen(in.screen.frames[n], t); });
+      offer(r, run, [&] { r.appendCamera(in.camera.frames[n], t); });
+    }
     offer(r, run, [&] { r.appendProgram(in.program.frames[n], t); });
     for (const size_t until = size_t(f + 1) * 48000 / kFps; sound < until; sound += kSoundChunk) {
       const int64_t at = origin + int64_t(sound) * kSecond / 48000;
@@ -262,7 +272,7 @@ OurRun recordOnce(const QString& folder) {
   recorder.reset();
   run.cpu = processCpuSeconds() - before;
   if (finish.failure) run.failure = *finish.failure;
-  run.bytes = folderBytes(folder, kMovies);
+  run.bytes = folderBytes(folder, moviesOf(sources));
   return run;
 }
 
@@ -331,7 +341,7 @@ QStringList fragmented(const QString& file) {
           QStringLiteral("1"), file};
 }
 
-QStringList peerArguments(const Inputs& in, const QString& folder, Pace pace) {
+QStringList peerArguments(const Inputs& in, const QString& folder, Pace pace, bool sources) {
   const StudioSettings settings = takeSettings();
   const Size programSize = takeProgramSize(settings);
   const std::vector<AudioTrackSettings> sound = takeAudioTracks(settings);
@@ -342,6 +352,7 @@ QStringList peerArguments(const Inputs& in, const QString& folder, Pace pace) {
   for (size_t i = 0; i < sound.size(); ++i)
     args += {QStringLiteral("-b:a:%1").arg(i), QString::number(sound[i].bitRate)};
   args += fragmented(QDir(folder).filePath(kProgramMovieFile));
+  if (!sources) return args;
   args += videoOutput(3, takeVideoTrack(TakeMovie::screen, in.screen.width, in.screen.height, settings));
   args += fragmented(QDir(folder).filePath(kScreenMovieFile));
   args += videoOutput(4, takeVideoTrack(TakeMovie::camera, in.camera.width, in.camera.height, settings));
@@ -351,9 +362,9 @@ QStringList peerArguments(const Inputs& in, const QString& folder, Pace pace) {
 
 // The same inputs read and handed on untouched: what the peer spends on reading
 // raw files, which our side (given pictures in memory) never does.
-QStringList peerReadingArguments(const Inputs& in) {
+QStringList peerReadingArguments(const Inputs& in, bool sources) {
   QStringList args = rawInputs(in, Pace::batch);
-  for (const char* map : {"0:v", "3:v", "4:v"})
+  for (const char* map : sources ? std::vector<const char*>{"0:v", "3:v", "4:v"} : std::vector<const char*>{"0:v"})
     args += {QStringLiteral("-map"), QString::fromLatin1(map), QStringLiteral("-frames:v"),
              QString::number(seconds * kFps), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
              QStringLiteral("null"), QStringLiteral("-")};
@@ -386,11 +397,11 @@ double runProcess(const QString& program, const QStringList& args) {
   return cpuSeconds(usage);
 }
 
-PeerRun peerOnce(const QString& program, Pace pace, const QString& folder) {
+PeerRun peerOnce(const QString& program, Pace pace, const QString& folder, bool sources) {
   QDir().mkpath(folder);
   PeerRun run;
-  run.cpu = runProcess(program, peerArguments(inputs(), folder, pace));
-  run.bytes = folderBytes(folder, kMovies);
+  run.cpu = runProcess(program, peerArguments(inputs(), folder, pace, sources));
+  run.bytes = folderBytes(folder, moviesOf(sources));
   return run;
 }
 
@@ -426,9 +437,9 @@ struct Sameness {
   bool pictures = true;  // every movie's picture packets are the same bytes
 };
 
-Sameness compare(const QString& ffmpeg, const QString& ours, const QString& peer) {
+Sameness compare(const QString& ffmpeg, const QString& ours, const QString& peer, const QStringList& movies) {
   Sameness s;
-  for (const QString& movie : kMovies) {
+  for (const QString& movie : movies) {
     const QString a = QDir(ours).filePath(movie), b = QDir(peer).filePath(movie);
     const QByteArray options = encoderOptions(a);
     s.settings = s.settings && !options.isEmpty() && options == encoderOptions(b);
@@ -440,11 +451,14 @@ Sameness compare(const QString& ffmpeg, const QString& ours, const QString& peer
 
 // ---- the benchmark -------------------------------------------------------------
 
-void BM_Record1080p30ThreeMovies(benchmark::State& state) {
+// Argument 1: the screen and camera movies too; 0: the program alone, which
+// tells the H.264 and sound side apart from the two HEVC movies.
+void BM_Record1080p30(benchmark::State& state) {
+  const bool sources = state.range(0) != 0;
   const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
   if (printPeer) {
     QTemporaryDir out;
-    std::printf("ffmpeg %s\n", qPrintable(peerArguments(inputs(), out.path(), Pace::realTime).join(u' ')));
+    std::printf("ffmpeg %s\n", qPrintable(peerArguments(inputs(), out.path(), Pace::realTime, sources).join(u' ')));
   }
   if (ffmpeg.isEmpty()) {
     state.SkipWithError("ffmpeg is not installed");
@@ -455,21 +469,21 @@ void BM_Record1080p30ThreeMovies(benchmark::State& state) {
     QTemporaryDir scratch;
     const QString out = keepIn.isEmpty() ? scratch.path() : keepIn;
     const QString oursFolder = out + QStringLiteral("/ours"), peerFolder = out + QStringLiteral("/cli");
-    const OurRun ours = recordOnce(oursFolder);
+    const OurRun ours = recordOnce(oursFolder, sources);
     if (ours.cpu < 0 || !ours.failure.isEmpty()) {
       state.SkipWithError(("the recorder failed: " + ours.failure.toStdString()).c_str());
       return;
     }
-    const PeerRun peer = peerOnce(ffmpeg, Pace::realTime, peerFolder);
-    const PeerRun batch = peerOnce(ffmpeg, Pace::batch, out + QStringLiteral("/cli-batch"));
-    const double reading = runProcess(ffmpeg, peerReadingArguments(inputs()));
+    const PeerRun peer = peerOnce(ffmpeg, Pace::realTime, peerFolder, sources);
+    const PeerRun batch = peerOnce(ffmpeg, Pace::batch, out + QStringLiteral("/cli-batch"), sources);
+    const double reading = runProcess(ffmpeg, peerReadingArguments(inputs(), sources));
     if (peer.cpu <= 0 || batch.cpu <= 0 || reading < 0) {
       state.SkipWithError("ffmpeg failed");
       return;
     }
     // A ratio of different work means nothing: the encoders must have run with
     // the same options. Same pictures, bit for bit, shows the same conversion too.
-    const Sameness same = compare(ffmpeg, oursFolder, peerFolder);
+    const Sameness same = compare(ffmpeg, oursFolder, peerFolder, moviesOf(sources));
     if (!same.settings) {
       state.SkipWithError("our movies and the peer's were encoded with different options");
       return;
@@ -494,7 +508,13 @@ void BM_Record1080p30ThreeMovies(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Record1080p30ThreeMovies)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Record1080p30)
+    ->ArgName("screen_and_camera")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 
