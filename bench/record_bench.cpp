@@ -210,7 +210,7 @@ struct OurRun {
   double cpu = -1;
   TakeRecorder::Drops drops;
   int64_t refused = 0;    // offers a full queue turned away, each taken on a later try
-  double behind = 0;      // seconds the last frame was offered after its time
+  double behind = 0;      // seconds the last frame was taken after its time
   qint64 bytes = 0;
   QString failure;
 };
@@ -223,7 +223,7 @@ int64_t frameDrops(const TakeRecorder& r) {
 // Offers one frame until the recorder takes it. The live loop would drop a frame
 // a full queue refuses; here it is offered again (the same picture and time), so
 // our side encodes every frame the peer encodes and the two CPU times compare
-// the same work. Fewer than a frame's time of retries in all means real time was kept.
+// the same work. `refused` and `behind` then tell whether real time was kept.
 template <typename Append>
 void offer(TakeRecorder& r, OurRun& run, Append append) {
   for (int64_t before = frameDrops(r);; before = frameDrops(r)) {
