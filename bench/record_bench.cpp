@@ -3,12 +3,14 @@
 // camera, fed in real time as the live loop and the capture queues feed them.
 // The same raw frames and sound are then encoded by the ffmpeg command line with
 // the same codecs, presets, bit rates, key-frame spacing, colour conversion and
-// fragmenting, one process writing the same three movies: once on the take's
+// fragmenting, one process writing the same movies: once on the take's
 // real-time schedule (the main figure) and once as fast as it can. Both sides
 // are timed in CPU time of every thread (getrusage: ours for this process, the
 // peer's for its process, waited for with wait4); `cpu_ratio` is ours over the
-// peer's. The two sides' picture tracks come out bit for bit the same (compare
-// them with --keep and ffmpeg's md5 muxer), so the ratio compares the same work.
+// peer's, `cpu_ratio_encoding` the same less the peer's reading of raw files.
+// A run whose encoders wrote different options is refused; `same_pictures` is 1
+// when every picture track came out bit for bit the same. A second run records
+// the program alone.
 //
 //   taskset -c 0-3 bench_record_bench [--seconds=N] [--camera=WxH] [--print-peer] [--keep=DIR] [benchmark flags]
 //
