@@ -7,6 +7,8 @@
 namespace qv {
 
 MovieEncoder::MovieEncoder(QString threadName, Opener open, Limits limits) : limits_(limits) {
+  pictures_.frames = limits.frames;
+  pictures_.openingBytes = limits.openingBytes;
   worker_ = std::thread([this, open = std::move(open)]() mutable { run(std::move(open)); });
   pthread_setname_np(worker_.native_handle(), threadName.toUtf8().left(15).constData());
 }
@@ -19,11 +21,9 @@ bool MovieEncoder::enqueue(Item item) {
     std::lock_guard lock(mutex_);
     if (stopping_ || failed_.load()) return false;
     size_t& count = video ? queuedFrames_ : queuedAudio_;
-    size_t limit = video ? limits_.frames : limits_.audioBuffers;
-    if (video && !opened_) {
-      const size_t bytes = size_t(std::max(item.frame.bytesPerRow(), 1)) * size_t(item.frame.height());
-      limit = std::max(limit, limits_.openingBytes / std::max<size_t>(bytes, 1));
-    }
+    const size_t limit =
+        video ? pictures_.limit(size_t(std::max(item.frame.bytesPerRow(), 1)) * size_t(item.frame.height()))
+              : limits_.audioBuffers;
     if (count >= limit) {
       (video ? droppedFrames_ : droppedAudio_).fetch_add(1);
       return false;
@@ -89,7 +89,7 @@ void MovieEncoder::run(Opener open) {
   }
   {
     std::lock_guard lock(mutex_);
-    opened_ = true;
+    pictures_.open(queuedFrames_);
   }
   for (;;) {
     Item item;
@@ -99,7 +99,10 @@ void MovieEncoder::run(Opener open) {
       if (items_.empty()) break;  // finishing, and everything delivered
       item = std::move(items_.front());
       items_.pop_front();
-      --(item.video ? queuedFrames_ : queuedAudio_);
+      if (item.video)
+        pictures_.took(--queuedFrames_);
+      else
+        --queuedAudio_;
     }
     if (!failed_.load()) deliver(*writer, item);
   }
@@ -119,7 +122,7 @@ MovieEncoder::Outcome MovieEncoder::finish() {
   Outcome o;
   {
     std::lock_guard lock(mutex_);
-    o.opened = opened_;
+    o.opened = pictures_.opened;
     o.error = error_;
   }
   o.framesWritten = written_;

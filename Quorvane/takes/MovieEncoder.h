@@ -10,6 +10,7 @@
 
 #include "imaging/PixelBuffer.h"
 #include "media/MovieWriter.h"
+#include "takes/PictureAllowance.h"
 
 #include <QString>
 
@@ -38,8 +39,9 @@ class MovieEncoder {
     size_t frames = 10;
     size_t audioBuffers = 256;  // sound buffers waiting, a few seconds
     // While the movie is still being opened (x265 can take most of a second on
-    // a busy machine), pictures may wait up to this many bytes, so the first
-    // second of a screen or camera movie isn't lost to the encoder's start.
+    // a busy machine), and then until the encoder has caught up, pictures may
+    // wait up to this many bytes, so the first second of a screen or camera
+    // movie isn't lost to the encoder's start.
     size_t openingBytes = size_t(192) << 20;
   };
 
@@ -95,9 +97,9 @@ class MovieEncoder {
   std::deque<Item> items_;
   size_t queuedFrames_ = 0;
   size_t queuedAudio_ = 0;
+  PictureAllowance pictures_;  // guarded by mutex_; `opened` once the movie is made
   bool stopping_ = false;
   std::optional<QString> error_;  // guarded by mutex_
-  bool opened_ = false;           // guarded by mutex_
   std::thread worker_;
   std::optional<Outcome> outcome_;  // the finishing thread's only
 

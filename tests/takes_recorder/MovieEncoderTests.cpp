@@ -3,6 +3,7 @@
 #include "Synthetic.h"
 
 #include "takes/MovieEncoder.h"
+#include "takes/PictureAllowance.h"
 
 #include <QTemporaryDir>
 
@@ -63,6 +64,47 @@ TEST(MovieEncoder, AFullQueueDropsAndCountsInsteadOfWaiting) {
     // Finished: nothing more is taken, and the outcome stays.
     EXPECT_FALSE(encoder.pushVideo(markedFrame(64, 36, {}, {}), kSecond));
     EXPECT_EQ(encoder.finish().framesWritten, row.taken);
+  }
+}
+
+// A slow start leaves more pictures waiting than the usual count. Those that
+// come while the encoder works through them still have room, up to the opening
+// allowance; once the queue has had room under the usual count, that count holds
+// again. An encoder that never catches up is held to the allowance.
+TEST(MovieEncoder, ABacklogFromASlowStartDoesNotCrowdOutTheNextPictures) {
+  constexpr size_t pictureBytes = 1000;
+  struct Row {
+    const char* what;
+    size_t waitingAtOpen;
+    int takesPerPush;  // how fast the encoder goes after the open
+    int dropped;
+    bool caughtUp;
+    int admittedWhenStuck;  // afterwards, with the encoder taking nothing
+  };
+  for (const Row row : {Row{"catching up", 12, 2, 0, true, 4}, Row{"never catching up", 12, 0, 12, false, 0},
+                        Row{"opened before anything waited", 0, 1, 0, true, 4}}) {
+    PictureAllowance allowance{4, 20 * pictureBytes};
+    size_t queued = 0;
+    auto push = [&] {
+      if (queued >= allowance.limit(pictureBytes)) return false;
+      ++queued;
+      return true;
+    };
+    auto take = [&] {
+      if (queued > 0) allowance.took(--queued);
+    };
+    for (size_t i = 0; i < row.waitingAtOpen; ++i) ASSERT_TRUE(push()) << row.what;
+    allowance.open(queued);
+    int dropped = 0;
+    for (int i = 0; i < 20; ++i) {
+      dropped += push() ? 0 : 1;
+      for (int t = 0; t < row.takesPerPush; ++t) take();
+    }
+    EXPECT_EQ(dropped, row.dropped) << row.what;
+    EXPECT_EQ(allowance.caughtUp, row.caughtUp) << row.what;
+    int admitted = 0;
+    for (int i = 0; i < 30; ++i) admitted += push() ? 1 : 0;
+    EXPECT_EQ(admitted, row.admittedWhenStuck) << row.what;
   }
 }
 
