@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace qv {
@@ -145,6 +146,28 @@ TEST(MaskRefiner, MismatchedBuffersAreRefused) {
   PixelBuffer wrongOut = maskOf(16, 9, 7);
   EXPECT_FALSE(guidedRefine(mask, guide, 4, levels, wrongOut));
   EXPECT_TRUE(guidedRefine(mask, guide, 4, levels, out));
+}
+
+TEST(MaskRefiner, TinyPicturesAndAnyRadiusAreRefined) {
+  // A flat mask on a flat picture stays flat whatever the size and radius; the
+  // cases reach the smallest reduced copies and kernels wider than the picture.
+  struct Case {
+    int w, h;
+    double radius;
+  };
+  const std::vector<Case> cases{{1, 1, 2},     {2, 3, 2},        {7, 5, 40},          {17, 9, 1e9},
+                                {640, 8, 300}, {1920, 1080, 1e6}, {64, 36, std::nan("")}, {64, 36, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " radius " << c.radius);
+    const PixelBuffer out =
+        guidedRefine(maskOf(c.w, c.h, 160), test::filled(c.w, c.h, test::opaque(0x406080)), c.radius,
+                     refineLevels(0.5, 0.5));
+    ASSERT_EQ(out.width(), c.w);
+    ASSERT_EQ(out.height(), c.h);
+    ASSERT_EQ(out.format(), PixelFormat::oneComponent8);
+    for (int y = 0; y < c.h; y += std::max(1, c.h / 7))
+      for (int x = 0; x < c.w; x += std::max(1, c.w / 7)) EXPECT_NEAR(out.row(y)[x], 204, 1);
+  }
 }
 
 TEST(MaskRefiner, NothingToRefineGivesTheMaskBack) {
