@@ -28,6 +28,7 @@ enum Plane : int {
 };
 // The fitted coefficients: a for blue, green and red, then b.
 enum Coef : int { aB, aG, aR, cB, coefCount };
+static_assert(coefCount == 4, "the coefficients are packed four to a pixel, one vector each");
 
 // The filter's working images, kept from frame to frame on each thread that
 // refines, so a frame does not fault in a few dozen fresh images.
