@@ -367,6 +367,38 @@ void runOursCutout(benchmark::State& state, const std::string& name, bool fullSt
   });
 }
 
+// The mask refinement alone, on the cut-out camera and its mask, at the sizes the
+// camera layer works at: the bubble's picture (the camera scaled by 2/3) and the
+// whole camera (the full stage).
+void runOursRefine(benchmark::State& state, const std::string& name, double scale) {
+  const CutoutInputs& in = cutoutInputs();
+  const int w = int(std::lround(cutW * scale)), h = int(std::lround(cutH * scale));
+  const PixelBuffer guide = resized(in.camera, w, h);
+  const PixelBuffer aligned = resized(in.mask, w, h);
+  PixelBuffer out = PixelBuffer::make(w, h, PixelFormat::oneComponent8);
+  StudioSettings defaults;
+  const double radius = refineRadius(defaults.cutoutSoftness, cutH) * scale;
+  const RefineLevels levels = refineLevels(defaults.cutoutTightness, defaults.cutoutSoftness);
+  const int threads = int(state.range(0));
+  const int previous = cv::getNumThreads();
+  cv::setNumThreads(threads);
+  int n = 0;
+  QElapsedTimer timer;
+  timer.start();
+  for (auto _ : state) {
+    guidedRefine(aligned, guide, radius, levels, out);
+    benchmark::DoNotOptimize(out.data());
+    ++n;
+  }
+  const double ms = timer.nsecsElapsed() / 1e6 / std::max(n, 1);
+  msPerFrame[name + (threads == 1 ? " (1 thread)" : " (all threads)")] = ms;
+  state.counters["ms_per_frame"] = ms;
+  cv::setNumThreads(previous);
+}
+
+void BM_OurRefineBubble(benchmark::State& state) { runOursRefine(state, "ours refine 853x480", 2.0 / 3); }
+void BM_OurRefineCamera(benchmark::State& state) { runOursRefine(state, "ours refine 1280x720", 1); }
+
 void BM_OurCutoutBubble(benchmark::State& state) { runOursCutout(state, "ours cut-out bubble", false); }
 void BM_OurCutoutFullStage(benchmark::State& state) { runOursCutout(state, "ours cut-out stage", true); }
 
@@ -426,6 +458,8 @@ BENCHMARK(BM_FfmpegReblur)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 BENCHMARK(BM_FfmpegInputsOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurCutoutBubble)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OurCutoutFullStage)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OurRefineBubble)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_OurRefineCamera)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FfmpegCutoutBubble)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegCutoutFullStage)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

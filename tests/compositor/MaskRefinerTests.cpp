@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace qv {
@@ -98,6 +99,75 @@ TEST(MaskRefiner, EdgesSnapToThePicture) {
   EXPECT_GE(int(refined.row(540)[127]) - int(refined.row(540)[128]), 80);  // a step where the picture has one
   EXPECT_EQ(refined.row(540)[100], 255);
   EXPECT_EQ(refined.row(540)[160], 0);
+}
+
+TEST(MaskRefiner, EveryColumnIsRefinedAlikeWhateverTheWidth) {
+  // A picture and mask that change only from top to bottom: every pixel of a row
+  // must come out the same, the last few columns (which a 16-pixel stride
+  // doesn't reach) included. Rows: dark red over a light blue-grey of the same
+  // brightness, the mask's edge a little below the picture's.
+  for (const int w : {53, 64, 301}) {
+    SCOPED_TRACE(w);
+    const int h = 90;
+    PixelBuffer guide = test::filled(w, h, test::opaque(0x3C95C8));
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < w; ++x) reinterpret_cast<uint32_t*>(guide.row(y))[x] = test::opaque(0xBE6E3C);
+    PixelBuffer mask = maskOf(w, h, 0);
+    for (int y = 0; y < 46; ++y) std::memset(mask.row(y), y < 38 ? 255 : 140, std::size_t(w));
+    const PixelBuffer out = guidedRefine(mask, guide, 6, refineLevels(0.35, 0.35));
+    ASSERT_EQ(out.width(), w);
+    for (int y = 0; y < h; ++y)
+      for (int x = 1; x < w; ++x) ASSERT_EQ(out.row(y)[x], out.row(y)[0]) << "row " << y << ", column " << x;
+    EXPECT_EQ(out.row(10)[0], 255);
+    EXPECT_EQ(out.row(80)[0], 0);
+    EXPECT_LE(out.row(44)[w - 1], 30);  // the mask's soft rim on the wall is cut back to the picture's edge
+  }
+}
+
+TEST(MaskRefiner, MismatchedBuffersAreRefused) {
+  const PixelBuffer guide = test::filled(32, 18, test::opaque(0x808080));
+  const PixelBuffer mask = maskOf(32, 18, 200);
+  const RefineLevels levels = refineLevels(0.35, 0.35);
+  PixelBuffer out = maskOf(32, 18, 7);
+  struct Case {
+    const char* what;
+    PixelBuffer mask, guide;
+  };
+  const std::vector<Case> cases{
+      {"mask of another size", maskOf(16, 9, 200), guide},
+      {"a colour picture as the mask", guide, guide},
+      {"a mask as the guide", mask, maskOf(32, 18, 90)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(guidedRefine(c.mask, c.guide, 4, levels, out));
+    EXPECT_EQ(out.row(5)[5], 7);  // untouched
+  }
+  PixelBuffer wrongOut = maskOf(16, 9, 7);
+  EXPECT_FALSE(guidedRefine(mask, guide, 4, levels, wrongOut));
+  EXPECT_TRUE(guidedRefine(mask, guide, 4, levels, out));
+}
+
+TEST(MaskRefiner, TinyPicturesAndAnyRadiusAreRefined) {
+  // A flat mask on a flat picture stays flat whatever the size and radius; the
+  // cases reach the smallest reduced copies and kernels wider than the picture.
+  struct Case {
+    int w, h;
+    double radius;
+  };
+  const std::vector<Case> cases{{1, 1, 2},     {2, 3, 2},        {7, 5, 40},          {17, 9, 1e9},
+                                {640, 8, 300}, {1920, 1080, 1e6}, {64, 36, std::nan("")}, {64, 36, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " radius " << c.radius);
+    const PixelBuffer out =
+        guidedRefine(maskOf(c.w, c.h, 160), test::filled(c.w, c.h, test::opaque(0x406080)), c.radius,
+                     refineLevels(0.5, 0.5));
+    ASSERT_EQ(out.width(), c.w);
+    ASSERT_EQ(out.height(), c.h);
+    ASSERT_EQ(out.format(), PixelFormat::oneComponent8);
+    for (int y = 0; y < c.h; y += std::max(1, c.h / 7))
+      for (int x = 0; x < c.w; x += std::max(1, c.w / 7)) EXPECT_NEAR(out.row(y)[x], 204, 1);
+  }
 }
 
 TEST(MaskRefiner, NothingToRefineGivesTheMaskBack) {
