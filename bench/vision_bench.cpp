@@ -14,6 +14,7 @@
 #include "capture/VisionModels.h"
 #include "imaging/Imaging.h"
 #include "vision/ModelFiles.h"
+#include "vision/TfliteImporter.h"
 
 namespace {
 
@@ -47,6 +48,26 @@ void timeFrames(benchmark::State& state, Work&& work) {
   state.counters["ms_per_frame"] = perFrame;
   state.counters["frame_budget_share"] = perFrame / frameBudgetMs;
 }
+
+// The network alone, on a picture of noise already in the model's input layout.
+void BM_Inference(benchmark::State& state, const char* file) {
+  qv::ImportedNet net;
+  try {
+    net = qv::loadModel(qv::modelsFolder(), QString::fromLatin1(file));
+  } catch (const qv::ModelError& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  const auto& s = net.inputShape;
+  const int size[4] = {1, s[3], s[1], s[2]};
+  cv::Mat input(4, size, CV_32F);
+  cv::randu(input, 0.f, 1.f);
+  timeFrames(state, [&] { benchmark::DoNotOptimize(net.run(input)); });
+}
+BENCHMARK_CAPTURE(BM_Inference, selfie_landscape, qv::modelFile::selfieLandscape)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Inference, selfie_general, qv::modelFile::selfieGeneral)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Inference, face_full_range, qv::modelFile::faceFullRange)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Inference, face_short_range, qv::modelFile::faceShortRange)->Unit(benchmark::kMillisecond);
 
 void BM_Segmentation(benchmark::State& state) {
   auto segmenter = qv::makePersonSegmenter();
