@@ -14,7 +14,6 @@
 #include "capture/VisionModels.h"
 #include "imaging/Imaging.h"
 #include "vision/ModelFiles.h"
-#include "vision/TfliteImporter.h"
 
 namespace {
 
@@ -58,11 +57,12 @@ void BM_Inference(benchmark::State& state, const char* file) {
     state.SkipWithError(e.what());
     return;
   }
-  const auto& s = net.inputShape;
-  const int size[4] = {1, s[3], s[1], s[2]};
-  cv::Mat input(4, size, CV_32F);
+  cv::Mat input(1, static_cast<int>(net.input().size()), CV_32F, net.input().data());
   cv::randu(input, 0.f, 1.f);
-  timeFrames(state, [&] { benchmark::DoNotOptimize(net.run(input)); });
+  timeFrames(state, [&] {
+    net.run();
+    benchmark::DoNotOptimize(net.output(0).data());
+  });
 }
 BENCHMARK_CAPTURE(BM_Inference, selfie_landscape, qv::modelFile::selfieLandscape)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Inference, selfie_general, qv::modelFile::selfieGeneral)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-// The OpenCV network built by the importer against the plain reference
+// The XNNPACK network built by the importer against the plain reference
 // interpreter: single operators in small written models, then the real models.
 
 #include <gtest/gtest.h>
@@ -163,13 +163,13 @@ TEST(TfliteImporter, SingleOperatorsAgreeWithTheReference) {
     const int output = static_cast<int>(c.tensors.size()) - 1;
     const auto bytes = writeTflite(c.tensors, c.ops, {0}, {output});
     const TfliteModel model = TfliteReader::read(bytes);
-    ImportedNet net = TfliteImporter::import(model);
+    ImportedNet net(TfliteImporter::import(model));
     // Inputs span -4..4 so relu6 and hard swish see both of their bends.
     auto values = randomValues(countOf(c.tensors[0].shape), 42);
     for (auto& v : values) v *= 4;
     const RefTensor input{c.tensors[0].shape, values};
     const auto expected = runReference(model, input);
-    const auto got = net.run(toNchw(input));
+    const auto got = net.run(input.data);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_LT(largestDifference(got[0], expected[0]), tolerance);
   }
@@ -208,7 +208,7 @@ TEST(TfliteImporter, RefusesOperatorsItDoesNotKnowByName) {
 }
 
 // Windows, paddings and sizes that don't fit the tensors they apply to are refused
-// before OpenCV computes with them; importChecked also runs the network once.
+// before XNNPACK computes with them; importChecked also runs the network once.
 TEST(TfliteImporter, RefusesGeometryThatDoesNotFitItsTensors) {
   auto withOptions = [](OneOpCase c, std::vector<OptionField> options) {
     c.ops[0].options = std::move(options);
@@ -366,11 +366,11 @@ TEST(TfliteImporter, RealModelsAgreeWithTheReference) {
   for (const auto& m : models) {
     SCOPED_TRACE(m.file);
     const TfliteModel model = TfliteReader::readFile(installedModel(m.file));
-    ImportedNet net = TfliteImporter::import(model);
-    const auto& shape = net.inputShape;
+    ImportedNet net(TfliteImporter::import(model));
+    const auto& shape = net.inputShape();
     const RefTensor input = pictureInput(portrait, shape[1], shape[2], m.scale, m.offset);
     const auto expected = runReference(model, input);
-    const auto got = net.run(toNchw(input));
+    const auto got = net.run(input.data);
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i) {
       SCOPED_TRACE(i);
