@@ -25,6 +25,8 @@ using PlanNodeDefinition = std::function<xnn_status(xnn_subgraph_t subgraph, con
 struct PlanNode {
   std::string name;  // the operator it came from, for messages
   PlanNodeDefinition define;
+  std::vector<size_t> inputs;  // the computed values it reads (plan indices)
+  size_t output = 0;           // the value it writes
 };
 
 struct NetworkPlan {

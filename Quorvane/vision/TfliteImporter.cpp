@@ -81,6 +81,7 @@ class Builder {
       value.externalId = static_cast<uint32_t>(1 + i);
       plan_->outputShapes.push_back(tensor(out).shape);
     }
+    dropUnusedNodes();
     return plan_;
   }
 
@@ -217,8 +218,23 @@ class Builder {
     return v;
   }
 
-  void node(const TfliteOperator& op, PlanNodeDefinition define) {
-    plan_->nodes.push_back(PlanNode{opName(op), std::move(define)});
+  // A node reading the computed values `inputs` (constants aside) and writing `output`.
+  void node(const TfliteOperator& op, std::vector<size_t> inputs, size_t output, PlanNodeDefinition define) {
+    plan_->nodes.push_back(PlanNode{opName(op), std::move(define), std::move(inputs), output});
+  }
+
+  // XNNPACK gives no memory to a value nothing reads, yet still sets up the node
+  // writing it (and asserts), so nodes that don't lead to an output are dropped.
+  void dropUnusedNodes() {
+    std::vector<bool> used(plan_->values.size(), false);
+    for (size_t v = 0; v < used.size(); ++v) used[v] = plan_->values[v].externalId != XNN_INVALID_VALUE_ID;
+    std::vector<PlanNode> kept;
+    for (auto it = plan_->nodes.rbegin(); it != plan_->nodes.rend(); ++it) {
+      if (!used[it->output]) continue;
+      for (size_t v : it->inputs) used[v] = true;
+      kept.push_back(std::move(*it));
+    }
+    plan_->nodes.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
   }
 
   static Range range(const TfliteOperator& op, TfliteActivation activation) {
@@ -268,12 +284,12 @@ class Builder {
     const uint32_t sh = static_cast<uint32_t>(o.strideH), sw = static_cast<uint32_t>(o.strideW);
     const uint32_t dh = static_cast<uint32_t>(o.dilationH), dw = static_cast<uint32_t>(o.dilationW);
     if (depthwise) {
-      node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
         return xnn_define_depthwise_convolution_2d(g, ph.before, pw.after, ph.after, pw.before, kh, kw, sh, sw, dh, dw,
                                                    1, inC, r.low, r.high, id[x], id[f], id[b], id[y], 0);
       });
     } else {
-      node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
         return xnn_define_convolution_2d(g, ph.before, pw.after, ph.after, pw.before, kh, kw, sh, sw, dh, dw, 1, inC,
                                          outC, r.low, r.high, id[x], id[f], id[b], id[y], 0);
       });
@@ -312,7 +328,7 @@ class Builder {
     const auto ay = axis(in[1], out[1], sh, kh), ax = axis(in[2], out[2], sw, kw);
     const size_t x = input(op, 0), b = bias(op, 2, outC), f = constantValue(std::move(w)), y = output(op);
     const Range r;
-    node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
       return xnn_define_deconvolution_2d(g, ay[0], ax[1], ay[1], ax[0], ay[2], ax[2], kh, kw, sh, sw, 1, 1, 1, inC,
                                          outC, r.low, r.high, id[x], id[f], id[b], id[y], 0);
     });
@@ -336,7 +352,7 @@ class Builder {
     expectOutput(op, broadcast(op, shapeOf(op.inputs[0]), shapeOf(op.inputs[1])));
     const Range r = range(op, op.options.activation);
     const size_t a = input(op, 0), b = input(op, 1), y = output(op);
-    node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+    node(op, {a, b}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
       return product ? xnn_define_multiply2(g, r.low, r.high, id[a], id[b], id[y], 0)
                      : xnn_define_add2(g, r.low, r.high, id[a], id[b], id[y], 0);
     });
@@ -352,7 +368,7 @@ class Builder {
     const Range r = range(op, o.activation);
     const size_t x = input(op, 0), y = output(op);
     if (!max && o.filterH == in[1] && o.filterW == in[2] && outH == 1 && outW == 1) {
-      node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
         return xnn_define_global_average_pooling_2d(g, r.low, r.high, id[x], id[y], 0);
       });
       return;
@@ -362,7 +378,7 @@ class Builder {
     const uint32_t fh = static_cast<uint32_t>(o.filterH), fw = static_cast<uint32_t>(o.filterW);
     const uint32_t sh = static_cast<uint32_t>(o.strideH), sw = static_cast<uint32_t>(o.strideW);
     // XNNPACK's average, like TFLite's, counts only the cells inside the picture.
-    node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
       return max ? xnn_define_max_pooling_2d(g, ph.before, pw.after, ph.after, pw.before, fh, fw, sh, sw, 1, 1, r.low,
                                              r.high, id[x], id[y], 0)
                  : xnn_define_average_pooling_2d(g, ph.before, pw.after, ph.after, pw.before, fh, fw, sh, sw, r.low,
@@ -379,7 +395,7 @@ class Builder {
     expectOutput(op, {1, 1, 1, shapeOf(op.inputs[0])[3]});
     const size_t x = input(op, 0), y = output(op);
     const Range r;
-    node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
       return xnn_define_global_average_pooling_2d(g, r.low, r.high, id[x], id[y], 0);
     });
   }
@@ -389,7 +405,7 @@ class Builder {
   void addUnary(const TfliteOperator& op, Unary kind) {
     expectOutput(op, shapeOf(op.inputs.at(0)));
     const size_t x = input(op, 0), y = output(op);
-    node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
       switch (kind) {
         case Unary::relu: return xnn_define_clamp(g, 0.f, std::numeric_limits<float>::infinity(), id[x], id[y], 0);
         case Unary::relu6: return xnn_define_clamp(g, 0.f, 6.f, id[x], id[y], 0);
@@ -414,7 +430,7 @@ class Builder {
                            : !op.options.halfPixelCenters ? XNN_FLAG_TENSORFLOW_LEGACY_MODE
                                                           : 0;
     const size_t x = input(op, 0), y = output(op);
-    node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
       return xnn_define_static_resize_bilinear_2d(g, static_cast<size_t>(height), static_cast<size_t>(width), id[x],
                                                   id[y], flags);
     });
@@ -434,7 +450,7 @@ class Builder {
     }
     expectOutput(op, padded);
     const size_t x = input(op, 0), y = output(op);
-    node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
       return xnn_define_static_constant_pad(g, before.data(), after.data(), 0.f, id[x], id[y], 0);
     });
   }
@@ -446,7 +462,7 @@ class Builder {
       throw ModelError(opName(op) + ": a reshape must keep the number of elements");
     const auto newShape = sizes(out);
     const size_t x = input(op, 0), y = output(op);
-    node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
       return xnn_define_static_reshape(g, newShape.size(), newShape.data(), id[x], id[y], 0);
     });
   }
@@ -478,7 +494,7 @@ class Builder {
     const size_t y = output(op);
     if (inputs.size() == 1) {
       const size_t x = inputs[0];
-      node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
         return xnn_define_clamp(g, r.low, r.high, id[x], id[y], 0);
       });
       return;
@@ -496,7 +512,7 @@ class Builder {
       offset += length;
       const size_t x = inputs[i], p = addValue(joined, nullptr);
       padded.push_back(p);
-      node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      node(op, {x}, p, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
         return xnn_define_static_constant_pad(g, before.data(), after.data(), 0.f, id[x], id[p], 0);
       });
     }
@@ -505,7 +521,7 @@ class Builder {
       const bool last = i + 1 == padded.size();
       const size_t into = last ? y : addValue(joined, nullptr), left = sum, right = padded[i];
       const Range clamp = last ? r : Range{};
-      node(op, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      node(op, {left, right}, into, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
         return xnn_define_add2(g, clamp.low, clamp.high, id[left], id[right], id[into], 0);
       });
       sum = into;

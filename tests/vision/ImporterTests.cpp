@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "ReferenceInterpreter.h"
 #include "TfliteWriter.h"
@@ -117,8 +118,30 @@ OneOpCase squeezeExciteCase() {
           {{TfliteOp::mean, "", {0, 1}, {2}, {{4, 1, 1}}, {}}, {TfliteOp::mul, "", {0, 2}, {3}, {{4, 1, 0}}, {}}}};
 }
 
+// Joins of computed tensors: XNNPACK has no join of its own here.
+std::vector<OneOpCase> concatenationCases() {
+  return {
+      {"concatenation of three on the channels",
+       {computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 3, 4, 6})},
+       {{TfliteOp::relu, "", {0}, {1}, {}, {}},
+        {TfliteOp::logistic, "", {0}, {2}, {}, {}},
+        {TfliteOp::concatenation, "", {0, 1, 2}, {3}, {{4, 4, -1}}, {}}}},
+      {"concatenation on the height, with relu",
+       {computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 6, 4, 2})},
+       {{TfliteOp::hardSwish, "", {0}, {1}, {}, {}},
+        {TfliteOp::concatenation, "", {1, 0}, {2}, {{4, 4, 1}, {6, 1, 1}}, {}}}},
+      {"pictures reshaped into rows, then joined (the face heads)",
+       {computed({1, 4, 6, 2}), computed({1, 24, 2}), computed({1, 4, 6, 2}), computed({1, 24, 2}),
+        computed({1, 48, 2})},
+       {{TfliteOp::reshape, "", {0}, {1}, {}, {}},
+        {TfliteOp::logistic, "", {0}, {2}, {}, {}},
+        {TfliteOp::reshape, "", {2}, {3}, {}, {}},
+        {TfliteOp::concatenation, "", {1, 3}, {4}, {{4, 4, 1}}, {}}}},
+  };
+}
+
 TEST(TfliteImporter, SingleOperatorsAgreeWithTheReference) {
-  const std::vector<OneOpCase> cases = {
+  std::vector<OneOpCase> cases = {
       convCase("conv 3x3 SAME stride 2, odd height, even width", {1, 9, 10, 3}, 3, 4, true, 2, {1, 5, 5, 4}),
       convCase("conv 3x3 SAME stride 2, even sizes", {1, 8, 8, 3}, 3, 4, true, 2, {1, 4, 4, 4}),
       convCase("conv 5x5 SAME stride 2 with relu", {1, 11, 12, 2}, 5, 3, true, 2, {1, 6, 6, 3}, 1),
@@ -157,7 +180,23 @@ TEST(TfliteImporter, SingleOperatorsAgreeWithTheReference) {
       {"logistic", {computed({1, 3, 4, 5}), computed({1, 3, 4, 5})}, {{TfliteOp::logistic, "", {0}, {1}, {}, {}}}},
       halfWeightsCase(),
       squeezeExciteCase(),
+      {"per-channel mul with the channels first",
+       {computed({1, 5, 4, 3}), ints({2, 1}), computed({1, 1, 1, 3}), computed({1, 5, 4, 3})},
+       {{TfliteOp::mean, "", {0, 1}, {2}, {{4, 1, 1}}, {}}, {TfliteOp::mul, "", {2, 0}, {3}, {{4, 1, 0}}, {}}}},
+      {"add of two computed tensors with relu",
+       {computed({1, 3, 4, 5}), computed({1, 3, 4, 5}), computed({1, 3, 4, 5})},
+       {{TfliteOp::logistic, "", {0}, {1}, {}, {}}, {TfliteOp::add, "", {0, 1}, {2}, {{4, 1, 1}}, {}}}},
+      {"relu and relu6 as operators",
+       {computed({1, 3, 4, 5}), computed({1, 3, 4, 5}), computed({1, 3, 4, 5})},
+       {{TfliteOp::relu6, "", {0}, {1}, {}, {}}, {TfliteOp::relu, "", {1}, {2}, {}, {}}}},
+      // Found by the fuzz target: XNNPACK leaves such a result without memory.
+      {"an operator whose result nothing reads",
+       {computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 3, 4, 2})},
+       {{TfliteOp::logistic, "", {0}, {1}, {}, {}},
+        {TfliteOp::add, "", {0, 1}, {2}, {{4, 1, 0}}, {}},
+        {TfliteOp::hardSwish, "", {0}, {3}, {}, {}}}},
   };
+  for (const auto& c : concatenationCases()) cases.push_back(c);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const int output = static_cast<int>(c.tensors.size()) - 1;
@@ -380,6 +419,41 @@ TEST(TfliteImporter, RealModelsAgreeWithTheReference) {
       EXPECT_LT(difference, tolerance);
     }
   }
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// Each path makes its own runtime from one plan; runtimes on different threads
+// (one of them with a pool of its own) run at the same time and agree.
+TEST(ImportedNet, RuntimesOverOnePlanRunSideBySide) {
+  const TfliteModel model = TfliteReader::readFile(installedModel(modelFile::faceFullRange));
+  const auto plan = TfliteImporter::import(model);
+  const cv::Mat portrait = astronautPortrait();
+  ASSERT_FALSE(portrait.empty());
+  const RefTensor input = pictureInput(portrait, 192, 192, 1.0 / 127.5, -1);
+  const auto expected = ImportedNet(plan).run(input.data);
+  ASSERT_EQ(expected.size(), 2u);
+  std::vector<ImportedNet> nets;
+  nets.emplace_back(plan);
+  nets.emplace_back(plan, 2);
+  std::vector<double> worst(nets.size(), 0);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < nets.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int run = 0; run < 10; ++run) {
+        const auto got = nets[t].run(input.data);
+        for (size_t o = 0; o < got.size(); ++o)
+          for (size_t i = 0; i < got[o].size(); ++i)
+            worst[t] = std::max(worst[t], std::fabs(static_cast<double>(got[o][i]) - expected[o][i]));
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (size_t t = 0; t < nets.size(); ++t) EXPECT_LT(worst[t], 1e-5) << "runtime " << t;
 }
 
 }  // namespace
