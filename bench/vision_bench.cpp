@@ -14,6 +14,7 @@
 #include "capture/VisionModels.h"
 #include "imaging/Imaging.h"
 #include "vision/ModelFiles.h"
+#include "vision/TensorResampler.h"
 
 namespace {
 
@@ -68,6 +69,19 @@ BENCHMARK_CAPTURE(BM_Inference, selfie_landscape, qv::modelFile::selfieLandscape
 BENCHMARK_CAPTURE(BM_Inference, selfie_general, qv::modelFile::selfieGeneral)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Inference, face_full_range, qv::modelFile::faceFullRange)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Inference, face_short_range, qv::modelFile::faceShortRange)->Unit(benchmark::kMillisecond);
+
+// The work before the network: the 720p frame into the landscape model's input.
+void BM_InputResample(benchmark::State& state) {
+  const qv::PixelBuffer frame = cameraFrame();
+  const cv::Mat view = qv::matView(frame);
+  std::vector<float> tensor(256 * 144 * 3);
+  qv::TensorResampler resampler;
+  timeFrames(state, [&] {
+    resampler.resample(view, tensor.data(), 256, 144, cv::Rect(0, 0, 256, 144), 1.f / 255.f, 0.f);
+    benchmark::DoNotOptimize(tensor.data());
+  });
+}
+BENCHMARK(BM_InputResample)->Unit(benchmark::kMillisecond);
 
 void BM_Segmentation(benchmark::State& state) {
   auto segmenter = qv::makePersonSegmenter();

@@ -5,6 +5,21 @@
 
 namespace qv {
 
+namespace {
+
+// acc = (acc or 0) + wa a + wb b over a row of bytes. The hot loop of the resize:
+// built once more for AVX2, picked at load time where the processor has it.
+template <bool first>
+[[gnu::target_clones("avx2", "default")]] void weighRows(float* __restrict acc, const uint8_t* __restrict a, float wa,
+                                                         const uint8_t* __restrict b, float wb, size_t n) {
+  for (size_t k = 0; k < n; ++k) {
+    const float v = wa * static_cast<float>(a[k]) + wb * static_cast<float>(b[k]);
+    acc[k] = first ? v : acc[k] + v;
+  }
+}
+
+}  // namespace
+
 void TensorResampler::makeAxis(Axis& axis, int sourceSize, int outputSize) {
   if (axis.sourceSize == sourceSize && axis.outputSize == outputSize) return;
   axis.sourceSize = sourceSize, axis.outputSize = outputSize;
@@ -45,12 +60,16 @@ void TensorResampler::resample(const cv::Mat& frame, float* tensor, int tensorWi
   accumulated_.resize(rowLength);
   float* acc = accumulated_.data();
   for (int y = inside.y - target.y; y < inside.y - target.y + inside.height; ++y) {
-    // Down the source rows of this output row, then across.
-    std::fill(acc, acc + rowLength, 0.f);
-    for (int t = rows_.first[static_cast<size_t>(y)]; t < rows_.first[static_cast<size_t>(y) + 1]; ++t) {
-      const Tap tap = rows_.taps[static_cast<size_t>(t)];
-      const uint8_t* src = frame.ptr<uint8_t>(tap.source);
-      for (size_t k = 0; k < rowLength; ++k) acc[k] += tap.weight * static_cast<float>(src[k]);
+    // Down the source rows of this output row, two at a time, then across.
+    const int begin = rows_.first[static_cast<size_t>(y)], end = rows_.first[static_cast<size_t>(y) + 1];
+    if (begin == end) std::fill(acc, acc + rowLength, 0.f);
+    for (int t = begin; t < end; t += 2) {
+      const Tap a = rows_.taps[static_cast<size_t>(t)];
+      const Tap b = t + 1 < end ? rows_.taps[static_cast<size_t>(t) + 1] : Tap{a.source, 0.f};
+      const uint8_t* rowA = frame.ptr<uint8_t>(a.source);
+      const uint8_t* rowB = frame.ptr<uint8_t>(b.source);
+      if (t == begin) weighRows<true>(acc, rowA, a.weight, rowB, b.weight, rowLength);
+      else weighRows<false>(acc, rowA, a.weight, rowB, b.weight, rowLength);
     }
     float* out = tensor + (static_cast<size_t>(target.y + y) * tensorWidth + inside.x) * 3;
     for (int x = inside.x - target.x; x < inside.x - target.x + inside.width; ++x, out += 3) {
