@@ -8,8 +8,14 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "TflitePeer.h"
 
 #include "capture/VisionModels.h"
 #include "imaging/Imaging.h"
@@ -35,8 +41,9 @@ qv::PixelBuffer cameraFrame() {
   return frame;
 }
 
+// Runs `work` for each iteration; returns and reports the milliseconds per frame.
 template <typename Work>
-void timeFrames(benchmark::State& state, Work&& work) {
+double timeFrames(benchmark::State& state, Work&& work) {
   cv::setNumThreads(1);
   double totalMs = 0;
   for (auto _ : state) {
@@ -47,9 +54,12 @@ void timeFrames(benchmark::State& state, Work&& work) {
   const double perFrame = totalMs / static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] = perFrame;
   state.counters["frame_budget_share"] = perFrame / frameBudgetMs;
+  return perFrame;
 }
 
-// The network alone, on a picture of noise already in the model's input layout.
+// The network alone, on a picture of noise already in the model's input layout,
+// then the same for the peer on the same input in the same run: peer_ratio is our
+// time over the peer's (below 1: ours is faster).
 void BM_Inference(benchmark::State& state, const char* file) {
   qv::ImportedNet net;
   try {
@@ -60,10 +70,40 @@ void BM_Inference(benchmark::State& state, const char* file) {
   }
   cv::Mat input(1, static_cast<int>(net.input().size()), CV_32F, net.input().data());
   cv::randu(input, 0.f, 1.f);
-  timeFrames(state, [&] {
+  const std::vector<float> values(net.input().begin(), net.input().end());
+  const double ours = timeFrames(state, [&] {
     net.run();
     benchmark::DoNotOptimize(net.output(0).data());
   });
+
+  std::string why;
+  static const auto peer = qv::bench::TflitePeer::load(why);
+  if (!peer) {
+    state.SetLabel(why);
+    return;
+  }
+  if (!peer->open((qv::modelsFolder() + u'/' + QLatin1String(file)).toStdString())) {
+    state.SetLabel("the peer refused the model");
+    return;
+  }
+  for (int i = 0; i < 20; ++i) peer->run(values);
+  const int runs = std::max<int>(50, static_cast<int>(state.iterations()));
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < runs; ++i) peer->run(values);
+  const double peerMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
+  // Both on the same input: how far apart the answers are, as a check on the pairing.
+  double difference = 0;
+  for (size_t o = 0; o < net.outputShapes().size(); ++o) {
+    const auto theirs = peer->output(static_cast<int>(o));
+    const auto mine = net.output(o);
+    if (theirs.size() != mine.size()) difference = INFINITY;
+    for (size_t i = 0; i < std::min(theirs.size(), mine.size()); ++i)
+      difference = std::max(difference, std::fabs(static_cast<double>(theirs[i]) - mine[i]));
+  }
+  state.counters["peer_ms_per_frame"] = peerMs;
+  state.counters["peer_ratio"] = ours / peerMs;
+  state.counters["peer_largest_difference"] = difference;
+  state.SetLabel("peer: TensorFlow Lite 2.9.0 + XNNPACK, one thread");
 }
 BENCHMARK_CAPTURE(BM_Inference, selfie_landscape, qv::modelFile::selfieLandscape)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Inference, selfie_general, qv::modelFile::selfieGeneral)->Unit(benchmark::kMillisecond);
