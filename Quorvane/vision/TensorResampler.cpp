@@ -7,15 +7,36 @@ namespace qv {
 
 namespace {
 
-// acc = (acc or 0) + wa a + wb b over a row of bytes. The hot loop of the resize:
-// built once more for AVX2, picked at load time where the processor has it.
+// acc = (acc or 0) + wa a + wb b over a row of bytes: the hot loop of the resize,
+// built once more for AVX2 (with FMA) and picked on the first call where the processor has
+// it (a plain function pointer: an ifunc resolver runs before the sanitizers).
 template <bool first>
-[[gnu::target_clones("avx2", "default")]] void weighRows(float* __restrict acc, const uint8_t* __restrict a, float wa,
-                                                         const uint8_t* __restrict b, float wb, size_t n) {
+inline void weighRowsWith(float* __restrict acc, const uint8_t* __restrict a, float wa, const uint8_t* __restrict b,
+                          float wb, size_t n) {
   for (size_t k = 0; k < n; ++k) {
     const float v = wa * static_cast<float>(a[k]) + wb * static_cast<float>(b[k]);
     acc[k] = first ? v : acc[k] + v;
   }
+}
+
+template <bool first>
+void weighRowsPlain(float* acc, const uint8_t* a, float wa, const uint8_t* b, float wb, size_t n) {
+  weighRowsWith<first>(acc, a, wa, b, wb, n);
+}
+
+template <bool first>
+[[gnu::target("avx2,fma")]] void weighRowsAvx2(float* acc, const uint8_t* a, float wa, const uint8_t* b, float wb,
+                                           size_t n) {
+  weighRowsWith<first>(acc, a, wa, b, wb, n);
+}
+
+using WeighRows = void (*)(float*, const uint8_t*, float, const uint8_t*, float, size_t);
+
+template <bool first>
+WeighRows weighRows() {
+  static const WeighRows chosen =
+      __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? weighRowsAvx2<first> : weighRowsPlain<first>;
+  return chosen;
 }
 
 }  // namespace
@@ -68,8 +89,7 @@ void TensorResampler::resample(const cv::Mat& frame, float* tensor, int tensorWi
       const Tap b = t + 1 < end ? rows_.taps[static_cast<size_t>(t) + 1] : Tap{a.source, 0.f};
       const uint8_t* rowA = frame.ptr<uint8_t>(a.source);
       const uint8_t* rowB = frame.ptr<uint8_t>(b.source);
-      if (t == begin) weighRows<true>(acc, rowA, a.weight, rowB, b.weight, rowLength);
-      else weighRows<false>(acc, rowA, a.weight, rowB, b.weight, rowLength);
+      (t == begin ? weighRows<true>() : weighRows<false>())(acc, rowA, a.weight, rowB, b.weight, rowLength);
     }
     float* out = tensor + (static_cast<size_t>(target.y + y) * tensorWidth + inside.x) * 3;
     for (int x = inside.x - target.x; x < inside.x - target.x + inside.width; ++x, out += 3) {
