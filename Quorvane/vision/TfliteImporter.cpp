@@ -373,6 +373,19 @@ class Builder {
       });
       return;
     }
+    if (o.filterH == 1 && o.filterW == 1) {
+      // XNNPACK has no pool of one cell; this one only picks every stride-th cell,
+      // which a one-cell depthwise convolution with weights of one does exactly.
+      const int c = in[3];
+      const size_t f = constantValue(Constant{{1, 1, 1, c}, std::vector<float>(static_cast<size_t>(c), 1.f)});
+      const size_t b = zeros(c);
+      const uint32_t sh = static_cast<uint32_t>(o.strideH), sw = static_cast<uint32_t>(o.strideW);
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+        return xnn_define_depthwise_convolution_2d(g, 0, 0, 0, 0, 1, 1, sh, sw, 1, 1, 1, c, r.low, r.high, id[x], id[f],
+                                                   id[b], id[y], 0);
+      });
+      return;
+    }
     const auto ph = windowPads(in[1], o.filterH, o.strideH, 1, o.paddingSame);
     const auto pw = windowPads(in[2], o.filterW, o.strideW, 1, o.paddingSame);
     const uint32_t fh = static_cast<uint32_t>(o.filterH), fw = static_cast<uint32_t>(o.filterW);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -161,6 +162,8 @@ TEST(TfliteImporter, SingleOperatorsAgreeWithTheReference) {
       poolCase("average pool 3x3 SAME stride 4 (stride beyond the kernel)", TfliteOp::averagePool2d, {1, 5, 9, 2},
                true, 4, 3, {1, 2, 3, 2}),
       poolCase("max pool 2x2 SAME stride 3", TfliteOp::maxPool2d, {1, 7, 8, 2}, true, 3, 2, {1, 3, 3, 2}),
+      poolCase("average pool of one cell, stride 2", TfliteOp::averagePool2d, {1, 7, 6, 3}, false, 2, 1, {1, 4, 3, 3}),
+      poolCase("max pool of one cell, SAME stride 3", TfliteOp::maxPool2d, {1, 7, 5, 2}, true, 3, 1, {1, 3, 2, 2}),
       resizeCase("resize up, half-pixel centres", {1, 5, 7, 2}, 12, 9, false, true),
       resizeCase("resize x2, half-pixel centres", {1, 4, 6, 3}, 8, 12, false, true),
       resizeCase("resize down, half-pixel centres", {1, 9, 8, 2}, 4, 5, false, true),
@@ -385,6 +388,48 @@ TEST(TfliteGeometry, WindowOutputSizes) {
     } else {
       EXPECT_EQ(windowOutput(c.in, c.kernel, c.stride, c.dilation, c.same, "axis"), c.out);
     }
+  }
+}
+
+// Windows of every shape the options allow at small sizes: each model is either
+// refused with a ModelError or agrees with the reference (never a crash or an
+// abort inside the inference library, which asserts on what it doesn't expect).
+TEST(TfliteImporter, RandomWindowsAreRefusedOrAgreeWithTheReference) {
+  std::mt19937 rng(2024);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto axisOut = [](int in, int k, int s, int d, bool same) {
+    return same ? (in + s - 1) / s : std::max(1, (in - ((k - 1) * d + 1)) / s + 1);
+  };
+  for (int round = 0; round < 1000; ++round) {
+    const int h = pick(1, 9), w = pick(1, 9), c = pick(1, 4), k = pick(1, 5), s = pick(1, 4), d = pick(1, 3);
+    const bool same = pick(0, 1);
+    const int kind = pick(0, 4);
+    const std::vector<int> in{1, h, w, c};
+    const int oh = axisOut(h, k, s, kind <= 1 ? d : 1, same), ow = axisOut(w, k, s, kind <= 1 ? d : 1, same);
+    OneOpCase model;
+    switch (kind) {
+      case 0: model = convCase("", in, k, pick(1, 4), same, s, {1, oh, ow, 0}, pick(0, 1) * 3, d); break;
+      case 1: model = depthwiseCase("", in, k, same, s, {1, oh, ow, c}, d); break;
+      case 2: model = poolCase("", TfliteOp::maxPool2d, in, same, s, k, {1, oh, ow, c}); break;
+      case 3: model = poolCase("", TfliteOp::averagePool2d, in, same, s, k, {1, oh, ow, c}); break;
+      default: model = transposeCase("", in, k, pick(1, 3), s); break;
+    }
+    if (kind == 0) model.tensors.back().shape[3] = model.tensors[1].shape[0];
+    SCOPED_TRACE(testing::Message() << "round " << round << " kind " << kind << " in " << shapeText(in) << " k " << k
+                                    << " s " << s << " d " << d << (same ? " SAME" : " VALID"));
+    const int output = static_cast<int>(model.tensors.size()) - 1;
+    const TfliteModel parsed = TfliteReader::read(writeTflite(model.tensors, model.ops, {0}, {output}));
+    std::optional<ImportedNet> net;
+    try {
+      net.emplace(importChecked(parsed));
+    } catch (const ModelError&) {
+      continue;
+    }
+    auto values = randomValues(countOf(in), static_cast<unsigned>(round));
+    const auto expected = runReference(parsed, RefTensor{in, values});
+    const auto got = net->run(values);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_LT(largestDifference(got[0], expected[0]), tolerance);
   }
 }
 
