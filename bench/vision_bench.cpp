@@ -58,8 +58,8 @@ double timeFrames(benchmark::State& state, Work&& work) {
 }
 
 // The network alone, on a picture of noise already in the model's input layout,
-// then the same for the peer on the same input in the same run: peer_ratio is our
-// time over the peer's (below 1: ours is faster).
+// then ours and the peer in turn on the same input in the same run: peer_ratio is
+// our time over the peer's (below 1: ours is faster).
 void BM_Inference(benchmark::State& state, const char* file) {
   qv::ImportedNet net;
   try {
@@ -71,12 +71,12 @@ void BM_Inference(benchmark::State& state, const char* file) {
   cv::Mat input(1, static_cast<int>(net.input().size()), CV_32F, net.input().data());
   cv::randu(input, 0.f, 1.f);
   const std::vector<float> values(net.input().begin(), net.input().end());
-  const double ours = timeFrames(state, [&] {
+  timeFrames(state, [&] {
     net.run();
     benchmark::DoNotOptimize(net.output(0).data());
   });
 
-  std::string why;
+  static std::string why;
   static const auto peer = qv::bench::TflitePeer::load(why);
   if (!peer) {
     state.SetLabel(why);
@@ -86,11 +86,29 @@ void BM_Inference(benchmark::State& state, const char* file) {
     state.SetLabel("the peer refused the model");
     return;
   }
-  for (int i = 0; i < 20; ++i) peer->run(values);
-  const int runs = std::max<int>(50, static_cast<int>(state.iterations()));
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) peer->run(values);
-  const double peerMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
+  // Paired: blocks of ours and the peer's in turn, each with its copy of the input,
+  // timed the same way; the ratio of the two medians.
+  const int runs = std::max<int>(20, static_cast<int>(state.iterations()) / 5);
+  auto timeRuns = [&](auto&& once) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) once();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
+  };
+  auto oursOnce = [&] {
+    std::copy(values.begin(), values.end(), net.input().begin());
+    net.run();
+  };
+  auto peerOnce = [&] { peer->run(values); };
+  for (int i = 0; i < 20; ++i) oursOnce(), peerOnce();
+  std::vector<double> oursMs, peerMs;
+  for (int block = 0; block < 7; ++block) {
+    oursMs.push_back(timeRuns(oursOnce));
+    peerMs.push_back(timeRuns(peerOnce));
+  }
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
   // Both on the same input: how far apart the answers are, as a check on the pairing.
   double difference = 0;
   for (size_t o = 0; o < net.outputShapes().size(); ++o) {
@@ -100,8 +118,9 @@ void BM_Inference(benchmark::State& state, const char* file) {
     for (size_t i = 0; i < std::min(theirs.size(), mine.size()); ++i)
       difference = std::max(difference, std::fabs(static_cast<double>(theirs[i]) - mine[i]));
   }
-  state.counters["peer_ms_per_frame"] = peerMs;
-  state.counters["peer_ratio"] = ours / peerMs;
+  state.counters["paired_ms_per_frame"] = median(oursMs);
+  state.counters["peer_ms_per_frame"] = median(peerMs);
+  state.counters["peer_ratio"] = median(oursMs) / median(peerMs);
   state.counters["peer_largest_difference"] = difference;
   state.SetLabel("peer: TensorFlow Lite 2.9.0 + XNNPACK, one thread");
 }
