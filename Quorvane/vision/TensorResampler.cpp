@@ -73,7 +73,8 @@ void TensorResampler::resample(const cv::Mat& frame, float* tensor, int tensorWi
   const cv::Rect whole(0, 0, tensorWidth, tensorHeight);
   const cv::Rect inside = target & whole;
   const bool usable = !frame.empty() && frame.depth() == CV_8U && (channels == 3 || channels == 4) && !inside.empty();
-  if (!usable || inside != whole) std::fill(tensor, tensor + static_cast<size_t>(tensorWidth) * tensorHeight * 3, offset);
+  if (!usable || inside != whole)
+    std::fill(tensor, tensor + static_cast<size_t>(tensorWidth) * tensorHeight * 3, offset);
   if (!usable) return;
   makeAxis(rows_, frame.rows, target.height);
   makeAxis(columns_, frame.cols, target.width);

@@ -186,7 +186,9 @@ class Builder {
     return addValue(c.shape, plan_->constants.back().data());
   }
 
-  size_t zeros(int count) { return constantValue(Constant{{count}, std::vector<float>(static_cast<size_t>(count), 0.f)}); }
+  size_t zeros(int count) {
+    return constantValue(Constant{{count}, std::vector<float>(static_cast<size_t>(count), 0.f)});
+  }
 
   // The value holding a computed tensor an operator reads.
   size_t input(const TfliteOperator& op, size_t i) {
@@ -339,7 +341,8 @@ class Builder {
     std::vector<int> out(std::max(a.size(), b.size()), 1);
     for (size_t i = 0; i < out.size(); ++i) {
       const int da = i < a.size() ? a[a.size() - 1 - i] : 1, db = i < b.size() ? b[b.size() - 1 - i] : 1;
-      if (da != db && da != 1 && db != 1) throw ModelError(opName(op) + ": broadcasting of these shapes is not supported");
+      if (da != db && da != 1 && db != 1)
+        throw ModelError(opName(op) + ": broadcasting of these shapes is not supported");
       out[out.size() - 1 - i] = std::max(da, db);
     }
     return out;
@@ -404,7 +407,8 @@ class Builder {
     const auto axes = requireConstant(op, 1, 1);
     const bool spatial = axes.values.size() == 2 && ((axes.values[0] == 1 && axes.values[1] == 2) ||
                                                       (axes.values[0] == 2 && axes.values[1] == 1));
-    if (!spatial || !op.options.keepDims) throw ModelError(opName(op) + ": only a mean over height and width is supported");
+    if (!spatial || !op.options.keepDims)
+      throw ModelError(opName(op) + ": only a mean over height and width is supported");
     expectOutput(op, {1, 1, 1, shapeOf(op.inputs[0])[3]});
     const size_t x = input(op, 0), y = output(op);
     const Range r;
