@@ -8,12 +8,19 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "TflitePeer.h"
 
 #include "capture/VisionModels.h"
 #include "imaging/Imaging.h"
 #include "vision/ModelFiles.h"
+#include "vision/TensorResampler.h"
 
 namespace {
 
@@ -34,8 +41,9 @@ qv::PixelBuffer cameraFrame() {
   return frame;
 }
 
+// Runs `work` for each iteration; returns and reports the milliseconds per frame.
 template <typename Work>
-void timeFrames(benchmark::State& state, Work&& work) {
+double timeFrames(benchmark::State& state, Work&& work) {
   cv::setNumThreads(1);
   double totalMs = 0;
   for (auto _ : state) {
@@ -46,7 +54,93 @@ void timeFrames(benchmark::State& state, Work&& work) {
   const double perFrame = totalMs / static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] = perFrame;
   state.counters["frame_budget_share"] = perFrame / frameBudgetMs;
+  return perFrame;
 }
+
+// The network alone, on a picture of noise already in the model's input layout,
+// then ours and the peer in turn on the same input in the same run: peer_ratio is
+// our time over the peer's (below 1: ours is faster).
+void BM_Inference(benchmark::State& state, const char* file) {
+  qv::ImportedNet net;
+  try {
+    net = qv::loadModel(qv::modelsFolder(), QString::fromLatin1(file));
+  } catch (const qv::ModelError& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  cv::Mat input(1, static_cast<int>(net.input().size()), CV_32F, net.input().data());
+  cv::randu(input, 0.f, 1.f);
+  const std::vector<float> values(net.input().begin(), net.input().end());
+  timeFrames(state, [&] {
+    net.run();
+    benchmark::DoNotOptimize(net.output(0).data());
+  });
+
+  static std::string why;
+  static const auto peer = qv::bench::TflitePeer::load(why);
+  if (!peer) {
+    state.SetLabel(why);
+    return;
+  }
+  if (!peer->open((qv::modelsFolder() + u'/' + QLatin1String(file)).toStdString())) {
+    state.SetLabel("the peer refused the model");
+    return;
+  }
+  // Paired: blocks of ours and the peer's in turn, each with its copy of the input,
+  // timed the same way; the ratio of the two medians.
+  const int runs = std::max<int>(20, static_cast<int>(state.iterations()) / 5);
+  auto timeRuns = [&](auto&& once) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) once();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
+  };
+  auto oursOnce = [&] {
+    std::copy(values.begin(), values.end(), net.input().begin());
+    net.run();
+  };
+  auto peerOnce = [&] { peer->run(values); };
+  for (int i = 0; i < 20; ++i) oursOnce(), peerOnce();
+  std::vector<double> oursMs, peerMs;
+  for (int block = 0; block < 7; ++block) {
+    oursMs.push_back(timeRuns(oursOnce));
+    peerMs.push_back(timeRuns(peerOnce));
+  }
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  // Both on the same input: how far apart the answers are, as a check on the pairing.
+  double difference = 0;
+  for (size_t o = 0; o < net.outputShapes().size(); ++o) {
+    const auto theirs = peer->output(static_cast<int>(o));
+    const auto mine = net.output(o);
+    if (theirs.size() != mine.size()) difference = INFINITY;
+    for (size_t i = 0; i < std::min(theirs.size(), mine.size()); ++i)
+      difference = std::max(difference, std::fabs(static_cast<double>(theirs[i]) - mine[i]));
+  }
+  state.counters["paired_ms_per_frame"] = median(oursMs);
+  state.counters["peer_ms_per_frame"] = median(peerMs);
+  state.counters["peer_ratio"] = median(oursMs) / median(peerMs);
+  state.counters["peer_largest_difference"] = difference;
+  state.SetLabel("peer: TensorFlow Lite 2.9.0 + XNNPACK, one thread");
+}
+BENCHMARK_CAPTURE(BM_Inference, selfie_landscape, qv::modelFile::selfieLandscape)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Inference, selfie_general, qv::modelFile::selfieGeneral)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Inference, face_full_range, qv::modelFile::faceFullRange)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Inference, face_short_range, qv::modelFile::faceShortRange)->Unit(benchmark::kMillisecond);
+
+// The work before the network: the 720p frame into the landscape model's input.
+void BM_InputResample(benchmark::State& state) {
+  const qv::PixelBuffer frame = cameraFrame();
+  const cv::Mat view = qv::matView(frame);
+  std::vector<float> tensor(256 * 144 * 3);
+  qv::TensorResampler resampler;
+  timeFrames(state, [&] {
+    resampler.resample(view, tensor.data(), 256, 144, cv::Rect(0, 0, 256, 144), 1.f / 255.f, 0.f);
+    benchmark::DoNotOptimize(tensor.data());
+  });
+}
+BENCHMARK(BM_InputResample)->Unit(benchmark::kMillisecond);
 
 void BM_Segmentation(benchmark::State& state) {
   auto segmenter = qv::makePersonSegmenter();

@@ -16,7 +16,7 @@ build_pkgs=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev qtkeychain-qt6-dev libsecret-1-0
-  libopencv-dev libflatbuffers-dev
+  libopencv-dev libflatbuffers-dev libxnnpack-dev libpthreadpool-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-randr0-dev libxcb-xfixes0-dev
   libxcb-damage0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxcursor-dev adwaita-icon-theme

@@ -30,20 +30,22 @@ MaskDetail maskDetail(CutoutQuality quality) {
 }
 
 // Two segmenters: one for the live path (fast, balanced) and one for the accurate
-// path (best), so each queue has its own networks. The accurate one is built on its
-// first use from the models read at start-up. A lock per path covers the moment a
-// quality change hands frames to the other queue while the last one still runs.
+// path (best), so each queue has its own runtimes. The models are read, imported
+// and tried once, at start-up; the accurate path makes its runtimes over the same
+// plans on its first use (packing its own copy of the weights then). A lock per path covers the moment a quality change hands
+// frames to the other queue while the last one still runs.
 class ModelSegmenter final : public PersonSegmenter {
  public:
-  ModelSegmenter(TfliteModel landscape, TfliteModel general)
-      : landscapeModel_(std::move(landscape)), generalModel_(std::move(general)), live_(build()) {}
+  ModelSegmenter(const TfliteModel& landscape, const TfliteModel& general)
+      : live_(std::make_unique<SelfieSegmenter>(importChecked(landscape), importChecked(general))) {}
 
   std::optional<PixelBuffer> segment(const PixelBuffer& frame, CutoutQuality quality) override {
     const bool accurate = quality == CutoutQuality::best;
     std::lock_guard lock(accurate ? accurateLock_ : liveLock_);
-    auto& segmenter = accurate ? accurate_ : live_;
     try {
-      if (!segmenter) segmenter = build();
+      // twin() reads only the plans, which nothing changes after start-up.
+      if (accurate && !accurate_) accurate_ = live_->twin();
+      auto& segmenter = accurate ? accurate_ : live_;
       PixelBuffer mask = segmenter->segment(frame, maskDetail(quality));
       if (mask.isNull()) return std::nullopt;
       return mask;
@@ -54,12 +56,6 @@ class ModelSegmenter final : public PersonSegmenter {
   }
 
  private:
-  std::unique_ptr<SelfieSegmenter> build() const {
-    return std::make_unique<SelfieSegmenter>(importChecked(landscapeModel_), importChecked(generalModel_));
-  }
-
-  TfliteModel landscapeModel_;
-  TfliteModel generalModel_;
   std::mutex liveLock_;
   std::mutex accurateLock_;
   std::unique_ptr<SelfieSegmenter> live_;

@@ -1,6 +1,5 @@
 #include "vision/BlazeFaceDetector.h"
 
-#include <opencv2/dnn.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -56,18 +55,22 @@ std::vector<Candidate> weightedSuppression(std::vector<Candidate> candidates) {
 }  // namespace
 
 BlazeFaceDetector::BlazeFaceDetector(ImportedNet net) : net_(std::move(net)) {
-  const auto& in = net_.inputShape;
-  if (in[1] != in[2] || in[3] != 3 || net_.outputShapes.size() != 2)
+  if (net_.isNull()) throw ModelError("no face-detection model");
+  const auto& in = net_.inputShape();
+  if (in[1] != in[2] || in[3] != 3 || net_.outputShapes().size() != 2)
     throw ModelError("not a face-detection model: expected a square RGB input and two outputs");
   inputSize_ = in[1];
   anchors_ = anchorsFor(inputSize_);
   if (anchors_.empty()) throw ModelError("face-detection model of unknown input size " + std::to_string(inputSize_));
   // The full-range model is asked for a surer answer: it sees small faces too.
   minimumScore_ = inputSize_ == 192 ? 0.6f : 0.5f;
-  regressorsOutput_ = net_.outputShapes[0].back() == 16 ? 0 : 1;
+  // sigmoid(raw) >= minimum exactly when raw >= logit(minimum): the scores below
+  // are passed over without an exp each.
+  minimumRawScore_ = std::log(minimumScore_ / (1.f - minimumScore_));
+  regressorsOutput_ = net_.outputShapes()[0].back() == 16 ? 0 : 1;
   scoresOutput_ = 1 - regressorsOutput_;
-  const auto& reg = net_.outputShapes[static_cast<size_t>(regressorsOutput_)];
-  const auto& scores = net_.outputShapes[static_cast<size_t>(scoresOutput_)];
+  const auto& reg = net_.outputShapes()[static_cast<size_t>(regressorsOutput_)];
+  const auto& scores = net_.outputShapes()[static_cast<size_t>(scoresOutput_)];
   if (reg.size() != 3 || reg[2] != 16 || reg[1] != static_cast<int>(anchors_.size()) || scores.size() != 3 ||
       scores[1] != reg[1] || scores[2] != 1)
     throw ModelError("face-detection model outputs don't match its anchors");
@@ -92,7 +95,7 @@ std::vector<BlazeFaceDetector::Anchor> BlazeFaceDetector::anchorsFor(int inputSi
     for (int y = 0; y < g.cells; ++y)
       for (int x = 0; x < g.cells; ++x)
         for (int k = 0; k < g.perCell; ++k)
-          anchors.push_back({(x + 0.5f) / g.cells, (y + 0.5f) / g.cells});
+          anchors.push_back(Anchor::at((x + 0.5f) / g.cells, (y + 0.5f) / g.cells));
   return anchors;
 }
 
@@ -108,26 +111,21 @@ std::vector<DetectedFace> BlazeFaceDetector::detect(const cv::Mat& frame) {
   const int w = std::max(1, static_cast<int>(std::lround(frame.cols * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(frame.rows * scale)));
   const int left = (inputSize_ - w) / 2, top = (inputSize_ - h) / 2;
-  boxed_.create(inputSize_, inputSize_, CV_8UC3);
-  boxed_.setTo(cv::Scalar::all(0));
-  cv::resize(frame, small_, cv::Size(w, h), 0, 0, cv::INTER_AREA);
-  cv::cvtColor(small_, rgb_, small_.channels() == 4 ? cv::COLOR_BGRA2RGB : cv::COLOR_BGR2RGB);
-  rgb_.copyTo(boxed_(cv::Rect(left, top, w, h)));
-  const cv::Mat blob = cv::dnn::blobFromImage(boxed_, 1.0 / 127.5, cv::Size(), cv::Scalar(127.5, 127.5, 127.5));
-
-  const auto outs = net_.run(blob);
-  const float* reg = outs[static_cast<size_t>(regressorsOutput_)].ptr<float>();
-  const float* raw = outs[static_cast<size_t>(scoresOutput_)].ptr<float>();
-  const float s = static_cast<float>(inputSize_);
+  resampler_.resample(frame, net_.input().data(), inputSize_, inputSize_, cv::Rect(left, top, w, h), 1.f / 127.5f,
+                      -1.f);
+  net_.run();
+  const float* reg = net_.output(static_cast<size_t>(regressorsOutput_)).data();
+  const float* raw = net_.output(static_cast<size_t>(scoresOutput_)).data();
+  const float s = static_cast<float>(inputSize_), perInput = 1.f / s;
   std::vector<Candidate> candidates;
   for (size_t i = 0; i < anchors_.size(); ++i) {
-    const float score = 1.f / (1.f + std::exp(-std::clamp(raw[i], -100.f, 100.f)));
-    if (score < minimumScore_) continue;
+    if (!(raw[i] >= minimumRawScore_)) continue;
+    const float score = 1.f / (1.f + std::exp(-std::min(raw[i], 100.f)));
+    if (score < minimumScore_) continue;  // rounding at the threshold itself
     const float* r = reg + i * 16;
+    const Anchor& a = anchors_[i];
     Candidate c{score, {}};
-    for (int k = 0; k < 16; ++k) c.values[static_cast<size_t>(k)] = r[k] / s;
-    c.values[0] += anchors_[i].x, c.values[1] += anchors_[i].y;
-    for (int k = 4; k < 16; k += 2) c.values[static_cast<size_t>(k)] += anchors_[i].x, c.values[static_cast<size_t>(k + 1)] += anchors_[i].y;
+    for (size_t k = 0; k < 16; ++k) c.values[k] = r[k] * perInput + (k < 4 ? a.offset[k] : a.offset[4 + (k & 1)]);
     candidates.push_back(c);
   }
 

@@ -16,7 +16,8 @@
 
 #include "imaging/PixelBuffer.h"
 #include "platform/Geometry.h"
-#include "vision/TfliteImporter.h"
+#include "vision/ImportedNet.h"
+#include "vision/TensorResampler.h"
 
 namespace qv {
 
@@ -39,18 +40,21 @@ class BlazeFaceDetector {
   std::vector<DetectedFace> detect(const PixelBuffer& frame);
 
  private:
+  // What decoding adds to a raw value: cx, cy, w, h, then x and y of the keypoints.
   struct Anchor {
-    float x, y;
+    float offset[6];
+    static Anchor at(float x, float y) { return Anchor{{x, y, 0, 0, x, y}}; }
   };
   static std::vector<Anchor> anchorsFor(int inputSize);
 
   ImportedNet net_;
   int inputSize_ = 0;
   float minimumScore_ = 0.5f;
+  float minimumRawScore_ = 0.f;
   std::vector<Anchor> anchors_;
   int regressorsOutput_ = 0;
   int scoresOutput_ = 1;
-  cv::Mat small_, rgb_, boxed_;  // working pictures kept between frames
+  TensorResampler resampler_;
 };
 
 }  // namespace qv

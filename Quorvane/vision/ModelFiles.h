@@ -22,7 +22,8 @@ ImportedNet loadModel(const QString& folder, const QString& fileName);
 // The same for a full path.
 ImportedNet loadModelFile(const std::string& path);
 
-// Imports a model already read and tries it once; throws ModelError.
+// Imports a model already read and tries it once on a blank picture; throws
+// ModelError. The network's plan() makes further runtimes for other threads.
 ImportedNet importChecked(const TfliteModel& model);
 
 namespace modelFile {

@@ -1,6 +1,5 @@
 #include "vision/SelfieSegmenter.h"
 
-#include <opencv2/dnn.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
@@ -15,8 +14,8 @@ namespace qv {
 SelfieSegmenter::SelfieSegmenter(ImportedNet landscape, ImportedNet general)
     : landscape_(std::move(landscape)), general_(std::move(general)) {
   for (const auto* net : {&landscape_, &general_}) {
-    if (net->outputShapes.size() != 1 || net->outputShapes[0].size() != 4 || net->outputShapes[0][3] != 1 ||
-        net->inputShape[3] != 3)
+    if (net->isNull() || net->outputShapes().size() != 1 || net->outputShapes()[0].size() != 4 ||
+        net->outputShapes()[0][3] != 1 || net->inputShape()[3] != 3)
       throw ModelError("not a person-segmentation model: expected one RGB input and one one-channel mask");
   }
 }
@@ -30,14 +29,18 @@ ImportedNet& SelfieSegmenter::netFor(const cv::Size& frame) {
   return static_cast<double>(frame.width) >= landscapeAspect * frame.height ? landscape_ : general_;
 }
 
+std::unique_ptr<SelfieSegmenter> SelfieSegmenter::twin() const {
+  return std::make_unique<SelfieSegmenter>(ImportedNet(landscape_.plan()), ImportedNet(general_.plan()));
+}
+
 const cv::Mat& SelfieSegmenter::probabilities(const cv::Mat& frame) {
   ImportedNet& net = netFor(frame.size());
-  const cv::Size input(net.inputShape[2], net.inputShape[1]);
-  cv::resize(frame, small_, input, 0, 0, cv::INTER_AREA);
-  cv::cvtColor(small_, rgb_, frame.channels() == 4 ? cv::COLOR_BGRA2RGB : cv::COLOR_BGR2RGB);
-  const auto outs = net.run(cv::dnn::blobFromImage(rgb_, 1.0 / 255.0));
-  const auto& shape = net.outputShapes[0];
-  cv::Mat(shape[1], shape[2], CV_32F, const_cast<float*>(outs[0].ptr<float>())).copyTo(probabilities_);
+  const int width = net.inputShape()[2], height = net.inputShape()[1];
+  resampler_.resample(frame, net.input().data(), width, height, cv::Rect(0, 0, width, height), 1.f / 255.f, 0.f);
+  net.run();
+  const auto& shape = net.outputShapes()[0];
+  // A view of the network's output: valid until its next run.
+  probabilities_ = cv::Mat(shape[1], shape[2], CV_32F, const_cast<float*>(net.output(0).data()));
   return probabilities_;
 }
 

@@ -5,7 +5,8 @@
 // person probability per cell, and the mask is then either taken as it is or
 // upscaled and refined against the frame's edges with a guided filter.
 //
-// One instance per thread: its networks are not thread-safe.
+// One instance per thread: its networks are not thread-safe. twin() makes another
+// over the same loaded models, for another thread.
 
 #include <QString>
 #include <memory>
@@ -14,7 +15,8 @@
 #include "imaging/PixelBuffer.h"
 #include "imaging/PixelBufferPool.h"
 #include "vision/GuidedFilter.h"
-#include "vision/TfliteImporter.h"
+#include "vision/ImportedNet.h"
+#include "vision/TensorResampler.h"
 
 namespace qv {
 
@@ -36,6 +38,9 @@ class SelfieSegmenter {
   // Both models from `folder`; throws ModelError.
   static std::unique_ptr<SelfieSegmenter> load(const QString& folder);
 
+  // Another segmenter with runtimes of its own on the same models; throws ModelError.
+  std::unique_ptr<SelfieSegmenter> twin() const;
+
   // Person probability (CV_32F, 0...1) on the chosen model's grid for a BGRA frame
   // (or BGR; alpha is ignored). The result is overwritten by the next call.
   const cv::Mat& probabilities(const cv::Mat& frame);
@@ -51,7 +56,8 @@ class SelfieSegmenter {
   ImportedNet general_;
   // Working pictures kept between frames (see GuidedFilter on why).
   GuidedFilter filter_;
-  cv::Mat small_, rgb_, grey_, guide_, probabilities_, upscaled_, refined_;
+  TensorResampler resampler_;
+  cv::Mat small_, grey_, guide_, probabilities_, upscaled_, refined_;
   std::unique_ptr<PixelBufferPool> masks_;
 };
 

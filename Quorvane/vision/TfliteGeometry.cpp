@@ -29,13 +29,6 @@ WindowPads windowPads(int in, int kernel, int stride, int dilation, bool same) {
   return {total / 2, total - total / 2};
 }
 
-bool openCvSamePaddingMatches(int in, int kernel, int stride, int dilation) {
-  // OpenCV pads symmetrically before and lets the fixed output count cut the end,
-  // so only the cells before the picture have to agree.
-  const int openCv = stride <= kernel ? (kernel - 1 - (in - 1 + stride) % stride) / 2 : 0;
-  return openCv == windowPads(in, kernel, stride, dilation, true).before;
-}
-
 size_t boundedElements(const std::vector<int>& shape, size_t limit, const std::string& what) {
   size_t n = 1;
   for (int d : shape) {

@@ -1,8 +1,8 @@
 #pragma once
 // The size arithmetic of the importer, done in 64 bits and bounded by the tensors
-// it applies to, so a hostile model is refused here before OpenCV DNN computes
-// with the values (where a huge dilation crashed and a huge pool filter asked
-// for gigabytes). Stateless; any thread.
+// it applies to, so a hostile model is refused here before the inference library
+// computes with the values (a huge dilation once crashed one and a huge pool
+// filter asked for gigabytes). Stateless; any thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,11 +31,6 @@ struct WindowPads {
   int after = 0;
 };
 WindowPads windowPads(int in, int kernel, int stride, int dilation, bool same);
-
-// True when OpenCV's own SAME padding matches TFLite's on this axis. OpenCV pads
-// as if the kernel weren't dilated and not at all when the stride exceeds the
-// kernel; elsewhere the pads must be given explicitly.
-bool openCvSamePaddingMatches(int in, int kernel, int stride, int dilation);
 
 // Element count of a shape, refused (ModelError naming `what`) beyond `limit` or
 // with a dimension below 1.

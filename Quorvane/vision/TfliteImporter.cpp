@@ -1,5 +1,7 @@
 #include "vision/TfliteImporter.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -12,13 +14,6 @@
 
 namespace qv {
 
-std::vector<cv::Mat> ImportedNet::run(const cv::Mat& input) {
-  net.setInput(input);
-  std::vector<cv::Mat> outs;
-  net.forward(outs, outputNames);
-  return outs;
-}
-
 namespace {
 
 // A constant tensor's values, in TFLite order and shape.
@@ -27,41 +22,67 @@ struct Constant {
   std::vector<float> values;
 };
 
-struct Pin {
-  int layer = 0;
-  int output = 0;
+// The bounds a node clamps its output to: a fused activation.
+struct Range {
+  float low = -std::numeric_limits<float>::infinity();
+  float high = std::numeric_limits<float>::infinity();
 };
+
+constexpr size_t noValue = static_cast<size_t>(-1);
 
 std::string opName(const TfliteOperator& op) {
   if (op.builtinCode == static_cast<int>(TfliteOp::custom)) return "custom operator \"" + op.customCode + "\"";
   return "builtin operator " + std::to_string(op.builtinCode);
 }
 
+float halfToFloat(uint16_t h) {
+  const uint32_t sign = (h & 0x8000u) << 16, exponent = (h >> 10) & 0x1f, mantissa = h & 0x3ff;
+  uint32_t bits;
+  if (exponent == 0) {
+    if (mantissa == 0) {
+      bits = sign;
+    } else {  // subnormal
+      float f = std::ldexp(static_cast<float>(mantissa), -24);
+      return sign ? -f : f;
+    }
+  } else if (exponent == 31) {
+    bits = sign | 0x7f800000u | (mantissa << 13);
+  } else {
+    bits = sign | ((exponent + 112) << 23) | (mantissa << 13);
+  }
+  float f;
+  std::memcpy(&f, &bits, 4);
+  return f;
+}
+
+std::vector<size_t> sizes(const std::vector<int>& shape) { return {shape.begin(), shape.end()}; }
+
 class Builder {
  public:
-  explicit Builder(const TfliteModel& model) : model_(model) {}
+  explicit Builder(const TfliteModel& model) : model_(model), plan_(std::make_shared<NetworkPlan>()) {}
 
-  ImportedNet build() {
+  std::shared_ptr<const NetworkPlan> build() {
     if (model_.inputs.size() != 1) throw ModelError("models with one input only");
-    if (model_.outputs.empty()) throw ModelError("model has no outputs");  // OpenCV crashes on an empty list
+    if (model_.outputs.empty()) throw ModelError("model has no outputs");
     const auto& in = tensor(model_.inputs[0]);
     if (in.shape.size() != 4 || in.shape[0] != 1) throw ModelError("input must be one NHWC picture");
-    checkComputedSizes();
-    result_.inputShape = in.shape;
-    result_.net.setInputsNames({"input"});
-    pins_[model_.inputs[0]] = Pin{0, 0};
-    for (size_t i = 0; i < model_.operators.size(); ++i) {
-      index_ = i;
-      addOperator(model_.operators[i]);
+    spare_ = tfliteLimit::modelElements - checkComputedSizes();
+    plan_->inputShape = in.shape;
+    values_[model_.inputs[0]] = addValue(in.shape, nullptr);
+    plan_->values.back().externalId = 0;
+    for (size_t i = 0; i < model_.operators.size(); ++i) addOperator(model_.operators[i]);
+    for (size_t i = 0; i < model_.outputs.size(); ++i) {
+      const int out = model_.outputs[i];
+      const auto it = values_.find(out);
+      if (it == values_.end()) throw ModelError("model output \"" + tensor(out).name + "\" is never computed");
+      auto& value = plan_->values[it->second];
+      if (value.data || value.externalId == 0) throw ModelError("model output must come from an operator");
+      if (value.externalId != XNN_INVALID_VALUE_ID) throw ModelError("model output listed twice");
+      value.externalId = static_cast<uint32_t>(1 + i);
+      plan_->outputShapes.push_back(tensor(out).shape);
     }
-    for (int out : model_.outputs) {
-      const auto it = pins_.find(out);
-      if (it == pins_.end()) throw ModelError("model output \"" + tensor(out).name + "\" is never computed");
-      if (it->second.output != 0 || it->second.layer == 0) throw ModelError("model output must come from a layer");
-      result_.outputNames.push_back(layerNames_.at(it->second.layer));
-      result_.outputShapes.push_back(tensor(out).shape);
-    }
-    return std::move(result_);
+    dropUnusedNodes();
+    return plan_;
   }
 
  private:
@@ -74,11 +95,11 @@ class Builder {
     return model_.buffers.at(static_cast<size_t>(t.buffer));
   }
 
-  // Every blob OpenCV will hold is the model's input or an operator's output, and
-  // each operator checks its declared output against what it computes, so bounding
-  // these declared sizes (whether or not a buffer comes with them) bounds what the
-  // network allocates.
-  void checkComputedSizes() const {
+  // Every tensor the runtime holds is the model's input, an operator's output or a
+  // temporary of an operator's own size, and each operator checks its declared
+  // output against what it computes, so bounding these declared sizes (whether or
+  // not a buffer comes with them) bounds what the network allocates.
+  size_t checkComputedSizes() const {
     std::set<int> computed(model_.inputs.begin(), model_.inputs.end());
     for (const auto& op : model_.operators) computed.insert(op.outputs.begin(), op.outputs.end());
     size_t total = 0;
@@ -87,6 +108,7 @@ class Builder {
       total += boundedElements(t.shape, tfliteLimit::tensorElements, "tensor \"" + t.name + "\"");
       if (total > tfliteLimit::modelElements) throw ModelError("model's tensors are too large together");
     }
+    return total;
   }
 
   bool isConstant(int index) const {
@@ -102,26 +124,6 @@ class Builder {
     throw ModelError("constant \"" + t.name + "\" has an unsupported type " + std::to_string(t.type));
   }
 
-  static float halfToFloat(uint16_t h) {
-    const uint32_t sign = (h & 0x8000u) << 16, exponent = (h >> 10) & 0x1f, mantissa = h & 0x3ff;
-    uint32_t bits;
-    if (exponent == 0) {
-      if (mantissa == 0) {
-        bits = sign;
-      } else {  // subnormal
-        float f = std::ldexp(static_cast<float>(mantissa), -24);
-        return sign ? -f : f;
-      }
-    } else if (exponent == 31) {
-      bits = sign | 0x7f800000u | (mantissa << 13);
-    } else {
-      bits = sign | ((exponent + 112) << 23) | (mantissa << 13);
-    }
-    float f;
-    std::memcpy(&f, &bits, 4);
-    return f;
-  }
-
   // The tensor's values when it is constant: its own buffer, or a DEQUANTIZE of one.
   std::optional<Constant> constant(int index) const {
     if (index < 0) return std::nullopt;
@@ -134,27 +136,21 @@ class Builder {
     if (bytes.size() / elementBytes(t) != n || bytes.size() % elementBytes(t) != 0)
       throw ModelError("constant \"" + t.name + "\" has the wrong size");
     Constant c{t.shape, std::vector<float>(n)};
-    switch (static_cast<TfliteType>(t.type)) {
-      case TfliteType::float32:
-      case TfliteType::int32: {
-        for (size_t i = 0; i < n; ++i) {
-          if (t.type == static_cast<int>(TfliteType::float32)) {
-            std::memcpy(&c.values[i], bytes.data() + 4 * i, 4);
-          } else {
-            int32_t v;
-            std::memcpy(&v, bytes.data() + 4 * i, 4);
-            c.values[i] = static_cast<float>(v);
-          }
+    for (size_t i = 0; i < n; ++i) {
+      switch (static_cast<TfliteType>(t.type)) {
+        case TfliteType::float32: std::memcpy(&c.values[i], bytes.data() + 4 * i, 4); break;
+        case TfliteType::int32: {
+          int32_t v;
+          std::memcpy(&v, bytes.data() + 4 * i, 4);
+          c.values[i] = static_cast<float>(v);
+          break;
         }
-        break;
-      }
-      case TfliteType::float16: {
-        for (size_t i = 0; i < n; ++i) {
+        case TfliteType::float16: {
           uint16_t h;
           std::memcpy(&h, bytes.data() + 2 * i, 2);
           c.values[i] = halfToFloat(h);
+          break;
         }
-        break;
       }
     }
     return c;
@@ -176,16 +172,36 @@ class Builder {
     return static_cast<int>(v);
   }
 
-  Pin pin(int tensorIndex) const {
-    const auto it = pins_.find(tensorIndex);
-    if (it == pins_.end()) throw ModelError("operator input \"" + tensor(tensorIndex).name + "\" is not computed");
+  const std::vector<int>& shapeOf(int tensorIndex) const { return tensor(tensorIndex).shape; }
+
+  size_t addValue(const std::vector<int>& shape, const float* data) {
+    if (shape.size() > XNN_MAX_TENSOR_DIMS) throw ModelError("tensor of rank " + std::to_string(shape.size()));
+    plan_->values.push_back(PlanValue{sizes(shape), data, XNN_INVALID_VALUE_ID});
+    return plan_->values.size() - 1;
+  }
+
+  // A constant handed to a node: the plan keeps its values for every runtime.
+  size_t constantValue(Constant c) {
+    plan_->constants.push_back(std::move(c.values));
+    return addValue(c.shape, plan_->constants.back().data());
+  }
+
+  size_t zeros(int count) {
+    return constantValue(Constant{{count}, std::vector<float>(static_cast<size_t>(count), 0.f)});
+  }
+
+  // The value holding a computed tensor an operator reads.
+  size_t input(const TfliteOperator& op, size_t i) {
+    if (i >= op.inputs.size()) throw ModelError(opName(op) + " lacks an input");
+    const int index = op.inputs[i];
+    if (isConstant(index)) throw ModelError(opName(op) + " with a constant operand is not supported");
+    const auto it = values_.find(index);
+    if (it == values_.end()) throw ModelError("operator input \"" + tensor(index).name + "\" is not computed");
     return it->second;
   }
 
-  const std::vector<int>& shapeOf(int tensorIndex) const { return tensor(tensorIndex).shape; }
-
-  // The operator's one output must be declared with the shape it computes: OpenCV
-  // works the sizes out itself, and only declared sizes were bounded.
+  // The operator's one output must be declared with the shape it computes: only
+  // declared sizes were bounded.
   void expectOutput(const TfliteOperator& op, const std::vector<int>& computed) const {
     if (op.outputs.size() != 1) throw ModelError(opName(op) + " must have one output");
     const auto& declared = shapeOf(op.outputs[0]);
@@ -193,302 +209,348 @@ class Builder {
       throw ModelError(opName(op) + " declares output " + shapeText(declared) + " but computes " + shapeText(computed));
   }
 
-  int addLayer(const std::string& type, cv::dnn::LayerParams params, const std::vector<Pin>& inputs) {
-    const std::string name = "op" + std::to_string(index_) + "_" + type + "_" + std::to_string(layerCount_++);
-    params.name = name;
-    params.type = type;
-    const int id = result_.net.addLayer(name, type, params);
-    if (id < 0) throw ModelError("OpenCV refused a " + type + " layer");
-    layerNames_[id] = name;
-    for (size_t i = 0; i < inputs.size(); ++i)
-      result_.net.connect(inputs[i].layer, inputs[i].output, id, static_cast<int>(i));
-    return id;
+  // The value for the operator's output; each tensor is written once.
+  size_t output(const TfliteOperator& op) {
+    if (op.outputs.size() != 1) throw ModelError(opName(op) + " must have one output");
+    const int index = op.outputs[0];
+    if (values_.count(index) || isConstant(index))
+      throw ModelError(opName(op) + " writes tensor \"" + tensor(index).name + "\" a second time");
+    const size_t v = addValue(shapeOf(index), nullptr);
+    values_[index] = v;
+    return v;
   }
 
-  // Adds the fused activation and records the operator's output.
-  void finish(const TfliteOperator& op, int layer, TfliteActivation activation) {
+  // A node reading the computed values `inputs` (constants aside) and writing `output`.
+  void node(const TfliteOperator& op, std::vector<size_t> inputs, size_t output, PlanNodeDefinition define) {
+    plan_->nodes.push_back(PlanNode{opName(op), std::move(define), std::move(inputs), output});
+  }
+
+  // XNNPACK gives no memory to a value nothing reads, yet still sets up the node
+  // writing it (and asserts), so nodes that don't lead to an output are dropped.
+  void dropUnusedNodes() {
+    std::vector<bool> used(plan_->values.size(), false);
+    for (size_t v = 0; v < used.size(); ++v) used[v] = plan_->values[v].externalId != XNN_INVALID_VALUE_ID;
+    std::vector<PlanNode> kept;
+    for (auto it = plan_->nodes.rbegin(); it != plan_->nodes.rend(); ++it) {
+      if (!used[it->output]) continue;
+      for (size_t v : it->inputs) used[v] = true;
+      kept.push_back(std::move(*it));
+    }
+    plan_->nodes.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+  }
+
+  static Range range(const TfliteOperator& op, TfliteActivation activation) {
     switch (activation) {
-      case TfliteActivation::none: break;
-      case TfliteActivation::relu: layer = addLayer("ReLU", {}, {Pin{layer, 0}}); break;
-      case TfliteActivation::relu6: layer = addLayer("ReLU6", {}, {Pin{layer, 0}}); break;
+      case TfliteActivation::none: return {};
+      case TfliteActivation::relu: return {0.f, std::numeric_limits<float>::infinity()};
+      case TfliteActivation::relu6: return {0.f, 6.f};
       default: throw ModelError(opName(op) + " has an unsupported fused activation");
     }
-    if (op.outputs.size() != 1) throw ModelError(opName(op) + " must have one output");
-    pins_[op.outputs[0]] = Pin{layer, 0};
   }
 
-  static int nchwAxis(int nhwcAxis) {
-    static constexpr int map[4] = {0, 2, 3, 1};
-    return map[nhwcAxis];
+  void require4d(const TfliteOperator& op, size_t input) const {
+    if (input >= op.inputs.size() || shapeOf(op.inputs[input]).size() != 4)
+      throw ModelError(opName(op) + " needs a 4-D input");
   }
 
-  void require4d(const TfliteOperator& op, int tensorIndex) const {
-    if (shapeOf(tensorIndex).size() != 4) throw ModelError(opName(op) + " needs a 4-D input");
-  }
-
-  static void setWindow(cv::dnn::LayerParams& p, int kh, int kw, int sh, int sw, bool same) {
-    p.set("kernel_h", kh), p.set("kernel_w", kw);
-    p.set("stride_h", sh), p.set("stride_w", sw);
-    p.set("pad_mode", same ? "SAME" : "VALID");
-  }
-
-  // The same for a window over an input of `in` (NHWC), with TFLite's pads given
-  // explicitly where OpenCV's SAME rule would place the window differently.
-  static void setWindow(cv::dnn::LayerParams& p, const std::vector<int>& in, int kh, int kw, int sh, int sw, int dh,
-                        int dw, bool same) {
-    if (!same || (openCvSamePaddingMatches(in[1], kh, sh, dh) && openCvSamePaddingMatches(in[2], kw, sw, dw))) {
-      setWindow(p, kh, kw, sh, sw, same);
-      return;
-    }
-    p.set("kernel_h", kh), p.set("kernel_w", kw);
-    p.set("stride_h", sh), p.set("stride_w", sw);
-    const auto padsH = windowPads(in[1], kh, sh, dh, true), padsW = windowPads(in[2], kw, sw, dw, true);
-    p.set("pad_t", padsH.before), p.set("pad_b", padsH.after);
-    p.set("pad_l", padsW.before), p.set("pad_r", padsW.after);
+  size_t bias(const TfliteOperator& op, size_t input, int count) {
+    if (op.inputs.size() <= input || op.inputs[input] < 0) return zeros(count);
+    auto b = requireConstant(op, input, 1);
+    if (b.shape[0] != count) throw ModelError(opName(op) + ": bias doesn't match the output channels");
+    return constantValue(std::move(b));
   }
 
   void addConvolution(const TfliteOperator& op, bool depthwise) {
-    require4d(op, op.inputs.at(0));
-    const auto w = requireConstant(op, 1, 4);
+    require4d(op, 0);
+    auto w = requireConstant(op, 1, 4);
     const auto& o = op.options;
     const auto& in = shapeOf(op.inputs[0]);
-    const int inC = in[3];
-    int outC, kh = w.shape[1], kw = w.shape[2];
+    const int inC = in[3], kh = w.shape[1], kw = w.shape[2];
     const int outH = windowOutput(in[1], kh, o.strideH, o.dilationH, o.paddingSame, opName(op) + " height");
     const int outW = windowOutput(in[2], kw, o.strideW, o.dilationW, o.paddingSame, opName(op) + " width");
-    cv::Mat weights;
+    int outC;
     if (depthwise) {
       if (o.depthMultiplier != 1 || w.shape[0] != 1 || w.shape[3] != inC)
         throw ModelError(opName(op) + ": only depth multiplier 1 is supported");
       outC = inC;
-      const int size[4] = {outC, 1, kh, kw};
-      weights.create(4, size, CV_32F);
-      float* dst = weights.ptr<float>();
-      for (int c = 0; c < outC; ++c)
-        for (int y = 0; y < kh; ++y)
-          for (int x = 0; x < kw; ++x) dst[(c * kh + y) * kw + x] = w.values[(y * kw + x) * outC + c];
     } else {
       outC = w.shape[0];
       if (w.shape[3] != inC) throw ModelError(opName(op) + ": weights don't match the input channels");
-      const int size[4] = {outC, inC, kh, kw};
-      weights.create(4, size, CV_32F);
-      float* dst = weights.ptr<float>();
-      for (int oc = 0; oc < outC; ++oc)
-        for (int y = 0; y < kh; ++y)
-          for (int x = 0; x < kw; ++x)
-            for (int ic = 0; ic < inC; ++ic)
-              dst[((oc * inC + ic) * kh + y) * kw + x] = w.values[((oc * kh + y) * kw + x) * inC + ic];
     }
     expectOutput(op, {1, outH, outW, outC});
-    cv::dnn::LayerParams p;
-    setWindow(p, in, kh, kw, o.strideH, o.strideW, o.dilationH, o.dilationW, o.paddingSame);
-    p.set("dilation_h", o.dilationH), p.set("dilation_w", o.dilationW);
-    p.set("num_output", outC);
-    p.set("group", depthwise ? outC : 1);
-    p.blobs.push_back(weights);
-    const bool hasBias = op.inputs.size() > 2 && op.inputs[2] >= 0;
-    p.set("bias_term", hasBias);
-    if (hasBias) p.blobs.push_back(biasBlob(op, 2, outC));
-    finish(op, addLayer("Convolution", p, {pin(op.inputs[0])}), o.activation);
-  }
-
-  cv::Mat biasBlob(const TfliteOperator& op, size_t input, int count) const {
-    const auto b = requireConstant(op, input, 1);
-    if (b.shape[0] != count) throw ModelError(opName(op) + ": bias doesn't match the output channels");
-    return cv::Mat(1, count, CV_32F, const_cast<float*>(b.values.data())).clone();
+    const Range r = range(op, o.activation);
+    const auto ph = windowPads(in[1], kh, o.strideH, o.dilationH, o.paddingSame);
+    const auto pw = windowPads(in[2], kw, o.strideW, o.dilationW, o.paddingSame);
+    const size_t x = input(op, 0), b = bias(op, 2, outC), f = constantValue(std::move(w)), y = output(op);
+    // TFLite's weights are [out, h, w, in] (depthwise [1, h, w, channels]), as XNNPACK takes them.
+    const uint32_t sh = static_cast<uint32_t>(o.strideH), sw = static_cast<uint32_t>(o.strideW);
+    const uint32_t dh = static_cast<uint32_t>(o.dilationH), dw = static_cast<uint32_t>(o.dilationW);
+    if (depthwise) {
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+        return xnn_define_depthwise_convolution_2d(g, ph.before, pw.after, ph.after, pw.before, kh, kw, sh, sw, dh, dw,
+                                                   1, inC, r.low, r.high, id[x], id[f], id[b], id[y], 0);
+      });
+    } else {
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+        return xnn_define_convolution_2d(g, ph.before, pw.after, ph.after, pw.before, kh, kw, sh, sw, dh, dw, 1, inC,
+                                         outC, r.low, r.high, id[x], id[f], id[b], id[y], 0);
+      });
+    }
   }
 
   // MediaPipe's custom transposed convolution: options are three int32 values
   // (padding 1 = SAME / 2 = VALID, stride w, stride h); inputs x, weights OHWI, bias.
   void addTransposeConvolution(const TfliteOperator& op) {
-    require4d(op, op.inputs.at(0));
+    require4d(op, 0);
     if (op.customOptions.size() < 12) throw ModelError(opName(op) + " has no options");
     int32_t raw[3];
     std::memcpy(raw, op.customOptions.data(), 12);
     const int padding = raw[0], sw = raw[1], sh = raw[2];
     if ((padding != 1 && padding != 2) || sw < 1 || sh < 1 || sw > 16 || sh > 16)
       throw ModelError(opName(op) + " has bad options");
-    const auto w = requireConstant(op, 1, 4);
+    auto w = requireConstant(op, 1, 4);
     const int outC = w.shape[0], kh = w.shape[1], kw = w.shape[2], inC = w.shape[3];
     const auto& in = shapeOf(op.inputs[0]);
     const auto& out = shapeOf(op.outputs.at(0));
     if (in[3] != inC || out.size() != 4 || out[0] != 1 || out[3] != outC)
       throw ModelError(opName(op) + ": shapes don't match");
     if (kh > out[1] || kw > out[2]) throw ModelError(opName(op) + ": kernel larger than its output");
-    const int size[4] = {inC, outC, kh, kw};
-    cv::Mat weights(4, size, CV_32F);
-    float* dst = weights.ptr<float>();
-    for (int oc = 0; oc < outC; ++oc)
-      for (int y = 0; y < kh; ++y)
-        for (int x = 0; x < kw; ++x)
-          for (int ic = 0; ic < inC; ++ic)
-            dst[((ic * outC + oc) * kh + y) * kw + x] = w.values[((oc * kh + y) * kw + x) * inC + ic];
-    cv::dnn::LayerParams p;
-    setWindow(p, kh, kw, sh, sw, padding == 1);
-    // OpenCV's output size is stride * (in - 1) + 1 (SAME) or + kernel (VALID), plus adj.
-    const int adjH = out[1] - (sh * (in[1] - 1) + (padding == 1 ? 1 : kh));
-    const int adjW = out[2] - (sw * (in[2] - 1) + (padding == 1 ? 1 : kw));
-    if (adjH < 0 || adjH >= sh || adjW < 0 || adjW >= sw) throw ModelError(opName(op) + ": output size not reachable");
-    p.set("adj_h", adjH), p.set("adj_w", adjW);
-    p.set("num_output", outC);
-    p.blobs.push_back(weights);
-    const bool hasBias = op.inputs.size() > 2 && op.inputs[2] >= 0;
-    p.set("bias_term", hasBias);
-    if (hasBias) p.blobs.push_back(biasBlob(op, 2, outC));
-    finish(op, addLayer("Deconvolution", p, {pin(op.inputs[0])}), TfliteActivation::none);
+    // The output is the declared one, reachable from the input: SAME gives
+    // stride * (in - 1) + 1 up to stride * in, VALID that plus the kernel less one.
+    auto axis = [&](int inSize, int outSize, int stride, int kernel) {
+      const int64_t least = int64_t{stride} * (inSize - 1) + (padding == 1 ? 1 : kernel);
+      if (outSize < least || outSize >= least + stride) throw ModelError(opName(op) + ": output size not reachable");
+      // XNNPACK's output is stride * (in - 1) + kernel + adjustment - pads, the
+      // smaller half of the pads before, as TFLite crops.
+      const int64_t full = int64_t{stride} * (inSize - 1) + kernel;
+      const int64_t crop = std::max<int64_t>(0, full - outSize);
+      return std::array<uint32_t, 3>{static_cast<uint32_t>(crop / 2), static_cast<uint32_t>(crop - crop / 2),
+                                     static_cast<uint32_t>(std::max<int64_t>(0, outSize - full))};
+    };
+    const auto ay = axis(in[1], out[1], sh, kh), ax = axis(in[2], out[2], sw, kw);
+    const size_t x = input(op, 0), b = bias(op, 2, outC), f = constantValue(std::move(w)), y = output(op);
+    const Range r;
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      return xnn_define_deconvolution_2d(g, ay[0], ax[1], ay[1], ax[0], ay[2], ax[2], kh, kw, sh, sw, 1, 1, 1, inC,
+                                         outC, r.low, r.high, id[x], id[f], id[b], id[y], 0);
+    });
+  }
+
+  // Broadcast in numpy's way, as XNNPACK does: each axis equal or 1, aligned at the end.
+  std::vector<int> broadcast(const TfliteOperator& op, const std::vector<int>& a, const std::vector<int>& b) const {
+    std::vector<int> out(std::max(a.size(), b.size()), 1);
+    for (size_t i = 0; i < out.size(); ++i) {
+      const int da = i < a.size() ? a[a.size() - 1 - i] : 1, db = i < b.size() ? b[b.size() - 1 - i] : 1;
+      if (da != db && da != 1 && db != 1)
+        throw ModelError(opName(op) + ": broadcasting of these shapes is not supported");
+      out[out.size() - 1 - i] = std::max(da, db);
+    }
+    return out;
   }
 
   void addBinary(const TfliteOperator& op, bool product) {
     if (op.inputs.size() != 2) throw ModelError(opName(op) + " needs two inputs");
     if (isConstant(op.inputs[0]) || isConstant(op.inputs[1]))
       throw ModelError(opName(op) + " with a constant operand is not supported");
-    const auto& a = shapeOf(op.inputs[0]);
-    const auto& b = shapeOf(op.inputs[1]);
-    if (a == b) {
-      expectOutput(op, a);
-      cv::dnn::LayerParams p;
-      p.set("operation", product ? "prod" : "sum");
-      finish(op, addLayer("Eltwise", p, {pin(op.inputs[0]), pin(op.inputs[1])}), op.options.activation);
-      return;
-    }
-    // Per-channel product: [1,H,W,C] x [1,1,1,C] (either order).
-    auto perChannel = [](const std::vector<int>& full, const std::vector<int>& c) {
-      return full.size() == 4 && c.size() == 4 && c[0] == 1 && c[1] == 1 && c[2] == 1 && c[3] == full[3];
-    };
-    int data = -1, scale = -1;
-    if (perChannel(a, b)) data = op.inputs[0], scale = op.inputs[1];
-    else if (perChannel(b, a)) data = op.inputs[1], scale = op.inputs[0];
-    if (!product || data < 0) throw ModelError(opName(op) + ": broadcasting of these shapes is not supported");
-    expectOutput(op, shapeOf(data));
-    cv::dnn::LayerParams p;
-    p.set("axis", 1);
-    p.set("bias_term", false);
-    finish(op, addLayer("Scale", p, {pin(data), pin(scale)}), op.options.activation);
+    expectOutput(op, broadcast(op, shapeOf(op.inputs[0]), shapeOf(op.inputs[1])));
+    const Range r = range(op, op.options.activation);
+    const size_t a = input(op, 0), b = input(op, 1), y = output(op);
+    node(op, {a, b}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      return product ? xnn_define_multiply2(g, r.low, r.high, id[a], id[b], id[y], 0)
+                     : xnn_define_add2(g, r.low, r.high, id[a], id[b], id[y], 0);
+    });
   }
 
   void addPool(const TfliteOperator& op, bool max) {
-    require4d(op, op.inputs.at(0));
+    require4d(op, 0);
     const auto& in = shapeOf(op.inputs[0]);
-    const auto& out = shapeOf(op.outputs.at(0));
     const auto& o = op.options;
     const int outH = windowOutput(in[1], o.filterH, o.strideH, 1, o.paddingSame, opName(op) + " height");
     const int outW = windowOutput(in[2], o.filterW, o.strideW, 1, o.paddingSame, opName(op) + " width");
-    cv::dnn::LayerParams p;
-    p.set("pool", max ? "max" : "ave");
-    if (!max && o.filterH == in[1] && o.filterW == in[2] && out.size() == 4 && out[1] == 1 && out[2] == 1) {
-      expectOutput(op, {1, 1, 1, in[3]});
-      p.set("global_pooling", true);
-    } else {
-      expectOutput(op, {1, outH, outW, in[3]});
-      setWindow(p, in, o.filterH, o.filterW, o.strideH, o.strideW, 1, 1, o.paddingSame);
-      p.set("ave_pool_padded_area", false);  // TFLite averages over the cells inside the picture
+    expectOutput(op, {1, outH, outW, in[3]});
+    const Range r = range(op, o.activation);
+    const size_t x = input(op, 0), y = output(op);
+    if (!max && o.filterH == in[1] && o.filterW == in[2] && outH == 1 && outW == 1) {
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+        return xnn_define_global_average_pooling_2d(g, r.low, r.high, id[x], id[y], 0);
+      });
+      return;
     }
-    finish(op, addLayer("Pooling", p, {pin(op.inputs[0])}), o.activation);
+    if (o.filterH == 1 && o.filterW == 1) {
+      // XNNPACK has no pool of one cell; this one only picks every stride-th cell,
+      // which a one-cell depthwise convolution with weights of one does exactly.
+      const int c = in[3];
+      const size_t f = constantValue(Constant{{1, 1, 1, c}, std::vector<float>(static_cast<size_t>(c), 1.f)});
+      const size_t b = zeros(c);
+      const uint32_t sh = static_cast<uint32_t>(o.strideH), sw = static_cast<uint32_t>(o.strideW);
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+        return xnn_define_depthwise_convolution_2d(g, 0, 0, 0, 0, 1, 1, sh, sw, 1, 1, 1, c, r.low, r.high, id[x], id[f],
+                                                   id[b], id[y], 0);
+      });
+      return;
+    }
+    const auto ph = windowPads(in[1], o.filterH, o.strideH, 1, o.paddingSame);
+    const auto pw = windowPads(in[2], o.filterW, o.strideW, 1, o.paddingSame);
+    const uint32_t fh = static_cast<uint32_t>(o.filterH), fw = static_cast<uint32_t>(o.filterW);
+    const uint32_t sh = static_cast<uint32_t>(o.strideH), sw = static_cast<uint32_t>(o.strideW);
+    // XNNPACK's average, like TFLite's, counts only the cells inside the picture.
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      return max ? xnn_define_max_pooling_2d(g, ph.before, pw.after, ph.after, pw.before, fh, fw, sh, sw, 1, 1, r.low,
+                                             r.high, id[x], id[y], 0)
+                 : xnn_define_average_pooling_2d(g, ph.before, pw.after, ph.after, pw.before, fh, fw, sh, sw, r.low,
+                                                 r.high, id[x], id[y], 0);
+    });
   }
 
   void addMean(const TfliteOperator& op) {
-    require4d(op, op.inputs.at(0));
+    require4d(op, 0);
     const auto axes = requireConstant(op, 1, 1);
     const bool spatial = axes.values.size() == 2 && ((axes.values[0] == 1 && axes.values[1] == 2) ||
                                                       (axes.values[0] == 2 && axes.values[1] == 1));
-    if (!spatial || !op.options.keepDims) throw ModelError(opName(op) + ": only a mean over height and width is supported");
+    if (!spatial || !op.options.keepDims)
+      throw ModelError(opName(op) + ": only a mean over height and width is supported");
     expectOutput(op, {1, 1, 1, shapeOf(op.inputs[0])[3]});
-    cv::dnn::LayerParams p;
-    p.set("pool", "ave");
-    p.set("global_pooling", true);
-    finish(op, addLayer("Pooling", p, {pin(op.inputs[0])}), TfliteActivation::none);
+    const size_t x = input(op, 0), y = output(op);
+    const Range r;
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      return xnn_define_global_average_pooling_2d(g, r.low, r.high, id[x], id[y], 0);
+    });
   }
 
-  void addUnary(const TfliteOperator& op, const std::string& type) {
+  enum class Unary { relu, relu6, hardSwish, logistic };
+
+  void addUnary(const TfliteOperator& op, Unary kind) {
     expectOutput(op, shapeOf(op.inputs.at(0)));
-    finish(op, addLayer(type, {}, {pin(op.inputs.at(0))}), TfliteActivation::none);
+    const size_t x = input(op, 0), y = output(op);
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      switch (kind) {
+        case Unary::relu: return xnn_define_clamp(g, 0.f, std::numeric_limits<float>::infinity(), id[x], id[y], 0);
+        case Unary::relu6: return xnn_define_clamp(g, 0.f, 6.f, id[x], id[y], 0);
+        case Unary::hardSwish: return xnn_define_hardswish(g, id[x], id[y], 0);
+        case Unary::logistic: break;
+      }
+      return xnn_define_sigmoid(g, id[x], id[y], 0);
+    });
   }
 
   void addResize(const TfliteOperator& op) {
-    require4d(op, op.inputs.at(0));
+    require4d(op, 0);
     const auto size = requireConstant(op, 1, 1);
     if (size.values.size() != 2) throw ModelError(opName(op) + " has a bad size");
     const int height = wholeNumber(size.values[0], 1, 16384, opName(op) + " has a bad size");
     const int width = wholeNumber(size.values[1], 1, 16384, opName(op) + " has a bad size");
     expectOutput(op, {1, height, width, shapeOf(op.inputs[0])[3]});
-    cv::dnn::LayerParams p;
-    p.set("interpolation", "bilinear");
-    p.set("height", height);
-    p.set("width", width);
-    p.set("align_corners", op.options.alignCorners);
-    p.set("half_pixel_centers", op.options.halfPixelCenters);
-    finish(op, addLayer("Resize", p, {pin(op.inputs[0])}), TfliteActivation::none);
+    if (op.options.alignCorners && op.options.halfPixelCenters)
+      throw ModelError(opName(op) + ": aligned corners and half-pixel centres together");
+    // XNNPACK's default is half-pixel centres; neither is TensorFlow's old rule.
+    const uint32_t flags = op.options.alignCorners         ? XNN_FLAG_ALIGN_CORNERS
+                           : !op.options.halfPixelCenters ? XNN_FLAG_TENSORFLOW_LEGACY_MODE
+                                                          : 0;
+    const size_t x = input(op, 0), y = output(op);
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      return xnn_define_static_resize_bilinear_2d(g, static_cast<size_t>(height), static_cast<size_t>(width), id[x],
+                                                  id[y], flags);
+    });
   }
 
   void addPad(const TfliteOperator& op) {
-    require4d(op, op.inputs.at(0));
+    require4d(op, 0);
     const auto pads = requireConstant(op, 1, 2);
     if (pads.shape[0] != 4 || pads.shape[1] != 2) throw ModelError(opName(op) + " needs [4,2] paddings");
-    std::vector<int> nchw(8);
+    std::array<size_t, 4> before{}, after{};
     std::vector<int> padded = shapeOf(op.inputs[0]);
-    for (int axis = 0; axis < 4; ++axis) {
-      const int target = nchwAxis(axis);
-      for (int side = 0; side < 2; ++side) {
-        const int v = wholeNumber(pads.values[static_cast<size_t>(axis * 2 + side)], 0, 4096,
-                                  opName(op) + " has a bad padding");
-        nchw[static_cast<size_t>(target * 2 + side)] = v;
-        padded[static_cast<size_t>(axis)] += v;
-      }
+    for (size_t axis = 0; axis < 4; ++axis) {
+      const int b = wholeNumber(pads.values[axis * 2], 0, 4096, opName(op) + " has a bad padding");
+      const int a = wholeNumber(pads.values[axis * 2 + 1], 0, 4096, opName(op) + " has a bad padding");
+      before[axis] = static_cast<size_t>(b), after[axis] = static_cast<size_t>(a);
+      padded[axis] += a + b;
     }
     expectOutput(op, padded);
-    cv::dnn::LayerParams p;
-    p.set("paddings", cv::dnn::DictValue::arrayInt(nchw.data(), 8));
-    finish(op, addLayer("Padding", p, {pin(op.inputs[0])}), TfliteActivation::none);
+    const size_t x = input(op, 0), y = output(op);
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      return xnn_define_static_constant_pad(g, before.data(), after.data(), 0.f, id[x], id[y], 0);
+    });
   }
 
+  // NHWC is TFLite's own order, so a reshape moves nothing.
   void addReshape(const TfliteOperator& op) {
-    const auto& in = shapeOf(op.inputs.at(0));
     const auto& out = shapeOf(op.outputs.at(0));
-    if (out.size() == 4 || TfliteModel::elementCount(tensor(op.inputs[0])) != TfliteModel::elementCount(tensor(op.outputs[0])))
-      throw ModelError(opName(op) + ": only a reshape of a picture into rows is supported");
-    Pin source = pin(op.inputs[0]);
-    if (in.size() == 4) {  // back to NHWC order first, so the rows read as TFLite's
-      cv::dnn::LayerParams permute;
-      const int order[4] = {0, 2, 3, 1};
-      permute.set("order", cv::dnn::DictValue::arrayInt(order, 4));
-      source = Pin{addLayer("Permute", permute, {source}), 0};
-    }
-    cv::dnn::LayerParams p;
-    p.set("dim", cv::dnn::DictValue::arrayInt(out.data(), static_cast<int>(out.size())));
-    finish(op, addLayer("Reshape", p, {source}), TfliteActivation::none);
+    if (TfliteModel::elementCount(tensor(op.inputs.at(0))) != TfliteModel::elementCount(tensor(op.outputs[0])))
+      throw ModelError(opName(op) + ": a reshape must keep the number of elements");
+    const auto newShape = sizes(out);
+    const size_t x = input(op, 0), y = output(op);
+    node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+      return xnn_define_static_reshape(g, newShape.size(), newShape.data(), id[x], id[y], 0);
+    });
   }
 
+  // XNNPACK has no concatenation node here, so each input is padded with zeros to
+  // the joined shape, at its place along the axis, and the padded tensors are
+  // added: every cell is one input's value plus zeros, which is exact.
   void addConcatenation(const TfliteOperator& op) {
     const auto& first = shapeOf(op.inputs.at(0));
     const int rank = static_cast<int>(first.size());
-    int axis = op.options.axis < 0 ? op.options.axis + rank : op.options.axis;
+    const int axis = op.options.axis < 0 ? op.options.axis + rank : op.options.axis;
     if (axis < 0 || axis >= rank) throw ModelError(opName(op) + " has a bad axis");
-    const int tfliteAxis = axis;
-    if (rank == 4) axis = nchwAxis(axis);
-    std::vector<Pin> inputs;
+    const auto a = static_cast<size_t>(axis);
     std::vector<int> joined = first;
     int64_t joinedLength = 0;
     for (int i : op.inputs) {
       const auto& shape = shapeOf(i);
       if (shape.size() != first.size()) throw ModelError(opName(op) + ": inputs of different rank");
       for (size_t d = 0; d < shape.size(); ++d)
-        if (static_cast<int>(d) != tfliteAxis && shape[d] != first[d])
-          throw ModelError(opName(op) + ": inputs differ off the joined axis");
-      joinedLength += shape[static_cast<size_t>(tfliteAxis)];
+        if (d != a && shape[d] != first[d]) throw ModelError(opName(op) + ": inputs differ off the joined axis");
+      joinedLength += shape[a];
       if (joinedLength > std::numeric_limits<int>::max()) throw ModelError(opName(op) + ": joined axis too long");
-      inputs.push_back(pin(i));
     }
-    joined[static_cast<size_t>(tfliteAxis)] = static_cast<int>(joinedLength);
+    joined[a] = static_cast<int>(joinedLength);
     expectOutput(op, joined);
-    cv::dnn::LayerParams p;
-    p.set("axis", axis);
-    finish(op, addLayer("Concat", p, inputs), op.options.activation);
+    const Range r = range(op, op.options.activation);
+    std::vector<size_t> inputs;
+    for (size_t i = 0; i < op.inputs.size(); ++i) inputs.push_back(input(op, i));
+    const size_t y = output(op);
+    if (inputs.size() == 1) {
+      const size_t x = inputs[0];
+      node(op, {x}, y, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+        return xnn_define_clamp(g, r.low, r.high, id[x], id[y], 0);
+      });
+      return;
+    }
+    // The temporaries come out of what the declared tensors left of the bound.
+    const size_t temporaries = (2 * inputs.size() - 2) * TfliteModel::elementCount(tensor(op.outputs[0]));
+    if (temporaries > spare_) throw ModelError("model's tensors are too large together");
+    spare_ -= temporaries;
+    std::vector<size_t> padded;
+    size_t offset = 0;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      const size_t length = static_cast<size_t>(shapeOf(op.inputs[i])[a]);
+      std::vector<size_t> before(first.size(), 0), after(first.size(), 0);
+      before[a] = offset, after[a] = static_cast<size_t>(joinedLength) - offset - length;
+      offset += length;
+      const size_t x = inputs[i], p = addValue(joined, nullptr);
+      padded.push_back(p);
+      node(op, {x}, p, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+        return xnn_define_static_constant_pad(g, before.data(), after.data(), 0.f, id[x], id[p], 0);
+      });
+    }
+    size_t sum = padded[0];
+    for (size_t i = 1; i < padded.size(); ++i) {
+      const bool last = i + 1 == padded.size();
+      const size_t into = last ? y : addValue(joined, nullptr), left = sum, right = padded[i];
+      const Range clamp = last ? r : Range{};
+      node(op, {left, right}, into, [=](xnn_subgraph_t g, const std::vector<uint32_t>& id) {
+        return xnn_define_add2(g, clamp.low, clamp.high, id[left], id[right], id[into], 0);
+      });
+      sum = into;
+    }
   }
 
   void addDequantize(const TfliteOperator& op) {
     auto c = constant(op.inputs.at(0));
     if (!c) throw ModelError(opName(op) + " (DEQUANTIZE) of a computed tensor is not supported");
     if (op.outputs.size() != 1) throw ModelError(opName(op) + " must have one output");
+    if (values_.count(op.outputs[0]) || dequantized_.count(op.outputs[0]))
+      throw ModelError(opName(op) + " writes a tensor a second time");
     dequantized_[op.outputs[0]] = std::move(*c);
   }
 
@@ -503,10 +565,10 @@ class Builder {
       case TfliteOp::averagePool2d: return addPool(op, false);
       case TfliteOp::maxPool2d: return addPool(op, true);
       case TfliteOp::mean: return addMean(op);
-      case TfliteOp::relu: return addUnary(op, "ReLU");
-      case TfliteOp::relu6: return addUnary(op, "ReLU6");
-      case TfliteOp::hardSwish: return addUnary(op, "HardSwish");
-      case TfliteOp::logistic: return addUnary(op, "Sigmoid");
+      case TfliteOp::relu: return addUnary(op, Unary::relu);
+      case TfliteOp::relu6: return addUnary(op, Unary::relu6);
+      case TfliteOp::hardSwish: return addUnary(op, Unary::hardSwish);
+      case TfliteOp::logistic: return addUnary(op, Unary::logistic);
       case TfliteOp::resizeBilinear: return addResize(op);
       case TfliteOp::pad: return addPad(op);
       case TfliteOp::reshape: return addReshape(op);
@@ -519,23 +581,19 @@ class Builder {
   }
 
   const TfliteModel& model_;
-  ImportedNet result_;
-  std::map<int, Pin> pins_;
+  std::shared_ptr<NetworkPlan> plan_;
+  std::map<int, size_t> values_;  // computed tensor -> plan value
   std::map<int, Constant> dequantized_;
-  std::map<int, std::string> layerNames_;
-  size_t index_ = 0;
-  int layerCount_ = 0;
+  size_t spare_ = 0;  // elements temporaries may still take
 };
 
 }  // namespace
 
-ImportedNet TfliteImporter::import(const TfliteModel& model) {
+std::shared_ptr<const NetworkPlan> TfliteImporter::import(const TfliteModel& model) {
   try {
     return Builder(model).build();
   } catch (const ModelError&) {
     throw;
-  } catch (const cv::Exception& e) {
-    throw ModelError(std::string("OpenCV refused the model: ") + e.what());
   } catch (const std::out_of_range&) {
     throw ModelError("model refers to a missing tensor or buffer");
   } catch (const std::bad_alloc&) {

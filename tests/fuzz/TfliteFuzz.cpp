@@ -1,8 +1,6 @@
 // The .tflite reader and importer on arbitrary bytes, the way a file in the
-// models folder reaches them: read, build the OpenCV network and run it once.
+// models folder reaches them: read, build the XNNPACK network and run it once.
 // Anything but a ModelError escaping, a crash or a sanitizer report is a finding.
-#include <opencv2/core.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,12 +9,6 @@
 #include "vision/TfliteReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // OpenCV's worker pool only slows each run down and isn't instrumented.
-  static const bool oneThread = [] {
-    cv::setNumThreads(0);
-    return true;
-  }();
-  (void)oneThread;
   try {
     qv::importChecked(qv::TfliteReader::read(std::span<const uint8_t>(data, size)));
   } catch (const qv::ModelError&) {

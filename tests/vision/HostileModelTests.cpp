@@ -31,9 +31,10 @@ struct HostileFile {
   const char* reason;  // part of the refusal, naming the value that doesn't fit
 };
 
-// A dilation of 771751937 that crashed OpenCV, a pool filter of 536870915 for
-// which OpenCV asked for 6.3 GB, and a [2,61698,1026,2] constant over a 64-byte
-// buffer that was allocated at its declared size before the sizes were compared.
+// A dilation of 771751937 that once crashed the inference library, a pool
+// filter of 536870915 for which it asked for 6.3 GB, and a [2,61698,1026,2]
+// constant over a 64-byte buffer that was allocated at its declared size before
+// the sizes were compared.
 const std::vector<HostileFile>& hostileFiles() {
   static const std::vector<HostileFile> files = {
       {"tflite-depthwise-dilation-segv.tflite", "dilation 771751937"},
@@ -58,7 +59,8 @@ TEST(HostileModels, AreRefusedForTheValueThatDoesNotFit) {
   }
 }
 
-// Found by the fuzz target: OpenCV's forward() crashes when asked for no outputs.
+// Found by the fuzz target: a network asked for no outputs crashed the
+// inference library.
 TEST(HostileModels, ModelWithoutOutputsIsRefused) {
   const std::vector<WriterTensor> tensors = {{{1, 2, 2, 1}, TfliteType::float32, {}, "in"},
                                              {{1, 2, 2, 1}, TfliteType::float32, {}, "out"}};

@@ -1,10 +1,12 @@
-// The OpenCV network built by the importer against the plain reference
+// The XNNPACK network built by the importer against the plain reference
 // interpreter: single operators in small written models, then the real models.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include "ReferenceInterpreter.h"
 #include "TfliteWriter.h"
@@ -117,8 +119,30 @@ OneOpCase squeezeExciteCase() {
           {{TfliteOp::mean, "", {0, 1}, {2}, {{4, 1, 1}}, {}}, {TfliteOp::mul, "", {0, 2}, {3}, {{4, 1, 0}}, {}}}};
 }
 
+// Joins of computed tensors: XNNPACK has no join of its own here.
+std::vector<OneOpCase> concatenationCases() {
+  return {
+      {"concatenation of three on the channels",
+       {computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 3, 4, 6})},
+       {{TfliteOp::relu, "", {0}, {1}, {}, {}},
+        {TfliteOp::logistic, "", {0}, {2}, {}, {}},
+        {TfliteOp::concatenation, "", {0, 1, 2}, {3}, {{4, 4, -1}}, {}}}},
+      {"concatenation on the height, with relu",
+       {computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 6, 4, 2})},
+       {{TfliteOp::hardSwish, "", {0}, {1}, {}, {}},
+        {TfliteOp::concatenation, "", {1, 0}, {2}, {{4, 4, 1}, {6, 1, 1}}, {}}}},
+      {"pictures reshaped into rows, then joined (the face heads)",
+       {computed({1, 4, 6, 2}), computed({1, 24, 2}), computed({1, 4, 6, 2}), computed({1, 24, 2}),
+        computed({1, 48, 2})},
+       {{TfliteOp::reshape, "", {0}, {1}, {}, {}},
+        {TfliteOp::logistic, "", {0}, {2}, {}, {}},
+        {TfliteOp::reshape, "", {2}, {3}, {}, {}},
+        {TfliteOp::concatenation, "", {1, 3}, {4}, {{4, 4, 1}}, {}}}},
+  };
+}
+
 TEST(TfliteImporter, SingleOperatorsAgreeWithTheReference) {
-  const std::vector<OneOpCase> cases = {
+  std::vector<OneOpCase> cases = {
       convCase("conv 3x3 SAME stride 2, odd height, even width", {1, 9, 10, 3}, 3, 4, true, 2, {1, 5, 5, 4}),
       convCase("conv 3x3 SAME stride 2, even sizes", {1, 8, 8, 3}, 3, 4, true, 2, {1, 4, 4, 4}),
       convCase("conv 5x5 SAME stride 2 with relu", {1, 11, 12, 2}, 5, 3, true, 2, {1, 6, 6, 3}, 1),
@@ -138,6 +162,8 @@ TEST(TfliteImporter, SingleOperatorsAgreeWithTheReference) {
       poolCase("average pool 3x3 SAME stride 4 (stride beyond the kernel)", TfliteOp::averagePool2d, {1, 5, 9, 2},
                true, 4, 3, {1, 2, 3, 2}),
       poolCase("max pool 2x2 SAME stride 3", TfliteOp::maxPool2d, {1, 7, 8, 2}, true, 3, 2, {1, 3, 3, 2}),
+      poolCase("average pool of one cell, stride 2", TfliteOp::averagePool2d, {1, 7, 6, 3}, false, 2, 1, {1, 4, 3, 3}),
+      poolCase("max pool of one cell, SAME stride 3", TfliteOp::maxPool2d, {1, 7, 5, 2}, true, 3, 1, {1, 3, 2, 2}),
       resizeCase("resize up, half-pixel centres", {1, 5, 7, 2}, 12, 9, false, true),
       resizeCase("resize x2, half-pixel centres", {1, 4, 6, 3}, 8, 12, false, true),
       resizeCase("resize down, half-pixel centres", {1, 9, 8, 2}, 4, 5, false, true),
@@ -157,19 +183,35 @@ TEST(TfliteImporter, SingleOperatorsAgreeWithTheReference) {
       {"logistic", {computed({1, 3, 4, 5}), computed({1, 3, 4, 5})}, {{TfliteOp::logistic, "", {0}, {1}, {}, {}}}},
       halfWeightsCase(),
       squeezeExciteCase(),
+      {"per-channel mul with the channels first",
+       {computed({1, 5, 4, 3}), ints({2, 1}), computed({1, 1, 1, 3}), computed({1, 5, 4, 3})},
+       {{TfliteOp::mean, "", {0, 1}, {2}, {{4, 1, 1}}, {}}, {TfliteOp::mul, "", {2, 0}, {3}, {{4, 1, 0}}, {}}}},
+      {"add of two computed tensors with relu",
+       {computed({1, 3, 4, 5}), computed({1, 3, 4, 5}), computed({1, 3, 4, 5})},
+       {{TfliteOp::logistic, "", {0}, {1}, {}, {}}, {TfliteOp::add, "", {0, 1}, {2}, {{4, 1, 1}}, {}}}},
+      {"relu and relu6 as operators",
+       {computed({1, 3, 4, 5}), computed({1, 3, 4, 5}), computed({1, 3, 4, 5})},
+       {{TfliteOp::relu6, "", {0}, {1}, {}, {}}, {TfliteOp::relu, "", {1}, {2}, {}, {}}}},
+      // Found by the fuzz target: XNNPACK leaves such a result without memory.
+      {"an operator whose result nothing reads",
+       {computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 3, 4, 2}), computed({1, 3, 4, 2})},
+       {{TfliteOp::logistic, "", {0}, {1}, {}, {}},
+        {TfliteOp::add, "", {0, 1}, {2}, {{4, 1, 0}}, {}},
+        {TfliteOp::hardSwish, "", {0}, {3}, {}, {}}}},
   };
+  for (const auto& c : concatenationCases()) cases.push_back(c);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const int output = static_cast<int>(c.tensors.size()) - 1;
     const auto bytes = writeTflite(c.tensors, c.ops, {0}, {output});
     const TfliteModel model = TfliteReader::read(bytes);
-    ImportedNet net = TfliteImporter::import(model);
+    ImportedNet net(TfliteImporter::import(model));
     // Inputs span -4..4 so relu6 and hard swish see both of their bends.
     auto values = randomValues(countOf(c.tensors[0].shape), 42);
     for (auto& v : values) v *= 4;
     const RefTensor input{c.tensors[0].shape, values};
     const auto expected = runReference(model, input);
-    const auto got = net.run(toNchw(input));
+    const auto got = net.run(input.data);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_LT(largestDifference(got[0], expected[0]), tolerance);
   }
@@ -208,7 +250,7 @@ TEST(TfliteImporter, RefusesOperatorsItDoesNotKnowByName) {
 }
 
 // Windows, paddings and sizes that don't fit the tensors they apply to are refused
-// before OpenCV computes with them; importChecked also runs the network once.
+// before XNNPACK computes with them; importChecked also runs the network once.
 TEST(TfliteImporter, RefusesGeometryThatDoesNotFitItsTensors) {
   auto withOptions = [](OneOpCase c, std::vector<OptionField> options) {
     c.ops[0].options = std::move(options);
@@ -349,6 +391,48 @@ TEST(TfliteGeometry, WindowOutputSizes) {
   }
 }
 
+// Windows of every shape the options allow at small sizes: each model is either
+// refused with a ModelError or agrees with the reference (never a crash or an
+// abort inside the inference library, which asserts on what it doesn't expect).
+TEST(TfliteImporter, RandomWindowsAreRefusedOrAgreeWithTheReference) {
+  std::mt19937 rng(2024);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto axisOut = [](int in, int k, int s, int d, bool same) {
+    return same ? (in + s - 1) / s : std::max(1, (in - ((k - 1) * d + 1)) / s + 1);
+  };
+  for (int round = 0; round < 1000; ++round) {
+    const int h = pick(1, 9), w = pick(1, 9), c = pick(1, 4), k = pick(1, 5), s = pick(1, 4), d = pick(1, 3);
+    const bool same = pick(0, 1);
+    const int kind = pick(0, 4);
+    const std::vector<int> in{1, h, w, c};
+    const int oh = axisOut(h, k, s, kind <= 1 ? d : 1, same), ow = axisOut(w, k, s, kind <= 1 ? d : 1, same);
+    OneOpCase model;
+    switch (kind) {
+      case 0: model = convCase("", in, k, pick(1, 4), same, s, {1, oh, ow, 0}, pick(0, 1) * 3, d); break;
+      case 1: model = depthwiseCase("", in, k, same, s, {1, oh, ow, c}, d); break;
+      case 2: model = poolCase("", TfliteOp::maxPool2d, in, same, s, k, {1, oh, ow, c}); break;
+      case 3: model = poolCase("", TfliteOp::averagePool2d, in, same, s, k, {1, oh, ow, c}); break;
+      default: model = transposeCase("", in, k, pick(1, 3), s); break;
+    }
+    if (kind == 0) model.tensors.back().shape[3] = model.tensors[1].shape[0];
+    SCOPED_TRACE(testing::Message() << "round " << round << " kind " << kind << " in " << shapeText(in) << " k " << k
+                                    << " s " << s << " d " << d << (same ? " SAME" : " VALID"));
+    const int output = static_cast<int>(model.tensors.size()) - 1;
+    const TfliteModel parsed = TfliteReader::read(writeTflite(model.tensors, model.ops, {0}, {output}));
+    std::optional<ImportedNet> net;
+    try {
+      net.emplace(importChecked(parsed));
+    } catch (const ModelError&) {
+      continue;
+    }
+    auto values = randomValues(countOf(in), static_cast<unsigned>(round));
+    const auto expected = runReference(parsed, RefTensor{in, values});
+    const auto got = net->run(values);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_LT(largestDifference(got[0], expected[0]), tolerance);
+  }
+}
+
 struct RealModel {
   const char* file;
   double scale, offset;  // input = RGB * scale + offset
@@ -366,11 +450,11 @@ TEST(TfliteImporter, RealModelsAgreeWithTheReference) {
   for (const auto& m : models) {
     SCOPED_TRACE(m.file);
     const TfliteModel model = TfliteReader::readFile(installedModel(m.file));
-    ImportedNet net = TfliteImporter::import(model);
-    const auto& shape = net.inputShape;
+    ImportedNet net(TfliteImporter::import(model));
+    const auto& shape = net.inputShape();
     const RefTensor input = pictureInput(portrait, shape[1], shape[2], m.scale, m.offset);
     const auto expected = runReference(model, input);
-    const auto got = net.run(toNchw(input));
+    const auto got = net.run(input.data);
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i) {
       SCOPED_TRACE(i);
@@ -380,6 +464,41 @@ TEST(TfliteImporter, RealModelsAgreeWithTheReference) {
       EXPECT_LT(difference, tolerance);
     }
   }
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// Each path makes its own runtime from one plan; runtimes on different threads
+// (one of them with a pool of its own) run at the same time and agree.
+TEST(ImportedNet, RuntimesOverOnePlanRunSideBySide) {
+  const TfliteModel model = TfliteReader::readFile(installedModel(modelFile::faceFullRange));
+  const auto plan = TfliteImporter::import(model);
+  const cv::Mat portrait = astronautPortrait();
+  ASSERT_FALSE(portrait.empty());
+  const RefTensor input = pictureInput(portrait, 192, 192, 1.0 / 127.5, -1);
+  const auto expected = ImportedNet(plan).run(input.data);
+  ASSERT_EQ(expected.size(), 2u);
+  std::vector<ImportedNet> nets;
+  nets.emplace_back(plan);
+  nets.emplace_back(plan, 2);
+  std::vector<double> worst(nets.size(), 0);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < nets.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int run = 0; run < 10; ++run) {
+        const auto got = nets[t].run(input.data);
+        for (size_t o = 0; o < got.size(); ++o)
+          for (size_t i = 0; i < got[o].size(); ++i)
+            worst[t] = std::max(worst[t], std::fabs(static_cast<double>(got[o][i]) - expected[o][i]));
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (size_t t = 0; t < nets.size(); ++t) EXPECT_LT(worst[t], 1e-5) << "runtime " << t;
 }
 
 }  // namespace

@@ -295,6 +295,7 @@ std::vector<RefTensor> runReference(const TfliteModel& m, const RefTensor& input
         std::vector<const RefTensor*> parts;
         for (int i : op.inputs) parts.push_back(&get(i));
         r = concat(parts, o.axis);
+        for (auto& v : r.data) v = activate(v, o.activation);
         break;
       }
       case TfliteOp::custom:

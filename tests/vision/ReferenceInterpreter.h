@@ -2,7 +2,7 @@
 // A plain, slow interpreter of the TFLite operators our models use, written
 // straight from TFLite's own semantics (NHWC, SAME padding with the smaller half
 // before, average pooling over in-bounds cells only, half-pixel bilinear resize).
-// It shares nothing with the OpenCV importer and serves as its oracle.
+// It shares nothing with the importer and serves as its oracle.
 
 #include <vector>
 

@@ -72,35 +72,13 @@ RefTensor pictureInput(const cv::Mat& bgr, int height, int width, double scale, 
   return t;
 }
 
-cv::Mat toNchw(const RefTensor& t) {
-  const int H = t.shape[1], W = t.shape[2], C = t.shape[3];
-  const int size[4] = {1, C, H, W};
-  cv::Mat blob(4, size, CV_32F);
-  float* dst = blob.ptr<float>();
-  for (int c = 0; c < C; ++c)
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) dst[(static_cast<size_t>(c) * H + y) * W + x] = t.data[(static_cast<size_t>(y) * W + x) * C + c];
-  return blob;
-}
-
-double largestDifference(const cv::Mat& net, const RefTensor& ref) {
-  EXPECT_EQ(net.total(), ref.data.size());
-  if (net.total() != ref.data.size()) return INFINITY;
-  const float* got = net.ptr<float>();
+double largestDifference(const std::vector<float>& net, const RefTensor& ref) {
+  EXPECT_EQ(net.size(), ref.data.size());
+  if (net.size() != ref.data.size()) return INFINITY;
   double worst = 0;
-  if (ref.shape.size() == 4) {
-    const int H = ref.shape[1], W = ref.shape[2], C = ref.shape[3];
-    for (int c = 0; c < C; ++c)
-      for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-          const double d = got[(static_cast<size_t>(c) * H + y) * W + x] - ref.data[(static_cast<size_t>(y) * W + x) * C + c];
-          worst = std::max(worst, std::isfinite(d) ? std::fabs(d) : INFINITY);
-        }
-  } else {
-    for (size_t i = 0; i < ref.data.size(); ++i) {
-      const double d = got[i] - ref.data[i];
-      worst = std::max(worst, std::isfinite(d) ? std::fabs(d) : INFINITY);
-    }
+  for (size_t i = 0; i < net.size(); ++i) {
+    const double d = static_cast<double>(net[i]) - ref.data[i];
+    worst = std::max(worst, std::isfinite(d) ? std::fabs(d) : INFINITY);
   }
   return worst;
 }

@@ -28,11 +28,8 @@ cv::Mat emptyRoomFrame();
 // by `scale` and shifted by `offset`, NHWC.
 RefTensor pictureInput(const cv::Mat& bgr, int height, int width, double scale, double offset);
 
-// The same picture as an NCHW blob for the OpenCV network.
-cv::Mat toNchw(const RefTensor& t);
-
-// Largest absolute difference between an OpenCV output (NCHW for 4-D) and the
-// reference output (NHWC).
-double largestDifference(const cv::Mat& net, const RefTensor& ref);
+// Largest absolute difference between a network's output and the reference
+// output, both NHWC; infinite when they differ in size or one is not finite.
+double largestDifference(const std::vector<float>& net, const RefTensor& ref);
 
 }  // namespace qv::test
