@@ -227,15 +227,24 @@ TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPubl
   EXPECT_EQ(codecTypes(probeStreams(QDir(folder).filePath(kCameraMovieFile), scratch)),
             std::vector<std::string>{"video"});
 
-  // Once finished, a new start works and numbers the next take.
+  // Once finished, a new start works and numbers the next take; stopped while
+  // paused, it ends at the pause.
+  const int64_t u0 = hostTimeNanos();
   engine.startRecording();
   ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
   EXPECT_EQ(engine.liveFrames().recorder()->folder(), QDir(projectFolder(project)).filePath(QStringLiteral("Take 2")));
   ASSERT_TRUE(waitFor([&] { return engine.recordElapsed() > 0.2; }));
+  engine.togglePause();
+  const int64_t q1 = hostTimeNanos();
+  ASSERT_TRUE(engine.isPaused());
+  runFor(300ms);
   engine.stopRecording();
+  EXPECT_FALSE(engine.isPaused());
   ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s));
   ASSERT_TRUE(engine.lastTake());
   EXPECT_EQ(engine.lastTake()->name, QStringLiteral("Take 2"));
+  EXPECT_LE(engine.lastTake()->duration, double(q1 - u0) / 1e9 + 1e-3);
+  EXPECT_GT(engine.lastTake()->duration, 0);
   EXPECT_EQ(engine.takeNumber(), 3);
 }
 
