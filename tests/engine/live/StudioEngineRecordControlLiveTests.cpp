@@ -200,8 +200,12 @@ TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPubl
 
   const auto manifest = TakeManifest::decode(readAll(QDir(folder).filePath(kTakeManifestFile)));
   ASSERT_TRUE(manifest);
-  EXPECT_GT(manifest->screenPointWidth.value_or(0), 0);
-  EXPECT_GT(manifest->screenPointHeight.value_or(0), 0);
+  // The captured display's size (a point is a pixel on this server).
+  ASSERT_TRUE(waitFor([&] { return !engine.displays().empty(); }));
+  const Size captured{manifest->screenPointWidth.value_or(0), manifest->screenPointHeight.value_or(0)};
+  EXPECT_TRUE(std::any_of(engine.displays().begin(), engine.displays().end(),
+                          [&](const DisplayInfo& d) { return d.pixelSize == captured; }))
+      << captured.width << "x" << captured.height;
   EXPECT_EQ(manifest->cursorDrawnByApp, std::optional<bool>(true));
 
   const auto events = decodeTakeEvents(readAll(QDir(folder).filePath(kTakeEventsFile)));
