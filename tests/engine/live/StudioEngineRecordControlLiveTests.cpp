@@ -307,5 +307,25 @@ TEST_F(EngineRecordControlLiveTest, ATakeWhoseManifestCantBeWrittenIsReportedAnd
   }
 }
 
+// The quit path: a take stopped just before the engine goes away is finished
+// on disk, never cut off.
+TEST_F(EngineRecordControlLiveTest, AnEngineDestroyedWhileATakeFinishesLeavesItFinished) {
+  StudioEngine& engine = runningEngine(QStringLiteral("Quitting"));
+  ASSERT_TRUE(engine.sourcesRunning());
+  engine.startRecording();
+  ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
+  const QString folder = engine.liveFrames().recorder()->folder();
+  ASSERT_TRUE(waitFor([&] { return engine.recordElapsed() > 0.2; }));
+  engine.stopRecording();
+  ASSERT_TRUE(engine.isFinishingTake());
+  engine_.reset();
+  drainMainThread();  // a publish queued for the gone engine is dropped
+
+  const auto manifest = TakeManifest::decode(readAll(QDir(folder).filePath(kTakeManifestFile)));
+  ASSERT_TRUE(manifest) << "the take was not finished";
+  EXPECT_GT(manifest->duration, 0);
+  EXPECT_TRUE(decodeTakeEvents(readAll(QDir(folder).filePath(kTakeEventsFile))));
+}
+
 }  // namespace
 }  // namespace qv::test
