@@ -290,6 +290,10 @@ TEST_F(EngineRecordControlLiveTest, ATakeWhoseManifestCantBeWrittenIsReportedAnd
   const QString folder = engine.liveFrames().recorder()->folder();
   // A folder in the manifest's place: renaming the written file onto it fails.
   ASSERT_TRUE(QDir(folder).mkdir(kTakeManifestFile));
+  {
+    QFile notes(QDir(projectFolder(project)).filePath(QStringLiteral("Take notes")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  }
   ASSERT_TRUE(waitFor([&] { return engine.recordElapsed() > 0.2; }));
   engine.stopRecording();
   ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s));
@@ -299,8 +303,9 @@ TEST_F(EngineRecordControlLiveTest, ATakeWhoseManifestCantBeWrittenIsReportedAnd
   ASSERT_TRUE(engine.errorMessage());
   EXPECT_TRUE(engine.errorMessage()->startsWith(QStringLiteral("Couldn't finish the take: take.json: ")))
       << engine.errorMessage()->toStdString();
-  // The folder is counted though not listed, so the next number is past it.
-  EXPECT_EQ(engine.takeNumber(), 2);
+  // The folder is counted though not listed, and so is any other entry named
+  // "Take …" (a stray file made while the take ran).
+  EXPECT_EQ(engine.takeNumber(), 3);
   for (const ProjectSummary& p : listProjects()) {
     if (p.name != project) continue;
     EXPECT_TRUE(p.takes.empty());
