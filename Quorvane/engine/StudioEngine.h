@@ -26,6 +26,7 @@
 #include "engine/LiveComposer.h"
 #include "engine/LiveFrames.h"
 #include "engine/PerformanceMonitor.h"
+#include "engine/SocialPostRequest.h"
 #include "engine/TimerClock.h"
 #include "imaging/PixelBuffer.h"
 #include "model/CameraFormatChoice.h"
@@ -33,12 +34,15 @@
 #include "model/StudioSettings.h"
 #include "outputs/StreamState.h"
 #include "platform/AppError.h"
+#include "takes/TakeFolders.h"
+#include "takes/TakeRecorder.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -318,6 +322,41 @@ class StudioEngine : public QObject {
   std::unique_ptr<ScreenSource> screenSource_;
   std::unique_ptr<CameraSource> cameraSource_;
   std::unique_ptr<MicrophoneSource> micSource_;
+
+  // ======== recording control (StudioEngineRecording.cpp) ========
+ public:
+  // Main thread. A start while a take records or is still being finished is
+  // ignored; a failed start leaves the engine idle with `errorMessage` set.
+  void startRecording();
+  // Takes the recorder away from the feeders and finishes the take in the
+  // background; `isFinishingTake` holds until the result is published.
+  void stopRecording();
+  // Pauses a running take or resumes a paused one; nothing without a take.
+  void togglePause();
+  // Asks the publishing sheet to post `file` (an absolute path) under `title`.
+  void postToSocial(const QString& file, const QString& title);
+
+  bool isFinishingTake() const { return isFinishingTake_; }
+  // The last take whose "take.json" was written.
+  const std::optional<TakeSummary>& lastTake() const { return lastTake_; }
+  const std::optional<SocialPostRequest>& socialPost() const { return socialPost_; }
+  // The sheet clears the request when it closes.
+  void setSocialPost(std::optional<SocialPostRequest> request);
+  // For the quit path: true once the take being finished (if any) is on disk,
+  // false after `timeout`. Main thread; what it publishes still comes later.
+  bool waitUntilTakeFinished(std::chrono::milliseconds timeout) const;
+
+ private:
+  void takeFinished(const std::shared_ptr<TakeRecorder>& recorder, const TakeFinish& done);
+
+  bool isFinishingTake_ = false;
+  std::optional<TakeSummary> lastTake_;
+  std::optional<SocialPostRequest> socialPost_;
+  std::shared_ptr<TakeRecorder> finishing_;  // main thread
+  // Waits for a finish off the main thread; declared last so it is joined
+  // before anything the publish touches goes away.
+  std::unique_ptr<SerialQueue> finishWaiter_;
+  // ======== end of recording control ========
 };
 
 }  // namespace qv
