@@ -119,7 +119,7 @@ TEST_F(EngineCaptureTest, ARealCameraSwitchFadesAndAFirstStartDoesNot) {
   EXPECT_GT(px[0], px[2]) << "expected blue (BGRA), got B=" << int(px[0]) << " R=" << int(px[2]);
 }
 
-TEST_F(EngineCaptureTest, SwitchingBeforeAnyCameraFrameOpensNoFadeButCounts) {
+TEST_F(EngineCaptureTest, ASwitchRightAfterTheFirstStartCountsAndHoldsAtMostOnePicture) {
   const QString red = makeCameraClip(dir_, QStringLiteral("red"), QStringLiteral("red"));
   const QString blue = makeCameraClip(dir_, QStringLiteral("blue"), QStringLiteral("blue"));
   ASSERT_FALSE(red.isEmpty() || blue.isEmpty());
@@ -128,14 +128,13 @@ TEST_F(EngineCaptureTest, SwitchingBeforeAnyCameraFrameOpensNoFadeButCounts) {
   s.cameraID = QStringLiteral("file:") + red;
   engine->setSettings(s);
   engine->setUpCamera();
-  // Without waiting for a frame (possibly one arrived; drop it for the check).
+  // Without waiting for a frame. Whether the first camera's picture came in time
+  // is a race here, so the fade holds at most that one picture; that no picture
+  // opens no fade is LiveFramesTest's, where the timing is ours.
   s.cameraID = QStringLiteral("file:") + blue;
-  const bool hadPicture = engine->liveFrames().latestCamera().has_value();
   engine->setSettings(s);
   EXPECT_EQ(engine->cameraSwitchCount(), 1);
-  if (!hadPicture) {
-    EXPECT_EQ(engine->liveFrames().cameraFade().layers.size(), 0u);
-  }
+  EXPECT_LE(engine->liveFrames().cameraFade().layers.size(), 1u);
 }
 
 TEST_F(EngineCaptureTest, NoCameraLeavesAnErrorAndNoFade) {
