@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 extern "C" {
@@ -73,6 +74,8 @@ QString describe(int error) {
 
 int64_t nanosFrom(std::chrono::milliseconds d) { return int64_t(d.count()) * 1'000'000; }
 
+constexpr std::chrono::milliseconds kPublishAnswerWait{500};
+
 }  // namespace
 
 RtmpPublisher::RtmpPublisher(std::function<bool()> shouldAbort)
@@ -88,6 +91,15 @@ bool RtmpPublisher::interrupted() const {
   if (shouldAbort_ && shouldAbort_()) return true;
   const int64_t deadline = deadlineNanos_.load();
   return deadline != 0 && hostTimeNanos() > deadline;
+}
+
+int RtmpPublisher::settle(std::chrono::milliseconds wait) {
+  const int64_t until = hostTimeNanos() + nanosFrom(wait);
+  while (hostTimeNanos() < until) {
+    if (interrupted()) return AVERROR_EXIT;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return 0;
 }
 
 std::optional<QString> RtmpPublisher::open(const RtmpSettings& settings) {
@@ -174,6 +186,9 @@ std::optional<QString> RtmpPublisher::open(const RtmpSettings& settings) {
   av_dict_set(&options, "rtmp_app", app.toUtf8().constData(), 0);
   av_dict_set(&options, "rtmp_playpath", settings.streamKey.toUtf8().constData(), 0);
   av_dict_set(&options, "rtmp_flashver", "FMLE/3.0 (compatible; FMSc/1.0)", 0);
+  // Read the server's messages after every packet, so a refusal or a closed
+  // connection shows at the next write.
+  av_dict_set(&options, "rtmp_flush_interval", "1", 0);
   av_dict_set(&options, "tls_verify", "1", 0);
   if (!settings.caFile.isEmpty()) av_dict_set(&options, "ca_file", settings.caFile.toUtf8().constData(), 0);
   av_dict_set_int(&options, "rw_timeout", int64_t(settings.connectTimeout.count()) * 1000, 0);
@@ -184,12 +199,17 @@ std::optional<QString> RtmpPublisher::open(const RtmpSettings& settings) {
   int err = avio_open2(&d.format->pb, address.toUtf8().constData(), AVIO_FLAG_WRITE, &d.format->interrupt_callback,
                        &options);
   av_dict_free(&options);
+  // The client doesn't wait for the server's answer to the publish; a server
+  // that refuses it closes the connection or answers with an error. Give it a
+  // moment, so the first write (the stream's header) sees that answer.
+  if (err >= 0) err = settle(kPublishAnswerWait);
   if (err >= 0) {
     // A live connection can't seek back to patch the header at the end.
     AVDictionary* muxerOptions = nullptr;
     av_dict_set(&muxerOptions, "flvflags", "no_duration_filesize", 0);
     err = avformat_write_header(d.format, &muxerOptions);
     av_dict_free(&muxerOptions);
+    if (err >= 0 && d.format->pb->error < 0) err = d.format->pb->error;
   }
   const bool timedOut = deadlineNanos_.load() != 0 && hostTimeNanos() > deadlineNanos_.load();
   deadlineNanos_ = 0;

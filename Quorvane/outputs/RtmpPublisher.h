@@ -67,6 +67,7 @@ class RtmpPublisher {
   struct Impl;
   static int interruptCallback(void* opaque);
   bool interrupted() const;
+  int settle(std::chrono::milliseconds wait);
   std::optional<QString> writeWithDeadline(AVPacket* packet);
 
   std::function<bool()> shouldAbort_;
