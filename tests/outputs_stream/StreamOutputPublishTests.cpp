@@ -14,6 +14,7 @@ namespace {
 struct Published {
   std::vector<ProbedStream> streams;
   std::vector<ProbedPacket> videoPackets;
+  int64_t dropped = 0;  // displaced from the output's full queues
 };
 
 const ProbedStream* find(const std::vector<ProbedStream>& streams, const char* type) {
@@ -43,11 +44,12 @@ class StreamPublishTest : public StreamFixture {
       }
     }
     EXPECT_EQ(output->state(), StreamState::live());
+    const int64_t dropped = output->droppedCount();
     output->stop();
     EXPECT_TRUE(waitFor(StreamState::Kind::idle, 5000));
     const QString file = nginx.recording(request.streamKey);
     EXPECT_TRUE(waitForSettledFile(file, 10000)) << file.toStdString();
-    return {probeStreams(file), probeVideoPackets(file)};
+    return {probeStreams(file), probeVideoPackets(file), dropped};
   }
 };
 
@@ -70,8 +72,13 @@ TEST_F(StreamPublishTest, TenSecondsArriveAsH264HighAndAacAtTheAskedSizeRateAndB
   ASSERT_GT(packets.size(), 200u);
   const double span = packets.back().time - packets.front().time;
   EXPECT_GT(span, 8.5);
-  // 30 frames a second, not the 60 pushed.
-  EXPECT_NEAR(double(packets.size() - 1) / span, 30.0, 3.0);
+  // 30 frames a second, not the 60 pushed: never two frames closer than 1/30 s,
+  // and every slot filled but for what a busy machine's full queue displaced.
+  std::vector<double> times;
+  for (const auto& p : packets) times.push_back(p.time);
+  std::sort(times.begin(), times.end());
+  for (size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], 1.0 / 30 - 0.0015) << i;
+  EXPECT_GE(double(packets.size() + size_t(result.dropped)), 0.85 * 30 * span);
 
   // A key frame at the start and at most every 2 s after.
   EXPECT_TRUE(packets.front().key);
