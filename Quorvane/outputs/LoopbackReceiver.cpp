@@ -74,10 +74,16 @@ QByteArray LoopbackReceiver::responseFor(const RedirectParameters& parameters) {
 }
 
 void LoopbackReceiver::serve(QTcpSocket* socket) {
-  socket->setParent(this);
+  // Not a child of the receiver: a sign-in that ends drops the receiver at once,
+  // and the browser must still get the whole page. Each connection goes when
+  // it closes, or after a while when it never says anything.
+  socket->setParent(nullptr);
   auto* idle = new QTimer(socket);
   idle->setSingleShot(true);
-  connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
+  connect(idle, &QTimer::timeout, socket, [socket] {
+    socket->abort();
+    socket->deleteLater();
+  });
   idle->start(kIdleConnectionMs);
   connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
   connect(socket, &QTcpSocket::errorOccurred, socket, [socket] { socket->deleteLater(); });
