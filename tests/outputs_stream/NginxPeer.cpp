@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include <signal.h>
+
 namespace qv::test {
 
 std::optional<QByteArray> runTool(const QString& program, const QStringList& args, int timeoutMs) {
@@ -126,12 +128,21 @@ bool NginxPeer::start() {
 
 void NginxPeer::stop() {
   if (!nginx_) return;
+  resume();
   nginx_->terminate();
   if (!nginx_->waitForFinished(5000)) {
     nginx_->kill();
     nginx_->waitForFinished(5000);
   }
   nginx_.reset();
+}
+
+void NginxPeer::pause() {
+  if (nginx_) ::kill(pid_t(nginx_->processId()), SIGSTOP);
+}
+
+void NginxPeer::resume() {
+  if (nginx_) ::kill(pid_t(nginx_->processId()), SIGCONT);
 }
 
 void NginxPeer::kill() {

@@ -22,6 +22,9 @@ class NginxPeer {
   bool start();
   void stop();
   void kill();  // SIGKILL: the server vanishes mid-stream
+  // SIGSTOP / SIGCONT: the server stops reading, so writes to it stall.
+  void pause();
+  void resume();
 
   int rtmpPort() const { return rtmpPort_; }
   int rtmpsPort() const { return rtmpsPort_; }

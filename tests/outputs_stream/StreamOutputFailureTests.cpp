@@ -157,6 +157,40 @@ TEST_F(StreamFailureTest, AServerKilledWhileLiveTurnsTheStreamFailed) {
   EXPECT_EQ(output->droppedCount(), dropped);
 }
 
+TEST_F(StreamFailureTest, AWriteThatStallsEndsTheStreamByItsTimeOut) {
+  // A shorter write time-out than the program's 15 s keeps this test brief; the
+  // stall itself is real: the server stops reading and the socket fills up.
+  StreamOutput::Options options;
+  options.writeTimeout = std::chrono::seconds(3);
+  auto output = makeOutput(options);
+  output->start({rtmpServer(), kSecretKey, QSize(1280, 720), 30, 1080, 20000});
+  ASSERT_TRUE(waitFor(StreamState::Kind::live, 20000));
+  StreamFeeder feeder(*output, QSize(1280, 720), 30);
+  QTest::qWait(1000);
+  nginx.pause();
+  ASSERT_TRUE(waitFor(StreamState::Kind::failed, 60000));
+  EXPECT_EQ(states.back().message,
+            QStringLiteral("The connection to the server was lost: The server stopped taking the stream."));
+  nginx.resume();
+}
+
+TEST_F(StreamFailureTest, StopDuringAStalledWriteEndsIdle) {
+  auto output = makeOutput();
+  output->start({rtmpServer(), kSecretKey, QSize(1280, 720), 30, 1080, 20000});
+  ASSERT_TRUE(waitFor(StreamState::Kind::live, 20000));
+  {
+    StreamFeeder feeder(*output, QSize(1280, 720), 30);
+    QTest::qWait(1000);
+    nginx.pause();
+    QTest::qWait(6000);  // long enough for the socket to fill and a write to wait
+  }
+  output->stop();
+  EXPECT_EQ(output->state(), StreamState::idle());
+  ASSERT_TRUE(waitFor(StreamState::Kind::idle, 2000));
+  for (const auto& s : states) EXPECT_NE(s.kind, StreamState::Kind::failed);
+  nginx.resume();
+}
+
 TEST_F(StreamFailureTest, RtmpsFailsWhenTheCertificateIsNotTrusted) {
   auto output = makeOutput();  // the system's authorities only: the test CA is unknown
   output->start({rtmpsServer(), kSecretKey, QSize(640, 360), 30, 1080, 0});
