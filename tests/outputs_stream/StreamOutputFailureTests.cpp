@@ -71,20 +71,26 @@ TEST_F(StreamFailureTest, AClosedPortFailsWithTheReason) {
 TEST_F(StreamFailureTest, AListenerThatNeverAnswersFailsAfterTheFifteenSecondTimeOut) {
   QTcpServer silent;  // accepts connections and never says a word
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
-  auto output = makeOutput();
+  // Timed from the moment the connection reaches the listener (so the encoders'
+  // set-up on a busy machine doesn't count) to the reported failure.
   QElapsedTimer timer;
-  qint64 failedAfterMs = -1;
+  qint64 connectedAtMs = -1, failedAtMs = -1;
+  QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+    if (connectedAtMs < 0) connectedAtMs = timer.elapsed();
+  });
+  auto output = makeOutput();
   output->setOnStateChange([&](StreamState state) {
     states.push_back(state);
-    if (state.kind == StreamState::Kind::failed) failedAfterMs = timer.elapsed();
+    if (state.kind == StreamState::Kind::failed) failedAtMs = timer.elapsed();
   });
   timer.start();
   output->start({QStringLiteral("rtmp://127.0.0.1:%1/live").arg(silent.serverPort()), kSecretKey, QSize(640, 360),
                  30, 1080, 0});
-  ASSERT_TRUE(waitFor(StreamState::Kind::failed, 30000));
+  ASSERT_TRUE(waitFor(StreamState::Kind::failed, 40000));
   EXPECT_EQ(states.back().message, QStringLiteral("Couldn't go live: The server didn't answer in time."));
-  EXPECT_GE(failedAfterMs, 14000);
-  EXPECT_LE(failedAfterMs, 16000);
+  ASSERT_GE(connectedAtMs, 0);
+  EXPECT_GE(failedAtMs - connectedAtMs, 14000);
+  EXPECT_LE(failedAtMs - connectedAtMs, 16000);
 }
 
 TEST_F(StreamFailureTest, AServerThatRefusesThePublishFails) {
