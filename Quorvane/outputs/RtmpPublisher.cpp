@@ -109,8 +109,14 @@ std::optional<QString> RtmpPublisher::open(const RtmpSettings& settings) {
   d.secret = std::make_unique<FfmpegLog::SecretGuard>(settings.streamKey);
   if (!isPublishableStreamURL(settings.server))
     return localized(QStringLiteral("Only rtmp:// and rtmps:// server addresses can be streamed to."));
-  const int fps = encoderFrameRate(settings.fps);
+  if (auto failure = prepareEncoders()) return failure;
+  return connectAndPublish();
+}
 
+std::optional<QString> RtmpPublisher::prepareEncoders() {
+  Impl& d = *impl_;
+  const RtmpSettings& settings = d.settings;
+  const int fps = encoderFrameRate(settings.fps);
   if (avformat_alloc_output_context2(&d.format, nullptr, "flv", nullptr) < 0 || !d.format)
     return localized(QStringLiteral("The stream couldn't be prepared."));
   d.format->interrupt_callback = {&RtmpPublisher::interruptCallback, this};
@@ -174,6 +180,12 @@ std::optional<QString> RtmpPublisher::open(const RtmpSettings& settings) {
   if (av_frame_get_buffer(d.picture, 0) < 0 || av_frame_get_buffer(d.sound, 0) < 0 || !d.packet || !d.fifo)
     return localized(QStringLiteral("The stream couldn't be prepared."));
 
+  return std::nullopt;
+}
+
+std::optional<QString> RtmpPublisher::connectAndPublish() {
+  Impl& d = *impl_;
+  const RtmpSettings& settings = d.settings;
   // The key goes in as the play path, never as part of the address, so the
   // connection's own URL (which the RTMP client logs) holds no secret.
   const QUrl url(settings.server);

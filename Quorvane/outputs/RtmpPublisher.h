@@ -68,6 +68,8 @@ class RtmpPublisher {
   static int interruptCallback(void* opaque);
   bool interrupted() const;
   int settle(std::chrono::milliseconds wait);
+  std::optional<QString> prepareEncoders();
+  std::optional<QString> connectAndPublish();
   std::optional<QString> writeWithDeadline(AVPacket* packet);
 
   std::function<bool()> shouldAbort_;
