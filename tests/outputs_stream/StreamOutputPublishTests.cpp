@@ -14,6 +14,7 @@ namespace {
 struct Published {
   std::vector<ProbedStream> streams;
   std::vector<ProbedPacket> videoPackets;
+  std::vector<ProbedPacket> audioPackets;
   int64_t dropped = 0;  // displaced from the output's full queues
 };
 
@@ -49,7 +50,7 @@ class StreamPublishTest : public StreamFixture {
     EXPECT_TRUE(waitFor(StreamState::Kind::idle, 5000));
     const QString file = nginx.recording(request.streamKey);
     EXPECT_TRUE(waitForSettledFile(file, 10000)) << file.toStdString();
-    return {probeStreams(file), probeVideoPackets(file), dropped};
+    return {probeStreams(file), probeVideoPackets(file), probeAudioPackets(file), dropped};
   }
 };
 
@@ -67,6 +68,13 @@ TEST_F(StreamPublishTest, TenSecondsArriveAsH264HighAndAacAtTheAskedSizeRateAndB
   EXPECT_EQ(video->width, 1280);
   EXPECT_EQ(video->height, 720);
   EXPECT_EQ(audio->codecName, "aac");
+  EXPECT_EQ(audio->sampleRate, 48000);
+  // The microphone's sound arrived along the picture: AAC frames of 1024
+  // samples cover the stream but for the encoder's start.
+  ASSERT_FALSE(result.audioPackets.empty());
+  const double soundSpan = result.audioPackets.back().time - result.audioPackets.front().time;
+  EXPECT_GT(soundSpan, 8.0);
+  EXPECT_NEAR(double(result.audioPackets.size()) * 1024 / 48000, soundSpan, 0.5);
 
   const auto& packets = result.videoPackets;
   ASSERT_GT(packets.size(), 200u);

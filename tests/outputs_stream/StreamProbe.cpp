@@ -36,9 +36,10 @@ std::vector<ProbedStream> probeStreams(const QString& file) {
   return out;
 }
 
-std::vector<ProbedPacket> probeVideoPackets(const QString& file) {
+namespace {
+std::vector<ProbedPacket> probePackets(const QString& file, const QString& streams) {
   std::vector<ProbedPacket> out;
-  const auto j = probeJson({QStringLiteral("-select_streams"), QStringLiteral("v"), QStringLiteral("-show_entries"),
+  const auto j = probeJson({QStringLiteral("-select_streams"), streams, QStringLiteral("-show_entries"),
                             QStringLiteral("packet=pts_time,size,flags"), file});
   if (!j.is_object() || !j.contains("packets")) return out;
   for (const auto& p : j["packets"]) {
@@ -50,6 +51,10 @@ std::vector<ProbedPacket> probeVideoPackets(const QString& file) {
   }
   return out;
 }
+}  // namespace
+
+std::vector<ProbedPacket> probeVideoPackets(const QString& file) { return probePackets(file, QStringLiteral("v")); }
+std::vector<ProbedPacket> probeAudioPackets(const QString& file) { return probePackets(file, QStringLiteral("a")); }
 
 std::vector<std::pair<int, int>> probeFrameSizes(const QString& file) {
   std::vector<std::pair<int, int>> out;

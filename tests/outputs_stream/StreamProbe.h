@@ -22,6 +22,7 @@ struct ProbedPacket {
 
 std::vector<ProbedStream> probeStreams(const QString& file);
 std::vector<ProbedPacket> probeVideoPackets(const QString& file);
+std::vector<ProbedPacket> probeAudioPackets(const QString& file);
 // Width and height of every decoded picture.
 std::vector<std::pair<int, int>> probeFrameSizes(const QString& file);
 
