@@ -62,9 +62,11 @@ class StreamOutput : public ProgramOutput {
   // The engine attaches every output when it starts; a stream begins only with
   // `start(request)`, so this does nothing.
   bool start() override { return true; }
-  // Ends the stream (or the attempt) and reports `idle`. Returns within about a
-  // second even when a connection attempt is stuck; that attempt then ends on
-  // its own and its outcome is dropped.
+  // Ends the stream (or the attempt) and reports `idle`. A live stream gets
+  // up to 1.5 s to drain its encoders and tell the server; then every wait is
+  // cut short, so this returns within about 2 s even when the network is stuck.
+  // An attempt that still can't end (a name lookup) finishes on its own and
+  // its outcome is dropped.
   void stop() override;
 
   StreamState state() const { return state_; }
