@@ -31,6 +31,8 @@ test_pkgs=(
   gnome-keyring libsecret-tools
   imagemagick
   ffmpeg
+  # A local RTMP server with its TLS stream proxy, and the test CA, for the stream output.
+  nginx libnginx-mod-rtmp libnginx-mod-stream openssl
   python3-imageio
 )
 fuzz_pkgs=(clang)

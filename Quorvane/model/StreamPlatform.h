@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace qv {
 
@@ -30,5 +31,35 @@ inline QString keychainAccount(StreamPlatform platform) {
   const auto raw = rawValue(platform);
   return QStringLiteral("streamKey.") + QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
 }
+
+// The name the user sees, the same in every language.
+QString displayName(StreamPlatform platform);
+// 60 for YouTube, Twitch and custom RTMP, 30 for the others.
+int maxFrameRate(StreamPlatform platform);
+// The longest the streamed picture's shorter side may be, in pixels.
+double shortSide(StreamPlatform platform);
+// The recommended video bit rate in kbit/s for a frame rate already capped at
+// maxFrameRate.
+int defaultBitrateKbps(StreamPlatform platform, int fps);
+// "1080p · 60 fps · 9.0 Mbps": what will be streamed; a bit rate below 1 takes
+// the default.
+QString qualityLabel(StreamPlatform platform, int fps, int64_t bitrateKbps);
+// The page where the user copies a stream URL and key; "" for custom RTMP.
+QString dashboardURL(StreamPlatform platform);
+// LinkedIn, Instagram and TikTok give a new URL and key for every live.
+bool changesKeyEveryLive(StreamPlatform platform);
+// Instagram and TikTok show portrait video.
+bool isVertical(StreamPlatform platform);
+
+struct StreamTarget {
+  QString server;
+  QString key;
+  friend bool operator==(const StreamTarget&, const StreamTarget&) = default;
+};
+
+// A pasted server URL and key, trimmed; a "/" + key pasted onto the URL and
+// trailing slashes after the path are removed (the slashes after the scheme
+// and the first of the path stay).
+StreamTarget normalizedStreamTarget(const QString& server, const QString& key);
 
 }  // namespace qv

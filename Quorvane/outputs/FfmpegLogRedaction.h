@@ -1,0 +1,37 @@
+#pragma once
+// FFmpeg's log, with the stream keys taken out. The RTMP client names the play
+// path it publishes to in its messages, and that path is the user's stream key;
+// this installs one process-wide log callback that replaces every registered
+// secret (and its percent-encoded form) before a line goes anywhere.
+//
+// Thread: any. FFmpeg calls the callback on whichever thread logs.
+
+#include <QString>
+
+#include <functional>
+
+namespace qv::FfmpegLog {
+
+// Installs the redacting callback (once; later calls do nothing).
+void installRedaction();
+
+// A secret stays registered while the returned guard lives.
+class SecretGuard {
+ public:
+  explicit SecretGuard(const QString& secret);
+  ~SecretGuard();
+  SecretGuard(const SecretGuard&) = delete;
+  SecretGuard& operator=(const SecretGuard&) = delete;
+
+ private:
+  QString secret_;
+};
+
+// `text` with every registered secret replaced by "[redacted]".
+QString redact(const QString& text);
+
+// Where redacted lines go, instead of stderr. Called with FFmpeg's log level and
+// the finished line; nothing restores stderr but another call with no function.
+void setSink(std::function<void(int level, const QString& line)> sink);
+
+}  // namespace qv::FfmpegLog

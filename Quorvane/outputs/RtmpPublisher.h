@@ -1,0 +1,81 @@
+#pragma once
+// The FFmpeg side of a live stream: libx264 and AAC encoders in front of the FLV
+// muxer, published over rtmp:// or rtmps://. Every network wait is bounded: the
+// connection and publish by the connect time-out, each write by the write
+// time-out, and all of them end at once when `shouldAbort` turns true (FFmpeg's
+// interrupt callback polls it about every 100 ms).
+//
+// Thread: one thread at a time (the stream's worker); `shouldAbort` is called
+// on that thread and must be cheap and thread-safe.
+
+#include "capture/AudioSamples.h"
+#include "imaging/PixelBuffer.h"
+
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct AVPacket;
+
+namespace qv {
+
+struct RtmpSettings {
+  QString server;     // rtmp:// or rtmps:// address of the ingest application
+  QString streamKey;  // the play path published to
+  QSize videoSize;    // even
+  int fps = 30;       // at least 1
+  int64_t videoBitRate = 3'500'000;
+  int audioBitRate = 128'000;
+  int audioSampleRate = 48'000;
+  int audioChannels = 2;
+  std::chrono::milliseconds connectTimeout{15'000};
+  std::chrono::milliseconds writeTimeout{15'000};
+  // Certificate authorities for rtmps:// other than the system's (tests only).
+  QString caFile;
+};
+
+class RtmpPublisher {
+ public:
+  explicit RtmpPublisher(std::function<bool()> shouldAbort);
+  ~RtmpPublisher();
+  RtmpPublisher(const RtmpPublisher&) = delete;
+  RtmpPublisher& operator=(const RtmpPublisher&) = delete;
+
+  // Sets up the encoders, connects and publishes. The error's description when
+  // anything fails (the stream key is never part of it).
+  std::optional<QString> open(const RtmpSettings& settings);
+
+  // Times are host nanoseconds; the first frame written sets the stream's zero.
+  // A frame of another size is cropped to fill the streamed size.
+  std::optional<QString> writeVideo(const PixelBuffer& frame, int64_t hostTimeNanos);
+  // Sound before the first frame is dropped (the stream starts with a picture).
+  std::optional<QString> writeAudio(const AudioSamples& samples);
+
+  // Ends the publish. `flush` drains the encoders first (skipped after a failure
+  // or an abort, when the connection can't take more).
+  void close(bool flush);
+
+  bool hasOrigin() const { return origin_.has_value(); }
+
+ private:
+  struct Impl;
+  static int interruptCallback(void* opaque);
+  bool interrupted() const;
+  int settle(std::chrono::milliseconds wait);
+  std::optional<QString> prepareEncoders();
+  std::optional<QString> connectAndPublish();
+  std::optional<QString> writeWithDeadline(AVPacket* packet);
+
+  std::function<bool()> shouldAbort_;
+  std::atomic<int64_t> deadlineNanos_{0};  // 0: none
+  std::optional<int64_t> origin_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qv

@@ -1,0 +1,103 @@
+#pragma once
+// Publishes the composed program, with the microphone's sound, to one RTMP or
+// RTMPS server under one stream key. The engine keeps one for its whole run,
+// begins a stream with `start(request)`, pushes frames and sound while it is
+// live and ends it with `stop()`.
+//
+// Owns one worker thread per stream, which connects, publishes, encodes and
+// writes. In front of it sit two bounded queues that keep the newest 4 frames
+// and the newest 32 sound buffers: when the network is slow the oldest are
+// displaced (and counted), so the render tick and the microphone never wait.
+// Every network wait is bounded (15 s to connect and publish, 15 s for one
+// write); a write that fails or stalls while live ends the stream as failed.
+// There is no reconnection.
+//
+// Threads: `start`, `stop`, `state` and the destructor on the main thread, which
+// needs a running Qt event loop; `pushFrame` on the render queue, `pushAudio`
+// on the microphone's capture queue, `droppedCount` from any thread.
+// `onStateChange` is always called on the main thread from the event loop
+// (never from inside `start` or `stop`, never on the worker), once per change,
+// in order; outcomes of a stream that was stopped or replaced are dropped.
+
+#include "outputs/ProgramOutput.h"
+#include "outputs/StreamSettings.h"
+#include "outputs/StreamState.h"
+
+#include <QSize>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class QObject;
+
+namespace qv {
+
+class StreamOutput : public ProgramOutput {
+ public:
+  // Test hooks: shorter waits, and certificate authorities besides the system's.
+  struct Options {
+    std::chrono::milliseconds connectTimeout{15'000};
+    std::chrono::milliseconds writeTimeout{15'000};
+    QString caFile;
+  };
+
+  StreamOutput();
+  explicit StreamOutput(Options options);
+  ~StreamOutput() override;
+  StreamOutput(const StreamOutput&) = delete;
+  StreamOutput& operator=(const StreamOutput&) = delete;
+
+  // Set once, before the first start.
+  void setOnStateChange(std::function<void(StreamState)> onStateChange);
+
+  // Begins connecting; the outcome arrives through `onStateChange`. Ignored while
+  // connecting or live. An empty server or key, or an address that is not
+  // rtmp:// or rtmps://, fails at once and opens nothing.
+  void start(const StreamRequest& request);
+  // The engine attaches every output when it starts; a stream begins only with
+  // `start(request)`, so this does nothing.
+  bool start() override { return true; }
+  // Ends the stream (or the attempt) and reports `idle`. A live stream gets
+  // up to 1.5 s to drain its encoders and tell the server; then every wait is
+  // cut short, so this returns within about 2 s even when the network is stuck.
+  // An attempt that still can't end (a name lookup) finishes on its own and
+  // its outcome is dropped.
+  void stop() override;
+
+  StreamState state() const { return state_; }
+  // The size of the streamed picture (1920 × 1080 until the first start).
+  QSize videoSize() const { return videoSize_; }
+
+  // Frames and sound are taken only while live; frames closer together than the
+  // stream's frame interval (less 3 ms) are passed over.
+  void pushFrame(const PixelBuffer& frame, int64_t hostTimeNanos) override;
+  void pushAudio(const AudioSamples& samples) override;
+  // Frames and sound buffers displaced from a full queue.
+  int64_t droppedCount() const override { return dropped_.load(); }
+
+ private:
+  struct Session;
+  void report(StreamState state);
+  void finishSession(uint64_t generation, StreamState outcome);
+  void retireWorker();
+
+  const Options options_;
+  std::function<void(StreamState)> onStateChange_;
+  std::unique_ptr<QObject> mainContext_;  // queued calls to the main thread die with it
+  StreamState state_;
+  QSize videoSize_{1920, 1080};
+  uint64_t generation_ = 0;
+
+  std::mutex sessionMutex_;  // guards session_ against the render and capture queues
+  std::shared_ptr<Session> session_;
+  std::thread worker_;
+  std::vector<std::thread> retired_;  // stuck attempts, joined at destruction
+  std::atomic<int64_t> dropped_{0};
+};
+
+}  // namespace qv

@@ -1,0 +1,357 @@
+#include "outputs/YouTubeLive.h"
+
+#include "platform/InfoDictionary.h"
+#include "platform/Keychain.h"
+#include "platform/Localization.h"
+#include "platform/UserDefaults.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTimeZone>
+
+namespace qv {
+
+namespace {
+
+const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+constexpr int kTransferTimeoutMs = 60'000;
+
+QString clientID() { return infoString(QStringLiteral("QVYouTubeClientID")); }
+QString clientSecret() { return infoString(QStringLiteral("QVYouTubeClientSecret")); }
+
+YouTubeLive::Json parseObject(const QByteArray& body) {
+  auto json = YouTubeLive::Json::parse(body.toStdString(), nullptr, false);
+  return json.is_object() ? json : YouTubeLive::Json::object();
+}
+
+std::optional<QString> stringField(const YouTubeLive::Json& object, const char* key) {
+  if (!object.is_object()) return std::nullopt;
+  const auto it = object.find(key);
+  if (it == object.end() || !it->is_string()) return std::nullopt;
+  return QString::fromStdString(it->get<std::string>());
+}
+
+const YouTubeLive::Json* objectField(const YouTubeLive::Json& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  return (it != object.end() && it->is_object()) ? &*it : nullptr;
+}
+
+QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+template <typename T>
+YouTubeResult<T> failed(const QString& key) {
+  return YouTubeResult<T>::fail(localized(key));
+}
+
+}  // namespace
+
+struct YouTubeLive::HttpReply {
+  bool transportFailed = false;
+  QString transportError;
+  int status = 0;  // 0: not an HTTP answer
+  QByteArray body;
+};
+
+YouTubeLive::YouTubeLive(QObject* parent) : YouTubeLive(Environment{}, parent) {}
+
+YouTubeLive::YouTubeLive(Environment environment, QObject* parent)
+    : QObject(parent), environment_(std::move(environment)) {
+  if (!environment_.openBrowser)
+    environment_.openBrowser = [](const QUrl& url) {
+      QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+    };
+  if (!environment_.now)
+    environment_.now = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
+  if (!environment_.defaults) environment_.defaults = &UserDefaults::standard();
+}
+
+YouTubeLive::~YouTubeLive() = default;
+
+double YouTubeLive::now() const { return environment_.now(); }
+
+bool YouTubeLive::isAvailable() { return !clientID().isEmpty(); }
+
+QString YouTubeLive::randomString(int length) {
+  constexpr quint32 count = sizeof(kAlphabet) - 1;  // 66
+  // The largest multiple of 66 that fits: values at or above it are drawn again.
+  constexpr quint64 limit = (quint64(1) << 32) - ((quint64(1) << 32) % count);
+  QString out;
+  out.reserve(length);
+  while (out.size() < length) {
+    const quint32 r = QRandomGenerator::system()->generate();
+    if (r >= limit) continue;
+    out += QLatin1Char(kAlphabet[r % count]);
+  }
+  return out;
+}
+
+QString YouTubeLive::codeChallenge(const QString& verifier) {
+  const QByteArray digest = QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256);
+  return QString::fromLatin1(digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+std::optional<QString> YouTubeLive::errorMessage(const Json& response) {
+  const Json* error = objectField(response, "error");
+  if (!error) return std::nullopt;
+  QString reason;
+  if (const auto it = error->find("errors"); it != error->end() && it->is_array() && !it->empty())
+    reason = stringField((*it)[0], "reason").value_or(QString());
+  if (reason == QLatin1String("liveStreamingNotEnabled"))
+    return localized(QStringLiteral("Live streaming isn't enabled on this YouTube channel yet. Turn it on in "
+                                    "YouTube Studio (it can take 24 hours)."));
+  if (reason == QLatin1String("insufficientLivePermissions"))
+    return localized(QStringLiteral("This YouTube account can't stream live."));
+  return stringField(*error, "message");
+}
+
+void YouTubeLive::send(const QUrl& url, const QByteArray& verb,
+                       const QList<std::pair<QByteArray, QByteArray>>& headers, const QByteArray& body,
+                       std::function<void(HttpReply)> done) {
+  QNetworkRequest request(url);
+  request.setTransferTimeout(kTransferTimeoutMs);
+  for (const auto& [name, value] : headers) request.setRawHeader(name, value);
+  QNetworkReply* reply = body.isNull() ? network_.sendCustomRequest(request, verb)
+                                       : network_.sendCustomRequest(request, verb, body);
+  connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
+    reply->deleteLater();
+    HttpReply out;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+      out.status = status.toInt();
+      out.body = reply->readAll();
+    } else {
+      out.transportFailed = true;
+      out.transportError = reply->errorString();
+    }
+    done(std::move(out));
+  });
+}
+
+void YouTubeLive::postForm(const QString& url, const FormFields& fields, Completion<Json> completion) {
+  send(QUrl(url), "POST", {{"Content-Type", "application/x-www-form-urlencoded"}}, formBody(fields),
+       [completion = std::move(completion)](HttpReply reply) {
+         if (reply.transportFailed) return completion(YouTubeResult<Json>::fail(reply.transportError));
+         // The status isn't examined: callers decide by the fields present.
+         completion(YouTubeResult<Json>::success(parseObject(reply.body)));
+       });
+}
+
+void YouTubeLive::fillCache(const QString& token, const Json& response) {
+  double lifetime = 3540;
+  if (const auto it = response.find("expires_in"); it != response.end() && it->is_number())
+    lifetime = it->get<double>() - 60;
+  cache_ = std::make_pair(token, now() + lifetime);
+}
+
+void YouTubeLive::accessToken(Completion<QString> completion) {
+  if (cache_ && cache_->second > now()) {
+    QMetaObject::invokeMethod(
+        this, [completion = std::move(completion), token = cache_->first] { completion(YouTubeResult<QString>::success(token)); },
+        Qt::QueuedConnection);
+    return;
+  }
+  const QString refreshToken = Keychain::read(QString::fromLatin1(refreshTokenAccount));
+  if (refreshToken.isEmpty()) {
+    QMetaObject::invokeMethod(
+        this, [completion = std::move(completion)] { completion(failed<QString>(QStringLiteral("Sign in to YouTube first."))); },
+        Qt::QueuedConnection);
+    return;
+  }
+  postForm(environment_.endpoints.token,
+           {{QStringLiteral("refresh_token"), refreshToken},
+            {QStringLiteral("client_id"), clientID()},
+            {QStringLiteral("client_secret"), clientSecret()},
+            {QStringLiteral("grant_type"), QStringLiteral("refresh_token")}},
+           [this, completion = std::move(completion)](YouTubeResult<Json> result) {
+             if (!result.ok()) return completion(YouTubeResult<QString>::fail(result.failure.message));
+             if (const auto token = stringField(*result.value, "access_token")) {
+               fillCache(*token, *result.value);
+               return completion(YouTubeResult<QString>::success(*token));
+             }
+             // Only a refresh token Google no longer accepts signs the user
+             // out; a passing fault at the token endpoint keeps it.
+             if (stringField(*result.value, "error") == QStringLiteral("invalid_grant")) {
+               signOut();
+               return completion(failed<QString>(QStringLiteral("YouTube sign-in expired. Sign in again.")));
+             }
+             completion(failed<QString>(QStringLiteral("Google's sign-in service didn't answer as expected. Try again.")));
+           });
+}
+
+void YouTubeLive::signOut() {
+  Keychain::save(QString(), QString::fromLatin1(refreshTokenAccount));
+  environment_.defaults->remove(QString::fromLatin1(channelKey));
+  cache_.reset();
+}
+
+void YouTubeLive::request(const QString& method, const QString& path, std::optional<Json> body,
+                          Completion<Json> completion) {
+  QByteArray payload;  // null: no body
+  if (body) {
+    try {
+      payload = QByteArray::fromStdString(body->dump());
+    } catch (const std::exception&) {
+      QMetaObject::invokeMethod(
+          this,
+          [completion = std::move(completion)] {
+            completion(failed<Json>(QStringLiteral("The request to YouTube couldn't be written.")));
+          },
+          Qt::QueuedConnection);
+      return;
+    }
+  }
+  accessToken([this, method, path, payload, completion = std::move(completion)](YouTubeResult<QString> token) mutable {
+    if (!token.ok()) return completion(YouTubeResult<Json>::fail(token.failure.message));
+    QList<std::pair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + token.value->toUtf8()}};
+    if (!payload.isNull()) headers.append(std::make_pair(QByteArray("Content-Type"), QByteArray("application/json")));
+    const QUrl url(environment_.endpoints.apiRoot + path, QUrl::TolerantMode);
+    send(url, method.toUtf8(), headers, payload, [completion = std::move(completion)](HttpReply reply) {
+      if (reply.transportFailed) return completion(YouTubeResult<Json>::fail(reply.transportError));
+      Json object = parseObject(reply.body);
+      if (reply.status < 300) return completion(YouTubeResult<Json>::success(std::move(object)));
+      completion(YouTubeResult<Json>::fail(errorMessage(object).value_or(
+          localizedFormat(QStringLiteral("YouTube returned error %1$@."), {QString::number(reply.status)}))));
+    });
+  });
+}
+
+void YouTubeLive::signIn(Completion<Done> completion) {
+  const QString id = clientID();
+  auto later = [this](Completion<Done> c, YouTubeDone result) {
+    QMetaObject::invokeMethod(this, [c = std::move(c), result] { c(result); }, Qt::QueuedConnection);
+  };
+  if (id.isEmpty()) return later(std::move(completion), failed<Done>(QStringLiteral("YouTube sign-in isn't set up in this build.")));
+  const QString verifier = randomString(64);
+  const QString state = randomString(24);
+  auto receiver = std::make_unique<LoopbackReceiver>();
+  const auto port = receiver->start();
+  if (!port.ok()) return later(std::move(completion), YouTubeDone::fail(port.failure.message));
+  receiver_ = std::move(receiver);
+  const QString redirectURI = QStringLiteral("http://127.0.0.1:") + QString::number(*port.value);
+
+  const std::pair<const char*, QString> items[] = {
+      {"client_id", id},
+      {"redirect_uri", redirectURI},
+      {"response_type", QStringLiteral("code")},
+      {"scope", environment_.endpoints.scope},
+      {"code_challenge", codeChallenge(verifier)},
+      {"code_challenge_method", QStringLiteral("S256")},
+      {"state", state},
+      {"access_type", QStringLiteral("offline")},
+      {"prompt", QStringLiteral("consent")},
+  };
+  QStringList query;
+  for (const auto& [name, value] : items) query << QString::fromLatin1(name) + QLatin1Char('=') + encoded(value);
+  const QUrl page(environment_.endpoints.authorization + QLatin1Char('?') + query.join(QLatin1Char('&')),
+                  QUrl::StrictMode);
+
+  LoopbackReceiver* waiting = receiver_.get();
+  waiting->waitForRedirect(environment_.redirectTimeoutSeconds,
+                           [this, waiting, state, verifier, redirectURI, completion = std::move(completion)](
+                               YouTubeResult<RedirectParameters> redirect) mutable {
+                             // The receiver is done with; let it go once this call has returned.
+                             if (receiver_.get() == waiting) receiver_.release()->deleteLater();
+                             if (!redirect.ok()) return completion(YouTubeDone::fail(redirect.failure.message));
+                             finishSignIn(*redirect.value, state, verifier, redirectURI, std::move(completion));
+                           });
+  environment_.openBrowser(page);
+}
+
+void YouTubeLive::finishSignIn(const RedirectParameters& parameters, const QString& state, const QString& verifier,
+                               const QString& redirectURI, Completion<Done> completion) {
+  const auto field = [&](const char* name) -> std::optional<QString> {
+    const auto it = parameters.find(QString::fromLatin1(name));
+    return it == parameters.end() ? std::nullopt : std::optional<QString>(it->second);
+  };
+  if (field("state") != state) return completion(failed<Done>(QStringLiteral("Sign-in was interrupted. Try again.")));
+  if (const auto error = field("error")) {
+    if (*error == QLatin1String("access_denied")) return completion(failed<Done>(QStringLiteral("Sign-in was cancelled.")));
+    return completion(YouTubeDone::fail(*error));
+  }
+  const auto code = field("code");
+  if (!code) return completion(failed<Done>(QStringLiteral("Google didn't return a sign-in code.")));
+
+  postForm(environment_.endpoints.token,
+           {{QStringLiteral("code"), *code},
+            {QStringLiteral("client_id"), clientID()},
+            {QStringLiteral("client_secret"), clientSecret()},
+            {QStringLiteral("redirect_uri"), redirectURI},
+            {QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
+            {QStringLiteral("code_verifier"), verifier}},
+           [this, completion = std::move(completion)](YouTubeResult<Json> result) mutable {
+             if (!result.ok()) return completion(YouTubeDone::fail(result.failure.message));
+             const auto refresh = stringField(*result.value, "refresh_token");
+             const auto access = stringField(*result.value, "access_token");
+             if (!refresh || !access) return completion(failed<Done>(QStringLiteral("Google didn't grant YouTube access.")));
+             if (!Keychain::save(*refresh, QString::fromLatin1(refreshTokenAccount)))
+               return completion(failed<Done>(QStringLiteral("The YouTube sign-in couldn't be saved in the keyring.")));
+             fillCache(*access, *result.value);
+             // The channel's title is a nicety: any failure here still signs in.
+             request(QStringLiteral("GET"), QStringLiteral("channels?part=snippet&mine=true"), std::nullopt,
+                     [this, completion = std::move(completion)](YouTubeResult<Json> channels) {
+                       if (channels.ok()) {
+                         const auto& items = channels.value->find("items");
+                         if (items != channels.value->end() && items->is_array() && !items->empty())
+                           if (const Json* snippet = objectField((*items)[0], "snippet"))
+                             if (const auto title = stringField(*snippet, "title"))
+                               environment_.defaults->setString(QString::fromLatin1(channelKey), *title);
+                       }
+                       completion(YouTubeDone::success({}));
+                     });
+           });
+}
+
+void YouTubeLive::prepareBroadcast(const QString& title, const QString& privacy, Completion<Destination> completion) {
+  const QString name = title.isEmpty() ? QStringLiteral("Live with Quorvane") : title;
+  const QString start =
+      QDateTime::fromSecsSinceEpoch(qint64(now()), Qt::UTC).toString(Qt::ISODate);
+  Json broadcast = {
+      {"snippet", {{"title", name.toStdString()}, {"scheduledStartTime", start.toStdString()}}},
+      {"status", {{"privacyStatus", privacy.toStdString()}, {"selfDeclaredMadeForKids", false}}},
+      {"contentDetails", {{"enableAutoStart", true}, {"enableAutoStop", true}, {"latencyPreference", "low"}}},
+  };
+  request(
+      QStringLiteral("POST"), QStringLiteral("liveBroadcasts?part=snippet,status,contentDetails"), broadcast,
+      [this, name, completion = std::move(completion)](YouTubeResult<Json> created) mutable {
+        if (!created.ok()) return completion(YouTubeResult<Destination>::fail(created.failure.message));
+        Json stream = {
+            {"snippet", {{"title", name.toStdString()}}},
+            {"cdn", {{"frameRate", "variable"}, {"ingestionType", "rtmp"}, {"resolution", "variable"}}},
+            {"contentDetails", {{"isReusable", false}}},
+        };
+        request(
+            QStringLiteral("POST"), QStringLiteral("liveStreams?part=snippet,cdn,contentDetails"), stream,
+            [this, broadcastResponse = *created.value, completion = std::move(completion)](
+                YouTubeResult<Json> made) mutable {
+              if (!made.ok()) return completion(YouTubeResult<Destination>::fail(made.failure.message));
+              const auto broadcastID = stringField(broadcastResponse, "id");
+              const auto streamID = stringField(*made.value, "id");
+              const Json* cdn = objectField(*made.value, "cdn");
+              const Json* ingestion = cdn ? objectField(*cdn, "ingestionInfo") : nullptr;
+              const auto key = ingestion ? stringField(*ingestion, "streamName") : std::nullopt;
+              auto server = ingestion ? stringField(*ingestion, "rtmpsIngestionAddress") : std::nullopt;
+              if (!server && ingestion) server = stringField(*ingestion, "ingestionAddress");
+              if (!broadcastID || !streamID || !key || !server)
+                return completion(failed<Destination>(QStringLiteral("YouTube didn't return stream details.")));
+              // Identifiers are encoded before they go into a query or a link.
+              const QString bind = QStringLiteral("liveBroadcasts/bind?id=") + encoded(*broadcastID) +
+                                   QStringLiteral("&part=id,contentDetails&streamId=") + encoded(*streamID);
+              Destination destination{*server, *key,
+                                      QUrl(QStringLiteral("https://") + environment_.endpoints.watchHost +
+                                               QLatin1Char('/') + encoded(*broadcastID),
+                                           QUrl::StrictMode)};
+              request(QStringLiteral("POST"), bind, std::nullopt,
+                      [destination, completion = std::move(completion)](YouTubeResult<Json> bound) {
+                        if (!bound.ok()) return completion(YouTubeResult<Destination>::fail(bound.failure.message));
+                        completion(YouTubeResult<Destination>::success(destination));
+                      });
+            });
+      });
+}
+
+}  // namespace qv
