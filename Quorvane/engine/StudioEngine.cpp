@@ -1,0 +1,1 @@
+#include "engine/StudioEngine.h"

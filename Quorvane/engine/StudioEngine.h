@@ -1,0 +1,300 @@
+#pragma once
+// The live studio's one long-lived object: owns the capture sources, the
+// compositor, the render loop and its outputs, and the state the views show.
+// Views read the published getters and call the operations; they never own
+// anything of the engine's.
+//
+// Threads:
+// - The engine is a QObject of the main thread. Every published field changes
+//   on the main thread only, and each change emits its signal there (work on
+//   other threads hops over with a queued call, dropped once the engine is gone).
+// - The render loop runs on the serial queue "digital.orvel.Quorvane.render";
+//   the render-side copies of the settings are touched only there, and the main
+//   thread changes them by blocks on that queue.
+// - Capture callbacks run on the sources' own queues and touch only the
+//   frame-lock group (LiveFrames) and their own throttles.
+// - The destructor stops the render timer, the sources and every timer it owns
+//   and waits for them, so nothing of the engine runs after it returns.
+
+#include "capture/AudioSamples.h"
+#include "capture/CameraDevice.h"
+#include "capture/CameraDiscovery.h"
+#include "capture/CameraFormatInfo.h"
+#include "capture/CameraMask.h"
+#include "capture/CameraTraits.h"
+#include "capture/ScreenSource.h"
+#include "engine/LiveComposer.h"
+#include "engine/LiveFrames.h"
+#include "engine/PerformanceMonitor.h"
+#include "engine/TimerClock.h"
+#include "imaging/PixelBuffer.h"
+#include "model/CameraFormatChoice.h"
+#include "model/SourceDescriptions.h"
+#include "model/StudioSettings.h"
+#include "outputs/StreamState.h"
+#include "platform/AppError.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+
+namespace qv {
+
+class AudioBackend;
+class CameraHotplugMonitor;
+class CameraSource;
+class CaptureAccess;
+class Compositor;
+class MicrophoneSource;
+class PreviewOutput;
+class ProgramOutput;
+class RenderTimer;
+class SerialQueue;
+
+// Where the outline around a captured area goes: that rectangle (display
+// points, top-left origin) on that display.
+struct AreaOutlinePlacement {
+  Rect area;
+  std::optional<uint32_t> displayID;
+  friend bool operator==(const AreaOutlinePlacement&, const AreaOutlinePlacement&) = default;
+};
+
+class StudioEngine : public QObject {
+  Q_OBJECT
+ public:
+  // What the engine is built on. Empty members mean the real thing; tests swap
+  // in what a build machine lacks.
+  struct Dependencies {
+    CameraDiscovery cameraDiscovery;             // empty: V4L2 cameras
+    bool loadVisionModels = true;                // false: no masks, no faces
+    std::shared_ptr<AudioBackend> audioBackend;  // null: the shared sound-server connection
+    ScreenSource::GrabberFactory makeGrabber;    // empty: the window system's grabber
+    std::function<std::unique_ptr<TimerClock>()> makeTimerClock;  // empty: the steady clock
+    // Host time in nanoseconds; also the media clock (seconds = nanos / 1e9).
+    // Read on any thread. Empty: hostTimeNanos().
+    std::function<int64_t()> clock;
+    CaptureAccess* access = nullptr;             // null: systemCaptureAccess()
+    // Whether some program reads the virtual camera now. Main thread. Empty: never.
+    std::function<bool()> virtualCameraDeviceInUse;
+    // Pointer over the captured content, read once per tick on the render queue.
+    std::function<PointerReading()> pointer;
+    bool watchDevices = true;                    // udev camera hot-plug and microphone changes
+  };
+
+  static constexpr double autosaveDelaySeconds = 2.0;
+  static constexpr double autoVirtualCameraSeconds = 1.5;
+  static constexpr double publishIntervalSeconds = 0.25;
+  static constexpr double micLevelIntervalSeconds = 0.05;
+  static inline const QString renderQueueLabel = QStringLiteral("digital.orvel.Quorvane.render");
+  static inline const QString projectNameKey = QStringLiteral("projectName");
+
+  explicit StudioEngine(QObject* parent = nullptr);
+  explicit StudioEngine(Dependencies dependencies, QObject* parent = nullptr);
+  ~StudioEngine() override;
+
+  StudioEngine(const StudioEngine&) = delete;
+  StudioEngine& operator=(const StudioEngine&) = delete;
+
+  // Starts live work: device lists, capture (on a later turn of the event
+  // loop), camera, microphone, area outline, render timer. May run again.
+  void start();
+
+  // ---- published state (main thread) -------------------------------------
+  const StudioSettings& settings() const { return settings_; }
+  // Every assignment saves, schedules the project autosave, copies the value to
+  // the render side and restarts what the change needs.
+  void setSettings(StudioSettings settings);
+
+  StageScene layout() const { return layout_; }
+  bool isRecording() const { return isRecording_; }
+  bool isPaused() const { return isPaused_; }
+  double recordElapsed() const { return recordElapsed_; }
+  bool virtualCameraOn() const { return virtualCameraOn_; }
+  void setVirtualCameraOn(bool on);
+  const StreamState& streamState() const { return streamState_; }
+  float micLevel() const { return micLevel_; }
+  const std::vector<DisplayInfo>& displays() const { return displays_; }
+  const std::vector<WindowInfo>& windows() const { return windows_; }
+  const std::vector<MediaDeviceInfo>& deviceScreens() const { return deviceScreens_; }
+  const std::vector<MediaDeviceInfo>& cameras() const { return cameras_; }
+  const std::vector<MediaDeviceInfo>& microphones() const { return microphones_; }
+  bool sourcesRunning() const { return sourcesRunning_; }
+  const PerformanceMonitor::Snapshot& performance() const { return performance_; }
+  const std::optional<QString>& errorMessage() const { return errorMessage_; }
+  void setErrorMessage(std::optional<QString> message);
+  const QString& projectName() const { return projectName_; }
+  // Also stored in the user defaults under "projectName".
+  void setProjectName(const QString& name);
+  int takeNumber() const { return takeNumber_; }
+  const std::optional<QDateTime>& projectSavedAt() const { return projectSavedAt_; }
+  int projectsVersion() const { return projectsVersion_; }
+  double cameraAspect() const { return cameraAspect_; }
+  const CameraTraits& cameraTraits() const { return cameraTraits_; }
+  const std::vector<CameraFormatInfo>& cameraFormats() const { return cameraFormats_; }
+  bool centerStageOn() const { return centerStageOn_; }
+  // Camera switches that succeeded.
+  int cameraSwitchCount() const { return cameraSwitchCount_; }
+
+  // ---- capture and devices (main thread) ----------------------------------
+  void refreshSources();
+  // Starts screen capture for the current settings on a later turn of the
+  // event loop (the start itself runs on the main thread).
+  void startCapture();
+  void setUpCamera();
+  void setUpMicrophone();
+  void updateAreaOutline();
+  // Shows (a placement) or hides (nothing) the outline around a captured area;
+  // the window itself is a view's. Main thread.
+  void setAreaOutlineHandler(std::function<void(const std::optional<AreaOutlinePlacement>&)> handler);
+  // True when a colour was taken from the camera and stored as the chroma key.
+  bool pickChromaKeyColorFromCamera();
+  CameraFormatChoice cameraFormatChoice() const;
+  void setCameraFormatChoice(const CameraFormatChoice& choice);
+  void setCenterStage(bool on);
+  void resetPositions(bool camera, bool screen);
+
+  // ---- project (main thread) ----------------------------------------------
+  // Writes the settings as the project's preset file; cancels a pending autosave.
+  void saveProject();
+  bool autosavePending() const;
+
+  // ---- render loop ---------------------------------------------------------
+  // Main thread: (re)starts the strict render timer at the settings' rate.
+  void startRenderTimer();
+  // One tick on the render queue; from any other thread it runs there and
+  // waits. Never while the render queue waits for the caller.
+  void renderTick();
+  // What the tick shows in the live preview; lives as long as the engine.
+  PreviewOutput& previewOutput() { return *preview_; }
+  // The live stream's and the virtual camera's outputs (null: none). The
+  // virtual camera receives frames while `virtualCameraOn`. Main thread.
+  void setStreamOutput(std::shared_ptr<ProgramOutput> output);
+  void setVirtualCameraOutput(std::shared_ptr<ProgramOutput> output);
+  // Fps of the running render timer (0 before the first start) and how many
+  // times it was armed. Main thread.
+  int64_t renderTimerFps() const { return renderTimerFps_; }
+  int renderTimerStarts() const { return renderTimerStarts_; }
+  // How many capture starts ran. Main thread.
+  int captureStarts() const { return captureStarts_; }
+
+  // ---- stream and virtual camera -------------------------------------------
+  // The stream output's state; any thread. Published on the main thread.
+  void streamStateChanged(StreamState state);
+  // Turns the virtual camera on when the settings allow it and a program reads
+  // it. Main thread; runs every 1.5 s by itself.
+  void checkAutoVirtualCamera();
+
+  // ---- capture callbacks (each on its source's queue) ----------------------
+  void screenFrameArrived(const PixelBuffer& frame, int64_t hostTime);
+  void systemAudioArrived(const AudioSamples& samples);
+  void cameraFrameArrived(const CameraSample& sample, const PixelBuffer& frame);
+  void maskArrived(const CameraMask& mask);
+  void cameraSwitchConfirmed();
+  void faceArrived(std::optional<Rect> face);
+  void microphoneSampleArrived(const AudioSamples& samples);
+  void microphoneLevelArrived(float level);
+
+  // The frame-lock group (recording start sets the recorder there).
+  LiveFrames& liveFrames() { return frames_; }
+
+ signals:
+  // Each published field belongs to exactly one of these.
+  void settingsChanged();
+  void devicesChanged();          // displays, windows, deviceScreens, cameras, microphones
+  void micLevelChanged(float level);
+  void statusChanged();           // recordElapsed, performance
+  void changed();                 // every other published field
+
+ private:
+  struct RenderSide;
+
+  void wireCallbacks();
+  void settingsDidSet(const StudioSettings& old);
+  void applySettingsChange(const StudioSettings& old);
+  void scheduleProjectAutosave();
+  void runCaptureStart();
+  void captureStartFailed(const AppError& error);
+  void screenCaptureStopped(const AppError& error);
+  void publishStatus(std::optional<double> elapsed, std::optional<PerformanceMonitor::Snapshot> snapshot);
+  void publishCameraAspect(double aspect);
+  void publishMicLevel(float level);
+  void updateLiveState() {}
+  void stopEverything();
+  double mediaNow() const;
+  int64_t hostNow() const;
+  void onMain(std::function<void()> work);
+
+  Dependencies deps_;
+
+  // Published, first group.
+  StudioSettings settings_;
+  bool storingScene_ = false;
+  StageScene layout_ = StageScene::screenAndCamera;
+  bool isRecording_ = false;
+  bool isPaused_ = false;
+  double recordElapsed_ = 0;
+  bool virtualCameraOn_ = false;
+  StreamState streamState_;
+  float micLevel_ = 0;
+  std::vector<DisplayInfo> displays_;
+  std::vector<WindowInfo> windows_;
+  std::vector<MediaDeviceInfo> deviceScreens_;
+  std::vector<MediaDeviceInfo> cameras_;
+  std::vector<MediaDeviceInfo> microphones_;
+  bool sourcesRunning_ = false;
+  PerformanceMonitor::Snapshot performance_;
+  std::optional<QString> errorMessage_;
+  QString projectName_;
+  int takeNumber_ = 1;
+
+  // Published, second group.
+  std::optional<QDateTime> projectSavedAt_;
+  int projectsVersion_ = 0;
+  double cameraAspect_ = 16.0 / 9.0;
+  CameraTraits cameraTraits_;
+  std::vector<CameraFormatInfo> cameraFormats_;
+  bool centerStageOn_ = false;
+  int cameraSwitchCount_ = 0;
+
+  // Main-thread bookkeeping.
+  QTimer* projectAutosave_ = nullptr;
+  QTimer* autoVirtualCamera_ = nullptr;
+  CameraHotplugMonitor* hotplug_ = nullptr;
+  std::vector<std::shared_ptr<CameraDevice>> cameraDevices_;
+  std::function<void(const std::optional<AreaOutlinePlacement>&)> areaOutline_;
+  std::optional<AreaOutlinePlacement> areaOutlineShown_;
+  int64_t renderTimerFps_ = 0;
+  int renderTimerStarts_ = 0;
+  int captureStarts_ = 0;
+  uint64_t listingGeneration_ = 0;
+
+  // Camera queue only.
+  double cameraAspectSeen_ = 0;
+  // Microphone queue only.
+  double lastMicLevelPublish_ = 0;
+
+  // The frame-lock group.
+  LiveFrames frames_;
+
+  std::shared_ptr<PreviewOutput> preview_;
+  std::unique_ptr<Compositor> compositor_;
+  std::unique_ptr<SerialQueue> renderQueue_;
+  std::unique_ptr<RenderSide> render_;  // render queue only
+  std::unique_ptr<RenderTimer> renderTimer_;
+
+  // Last, so they stop first; the destructor stops them explicitly anyway.
+  std::unique_ptr<ScreenSource> screenSource_;
+  std::unique_ptr<CameraSource> cameraSource_;
+  std::unique_ptr<MicrophoneSource> micSource_;
+};
+
+}  // namespace qv
