@@ -1,1 +1,300 @@
 #include "engine/StudioEngine.h"
+
+#include "capture/CameraHotplugMonitor.h"
+#include "capture/CameraSource.h"
+#include "capture/CaptureAccess.h"
+#include "capture/MicrophoneSource.h"
+#include "capture/VisionModels.h"
+#include "compositor/Compositor.h"
+#include "engine/EngineRenderSide.h"
+#include "engine/RenderTimer.h"
+#include "engine/SettingsChange.h"
+#include "engine/SteadyTimerClock.h"
+#include "outputs/PreviewOutput.h"
+#include "outputs/ProgramOutput.h"
+#include "platform/AtomicFile.h"
+#include "platform/HostClock.h"
+#include "platform/Localization.h"
+#include "platform/SerialQueue.h"
+#include "platform/UserDefaults.h"
+#include "takes/TakeFolders.h"
+#include "takes/TakeRecorder.h"
+
+#include <QDir>
+#include <QTimer>
+
+namespace qv {
+
+namespace {
+
+StudioEngine::Dependencies withDefaults(StudioEngine::Dependencies d) {
+  if (!d.cameraDiscovery) d.cameraDiscovery = makeCameraDiscovery();
+  if (!d.makeGrabber) d.makeGrabber = makeScreenGrabber;
+  if (!d.makeTimerClock) d.makeTimerClock = [] { return std::make_unique<SteadyTimerClock>(); };
+  if (!d.clock) d.clock = hostTimeNanos;
+  if (!d.access) d.access = &systemCaptureAccess();
+  if (!d.pointer) d.pointer = [] { return PointerReading{}; };
+  return d;
+}
+
+void seedZoom(ZoomController& zoom, const StudioSettings& s) {
+  zoom.enabled = s.autoZoom;
+  zoom.strength = s.zoomStrength;
+  zoom.springStrength = ZoomController::springStrengthFor(s.zoomFeel);
+}
+
+template <typename T> bool assign(T& field, T value) {
+  if (field == value) return false;
+  field = std::move(value);
+  return true;
+}
+
+}  // namespace
+
+StudioEngine::StudioEngine(QObject* parent) : StudioEngine(Dependencies{}, parent) {}
+
+StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
+    : QObject(parent), deps_(withDefaults(std::move(dependencies))) {
+  preview_ = std::make_shared<PreviewOutput>();
+  compositor_ = std::make_unique<Compositor>();
+  listingQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.listing"));
+  renderQueue_ = std::make_unique<SerialQueue>(renderQueueLabel);
+  render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer);
+
+  screenSource_ = std::make_unique<ScreenSource>(deps_.makeGrabber);
+  std::shared_ptr<PersonSegmenter> segmenter;
+  std::shared_ptr<FaceDetector> faces;
+  if (deps_.loadVisionModels) {
+    segmenter = makePersonSegmenter();
+    faces = makeFaceDetector();
+  }
+  cameraSource_ = std::make_unique<CameraSource>(deps_.cameraDiscovery, std::move(segmenter), std::move(faces));
+  micSource_ = deps_.audioBackend ? std::make_unique<MicrophoneSource>(deps_.audioBackend)
+                                  : std::make_unique<MicrophoneSource>();
+
+  StudioSettings loaded = StudioSettings::load();
+  loaded.ensureScenes();
+  if (const auto i = loaded.activeSceneIndex()) loaded.apply(loaded.scenes[*i]);
+  settings_ = loaded;
+  const auto active = settings_.activeSceneIndex();
+  const StageScene scene = active ? settings_.scenes[*active].base : StageScene::screenAndCamera;
+  // Nothing runs on the render queue yet, so the copies are set in place.
+  render_->rSettings = settings_;
+  auto& state = render_->composer.state();
+  state.layout.rScene = scene;
+  state.layout.rParams = settings_.layoutParams();
+  state.overlays.rOverlays = settings_.overlays;
+  seedZoom(state.rZoom, settings_);
+  frames_.setMicMuted(settings_.micMuted);
+
+  projectName_ = UserDefaults::standard().string(projectNameKey).value_or(QStringLiteral("Untitled"));
+  layout_ = scene;
+  takeNumber_ = takeCount(projectName_) + 1;
+
+  wireCallbacks();
+
+  projectAutosave_ = new QTimer(this);
+  projectAutosave_->setSingleShot(true);
+  projectAutosave_->setTimerType(Qt::PreciseTimer);  // never early: a burst saves once, after the full delay
+  projectAutosave_->setInterval(int(autosaveDelaySeconds * 1000));
+  connect(projectAutosave_, &QTimer::timeout, this, &StudioEngine::saveProject);
+
+  autoVirtualCamera_ = new QTimer(this);
+  autoVirtualCamera_->setInterval(int(autoVirtualCameraSeconds * 1000));
+  connect(autoVirtualCamera_, &QTimer::timeout, this, &StudioEngine::checkAutoVirtualCamera);
+  autoVirtualCamera_->start();
+}
+
+StudioEngine::~StudioEngine() { stopEverything(); }
+
+void StudioEngine::stopEverything() {
+  projectAutosave_->stop();
+  autoVirtualCamera_->stop();
+  // The timer first, so no tick is queued once the sources stop feeding frames.
+  renderTimer_.reset();
+  screenSource_->stop();
+  cameraSource_->stop();
+  micSource_.reset();
+  // Drain what is queued while everything a block touches is still here.
+  listingQueue_.reset();
+  renderQueue_.reset();
+  preview_->stop();
+}
+
+double StudioEngine::mediaNow() const { return double(deps_.clock()) / 1e9; }
+int64_t StudioEngine::hostNow() const { return deps_.clock(); }
+
+void StudioEngine::onMain(std::function<void()> work) {
+  QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+// ---- lifecycle ---------------------------------------------------------------
+
+void StudioEngine::start() {
+  refreshSources();
+  startCapture();
+  setUpCamera();
+  setUpMicrophone();
+  updateAreaOutline();
+  startRenderTimer();
+  registerHotkeys();
+  if (deps_.watchDevices && !hotplug_) {
+    hotplug_ = new CameraHotplugMonitor(this);
+    connect(hotplug_, &CameraHotplugMonitor::camerasChanged, this, &StudioEngine::refreshSources);
+  }
+}
+
+// ---- settings ----------------------------------------------------------------
+
+void StudioEngine::setSettings(StudioSettings value) {
+  const StudioSettings old = std::exchange(settings_, std::move(value));
+  emit settingsChanged();
+  settingsDidSet(old);
+}
+
+void StudioEngine::settingsDidSet(const StudioSettings& old) {
+  if (storingScene_) return;
+  StudioSettings copy = settings_;
+  if (copy.storeActiveScene()) {
+    storingScene_ = true;
+    setSettings(std::move(copy));
+    storingScene_ = false;
+  }
+  applySettingsChange(old);
+}
+
+void StudioEngine::applySettingsChange(const StudioSettings& old) {
+  const StudioSettings now = settings_;
+  now.save();
+  scheduleProjectAutosave();
+  renderQueue_->async([this, now] {
+    render_->rSettings = now;
+    seedZoom(render_->composer.state().rZoom, now);
+  });
+
+  const SettingsChange change = settingsChange(old, now, layout_, frames_.micMuted());
+  if (change.sceneTransitionTo) {
+    layout_ = *change.sceneTransitionTo;
+    emit changed();
+    const LayoutParams params = now.layoutParams();
+    renderQueue_->sync([this, params] { render_->composer.state().layout.rParams = params; });
+    beginSceneTransition(*change.sceneTransitionTo, params, false);
+  } else if (change.layoutTransition) {
+    beginLayoutTransition(now.layoutParams());
+  }
+
+  if (change.logLayout) {
+    if (change.replaceOverlays)
+      renderQueue_->async([this, overlays = now.overlays] { render_->composer.state().overlays.rOverlays = overlays; });
+    if (auto recorder = frames_.recorder()) {
+      TakeEventExtras extras;
+      extras.params = now.layoutParams();
+      extras.overlays = now.overlays;
+      extras.globalOverlays = now.globalOverlays;
+      extras.screenLook = now.screenLook();
+      recorder->log(TakeEvent::Kind::layout, hostNow(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                    extras);
+    }
+  }
+
+  if (change.restartCapture) {
+    startCapture();
+    if (change.rearmRenderTimer) startRenderTimer();
+  }
+  if (change.setUpCamera) setUpCamera();
+  if (change.updateAreaOutline) updateAreaOutline();
+  if (change.setUpMicrophone) setUpMicrophone();
+  if (change.updateMute) frames_.setMicMuted(now.micMuted);
+  if (change.registerHotkeys) registerHotkeys();
+  if (change.segmentationEnabled) cameraSource_->setSegmentationEnabled(*change.segmentationEnabled);
+  if (change.cutoutQuality) cameraSource_->setCutoutQuality(*change.cutoutQuality);
+  if (change.faceTrackingEnabled) cameraSource_->setFaceTrackingEnabled(*change.faceTrackingEnabled);
+}
+
+void StudioEngine::beginSceneTransition(StageScene scene, const LayoutParams& params, bool cameraSwitched) {
+  renderQueue_->async([this, scene, params, cameraSwitched] {
+    const StudioSettings& s = render_->rSettings;
+    render_->composer.state().layout.renderSceneTransition(scene, params, cameraSwitched, mediaNow(),
+                                                           s.outputSize(), s.transitionDuration);
+  });
+}
+
+void StudioEngine::beginLayoutTransition(const LayoutParams& params) {
+  renderQueue_->async([this, params] {
+    const StudioSettings& s = render_->rSettings;
+    render_->composer.state().layout.renderLayoutTransition(params, mediaNow(), s.outputSize(),
+                                                            s.transitionDuration);
+  });
+}
+
+// ---- project -----------------------------------------------------------------
+
+void StudioEngine::scheduleProjectAutosave() { projectAutosave_->start(); }
+
+bool StudioEngine::autosavePending() const { return projectAutosave_->isActive(); }
+
+void StudioEngine::saveProject() {
+  projectAutosave_->stop();
+  const QString folder = projectFolder(projectName_);
+  QString error;
+  if (!QDir().mkpath(folder)) {
+    error = localized(QStringLiteral("The folder couldn't be created."));
+  } else if (writeFileAtomically(QDir(folder).filePath(kProjectPresetFile), settings_.presetData(false), &error)) {
+    projectSavedAt_ = QDateTime::currentDateTime();
+    ++projectsVersion_;
+    emit changed();
+    return;
+  }
+  setErrorMessage(localized(QStringLiteral("Couldn't save the project: ")) + error);
+}
+
+void StudioEngine::setProjectName(const QString& name) {
+  UserDefaults::standard().setString(projectNameKey, name);
+  if (assign(projectName_, name)) emit changed();
+}
+
+void StudioEngine::setErrorMessage(std::optional<QString> message) {
+  if (assign(errorMessage_, std::move(message))) emit changed();
+}
+
+// ---- stream and virtual camera -----------------------------------------------
+
+void StudioEngine::streamStateChanged(StreamState state) {
+  onMain([this, state] {
+    if (assign(streamState_, state)) emit changed();
+    frames_.setStreaming(state.isLive());
+    if (state.kind == StreamState::Kind::failed) {
+      // An equal message is set again so the views show it again.
+      errorMessage_ = state.message;
+      emit changed();
+    }
+    updateLiveState();
+  });
+}
+
+void StudioEngine::setVirtualCameraOn(bool on) {
+  if (assign(virtualCameraOn_, on)) emit changed();
+  renderQueue_->async([this, on] { render_->rVcamOn = on; });
+}
+
+void StudioEngine::checkAutoVirtualCamera() {
+  if (!settings_.autoVirtualCamera || virtualCameraOn_) return;
+  if (deps_.virtualCameraDeviceInUse && deps_.virtualCameraDeviceInUse()) setVirtualCameraOn(true);
+}
+
+void StudioEngine::setStreamOutput(std::shared_ptr<ProgramOutput> output) {
+  std::lock_guard guard(outputsLock_);
+  streamOutput_ = std::move(output);
+}
+
+void StudioEngine::setVirtualCameraOutput(std::shared_ptr<ProgramOutput> output) {
+  std::lock_guard guard(outputsLock_);
+  vcamOutput_ = std::move(output);
+}
+
+std::shared_ptr<ProgramOutput> StudioEngine::streamOutput() {
+  std::lock_guard guard(outputsLock_);
+  return streamOutput_;
+}
+
+}  // namespace qv

@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,7 @@ class CameraHotplugMonitor;
 class CameraSource;
 class CaptureAccess;
 class Compositor;
+struct EngineRenderSide;
 class MicrophoneSource;
 class PreviewOutput;
 class ProgramOutput;
@@ -215,7 +217,6 @@ class StudioEngine : public QObject {
   void changed();                 // every other published field
 
  private:
-  struct RenderSide;
 
   void wireCallbacks();
   void settingsDidSet(const StudioSettings& old);
@@ -228,6 +229,11 @@ class StudioEngine : public QObject {
   void publishCameraAspect(double aspect);
   void publishMicLevel(float level);
   void updateLiveState() {}
+  void registerHotkeys() {}
+  void beginSceneTransition(StageScene scene, const LayoutParams& params, bool cameraSwitched);
+  void beginLayoutTransition(const LayoutParams& params);
+  void tick();
+  std::shared_ptr<ProgramOutput> streamOutput();
   void stopEverything();
   double mediaNow() const;
   int64_t hostNow() const;
@@ -285,10 +291,17 @@ class StudioEngine : public QObject {
   // The frame-lock group.
   LiveFrames frames_;
 
+  // The stream and virtual-camera outputs, read by the tick and the microphone
+  // queue; never held together with the frame lock.
+  std::mutex outputsLock_;
+  std::shared_ptr<ProgramOutput> streamOutput_;
+  std::shared_ptr<ProgramOutput> vcamOutput_;
+
   std::shared_ptr<PreviewOutput> preview_;
   std::unique_ptr<Compositor> compositor_;
+  std::unique_ptr<SerialQueue> listingQueue_;  // display and window listings
   std::unique_ptr<SerialQueue> renderQueue_;
-  std::unique_ptr<RenderSide> render_;  // render queue only
+  std::unique_ptr<EngineRenderSide> render_;  // render queue only
   std::unique_ptr<RenderTimer> renderTimer_;
 
   // Last, so they stop first; the destructor stops them explicitly anyway.

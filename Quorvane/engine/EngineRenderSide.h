@@ -1,0 +1,25 @@
+#pragma once
+// The engine's render-side state: the settings copy every tick starts from,
+// the composer with its animations, where the program goes and the publishing
+// throttle. Only blocks on the render queue touch it.
+
+#include "engine/LiveComposer.h"
+#include "engine/PerformanceMonitor.h"
+#include "model/StudioSettings.h"
+
+#include <memory>
+
+namespace qv {
+
+struct EngineRenderSide {
+  EngineRenderSide(Compositor& compositor, std::function<PointerReading()> pointer)
+      : composer(compositor, nullptr, std::move(pointer)) {}
+
+  StudioSettings rSettings;
+  LiveComposer composer;
+  bool rVcamOn = false;
+  double rLastPublish = 0;
+  PerformanceMonitor perf;
+};
+
+}  // namespace qv

@@ -1,0 +1,99 @@
+// The engine's render loop: the strict timer on the render queue, one tick's
+// snapshot, composition and fan-out, and the throttled publish of the take's
+// elapsed time and the performance figures.
+
+#include "engine/StudioEngine.h"
+
+#include "engine/EngineRenderSide.h"
+#include "engine/RenderTimer.h"
+#include "outputs/PreviewOutput.h"
+#include "outputs/ProgramOutput.h"
+#include "platform/SerialQueue.h"
+#include "takes/TakeRecorder.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace qv {
+
+void StudioEngine::startRenderTimer() {
+  renderTimer_.reset();  // joins the old timer's thread; a tick it queued finds it gone
+  const int64_t fps = settings_.fps;
+  renderTimer_ = std::make_unique<RenderTimer>(*renderQueue_, deps_.makeTimerClock(), fps,
+                                               [this](int64_t) { tick(); });
+  renderTimerFps_ = std::max<int64_t>(fps, 1);
+  ++renderTimerStarts_;
+}
+
+void StudioEngine::renderTick() {
+  if (renderQueue_->isCurrent()) tick();
+  else renderQueue_->sync([this] { tick(); });
+}
+
+void StudioEngine::tick() {
+  EngineRenderSide& r = *render_;
+  const int64_t hostTime = hostNow();
+  const double now = double(hostTime) / 1e9;
+  const StudioSettings settings = r.rSettings;
+  LiveFrames::Snapshot snap = frames_.takeSnapshot(now);
+
+  LiveTick live;
+  live.hostTimeNanos = hostTime;
+  live.now = now;
+  live.dateSeconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+  live.settings = settings;
+  live.screen = snap.screen;
+  live.camera = snap.camera;
+  live.mask = snap.mask;
+  live.cameraBlend = snap.cameraBlend;
+  live.outgoing = std::move(snap.outgoing);
+  live.holdCameraMove = snap.holdCameraMove;
+  if (snap.recorder) {
+    live.takeEvents = [recorder = snap.recorder](TakeEvent::Kind kind, int64_t time, Point at,
+                                                 std::optional<double> zoom) {
+      recorder->log(kind, time, std::nullopt, at.x, at.y, zoom);
+    };
+  }
+  const std::optional<PixelBuffer> frame = r.composer.composeLiveFrame(live);
+  if (!frame) return;
+
+  preview_->pushFrame(*frame, hostTime);
+  if (snap.recorder) snap.recorder->appendProgram(*frame, hostTime);
+  std::shared_ptr<ProgramOutput> vcam;
+  std::shared_ptr<ProgramOutput> stream;
+  {
+    std::lock_guard guard(outputsLock_);
+    vcam = vcamOutput_;
+    stream = streamOutput_;
+  }
+  if (r.rVcamOn && vcam) vcam->pushFrame(*frame, hostTime);
+  if (snap.streaming && stream) stream->pushFrame(*frame, hostTime);
+
+  const double fps = double(std::max<int64_t>(settings.fps, 1));
+  r.perf.record(double(hostNow() - hostTime) / 1e6, now, 1000.0 / fps);
+
+  if (now - r.rLastPublish > publishIntervalSeconds) {
+    r.rLastPublish = now;
+    std::optional<double> elapsed;
+    if (snap.recorder) elapsed = snap.recorder->mapper().elapsedSeconds(hostTime);
+    std::optional<PerformanceMonitor::Snapshot> perf;
+    if (settings.showPerformanceHUD) perf = r.perf.snapshot();
+    onMain([this, elapsed, perf] { publishStatus(elapsed, perf); });
+  }
+}
+
+void StudioEngine::publishStatus(std::optional<double> elapsed, std::optional<PerformanceMonitor::Snapshot> snapshot) {
+  bool any = false;
+  if (elapsed && *elapsed != recordElapsed_) {
+    recordElapsed_ = *elapsed;
+    any = true;
+  }
+  if (snapshot && *snapshot != performance_) {
+    performance_ = *snapshot;
+    any = true;
+  }
+  if (any) emit statusChanged();
+}
+
+}  // namespace qv
