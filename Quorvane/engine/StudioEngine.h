@@ -147,6 +147,8 @@ class StudioEngine : public QObject {
   int cameraSwitchCount() const { return cameraSwitchCount_; }
 
   // ---- capture and devices (main thread) ----------------------------------
+  // Lists cameras, microphones, displays and windows off the main thread and
+  // publishes them on a later turn of the event loop.
   void refreshSources();
   // Starts screen capture for the current settings on a later turn of the
   // event loop (the start itself runs on the main thread).
@@ -218,7 +220,15 @@ class StudioEngine : public QObject {
 
  private:
 
+  struct Listing {
+    std::vector<MediaDeviceInfo> cameras;
+    std::vector<MediaDeviceInfo> microphones;
+    std::vector<DisplayInfo> displays;
+    std::vector<WindowInfo> windows;
+  };
+
   void wireCallbacks();
+  void publishListing(std::vector<std::shared_ptr<CameraDevice>> cameraDevices, Listing listing);
   void settingsDidSet(const StudioSettings& old);
   void applySettingsChange(const StudioSettings& old);
   void scheduleProjectAutosave();

@@ -51,37 +51,36 @@ void StudioEngine::wireCallbacks() {
 // ---- device lists ------------------------------------------------------------
 
 void StudioEngine::refreshSources() {
-  cameraDevices_ = cameraSource_->discoverCameras();
-  std::vector<MediaDeviceInfo> cams;
-  for (const auto& device : cameraDevices_) cams.push_back({device->uniqueID(), device->localizedName()});
-  std::vector<MediaDeviceInfo> mics;
-  const auto found = deps_.audioBackend ? MicrophoneSource::discoverMicrophones(*deps_.audioBackend)
-                                        : MicrophoneSource::discoverMicrophones();
-  for (const AudioDevice& device : found) mics.push_back({device.uniqueID, device.localizedName});
-  bool any = assign(cameras_, std::move(cams));
-  any |= assign(microphones_, std::move(mics));
-  any |= assign(deviceScreens_, ScreenSource::discoverDevices());
-  if (any) emit devicesChanged();
-
-  // The window system may be slow to answer; list off the main thread and keep
-  // only the newest answer.
+  // Opening every camera node and asking the sound server can take a while;
+  // list off the main thread and keep only the newest answer.
   const uint64_t generation = ++listingGeneration_;
   listingQueue_->async([this, generation, screens = screenDescriptions()] {
+    auto cameraDevices = cameraSource_->discoverCameras();
+    const auto mics = deps_.audioBackend ? MicrophoneSource::discoverMicrophones(*deps_.audioBackend)
+                                         : MicrophoneSource::discoverMicrophones();
     auto displays = shareableDisplays(screens);
     auto windows = shareableWindows();
-    std::vector<DisplayInfo> d;
-    std::vector<WindowInfo> w;
-    if (auto* list = std::get_if<std::vector<DisplayInfo>>(&displays)) d = std::move(*list);
-    if (auto* list = std::get_if<std::vector<WindowInfo>>(&windows)) w = std::move(*list);
-    onMain([this, generation, d = std::move(d), w = std::move(w)]() mutable {
-      if (generation != listingGeneration_) return;
-      bool any = assign(displays_, std::move(d));
-      any |= assign(windows_, w);
-      if (any) emit devicesChanged();
-      StudioSettings copy = settings_;
-      if (copy.relinkWindows(w)) setSettings(std::move(copy));
+    Listing listing;
+    for (const auto& device : cameraDevices) listing.cameras.push_back({device->uniqueID(), device->localizedName()});
+    for (const AudioDevice& device : mics) listing.microphones.push_back({device.uniqueID, device.localizedName});
+    if (auto* list = std::get_if<std::vector<DisplayInfo>>(&displays)) listing.displays = std::move(*list);
+    if (auto* list = std::get_if<std::vector<WindowInfo>>(&windows)) listing.windows = std::move(*list);
+    onMain([this, generation, cameraDevices = std::move(cameraDevices), listing = std::move(listing)]() mutable {
+      if (generation == listingGeneration_) publishListing(std::move(cameraDevices), std::move(listing));
     });
   });
+}
+
+void StudioEngine::publishListing(std::vector<std::shared_ptr<CameraDevice>> cameraDevices, Listing listing) {
+  cameraDevices_ = std::move(cameraDevices);
+  bool any = assign(cameras_, std::move(listing.cameras));
+  any |= assign(microphones_, std::move(listing.microphones));
+  any |= assign(deviceScreens_, ScreenSource::discoverDevices());
+  any |= assign(displays_, std::move(listing.displays));
+  any |= assign(windows_, listing.windows);
+  if (any) emit devicesChanged();
+  StudioSettings copy = settings_;
+  if (copy.relinkWindows(listing.windows)) setSettings(std::move(copy));
 }
 
 // ---- screen capture ------------------------------------------------------------
@@ -121,7 +120,9 @@ void StudioEngine::setUpCamera() {
   cameraSource_->setCutoutQuality(settings_.cutoutQuality);
   cameraSource_->setSegmentationEnabled(settings_.removeBackground || settings_.blurBackground);
   cameraSource_->setFaceTrackingEnabled(settings_.cameraAutoFrame);
-  if (cameraDevices_.empty()) cameraDevices_ = cameraSource_->discoverCameras();
+  // Before the first listing arrives, discover here (on the listing thread, as
+  // discovery wants) and wait for it.
+  if (cameraDevices_.empty()) listingQueue_->sync([&] { cameraDevices_ = cameraSource_->discoverCameras(); });
 
   const auto& current = cameraSource_->currentDeviceID();
   const auto next = CameraSource::resolvedCameraID(settings_.cameraID, cameraDevices_);

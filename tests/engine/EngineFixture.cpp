@@ -1,0 +1,139 @@
+#include "EngineFixture.h"
+
+#include "capture/FileCamera.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace qv::test {
+
+namespace {
+
+// A plain fork and exec: QProcess's start confuses ThreadSanitizer.
+bool runProgram(const QStringList& arguments) {
+  std::vector<QByteArray> bytes;
+  for (const auto& a : arguments) bytes.push_back(a.toLocal8Bit());
+  std::vector<char*> argv;
+  for (auto& b : bytes) argv.push_back(b.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+bool HeldTimerClock::waitUntil(int64_t) {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [&] { return cancelled_; });
+  return false;
+}
+
+void HeldTimerClock::cancel() {
+  std::lock_guard lock(mutex_);
+  cancelled_ = true;
+  wake_.notify_all();
+}
+
+void KeepingOutput::pushFrame(const PixelBuffer& frame, int64_t hostTimeNanos) {
+  std::lock_guard lock(mutex_);
+  frames_.push_back(frame);
+  times_.push_back(hostTimeNanos);
+}
+
+void KeepingOutput::pushAudio(const AudioSamples& samples) {
+  std::lock_guard lock(mutex_);
+  audio_.push_back(samples);
+}
+
+std::vector<PixelBuffer> KeepingOutput::frames() {
+  std::lock_guard lock(mutex_);
+  return frames_;
+}
+
+std::vector<int64_t> KeepingOutput::frameTimes() {
+  std::lock_guard lock(mutex_);
+  return times_;
+}
+
+std::vector<AudioSamples> KeepingOutput::audio() {
+  std::lock_guard lock(mutex_);
+  return audio_;
+}
+
+QString makeCameraClip(const QTemporaryDir& dir, const QString& name, const QString& colour) {
+  const QString path = dir.filePath(name + QStringLiteral(".mkv"));
+  const QString graph = QStringLiteral("color=c=%1:size=160x120:rate=15").arg(colour);
+  if (!runProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", graph, "-frames:v", "30", "-c:v", "mjpeg",
+                   "-q:v", "2", path}))
+    return {};
+  return path;
+}
+
+CameraDiscovery fileCameras(const QStringList& clips) {
+  return [clips] {
+    std::vector<std::shared_ptr<CameraDevice>> cameras;
+    for (const QString& clip : clips)
+      cameras.push_back(
+          std::make_shared<FileCamera>(QStringLiteral("file:") + clip, QFileInfo(clip).completeBaseName(), clip));
+    return cameras;
+  };
+}
+
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+void drainMainThread() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void EngineTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
+}
+
+void EngineTest::TearDown() { drainMainThread(); }
+
+StudioEngine::Dependencies EngineTest::dependencies(CameraDiscovery cameras) {
+  StudioEngine::Dependencies d;
+  d.cameraDiscovery = cameras ? std::move(cameras) : CameraDiscovery([] {
+    return std::vector<std::shared_ptr<CameraDevice>>{};
+  });
+  d.loadVisionModels = false;
+  d.makeTimerClock = [] { return std::make_unique<HeldTimerClock>(); };
+  d.clock = [this] { return clock_.nanos.load(); };
+  d.watchDevices = false;
+  return d;
+}
+
+std::unique_ptr<StudioEngine> EngineTest::makeEngine(CameraDiscovery cameras) {
+  return std::make_unique<StudioEngine>(dependencies(std::move(cameras)));
+}
+
+void EngineTest::useSmallProgram(StudioEngine& engine) {
+  StudioSettings s = engine.settings();
+  s.quality = 180;
+  engine.setSettings(s);
+}
+
+}  // namespace qv::test

@@ -1,0 +1,235 @@
+// The engine's settings write-back: what every assignment does, what a change
+// restarts, the project autosave, the project name and the stream-state and
+// virtual-camera handlers.
+
+#include "EngineFixture.h"
+
+#include "platform/UserDefaults.h"
+#include "takes/TakeFolders.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QUuid>
+
+namespace qv::test {
+namespace {
+
+const QString kSettingsKey = QStringLiteral("studioSettings.v1");
+
+class EngineSettingsTest : public EngineTest {};
+
+TEST_F(EngineSettingsTest, AnEqualAssignmentSavesAndSchedulesTheAutosaveButRestartsNothing) {
+  auto engine = makeEngine();
+  engine->startRenderTimer();
+  drainMainThread();
+  const int captures = engine->captureStarts();
+  const int timers = engine->renderTimerStarts();
+  const StageScene layout = engine->layout();
+  UserDefaults::standard().remove(kSettingsKey);
+  ASSERT_FALSE(UserDefaults::standard().contains(kSettingsKey));
+  ASSERT_FALSE(engine->autosavePending());
+
+  engine->setSettings(engine->settings());
+  drainMainThread();
+
+  EXPECT_TRUE(UserDefaults::standard().contains(kSettingsKey));
+  EXPECT_TRUE(engine->autosavePending());
+  EXPECT_EQ(engine->captureStarts(), captures);
+  EXPECT_EQ(engine->renderTimerStarts(), timers);
+  EXPECT_EQ(engine->layout(), layout);
+}
+
+struct RestartCase {
+  const char* name;
+  std::function<void(StudioSettings&)> change;
+  bool restartsCapture;
+  bool rearmsTimer;
+};
+
+TEST_F(EngineSettingsTest, EachChangeRestartsWhatItNeedsAndNothingElse) {
+  const std::vector<RestartCase> cases = {
+      {"fps 30 to 60", [](StudioSettings& s) { s.fps = 60; }, true, true},
+      {"window application", [](StudioSettings& s) { s.windowApp = QStringLiteral("Editor"); }, false, false},
+      {"window title", [](StudioSettings& s) { s.windowTitle = QStringLiteral("notes.txt"); }, false, false},
+      {"system audio", [](StudioSettings& s) { s.captureSystemAudio = !s.captureSystemAudio; }, true, false},
+      {"display", [](StudioSettings& s) { s.displayID = 7; }, true, false},
+      {"zoom strength", [](StudioSettings& s) { s.zoomStrength = 2.4; }, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto engine = makeEngine();
+    engine->startRenderTimer();
+    drainMainThread();
+    const int captures = engine->captureStarts();
+    const int timers = engine->renderTimerStarts();
+
+    StudioSettings s = engine->settings();
+    c.change(s);
+    ASSERT_NE(s, engine->settings());
+    engine->setSettings(s);
+    drainMainThread();
+
+    EXPECT_EQ(engine->captureStarts(), captures + (c.restartsCapture ? 1 : 0));
+    EXPECT_EQ(engine->renderTimerStarts(), timers + (c.rearmsTimer ? 1 : 0));
+    if (c.rearmsTimer) {
+      EXPECT_EQ(engine->renderTimerFps(), s.fps);
+    }
+  }
+}
+
+TEST_F(EngineSettingsTest, ARateOfZeroRunsTheTimerOnceASecond) {
+  auto engine = makeEngine();
+  StudioSettings s = engine->settings();
+  s.fps = 0;
+  engine->setSettings(s);
+  EXPECT_EQ(engine->renderTimerFps(), 1);
+}
+
+TEST_F(EngineSettingsTest, ABurstOfChangesSavesTheProjectOnceTheFullDelayAfterTheLast) {
+  auto engine = makeEngine();
+  engine->setProjectName(QStringLiteral("Burst ") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+  const int before = engine->projectsVersion();
+  QElapsedTimer sinceLast;
+  for (int i = 0; i < 5; ++i) {
+    StudioSettings s = engine->settings();
+    s.zoomStrength = 1.0 + 0.1 * i;
+    engine->setSettings(s);
+    sinceLast.start();
+    waitFor([] { return false; }, std::chrono::milliseconds(150));
+    EXPECT_EQ(engine->projectsVersion(), before) << "saved during the burst";
+  }
+  ASSERT_TRUE(waitFor([&] { return engine->projectsVersion() != before; }));
+  EXPECT_GE(sinceLast.elapsed(), qint64(StudioEngine::autosaveDelaySeconds * 1000));
+  EXPECT_EQ(engine->projectsVersion(), before + 1);
+  EXPECT_TRUE(engine->projectSavedAt().has_value());
+  EXPECT_FALSE(engine->autosavePending());
+  // Nothing more comes after the one save.
+  waitFor([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(engine->projectsVersion(), before + 1);
+
+  QFile preset(QDir(projectFolder(engine->projectName())).filePath(kProjectPresetFile));
+  ASSERT_TRUE(preset.open(QIODevice::ReadOnly));
+  StudioSettings read;
+  ASSERT_TRUE(read.applyPreset(preset.readAll()));
+  EXPECT_DOUBLE_EQ(read.zoomStrength, 1.4);
+}
+
+TEST_F(EngineSettingsTest, SavingTheProjectByHandCancelsThePendingAutosave) {
+  auto engine = makeEngine();
+  engine->setProjectName(QStringLiteral("Manual ") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+  engine->setSettings(engine->settings());
+  ASSERT_TRUE(engine->autosavePending());
+  const int before = engine->projectsVersion();
+  engine->saveProject();
+  EXPECT_FALSE(engine->autosavePending());
+  EXPECT_EQ(engine->projectsVersion(), before + 1);
+}
+
+TEST_F(EngineSettingsTest, AProjectThatCannotBeWrittenSaysSo) {
+  auto engine = makeEngine();
+  // A plain file where the project folder should be.
+  const QString name = QStringLiteral("Blocked ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(projectFolder(name)).path()));
+  QFile blocker(projectFolder(name));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  engine->setProjectName(name);
+  const int before = engine->projectsVersion();
+  engine->saveProject();
+  EXPECT_EQ(engine->projectsVersion(), before);
+  ASSERT_TRUE(engine->errorMessage().has_value());
+  EXPECT_TRUE(engine->errorMessage()->startsWith(QStringLiteral("Couldn't save the project: ")));
+  QFile::remove(projectFolder(name));
+}
+
+TEST_F(EngineSettingsTest, TheProjectNameComesFromTheUserDefaultsAndGoesBack) {
+  {
+    auto engine = makeEngine();
+    EXPECT_EQ(engine->projectName(), QStringLiteral("Untitled"));
+    EXPECT_EQ(engine->takeNumber(), takeCount(QStringLiteral("Untitled")) + 1);
+    engine->setProjectName(QStringLiteral("Launch"));
+    EXPECT_EQ(UserDefaults::standard().string(StudioEngine::projectNameKey), QStringLiteral("Launch"));
+  }
+  // A project with two takes already.
+  const QString name = QStringLiteral("Counted ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+  ASSERT_TRUE(QDir().mkpath(QDir(projectFolder(name)).filePath(kTakePrefix + QStringLiteral("1"))));
+  ASSERT_TRUE(QDir().mkpath(QDir(projectFolder(name)).filePath(kTakePrefix + QStringLiteral("2"))));
+  UserDefaults::standard().setString(StudioEngine::projectNameKey, name);
+  auto engine = makeEngine();
+  EXPECT_EQ(engine->projectName(), name);
+  EXPECT_EQ(engine->takeNumber(), takeCount(name) + 1);
+  EXPECT_GE(engine->takeNumber(), 3);
+  QDir(projectFolder(name)).removeRecursively();
+}
+
+TEST_F(EngineSettingsTest, StreamStatesArePublishedOnTheMainThreadWithTheirMessages) {
+  auto engine = makeEngine();
+  engine->setErrorMessage(QStringLiteral("earlier"));
+
+  struct Row {
+    StreamState state;
+    bool streaming;
+    std::optional<QString> message;
+  };
+  const std::vector<Row> rows = {
+      {StreamState::connecting(), false, QStringLiteral("earlier")},
+      {StreamState::live(), true, QStringLiteral("earlier")},
+      {StreamState::idle(), false, QStringLiteral("earlier")},
+      {StreamState::failed(QStringLiteral("The server refused the key.")), false,
+       QStringLiteral("The server refused the key.")},
+      {StreamState::failed(QString()), false, QString()},
+  };
+  for (const auto& row : rows) {
+    // From another thread, as the stream output reports.
+    std::thread([&] { engine->streamStateChanged(row.state); }).join();
+    drainMainThread();
+    EXPECT_EQ(engine->streamState(), row.state);
+    EXPECT_EQ(engine->liveFrames().streaming(), row.streaming);
+    EXPECT_EQ(engine->errorMessage(), row.message);
+  }
+}
+
+TEST_F(EngineSettingsTest, TheAutomaticVirtualCameraOnlyEverTurnsItOn) {
+  struct Row {
+    bool autoOn;
+    bool inUse;
+    bool expectOn;
+  };
+  for (const Row row : {Row{false, true, false}, Row{true, false, false}, Row{true, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "auto " << row.autoOn << " in use " << row.inUse);
+    auto d = dependencies();
+    d.virtualCameraDeviceInUse = [&] { return row.inUse; };
+    StudioEngine engine(d);
+    StudioSettings s = engine.settings();
+    s.autoVirtualCamera = row.autoOn;
+    engine.setSettings(s);
+    engine.checkAutoVirtualCamera();
+    EXPECT_EQ(engine.virtualCameraOn(), row.expectOn);
+  }
+  // Once on, the check leaves it on even when nobody reads it.
+  bool inUse = true;
+  auto d = dependencies();
+  d.virtualCameraDeviceInUse = [&] { return inUse; };
+  StudioEngine engine(d);
+  engine.checkAutoVirtualCamera();
+  ASSERT_TRUE(engine.virtualCameraOn());
+  inUse = false;
+  engine.checkAutoVirtualCamera();
+  EXPECT_TRUE(engine.virtualCameraOn());
+}
+
+TEST_F(EngineSettingsTest, TheAutomaticCheckRunsByItselfEveryInterval) {
+  std::atomic<int> asked{0};
+  auto d = dependencies();
+  d.virtualCameraDeviceInUse = [&] {
+    ++asked;
+    return true;
+  };
+  StudioEngine engine(d);
+  EXPECT_TRUE(waitFor([&] { return engine.virtualCameraOn(); }, std::chrono::seconds(5)));
+  EXPECT_GE(asked.load(), 1);
+}
+
+}  // namespace
+}  // namespace qv::test
