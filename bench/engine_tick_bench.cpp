@@ -1,39 +1,40 @@
-// One render tick of the live engine at 1920 x 1080, 30 fps: the capture
-// hand-off (a screen frame, a camera frame and its person mask stored through
-// the frame-lock group, as the capture callbacks do), the tick's snapshot,
-// the live composition and the fan-out of the one frame to the preview and a
-// null output. Two scenes: the camera bubble over the screen, and the camera
+// One render tick of the studio engine at 1920 x 1080, 30 fps: the capture
+// hand-off (a screen frame, a camera frame and its person mask handed to the
+// engine's capture callbacks, which store them under its frame lock), then the
+// engine's own tick on its render queue: the snapshot, the live composition and
+// the fan-out of the one frame to the preview and to a null output standing in
+// for the stream. Two scenes: the camera bubble over the screen, and the camera
 // filling the stage with its background removed.
 //
-// A second benchmark runs the tick on the strict render timer for 3 s at 30 fps
-// while the main thread keeps resizing a live preview widget that shows every
-// frame, and counts the ticks that ran (90 when none was skipped).
+// A second benchmark runs the engine's strict render timer for 3 s at 30 fps
+// while the main thread keeps resizing a live preview widget that shows the
+// frames, and counts the ticks whose frames reached the fan-out in those 3 s
+// (90 when none was skipped).
 //
 //   taskset -c 0-3 bench_engine_tick_bench [--frames-to=DIR] [benchmark flags]
 //   taskset -c 0 bench_engine_tick_bench
 // --frames-to saves each scene's last frame as a PNG, to see what was timed.
 
 #include "app/LivePreviewWidget.h"
-#include "compositor/Compositor.h"
-#include "engine/LiveComposer.h"
-#include "engine/LiveFrames.h"
-#include "engine/RenderTimer.h"
-#include "engine/SteadyTimerClock.h"
+#include "engine/StudioEngine.h"
 #include "imaging/Imaging.h"
 #include "outputs/NullOutput.h"
 #include "outputs/PreviewOutput.h"
 #include "platform/HostClock.h"
-#include "platform/SerialQueue.h"
+#include "platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -91,109 +92,115 @@ const Captures& captures() {
 
 enum class Scene { cameraBubble, cameraFullStageCutout };
 
+// The stored settings an engine starts from: the default scene (the screen
+// with the camera bubble), or a scene where the camera fills the stage with its
+// background removed.
 StudioSettings settingsFor(Scene scene) {
   StudioSettings s;  // 1080p, 30 fps, the default backdrop
-  if (scene == Scene::cameraFullStageCutout) s.removeBackground = true;
+  s.ensureScenes();
+  if (scene == Scene::cameraFullStageCutout) {
+    StudioScene cameraOnly;
+    cameraOnly.name = QStringLiteral("Camera");
+    cameraOnly.base = StageScene::cameraOnly;
+    cameraOnly.params = s.layoutParams();
+    s.scenes.push_back(cameraOnly);
+    s.activeSceneID = cameraOnly.id;
+    s.removeBackground = true;
+  }
   return s;
 }
 
-// The render side of one engine without its capture sources: the frame-lock
-// group the capture callbacks fill, the live composer and two outputs.
+// Counts the frames the fan-out hands it whose time falls in a window.
+class CountingOutput : public ProgramOutput {
+ public:
+  void setWindow(int64_t startNanos, int64_t endNanos) {
+    start_ = startNanos;
+    end_ = endNanos;
+  }
+  int framesInWindow() const { return inWindow_.load(); }
+
+  bool start() override { return true; }
+  void stop() override {}
+  void pushFrame(const PixelBuffer&, int64_t hostTimeNanos) override {
+    if (hostTimeNanos >= start_.load() && hostTimeNanos < end_.load()) ++inWindow_;
+  }
+  void pushAudio(const AudioSamples&) override {}
+  int64_t droppedCount() const override { return 0; }
+
+ private:
+  std::atomic<int64_t> start_{INT64_MAX}, end_{INT64_MAX};
+  std::atomic<int> inWindow_{0};
+};
+
+// One studio engine without running capture sources: the benchmark hands it
+// frames through its capture callbacks and runs its ticks. Its stream output
+// (live, so every tick reaches it) is `stream`.
 class TickRig {
  public:
-  explicit TickRig(Scene scene) : settings_(settingsFor(scene)) {
-    auto& layout = composer_.state().layout;
-    layout.rScene = scene == Scene::cameraBubble ? StageScene::screenAndCamera : StageScene::cameraOnly;
-    layout.rParams = settings_.layoutParams();
-    null_.start();
+  TickRig(Scene scene, std::shared_ptr<ProgramOutput> stream) {
+    UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
+    settingsFor(scene).save();
+    StudioEngine::Dependencies d;
+    d.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
+    d.loadVisionModels = false;  // the mask comes with the captures
+    d.watchDevices = false;
+    engine_ = std::make_unique<StudioEngine>(std::move(d));
+    engine_->setStreamOutput(std::move(stream));
+    engine_->liveFrames().setStreaming(true);
   }
-  ~TickRig() { null_.stop(); }
 
-  PreviewOutput& preview() { return preview_; }
-  double backgroundRemoval() { return composer_.state().rLook.bgRemoval; }
-
-  // Ticks until the first-frame work is done and the look has eased in (the
-  // background removal fades in over a few hundred milliseconds).
-  void settle(Scene scene) {
-    QElapsedTimer clock;
-    clock.start();
-    int n = 0;
-    while (clock.elapsed() < 600 || (scene == Scene::cameraFullStageCutout && backgroundRemoval() < 0.999)) {
-      if (clock.elapsed() > 10000) break;
-      handOff(n++);
-      tick();
-      preview_.latestFrame();
-    }
-  }
-  const NullOutput& null() const { return null_; }
-
+  StudioEngine& engine() { return *engine_; }
+  PreviewOutput& preview() { return engine_->previewOutput(); }
   // What the capture queues do when a screen frame, a camera frame and its mask arrive.
   void handOff(int n) {
     const Captures& c = captures();
-    frames_.storeScreen(c.screens[n % 3]);
-    frames_.storeCamera(c.cameras[n % 3], mediaNow());
-    frames_.storeMask(c.mask);
+    const int64_t now = hostTimeNanos();
+    engine_->screenFrameArrived(c.screens[n % 3], now);
+    engine_->cameraFrameArrived(CameraSample{c.cameras[n % 3], now, 0}, c.cameras[n % 3]);
+    engine_->maskArrived(CameraMask{c.mask, now});
   }
 
-  // One tick: snapshot under the frame lock, compose, hand the frame to every output.
-  bool tick() {
-    const int64_t host = hostTimeNanos();
-    const double now = host / 1e9;
-    LiveFrames::Snapshot snap = frames_.takeSnapshot(now);
-    LiveTick t;
-    t.hostTimeNanos = host;
-    t.now = now;
-    t.dateSeconds = now;
-    t.settings = settings_;
-    t.screen = std::move(snap.screen);
-    t.camera = std::move(snap.camera);
-    t.mask = std::move(snap.mask);
-    t.cameraBlend = snap.cameraBlend;
-    t.outgoing = std::move(snap.outgoing);
-    t.holdCameraMove = snap.holdCameraMove;
-    const std::optional<PixelBuffer> frame = composer_.composeLiveFrame(t);
-    if (!frame) return false;
-    preview_.pushFrame(*frame, host);
-    null_.pushFrame(*frame, host);
-    return true;
+  // One tick on the engine's render queue: snapshot, compose, fan-out.
+  void tick() { engine_->renderTick(); }
+
+  // Ticks until the first-frame work is done and the look has eased in (the
+  // background removal fades in over a few hundred milliseconds).
+  void settle() {
+    QElapsedTimer clock;
+    clock.start();
+    int n = 0;
+    while (clock.elapsed() < 1500) {
+      handOff(n++);
+      tick();
+      preview().latestFrame();
+    }
   }
 
  private:
-  static double mediaNow() { return hostTimeNanos() / 1e9; }
-
-  StudioSettings settings_;
-  Compositor compositor_;
-  LiveComposer composer_{compositor_, nullptr, [] { return PointerReading{}; }};
-  LiveFrames frames_;
-  PreviewOutput preview_;
-  NullOutput null_;
+  QTemporaryDir dir_;
+  std::unique_ptr<StudioEngine> engine_;
 };
 
 void runTick(benchmark::State& state, Scene scene) {
-  TickRig rig(scene);
-  rig.settle(scene);
-  if (scene == Scene::cameraFullStageCutout && rig.backgroundRemoval() < 0.999) {
-    state.SkipWithError("the background removal never came on");
-    return;
-  }
+  TickRig rig(scene, std::make_shared<NullOutput>());
+  rig.settle();
   int n = 0;
-  bool produced = true;
   QElapsedTimer timer;
   timer.start();
   for (auto _ : state) {
     rig.handOff(n++);
-    produced = rig.tick() && produced;
+    rig.tick();
     rig.preview().latestFrame();  // the preview takes what it was given
   }
   const double ms = timer.nsecsElapsed() / 1e6 / std::max(n, 1);
-  if (!framesFolder.isEmpty()) {
-    PixelBuffer last = rig.preview().latestFrame().frame;
-    if (!last.isNull())
-      imageView(last).save(framesFolder + (scene == Scene::cameraBubble ? "/tick-bubble.png" : "/tick-full-stage.png"));
+  const PreviewOutput::Shown last = rig.preview().latestFrame();
+  if (!framesFolder.isEmpty() && !last.frame.isNull()) {
+    PixelBuffer frame = last.frame;
+    imageView(frame).save(framesFolder + (scene == Scene::cameraBubble ? "/tick-bubble.png" : "/tick-full-stage.png"));
   }
   state.counters["ms_per_tick"] = ms;
   state.counters["budget_share"] = ms / (1000.0 / 30);
-  if (!produced) state.SkipWithError("a tick produced no frame");
+  if (last.frame.isNull()) state.SkipWithError("the ticks produced no frame");
 }
 
 void BM_TickCameraBubble(benchmark::State& state) { runTick(state, Scene::cameraBubble); }
@@ -202,48 +209,47 @@ void BM_TickCameraFullStageCutout(benchmark::State& state) { runTick(state, Scen
 // Ticks of the strict render timer at 30 fps over 3 s while the main thread
 // resizes the preview widget that shows them.
 void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
-  constexpr int64_t fps = 30;
   constexpr int64_t windowNanos = 3'000'000'000;
-  double ticksCounted = 0, skipped = 0, shownSequences = 0, resizes = 0;
+  double ticksCounted = 0, shownUpTo = 0, resizes = 0;
   for (auto _ : state) {
-    TickRig rig(Scene::cameraBubble);
-    rig.settle(Scene::cameraBubble);
+    auto counter = std::make_shared<CountingOutput>();
+    TickRig rig(Scene::cameraBubble, counter);
+    rig.handOff(0);
+    rig.settle();
     LivePreviewWidget widget;
     widget.attach(rig.preview());
     widget.resize(960, 540);
     widget.show();
     QCoreApplication::processEvents();
 
-    SerialQueue renderQueue(QStringLiteral("digital.orvel.Quorvane.render"));
-    std::atomic<int> ticks{0};
-    std::atomic<int64_t> windowEnd{0};
-    int handedOff = 0;  // render queue only
-    auto timer = std::make_unique<RenderTimer>(renderQueue, std::make_unique<SteadyTimerClock>(), fps,
-                                               [&](int64_t deadline) {
-                                                 if (deadline >= windowEnd.load()) return;
-                                                 rig.handOff(handedOff++);
-                                                 if (rig.tick()) ++ticks;
-                                               });
-    windowEnd = timer->startNanos() + windowNanos;
+    // The capture side keeps delivering at 30 fps on a thread of its own.
+    std::atomic<bool> capturing{true};
+    std::thread capture([&] {
+      for (int n = 0; capturing.load(); ++n) {
+        rig.handOff(n);
+        std::this_thread::sleep_for(std::chrono::milliseconds(33));
+      }
+    });
+    const int64_t start = hostTimeNanos();
+    counter->setWindow(start, start + windowNanos);
+    rig.engine().startRenderTimer();
     int step = 0;
-    while (hostTimeNanos() < windowEnd.load() + 100'000'000) {
+    while (hostTimeNanos() < start + windowNanos + 200'000'000) {
       // A user dragging the window's edge: a new size every few milliseconds.
       widget.resize(640 + (step * 37) % 1280, 360 + (step * 23) % 720);
       ++step;
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
       std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
-    skipped += double(timer->skippedTicks());
-    timer.reset();
-    renderQueue.sync([] {});
-    ticksCounted += ticks.load();
-    shownSequences += double(widget.shownSequence());
+    capturing = false;
+    capture.join();
+    ticksCounted += counter->framesInWindow();
+    shownUpTo += double(widget.shownSequence());
     resizes += step;
   }
   const double runs = double(state.iterations());
   state.counters["ticks"] = ticksCounted / runs;
-  state.counters["skipped"] = skipped / runs;
-  state.counters["frames_shown_up_to"] = shownSequences / runs;
+  state.counters["frames_shown_up_to"] = shownUpTo / runs;
   state.counters["resizes"] = resizes / runs;
 }
 
@@ -260,6 +266,7 @@ int main(int argc, char** argv) {
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  QStandardPaths::setTestModeEnabled(true);  // keep away from the user's own folders
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
