@@ -179,6 +179,8 @@ TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayo
   EXPECT_EQ(shown.width(), int(size.width));
   EXPECT_EQ(shown.height(), int(size.height));
   EXPECT_TRUE(engine.sourcesRunning());
+  // The device list is published on its own turn of the event loop.
+  EXPECT_TRUE(pumpUntil([&] { return !engine.cameras().empty(); }, 30s));
   ASSERT_EQ(engine.cameras().size(), 1u);
   EXPECT_EQ(engine.cameras().front().name, QStringLiteral("green-camera"));
 
