@@ -190,61 +190,127 @@ TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayo
   EXPECT_EQ(mismatches(spots, [&](double x, double y) { return framePixel(previewed, x, y); }), "");
 }
 
-TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
-  QTemporaryDir home;
-  const std::string h = home.path().toStdString();
-  QDir().mkpath(home.filePath(QStringLiteral("home")));
-  // The window goes onto the second monitor, away from the captured one.
-  test::Spawned app("env", {"QT_QPA_PLATFORM=xcb", "QV_FILE_CAMERA=" + clip_.toStdString(), "HOME=" + h + "/home",
-                            "XDG_CONFIG_HOME=" + h + "/config", "XDG_DATA_HOME=" + h + "/data",
-                            "XDG_STATE_HOME=" + h + "/state", "XDG_CACHE_HOME=" + h + "/cache", QV_QUORVANE,
-                            "-qwindowgeometry", "1384x844+1400+100"});
-  ASSERT_TRUE(app.started());
+// The real application on the private server with a fresh home, its window on
+// the second monitor (away from the captured one). Its output and error lines
+// come to readLine().
+class StudioApp {
+ public:
+  explicit StudioApp(const std::vector<std::string>& environment) {
+    const std::string h = home_.path().toStdString();
+    QDir().mkpath(home_.filePath(QStringLiteral("home")));
+    std::vector<std::string> args{"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
+                                  "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
+                                  "XDG_CACHE_HOME=" + h + "/cache"};
+    args.insert(args.end(), environment.begin(), environment.end());
+    for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"),
+                                 std::string(QV_QUORVANE), std::string("-qwindowgeometry"),
+                                 std::string("1384x844+1400+100")})
+      args.push_back(a);
+    process_ = std::make_unique<test::Spawned>("env", args);
+    EXPECT_TRUE(process_->started());
+  }
+  ~StudioApp() { process_->kill(); }
 
-  StudioSettings defaults;
-  const std::vector<Spot> spots = expectedSpots(defaults);
-  const QSize frameSize(int(defaults.outputSize().width), int(defaults.outputSize().height));
-  const QString shotPath = home.filePath(QStringLiteral("window.png"));
-  std::string last = "the window never appeared";
-  std::optional<std::string> window;
-  QDeadlineTimer deadline(120s);
-  bool matched = false;
-  while (!matched && !deadline.hasExpired()) {
-    QThread::msleep(300);
-    if (app.wait(0ms)) break;  // the application ended early
-    QFile::remove(shotPath);
-    if (!window) window = windowNamed("Quorvane");
-    if (!window) continue;
-    if (!test::runProgram("import", {"-window", *window, shotPath.toStdString()}, 30s)) continue;
-    const QImage shot(shotPath);
-    if (shot.isNull()) continue;
-    // The preview fills the window and fits the frame inside it.
-    const QRect target = LivePreviewWidget::fittedRect(frameSize, shot.rect());
-    const double scale = double(target.width()) / frameSize.width();
-    last = mismatches(spots, [&](double x, double y) {
-      const QRgb p = shot.pixel(std::clamp(int(target.x() + x * scale), 0, shot.width() - 1),
-                                std::clamp(int(target.y() + y * scale), 0, shot.height() - 1));
-      return Rgb{qRed(p), qGreen(p), qBlue(p)};
-    });
-    matched = last.empty();
-    if (matched) {
-      EXPECT_EQ(shot.size(), QSize(1384, 844));
-      // Outside the fitted frame the preview is black.
-      ASSERT_GT(target.top(), 2);
-      EXPECT_TRUE(Rgb::of(shot.pixel(target.center().x(), target.top() / 2) & 0xFFFFFF).near({0, 0, 0}, 8));
+  // A picture of the window; null while there is no window yet.
+  QImage shot() {
+    if (!window_) window_ = windowNamed("Quorvane");
+    if (!window_) return {};
+    const QString path = home_.filePath(QStringLiteral("window.png"));
+    QFile::remove(path);
+    if (!test::runProgram("import", {"-window", *window_, path.toStdString()}, 30s)) return {};
+    return QImage(path);
+  }
+
+  // Whether the application has ended by itself.
+  bool ended() { return process_->wait(0ms).has_value(); }
+  std::optional<std::string> readLine(std::chrono::milliseconds timeout) { return process_->readLine(timeout); }
+
+  // Closes the window; the exit code. A close request can be lost on a bare X
+  // server (no window manager), so it is sent again every few seconds, as a
+  // user would click again.
+  std::optional<int> close() {
+    std::optional<int> exitCode;
+    for (int attempt = 0; attempt < 20 && !exitCode; ++attempt) {
+      test::runProgram(QV_CLOSE_WINDOW, {"Quorvane"}, 30s);
+      exitCode = process_->wait(3s);
     }
+    return exitCode;
   }
-  EXPECT_TRUE(matched) << last;
 
-  // Closing the window ends the application cleanly with its engine running. A
-  // close request can be lost on a bare X server (no window manager), so it is
-  // sent again every few seconds, as a user would click again.
-  std::optional<int> exitCode;
-  for (int attempt = 0; attempt < 20 && !exitCode; ++attempt) {
-    test::runProgram(QV_CLOSE_WINDOW, {"Quorvane"}, 30s);
-    exitCode = app.wait(3s);
+ private:
+  QTemporaryDir home_;
+  std::unique_ptr<test::Spawned> process_;
+  std::optional<std::string> window_;
+};
+
+// Where frame pixel (x, y) of a frame of `frameSize` lands in a shot of the
+// window: the preview fills the window and fits the frame inside it.
+Rgb shownPixel(const QImage& shot, QSize frameSize, double x, double y) {
+  const QRect target = LivePreviewWidget::fittedRect(frameSize, shot.rect());
+  const double scale = double(target.width()) / frameSize.width();
+  const QRgb p = shot.pixel(std::clamp(int(target.x() + x * scale), 0, shot.width() - 1),
+                            std::clamp(int(target.y() + y * scale), 0, shot.height() - 1));
+  return {qRed(p), qGreen(p), qBlue(p)};
+}
+
+QSize defaultFrameSize() {
+  const Size size = StudioSettings().outputSize();
+  return QSize(int(size.width), int(size.height));
+}
+
+TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()});
+  const std::vector<Spot> spots = expectedSpots(StudioSettings());
+  const QSize frameSize = defaultFrameSize();
+  std::string last = "the window was never seen";
+  QImage shown;
+  QDeadlineTimer deadline(120s);
+  while (shown.isNull() && !deadline.hasExpired() && !app.ended()) {
+    QThread::msleep(300);
+    const QImage shot = app.shot();
+    if (shot.isNull()) continue;
+    last = mismatches(spots, [&](double x, double y) { return shownPixel(shot, frameSize, x, y); });
+    if (last.empty()) shown = shot;
   }
-  EXPECT_EQ(exitCode, std::optional<int>(0));
+  ASSERT_FALSE(shown.isNull()) << last;
+  EXPECT_EQ(shown.size(), QSize(1384, 844));
+  // Above and below the fitted frame the preview is black.
+  const QRect target = LivePreviewWidget::fittedRect(frameSize, shown.rect());
+  ASSERT_GT(target.top(), 2);
+  const QRgb bar = shown.pixel(target.center().x(), target.top() / 2);
+  EXPECT_TRUE((Rgb{qRed(bar), qGreen(bar), qBlue(bar)}.near({0, 0, 0}, 8)));
+
+  // Closing the window ends the application cleanly with its engine running.
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShowsItsProgram) {
+  // No clip camera, and a sound server that isn't there.
+  StudioApp app({"PULSE_SERVER=unix:/nonexistent/quorvane-test-socket"});
+  const QSize frameSize = defaultFrameSize();
+  bool said = false;
+  std::vector<std::string> lines;
+  QDeadlineTimer deadline(60s);
+  while (!said && !deadline.hasExpired()) {
+    const auto line = app.readLine(1s);
+    if (!line) continue;
+    lines.push_back(*line);
+    said = line->rfind("quorvane: ", 0) == 0 && line->size() > 12;
+  }
+  EXPECT_TRUE(said) << "no error sentence among " << lines.size() << " lines";
+
+  // The program is still composed (the backdrop at least) and shown.
+  bool showsProgram = false;
+  Rgb centre;
+  while (!showsProgram && !deadline.hasExpired() && !app.ended()) {
+    QThread::msleep(300);
+    const QImage shot = app.shot();
+    if (shot.isNull()) continue;
+    centre = shownPixel(shot, frameSize, frameSize.width() / 2.0, frameSize.height() / 2.0);
+    showsProgram = !centre.near({0, 0, 0}, 15);
+  }
+  EXPECT_TRUE(showsProgram) << "the window's centre stayed " << centre;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
 }  // namespace
