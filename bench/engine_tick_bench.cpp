@@ -253,8 +253,10 @@ void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
   state.counters["resizes"] = resizes / runs;
 }
 
-BENCHMARK(BM_TickCameraBubble)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_TickCameraFullStageCutout)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// The work runs on the engine's render queue, so the calling thread's CPU time
+// says nothing: iterations are counted against real time.
+BENCHMARK(BM_TickCameraBubble)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_TickCameraFullStageCutout)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_TicksIn3sWhilePreviewResizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
