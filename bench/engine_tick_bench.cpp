@@ -253,10 +253,34 @@ void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
   state.counters["resizes"] = resizes / runs;
 }
 
+// The main thread's share: one paint of the preview at the window's default size
+// with a new 1080p frame (the frame drawn scaled straight from its memory).
+void BM_PreviewPaint1080pFrame(benchmark::State& state) {
+  PreviewOutput output;
+  LivePreviewWidget widget;
+  widget.attach(output);
+  widget.resize(1384, 844);
+  widget.show();
+  QCoreApplication::processEvents();
+  const Captures& c = captures();
+  int n = 0;
+  QElapsedTimer timer;
+  timer.start();
+  for (auto _ : state) {
+    output.pushFrame(c.screens[n % 3], n);
+    ++n;
+    widget.repaint();
+  }
+  state.counters["ms_per_paint"] = timer.nsecsElapsed() / 1e6 / std::max(n, 1);
+  QCoreApplication::processEvents();
+  if (widget.shownSequence() != uint64_t(n)) state.SkipWithError("a paint missed its frame");
+}
+
 // The work runs on the engine's render queue, so the calling thread's CPU time
 // says nothing: iterations are counted against real time.
 BENCHMARK(BM_TickCameraBubble)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_TickCameraFullStageCutout)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_PreviewPaint1080pFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_TicksIn3sWhilePreviewResizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
