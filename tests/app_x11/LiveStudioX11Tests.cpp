@@ -184,10 +184,19 @@ TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayo
   ASSERT_EQ(engine.cameras().size(), 1u);
   EXPECT_EQ(engine.cameras().front().name, QStringLiteral("green-camera"));
 
-  // The preview receives the same program.
-  const PixelBuffer previewed = engine.previewOutput().latestFrame().frame;
-  ASSERT_FALSE(previewed.isNull());
-  EXPECT_EQ(mismatches(spots, [&](double x, double y) { return framePixel(previewed, x, y); }), "");
+  // The preview receives the same program: one tick's frame is the very same
+  // buffer in every output (caught when both hold the same tick's frame).
+  PreviewOutput::Shown inPreview, inOutput;
+  EXPECT_TRUE(pumpUntil(
+      [&] {
+        inPreview = engine.previewOutput().latestFrame();
+        inOutput = out->latestFrame();
+        return inPreview.hostTimeNanos == inOutput.hostTimeNanos;
+      },
+      30s));
+  ASSERT_FALSE(inPreview.frame.isNull());
+  EXPECT_TRUE(inPreview.frame == inOutput.frame);
+  EXPECT_EQ(mismatches(spots, [&](double x, double y) { return framePixel(inPreview.frame, x, y); }), "");
 }
 
 // The real application on the private server with a fresh home, its window on
