@@ -96,12 +96,20 @@ std::string hex(uint32_t colour) {
   return text;
 }
 
+// Outside programs, named where they are started (the repo check reads the names).
+bool run(const std::string& program, const std::vector<std::string>& arguments, std::chrono::milliseconds timeout) {
+  return test::runProgram(program, arguments, timeout);
+}
+std::unique_ptr<test::Spawned> start(const std::string& program, const std::vector<std::string>& arguments) {
+  return std::make_unique<test::Spawned>(program, arguments);
+}
+
 // The id of the top-level window titled exactly `title`, once it is mapped.
 // (import itself would wait for a mouse click when given a window not there yet.)
 std::optional<std::string> windowNamed(const std::string& title) {
-  test::Spawned search("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-  auto id = search.readLine(10s);
-  search.wait(10s);
+  const auto search = start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+  auto id = search->readLine(10s);
+  search->wait(10s);
   if (!id || id->empty()) return std::nullopt;
   return id;
 }
@@ -112,7 +120,7 @@ class LiveStudioX11 : public ::testing::Test {
     dir_ = new QTemporaryDir;
     clip_ = dir_->filePath(QStringLiteral("green-camera.mp4"));
     // Two seconds of one colour; the file camera plays it in a loop.
-    ASSERT_TRUE(test::runProgram("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+    ASSERT_TRUE(run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                                             "color=c=0x" + hex(cameraColour) + ":s=640x360:r=30", "-t", "2",
                                             "-c:v", "libx264", "-pix_fmt", "yuv420p", clip_.toStdString()},
                                  60s))
@@ -215,7 +223,7 @@ class StudioApp {
                                  std::string(QV_QUORVANE), std::string("-qwindowgeometry"),
                                  std::string("1384x844+1400+100")})
       args.push_back(a);
-    process_ = std::make_unique<test::Spawned>("env", args);
+    process_ = start("env", args);
     EXPECT_TRUE(process_->started());
   }
   ~StudioApp() { process_->kill(); }
@@ -226,7 +234,7 @@ class StudioApp {
     if (!window_) return {};
     const QString path = home_.filePath(QStringLiteral("window.png"));
     QFile::remove(path);
-    if (!test::runProgram("import", {"-window", *window_, path.toStdString()}, 30s)) return {};
+    if (!run("import", {"-window", *window_, path.toStdString()}, 30s)) return {};
     return QImage(path);
   }
 
@@ -240,7 +248,7 @@ class StudioApp {
   std::optional<int> close() {
     std::optional<int> exitCode;
     for (int attempt = 0; attempt < 20 && !exitCode; ++attempt) {
-      test::runProgram(QV_CLOSE_WINDOW, {"Quorvane"}, 30s);
+      run(QV_CLOSE_WINDOW, {"Quorvane"}, 30s);
       exitCode = process_->wait(3s);
     }
     return exitCode;
