@@ -65,7 +65,8 @@ QString makeCameraClip(const QTemporaryDir& dir, const QString& name, const QStr
 CameraDiscovery fileCameras(const QStringList& clips);
 
 // Runs the event loop until `done` or `limit`; true when done.
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+// The limit is only an upper bound for a hung run; sanitizer builds are many times slower.
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(90));
 // Lets queued calls to the main thread run.
 void drainMainThread();
 

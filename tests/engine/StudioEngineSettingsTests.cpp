@@ -78,6 +78,28 @@ TEST_F(EngineSettingsTest, EachChangeRestartsWhatItNeedsAndNothingElse) {
   }
 }
 
+TEST_F(EngineSettingsTest, WritingTheStageBackIntoTheSceneRestartsCaptureOnceNotTwice) {
+  auto engine = makeEngine();
+  drainMainThread();
+  ASSERT_TRUE(engine->settings().activeSceneIndex().has_value());
+  const int captures = engine->captureStarts();
+  QSignalSpy assigned(engine.get(), &StudioEngine::settingsChanged);
+
+  StudioSettings s = engine->settings();
+  s.displayID = 5;
+  engine->setSettings(s);
+  drainMainThread();
+
+  // The assignment and its nested write-back: two assignments, one restart.
+  EXPECT_EQ(assigned.count(), 2);
+  EXPECT_EQ(engine->captureStarts(), captures + 1);
+  const StudioScene& scene = engine->settings().scenes[*engine->settings().activeSceneIndex()];
+  ASSERT_TRUE(scene.sources.has_value());
+  EXPECT_EQ(scene.sources->displayID, 5u);
+  // What was saved is the written-back value.
+  EXPECT_EQ(StudioSettings::load(), engine->settings());
+}
+
 TEST_F(EngineSettingsTest, ARateOfZeroRunsTheTimerOnceASecond) {
   auto engine = makeEngine();
   StudioSettings s = engine->settings();
@@ -227,7 +249,7 @@ TEST_F(EngineSettingsTest, TheAutomaticCheckRunsByItselfEveryInterval) {
     return true;
   };
   StudioEngine engine(d);
-  EXPECT_TRUE(waitFor([&] { return engine.virtualCameraOn(); }, std::chrono::seconds(5)));
+  EXPECT_TRUE(waitFor([&] { return engine.virtualCameraOn(); }));
   EXPECT_GE(asked.load(), 1);
 }
 

@@ -1,10 +1,12 @@
-// The engine against a real X server: starting up captures the screen, and a
-// capture restart that fails leaves no screen marked as running.
+// The engine against a real X server: starting up captures the screen, a
+// capture restart that fails leaves no screen marked as running, and a captured
+// window that closes stops capture with a message.
 
 #include "EngineFixture.h"
 
 #include "capture/CaptureErrors.h"
 #include "outputs/PreviewOutput.h"
+#include "../../capture_x11/Spawned.h"
 
 namespace qv::test {
 namespace {
@@ -67,6 +69,35 @@ TEST_F(EngineLiveTest, AFailedCaptureRestartLeavesNoScreenRunning) {
     ASSERT_TRUE(waitFor([&] { return engine.captureStarts() >= 3; }));
     EXPECT_TRUE(engine.sourcesRunning());
   }
+}
+
+TEST_F(EngineLiveTest, AClosedCapturedWindowStopsCaptureAndSaysSo) {
+  auto windows = std::make_unique<Spawned>(
+      QV_COLOUR_WINDOWS, std::vector<std::string>{"Notes:400x300+100+100:FF0000:00FF00:tick"});
+  ASSERT_TRUE(windows->started());
+  ASSERT_EQ(windows->readLine(std::chrono::seconds(10)), std::optional<std::string>("ready"));
+
+  StudioEngine engine(dependencies());
+  engine.refreshSources();
+  std::optional<uint32_t> id;
+  ASSERT_TRUE(waitFor([&] {
+    for (const auto& w : engine.windows())
+      if (w.title == QStringLiteral("Notes")) id = w.id;
+    return id.has_value();
+  })) << "the window was never listed";
+
+  StudioSettings s = engine.settings();
+  s.captureKind = CaptureKind::window;
+  s.windowID = id;
+  engine.setSettings(s);
+  ASSERT_TRUE(waitFor([&] { return engine.sourcesRunning(); }))
+      << engine.errorMessage().value_or(QString()).toStdString();
+
+  windows.reset();  // kills the helper: the window goes away
+  ASSERT_TRUE(waitFor([&] { return !engine.sourcesRunning(); })) << "capture went on without its window";
+  ASSERT_TRUE(engine.errorMessage().has_value());
+  EXPECT_TRUE(engine.errorMessage()->startsWith(QStringLiteral("Screen capture stopped: ")))
+      << engine.errorMessage()->toStdString();
 }
 
 TEST_F(EngineLiveTest, StartingCapturesTheScreenAndFillsThePreview) {
