@@ -11,6 +11,10 @@
 #include <QDir>
 #include <QStyleFactory>
 
+#ifdef QV_SANITIZE_THREAD
+#include <opencv2/core/utility.hpp>
+#endif
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -53,6 +57,11 @@ void prepareApplication() {
 }
 
 int runQuorvaneApp(int argc, char** argv) {
+#ifdef QV_SANITIZE_THREAD
+  // OpenCV's worker pool is not instrumented, so ThreadSanitizer can't see its
+  // loops end; in such a build its loops run on the calling thread.
+  cv::setNumThreads(0);
+#endif
   QApplication app(argc, argv);
   prepareApplication();
   app.setQuitOnLastWindowClosed(true);

@@ -183,7 +183,10 @@ TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayo
         return true;
       },
       120s);
-  ASSERT_TRUE(matched) << last << (engine.errorMessage() ? " engine: " + engine.errorMessage()->toStdString() : "");
+  ASSERT_TRUE(matched) << last << " (capture running: " << engine.sourcesRunning()
+                       << ", screen frame held: " << engine.liveFrames().takeSnapshot(0).screen.has_value()
+                       << ", camera frame held: " << engine.liveFrames().latestCamera().has_value() << ")"
+                       << (engine.errorMessage() ? " engine: " + engine.errorMessage()->toStdString() : "");
   EXPECT_EQ(shown.width(), int(size.width));
   EXPECT_EQ(shown.height(), int(size.height));
   EXPECT_TRUE(engine.sourcesRunning());
