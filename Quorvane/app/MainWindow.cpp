@@ -1,19 +1,22 @@
 #include "app/MainWindow.h"
 
-#include "platform/Localization.h"
-
-#include <QLabel>
+#include "app/LivePreviewWidget.h"
 
 namespace qv {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), preview_(new LivePreviewWidget(this)) {
   setObjectName(QStringLiteral("main"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setMinimumSize(minimumWidth, minimumHeight);
   resize(defaultWidth, defaultHeight);
-  auto* placeholder = new QLabel(localized(QStringLiteral("Quorvane")), this);
-  placeholder->setAlignment(Qt::AlignCenter);
-  setCentralWidget(placeholder);
+  setCentralWidget(preview_);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  emit firstShown();
 }
 
 }  // namespace qv

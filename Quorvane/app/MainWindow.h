@@ -1,10 +1,12 @@
 #pragma once
 // The studio's main window. Owns only its widgets; the engine and models it shows
-// are owned elsewhere.
+// are owned elsewhere. For now its one view is the live preview.
 
 #include <QMainWindow>
 
 namespace qv {
+
+class LivePreviewWidget;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -15,6 +17,19 @@ class MainWindow : public QMainWindow {
   static constexpr int defaultHeight = 844;
   static constexpr int minimumWidth = 1180;
   static constexpr int minimumHeight = 760;
+
+  LivePreviewWidget* livePreview() const { return preview_; }
+
+ signals:
+  // Once, when the window is shown for the first time (the engine starts then).
+  void firstShown();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  LivePreviewWidget* preview_;
+  bool shownOnce_ = false;
 };
 
 }  // namespace qv

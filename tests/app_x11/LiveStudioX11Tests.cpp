@@ -1,0 +1,337 @@
+// The live studio end to end, on the private X server and sound server the
+// wrapper starts: a window of known colours fills the captured monitor, a clip
+// of one solid colour stands in for the camera, and the program frames must show
+// both where the layout puts them — first as the engine hands them to its
+// outputs, then in the real application's window.
+#include "Spawned.h"
+#include "app/LivePreviewWidget.h"
+#include "engine/StudioEngine.h"
+#include "model/LayoutGeometry.h"
+#include "outputs/PreviewOutput.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the captured monitor shows: one window over all of it, filled with one
+// colour and its top-left quarter with another, so a flipped picture is caught.
+constexpr int capturedWidth = 1280, capturedHeight = 1080;
+constexpr uint32_t windowFill = 0xD03020;    // red
+constexpr uint32_t windowCorner = 0x2050D0;  // blue
+constexpr uint32_t cameraColour = 0x20C040;  // green, never in the window
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  static Rgb of(uint32_t hex) { return {int(hex >> 16 & 0xFF), int(hex >> 8 & 0xFF), int(hex & 0xFF)}; }
+  bool near(const Rgb& o, int tolerance) const {
+    return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance && std::abs(b - o.b) <= tolerance;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+  return out << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// One place of the program frame (frame pixels) and the colour it must show.
+struct Spot {
+  const char* what;
+  double x, y;
+  Rgb colour;
+};
+
+// Where the default scene (the screen with the camera bubble) puts the window's
+// quarter, the window's fill and the camera, for a stage of `settings`' size.
+std::vector<Spot> expectedSpots(const StudioSettings& settings) {
+  const LayoutFrame frame =
+      resolvedLayoutFrame(StageScene::screenAndCamera, settings.layoutParams(), settings.outputSize());
+  // The captured picture keeps its own shape inside the screen's place.
+  const Rect picture = aspectFitRect(double(capturedWidth) / capturedHeight, frame.screen);
+  return {
+      {"the window's top-left quarter", picture.x + picture.width * 0.25, picture.y + picture.height * 0.25,
+       Rgb::of(windowCorner)},
+      {"the window's fill (lower right)", picture.x + picture.width * 0.75, picture.y + picture.height * 0.75,
+       Rgb::of(windowFill)},
+      {"the camera", frame.camera.midX(), frame.camera.midY(), Rgb::of(cameraColour)},
+  };
+}
+
+constexpr int tolerance = 28;
+
+// Empty when every spot shows its colour; otherwise what was seen instead.
+template <typename PixelAt>
+std::string mismatches(const std::vector<Spot>& spots, PixelAt pixelAt) {
+  std::ostringstream out;
+  for (const Spot& s : spots) {
+    const Rgb seen = pixelAt(s.x, s.y);
+    if (!seen.near(s.colour, tolerance))
+      out << s.what << " at (" << int(s.x) << "," << int(s.y) << "): want " << s.colour << ", saw " << seen << "; ";
+  }
+  return out.str();
+}
+
+Rgb framePixel(const PixelBuffer& frame, double x, double y) {
+  const int px = std::clamp(int(x), 0, frame.width() - 1), py = std::clamp(int(y), 0, frame.height() - 1);
+  const uint8_t* p = frame.row(py) + 4 * px;  // B, G, R, A
+  return {p[2], p[1], p[0]};
+}
+
+std::string hex(uint32_t colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%06X", colour);
+  return text;
+}
+
+// Outside programs, named where they are started (the repo check reads the names).
+bool run(const std::string& program, const std::vector<std::string>& arguments, std::chrono::milliseconds timeout) {
+  return test::runProgram(program, arguments, timeout);
+}
+std::unique_ptr<test::Spawned> start(const std::string& program, const std::vector<std::string>& arguments) {
+  return std::make_unique<test::Spawned>(program, arguments);
+}
+
+// The id of the top-level window titled exactly `title`, once it is mapped.
+// (import itself would wait for a mouse click when given a window not there yet.)
+std::optional<std::string> windowNamed(const std::string& title) {
+  const auto search = start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+  auto id = search->readLine(10s);
+  search->wait(10s);
+  if (!id || id->empty()) return std::nullopt;
+  return id;
+}
+
+class LiveStudioX11 : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    clip_ = dir_->filePath(QStringLiteral("green-camera.mp4"));
+    // Two seconds of one colour; the file camera plays it in a loop.
+    ASSERT_TRUE(run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                                            "color=c=0x" + hex(cameraColour) + ":s=640x360:r=30", "-t", "2",
+                                            "-c:v", "libx264", "-pix_fmt", "yuv420p", clip_.toStdString()},
+                                 60s))
+        << "ffmpeg couldn't make the camera clip";
+    const std::string window = "captured:" + std::to_string(capturedWidth) + "x" + std::to_string(capturedHeight) +
+                               "+0+0:" + hex(windowFill) + ":" + hex(windowCorner);
+    windows_ = new test::Spawned(QV_COLOUR_WINDOWS, {window});
+    ASSERT_TRUE(windows_->started());
+    ASSERT_EQ(windows_->readLine(20s), std::optional<std::string>("ready")) << "the test window never appeared";
+  }
+  static void TearDownTestSuite() {
+    delete windows_;
+    windows_ = nullptr;
+    delete dir_;
+    dir_ = nullptr;
+  }
+
+  static inline QTemporaryDir* dir_ = nullptr;
+  static inline QString clip_;
+  static inline test::Spawned* windows_ = nullptr;
+};
+
+// Runs the event loop until `done` holds or `timeout` has passed.
+template <typename Done>
+bool pumpUntil(Done done, std::chrono::milliseconds timeout) {
+  QDeadlineTimer deadline(timeout);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayoutPutsThem) {
+  QTemporaryDir home;
+  UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
+  StudioEngine::Dependencies deps;
+  deps.cameraDiscovery = makeCameraDiscovery({clip_});
+  deps.loadVisionModels = false;
+  deps.watchDevices = false;
+  StudioEngine engine(std::move(deps));
+  // A test output on the fan-out, where the stream would be.
+  auto out = std::make_shared<PreviewOutput>();
+  engine.setStreamOutput(out);
+  engine.liveFrames().setStreaming(true);
+  engine.start();
+
+  const std::vector<Spot> spots = expectedSpots(engine.settings());
+  const Size size = engine.settings().outputSize();
+  std::string last = "no frame reached the output";
+  PixelBuffer shown;
+  const bool matched = pumpUntil(
+      [&] {
+        const PixelBuffer frame = out->latestFrame().frame;
+        if (frame.isNull()) return false;
+        last = mismatches(spots, [&](double x, double y) { return framePixel(frame, x, y); });
+        if (!last.empty()) return false;
+        shown = frame;
+        return true;
+      },
+      120s);
+  ASSERT_TRUE(matched) << last << " (capture running: " << engine.sourcesRunning()
+                       << ", screen frame held: " << engine.liveFrames().takeSnapshot(0).screen.has_value()
+                       << ", camera frame held: " << engine.liveFrames().latestCamera().has_value() << ")"
+                       << (engine.errorMessage() ? " engine: " + engine.errorMessage()->toStdString() : "");
+  EXPECT_EQ(shown.width(), int(size.width));
+  EXPECT_EQ(shown.height(), int(size.height));
+  EXPECT_TRUE(engine.sourcesRunning());
+  // The device list is published on its own turn of the event loop.
+  EXPECT_TRUE(pumpUntil([&] { return !engine.cameras().empty(); }, 30s));
+  ASSERT_EQ(engine.cameras().size(), 1u);
+  EXPECT_EQ(engine.cameras().front().name, QStringLiteral("green-camera"));
+
+  // The preview receives the same program: one tick's frame is the very same
+  // buffer in every output (caught when both hold the same tick's frame).
+  PreviewOutput::Shown inPreview, inOutput;
+  EXPECT_TRUE(pumpUntil(
+      [&] {
+        inPreview = engine.previewOutput().latestFrame();
+        inOutput = out->latestFrame();
+        return inPreview.hostTimeNanos == inOutput.hostTimeNanos;
+      },
+      30s));
+  ASSERT_FALSE(inPreview.frame.isNull());
+  EXPECT_TRUE(inPreview.frame == inOutput.frame);
+  EXPECT_EQ(mismatches(spots, [&](double x, double y) { return framePixel(inPreview.frame, x, y); }), "");
+}
+
+// The real application on the private server with a fresh home, its window on
+// the second monitor (away from the captured one). Its output and error lines
+// come to readLine().
+class StudioApp {
+ public:
+  explicit StudioApp(const std::vector<std::string>& environment) {
+    const std::string h = home_.path().toStdString();
+    QDir().mkpath(home_.filePath(QStringLiteral("home")));
+    std::vector<std::string> args{"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
+                                  "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
+                                  "XDG_CACHE_HOME=" + h + "/cache"};
+    args.insert(args.end(), environment.begin(), environment.end());
+    for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"),
+                                 std::string(QV_QUORVANE), std::string("-qwindowgeometry"),
+                                 std::string("1384x844+1400+100")})
+      args.push_back(a);
+    process_ = start("env", args);
+    EXPECT_TRUE(process_->started());
+  }
+  ~StudioApp() { process_->kill(); }
+
+  // A picture of the window; null while there is no window yet.
+  QImage shot() {
+    if (!window_) window_ = windowNamed("Quorvane");
+    if (!window_) return {};
+    const QString path = home_.filePath(QStringLiteral("window.png"));
+    QFile::remove(path);
+    if (!run("import", {"-window", *window_, path.toStdString()}, 30s)) return {};
+    return QImage(path);
+  }
+
+  // Whether the application has ended by itself.
+  bool ended() { return process_->wait(0ms).has_value(); }
+  std::optional<std::string> readLine(std::chrono::milliseconds timeout) { return process_->readLine(timeout); }
+
+  // Closes the window; the exit code. A close request can be lost on a bare X
+  // server (no window manager), so it is sent again every few seconds, as a
+  // user would click again.
+  std::optional<int> close() {
+    std::optional<int> exitCode;
+    for (int attempt = 0; attempt < 20 && !exitCode; ++attempt) {
+      run(QV_CLOSE_WINDOW, {"Quorvane"}, 30s);
+      exitCode = process_->wait(3s);
+    }
+    return exitCode;
+  }
+
+ private:
+  QTemporaryDir home_;
+  std::unique_ptr<test::Spawned> process_;
+  std::optional<std::string> window_;
+};
+
+// Where frame pixel (x, y) of a frame of `frameSize` lands in a shot of the
+// window: the preview fills the window and fits the frame inside it.
+Rgb shownPixel(const QImage& shot, QSize frameSize, double x, double y) {
+  const QRect target = LivePreviewWidget::fittedRect(frameSize, shot.rect());
+  const double scale = double(target.width()) / frameSize.width();
+  const QRgb p = shot.pixel(std::clamp(int(target.x() + x * scale), 0, shot.width() - 1),
+                            std::clamp(int(target.y() + y * scale), 0, shot.height() - 1));
+  return {qRed(p), qGreen(p), qBlue(p)};
+}
+
+QSize defaultFrameSize() {
+  const Size size = StudioSettings().outputSize();
+  return QSize(int(size.width), int(size.height));
+}
+
+TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()});
+  const std::vector<Spot> spots = expectedSpots(StudioSettings());
+  const QSize frameSize = defaultFrameSize();
+  std::string last = "the window was never seen";
+  QImage shown;
+  QDeadlineTimer deadline(120s);
+  while (shown.isNull() && !deadline.hasExpired() && !app.ended()) {
+    QThread::msleep(300);
+    const QImage shot = app.shot();
+    if (shot.isNull()) continue;
+    last = mismatches(spots, [&](double x, double y) { return shownPixel(shot, frameSize, x, y); });
+    if (last.empty()) shown = shot;
+  }
+  ASSERT_FALSE(shown.isNull()) << last;
+  EXPECT_EQ(shown.size(), QSize(1384, 844));
+  // Above and below the fitted frame the preview is black.
+  const QRect target = LivePreviewWidget::fittedRect(frameSize, shown.rect());
+  ASSERT_GT(target.top(), 2);
+  const QRgb bar = shown.pixel(target.center().x(), target.top() / 2);
+  EXPECT_TRUE((Rgb{qRed(bar), qGreen(bar), qBlue(bar)}.near({0, 0, 0}, 8)));
+
+  // Closing the window ends the application cleanly with its engine running.
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShowsItsProgram) {
+  // No clip camera, and a sound server that isn't there.
+  StudioApp app({"PULSE_SERVER=unix:/nonexistent/quorvane-test-socket"});
+  const QSize frameSize = defaultFrameSize();
+  bool said = false;
+  std::vector<std::string> lines;
+  QDeadlineTimer deadline(60s);
+  while (!said && !deadline.hasExpired()) {
+    const auto line = app.readLine(1s);
+    if (!line) continue;
+    lines.push_back(*line);
+    said = line->rfind("quorvane: ", 0) == 0 && line->size() > 12;
+  }
+  EXPECT_TRUE(said) << "no error sentence among " << lines.size() << " lines";
+
+  // The program is still composed (the backdrop at least) and shown.
+  bool showsProgram = false;
+  Rgb centre;
+  while (!showsProgram && !deadline.hasExpired() && !app.ended()) {
+    QThread::msleep(300);
+    const QImage shot = app.shot();
+    if (shot.isNull()) continue;
+    centre = shownPixel(shot, frameSize, frameSize.width() / 2.0, frameSize.height() / 2.0);
+    showsProgram = !centre.near({0, 0, 0}, 15);
+  }
+  EXPECT_TRUE(showsProgram) << "the window's centre stayed " << centre;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+}  // namespace
+}  // namespace qv
