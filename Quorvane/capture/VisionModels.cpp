@@ -11,8 +11,6 @@
 
 namespace qv {
 
-namespace {
-
 // How each cutout quality segments. The camera source runs `fast` and `balanced`
 // on every frame on its capture queue and `best` on its mask queue whenever the
 // previous one has finished; all three use the landscape model for frames at least
@@ -28,6 +26,8 @@ MaskDetail maskDetail(CutoutQuality quality) {
   }
   return MaskDetail{};
 }
+
+namespace {
 
 // Two segmenters: one for the live path (fast, balanced) and one for the accurate
 // path (best), so each queue has its own runtimes. The models are read, imported

@@ -47,7 +47,11 @@ const cv::Mat& SelfieSegmenter::probabilities(const cv::Mat& frame) {
 PixelBuffer SelfieSegmenter::segment(const PixelBuffer& frame, const MaskDetail& detail) {
   if (frame.isNull() || frame.format() != PixelFormat::bgra32Premultiplied) return {};
   const cv::Mat view = matView(frame);
-  const cv::Mat* mask = &probabilities(view);
+  return maskFrom(view, probabilities(view), detail);
+}
+
+PixelBuffer SelfieSegmenter::maskFrom(const cv::Mat& view, const cv::Mat& probabilities, const MaskDetail& detail) {
+  const cv::Mat* mask = &probabilities;
   if (detail.longSide > 0) {
     const double scale = std::min(1.0, static_cast<double>(detail.longSide) / std::max(view.cols, view.rows));
     const cv::Size size(std::max(1, static_cast<int>(std::lround(view.cols * scale))),
@@ -55,7 +59,7 @@ PixelBuffer SelfieSegmenter::segment(const PixelBuffer& frame, const MaskDetail&
     cv::resize(view, small_, size, 0, 0, cv::INTER_AREA);
     cv::cvtColor(small_, grey_, cv::COLOR_BGRA2GRAY);
     grey_.convertTo(guide_, CV_32F, 1.0 / 255.0);
-    cv::resize(*mask, upscaled_, size, 0, 0, cv::INTER_LINEAR);
+    cv::resize(probabilities, upscaled_, size, 0, 0, cv::INTER_LINEAR);
     filter_.apply(guide_, upscaled_, std::max(1, detail.radius), detail.eps, refined_);
     mask = &refined_;
   }

@@ -49,6 +49,10 @@ class SelfieSegmenter {
   // or a failed run.
   PixelBuffer segment(const PixelBuffer& frame, const MaskDetail& detail);
 
+  // The mask from `probabilities` (the network's answer for `frame`, a BGRA view):
+  // as they are, or enlarged and refined against the frame as `detail` asks.
+  PixelBuffer maskFrom(const cv::Mat& frame, const cv::Mat& probabilities, const MaskDetail& detail);
+
  private:
   ImportedNet& netFor(const cv::Size& frame);
 
