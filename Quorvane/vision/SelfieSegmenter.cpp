@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "imaging/Imaging.h"
-#include "vision/GuidedFilter.h"
 #include "vision/ModelFiles.h"
 
 namespace qv {
@@ -51,24 +50,28 @@ PixelBuffer SelfieSegmenter::segment(const PixelBuffer& frame, const MaskDetail&
 }
 
 PixelBuffer SelfieSegmenter::maskFrom(const cv::Mat& view, const cv::Mat& probabilities, const MaskDetail& detail) {
-  const cv::Mat* mask = &probabilities;
-  if (detail.longSide > 0) {
+  const bool refine = detail.longSide > 0;
+  cv::Size size = probabilities.size();
+  if (refine) {
     const double scale = std::min(1.0, static_cast<double>(detail.longSide) / std::max(view.cols, view.rows));
-    const cv::Size size(std::max(1, static_cast<int>(std::lround(view.cols * scale))),
-                        std::max(1, static_cast<int>(std::lround(view.rows * scale))));
-    cv::resize(view, small_, size, 0, 0, cv::INTER_AREA);
-    cv::cvtColor(small_, grey_, cv::COLOR_BGRA2GRAY);
-    grey_.convertTo(guide_, CV_32F, 1.0 / 255.0);
-    cv::resize(probabilities, upscaled_, size, 0, 0, cv::INTER_LINEAR);
-    filter_.apply(guide_, upscaled_, std::max(1, detail.radius), detail.eps, refined_);
-    mask = &refined_;
+    size = cv::Size(std::max(1, static_cast<int>(std::lround(view.cols * scale))),
+                    std::max(1, static_cast<int>(std::lround(view.rows * scale))));
   }
-  if (!masks_ || masks_->width() != mask->cols || masks_->height() != mask->rows)
-    masks_ = std::make_unique<PixelBufferPool>(mask->cols, mask->rows, PixelFormat::oneComponent8, 3);
+  if (!masks_ || masks_->width() != size.width || masks_->height() != size.height)
+    masks_ = std::make_unique<PixelBufferPool>(size.width, size.height, PixelFormat::oneComponent8, 3);
   auto out = masks_->makeBuffer();
   if (!out) return {};
   cv::Mat target = matView(*out);
-  mask->convertTo(target, CV_8U, 255.0);
+  if (!refine) {
+    probabilities.convertTo(target, CV_8U, 255.0);
+    return *out;
+  }
+  // The frame's colour is the guide: the person's hair and a wall behind it are
+  // often equally bright but rarely the same hue.
+  cv::resize(view, small_, size, 0, 0, cv::INTER_AREA);
+  cv::resize(probabilities, upscaled_, size, 0, 0, cv::INTER_LINEAR);
+  upscaled_.convertTo(coarse_, CV_8U, 255.0);
+  if (!filter_.apply(small_, coarse_, std::max(1, detail.radius), detail.eps, GuidedRamp{}, target)) return {};
   return *out;
 }
 
