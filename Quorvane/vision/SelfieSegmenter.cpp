@@ -49,6 +49,20 @@ PixelBuffer SelfieSegmenter::segment(const PixelBuffer& frame, const MaskDetail&
   return maskFrom(view, probabilities(view), detail);
 }
 
+// OpenCV's area reduction is quick for exact halves and many times slower for
+// larger factors, so the frame is halved while it stays at least `size`.
+const cv::Mat& SelfieSegmenter::halvedTowards(const cv::Mat& frame, const cv::Size& size) {
+  const cv::Mat* from = &frame;
+  for (int i = 0; from->cols % 2 == 0 && from->rows % 2 == 0 && from->cols >= 2 * size.width &&
+                  from->rows >= 2 * size.height;
+       ++i) {
+    cv::Mat& to = halves_[i % 2];
+    cv::resize(*from, to, cv::Size(from->cols / 2, from->rows / 2), 0, 0, cv::INTER_AREA);
+    from = &to;
+  }
+  return *from;
+}
+
 PixelBuffer SelfieSegmenter::maskFrom(const cv::Mat& view, const cv::Mat& probabilities, const MaskDetail& detail) {
   const bool refine = detail.longSide > 0;
   cv::Size size = probabilities.size();
@@ -68,7 +82,7 @@ PixelBuffer SelfieSegmenter::maskFrom(const cv::Mat& view, const cv::Mat& probab
   }
   // The frame's colour is the guide: the person's hair and a wall behind it are
   // often equally bright but rarely the same hue.
-  cv::resize(view, small_, size, 0, 0, cv::INTER_AREA);
+  cv::resize(halvedTowards(view, size), small_, size, 0, 0, cv::INTER_AREA);
   cv::resize(probabilities, upscaled_, size, 0, 0, cv::INTER_LINEAR);
   upscaled_.convertTo(coarse_, CV_8U, 255.0);
   if (!filter_.apply(small_, coarse_, std::max(1, detail.radius), detail.eps, GuidedRamp{}, target)) return {};

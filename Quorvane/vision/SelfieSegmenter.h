@@ -56,6 +56,8 @@ class SelfieSegmenter {
 
  private:
   ImportedNet& netFor(const cv::Size& frame);
+  // `frame` halved as often as it stays at least `size` on both axes (or itself).
+  const cv::Mat& halvedTowards(const cv::Mat& frame, const cv::Size& size);
 
   ImportedNet landscape_;
   ImportedNet general_;
@@ -63,6 +65,7 @@ class SelfieSegmenter {
   ColourGuidedFilter filter_;
   TensorResampler resampler_;
   cv::Mat small_, probabilities_, upscaled_, coarse_;
+  cv::Mat halves_[2];
   std::unique_ptr<PixelBufferPool> masks_;
 };
 

@@ -20,18 +20,18 @@ namespace qv::test {
 namespace {
 
 struct HairFrame {
-  cv::Mat frame;  // BGRA, 1280x720
+  cv::Mat frame;  // BGRA
   cv::Mat truth;  // 255 = person, same size
 };
 
 // Rust-coloured hair below a blue-grey wall of the same luma; the hairline waves.
-HairFrame hairFrame() {
-  const int w = 1280, h = 720;
+HairFrame hairFrame(int w, int h) {
+  const double k = h / 720.0;
   HairFrame f;
   f.truth = cv::Mat::zeros(h, w, CV_8U);
   std::vector<cv::Point> outline;
   for (int x = 0; x <= w; x += 2)
-    outline.emplace_back(x, int(std::lround(h * 0.45 + 40 * std::sin(x / 60.0) + 14 * std::sin(x / 17.0 + 1))));
+    outline.emplace_back(x, int(std::lround(h * 0.45 + k * (40 * std::sin(x / (60 * k)) + 14 * std::sin(x / (17 * k) + 1)))));
   outline.emplace_back(w, h);
   outline.emplace_back(0, h);
   cv::fillPoly(f.truth, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(255));
@@ -89,32 +89,35 @@ cv::Mat greyGuided(const cv::Mat& frame, const cv::Mat& coarse, const MaskDetail
 
 TEST(MaskRefinement, TheHairlineIsFoundByColourWhereBrightnessIsEqual) {
   auto segmenter = SelfieSegmenter::load(installedModelsFolder());
-  const HairFrame f = hairFrame();
-  // What the network gives: the truth on the landscape model's grid, soft.
-  cv::Mat probabilities;
-  cv::resize(f.truth, probabilities, cv::Size(256, 144), 0, 0, cv::INTER_AREA);
-  cv::GaussianBlur(probabilities, probabilities, cv::Size(0, 0), 1.0);
-  probabilities.convertTo(probabilities, CV_32F, 1.0 / 255);
-
   std::printf("  hairline band error (mean |mask - truth|, 0...1)\n");
-  std::printf("  %-9s %-9s %-12s %s\n", "quality", "enlarged", "grey guide", "colour guide");
-  for (const auto quality : {CutoutQuality::balanced, CutoutQuality::best}) {
-    SCOPED_TRACE(std::string(rawValue(quality)));
-    const MaskDetail detail = maskDetail(quality);
-    const PixelBuffer refined = segmenter->maskFrom(f.frame, probabilities, detail);
-    ASSERT_FALSE(refined.isNull());
-    ASSERT_EQ(refined.format(), PixelFormat::oneComponent8);
-    ASSERT_EQ(std::max(refined.width(), refined.height()), detail.longSide);
-    cv::Mat coarse;  // the network's mask only enlarged
-    cv::resize(probabilities, coarse, cv::Size(refined.width(), refined.height()), 0, 0, cv::INTER_LINEAR);
-    coarse.convertTo(coarse, CV_8U, 255);
-    const double coarseError = bandError(coarse, f.truth);
-    const double greyError = bandError(greyGuided(f.frame, coarse, detail), f.truth);
-    const double colourError = bandError(matView(refined), f.truth);
-    std::printf("  %-9s %-9.4f %-12.4f %.4f\n", std::string(rawValue(quality)).c_str(), coarseError, greyError,
-                colourError);
-    EXPECT_LT(colourError, coarseError);
-    EXPECT_LE(colourError, 0.5 * greyError);
+  std::printf("  %-10s %-9s %-9s %-12s %s\n", "frame", "quality", "enlarged", "grey guide", "colour guide");
+  // Frames the guide is reduced from by exact halves, by halves and then a third,
+  // and by a factor that no halving fits.
+  for (const cv::Size frameSize : {cv::Size(1280, 720), cv::Size(1920, 1080), cv::Size(1366, 768)}) {
+    const HairFrame f = hairFrame(frameSize.width, frameSize.height);
+    // What the network gives: the truth on the landscape model's grid, soft.
+    cv::Mat probabilities;
+    cv::resize(f.truth, probabilities, cv::Size(256, 144), 0, 0, cv::INTER_AREA);
+    cv::GaussianBlur(probabilities, probabilities, cv::Size(0, 0), 1.0);
+    probabilities.convertTo(probabilities, CV_32F, 1.0 / 255);
+    for (const auto quality : {CutoutQuality::balanced, CutoutQuality::best}) {
+      SCOPED_TRACE(testing::Message() << frameSize << " " << rawValue(quality));
+      const MaskDetail detail = maskDetail(quality);
+      const PixelBuffer refined = segmenter->maskFrom(f.frame, probabilities, detail);
+      ASSERT_FALSE(refined.isNull());
+      ASSERT_EQ(refined.format(), PixelFormat::oneComponent8);
+      ASSERT_EQ(std::max(refined.width(), refined.height()), detail.longSide);
+      cv::Mat coarse;  // the network's mask only enlarged
+      cv::resize(probabilities, coarse, cv::Size(refined.width(), refined.height()), 0, 0, cv::INTER_LINEAR);
+      coarse.convertTo(coarse, CV_8U, 255);
+      const double coarseError = bandError(coarse, f.truth);
+      const double greyError = bandError(greyGuided(f.frame, coarse, detail), f.truth);
+      const double colourError = bandError(matView(refined), f.truth);
+      std::printf("  %4dx%-5d %-9s %-9.4f %-12.4f %.4f\n", frameSize.width, frameSize.height,
+                  std::string(rawValue(quality)).c_str(), coarseError, greyError, colourError);
+      EXPECT_LT(colourError, coarseError);
+      EXPECT_LE(colourError, 0.5 * greyError);
+    }
   }
 }
 
