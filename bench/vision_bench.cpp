@@ -20,6 +20,7 @@
 #include "capture/VisionModels.h"
 #include "imaging/Imaging.h"
 #include "vision/ModelFiles.h"
+#include "vision/SelfieSegmenter.h"
 #include "vision/TensorResampler.h"
 
 namespace {
@@ -156,6 +157,27 @@ void BM_Segmentation(benchmark::State& state) {
 BENCHMARK(BM_Segmentation)
     ->ArgName("quality_fast0_balanced1_best2")
     ->Arg(0)->Arg(1)->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The work after the network alone: the person probabilities of the 720p frame
+// enlarged and refined against the frame as the quality asks.
+void BM_MaskRefinement(benchmark::State& state) {
+  std::unique_ptr<qv::SelfieSegmenter> segmenter;
+  try {
+    segmenter = qv::SelfieSegmenter::load(qv::modelsFolder());
+  } catch (const qv::ModelError& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  const auto detail = qv::maskDetail(static_cast<qv::CutoutQuality>(state.range(0)));
+  const qv::PixelBuffer frame = cameraFrame();
+  const cv::Mat view = qv::matView(frame);
+  const cv::Mat probabilities = segmenter->probabilities(view).clone();
+  timeFrames(state, [&] { benchmark::DoNotOptimize(segmenter->maskFrom(view, probabilities, detail)); });
+}
+BENCHMARK(BM_MaskRefinement)
+    ->ArgName("quality_balanced1_best2")
+    ->Arg(1)->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FaceDetection(benchmark::State& state) {

@@ -11,14 +11,12 @@
 
 namespace qv {
 
-namespace {
-
 // How each cutout quality segments. The camera source runs `fast` and `balanced`
 // on every frame on its capture queue and `best` on its mask queue whenever the
 // previous one has finished; all three use the landscape model for frames at least
 // 1.5 times wider than tall and the general model for the others.
 //   fast:     the model's own grid (256x144 or 256x256), no refinement
-//   balanced: upscaled to 320 px on the long side, guided filter radius 4
+//   balanced: upscaled to 320 px on the long side, guided by the frame's colour, radius 4
 //   best:     upscaled to 640 px on the long side, guided filter radius 8, crisper edges
 MaskDetail maskDetail(CutoutQuality quality) {
   switch (quality) {
@@ -28,6 +26,8 @@ MaskDetail maskDetail(CutoutQuality quality) {
   }
   return MaskDetail{};
 }
+
+namespace {
 
 // Two segmenters: one for the live path (fast, balanced) and one for the accurate
 // path (best), so each queue has its own runtimes. The models are read, imported

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+struct MaskDetail;  // vision/SelfieSegmenter.h
+
 // Cuts the person out of a camera frame. Called on one queue at a time; an
 // implementation need not be thread-safe.
 class PersonSegmenter {
@@ -35,6 +37,9 @@ class FaceDetector {
   // centre.
   virtual std::optional<Rect> detect(const PixelBuffer& frame) = 0;
 };
+
+// How much refinement the mask of each cut-out quality gets.
+MaskDetail maskDetail(CutoutQuality quality);
 
 // The installed models; null when they aren't available (segmentation and face
 // tracking are then off).

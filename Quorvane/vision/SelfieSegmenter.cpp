@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "imaging/Imaging.h"
-#include "vision/GuidedFilter.h"
 #include "vision/ModelFiles.h"
 
 namespace qv {
@@ -47,24 +46,46 @@ const cv::Mat& SelfieSegmenter::probabilities(const cv::Mat& frame) {
 PixelBuffer SelfieSegmenter::segment(const PixelBuffer& frame, const MaskDetail& detail) {
   if (frame.isNull() || frame.format() != PixelFormat::bgra32Premultiplied) return {};
   const cv::Mat view = matView(frame);
-  const cv::Mat* mask = &probabilities(view);
-  if (detail.longSide > 0) {
-    const double scale = std::min(1.0, static_cast<double>(detail.longSide) / std::max(view.cols, view.rows));
-    const cv::Size size(std::max(1, static_cast<int>(std::lround(view.cols * scale))),
-                        std::max(1, static_cast<int>(std::lround(view.rows * scale))));
-    cv::resize(view, small_, size, 0, 0, cv::INTER_AREA);
-    cv::cvtColor(small_, grey_, cv::COLOR_BGRA2GRAY);
-    grey_.convertTo(guide_, CV_32F, 1.0 / 255.0);
-    cv::resize(*mask, upscaled_, size, 0, 0, cv::INTER_LINEAR);
-    filter_.apply(guide_, upscaled_, std::max(1, detail.radius), detail.eps, refined_);
-    mask = &refined_;
+  return maskFrom(view, probabilities(view), detail);
+}
+
+// OpenCV's area reduction is quick for exact halves and many times slower for
+// larger factors, so the frame is halved while it stays at least `size`.
+const cv::Mat& SelfieSegmenter::halvedTowards(const cv::Mat& frame, const cv::Size& size) {
+  const cv::Mat* from = &frame;
+  for (int i = 0; from->cols % 2 == 0 && from->rows % 2 == 0 && from->cols >= 2 * size.width &&
+                  from->rows >= 2 * size.height;
+       ++i) {
+    cv::Mat& to = halves_[i % 2];
+    cv::resize(*from, to, cv::Size(from->cols / 2, from->rows / 2), 0, 0, cv::INTER_AREA);
+    from = &to;
   }
-  if (!masks_ || masks_->width() != mask->cols || masks_->height() != mask->rows)
-    masks_ = std::make_unique<PixelBufferPool>(mask->cols, mask->rows, PixelFormat::oneComponent8, 3);
+  return *from;
+}
+
+PixelBuffer SelfieSegmenter::maskFrom(const cv::Mat& view, const cv::Mat& probabilities, const MaskDetail& detail) {
+  const bool refine = detail.longSide > 0;
+  cv::Size size = probabilities.size();
+  if (refine) {
+    const double scale = std::min(1.0, static_cast<double>(detail.longSide) / std::max(view.cols, view.rows));
+    size = cv::Size(std::max(1, static_cast<int>(std::lround(view.cols * scale))),
+                    std::max(1, static_cast<int>(std::lround(view.rows * scale))));
+  }
+  if (!masks_ || masks_->width() != size.width || masks_->height() != size.height)
+    masks_ = std::make_unique<PixelBufferPool>(size.width, size.height, PixelFormat::oneComponent8, 3);
   auto out = masks_->makeBuffer();
   if (!out) return {};
   cv::Mat target = matView(*out);
-  mask->convertTo(target, CV_8U, 255.0);
+  if (!refine) {
+    probabilities.convertTo(target, CV_8U, 255.0);
+    return *out;
+  }
+  // The frame's colour is the guide: the person's hair and a wall behind it are
+  // often equally bright but rarely the same hue.
+  cv::resize(halvedTowards(view, size), small_, size, 0, 0, cv::INTER_AREA);
+  cv::resize(probabilities, upscaled_, size, 0, 0, cv::INTER_LINEAR);
+  upscaled_.convertTo(coarse_, CV_8U, 255.0);
+  if (!filter_.apply(small_, coarse_, std::max(1, detail.radius), detail.eps, GuidedRamp{}, target)) return {};
   return *out;
 }
 

@@ -3,7 +3,7 @@
 // the landscape model (256x144) for wide frames and the general model (256x256) for
 // near-square ones. The frame is squeezed to the model's input, the network gives a
 // person probability per cell, and the mask is then either taken as it is or
-// upscaled and refined against the frame's edges with a guided filter.
+// upscaled and refined against the frame's colour edges with a guided filter.
 //
 // One instance per thread: its networks are not thread-safe. twin() makes another
 // over the same loaded models, for another thread.
@@ -12,9 +12,9 @@
 #include <memory>
 #include <opencv2/core.hpp>
 
+#include "imaging/ColourGuidedFilter.h"
 #include "imaging/PixelBuffer.h"
 #include "imaging/PixelBufferPool.h"
-#include "vision/GuidedFilter.h"
 #include "vision/ImportedNet.h"
 #include "vision/TensorResampler.h"
 
@@ -49,15 +49,23 @@ class SelfieSegmenter {
   // or a failed run.
   PixelBuffer segment(const PixelBuffer& frame, const MaskDetail& detail);
 
+  // The mask from `probabilities` (the network's answer for `frame`, a BGRA view):
+  // as they are, or enlarged and refined against the frame as `detail` asks; null
+  // when the frame isn't BGRA.
+  PixelBuffer maskFrom(const cv::Mat& frame, const cv::Mat& probabilities, const MaskDetail& detail);
+
  private:
   ImportedNet& netFor(const cv::Size& frame);
+  // `frame` halved as often as it stays at least `size` on both axes (or itself).
+  const cv::Mat& halvedTowards(const cv::Mat& frame, const cv::Size& size);
 
   ImportedNet landscape_;
   ImportedNet general_;
-  // Working pictures kept between frames (see GuidedFilter on why).
-  GuidedFilter filter_;
+  // Working pictures kept between frames (see ColourGuidedFilter on why).
+  ColourGuidedFilter filter_;
   TensorResampler resampler_;
-  cv::Mat small_, grey_, guide_, probabilities_, upscaled_, refined_;
+  cv::Mat small_, probabilities_, upscaled_, coarse_;
+  cv::Mat halves_[2];
   std::unique_ptr<PixelBufferPool> masks_;
 };
 

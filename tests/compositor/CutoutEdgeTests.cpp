@@ -368,8 +368,9 @@ TEST(CutoutEdge, APortraitOverADarkBackdropHasNoWallFringe) {
   };
   std::printf("  wall fringe on the 1080p stage (px along the normal)\n");
   for (const Probe& probe : outlineProbes()) EXPECT_LE(measure(probe), 1) << probe.where;
-  // Narrower than the grey guide left it (2 to 6 px there), but not yet down to
-  // one pixel everywhere: shown for review, not held to the bar.
+  // Narrower than the grey guides left it (2 to 6 px there), but the outer tail
+  // of the soft edge, about two picture pixels wide, still lets up to 2 px of the
+  // wall through in places: shown for review, not held to the bar.
   std::printf("  the hollow under the hair (measured, not held to 1 px)\n");
   for (const Probe& probe : jawCornerProbes()) measure(probe);
 }
