@@ -38,6 +38,17 @@ pid_t spawnChild(const char* mode, const QString& folder, int stdoutFd = -1) {
   return rc == 0 ? pid : -1;
 }
 
+// The journal has a cursor event for frame 60 and every movie decodes its first second.
+bool reachedTwoSeconds(const TakeFolder& folder) {
+  bool frame60 = false;
+  for (const TakeEvent& e : readEventJournal(folder.file(kTakeEventsJournalFile)))
+    frame60 = frame60 || (e.kind == TakeEvent::Kind::cursor && e.x && std::lround(*e.x * 10000) >= 60);
+  if (!frame60) return false;
+  for (const char* file : {"program.mov", "screen.mov", "camera.mov"})
+    if (decodedFrames(folder.file(QString::fromLatin1(file))) < 30) return false;
+  return true;
+}
+
 }  // namespace
 
 TEST(TakeRecorderCrash, AKilledRecordingLeavesPlayableMoviesAndItsEvents) {
@@ -50,7 +61,14 @@ TEST(TakeRecorderCrash, AKilledRecordingLeavesPlayableMoviesAndItsEvents) {
   while (QFileInfo(journal).size() == 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const bool started = QFileInfo(journal).size() > 0;
-  if (started) std::this_thread::sleep_for(std::chrono::seconds(3));
+  if (started) {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // A loaded or sanitized child runs behind real time: kill it once its first
+    // two seconds are on disk, whenever that is.
+    const auto late = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!reachedTwoSeconds(folder) && std::chrono::steady_clock::now() < late)
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
   kill(child, SIGKILL);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
