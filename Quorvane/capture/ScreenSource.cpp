@@ -30,12 +30,12 @@ std::optional<AppError> ScreenSource::start(const CaptureTarget& target, int fps
   auto prepared = prepare(target, screens);
   if (auto* error = std::get_if<AppError>(&prepared)) return *error;
   Running& running = std::get<Running>(prepared);
-  if (audio) {
-    if (auto error = startAudio()) return error;
-  }
+  std::optional<AppError> audioFailure;
+  if (audio) audioFailure = startAudio();
   const CapturePlan& plan = running.plan;
   {
     std::lock_guard lock(frameLock_);
+    systemAudioFailure_ = audioFailure;
     contentFrame_ = plan.contentFrame;
     trackedWindowID_ = plan.trackedWindowID;
     isDeviceCapture_ = false;
@@ -214,6 +214,11 @@ Rect ScreenSource::contentFrame() const {
 bool ScreenSource::isDeviceCapture() const {
   std::lock_guard lock(frameLock_);
   return isDeviceCapture_;
+}
+
+std::optional<AppError> ScreenSource::systemAudioFailure() const {
+  std::lock_guard lock(frameLock_);
+  return systemAudioFailure_;
 }
 
 }  // namespace qv

@@ -71,7 +71,8 @@ class ScreenSource {
   // Stops any running capture, then captures `target`; with `audio`, also what
   // the desktop plays. `screens` are the toolkit's screens, described on the
   // main thread (screenDescriptions()). Returns once frames are being read, or
-  // with the reason nothing runs.
+  // with the reason nothing runs. Sound that can't be had (no sound server)
+  // doesn't stop the picture: the start succeeds and `systemAudioFailure` says why.
   std::optional<AppError> start(const CaptureTarget& target, int fps, bool audio,
                                 const std::vector<ScreenDescription>& screens);
   // Stops whatever runs; once it returns no callback of that capture runs any more
@@ -85,6 +86,8 @@ class ScreenSource {
   // Whether a capture thread is running now.
   bool isCapturing() const;
   Drops drops() const;
+  // Why the last start runs without the desktop's sound it was asked for.
+  std::optional<AppError> systemAudioFailure() const;
 
   // Cabled phones and tablets can't be captured here: always empty.
   static std::vector<MediaDeviceInfo> discoverDevices() { return {}; }
@@ -115,6 +118,7 @@ class ScreenSource {
   int outputWidth_ = 0;
   int outputHeight_ = 0;
   std::vector<ScreenDescription> screensAtStart_;
+  std::optional<AppError> systemAudioFailure_;
 
   // Held by start and stop while they change what runs; never by a callback's
   // queue while it waits for that queue.

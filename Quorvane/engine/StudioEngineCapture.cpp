@@ -95,6 +95,8 @@ void StudioEngine::runCaptureStart() {
                                           settings_.captureSystemAudio, screenDescriptions());
   if (!error) {
     if (assign(sourcesRunning_, true)) emit changed();
+    if (const auto sound = screenSource_->systemAudioFailure())
+      setErrorMessage(localized(QStringLiteral("Couldn't capture system audio: ")) + sound->description);
     return;
   }
   captureStartFailed(*error);

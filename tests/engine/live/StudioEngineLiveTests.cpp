@@ -71,6 +71,24 @@ TEST_F(EngineLiveTest, AFailedCaptureRestartLeavesNoScreenRunning) {
   }
 }
 
+TEST_F(EngineLiveTest, WithoutASoundServerTheScreenIsStillCaptured) {
+  const QByteArray saved = qgetenv("PULSE_SERVER");
+  qputenv("PULSE_SERVER", "unix:/nonexistent/quorvane-test/native");
+  StudioEngine engine(dependencies());
+  StudioSettings s = engine.settings();
+  s.captureSystemAudio = true;
+  engine.setSettings(s);
+  const int before = engine.captureStarts();
+  engine.startCapture();
+  const bool started = waitFor([&] { return engine.captureStarts() > before; });
+  qputenv("PULSE_SERVER", saved);
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(engine.sourcesRunning());
+  ASSERT_TRUE(engine.errorMessage().has_value());
+  EXPECT_TRUE(engine.errorMessage()->startsWith(QStringLiteral("Couldn't capture system audio: ")))
+      << engine.errorMessage()->toStdString();
+}
+
 TEST_F(EngineLiveTest, AClosedCapturedWindowStopsCaptureAndSaysSo) {
   auto windows = std::make_unique<Spawned>(
       QV_COLOUR_WINDOWS, std::vector<std::string>{"Notes:400x300+100+100:FF0000:00FF00:tick"});
