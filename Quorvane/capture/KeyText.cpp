@@ -72,7 +72,47 @@ std::unique_ptr<X11Keymap> X11Keymap::open(xcb_connection_t* connection) {
   return std::unique_ptr<X11Keymap>(new X11Keymap(context, keymap));
 }
 
+namespace {
+// X core modifier bits by the keymap's real modifier names.
+constexpr std::array<std::pair<const char*, uint16_t>, 5> coreModifiers{{
+    {XKB_MOD_NAME_SHIFT, XModifier::shift},
+    {XKB_MOD_NAME_CAPS, XModifier::lock},
+    {XKB_MOD_NAME_CTRL, XModifier::control},
+    {XKB_MOD_NAME_ALT, XModifier::alt},
+    {XKB_MOD_NAME_LOGO, XModifier::super},
+}};
+}  // namespace
+
+X11Keymap::X11Keymap(xkb_context* context, xkb_keymap* keymap)
+    : context_(context), keymap_(keymap), tracked_(xkb_state_new(keymap)) {}
+
+uint16_t X11Keymap::coreState() const {
+  uint16_t state = 0;
+  if (!tracked_) return state;
+  for (const auto& [name, bit] : coreModifiers)
+    if (xkb_state_mod_name_is_active(tracked_, name, XKB_STATE_MODS_EFFECTIVE) > 0) state |= bit;
+  return state;
+}
+
+uint16_t X11Keymap::track(uint8_t keycode, bool down) {
+  const uint16_t before = coreState();
+  if (tracked_) xkb_state_update_key(tracked_, keycode, down ? XKB_KEY_DOWN : XKB_KEY_UP);
+  return before;
+}
+
+void X11Keymap::seed(uint16_t state) {
+  if (!tracked_) return;
+  xkb_mod_mask_t depressed = 0, locked = 0;
+  for (const auto& [name, bit] : coreModifiers) {
+    const xkb_mod_index_t index = xkb_keymap_mod_get_index(keymap_, name);
+    if (index == XKB_MOD_INVALID || !(state & bit)) continue;
+    (bit == XModifier::lock ? locked : depressed) |= 1u << index;
+  }
+  xkb_state_update_mask(tracked_, depressed, 0, locked, 0, 0, 0);
+}
+
 X11Keymap::~X11Keymap() {
+  if (tracked_) xkb_state_unref(tracked_);
   xkb_keymap_unref(keymap_);
   xkb_context_unref(context_);
 }

@@ -15,6 +15,7 @@
 
 struct xkb_context;
 struct xkb_keymap;
+struct xkb_state;
 
 namespace qv {
 
@@ -53,10 +54,19 @@ class X11Keymap {
 
   KeyDown keyDown(uint8_t keycode, uint16_t state) const;
 
+  // Follows the keyboard key by key, so each press is read with the modifiers
+  // held at that moment. Returns the core modifier state (X bits) before the
+  // event. seed() sets the held modifiers from a core state.
+  uint16_t track(uint8_t keycode, bool down);
+  void seed(uint16_t state);
+
  private:
-  X11Keymap(xkb_context* context, xkb_keymap* keymap) : context_(context), keymap_(keymap) {}
+  X11Keymap(xkb_context* context, xkb_keymap* keymap);
+  uint16_t coreState() const;
+
   xkb_context* context_;
   xkb_keymap* keymap_;
+  struct xkb_state* tracked_;
 };
 
 }  // namespace qv
