@@ -15,7 +15,7 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
-using test::waitFor;
+using test::pollUntil;
 using test::xdotool;
 
 constexpr uint16_t superShift = XModifier::super | XModifier::shift;
@@ -79,16 +79,16 @@ class HotkeyGrab : public ::testing::Test {
 TEST_F(HotkeyGrab, AChordFiresOncePerPressAlsoWithNumLockOn) {
   ASSERT_TRUE(grabber.grab(7, {'1', superShift}));
   ASSERT_TRUE(xdotool({"key", "super+shift+1"}));
-  ASSERT_TRUE(waitFor([&] { return presses.of(7) >= 1; }));
+  ASSERT_TRUE(pollUntil([&] { return presses.of(7) >= 1; }));
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(presses.of(7), 1);
 
   ASSERT_TRUE(xdotool({"key", "Num_Lock"}));
   OtherClient probe;
-  ASSERT_TRUE(waitFor([&] { return (probe.modifierState() & grabber.numLockMask()) != 0; }))
+  ASSERT_TRUE(pollUntil([&] { return (probe.modifierState() & grabber.numLockMask()) != 0; }))
       << "Num Lock did not light up";
   ASSERT_TRUE(xdotool({"key", "super+shift+1"}));
-  ASSERT_TRUE(waitFor([&] { return presses.of(7) >= 2; })) << "the Num Lock variant was not grabbed";
+  ASSERT_TRUE(pollUntil([&] { return presses.of(7) >= 2; })) << "the Num Lock variant was not grabbed";
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(presses.of(7), 2);
 }
@@ -97,7 +97,7 @@ TEST_F(HotkeyGrab, OtherModifiersOrKeysDoNotFireTheChord) {
   ASSERT_TRUE(grabber.grab(1, {'1', superShift}));
   ASSERT_TRUE(grabber.grab(2, {'2', superShift}));
   ASSERT_TRUE(xdotool({"key", "super+1", "shift+1", "super+shift+2"}));
-  ASSERT_TRUE(waitFor([&] { return presses.of(2) == 1; }));
+  ASSERT_TRUE(pollUntil([&] { return presses.of(2) == 1; }));
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(presses.of(1), 0);
   EXPECT_EQ(presses.of(2), 1);
@@ -113,7 +113,7 @@ TEST_F(HotkeyGrab, AChordHeldByAnotherClientIsRefusedAndTheOthersWork) {
 
   for (int digit = 1; digit <= 9; ++digit)
     ASSERT_TRUE(xdotool({"key", "super+shift+" + std::to_string(digit)}));
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(pollUntil([&] {
     for (int digit = 1; digit <= 9; ++digit)
       if (digit != 2 && presses.of(uint32_t(digit)) < 1) return false;
     return true;
@@ -142,7 +142,7 @@ TEST_F(HotkeyGrab, UngrabReleasesTheChordAndItsVariants) {
   OtherClient other;
   EXPECT_FALSE(other.grab(digitKeycode(4), superShift | grabber.numLockMask()));
   grabber.ungrab(4);
-  EXPECT_TRUE(waitFor([&] { return other.grab(digitKeycode(4), superShift); }, 5s));
+  EXPECT_TRUE(pollUntil([&] { return other.grab(digitKeycode(4), superShift); }, 5s));
   EXPECT_TRUE(other.grab(digitKeycode(4), superShift | grabber.numLockMask()));
   EXPECT_TRUE(other.grab(digitKeycode(4), superShift | XModifier::lock));
   ASSERT_TRUE(xdotool({"key", "super+shift+4"}));
@@ -154,15 +154,15 @@ TEST_F(HotkeyGrab, ReGrabbingAnIdMovesItToTheNewChord) {
   ASSERT_TRUE(grabber.grab(5, {'5', superShift}));
   ASSERT_TRUE(grabber.grab(5, {'5', XModifier::super | XModifier::alt}));
   OtherClient other;
-  EXPECT_TRUE(waitFor([&] { return other.grab(digitKeycode(5), superShift); }, 5s)) << "old chord still held";
+  EXPECT_TRUE(pollUntil([&] { return other.grab(digitKeycode(5), superShift); }, 5s)) << "old chord still held";
   ASSERT_TRUE(xdotool({"key", "super+alt+5"}));
-  EXPECT_TRUE(waitFor([&] { return presses.of(5) == 1; }));
+  EXPECT_TRUE(pollUntil([&] { return presses.of(5) == 1; }));
 }
 
 TEST_F(HotkeyGrab, NoPressIsReportedAfterStop) {
   ASSERT_TRUE(grabber.grab(6, {'6', superShift}));
   ASSERT_TRUE(xdotool({"key", "super+shift+6"}));
-  ASSERT_TRUE(waitFor([&] { return presses.of(6) == 1; }));
+  ASSERT_TRUE(pollUntil([&] { return presses.of(6) == 1; }));
   grabber.stop();
   ASSERT_TRUE(xdotool({"key", "super+shift+6"}));
   std::this_thread::sleep_for(300ms);

@@ -13,7 +13,7 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
-using test::waitFor;
+using test::pollUntil;
 using test::xdotool;
 
 struct Seen {
@@ -50,7 +50,7 @@ class InputMonitor : public ::testing::Test {
 
 TEST_F(InputMonitor, LeftAndRightClicksWithThePointerPlaceAndNoWheel) {
   ASSERT_TRUE(xdotool({"mousemove", "123", "456", "click", "1", "click", "4", "mousemove", "700", "30", "click", "3"}));
-  ASSERT_TRUE(waitFor([&] { return seen.clickCount() >= 2; }));
+  ASSERT_TRUE(pollUntil([&] { return seen.clickCount() >= 2; }));
   std::this_thread::sleep_for(300ms);
   std::lock_guard g(seen.lock);
   EXPECT_EQ(seen.clicks, (std::vector<std::string>{"left 123,456", "right 700,30"}));
@@ -59,7 +59,7 @@ TEST_F(InputMonitor, LeftAndRightClicksWithThePointerPlaceAndNoWheel) {
 TEST_F(InputMonitor, KeyPressesComeWithTheirModifiersAndText) {
   ASSERT_TRUE(xdotool({"key", "a", "ctrl+c", "super+alt+space", "Escape"}));
   // Modifier keys themselves arrive too, without text.
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(pollUntil([&] {
     std::lock_guard g(seen.lock);
     return std::count(seen.keys.begin(), seen.keys.end(), std::optional<QString>(QStringLiteral("Esc"))) == 1;
   }));

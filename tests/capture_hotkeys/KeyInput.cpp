@@ -22,7 +22,7 @@ bool xdotool(const std::vector<std::string>& arguments) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return done();

@@ -14,6 +14,6 @@ namespace qv::test {
 bool xdotool(const std::vector<std::string>& arguments);
 
 // Polls `done` until it holds or `timeout` passes; returns its last value.
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 }  // namespace qv::test
