@@ -392,6 +392,8 @@ class StudioEngine : public QObject {
   void toggleVirtualCameraFromHotkey();
   std::optional<Point> contentPointOf(Point pointer);
   Point pointerLocation() const;
+  // Root-window pixels (top-left) in the desktop's y-up points.
+  Point desktopPoint(int x, int y) const;
   // Actions of later work, wired when they land: scenes, streaming, the
   // teleprompter, drawing, spotlight, zoom lock, the virtual camera's observer.
   void activateSceneHook(int index);

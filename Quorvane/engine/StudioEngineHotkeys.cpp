@@ -102,9 +102,10 @@ void StudioEngine::toggleVirtualCameraFromHotkey() {
 void StudioEngine::installEventMonitors() {
   if (inputMonitor_) return;
   auto monitor = std::make_unique<X11InputMonitor>();
-  // The pointer is read again on the main thread, where the handlers run.
-  monitor->onClick = [this](bool right, int, int) {
-    onMain([this, right] { handleGlobalClick(right, pointerLocation()); });
+  // The pointer as the monitor read it at the press: by the time the main
+  // thread runs the handler it may have moved on.
+  monitor->onClick = [this](bool right, int x, int y) {
+    onMain([this, right, x, y] { handleGlobalClick(right, desktopPoint(x, y)); });
   };
   monitor->onKey = [this](const KeyDown& key) { onMain([this, key] { handleGlobalKeyDown(key); }); };
   // Without an X display (a Wayland-only session) there is nothing to watch.
@@ -115,6 +116,14 @@ void StudioEngine::installEventMonitors() {
 Point StudioEngine::pointerLocation() const {
   const QPoint p = QCursor::pos();
   const Rect r = appKitRect(Rect{double(p.x()), double(p.y()), 0, 0}, screenDescriptions());
+  return {r.x, r.y};
+}
+
+Point StudioEngine::desktopPoint(int x, int y) const {
+  const std::vector<ScreenDescription> screens = screenDescriptions();
+  // Root-window pixels to the toolkit's points, then to the y-up space.
+  const double scale = screens.empty() || !(screens.front().scale > 0) ? 1.0 : screens.front().scale;
+  const Rect r = appKitRect(Rect{x / scale, y / scale, 0, 0}, screens);
   return {r.x, r.y};
 }
 
