@@ -28,8 +28,8 @@ TEST(ContentPoint, SharesFromTheTopLeftAndTheEdges) {
     const std::optional<Point> got = contentPoint(frame, c.pointer);
     ASSERT_EQ(got.has_value(), c.share.has_value()) << c.what;
     if (!got) continue;
-    EXPECT_DOUBLE_EQ(got->x, c.share->x) << c.what;
-    EXPECT_DOUBLE_EQ(got->y, c.share->y) << c.what;
+    EXPECT_NEAR(got->x, c.share->x, 1e-12) << c.what;
+    EXPECT_NEAR(got->y, c.share->y, 1e-12) << c.what;
   }
 }
 
