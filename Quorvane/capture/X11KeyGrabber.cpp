@@ -1,11 +1,17 @@
 #include "capture/X11KeyGrabber.h"
 
+// xkb.h names a field `explicit`, which C++ reserves.
+#define explicit xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 namespace qv {
 namespace {
@@ -52,6 +58,15 @@ X11KeyGrabber::X11KeyGrabber() {
   root_ = it.data->root;
   symbols_ = xcb_key_symbols_alloc(c);
   numLock_ = findNumLock(c, symbols_);
+  // Held keys repeat as presses without releases in between, so a held chord
+  // can be told from a new press (see eventLoop).
+  auto* use = xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, 1, 0), nullptr);
+  if (use && use->supported) {
+    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    std::free(xcb_xkb_per_client_flags_reply(
+        c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr));
+  }
+  std::free(use);
 }
 
 X11KeyGrabber::~X11KeyGrabber() {
@@ -154,11 +169,16 @@ void X11KeyGrabber::dispatch(uint8_t keycode, uint16_t state) {
 
 void X11KeyGrabber::eventLoop() {
   const int xfd = xcb_get_file_descriptor(connection_);
+  std::set<uint8_t> held;  // keycodes of grabbed presses not yet released
   for (;;) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-      if ((event->response_type & 0x7f) == XCB_KEY_PRESS) {
+      const uint8_t type = event->response_type & 0x7f;
+      if (type == XCB_KEY_PRESS) {
         auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-        dispatch(key->detail, key->state);
+        // A chord held down acts once, not at the keyboard's repeat rate.
+        if (held.insert(key->detail).second) dispatch(key->detail, key->state);
+      } else if (type == XCB_KEY_RELEASE) {
+        held.erase(reinterpret_cast<xcb_key_release_event_t*>(event)->detail);
       }
       std::free(event);
     }

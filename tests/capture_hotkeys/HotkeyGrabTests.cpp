@@ -93,6 +93,16 @@ TEST_F(HotkeyGrab, AChordFiresOncePerPressAlsoWithNumLockOn) {
   EXPECT_EQ(presses.of(7), 2);
 }
 
+TEST_F(HotkeyGrab, AHeldChordFiresOnceThroughKeyRepeat) {
+  ASSERT_TRUE(grabber.grab(8, {'8', superShift}));
+  ASSERT_TRUE(xdotool({"keydown", "super+shift+8", "sleep", "1.5", "keyup", "super+shift+8"}));
+  ASSERT_TRUE(pollUntil([&] { return presses.of(8) >= 1; }));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(presses.of(8), 1);
+  ASSERT_TRUE(xdotool({"key", "super+shift+8"}));
+  ASSERT_TRUE(pollUntil([&] { return presses.of(8) >= 2; })) << "a new press after the release fires again";
+}
+
 TEST_F(HotkeyGrab, OtherModifiersOrKeysDoNotFireTheChord) {
   ASSERT_TRUE(grabber.grab(1, {'1', superShift}));
   ASSERT_TRUE(grabber.grab(2, {'2', superShift}));
