@@ -59,6 +59,8 @@ class X11Keymap {
   // event. seed() sets the held modifiers from a core state.
   uint16_t track(uint8_t keycode, bool down);
   void seed(uint16_t state);
+  // The core modifier state the followed keys add up to now.
+  uint16_t heldState() const { return coreState(); }
 
  private:
   X11Keymap(xkb_context* context, xkb_keymap* keymap);

@@ -395,7 +395,8 @@ class StudioEngine : public QObject {
   // Root-window pixels (top-left) in the desktop's y-up points.
   Point desktopPoint(int x, int y) const;
   // Actions of later work, wired when they land: scenes, streaming, the
-  // teleprompter, drawing, spotlight, zoom lock, the virtual camera's observer.
+  // teleprompter, drawing, spotlight, zoom lock, the virtual camera's observer,
+  // hold-to-laser.
   void activateSceneHook(int index);
   void toggleStreamingHook();
   void toggleTeleprompterHook();
@@ -403,6 +404,8 @@ class StudioEngine : public QObject {
   void toggleSpotlightHook();
   void toggleZoomLockHook();
   void virtualCameraObserverHook(bool previous);
+  void holdToLaserHook(const KeyModifiers& held);
+  static bool applicationIsFrontmost();
   bool drawOnHook() const;
 
   HotkeyCenter* hotkeyCenter_ = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/SerialQueue.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QPointer>
 
 namespace qv {
@@ -104,13 +105,35 @@ void StudioEngine::installEventMonitors() {
   auto monitor = std::make_unique<X11InputMonitor>();
   // The pointer as the monitor read it at the press: by the time the main
   // thread runs the handler it may have moved on.
+  // The server reports input meant for our own windows too; like the desktop's
+  // global monitors, clicks, keys and the Option zoom count only while another
+  // program is frontmost. Hold-to-laser listens in both cases.
   monitor->onClick = [this](bool right, int x, int y) {
-    onMain([this, right, x, y] { handleGlobalClick(right, desktopPoint(x, y)); });
+    onMain([this, right, x, y] {
+      if (!applicationIsFrontmost()) handleGlobalClick(right, desktopPoint(x, y));
+    });
   };
-  monitor->onKey = [this](const KeyDown& key) { onMain([this, key] { handleGlobalKeyDown(key); }); };
+  monitor->onKey = [this](const KeyDown& key) {
+    onMain([this, key] {
+      if (!applicationIsFrontmost()) handleGlobalKeyDown(key);
+    });
+  };
+  monitor->onModifiers = [this](const KeyModifiers& held) {
+    onMain([this, held] {
+      if (!applicationIsFrontmost()) {
+        const bool optionAlone = held == KeyModifiers{.option = true};
+        renderQueue_->async([this, optionAlone] { render_->composer.state().rZoom.optionHeld = optionAlone; });
+      }
+      holdToLaserHook(held);
+    });
+  };
   // Without an X display (a Wayland-only session) there is nothing to watch.
   if (!monitor->start()) return;
   inputMonitor_ = std::move(monitor);
+}
+
+bool StudioEngine::applicationIsFrontmost() {
+  return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
 Point StudioEngine::pointerLocation() const {
@@ -176,6 +199,7 @@ void StudioEngine::toggleDrawingHook() {}
 void StudioEngine::toggleSpotlightHook() {}
 void StudioEngine::toggleZoomLockHook() {}
 void StudioEngine::virtualCameraObserverHook(bool) {}
+void StudioEngine::holdToLaserHook(const KeyModifiers&) {}
 bool StudioEngine::drawOnHook() const { return false; }
 
 }  // namespace qv

@@ -20,6 +20,7 @@ struct Seen {
   std::mutex lock;
   std::vector<std::string> clicks;
   std::vector<std::optional<QString>> keys;  // keystrokeText, shortcuts only off
+  std::vector<KeyModifiers> modifiers;
   size_t clickCount() {
     std::lock_guard g(lock);
     return clicks.size();
@@ -40,6 +41,10 @@ class InputMonitor : public ::testing::Test {
     monitor.onKey = [this](const KeyDown& key) {
       std::lock_guard g(seen.lock);
       seen.keys.push_back(keystrokeText(key, false));
+    };
+    monitor.onModifiers = [this](const KeyModifiers& held) {
+      std::lock_guard g(seen.lock);
+      seen.modifiers.push_back(held);
     };
     ASSERT_TRUE(monitor.available());
     ASSERT_TRUE(monitor.start());
@@ -69,6 +74,21 @@ TEST_F(InputMonitor, KeyPressesComeWithTheirModifiersAndText) {
     if (k) texts.push_back(*k);
   EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("A"), QStringLiteral("⌘ C"), QStringLiteral("⌃ ⌥ Space"),
                                          QStringLiteral("Esc")}));
+}
+
+TEST_F(InputMonitor, ModifierChangesAreReportedInOrder) {
+  ASSERT_TRUE(xdotool({"keydown", "alt", "keydown", "shift", "keyup", "shift", "keyup", "alt", "key", "b"}));
+  ASSERT_TRUE(pollUntil([&] { return seen.keyCount() >= 3; }));
+  ASSERT_TRUE(pollUntil([&] {
+    std::lock_guard g(seen.lock);
+    return seen.modifiers.size() >= 4;
+  }));
+  std::this_thread::sleep_for(300ms);
+  KeyModifiers alt, altShift;
+  alt.option = true;
+  altShift.option = altShift.shift = true;
+  std::lock_guard g(seen.lock);
+  EXPECT_EQ(seen.modifiers, (std::vector<KeyModifiers>{alt, altShift, alt, KeyModifiers{}}));
 }
 
 TEST_F(InputMonitor, NothingIsReportedAfterStop) {
