@@ -56,18 +56,18 @@ class QTimer;
 namespace qv {
 
 class AudioBackend;
-class HotkeyCenter;
-class X11InputMonitor;
 class CameraHotplugMonitor;
 class CameraSource;
 class CaptureAccess;
 class Compositor;
 struct EngineRenderSide;
+class HotkeyCenter;
 class MicrophoneSource;
 class PreviewOutput;
 class ProgramOutput;
 class RenderTimer;
 class SerialQueue;
+class X11InputMonitor;
 
 // Where the outline around a captured area goes: that rectangle (display
 // points, top-left origin) on that display.
