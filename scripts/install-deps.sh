@@ -19,7 +19,8 @@ build_pkgs=(
   libopencv-dev libflatbuffers-dev libxnnpack-dev libpthreadpool-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-randr0-dev libxcb-xfixes0-dev
-  libxcb-damage0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxcursor-dev adwaita-icon-theme
+  libxcb-damage0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxkbcommon-dev libxkbcommon-x11-dev
+  libxcb-xkb-dev libxcursor-dev adwaita-icon-theme
   libpulse-dev libv4l-dev libudev-dev
   # install-models.sh fetches the model tarballs over HTTPS.
   curl ca-certificates

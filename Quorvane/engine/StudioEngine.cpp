@@ -5,6 +5,7 @@
 #include "capture/CaptureAccess.h"
 #include "capture/MicrophoneSource.h"
 #include "capture/VisionModels.h"
+#include "capture/X11InputMonitor.h"
 #include "compositor/Compositor.h"
 #include "engine/EngineRenderSide.h"
 #include "engine/RenderTimer.h"
@@ -108,6 +109,8 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
 StudioEngine::~StudioEngine() { stopEverything(); }
 
 void StudioEngine::stopEverything() {
+  // The input monitor first: its thread queues work for the main thread.
+  inputMonitor_.reset();
   projectAutosave_->stop();
   autoVirtualCamera_->stop();
   // The timer first, so no tick is queued once the sources stop feeding frames.
@@ -137,6 +140,7 @@ void StudioEngine::start() {
   setUpMicrophone();
   updateAreaOutline();
   startRenderTimer();
+  installEventMonitors();
   registerHotkeys();
   if (deps_.watchDevices && !hotplug_) {
     hotplug_ = new CameraHotplugMonitor(this);

@@ -22,6 +22,7 @@
 #include "capture/CameraFormatInfo.h"
 #include "capture/CameraMask.h"
 #include "capture/CameraTraits.h"
+#include "capture/KeyText.h"
 #include "capture/ScreenSource.h"
 #include "engine/LiveComposer.h"
 #include "engine/LiveFrames.h"
@@ -60,11 +61,13 @@ class CameraSource;
 class CaptureAccess;
 class Compositor;
 struct EngineRenderSide;
+class HotkeyCenter;
 class MicrophoneSource;
 class PreviewOutput;
 class ProgramOutput;
 class RenderTimer;
 class SerialQueue;
+class X11InputMonitor;
 
 // Where the outline around a captured area goes: that rectangle (display
 // points, top-left origin) on that display.
@@ -243,7 +246,6 @@ class StudioEngine : public QObject {
   void publishCameraAspect(double aspect);
   void publishMicLevel(float level);
   void updateLiveState() {}
-  void registerHotkeys() {}
   void beginSceneTransition(StageScene scene, const LayoutParams& params, bool cameraSwitched);
   void beginLayoutTransition(const LayoutParams& params);
   void tick();
@@ -357,6 +359,60 @@ class StudioEngine : public QObject {
   // before anything the publish touches goes away.
   std::unique_ptr<SerialQueue> finishWaiter_;
   // ======== end of recording control ========
+
+  // ======== global hot keys and input monitors (StudioEngineHotkeys.cpp) ========
+ public:
+  // Replaces every global hot key: the nine scene chords with the settings'
+  // modifiers, then the eight fixed chords. Main thread.
+  void registerHotkeys();
+  // Starts watching clicks and key presses on the whole desktop; once per
+  // engine. Presses reach the handlers below on the main thread.
+  void installEventMonitors();
+  // A left or right button press with the pointer at `at` (desktop points,
+  // bottom-left origin, y up). Main thread.
+  void handleGlobalClick(bool right, Point at);
+  // A key press anywhere on the desktop. Main thread.
+  void handleGlobalKeyDown(const KeyDown& key);
+  // How many of the nine scene chords the window system refused at the latest
+  // registration; the views show a hint above 0.
+  int hotkeyFailures() const { return hotkeyFailures_; }
+  // The registry the chords go to; the shared one unless set. Main thread,
+  // before the first registration.
+  void setHotkeyCenter(HotkeyCenter* center) { hotkeyCenter_ = center; }
+
+ signals:
+  // A scene chord chose the scene at `index` (from 0) of the settings' scenes.
+  // Main thread.
+  void sceneHotkeyPressed(int index);
+
+ private:
+  HotkeyCenter& hotkeyCenter();
+  void switchToSceneFromHotkey(int number);
+  void toggleRecordingFromHotkey();
+  void toggleVirtualCameraFromHotkey();
+  std::optional<Point> contentPointOf(Point pointer);
+  Point pointerLocation() const;
+  // Root-window pixels (top-left) in the desktop's y-up points.
+  Point desktopPoint(int x, int y) const;
+  // Actions of later work, wired when they land: scenes, streaming, the
+  // teleprompter, drawing, spotlight, zoom lock, the virtual camera's observer,
+  // hold-to-laser.
+  void activateSceneHook(int index);
+  void toggleStreamingHook();
+  void toggleTeleprompterHook();
+  void toggleDrawingHook();
+  void toggleSpotlightHook();
+  void toggleZoomLockHook();
+  void virtualCameraObserverHook(bool previous);
+  void holdToLaserHook(const KeyModifiers& held);
+  static bool applicationIsFrontmost();
+  bool drawOnHook() const;
+
+  HotkeyCenter* hotkeyCenter_ = nullptr;
+  int hotkeyFailures_ = 0;
+  // Stopped by the destructor before anything its handlers touch goes away.
+  std::unique_ptr<X11InputMonitor> inputMonitor_;
+  // ======== end of global hot keys and input monitors ========
 };
 
 }  // namespace qv
