@@ -128,7 +128,22 @@ double StudioEngine::mediaNow() const { return double(deps_.clock()) / 1e9; }
 int64_t StudioEngine::hostNow() const { return deps_.clock(); }
 
 void StudioEngine::onMain(std::function<void()> work) {
-  QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+  {
+    std::lock_guard lock(mainWorkMutex_);
+    mainWork_.push_back(std::move(work));
+  }
+  QMetaObject::invokeMethod(this, [this] { runMainWork(); }, Qt::QueuedConnection);
+}
+
+void StudioEngine::runMainWork() {
+  std::function<void()> work;
+  {
+    std::lock_guard lock(mainWorkMutex_);
+    if (mainWork_.empty()) return;
+    work = std::move(mainWork_.front());
+    mainWork_.pop_front();
+  }
+  work();
 }
 
 // ---- lifecycle ---------------------------------------------------------------

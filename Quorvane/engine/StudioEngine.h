@@ -47,6 +47,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -253,7 +254,11 @@ class StudioEngine : public QObject {
   void stopEverything();
   double mediaNow() const;
   int64_t hostNow() const;
+  // Runs `work` on the main thread, in the order given; dropped once the engine
+  // is gone. The hand-over goes through a lock of ours, so what the work carries
+  // is visibly published to the main thread (Qt's own queue is not instrumented).
   void onMain(std::function<void()> work);
+  void runMainWork();
 
   Dependencies deps_;
 
@@ -413,6 +418,10 @@ class StudioEngine : public QObject {
   // Stopped by the destructor before anything its handlers touch goes away.
   std::unique_ptr<X11InputMonitor> inputMonitor_;
   // ======== end of global hot keys and input monitors ========
+
+  // Work handed to the main thread by onMain.
+  std::mutex mainWorkMutex_;
+  std::deque<std::function<void()>> mainWork_;
 };
 
 }  // namespace qv

@@ -77,6 +77,12 @@ TEST(TakeRecorderCrash, AKilledRecordingLeavesPlayableMoviesAndItsEvents) {
   EXPECT_FALSE(folder.exists(kTakeManifestFile));
   EXPECT_FALSE(folder.exists(kTakeEventsFile));
 
+  // The child logs a frame's cursor right after handing over its pictures, so no
+  // movie can hold more than one picture past the last logged frame.
+  long lastLogged = -1;
+  for (const TakeEvent& e : readEventJournal(journal))
+    if (e.kind == TakeEvent::Kind::cursor && e.x) lastLogged = std::max(lastLogged, std::lround(*e.x * 10000));
+
   // Every movie reads and decodes to its end without an error.
   for (const char* file : {"program.mov", "screen.mov", "camera.mov"}) {
     const QString path = folder.file(QString::fromLatin1(file));
@@ -87,7 +93,7 @@ TEST(TakeRecorderCrash, AKilledRecordingLeavesPlayableMoviesAndItsEvents) {
     // At least the first second: the last half second may sit in the fragment
     // the kill cut off, and a sanitized child falls behind real time.
     EXPECT_GE(frames, 30) << file;
-    EXPECT_LE(frames, 100) << file;
+    EXPECT_LE(frames, lastLogged + 2) << file;
   }
   EXPECT_EQ(probe(folder.file(QStringLiteral("program.mov")))["streams"].size(), 3u);
 
