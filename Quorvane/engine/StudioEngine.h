@@ -368,7 +368,7 @@ class StudioEngine : public QObject {
   // animated transition and a "scene" event in a running take.
   void activateScene(const QUuid& id);
   // The scene at that 1-based position.
-  void activateSceneNumber(int number);
+  void activateScene(int number);
   // A new base layout for the stage and the active scene; resets the dragged
   // offsets unless the layout is already on stage.
   void applyLayout(StageScene scene);
@@ -421,7 +421,7 @@ class StudioEngine : public QObject {
   // Exchanges the overlay with the one at its place + offset, clamped to its list.
   void moveOverlay(const QUuid& id, int offset);
   // Moves the overlay to the end of the other list, keeping its id.
-  void setOverlayOnEveryScene(const QUuid& id, bool onEveryScene);
+  void setOverlay(const QUuid& id, bool onEveryScene);
   // Removes every overlay with the id from both lists; clears its selection.
   void removeOverlay(const QUuid& id);
   // A drag on the stage: the render side shows the edited overlay at once;

@@ -104,7 +104,7 @@ void StudioEngine::moveOverlay(const QUuid& id, int offset) {
   setSettings(std::move(copy));
 }
 
-void StudioEngine::setOverlayOnEveryScene(const QUuid& id, bool onEveryScene) {
+void StudioEngine::setOverlay(const QUuid& id, bool onEveryScene) {
   const auto found = overlay(id);
   if (!found || onEveryScene == isOnEveryScene(id)) return;
   StudioSettings copy = settings_;

@@ -99,7 +99,7 @@ void StudioEngine::activateScene(const QUuid& id) {
   beginSceneTransition(scene.base, scene.params, cameraSwitchCount_ != switchesBefore);
 }
 
-void StudioEngine::activateSceneNumber(int number) {
+void StudioEngine::activateScene(int number) {
   if (number < 1 || std::size_t(number) > settings_.scenes.size()) return;
   activateScene(settings_.scenes[std::size_t(number) - 1].id);
 }

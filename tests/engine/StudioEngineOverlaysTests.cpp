@@ -90,10 +90,10 @@ TEST_F(EngineOverlaysTest, LookupPrefersTheSceneListAndEditsActOnTheFirstMatchOn
   EXPECT_TRUE(engine->settings().globalOverlays[0].visible);
 
   // Either placement leaves exactly one copy: the one the lookup finds.
-  engine->setOverlayOnEveryScene(twin.id, false);
+  engine->setOverlay(twin.id, false);
   EXPECT_EQ(namesOf(engine->settings().overlays), names({"scene twin"}));
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w"}));
-  engine->setOverlayOnEveryScene(twin.id, true);
+  engine->setOverlay(twin.id, true);
   EXPECT_TRUE(engine->settings().overlays.empty());
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w", "scene twin"}));
 }
@@ -103,19 +103,19 @@ TEST_F(EngineOverlaysTest, MovingBetweenTheListsKeepsTheIdAndTheSelection) {
   const StageOverlay b = make("b");
   auto engine = engineWith({a, b}, {make("w")});
   engine->setSelectedOverlayID(a.id);
-  engine->setOverlayOnEveryScene(a.id, true);
+  engine->setOverlay(a.id, true);
   EXPECT_EQ(namesOf(engine->settings().overlays), names({"b"}));
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w", "a"}));
   EXPECT_EQ(engine->settings().globalOverlays.back(), a);
   EXPECT_EQ(engine->selectedOverlayID(), a.id);
 
-  engine->setOverlayOnEveryScene(a.id, false);
+  engine->setOverlay(a.id, false);
   EXPECT_EQ(namesOf(engine->settings().overlays), names({"b", "a"}));
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w"}));
 
   const StudioSettings before = engine->settings();
-  engine->setOverlayOnEveryScene(a.id, false);
-  engine->setOverlayOnEveryScene(QUuid::createUuid(), true);
+  engine->setOverlay(a.id, false);
+  engine->setOverlay(QUuid::createUuid(), true);
   EXPECT_EQ(engine->settings(), before);
 }
 
@@ -378,7 +378,7 @@ TEST_F(EngineOverlaysTest, EveryCommittedEditDuringATakeLogsOneLayoutEventWithBo
       [&] { engine->resizeOverlay(b.id, 0.5); },
       [&] { engine->centerOverlay(w.id, {640, 360}); },
       [&] { engine->moveOverlay(a.id, 1); },
-      [&] { engine->setOverlayOnEveryScene(b.id, true); },
+      [&] { engine->setOverlay(b.id, true); },
       [&] { engine->toggleWatermarks(); },
       [&] { engine->removeOverlay(w.id); },
   };

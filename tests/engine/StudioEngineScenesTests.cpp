@@ -113,7 +113,7 @@ TEST_F(EngineScenesTest, ChoosingByNumberIgnoresPositionsOutsideTheList) {
     SCOPED_TRACE(row.number);
     auto engine = engineWithScenes(3);
     const StudioSettings before = engine->settings();
-    engine->activateSceneNumber(row.number);
+    engine->activateScene(row.number);
     if (row.activated) {
       EXPECT_EQ(engine->settings().activeSceneID, before.scenes[*row.activated].id);
       EXPECT_EQ(engine->layout(), before.scenes[*row.activated].base);
@@ -165,7 +165,7 @@ TEST_F(EngineScenesTest, TheSceneAlreadyOnStageIsNotSwitchedToAgain) {
   ASSERT_TRUE(take.ok());
   const StudioSettings before = engine->settings();
   engine->activateScene(before.scenes[0].id);
-  engine->activateSceneNumber(1);
+  engine->activateScene(1);
   EXPECT_EQ(engine->settings(), before);
   EXPECT_TRUE(take.finish().empty());
 }
@@ -178,11 +178,11 @@ TEST_F(EngineScenesTest, APausedTakeGetsNoSceneEventAndAResumedOneDoes) {
   clock_.advance(1);
   take.recorder().pause(clock_.nanos);
   clock_.advance(1);
-  engine->activateSceneNumber(2);
+  engine->activateScene(2);
   clock_.advance(1);
   take.recorder().resume(clock_.nanos);
   clock_.advance(1);
-  engine->activateSceneNumber(3);
+  engine->activateScene(3);
 
   const std::vector<TakeEvent> events = take.finish();
   ASSERT_EQ(kindsOf(events), (std::vector{K::pause, K::resume, K::scene}));
@@ -228,7 +228,7 @@ TEST_F(EngineScenesTest, AnAddedSceneFollowsTheActiveOneAndHoldsTheLiveStage) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     auto engine = engineWithScenes(3);
-    engine->activateSceneNumber(2);
+    engine->activateScene(2);
     StudioSettings s = engine->settings();
     s.overlays = {named("live")};
     s.awayMessage = QStringLiteral("Lunch");
@@ -334,7 +334,7 @@ TEST_F(EngineScenesTest, DeletingKeepsOneSceneAndMovesTheStageOnlyForTheActiveOn
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     auto engine = engineWithScenes(row.count);
-    engine->activateSceneNumber(int(row.active) + 1);
+    engine->activateScene(int(row.active) + 1);
     const StudioSettings before = engine->settings();
     engine->deleteScene(row.deleted ? before.scenes[*row.deleted].id : QUuid::createUuid());
     if (!row.activeAfter) {
