@@ -414,7 +414,7 @@ class StudioEngine : public QObject {
   void resizeOverlay(const QUuid& id, double toWidth);
   // Centres the overlay's drawn box on a stage of `canvas` pixels.
   void centerOverlay(const QUuid& id, Size canvas);
-  // Runs `change` on the stored overlay and commits.
+  // Runs `change` on the stored overlay (at once, on the calling main thread) and commits.
   void updateOverlay(const QUuid& id, const std::function<void(StageOverlay&)>& change);
   // Stores the colour (as 0xRRGGBB) in one of the overlay's colour fields.
   void setOverlayColor(const QUuid& id, uint32_t StageOverlay::* field, const QColor& color);
