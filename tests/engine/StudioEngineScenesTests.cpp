@@ -469,5 +469,23 @@ TEST_F(EngineScenesTest, ADragPreviewShowsAtOnceAndOnlyTheDropIsStoredAndLogged)
   EXPECT_NEAR(events[0].t, 1.0, 1e-6);
 }
 
+TEST_F(EngineScenesTest, ANewBaseForTheActiveSceneFromOutsideIsShownAndLoggedAsASwitch) {
+  auto engine = engineWithScenes(2);
+  clock_.advance(1);
+  RecordedTake take(*engine, dir_, clock_);
+  ASSERT_TRUE(take.ok());
+  clock_.advance(1);
+  StudioSettings s = engine->settings();
+  const StageScene other = engine->layout() == StageScene::away ? StageScene::screenOnly : StageScene::away;
+  s.scenes[*s.activeSceneIndex()].base = other;
+  engine->setSettings(s);  // as a preset load does
+  EXPECT_EQ(engine->layout(), other);
+
+  const std::vector<TakeEvent> events = take.finish();
+  ASSERT_EQ(kindsOf(events), std::vector{K::scene});
+  EXPECT_EQ(events[0].scene, other);
+  EXPECT_NEAR(events[0].t, 1.0, 1e-6);
+}
+
 }  // namespace
 }  // namespace qv::test
