@@ -12,7 +12,8 @@ endfunction()
 # The environment every test runs in. Under ThreadSanitizer the fork-spawn shim
 # (tests/tools) is preloaded so QProcess spawns fork-style.
 function(qv_test_environment out)
-  set(env "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # No test reaches the developer's own desktop: those that need X start their own.
+  set(env "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR};DISPLAY=")
   if(QV_SANITIZE STREQUAL "thread")
     list(APPEND env "LD_PRELOAD=$<TARGET_FILE:qv_fork_spawn>")
   endif()

@@ -203,8 +203,11 @@ void StudioEngine::applySettingsChange(const StudioSettings& old) {
   }
 
   if (change.logLayout) {
-    if (change.replaceOverlays)
-      renderQueue_->async([this, overlays = now.overlays] { render_->composer.state().overlays.rOverlays = overlays; });
+    // Also undoes a drag preview left on the render side by an edit of the other list.
+    renderQueue_->async([this, overlays = now.overlays] {
+      auto& shown = render_->composer.state().overlays.rOverlays;
+      if (shown != overlays) shown = overlays;
+    });
     if (auto recorder = frames_.recorder()) {
       TakeEventExtras extras;
       extras.params = now.layoutParams();
@@ -228,22 +231,6 @@ void StudioEngine::applySettingsChange(const StudioSettings& old) {
   if (change.segmentationEnabled) cameraSource_->setSegmentationEnabled(*change.segmentationEnabled);
   if (change.cutoutQuality) cameraSource_->setCutoutQuality(*change.cutoutQuality);
   if (change.faceTrackingEnabled) cameraSource_->setFaceTrackingEnabled(*change.faceTrackingEnabled);
-}
-
-void StudioEngine::beginSceneTransition(StageScene scene, const LayoutParams& params, bool cameraSwitched) {
-  renderQueue_->async([this, scene, params, cameraSwitched] {
-    const StudioSettings& s = render_->rSettings;
-    render_->composer.state().layout.renderSceneTransition(scene, params, cameraSwitched, mediaNow(),
-                                                           s.outputSize(), s.transitionDuration);
-  });
-}
-
-void StudioEngine::beginLayoutTransition(const LayoutParams& params) {
-  renderQueue_->async([this, params] {
-    const StudioSettings& s = render_->rSettings;
-    render_->composer.state().layout.renderLayoutTransition(params, mediaNow(), s.outputSize(),
-                                                            s.transitionDuration);
-  });
 }
 
 // ---- project -----------------------------------------------------------------

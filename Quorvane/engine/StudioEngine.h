@@ -422,6 +422,93 @@ class StudioEngine : public QObject {
   // Work handed to the main thread by onMain.
   std::mutex mainWorkMutex_;
   std::deque<std::function<void()>> mainWork_;
+  // ======== scenes and layout (StudioEngineScenes.cpp) ========
+ public:
+  // All on the main thread. Ids that name no scene, blank names, positions and
+  // offsets out of range, deleting the last scene and switching to the scene
+  // already on stage do nothing and commit nothing.
+
+  // Puts the scene on stage: its settings, the overlays' cross-fade, the
+  // animated transition and a "scene" event in a running take.
+  void activateScene(const QUuid& id);
+  // The scene at that 1-based position.
+  void activateScene(int number);
+  // A new base layout for the stage and the active scene; resets the dragged
+  // offsets unless the layout is already on stage.
+  void applyLayout(StageScene scene);
+  // A scene of the current stage, placed after the active one and made active
+  // without a transition. A blank name becomes nextSceneName().
+  QUuid addScene(const QString& name);
+  // "Scene " and the first free number from the scene count + 1.
+  QString nextSceneName() const;
+  // A copy named "<name> copy" right after the scene, then switched to.
+  void duplicateScene(const QUuid& id);
+  void renameScene(const QUuid& id, const QString& name);
+  // Keeps at least one scene; deleting the active one switches to the scene
+  // that followed it (or the new last one).
+  void deleteScene(const QUuid& id);
+  // Exchanges the scene with the one `offset` places away.
+  void moveScene(const QUuid& id, int offset);
+
+  // Where the camera picture shows inside the frame's camera slot.
+  Rect visibleCameraRect(const LayoutFrame& frame) const;
+  // A stage drag: shows the offsets on the next frame, settings untouched.
+  void previewShifts(Point camera, Point screen);
+  // The drag's end: stores the offsets (a layout transition and event follow).
+  void setShifts(Point camera, Point screen);
+
+  // Copies of the render side's layout and scene-overlay state, read by a
+  // block on the render queue. Main thread.
+  LayoutTransitions renderLayoutState() const;
+  OverlayStage renderOverlayState() const;
+  // ======== end of scenes and layout ========
+
+  // ======== overlays (StudioEngineOverlays.cpp) ========
+ public:
+  // All on the main thread. An id is looked up in the scene's overlays first,
+  // then in the every-scene overlays (the watermarks); an edit acts on the
+  // first overlay with that id, and an unknown id changes nothing.
+
+  // Appends the overlay unchanged to one list, commits and selects it.
+  void addOverlay(const StageOverlay& overlay, bool onEveryScene);
+  std::optional<StageOverlay> overlay(const QUuid& id) const;
+  bool isOnEveryScene(const QUuid& id) const;
+  void toggleOverlayVisibility(const QUuid& id);
+  // Rescales for a new width share (a text overlay by its letter size).
+  void resizeOverlay(const QUuid& id, double toWidth);
+  // Centres the overlay's drawn box on a stage of `canvas` pixels.
+  void centerOverlay(const QUuid& id, Size canvas);
+  // Runs `change` on the stored overlay (at once, on the calling main thread) and commits.
+  void updateOverlay(const QUuid& id, const std::function<void(StageOverlay&)>& change);
+  // Stores the colour (as 0xRRGGBB) in one of the overlay's colour fields.
+  void setOverlayColor(const QUuid& id, uint32_t StageOverlay::* field, const QColor& color);
+  // Exchanges the overlay with the one at its place + offset, clamped to its list.
+  void moveOverlay(const QUuid& id, int offset);
+  // Moves the overlay to the end of the other list, keeping its id.
+  void setOverlay(const QUuid& id, bool onEveryScene);
+  // Removes every overlay with the id from both lists; clears its selection.
+  void removeOverlay(const QUuid& id);
+  // A drag on the stage: the render side shows the edited overlay at once;
+  // settings, take and selection untouched.
+  void previewOverlay(const StageOverlay& overlay);
+  // Whether any every-scene overlay is shown.
+  bool watermarksVisible() const;
+  // Shows all every-scene overlays, or hides all of them when any is shown.
+  void toggleWatermarks();
+
+  const std::optional<QUuid>& selectedOverlayID() const { return selectedOverlayID_; }
+  void setSelectedOverlayID(std::optional<QUuid> id);
+
+  // The every-scene overlays the render side draws. Main thread.
+  std::vector<StageOverlay> renderGlobalOverlays() const;
+
+ private:
+  // Edits the first overlay with the id in a copy of the settings and commits;
+  // false (nothing committed) when there is none.
+  bool editOverlay(const QUuid& id, const std::function<void(StageOverlay&)>& change);
+
+  std::optional<QUuid> selectedOverlayID_;
+  // ======== end of overlays ========
 };
 
 }  // namespace qv

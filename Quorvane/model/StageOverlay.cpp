@@ -157,4 +157,16 @@ const QStringList& StageOverlay::videoTypes() {
   return types;
 }
 
+void StageOverlay::resize(double toWidth) {
+  const double factor = std::max(toWidth / std::max(width, 0.001), 0.05);
+  // NaN passes std::max and std::clamp untouched; it must not reach the stored overlay.
+  if (!std::isfinite(factor) || !std::isfinite(width)) return;
+  if (kind == OverlayKind::text) {
+    fontSize = std::clamp(fontSize * factor, 0.01, 0.4);
+  } else {
+    width = std::clamp(width * factor, 0.01, 3.0);
+    height = std::clamp(height * factor, 0.01, 3.0);
+  }
+}
+
 }  // namespace qv

@@ -107,6 +107,12 @@ struct StageOverlay {
   QFont fontFor(Size frame) const;
   AttributedText attributedText(Size frame) const;
 
+  // Rescales for a new width share: a text overlay by its letter size (kept
+  // within 0.01...0.4, box unchanged), any other by its box (each side within
+  // 0.01...3). The factor is at least 0.05; a share or stored width that gives
+  // no finite factor leaves the overlay as it was.
+  void resize(double toWidth);
+
   // MIME types offered by the media pickers.
   static const QStringList& imageTypes();
   static const QStringList& videoTypes();

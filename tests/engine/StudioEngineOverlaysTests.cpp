@@ -1,0 +1,412 @@
+// The engine's overlay operations on the scene's and the every-scene lists:
+// selection, lookup order, edits, resizing and centring, reordering, moving
+// between the lists, removal, the drag preview, the watermarks' toggle and
+// what reaches a running take.
+
+#include "EngineFixture.h"
+#include "RecordedTake.h"
+
+#include "engine/OverlayCentering.h"
+#include "platform/UserDefaults.h"
+
+#include <climits>
+#include <cmath>
+
+namespace qv::test {
+namespace {
+
+using K = TakeEvent::Kind;
+
+StageOverlay make(const char* name, OverlayKind kind = OverlayKind::shape) {
+  return StageOverlay(QString::fromUtf8(name), kind);
+}
+
+std::vector<QString> namesOf(const std::vector<StageOverlay>& list) {
+  std::vector<QString> names;
+  for (const auto& o : list) names.push_back(o.name);
+  return names;
+}
+
+std::vector<QString> names(std::initializer_list<const char*> list) {
+  std::vector<QString> out;
+  for (const char* n : list) out.push_back(QString::fromUtf8(n));
+  return out;
+}
+
+class EngineOverlaysTest : public EngineTest {
+ protected:
+  // Each engine starts from fresh user defaults, so table rows don't share settings.
+  std::unique_ptr<StudioEngine> engineWith(std::vector<StageOverlay> scene, std::vector<StageOverlay> every) {
+    UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults-%1.conf").arg(++engines_)));
+    auto engine = makeEngine();
+    StudioSettings s = engine->settings();
+    s.overlays = std::move(scene);
+    s.globalOverlays = std::move(every);
+    engine->setSettings(s);
+    return engine;
+  }
+
+  int engines_ = 0;
+};
+
+TEST_F(EngineOverlaysTest, AddingAppendsToOneListAndSelectsAndRemovingClearsOnlyItsSelection) {
+  auto engine = engineWith({make("a")}, {make("w")});
+  const StageOverlay scene = make("b");
+  const StageOverlay every = make("x");
+  engine->addOverlay(scene, false);
+  EXPECT_EQ(engine->selectedOverlayID(), scene.id);
+  engine->addOverlay(every, true);
+  EXPECT_EQ(engine->selectedOverlayID(), every.id);
+  EXPECT_EQ(namesOf(engine->settings().overlays), names({"a", "b"}));
+  EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w", "x"}));
+  EXPECT_EQ(engine->settings().overlays.back(), scene) << "added unchanged";
+  const auto& s = engine->settings();
+  EXPECT_EQ(s.scenes[*s.activeSceneIndex()].overlays, s.overlays) << "the active scene keeps its overlays";
+
+  engine->removeOverlay(scene.id);  // another overlay than the selected one
+  EXPECT_EQ(engine->selectedOverlayID(), every.id);
+  EXPECT_EQ(namesOf(engine->settings().overlays), names({"a"}));
+  engine->removeOverlay(every.id);
+  EXPECT_FALSE(engine->selectedOverlayID());
+  EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w"}));
+}
+
+TEST_F(EngineOverlaysTest, LookupPrefersTheSceneListAndEditsActOnTheFirstMatchOnly) {
+  StageOverlay twin = make("scene twin");
+  StageOverlay everyTwin = twin;
+  everyTwin.name = QStringLiteral("every twin");
+  const StageOverlay w = make("w");
+  auto engine = engineWith({twin}, {everyTwin, w});
+
+  EXPECT_EQ(engine->overlay(twin.id)->name, QStringLiteral("scene twin"));
+  EXPECT_EQ(engine->overlay(w.id)->name, QStringLiteral("w"));
+  EXPECT_FALSE(engine->overlay(QUuid::createUuid()));
+  EXPECT_TRUE(engine->isOnEveryScene(twin.id));
+  EXPECT_TRUE(engine->isOnEveryScene(w.id));
+  EXPECT_FALSE(engine->isOnEveryScene(QUuid::createUuid()));
+
+  engine->toggleOverlayVisibility(twin.id);
+  EXPECT_FALSE(engine->settings().overlays[0].visible);
+  EXPECT_TRUE(engine->settings().globalOverlays[0].visible);
+
+  // Either placement leaves exactly one copy: the one the lookup finds.
+  engine->setOverlay(twin.id, false);
+  EXPECT_EQ(namesOf(engine->settings().overlays), names({"scene twin"}));
+  EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w"}));
+  engine->setOverlay(twin.id, true);
+  EXPECT_TRUE(engine->settings().overlays.empty());
+  EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w", "scene twin"}));
+}
+
+TEST_F(EngineOverlaysTest, MovingBetweenTheListsKeepsTheIdAndTheSelection) {
+  const StageOverlay a = make("a");
+  const StageOverlay b = make("b");
+  auto engine = engineWith({a, b}, {make("w")});
+  engine->setSelectedOverlayID(a.id);
+  engine->setOverlay(a.id, true);
+  EXPECT_EQ(namesOf(engine->settings().overlays), names({"b"}));
+  EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w", "a"}));
+  EXPECT_EQ(engine->settings().globalOverlays.back(), a);
+  EXPECT_EQ(engine->selectedOverlayID(), a.id);
+
+  engine->setOverlay(a.id, false);
+  EXPECT_EQ(namesOf(engine->settings().overlays), names({"b", "a"}));
+  EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w"}));
+
+  const StudioSettings before = engine->settings();
+  engine->setOverlay(a.id, false);
+  engine->setOverlay(QUuid::createUuid(), true);
+  EXPECT_EQ(engine->settings(), before);
+}
+
+TEST_F(EngineOverlaysTest, ReorderingExchangesWithTheClampedTarget) {
+  struct Row {
+    std::size_t from;
+    int offset;
+    std::vector<QString> order;
+  };
+  const std::vector<Row> rows = {
+      {0, -5, names({"a", "b", "c", "d", "e"})},      {1, 10, names({"a", "e", "c", "d", "b"})},
+      {1, 1, names({"a", "c", "b", "d", "e"})},       {3, -1, names({"a", "b", "d", "c", "e"})},
+      {4, 1, names({"a", "b", "c", "d", "e"})},       {0, 2, names({"c", "b", "a", "d", "e"})},
+      {1, INT_MAX, names({"a", "e", "c", "d", "b"})}, {3, INT_MIN, names({"d", "b", "c", "a", "e"})},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.from << " by " << row.offset);
+    std::vector<StageOverlay> list;
+    for (const char* n : {"a", "b", "c", "d", "e"}) list.push_back(make(n));
+    // The same list in either place moves the same way.
+    for (const bool every : {false, true}) {
+      auto engine = every ? engineWith({}, list) : engineWith(list, {});
+      engine->moveOverlay(list[row.from].id, row.offset);
+      EXPECT_EQ(namesOf(every ? engine->settings().globalOverlays : engine->settings().overlays), row.order);
+    }
+  }
+}
+
+TEST_F(EngineOverlaysTest, ResizingScalesTheLettersOfATextAndTheBoxOfAnythingElse) {
+  struct Row {
+    const char* name;
+    OverlayKind kind;
+    double width;
+    double height;
+    double fontSize;
+    double toWidth;
+    double expectedWidth;
+    double expectedHeight;
+    double expectedFont;
+  };
+  const std::vector<Row> rows = {
+      {"text doubles its letters", OverlayKind::text, 0.25, 0.15, 0.06, 0.5, 0.25, 0.15, 0.12},
+      {"text letters at most 0.4", OverlayKind::text, 0.25, 0.15, 0.06, 5, 0.25, 0.15, 0.4},
+      {"text letters at least 0.01", OverlayKind::text, 0.25, 0.15, 0.06, 0.0125, 0.25, 0.15, 0.01},
+      {"shape halves", OverlayKind::shape, 0.4, 0.2, 0.06, 0.2, 0.2, 0.1, 0.06},
+      {"factor at least 0.05", OverlayKind::image, 0.4, 0.4, 0.06, 0, 0.02, 0.02, 0.06},
+      {"sides at most 3", OverlayKind::video, 0.5, 0.25, 0.06, 4, 3, 2, 0.06},
+      {"sides at least 0.01", OverlayKind::shape, 1, 0.1, 0.06, 0.06, 0.06, 0.01, 0.06},
+      {"zero width counts as 0.001", OverlayKind::shape, 0, 0.1, 0.06, 0.002, 0.01, 0.2, 0.06},
+      {"no number: unchanged", OverlayKind::shape, 0.4, 0.2, 0.06, std::nan(""), 0.4, 0.2, 0.06},
+      {"stored width no number: unchanged", OverlayKind::text, std::nan(""), 0.2, 0.06, 0.5, std::nan(""), 0.2,
+       0.06},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StageOverlay o = make("o", row.kind);
+    o.width = row.width;
+    o.height = row.height;
+    o.fontSize = row.fontSize;
+    auto engine = engineWith({o}, {});
+    engine->resizeOverlay(o.id, row.toWidth);
+    const StageOverlay& now = engine->settings().overlays[0];
+    if (std::isnan(row.expectedWidth)) EXPECT_TRUE(std::isnan(now.width));
+    else EXPECT_NEAR(now.width, row.expectedWidth, 1e-12);
+    EXPECT_NEAR(now.height, row.expectedHeight, 1e-12);
+    EXPECT_NEAR(now.fontSize, row.expectedFont, 1e-12);
+  }
+}
+
+TEST_F(EngineOverlaysTest, CentringPutsTheDrawnBoxInTheMiddle) {
+  struct Row {
+    const char* name;
+    StageOverlay overlay;
+    Size canvas;
+    double x;
+    double y;
+  };
+  StageOverlay shape = make("shape");
+  shape.width = 0.5, shape.height = 0.25;
+  StageOverlay picture = make("picture", OverlayKind::image);
+  picture.width = 0.5, picture.height = 0.9, picture.aspect = 2.0;
+  StageOverlay noAspect = make("video", OverlayKind::video);
+  noAspect.width = 0.25, noAspect.height = 0.5;
+  StageOverlay tiny = make("tiny");
+  tiny.width = 0, tiny.height = 0;
+  StageOverlay broken = make("broken");
+  broken.width = std::nan(""), broken.height = std::nan("");
+  const std::vector<Row> rows = {
+      {"shape by its shares", shape, {1000, 800}, 0.25, 0.375},
+      {"picture by its aspect", picture, {1000, 800}, 0.25, (800 - 250) / 2.0 / 800},
+      {"video without aspect by its shares", noAspect, {1000, 800}, 0.375, 0.25},
+      {"at least two pixels", tiny, {1000, 800}, (1000 - 2) / 2.0 / 1000, (800 - 2) / 2.0 / 800},
+      {"unmeasurable counts as two pixels", broken, {1000, 800}, (1000 - 2) / 2.0 / 1000, (800 - 2) / 2.0 / 800},
+      {"empty stage divides by one", shape, {0, 0}, -1, -1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto engine = engineWith({}, {row.overlay});
+    engine->centerOverlay(row.overlay.id, row.canvas);
+    const StageOverlay& now = engine->settings().globalOverlays[0];
+    EXPECT_DOUBLE_EQ(now.x, row.x);
+    EXPECT_DOUBLE_EQ(now.y, row.y);
+  }
+}
+
+TEST_F(EngineOverlaysTest, CentringATextUsesItsLettersAndItsBackgroundPadding) {
+  StageOverlay text = make("text", OverlayKind::text);
+  text.text = QStringLiteral("Centred words");
+  const Size canvas{1280, 720};
+  for (const bool background : {false, true}) {
+    SCOPED_TRACE(background);
+    text.textBackground = background;
+    const Size size = overlayPixelSize(text, canvas);
+    // Letters of 0.06 x 720 points are wider and taller than a few pixels.
+    EXPECT_GT(size.width, 100);
+    EXPECT_GT(size.height, 20);
+    if (background) {
+      text.textBackground = false;
+      const Size bare = overlayPixelSize(text, canvas);
+      text.textBackground = true;
+      EXPECT_DOUBLE_EQ(size.width - bare.width, 2 * std::round(720 * 0.06 * 0.55));
+      EXPECT_DOUBLE_EQ(size.height - bare.height, 2 * std::round(720 * 0.06 * 0.3));
+    }
+    auto engine = engineWith({text}, {});
+    engine->centerOverlay(text.id, canvas);
+    const StageOverlay& now = engine->settings().overlays[0];
+    EXPECT_DOUBLE_EQ(now.x * 1280 * 2 + size.width, 1280);
+    EXPECT_DOUBLE_EQ(now.y * 720 * 2 + size.height, 720);
+    EXPECT_EQ(now.width, text.width) << "centring moves, never resizes";
+  }
+  // A stage size that is no number changes nothing.
+  auto engine = engineWith({text}, {});
+  engine->centerOverlay(text.id, {std::nan(""), 720});
+  EXPECT_EQ(engine->settings().overlays[0], text);
+}
+
+TEST_F(EngineOverlaysTest, UpdatesAndColoursChangeTheStoredOverlayAndUnknownIdsNothing) {
+  const StageOverlay o = make("o");
+  auto engine = engineWith({o}, {});
+  engine->updateOverlay(o.id, [](StageOverlay& s) { s.x = 0.42; });
+  EXPECT_EQ(engine->settings().overlays[0].x, 0.42);
+
+  struct Row {
+    uint32_t StageOverlay::* field;
+    QColor color;
+    uint32_t expected;
+  };
+  const std::vector<Row> rows = {
+      {&StageOverlay::textHex, QColor(0x12, 0x34, 0x56), 0x123456},
+      {&StageOverlay::fillHex, QColor::fromRgbF(1, 0.5f, 0), 0xFF8000},
+      {&StageOverlay::strokeHex, QColor(), 0xFFFFFF},
+  };
+  for (const Row& row : rows) {
+    engine->setOverlayColor(o.id, row.field, row.color);
+    EXPECT_EQ(engine->settings().overlays[0].*row.field, row.expected);
+  }
+
+  const StudioSettings before = engine->settings();
+  const QUuid unknown = QUuid::createUuid();
+  engine->updateOverlay(unknown, [](StageOverlay& s) { s.x = 0.9; });
+  engine->toggleOverlayVisibility(unknown);
+  engine->resizeOverlay(unknown, 0.5);
+  engine->centerOverlay(unknown, {100, 100});
+  engine->setOverlayColor(unknown, &StageOverlay::fillHex, Qt::red);
+  engine->moveOverlay(unknown, 1);
+  engine->removeOverlay(unknown);
+  EXPECT_EQ(engine->settings(), before);
+}
+
+TEST_F(EngineOverlaysTest, TheWatermarksToggleHidesAllWhenAnyIsShownElseShowsAll) {
+  struct Row {
+    const char* name;
+    std::vector<bool> visible;
+    bool visibleBefore;
+    bool after;
+  };
+  const std::vector<Row> rows = {
+      {"one of three shown", {false, true, false}, true, false},
+      {"all shown", {true, true, true}, true, false},
+      {"none shown", {false, false, false}, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<StageOverlay> every;
+    for (bool v : row.visible) {
+      every.push_back(make("w"));
+      every.back().visible = v;
+    }
+    const StageOverlay scene = make("scene");
+    auto engine = engineWith({scene}, every);
+    EXPECT_EQ(engine->watermarksVisible(), row.visibleBefore);
+    engine->toggleWatermarks();
+    for (const auto& o : engine->settings().globalOverlays) EXPECT_EQ(o.visible, row.after);
+    EXPECT_TRUE(engine->settings().overlays[0].visible) << "scene overlays are not watermarks";
+    engine->toggleWatermarks();
+    for (const auto& o : engine->settings().globalOverlays) EXPECT_EQ(o.visible, !row.after);
+  }
+  auto engine = engineWith({make("scene")}, {});
+  EXPECT_FALSE(engine->watermarksVisible());
+  engine->toggleWatermarks();
+  EXPECT_FALSE(engine->watermarksVisible());
+}
+
+TEST_F(EngineOverlaysTest, ADragPreviewReachesOnlyTheRenderSideUntilTheDrop) {
+  const StageOverlay scene = make("scene");
+  const StageOverlay every = make("every");
+  auto engine = engineWith({scene}, {every});
+  clock_.advance(1);
+  RecordedTake take(*engine, dir_, clock_);
+  ASSERT_TRUE(take.ok());
+  const StudioSettings before = engine->settings();
+
+  StageOverlay moved = *engine->overlay(scene.id);
+  moved.x = 0.6;
+  engine->previewOverlay(moved);
+  StageOverlay movedEvery = *engine->overlay(every.id);
+  movedEvery.y = 0.7;
+  engine->previewOverlay(movedEvery);
+  StageOverlay stranger = make("stranger");
+  engine->previewOverlay(stranger);
+
+  const OverlayStage stage = engine->renderOverlayState();
+  EXPECT_EQ(stage.rOverlays, std::vector{moved});
+  EXPECT_FALSE(stage.rOverlayFade);
+  EXPECT_EQ(engine->renderGlobalOverlays(), std::vector{movedEvery});
+  EXPECT_EQ(engine->settings(), before);
+
+  clock_.advance(1);
+  engine->updateOverlay(scene.id, [](StageOverlay& o) { o.x = 0.6; });
+  EXPECT_EQ(engine->renderOverlayState().rOverlays, std::vector{moved});
+
+  const std::vector<TakeEvent> events = take.finish();
+  ASSERT_EQ(kindsOf(events), std::vector{K::layout}) << "the previews log nothing, the drop one event";
+  EXPECT_NEAR(events[0].t, 1.0, 1e-6);
+}
+
+TEST_F(EngineOverlaysTest, AnEditOfTheOtherListUndoesALeftoverPreview) {
+  const StageOverlay scene = make("scene");
+  const StageOverlay every = make("every");
+  auto engine = engineWith({scene}, {every});
+  StageOverlay moved = scene;
+  moved.x = 0.6;
+  engine->previewOverlay(moved);  // a drag given up without a drop
+  engine->toggleOverlayVisibility(every.id);
+  EXPECT_EQ(engine->renderOverlayState().rOverlays, std::vector{scene});
+  EXPECT_FALSE(engine->renderGlobalOverlays()[0].visible);
+}
+
+TEST_F(EngineOverlaysTest, EveryCommittedEditDuringATakeLogsOneLayoutEventWithBothListsAndTheLook) {
+  const StageOverlay a = make("a");
+  const StageOverlay b = make("b");
+  const StageOverlay w = make("w");
+  auto engine = engineWith({a, b}, {w});
+  clock_.advance(1);
+  RecordedTake take(*engine, dir_, clock_);
+  ASSERT_TRUE(take.ok());
+
+  const std::vector<std::function<void()>> edits = {
+      [&] { engine->toggleOverlayVisibility(a.id); },
+      [&] { engine->resizeOverlay(b.id, 0.5); },
+      [&] { engine->centerOverlay(w.id, {640, 360}); },
+      [&] { engine->moveOverlay(a.id, 1); },
+      [&] { engine->setOverlay(b.id, true); },
+      [&] { engine->toggleWatermarks(); },
+      [&] { engine->removeOverlay(w.id); },
+  };
+  for (const auto& edit : edits) {
+    clock_.advance(0.25);
+    edit();
+  }
+  // Commits that change no overlay log nothing.
+  engine->moveOverlay(QUuid::createUuid(), 1);
+  engine->removeOverlay(QUuid::createUuid());
+
+  const StudioSettings final = engine->settings();
+  const std::vector<TakeEvent> events = take.finish();
+  ASSERT_EQ(events.size(), edits.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(events[i].kind, K::layout);
+    EXPECT_NEAR(events[i].t, 0.25 * double(i + 1), 1e-6);
+    EXPECT_TRUE(events[i].params && events[i].overlays && events[i].globalOverlays && events[i].screenLook);
+  }
+  EXPECT_EQ(*events.back().overlays, final.overlays);
+  EXPECT_EQ(*events.back().globalOverlays, final.globalOverlays);
+  EXPECT_EQ(*events[0].overlays, (std::vector{[&] {
+              StageOverlay hidden = a;
+              hidden.visible = false;
+              return hidden;
+            }(), b}));
+}
+
+}  // namespace
+}  // namespace qv::test
