@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the application on its own X server, closes its main window as a window
-# manager would, and expects a clean exit (status 0) within a few seconds.
+# manager would, and expects a clean exit (status 0) within a few seconds
+# (QV_EXIT_WAIT seconds: sanitized builds get longer).
 set -euo pipefail
 app="$1"
 closer="$2"
@@ -18,7 +19,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   if ! "$2" Quorvane; then echo "main window never appeared"; kill $pid; exit 1; fi
   # A close sent while the window is still being set up may be lost; ask again
   # each second, as a user would click the close button again.
-  for i in $(seq 1 100); do
+  for i in $(seq 1 $(( ${QV_EXIT_WAIT:-10} * 10 ))); do
     if ! kill -0 $pid 2>/dev/null; then wait $pid; status=$?; echo "exit status $status"; exit $status; fi
     if (( i % 10 == 0 )); then "$2" Quorvane >/dev/null 2>&1 || true; fi
     sleep 0.1
