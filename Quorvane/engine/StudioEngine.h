@@ -260,6 +260,10 @@ class StudioEngine : public QObject {
   void onMain(std::function<void()> work);
   void runMainWork();
 
+  // First, so they outlive every thread the members below own and join: those
+  // threads hand work to the main thread up to their end.
+  std::mutex mainWorkMutex_;
+  std::deque<std::function<void()>> mainWork_;
   Dependencies deps_;
 
   // Published, first group.
@@ -419,9 +423,6 @@ class StudioEngine : public QObject {
   std::unique_ptr<X11InputMonitor> inputMonitor_;
   // ======== end of global hot keys and input monitors ========
 
-  // Work handed to the main thread by onMain.
-  std::mutex mainWorkMutex_;
-  std::deque<std::function<void()>> mainWork_;
   // ======== scenes and layout (StudioEngineScenes.cpp) ========
  public:
   // All on the main thread. Ids that name no scene, blank names, positions and
