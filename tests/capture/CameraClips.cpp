@@ -1,4 +1,5 @@
 #include "CameraClips.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 
@@ -10,32 +11,6 @@
 #include <thread>
 
 namespace qv::test {
-namespace {
-
-// Runs a program to its end; true when it exits with 0. A plain fork and exec
-// rather than QProcess (or posix_spawn), whose vfork-style start confuses
-// ThreadSanitizer.
-bool runProgram(const QStringList& arguments) {
-  std::vector<QByteArray> bytes;
-  for (const auto& a : arguments) bytes.push_back(a.toLocal8Bit());
-  std::vector<char*> argv;
-  for (auto& b : bytes) argv.push_back(b.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-}  // namespace
-
 QString makeClip(const QTemporaryDir& dir, const QString& name, int width, int height, int frames, int rate,
                  bool steps) {
   const QString source =

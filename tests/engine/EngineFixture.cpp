@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "support/TestSupport.h"
 
 #include "capture/FileCamera.h"
 #include "platform/UserDefaults.h"
@@ -12,29 +13,6 @@
 #include <unistd.h>
 
 namespace qv::test {
-
-namespace {
-
-// A plain fork and exec: QProcess's start confuses ThreadSanitizer.
-bool runProgram(const QStringList& arguments) {
-  std::vector<QByteArray> bytes;
-  for (const auto& a : arguments) bytes.push_back(a.toLocal8Bit());
-  std::vector<char*> argv;
-  for (auto& b : bytes) argv.push_back(b.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-}  // namespace
 
 bool HeldTimerClock::waitUntil(int64_t) {
   std::unique_lock lock(mutex_);

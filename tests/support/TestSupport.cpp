@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
 namespace qv::test {
 
 nlohmann::ordered_json parseJson(const std::string& text) {
@@ -11,5 +16,23 @@ nlohmann::ordered_json parseJson(const std::string& text) {
 }
 
 QString sourceDir() { return qEnvironmentVariable("QV_SOURCE_DIR", QStringLiteral(QV_SOURCE_DIR_DEFAULT)); }
+
+bool runProgram(const QStringList& arguments) {
+  std::vector<QByteArray> bytes;
+  for (const auto& a : arguments) bytes.push_back(a.toLocal8Bit());
+  std::vector<char*> argv;
+  for (auto& b : bytes) argv.push_back(b.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace qv::test
