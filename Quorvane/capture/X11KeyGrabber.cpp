@@ -2,6 +2,7 @@
 
 // xkb.h names a field `explicit`, which C++ reserves.
 #define explicit xkb_explicit
+#include <variant>
 #include <xcb/xkb.h>
 #undef explicit
 
@@ -40,22 +41,13 @@ uint16_t findNumLock(xcb_connection_t* c, xcb_key_symbols_t* symbols) {
 }  // namespace
 
 X11KeyGrabber::X11KeyGrabber() {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) return;
-  int screenNumber = 0;
-  xcb_connection_t* c = xcb_connect(display, &screenNumber);
-  if (xcb_connection_has_error(c)) {
-    xcb_disconnect(c);
-    return;
-  }
-  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-  for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
-  if (!it.rem) {
-    xcb_disconnect(c);
-    return;
-  }
+  auto opened = X11Connection::open();
+  auto* x11 = std::get_if<std::unique_ptr<X11Connection>>(&opened);
+  if (!x11) return;
+  x11_ = std::move(*x11);
+  xcb_connection_t* c = x11_->get();
   connection_ = c;
-  root_ = it.data->root;
+  root_ = x11_->root();
   symbols_ = xcb_key_symbols_alloc(c);
   numLock_ = findNumLock(c, symbols_);
   // Held keys repeat as presses without releases in between, so a held chord
@@ -74,7 +66,6 @@ X11KeyGrabber::~X11KeyGrabber() {
   if (!connection_) return;
   ungrabAll();
   xcb_key_symbols_free(symbols_);
-  xcb_disconnect(connection_);
 }
 
 void X11KeyGrabber::start() {

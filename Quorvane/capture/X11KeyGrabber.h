@@ -8,6 +8,8 @@
 // `onPress` runs on this object's event thread ("hotkeys"), which `stop()` and
 // the destructor join; after they return it never runs again.
 
+#include "capture/X11Connection.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -74,6 +76,7 @@ class X11KeyGrabber {
   std::vector<uint16_t> variants(uint16_t modifiers) const;
   void release(const Grab& g);
 
+  std::unique_ptr<X11Connection> x11_;  // owns the connection below
   xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = 0;
   uint16_t numLock_ = 0x0010;
