@@ -42,15 +42,7 @@ std::optional<QString> resolvedCamera(const CameraSource& source, const std::opt
   return CameraSource::resolvedCameraID(deviceID, cameras);
 }
 
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) { return pollUntil(done, limit); }
 
 QString currentThreadName() {
   char name[32] = {};

@@ -3,6 +3,7 @@
 // which ThreadSanitizer can follow), and waits for conditions with a generous
 // deadline so a loaded machine doesn't fail the tests.
 
+#include "support/TestSupport.h"
 #include <chrono>
 #include <functional>
 #include <string>
@@ -13,7 +14,5 @@ namespace qv::test {
 // Runs xdotool with `arguments`; true when it exited with 0.
 bool xdotool(const std::vector<std::string>& arguments);
 
-// Polls `done` until it holds or `timeout` passes; returns its last value.
-bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 }  // namespace qv::test

@@ -71,15 +71,7 @@ CameraDiscovery fileCameras(const QStringList& clips) {
   };
 }
 
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) { return pollUntil(done, limit); }
 
 void drainMainThread() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);

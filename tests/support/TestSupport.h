@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace qv::test {
@@ -14,6 +16,9 @@ nlohmann::ordered_json parseJson(const std::string& text);
 
 // Folder of the source tree (for committed fixtures).
 QString sourceDir();
+
+// Runs the main thread's events until `done` holds; false when `limit` passes first.
+bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // Runs a program (arguments[0], looked up on PATH) to its end; true when it exits
 // with 0. A plain fork and exec: QProcess's vfork-style start confuses
