@@ -21,6 +21,11 @@ double OverlayStage::ageOf(const QUuid& id, double now) {
   return now - it.value();
 }
 
+void OverlayStage::crossFadeTo(std::vector<StageOverlay> overlays, double now, double transitionDuration) {
+  rOverlayFade = Fade{std::move(rOverlays), now, std::max(transitionDuration, minimumFade)};
+  rOverlays = std::move(overlays);
+}
+
 std::vector<OverlayLayer> OverlayStage::sceneOverlayLayers(double now, std::vector<StageOverlay>* leaving) {
   std::vector<OverlayLayer> layers;
   double incoming = 1;

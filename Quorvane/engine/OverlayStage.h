@@ -25,6 +25,13 @@ struct OverlayStage {
   std::optional<Fade> rOverlayFade;
   QHash<QUuid, double> rOverlayAppeared;
 
+  // The overlays of a switch fade for at least this long, even with instant transitions.
+  static constexpr double minimumFade = 0.2;
+
+  // Shows `overlays` from `now`, fading out the ones shown so far over the
+  // transition's duration (at least minimumFade).
+  void crossFadeTo(std::vector<StageOverlay> overlays, double now, double transitionDuration);
+
   // The scene's layers at `now`: leaving overlays first, then the shown ones.
   // Also gives, in `leaving`, the overlays still fading out.
   std::vector<OverlayLayer> sceneOverlayLayers(double now, std::vector<StageOverlay>* leaving = nullptr);

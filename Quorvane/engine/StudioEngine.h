@@ -27,6 +27,8 @@
 #include "engine/LiveComposer.h"
 #include "engine/LiveFrames.h"
 #include "engine/PerformanceMonitor.h"
+#include "engine/ProjectDialog.h"
+#include "engine/ProjectStart.h"
 #include "engine/SocialPostRequest.h"
 #include "engine/TimerClock.h"
 #include "imaging/PixelBuffer.h"
@@ -510,6 +512,56 @@ class StudioEngine : public QObject {
 
   std::optional<QUuid> selectedOverlayID_;
   // ======== end of overlays ========
+
+  // ======== projects and presets (StudioEngineProjects.cpp) ========
+ public:
+  using ProjectDialog = qv::ProjectDialog;
+  using ProjectStart = qv::ProjectStart;
+  // The preset that keeps the stage as it was before the last load from a list
+  // or an import.
+  static inline const QString autosavePresetName = QStringLiteral("Autosave before last load");
+
+  // All on the main thread; failures are shown through errorMessage().
+
+  // Saves the current project, switches to `name` and loads its project file
+  // when it has one. Refused while busy; the current name does nothing.
+  void openProject(const QString& name);
+  // Saves the current project, then starts a project under a unique form of
+  // `name` from `start` and saves it. Refused while busy.
+  void newProject(const QString& name, const ProjectStart& start);
+  // A new project holding a copy of the current stage; the old one stays.
+  void saveProjectAs(const QString& name);
+  // Moves the project's folder to the trimmed name. Refused while a take is
+  // recorded or still being finished: its files go to the folder it started in.
+  void renameProject(const QString& name);
+  // The trimmed name ("Untitled" when blank), or it followed by " 2", " 3", …:
+  // the first whose project folder path has nothing at it.
+  QString uniqueProjectName(const QString& name) const;
+
+  // Takes over a preset's scenes and look, keeping this machine's devices,
+  // stream destination and focus shortcuts. With `autosaveFirst` the current
+  // stage is first kept as the autosave preset (unless that is what loads).
+  // `name` appears only in the message for bytes that are no preset.
+  void loadPreset(const QByteArray& json, const QString& name, bool autosaveFirst);
+  void savePreset(const QString& name);
+  // Moves the preset file to the trash; the listing is refreshed whatever happens.
+  void deletePreset(const QString& url);
+  void renamePreset(const QString& url, const QString& name);
+
+  // Increased after every preset load, save, rename and delete request.
+  int presetsVersion() const { return presetsVersion_; }
+  const std::optional<ProjectDialog>& projectDialog() const { return projectDialog_; }
+  void setProjectDialog(std::optional<ProjectDialog> dialog);
+
+ private:
+  // The busy test that refuses switching and creating projects.
+  bool refusesProjectSwitch() const;
+  // Points the engine at another project: its name, next take number.
+  void switchProjectName(const QString& name, int takeNumber);
+
+  int presetsVersion_ = 0;
+  std::optional<ProjectDialog> projectDialog_;
+  // ======== end of projects and presets ========
 };
 
 }  // namespace qv

@@ -18,9 +18,6 @@ namespace qv {
 
 namespace {
 
-// The overlays of a switch fade for at least this long, even with instant transitions.
-constexpr double kMinimumOverlayFade = 0.2;
-
 std::optional<std::size_t> sceneIndex(const StudioSettings& s, const QUuid& id) {
   for (std::size_t i = 0; i < s.scenes.size(); ++i)
     if (s.scenes[i].id == id) return i;
@@ -87,11 +84,8 @@ void StudioEngine::activateScene(const QUuid& id) {
     auto& state = render_->composer.state();
     state.layout.rParams = scene.params;
     OverlayStage& stage = state.overlays;
-    if (stage.rOverlays != scene.overlays) {
-      const double duration = std::max(render_->rSettings.transitionDuration, kMinimumOverlayFade);
-      stage.rOverlayFade = OverlayStage::Fade{stage.rOverlays, mediaNow(), duration};
-      stage.rOverlays = scene.overlays;
-    }
+    if (stage.rOverlays != scene.overlays)
+      stage.crossFadeTo(scene.overlays, mediaNow(), render_->rSettings.transitionDuration);
   });
 
   const int switchesBefore = cameraSwitchCount_;

@@ -42,9 +42,13 @@ std::optional<QStringList> presetSceneNames(const QByteArray& bytes) {
   return names;
 }
 
+std::optional<QByteArray> readPresetFile(const QString& path) {
+  return readOutsideFile(QFileInfo(path).absoluteFilePath(), kPresetLimit);
+}
+
 SavedPreset readPreset(const QString& path) {
   SavedPreset preset{path, modificationDate(path), {}};
-  if (const auto bytes = readOutsideFile(QFileInfo(path).absoluteFilePath(), kPresetLimit)) {
+  if (const auto bytes = readPresetFile(path)) {
     if (auto names = presetSceneNames(*bytes)) preset.sceneNames = std::move(*names);
   }
   return preset;

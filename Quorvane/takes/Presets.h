@@ -44,6 +44,10 @@ std::vector<SavedPreset> listPresets();
 // The preset at `path`; what can't be read is left empty.
 SavedPreset readPreset(const QString& path);
 
+// The bytes of a preset file (a project's "Project.qvPreset" too), or nothing
+// when it isn't a readable regular file of a sane size.
+std::optional<QByteArray> readPresetFile(const QString& path);
+
 // The scene names of preset bytes, or nothing when they are no settings document.
 std::optional<QStringList> presetSceneNames(const QByteArray& bytes);
 

@@ -4,8 +4,7 @@
 // ignored; a project folder that can't hold a take and a take whose manifest
 // can't be written are reported in the engine's sentences.
 
-#include "EngineFixture.h"
-#include "PrivateHome.h"
+#include "RunningEngineTest.h"
 
 #include "outputs/PreviewOutput.h"
 #include "platform/HostClock.h"
@@ -65,48 +64,7 @@ QByteArray readAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class EngineRecordControlLiveTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    home_ = std::make_unique<PrivateHome>(dir_.filePath(QStringLiteral("home")));
-  }
-  void TearDown() override {
-    engine_.reset();
-    home_.reset();
-    EngineTest::TearDown();
-  }
-
-  // A running engine on the real clocks with capture, camera and microphone up.
-  StudioEngine& runningEngine(const QString& project) {
-    const QString clip = makeCameraClip(dir_, QStringLiteral("blue"), QStringLiteral("blue"));
-    EXPECT_FALSE(clip.isEmpty());
-    auto d = dependencies(fileCameras({clip}));
-    d.makeTimerClock = {};
-    d.clock = {};
-    engine_ = std::make_unique<StudioEngine>(d);
-    StudioEngine& engine = *engine_;
-    engine.setProjectName(project);
-    StudioSettings s = engine.settings();
-    s.quality = 180;
-    engine.setSettings(s);
-    engine.start();
-    EXPECT_TRUE(waitFor([&] { return engine.sourcesRunning(); }))
-        << engine.errorMessage().value_or(QString()).toStdString();
-    EXPECT_TRUE(waitFor([&] { return engine.liveFrames().latestCamera().has_value(); }));
-    EXPECT_TRUE(waitFor([&] { return engine.previewOutput().latestFrame().sequence >= 3; }));
-    return engine;
-  }
-
-  // Lets the engine run for about `span` of real time; pacing only, never measured.
-  static void runFor(std::chrono::milliseconds span) {
-    const auto until = std::chrono::steady_clock::now() + span;
-    waitFor([&] { return std::chrono::steady_clock::now() >= until; }, span + 1s);
-  }
-
-  std::unique_ptr<PrivateHome> home_;
-  std::unique_ptr<StudioEngine> engine_;
-};
+class EngineRecordControlLiveTest : public RunningEngineTest {};
 
 TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPublished) {
   // A window that keeps changing, so the captured screen delivers frames.

@@ -1,0 +1,103 @@
+// Projects around a real take on a real X server and sound server: the project
+// can't be renamed, opened or replaced while the take records, nor renamed
+// while it is being finished (its files still go to the folder it started in);
+// switching projects during the finish leaves the take where it began.
+
+#include "RunningEngineTest.h"
+
+#include "takes/TakeFiles.h"
+#include "takes/TakeFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class EngineProjectsLiveTest : public RunningEngineTest {
+ protected:
+  // Starts a take and lets it run briefly; the take's folder.
+  QString recordingIn(StudioEngine& engine) {
+    engine.startRecording();
+    EXPECT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
+    if (!engine.liveFrames().recorder()) return {};
+    const QString folder = engine.liveFrames().recorder()->folder();
+    EXPECT_TRUE(waitFor([&] { return engine.recordElapsed() > 0.2; }));
+    return folder;
+  }
+};
+
+TEST_F(EngineProjectsLiveTest, NoRenameWhileATakeRecordsOrIsBeingFinished) {
+  StudioEngine& engine = runningEngine(QStringLiteral("Demo"));
+  ASSERT_TRUE(engine.sourcesRunning());
+  engine.saveProject();
+  const QString take = recordingIn(engine);
+  ASSERT_EQ(take, QDir(projectFolder(QStringLiteral("Demo"))).filePath(QStringLiteral("Take 1")));
+
+  const auto stillDemo = [&](const char* when) {
+    EXPECT_EQ(engine.projectName(), QStringLiteral("Demo")) << when;
+    EXPECT_TRUE(QFileInfo(projectFolder(QStringLiteral("Demo"))).isDir()) << when;
+    EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Keynote")))) << when;
+  };
+
+  engine.renameProject(QStringLiteral("Keynote"));
+  stillDemo("recording");
+  // Busy: no other project either, and no save of this one.
+  const int projects = engine.projectsVersion();
+  engine.openProject(QStringLiteral("Other"));
+  engine.newProject(QStringLiteral("New"), ProjectStart::blank());
+  engine.saveProjectAs(QStringLiteral("Copy"));
+  stillDemo("recording, switching");
+  EXPECT_EQ(engine.projectsVersion(), projects);
+  for (const char* name : {"Other", "New", "Copy"}) EXPECT_FALSE(QFileInfo::exists(projectFolder(name))) << name;
+
+  engine.togglePause();
+  ASSERT_TRUE(engine.isPaused());
+  engine.renameProject(QStringLiteral("Keynote"));
+  stillDemo("paused");
+  engine.togglePause();
+
+  engine.stopRecording();
+  ASSERT_TRUE(engine.isFinishingTake());
+  engine.renameProject(QStringLiteral("Keynote"));
+  stillDemo("finishing");
+  EXPECT_FALSE(engine.errorMessage() && engine.errorMessage()->contains(QStringLiteral("rename")));
+
+  ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s)) << "the take was never published";
+  ASSERT_TRUE(engine.lastTake());
+  EXPECT_EQ(engine.lastTake()->folder, take);
+  EXPECT_TRUE(readTakeManifest(take)) << "the take's manifest is not where the take began";
+
+  // Idle again: the folder moves with the finished take in it.
+  engine.renameProject(QStringLiteral("Keynote"));
+  EXPECT_EQ(engine.projectName(), QStringLiteral("Keynote"));
+  EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Demo"))));
+  EXPECT_TRUE(readTakeManifest(QDir(projectFolder(QStringLiteral("Keynote"))).filePath(QStringLiteral("Take 1"))));
+  EXPECT_EQ(engine.takeNumber(), 2);
+}
+
+TEST_F(EngineProjectsLiveTest, SwitchingProjectsWhileATakeFinishesLeavesTheTakeWhereItBegan) {
+  StudioEngine& engine = runningEngine(QStringLiteral("First"));
+  ASSERT_TRUE(engine.sourcesRunning());
+  const QString take = recordingIn(engine);
+  ASSERT_FALSE(take.isEmpty());
+
+  engine.stopRecording();
+  ASSERT_TRUE(engine.isFinishingTake());
+  engine.openProject(QStringLiteral("Second"));
+  EXPECT_EQ(engine.projectName(), QStringLiteral("Second"));
+  EXPECT_EQ(engine.takeNumber(), 1);
+
+  ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s)) << "the take was never published";
+  ASSERT_TRUE(engine.lastTake());
+  EXPECT_EQ(engine.lastTake()->folder, take);
+  EXPECT_TRUE(readTakeManifest(take));
+  EXPECT_EQ(takeCount(QStringLiteral("First")), 1);
+  // The number shown counts the project that is current now.
+  EXPECT_EQ(engine.takeNumber(), 1);
+}
+
+}  // namespace
+}  // namespace qv::test
