@@ -2,6 +2,7 @@
 
 #include "app/ApplicationAppearance.h"
 #include "app/ApplicationLanguage.h"
+#include "app/LinkApprovalDialog.h"
 #include "app/LivePreviewWidget.h"
 #include "app/MainWindow.h"
 #include "capture/CameraDiscovery.h"
@@ -73,6 +74,7 @@ int runQuorvaneApp(int argc, char** argv) {
 
   MainWindow window;
   window.livePreview()->attach(engine.previewOutput());
+  engine.setLinkApprovalHandler([&window](LinkVerb) { return askLinkApproval(&window); });
   QObject::connect(&window, &MainWindow::firstShown, &engine, [&engine] { engine.start(); });
   window.show();
   return app.exec();

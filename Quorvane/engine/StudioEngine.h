@@ -24,6 +24,7 @@
 #include "capture/CameraTraits.h"
 #include "capture/KeyText.h"
 #include "capture/ScreenSource.h"
+#include "engine/LinkCommand.h"
 #include "engine/LiveComposer.h"
 #include "engine/LiveFrames.h"
 #include "engine/PerformanceMonitor.h"
@@ -43,6 +44,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <atomic>
 #include <chrono>
@@ -562,6 +564,37 @@ class StudioEngine : public QObject {
   int presetsVersion_ = 0;
   std::optional<ProjectDialog> projectDialog_;
   // ======== end of projects and presets ========
+  // ======== URL scheme commands (StudioEngineLinks.cpp) ========
+ public:
+  // The user-defaults key that lets links record, go live and turn on the
+  // camera without asking; off unless the user chose "Always Allow".
+  static inline const QString linkControlKey = QStringLiteral("allowLinkControl");
+
+  // A link of the scheme "quorvane", as the desktop handed it over (its text:
+  // the verbs are compared in their letter case). Main thread. A sign-in
+  // callback goes to the sign-in handler; scene, layout and presenter verbs
+  // act at once; recording, streaming and the camera act only while links
+  // are allowed or the approval handler allows this one. Nothing is reported.
+  void handleURL(const QString& url);
+  // Receives the AI service's sign-in callbacks, on the main thread, on a later
+  // turn of the event loop. Main thread, before links arrive.
+  void setSignInCallbackHandler(std::function<void(const QUrl&)> handler);
+  // Asks the user whether a link may do `verb`; runs on the main thread within
+  // handleURL. None set: such links do nothing.
+  void setLinkApprovalHandler(std::function<LinkApproval(LinkVerb)> handler);
+
+ private:
+  bool linkApproved(LinkVerb verb);
+  void perform(const LinkCommand& command);
+  // Actions of later work, wired when they land: the laser and the meeting timer.
+  void toggleLaserHook();
+  void toggleTimerHook();
+
+  std::function<void(const QUrl&)> signInCallback_;
+  std::function<LinkApproval(LinkVerb)> linkApproval_;
+  bool askingLinkApproval_ = false;
+  // ======== end of URL scheme commands ========
+
 };
 
 }  // namespace qv

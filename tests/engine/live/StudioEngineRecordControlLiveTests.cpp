@@ -1,8 +1,9 @@
 // Recording control end to end on a real X server and sound server with a
 // file-backed camera: start, pause, resume and stop make "Take 1", listed and
 // published as the last take; a start while the take is being finished is
-// ignored; a project folder that can't hold a take and a take whose manifest
-// can't be written are reported in the engine's sentences.
+// ignored; record links start and stop a take once the user allows them; a
+// project folder that can't hold a take and a take whose manifest can't be
+// written are reported in the engine's sentences.
 
 #include "RunningEngineTest.h"
 
@@ -288,6 +289,38 @@ TEST_F(EngineRecordControlLiveTest, AnEngineDestroyedWhileATakeFinishesLeavesItF
   ASSERT_TRUE(manifest) << "the take was not finished";
   EXPECT_GT(manifest->duration, 0);
   EXPECT_TRUE(decodeTakeEvents(readAll(QDir(folder).filePath(kTakeEventsFile))));
+}
+
+
+// A link records only once the user allows it; a second link stops the take.
+TEST_F(EngineRecordControlLiveTest, RecordLinksTheUserAllowsStartAndStopATake) {
+  const QString project = QStringLiteral("Linked");
+  StudioEngine& engine = runningEngine(project);
+  ASSERT_TRUE(engine.sourcesRunning());
+  std::vector<LinkApproval> answers{LinkApproval::dontAllow, LinkApproval::allowOnce, LinkApproval::allowOnce};
+  engine.setLinkApprovalHandler([&](LinkVerb) {
+    const LinkApproval answer = answers.empty() ? LinkApproval::dontAllow : answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    return answer;
+  });
+
+  engine.handleURL(QStringLiteral("quorvane://record"));
+  EXPECT_FALSE(engine.isRecording());
+  EXPECT_FALSE(engine.liveFrames().recorder());
+
+  engine.handleURL(QStringLiteral("quorvane://record"));
+  ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
+  const QString folder = engine.liveFrames().recorder()->folder();
+  EXPECT_EQ(folder, QDir(projectFolder(project)).filePath(QStringLiteral("Take 1")));
+  ASSERT_TRUE(waitFor([&] { return engine.recordElapsed() > 0.2; }));
+
+  engine.handleURL(QStringLiteral("quorvane:record"));
+  EXPECT_FALSE(engine.isRecording());
+  EXPECT_TRUE(answers.empty());
+  ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s)) << "the take was never published";
+  ASSERT_TRUE(engine.lastTake());
+  EXPECT_EQ(engine.lastTake()->folder, folder);
+  EXPECT_GT(engine.lastTake()->duration, 0);
 }
 
 }  // namespace
