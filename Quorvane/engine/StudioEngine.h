@@ -564,6 +564,7 @@ class StudioEngine : public QObject {
   int presetsVersion_ = 0;
   std::optional<ProjectDialog> projectDialog_;
   // ======== end of projects and presets ========
+
   // ======== URL scheme commands (StudioEngineLinks.cpp) ========
  public:
   // The user-defaults key that lets links record, go live and turn on the

@@ -192,7 +192,7 @@ void StudioEngine::handleGlobalKeyDown(const KeyDown& key) {
 
 // ---- actions of later work ---------------------------------------------------
 
-void StudioEngine::activateSceneHook(int) {}
+void StudioEngine::activateSceneHook(int index) { activateScene(index + 1); }
 void StudioEngine::toggleStreamingHook() {}
 void StudioEngine::toggleTeleprompterHook() {}
 void StudioEngine::toggleDrawingHook() {}

@@ -88,6 +88,8 @@ TEST_F(EngineHotkeysTest, SceneChordsReachOnlyScenesThatExistAndFollowNewScenes)
   type("super+shift+5");
   ASSERT_TRUE(waitFor([&] { return chosen.size() == 1; }));
   EXPECT_EQ(chosen.takeFirst().at(0).toInt(), 4);
+  // The chord puts that scene on stage.
+  ASSERT_TRUE(waitFor([&] { return engine->settings().activeSceneID == engine->settings().scenes[4].id; }));
 }
 
 TEST_F(EngineHotkeysTest, AChordHeldElsewhereCountsOnceAndTheOtherEightWork) {
