@@ -5,6 +5,9 @@
 #include "SlateRule.h"
 #include "platform/HostClock.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -24,9 +27,15 @@ std::chrono::steady_clock::time_point steadyTime(int64_t hostNanos) {
 
 CameraDevice::CameraDevice(std::unique_ptr<SourceOutput> output, std::unique_ptr<ReaderCount> readerCount,
                            std::vector<uint8_t> slate)
-    : output_(std::move(output)), readerCount_(std::move(readerCount)), slate_(std::move(slate)) {}
+    : output_(std::move(output)),
+      readerCount_(std::move(readerCount)),
+      slate_(std::move(slate)),
+      readersChangedFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
-CameraDevice::~CameraDevice() { stop(); }
+CameraDevice::~CameraDevice() {
+  stop();
+  if (readersChangedFd_ >= 0) close(readersChangedFd_);
+}
 
 void CameraDevice::start() {
   if (thread_.joinable()) return;
@@ -114,7 +123,7 @@ void CameraDevice::pollReaders(int64_t now) {
     nextTick_ = now;
   }
   sourceClients_ = readers;
-  if (readersChanged_) readersChanged_(readers);
+  if (readersChangedFd_ >= 0) eventfd_write(readersChangedFd_, 1);
 }
 
 void CameraDevice::forwardPendingFrame(std::unique_lock<std::mutex>& lock) {

@@ -17,7 +17,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,10 +27,6 @@ namespace qv::camera {
 
 class CameraDevice {
  public:
-  // Runs on the timer thread whenever the number of programs reading the
-  // camera changes.
-  using ReadersChanged = std::function<void(uint32_t readers)>;
-
   // `slate` is the placeholder picture, packed BGRA of the camera's size.
   CameraDevice(std::unique_ptr<SourceOutput> output, std::unique_ptr<ReaderCount> readerCount, std::vector<uint8_t> slate);
   ~CameraDevice();
@@ -39,8 +34,6 @@ class CameraDevice {
   CameraDevice(const CameraDevice&) = delete;
   CameraDevice& operator=(const CameraDevice&) = delete;
 
-  // Set before start().
-  void setReadersChanged(ReadersChanged handler) { readersChanged_ = std::move(handler); }
   void start();
   // Joins the timer thread; nothing is called back after it returns.
   void stop();
@@ -53,6 +46,9 @@ class CameraDevice {
   void receiveSinkFrame(std::vector<uint8_t> frame);
 
   uint32_t sourceClients() const { return sourceClients_.load(); }
+  // An eventfd that becomes readable whenever sourceClients() changes; whoever
+  // tells the application polls it (no callback runs on the timer thread).
+  int readersChangedFd() const { return readersChangedFd_; }
   // Sink frames replaced by a newer one before they went out.
   uint64_t droppedSinkFrames() const { return droppedSinkFrames_.load(); }
 
@@ -67,7 +63,7 @@ class CameraDevice {
   std::unique_ptr<SourceOutput> output_;
   std::unique_ptr<ReaderCount> readerCount_;
   const std::vector<uint8_t> slate_;
-  ReadersChanged readersChanged_;
+  int readersChangedFd_ = -1;
 
   // Written on the socket thread, read by the ticks.
   std::atomic<bool> sinkActive_{false};

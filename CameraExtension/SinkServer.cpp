@@ -132,15 +132,10 @@ void SinkServer::stop() {
   }
 }
 
-void SinkServer::publishReaders(uint32_t readers) {
-  readers_ = readers;
-  if (wakeFd_ >= 0) eventfd_write(wakeFd_, 1);
-}
-
 void SinkServer::run() {
   std::vector<pollfd> polled;
   while (!stopping_) {
-    polled.assign({{listenFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}});
+    polled.assign({{listenFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}, {device_.readersChangedFd(), POLLIN, 0}});
     for (const Peer& peer : peers_) polled.push_back({peer.fd, POLLIN, 0});
     if (poll(polled.data(), polled.size(), -1) < 0) {
       if (errno == EINTR) continue;
@@ -150,10 +145,14 @@ void SinkServer::run() {
     if (polled[1].revents) {
       eventfd_t ignored;
       eventfd_read(wakeFd_, &ignored);
+    }
+    if (polled[2].revents) {
+      eventfd_t ignored;
+      eventfd_read(device_.readersChangedFd(), &ignored);
       broadcastReaders();
     }
     for (size_t i = 0; i < peers_.size(); ++i) {
-      const short events = polled[i + 2].revents;
+      const short events = polled[i + 3].revents;
       if (events && peers_[i].fd >= 0 && !receive(peers_[i])) drop(peers_[i]);
     }
     std::erase_if(peers_, [](const Peer& peer) { return peer.fd < 0; });
@@ -281,7 +280,7 @@ bool SinkServer::sendStatus(const Peer& peer) {
 }
 
 void SinkServer::broadcastReaders() {
-  const uint32_t readers = readers_;
+  const uint32_t readers = device_.sourceClients();
   if (readers == lastBroadcast_) return;
   lastBroadcast_ = readers;
   StatusMessage status;

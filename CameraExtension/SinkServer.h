@@ -6,7 +6,9 @@
 // that breaks the protocol is dropped, never trusted. The most recent sender to
 // say Hello is the sink's client; frames of earlier senders are released unseen.
 //
-// Owns its socket thread; it calls the device's sink operations from there.
+// Owns its socket thread; it calls the device's sink operations from there and
+// tells every connected sender when the number of programs reading the camera
+// changes.
 
 #include <atomic>
 #include <cstdint>
@@ -37,9 +39,6 @@ class SinkServer {
   // Joins the socket thread, drops every peer and removes the socket file.
   void stop();
 
-  // Any thread: tells every connected sender how many programs read the camera.
-  void publishReaders(uint32_t readers);
-
  private:
   struct Peer {
     int fd = -1;
@@ -66,7 +65,6 @@ class SinkServer {
   int listenFd_ = -1;
   int wakeFd_ = -1;
   std::atomic<bool> stopping_{false};
-  std::atomic<uint32_t> readers_{0};
   uint32_t lastBroadcast_ = 0;
   std::vector<Peer> peers_;
   uint64_t nextPeerId_ = 1;

@@ -90,7 +90,6 @@ int main(int argc, char** argv) {
     qCCritical(cameraLog, "%s", error.c_str());
     return 1;
   }
-  device.setReadersChanged([&server](uint32_t readers) { server.publishReaders(readers); });
   device.start();
   server.start();
   qCInfo(cameraLog, "%s listening on %s", qv::camera::deviceName, socketPath.c_str());
