@@ -44,7 +44,10 @@ bool TestOutput::open(std::string& error) {
     }
     fd_ = fcntl(inherited, F_DUPFD_CLOEXEC, 0);
   } else {
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // Non-blocking open: a FIFO without its reader fails now and is tried again
+    // later instead of blocking the timer thread; writes then block as usual.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   }
   if (fd_ < 0) error = target_ + ": " + std::strerror(errno);
   return fd_ >= 0;

@@ -182,6 +182,41 @@ TEST_F(CameraDaemon, NothingIsWrittenWhileNoProgramReadsTheCamera) {
   EXPECT_EQ(daemon.frameCount(), before);
 }
 
+TEST_F(CameraDaemon, CountsEachReadingProgramAndSendsOneStreamUntilTheLastLeaves) {
+  WireClient client;
+  ASSERT_TRUE(client.connect(daemon.socketPath()));
+  ASSERT_TRUE(client.hello());
+  const auto readersBecome = [&](uint32_t count) { return pollUntil([&] { return client.pump(), client.readers() == count; }); };
+
+  daemon.holdReader();
+  ASSERT_TRUE(readersBecome(1));
+  // A second program: a child holding the same file open.
+  QProcess other;
+  other.setStandardInputFile(QString::fromStdString(daemon.folder() + "/readers"));
+  other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+  ASSERT_TRUE(other.waitForStarted());
+  EXPECT_TRUE(readersBecome(2));
+
+  // Two readers still get one placeholder stream at 30 per second.
+  const size_t before = daemon.frameCount();
+  std::this_thread::sleep_for(1000ms);
+  EXPECT_NEAR(double(daemon.frameCount() - before), 30.0, 3.0);
+
+  daemon.releaseReader();
+  EXPECT_TRUE(readersBecome(1));
+  const size_t withOne = daemon.frameCount();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_GT(daemon.frameCount(), withOne) << "one reader left: frames go on";
+
+  other.kill();
+  other.waitForFinished();
+  EXPECT_TRUE(readersBecome(0));
+  std::this_thread::sleep_for(100ms);
+  const size_t withNone = daemon.frameCount();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(daemon.frameCount(), withNone) << "the last reader left: frames stop";
+}
+
 TEST_F(CameraDaemon, RefusesAClientOfAnotherUser) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to run the client as nobody";
   // Let the other user reach the socket, so that the refusal is the daemon's own.
