@@ -159,6 +159,32 @@ TEST_F(CameraDaemon, ThePlaceholderReturnsAtTheNextTickWhenTheApplicationDisconn
   EXPECT_LT(next.hostTimeNanos - last->hostTimeNanos, second / 10);
 }
 
+TEST_F(CameraDaemon, ALaterSenderReplacesTheEarlierOne) {
+  startReading();
+  WireClient earlier, later;
+  ASSERT_TRUE(earlier.connect(daemon.socketPath()));
+  ASSERT_TRUE(earlier.hello());
+  ASSERT_TRUE(later.connect(daemon.socketPath()));
+  ASSERT_TRUE(later.hello());
+
+  const std::vector<uint64_t> ignored = sendEvery33ms(earlier, 1, 10);
+  const std::vector<uint64_t> shown = sendEvery33ms(later, 100, 10);
+  earlier.disconnect();  // the earlier sender leaving does not stop the sink
+  const std::vector<uint64_t> stillShown = sendEvery33ms(later, 200, 10);
+  std::this_thread::sleep_for(200ms);
+  ASSERT_EQ(ignored.size(), 10u) << "the earlier sender's slots are still released";
+
+  const auto outgoing = [&](const std::vector<uint64_t>& digests) {
+    const auto frames = daemon.frames();
+    return std::count_if(frames.begin(), frames.end(), [&](const OutgoingFrame& frame) {
+      return std::find(digests.begin(), digests.end(), frame.digest) != digests.end();
+    });
+  };
+  EXPECT_EQ(outgoing(ignored), 0);
+  EXPECT_GE(outgoing(shown), 8);
+  EXPECT_GE(outgoing(stillShown), 8);
+}
+
 TEST_F(CameraDaemon, NothingIsWrittenWhileNoProgramReadsTheCamera) {
   WireClient client;
   ASSERT_TRUE(client.connect(daemon.socketPath()));
