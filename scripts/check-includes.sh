@@ -22,7 +22,7 @@ takes: platform imaging model media compositor
 outputs: platform imaging model media capture compositor
 engine: platform imaging model media vision capture compositor takes outputs
 app: platform imaging model media vision capture capture/picker compositor takes outputs engine
-CameraExtension: platform imaging
+CameraExtension: platform
 '
 # Single files allowed one include against the table, each with its reason
 # ("file included-file" per line). None today.

@@ -46,7 +46,8 @@ expect capture-under-picker fail "'capture' may not include \"capture/picker/Pic
 expect model-above-media fail "'model' may not include \"media/Reader.h\"" \
   'Quorvane/model/Scene.cpp=#include "media/Reader.h"'
 expect camera-extension-below pass "every include points down" \
-  'CameraExtension/Daemon.cpp=#include "platform/Base.h"' \
+  'CameraExtension/Daemon.cpp=#include "platform/Base.h"'
+expect camera-extension-imaging fail "'CameraExtension' may not include \"imaging/Image.h\"" \
   'CameraExtension/Daemon.cpp=#include "imaging/Image.h"'
 expect camera-extension-upward fail "'CameraExtension' may not include \"model/Scene.h\"" \
   'CameraExtension/Daemon.cpp=#include "model/Scene.h"'

@@ -1,0 +1,3 @@
+#include "CameraLog.h"
+
+Q_LOGGING_CATEGORY(cameraLog, "camera")

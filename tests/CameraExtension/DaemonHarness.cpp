@@ -1,0 +1,154 @@
+#include "DaemonHarness.h"
+
+#include "TestOutput.h"
+#include "WireClient.h"
+#include "platform/VirtualCameraWire.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace qv::test {
+namespace {
+
+std::string fifoPath(const QTemporaryDir& folder) { return folder.filePath(QStringLiteral("frames")).toStdString(); }
+std::string tokenPath(const QTemporaryDir& folder) { return folder.filePath(QStringLiteral("readers")).toStdString(); }
+
+// Reads exactly `size` bytes unless the harness stops draining first.
+bool readAll(int fd, uint8_t* into, size_t size, const std::atomic<bool>& draining) {
+  while (size > 0) {
+    pollfd waiting{fd, POLLIN, 0};
+    if (poll(&waiting, 1, 50) <= 0) {
+      if (!draining) return false;
+      continue;
+    }
+    const ssize_t got = read(fd, into, size);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    if (got <= 0) return false;
+    into += got;
+    size -= size_t(got);
+  }
+  return true;
+}
+
+}  // namespace
+
+uint64_t frameDigest(const uint8_t* bytes, size_t size) {
+  uint64_t digest = 0x9E3779B97F4A7C15ull ^ size;
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    digest = (digest ^ word) * 0xFF51AFD7ED558CCDull;
+    digest ^= digest >> 32;
+  }
+  for (; i < size; ++i) digest = (digest ^ bytes[i]) * 0x100000001B3ull;
+  return digest;
+}
+
+DaemonHarness::DaemonHarness() {
+  // Other users may reach the folder, so that a refusal is the daemon's doing.
+  chmod(folder_.path().toLocal8Bit().constData(), 0755);
+}
+
+DaemonHarness::~DaemonHarness() { stop(); }
+
+std::string DaemonHarness::socketPath() const { return folder_.filePath(QString::fromLatin1(vcam::socketName)).toStdString(); }
+
+bool DaemonHarness::start() {
+  const std::string fifo = fifoPath(folder_);
+  if (mkfifo(fifo.c_str(), 0600) != 0) return false;
+  fifo_ = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fifo_ < 0) return false;
+  fcntl(fifo_, F_SETPIPE_SZ, 1 << 20);
+  close(open(tokenPath(folder_).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+  draining_ = true;
+  drainer_ = std::thread([this] { drain(); });
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+  daemon_.setProcessEnvironment(environment);
+  daemon_.setProcessChannelMode(QProcess::ForwardedChannels);
+  daemon_.start(QStringLiteral(QV_CAMERA_DAEMON),
+                {QStringLiteral("--test-output"), QString::fromStdString(fifo), QStringLiteral("--test-readers"),
+                 QString::fromStdString(tokenPath(folder_))});
+  if (!daemon_.waitForStarted(5000)) return false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    WireClient client;
+    if (client.connect(socketPath()) && client.query()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+void DaemonHarness::stop() {
+  if (daemon_.state() != QProcess::NotRunning) {
+    daemon_.terminate();
+    if (!daemon_.waitForFinished(5000)) daemon_.kill();
+    daemon_.waitForFinished(2000);
+  }
+  draining_ = false;
+  if (drainer_.joinable()) drainer_.join();
+  releaseReader();
+  if (fifo_ >= 0) close(fifo_);
+  fifo_ = -1;
+}
+
+void DaemonHarness::holdReader() {
+  if (reader_ < 0) reader_ = open(tokenPath(folder_).c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+void DaemonHarness::releaseReader() {
+  if (reader_ >= 0) close(reader_);
+  reader_ = -1;
+}
+
+std::vector<OutgoingFrame> DaemonHarness::frames() const {
+  std::lock_guard lock(mutex_);
+  return frames_;
+}
+
+size_t DaemonHarness::frameCount() const {
+  std::lock_guard lock(mutex_);
+  return frames_.size();
+}
+
+std::vector<uint8_t> DaemonHarness::firstFrame() const {
+  std::lock_guard lock(mutex_);
+  return firstFrame_;
+}
+
+bool DaemonHarness::waitForFrames(size_t count, int limitMs) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  while (frameCount() < count) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+void DaemonHarness::drain() {
+  std::vector<uint8_t> pixels;
+  while (draining_) {
+    camera::TestFrameRecord record;
+    if (!readAll(fifo_, reinterpret_cast<uint8_t*>(&record), sizeof record, draining_)) {
+      if (!draining_) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));  // no writer yet
+      continue;
+    }
+    if (record.magic != camera::TestFrameRecord().magic || record.height > 4096 || record.bytesPerRow > 4 * 4096) return;
+    pixels.resize(size_t(record.bytesPerRow) * record.height);
+    if (!readAll(fifo_, pixels.data(), pixels.size(), draining_)) return;
+    const OutgoingFrame frame{record.hostTimeNanos, frameDigest(pixels.data(), pixels.size())};
+    std::lock_guard lock(mutex_);
+    if (frames_.empty()) firstFrame_ = pixels;
+    frames_.push_back(frame);
+  }
+}
+
+}  // namespace qv::test

@@ -1,0 +1,63 @@
+#pragma once
+// Runs the real camera daemon with its test output: a FIFO that this harness
+// drains on its own thread, keeping each outgoing frame's time and a digest of
+// its bytes. The camera's readers are whoever holds a token file open; the test
+// becomes one with holdReader().
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qv::test {
+
+// A 64-bit digest of a frame's bytes; equal digests mean equal frames.
+uint64_t frameDigest(const uint8_t* bytes, size_t size);
+
+struct OutgoingFrame {
+  int64_t hostTimeNanos = 0;
+  uint64_t digest = 0;
+};
+
+class DaemonHarness {
+ public:
+  DaemonHarness();
+  ~DaemonHarness();
+
+  // Starts the daemon and waits until its socket answers.
+  bool start();
+  void stop();
+
+  std::string socketPath() const;
+  std::string folder() const { return folder_.path().toStdString(); }
+
+  void holdReader();
+  void releaseReader();
+
+  std::vector<OutgoingFrame> frames() const;
+  size_t frameCount() const;
+  // The first frame the daemon wrote, whole.
+  std::vector<uint8_t> firstFrame() const;
+  // Waits until at least `count` frames have come out.
+  bool waitForFrames(size_t count, int limitMs = 10000) const;
+
+ private:
+  void drain();
+
+  QTemporaryDir folder_;
+  QProcess daemon_;
+  int fifo_ = -1;
+  int reader_ = -1;
+  std::atomic<bool> draining_{false};
+  std::thread drainer_;
+  mutable std::mutex mutex_;
+  std::vector<OutgoingFrame> frames_;
+  std::vector<uint8_t> firstFrame_;
+};
+
+}  // namespace qv::test
