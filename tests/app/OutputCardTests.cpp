@@ -24,9 +24,15 @@ OutputCard::Content recordContent(bool active, bool disabled) {
           QStringLiteral("Ctrl+Shift+R"), active, Palette::red, Palette::redText, disabled};
 }
 
+const QColor knobColour(0, 200, 0);
+
 // A solid knob, so the card's own pixels are told apart from it.
 QWidget* solidKnob() {
   auto* knob = new QWidget;
+  QPalette palette = knob->palette();
+  palette.setColor(QPalette::Window, knobColour);
+  knob->setPalette(palette);
+  knob->setBackgroundRole(QPalette::Window);
   knob->setAutoFillBackground(true);
   return knob;
 }
@@ -55,6 +61,8 @@ TEST(OutputCard, FillBorderAndDimmingFollowActiveAndDisabled) {
       EXPECT_TRUE(pixelNear(image, {180, 4}, inside)) << c.active << c.disabled;
       // The one-point border covers the top row, over the half-covered edge of the fill.
       EXPECT_TRUE(pixelNear(image, {180, 0}, over(border, over(fill, window, 0.5)), 4)) << c.active << c.disabled;
+      // The knob is dimmed with the card.
+      EXPECT_TRUE(pixelNear(image, {30, 30}, over(knobColour, inside, opacity), 4)) << c.active << c.disabled;
     }
   }
 }
