@@ -83,12 +83,18 @@ TEST(SwitchRow, FlipsItsBindingAndDrawsTheTrackInAccentWhenOn) {
   // The knob sits at the side the switch points to; the track shows on the other.
   EXPECT_TRUE(pixelNear(render(row), offSide, onWindow(Palette::controlStrong)));
 
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&row);
+  EXPECT_FALSE(accessible->state().checked);
   QTest::mouseClick(&row, Qt::LeftButton, {}, track.center().toPoint());
   EXPECT_TRUE(on);
+  EXPECT_TRUE(accessible->state().checked);
   EXPECT_TRUE(pixelNear(render(row), onSide, onWindow(Palette::accent)));
 
   QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(10, 12));  // on the title
   EXPECT_FALSE(on);
+  QTest::keyClick(&row, Qt::Key_Space);
+  EXPECT_TRUE(on);
+  on = false;  // the caller's value changes: the row shows it on its next paint
   EXPECT_TRUE(pixelNear(render(row), offSide, onWindow(Palette::controlStrong)));
 
   SwitchRow helped(QStringLiteral("Mirror camera"), Binding<bool>::to(on), QStringLiteral("Flip the camera"));

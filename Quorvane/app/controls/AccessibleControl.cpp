@@ -24,6 +24,10 @@ class ControlAccessible : public QAccessibleWidget {
       s.selectable = true;
       s.selected = true;
     }
+    if (const std::optional<bool> checked = control_.accessibleChecked()) {
+      s.checkable = true;
+      s.checked = *checked;
+    }
     return s;
   }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a painted control tells assistive technology beyond its widget's name: a
-// value text and whether it is the selected element. Controls that paint their own
+// value text, whether it is the selected element and whether it is switched on. Controls that paint their own
 // state implement this; one accessibility factory, installed on the first
 // construction of such a control, reports it.
 //
@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QString>
+
+#include <optional>
 
 class QObject;
 
@@ -18,6 +20,8 @@ class AccessibleControl {
   virtual ~AccessibleControl() = default;
   virtual QString accessibleValueText() const { return {}; }
   virtual bool accessibleSelected() const { return false; }
+  // Set for controls that are switched on or off.
+  virtual std::optional<bool> accessibleChecked() const { return std::nullopt; }
   virtual QAccessible::Role accessibleRole() const { return QAccessible::Indicator; }
 
  protected:

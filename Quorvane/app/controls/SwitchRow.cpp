@@ -23,6 +23,7 @@ constexpr int rowGap = 8;
 
 SwitchRow::SwitchRow(QString title, Binding<bool> isOn, std::optional<QString> help, QWidget* parent)
     : QWidget(parent), title_(std::move(title)), isOn_(std::move(isOn)) {
+  installAccessibility();
   setToolTip(help ? localized(*help) : QString());
   setAccessibleName(localized(title_));
   setFocusPolicy(Qt::StrongFocus);

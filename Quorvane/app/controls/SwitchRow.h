@@ -5,6 +5,7 @@
 //
 // Thread: main; the binding is read in paint and written from input events.
 
+#include "app/controls/AccessibleControl.h"
 #include "app/controls/Binding.h"
 
 #include <QWidget>
@@ -13,13 +14,16 @@
 
 namespace qv {
 
-class SwitchRow : public QWidget {
+class SwitchRow : public QWidget, public AccessibleControl {
  public:
   SwitchRow(QString title, Binding<bool> isOn, std::optional<QString> help = std::nullopt,
             QWidget* parent = nullptr);
 
   // Where the switch itself is drawn, in widget coordinates.
   QRectF switchRect() const;
+
+  std::optional<bool> accessibleChecked() const override { return isOn_.get(); }
+  QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
 
   QSize sizeHint() const override;
 
