@@ -1,6 +1,7 @@
 #pragma once
 // A two-way link to a value the caller owns: controls read it on every paint and
-// write it when the user acts, so they never keep a copy of the caller's state.
+// write it when the user acts, so they never keep a copy of the caller's state. A
+// caller whose value changes elsewhere calls update() on the control to show it.
 //
 // Thread: main; `get` and `set` run on the main thread, from paint and input events.
 

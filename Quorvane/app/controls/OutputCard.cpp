@@ -65,6 +65,7 @@ void OutputCard::changeEvent(QEvent* event) {
 void OutputCard::applyEnabled() {
   if (!knob_) return;
   if (content_.disabled) {
+    if (knob_->graphicsEffect()) return;
     auto* effect = new QGraphicsOpacityEffect(knob_);
     effect->setOpacity(disabledOpacity);
     knob_->setGraphicsEffect(effect);
