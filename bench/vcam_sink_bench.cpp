@@ -106,9 +106,10 @@ void BM_OurFitAndHandOver(benchmark::State& state) {
   int n = 0;
   QElapsedTimer timer;
   timer.start();
+  const VirtualCameraFraming framing{c.center43 ? VirtualCameraFit::center43 : VirtualCameraFit::full, c.margin,
+                                     c.margin};
   for (auto _ : state) {
-    const PixelBuffer picture = sink.fitFrame(in.frames[n++ % kPictures], c.center43, c.margin, c.margin);
-    for (int y = 0; y < H; ++y) std::memcpy(slot.bytes + size_t(y) * vcam::frameBytesPerRow, picture.row(y), vcam::frameBytesPerRow);
+    sink.fitInto(in.frames[n++ % kPictures], framing, slot.bytes);
     benchmark::DoNotOptimize(slot.bytes);
   }
   const double ms = timer.nsecsElapsed() / 1e6 / std::max(n, 1);

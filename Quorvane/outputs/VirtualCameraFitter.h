@@ -1,9 +1,10 @@
 #pragma once
 // Draws a program frame into the camera's 1920 x 1080 picture: the frame fitted
 // into its place, over a blurred, darkened copy of itself that covers the rest.
-// The background is worked on a reduced copy (a blur of sigma 36 keeps no
-// detail a full-size pass would show), so a frame costs about one full-size
-// write for each layer.
+// The background is worked on a small copy, one pixel per 8 x 8 of the picture
+// (a blur of sigma 36 keeps no detail a full-size pass would show), and an
+// opaque frame gets background only where it doesn't cover: each picture pixel
+// is written about once.
 //
 // Thread: one user at a time (the sink's worker); it keeps scratch memory.
 
@@ -14,6 +15,8 @@
 
 namespace qv {
 
+struct IntRect;
+
 class VirtualCameraFitter {
  public:
   static constexpr double backgroundSigma = 36;
@@ -21,19 +24,23 @@ class VirtualCameraFitter {
 
   VirtualCameraFitter();
 
-  // Fills all of `out` (1920 x 1080 BGRA) from `frame` as `placement` says.
-  void render(const PixelBuffer& frame, const VirtualCameraPlacement& placement, PixelBuffer& out);
+  // Fills all of `out` (1920 x 1080, 8-bit BGRA) from `frame` as `placement` says.
+  void render(const PixelBuffer& frame, const VirtualCameraPlacement& placement, cv::Mat& out);
 
   // The darkening of one 8-bit sRGB value (premultiplied channels are treated
   // alike; the background is opaque wherever the program is).
   static uint8_t darkened(uint8_t value);
 
  private:
-  void renderBackground(const cv::Mat& src, const VirtualCameraPlacement& p, cv::Mat& dst);
-  void renderForeground(const cv::Mat& src, const VirtualCameraPlacement& p, PixelBuffer& out);
+  // Returns the first reduced copy of the frame (the frame itself when there is none).
+  cv::Mat makeBackground(const cv::Mat& src, const VirtualCameraPlacement& p);
+  // The background everywhere but `covered` (empty: everywhere).
+  void drawBackground(cv::Mat& out, const IntRect& covered);
+  void drawForeground(const cv::Mat& src, const VirtualCameraPlacement& p, bool opaque, cv::Mat& out);
 
   cv::Mat lut_;
-  cv::Mat small_;
+  cv::Mat halves_[3];  // up to 8 x 8 frame pixels averaged
+  cv::Mat background_;
   PixelBuffer foreground_;
 };
 

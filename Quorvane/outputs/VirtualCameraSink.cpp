@@ -13,12 +13,6 @@ namespace {
 
 std::string pathOr(const std::string& path) { return path.empty() ? VirtualCameraConnection::socketPath() : path; }
 
-// `picture` (1920 x 1080) copied into a slot's rows.
-void copyInto(uint8_t* slot, const PixelBuffer& picture) {
-  for (int y = 0; y < vcam::frameHeight; ++y)
-    std::memcpy(slot + size_t(y) * vcam::frameBytesPerRow, picture.row(y), vcam::frameBytesPerRow);
-}
-
 }  // namespace
 
 VirtualCameraSink::VirtualCameraSink(std::string socketPath)
@@ -47,8 +41,23 @@ PixelBuffer VirtualCameraSink::fitFrame(const PixelBuffer& frame, bool center43,
   if (!pool_) pool_ = std::make_unique<PixelBufferPool>(vcam::frameWidth, vcam::frameHeight);
   std::optional<PixelBuffer> out = pool_->makeBuffer();
   if (!out) return {};
-  fitter_.render(frame, placement, *out);
+  cv::Mat view = matView(*out);
+  fitter_.render(frame, placement, view);
   return *out;
+}
+
+bool VirtualCameraSink::fitInto(const PixelBuffer& frame, const VirtualCameraFraming& framing, uint8_t* picture) {
+  if (frame.isNull() || frame.format() != PixelFormat::bgra32Premultiplied) return false;
+  const VirtualCameraPlacement placement = virtualCameraPlacement(
+      frame.width(), frame.height(), framing.fit == VirtualCameraFit::center43, framing.marginX, framing.marginY);
+  if (placement.passThrough) {
+    for (int y = 0; y < vcam::frameHeight; ++y)
+      std::memcpy(picture + size_t(y) * vcam::frameBytesPerRow, frame.row(y), vcam::frameBytesPerRow);
+    return true;
+  }
+  cv::Mat view(vcam::frameHeight, vcam::frameWidth, CV_8UC4, picture, vcam::frameBytesPerRow);
+  fitter_.render(frame, placement, view);
+  return true;
 }
 
 bool VirtualCameraSink::ensureConnected(double now) {
@@ -85,10 +94,7 @@ void VirtualCameraSink::deliverFrame(const PixelBuffer& frame, int64_t hostTimeN
     std::lock_guard lock(framingLock_);
     framing = framing_;
   }
-  const PixelBuffer picture =
-      fitFrame(frame, framing.fit == VirtualCameraFit::center43, framing.marginX, framing.marginY);
-  if (picture.isNull()) return;
-  copyInto(connection_->slotData(*slot), picture);
+  if (!fitInto(frame, framing, connection_->slotData(*slot))) return;
   if (connection_->sendFrame(*slot, hostTimeNanos)) {
     lastSent_ = now;
     sent_.fetch_add(1);

@@ -62,6 +62,10 @@ class VirtualCameraSink : public QueuedOutput {
   // already is the picture, else a new buffer; null when none can be had.
   // Worker thread (or a caller that owns the sink alone).
   PixelBuffer fitFrame(const PixelBuffer& frame, bool center43, double marginX, double marginY);
+  // The camera's picture for `frame` written into `picture` (1920 x 1080 BGRA,
+  // rows 7680 bytes apart): a shared-memory slot. False for a frame that is no
+  // BGRA picture. Worker thread.
+  bool fitInto(const PixelBuffer& frame, const VirtualCameraFraming& framing, uint8_t* picture);
 
   int64_t droppedCount() const override { return QueuedOutput::droppedCount() + slotDrops_.load(); }
   bool isConnected() const { return connected_.load(); }

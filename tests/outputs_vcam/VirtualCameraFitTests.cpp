@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -125,6 +126,17 @@ TEST(VirtualCameraFit, AMarkNearTheTopLeftStaysAtTheTopLeft) {
   // Behind the frame, the copy is darkened and blurred: reddish top-left, black bottom-right.
   EXPECT_GT((pixelAt(out, 20, 20) >> 16) & 0xFF, 40u);
   EXPECT_EQ(pixelAt(out, 1900, 1070), opaque(0, 0, 0));
+}
+
+TEST(VirtualCameraFit, SeeThroughPartsOfTheFrameShowTheBackground) {
+  // Left half clear, right half white: just left of the frame's middle the
+  // frame shows nothing, and the blurred copy behind it shows the white's glow.
+  PixelBuffer frame = solid(1920, 1080, opaque(255, 255, 255));
+  for (int y = 0; y < 1080; ++y) std::fill_n(reinterpret_cast<uint32_t*>(frame.row(y)), 960, 0u);
+  VirtualCameraSink sink("/nonexistent/socket");
+  const PixelBuffer out = sink.fitFrame(frame, false, 0.1, 0.1);
+  EXPECT_GT((pixelAt(out, 940, 540) >> 16) & 0xFF, 20u);
+  EXPECT_EQ(pixelAt(out, 1500, 540), opaque(255, 255, 255));
 }
 
 TEST(VirtualCameraFit, TheBackgroundIsBlurred) {
