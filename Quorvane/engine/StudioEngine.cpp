@@ -161,6 +161,7 @@ void StudioEngine::start() {
   startRenderTimer();
   installEventMonitors();
   registerHotkeys();
+  extensionManager().refresh();
   if (deps_.watchDevices && !hotplug_) {
     hotplug_ = new CameraHotplugMonitor(this);
     connect(hotplug_, &CameraHotplugMonitor::camerasChanged, this, &StudioEngine::refreshSources);
