@@ -142,7 +142,9 @@ TEST_F(VirtualCameraSinkTest, PushingFasterThanTheWorkerDropsInsteadOfWaiting) {
   EXPECT_GT(sink.droppedCount(), 0);
   sink.stop();
   EXPECT_LT(sink.deliveredFrames(), 40);
-  EXPECT_GT(peer.frames(), 0);
+  // What the worker took still reached the daemon.
+  EXPECT_GT(sink.sentFrames(), 0);
+  EXPECT_TRUE(pollUntil([&] { return peer.frames() == sink.sentFrames(); }));
 }
 
 TEST_F(VirtualCameraSinkTest, TheDeviceLookupsAskTheDaemon) {
