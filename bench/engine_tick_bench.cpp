@@ -23,12 +23,13 @@
 //
 //   taskset -c 0-3 bench_engine_tick_bench [--frames-to=DIR] [--seconds=N] [--camera=WxH] [benchmark flags]
 //   taskset -c 0 bench_engine_tick_bench
-//   xvfb-run -s "-screen 0 1920x1080x24" taskset -c 0-3 bench_engine_tick_bench --benchmark_filter=Recording
+//   scripts/with-xvfb.sh taskset -c 0-3 build/bench/bench_engine_tick_bench --benchmark_filter=Recording
 // --frames-to saves each scene's last frame as a PNG, to see what was timed.
 // --seconds sets how long a take records; --camera the camera's picture size
 // (1280x720, a webcam's usual size, unless told).
 
 #include "MovingPictures.h"
+#include "PrivateHome.h"  // the engine tests' own: the take goes to a private home
 
 #include "app/LivePreviewWidget.h"
 #include "engine/StudioEngine.h"
@@ -320,32 +321,6 @@ struct RecordingInputs {
   }
 };
 
-// Points HOME and the XDG folders at a folder of the run's own while it lives,
-// so the take goes there.
-class PrivateHome {
- public:
-  explicit PrivateHome(const QString& path) {
-    const std::pair<const char*, QString> values[] = {{"HOME", path},
-                                                      {"XDG_DATA_HOME", path + QStringLiteral("/data")},
-                                                      {"XDG_CONFIG_HOME", path + QStringLiteral("/config")}};
-    for (const auto& [name, value] : values) {
-      saved_.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
-      qputenv(name, value.toLocal8Bit());
-    }
-  }
-  ~PrivateHome() {
-    for (const auto& [name, value] : saved_) {
-      if (value) qputenv(name, *value);
-      else qunsetenv(name);
-    }
-  }
-  PrivateHome(const PrivateHome&) = delete;
-  PrivateHome& operator=(const PrivateHome&) = delete;
-
- private:
-  std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
-};
-
 // The screen's and the camera's capture queues: each hands its next frame to
 // the engine 30 times a second, on a schedule that doesn't drift.
 class Feeders {
@@ -419,7 +394,7 @@ struct RecordingFigures {
 // display; nothing, with the reason, when the take couldn't be made.
 std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, QString* why) {
   QTemporaryDir home;
-  PrivateHome privateHome(home.path());
+  test::PrivateHome privateHome(home.path());
   auto counter = std::make_shared<CountingOutput>();
   StudioSettings settings = settingsFor(Scene::cameraBubble);
   settings.captureSystemAudio = false;  // no sound server needed

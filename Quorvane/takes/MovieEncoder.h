@@ -56,8 +56,11 @@ class MovieEncoder {
     int64_t framesWritten = 0;
   };
 
-  // How far below normal the encoder's threads are scheduled (Linux nice levels).
-  static constexpr int niceSteps = 10;
+  // How far below the maker the encoder's threads are scheduled, in Linux nice
+  // levels. Ten kept every tick but cost the screen movie frames on a still
+  // desktop (x265 lowers its pool by ten more by itself); five kept nearly
+  // every tick and the movies' frames as they were.
+  static constexpr int niceSteps = 5;
 
   MovieEncoder(QString threadName, Opener open, Limits limits);
   // Finishes the movie when `finish` wasn't called.
