@@ -26,7 +26,9 @@
 //   scripts/with-xvfb.sh taskset -c 0-3 build/bench/bench_engine_tick_bench --benchmark_filter=Recording
 // --frames-to saves each scene's last frame as a PNG, to see what was timed.
 // --seconds sets how long a take records; --camera the camera's picture size
-// (1280x720, a webcam's usual size, unless told).
+// (1280x720, a webcam's usual size, unless told). taskset doesn't hold x265's
+// worker pool, which sets its own affinity to every core; to give a take four
+// cores, bound it with a cpuset (sudo systemd-run --scope -p AllowedCPUs=0-3 ...).
 
 #include "MovingPictures.h"
 #include "PrivateHome.h"  // the engine tests' own: the take goes to a private home
