@@ -57,9 +57,9 @@ class MovieEncoder {
   };
 
   // How far below the maker the encoder's threads are scheduled, in Linux nice
-  // levels. Ten kept every tick but cost the screen movie frames on a still
-  // desktop (x265 lowers its pool by ten more by itself); five kept nearly
-  // every tick and the movies' frames as they were.
+  // levels. Ten kept every tick, but with other programs busy it cost the
+  // screen movie frames on a mostly still desktop (x265 lowers its pool by ten
+  // more by itself); five kept nearly every tick without that cost.
   static constexpr int niceSteps = 5;
 
   MovieEncoder(QString threadName, Opener open, Limits limits);
