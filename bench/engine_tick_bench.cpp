@@ -442,7 +442,7 @@ std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, QSt
 
 void BM_TicksWhileRecording(benchmark::State& state, InputMix mix) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    state.SkipWithError("screen capture needs an X display: run under xvfb-run");
+    state.SkipWithError("screen capture needs an X display: run under scripts/with-xvfb.sh");
     return;
   }
   const RecordingInputs inputs(mix);
