@@ -11,9 +11,27 @@
 // frames, and counts the ticks whose frames reached the fan-out in those 3 s
 // (90 when none was skipped).
 //
-//   taskset -c 0-3 bench_engine_tick_bench [--frames-to=DIR] [benchmark flags]
+// A third runs the strict render timer for N s (default 10) at 30 fps while a
+// real take records its three movies, with the screen (1920 x 1080) and the
+// camera fed at 30 fps from threads of their own, as the capture queues feed
+// them. Two input mixes: "moving", where every source changes in every frame,
+// and "desktop", where the screen is still but for a small region and the
+// camera moves. It counts the ticks that reached the fan-out against those
+// due, the longest gap between two of them, the frames each movie dropped and
+// the process's CPU seconds per wall second. Capture runs on a real X display
+// (an idle one, so the fed frames are what is recorded).
+//
+//   taskset -c 0-3 bench_engine_tick_bench [--frames-to=DIR] [--seconds=N] [--camera=WxH] [benchmark flags]
 //   taskset -c 0 bench_engine_tick_bench
+//   scripts/with-xvfb.sh taskset -c 0-3 build/bench/bench_engine_tick_bench --benchmark_filter=Recording
 // --frames-to saves each scene's last frame as a PNG, to see what was timed.
+// --seconds sets how long a take records; --camera the camera's picture size
+// (1280x720, a webcam's usual size, unless told). taskset doesn't hold x265's
+// worker pool, which sets its own affinity to every core; to give a take four
+// cores, bound it with a cpuset (sudo systemd-run --scope -p AllowedCPUs=0-3 ...).
+
+#include "MovingPictures.h"
+#include "PrivateHome.h"  // the engine tests' own: the take goes to a private home
 
 #include "app/LivePreviewWidget.h"
 #include "engine/StudioEngine.h"
@@ -33,19 +51,29 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <sys/resource.h>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using namespace qv;
 
 constexpr int screenW = 1920, screenH = 1080;
-constexpr int cameraW = 1280, cameraH = 720, maskW = 256, maskH = 144;
-QString framesFolder;  // --frames-to
+constexpr int maskW = 256, maskH = 144;
+constexpr int fps = 30;
+int cameraW = 1280, cameraH = 720;  // --camera
+int recordSeconds = 10;             // --seconds
+QString framesFolder;               // --frames-to
 
 PixelBuffer paintedFrame(int w, int h, QColor a, QColor b, int shift) {
   PixelBuffer buffer = PixelBuffer::make(w, h);
@@ -110,7 +138,8 @@ StudioSettings settingsFor(Scene scene) {
   return s;
 }
 
-// Counts the frames the fan-out hands it whose time falls in a window.
+// Counts the frames the fan-out hands it whose time falls in a window, and the
+// longest wait between two of them as they arrived.
 class CountingOutput : public ProgramOutput {
  public:
   void setWindow(int64_t startNanos, int64_t endNanos) {
@@ -118,11 +147,17 @@ class CountingOutput : public ProgramOutput {
     end_ = endNanos;
   }
   int framesInWindow() const { return inWindow_.load(); }
+  int64_t longestGapNanos() const { return longestGap_.load(); }
 
   bool start() override { return true; }
   void stop() override {}
-  void pushFrame(const PixelBuffer&, int64_t hostTimeNanos) override {
-    if (hostTimeNanos >= start_.load() && hostTimeNanos < end_.load()) ++inWindow_;
+  // On the render queue only.
+  void pushFrame(const PixelBuffer&, int64_t time) override {
+    if (time < start_.load() || time >= end_.load()) return;
+    ++inWindow_;
+    const int64_t now = hostTimeNanos();
+    if (lastArrival_ != 0) longestGap_ = std::max(longestGap_.load(), now - lastArrival_);
+    lastArrival_ = now;
   }
   void pushAudio(const AudioSamples&) override {}
   int64_t droppedCount() const override { return 0; }
@@ -130,6 +165,8 @@ class CountingOutput : public ProgramOutput {
  private:
   std::atomic<int64_t> start_{INT64_MAX}, end_{INT64_MAX};
   std::atomic<int> inWindow_{0};
+  int64_t lastArrival_ = 0;
+  std::atomic<int64_t> longestGap_{0};
 };
 
 // One studio engine without running capture sources: the benchmark hands it
@@ -137,9 +174,9 @@ class CountingOutput : public ProgramOutput {
 // (live, so every tick reaches it) is `stream`.
 class TickRig {
  public:
-  TickRig(Scene scene, std::shared_ptr<ProgramOutput> stream) {
+  TickRig(const StudioSettings& settings, std::shared_ptr<ProgramOutput> stream) {
     UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
-    settingsFor(scene).save();
+    settings.save();
     StudioEngine::Dependencies d;
     d.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
     d.loadVisionModels = false;  // the mask comes with the captures
@@ -182,7 +219,7 @@ class TickRig {
 };
 
 void runTick(benchmark::State& state, Scene scene) {
-  TickRig rig(scene, std::make_shared<NullOutput>());
+  TickRig rig(settingsFor(scene), std::make_shared<NullOutput>());
   rig.settle();
   int n = 0;
   QElapsedTimer timer;
@@ -213,7 +250,7 @@ void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
   double ticksCounted = 0, shownUpTo = 0, resizes = 0;
   for (auto _ : state) {
     auto counter = std::make_shared<CountingOutput>();
-    TickRig rig(Scene::cameraBubble, counter);
+    TickRig rig(settingsFor(Scene::cameraBubble), counter);
     rig.handOff(0);
     rig.settle();
     LivePreviewWidget widget;
@@ -253,6 +290,182 @@ void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
   state.counters["resizes"] = resizes / runs;
 }
 
+// ---- ticks while a take records ---------------------------------------------
+
+enum class InputMix { moving, desktop };
+
+// The still screen with one small region changing, as a clock or a line being
+// typed changes a presenter's otherwise still desktop.
+PixelBuffer withSmallChange(const PixelBuffer& still, int n) {
+  PixelBuffer out = still.deepCopy();
+  QImage view = imageView(out);
+  QPainter p(&view);
+  const QRect region(out.width() - 400, 40, 360, 64);
+  p.fillRect(region, Qt::white);
+  for (int i = 0; i < 8; ++i)
+    if ((n + i) % 3 != 0) p.fillRect(QRect(region.x() + 8 + i * 44, region.y() + 12, 36, 40), QColor::fromHsv((n * 12 + i * 40) % 360, 200, 120));
+  return out;
+}
+
+// A ring of frames per source, handed out in turn.
+struct RecordingInputs {
+  std::vector<PixelBuffer> screens, cameras;
+  PixelBuffer mask = personMask();
+
+  explicit RecordingInputs(InputMix mix) {
+    constexpr int ring = 30;
+    const PixelBuffer screen = bench::basePicture(screenW, screenH, 1);
+    const PixelBuffer camera = bench::basePicture(cameraW, cameraH, 2);
+    for (int n = 0; n < ring; ++n) {
+      screens.push_back(mix == InputMix::moving ? bench::scrolled(screen, n) : withSmallChange(screen, n));
+      cameras.push_back(bench::scrolled(camera, n));
+    }
+  }
+};
+
+// The screen's and the camera's capture queues: each hands its next frame to
+// the engine 30 times a second, on a schedule that doesn't drift.
+class Feeders {
+ public:
+  Feeders(StudioEngine& engine, const RecordingInputs& inputs) {
+    threads_.emplace_back([this, &engine, &inputs] {
+      paced([&](int n) { engine.screenFrameArrived(inputs.screens[size_t(n) % inputs.screens.size()], hostTimeNanos()); });
+    });
+    threads_.emplace_back([this, &engine, &inputs] {
+      paced([&](int n) {
+        const PixelBuffer& frame = inputs.cameras[size_t(n) % inputs.cameras.size()];
+        const int64_t now = hostTimeNanos();
+        engine.cameraFrameArrived(CameraSample{frame, now, 0}, frame);
+        engine.maskArrived(CameraMask{inputs.mask, now});
+      });
+    });
+  }
+  ~Feeders() { stop(); }
+  void stop() {
+    running_ = false;
+    for (std::thread& t : threads_)
+      if (t.joinable()) t.join();
+  }
+
+ private:
+  void paced(const std::function<void(int)>& deliver) {
+    const auto period = std::chrono::nanoseconds(1'000'000'000 / fps);
+    auto due = std::chrono::steady_clock::now();
+    for (int n = 0; running_.load(); ++n) {
+      deliver(n);
+      due += period;
+      std::this_thread::sleep_until(due);
+    }
+  }
+
+  std::atomic<bool> running_{true};
+  std::vector<std::thread> threads_;
+};
+
+// Runs the event loop until `done` or `limit`; true when done.
+bool runEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+double processCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// What one recorded take gave.
+struct RecordingFigures {
+  double ticks = 0, longestGapMs = 0, droppedProgram = 0, droppedScreen = 0, droppedCamera = 0, cpuPerWall = 0;
+  void add(const RecordingFigures& o) {
+    ticks += o.ticks;
+    longestGapMs = std::max(longestGapMs, o.longestGapMs);
+    droppedProgram += o.droppedProgram;
+    droppedScreen += o.droppedScreen;
+    droppedCamera += o.droppedCamera;
+    cpuPerWall += o.cpuPerWall;
+  }
+};
+
+// One take of `recordSeconds` on an engine whose screen capture runs on the X
+// display; nothing, with the reason, when the take couldn't be made.
+std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, QString* why) {
+  QTemporaryDir home;
+  test::PrivateHome privateHome(home.path());
+  auto counter = std::make_shared<CountingOutput>();
+  StudioSettings settings = settingsFor(Scene::cameraBubble);
+  settings.captureSystemAudio = false;  // no sound server needed
+  TickRig rig(settings, counter);
+  StudioEngine& engine = rig.engine();
+  engine.startCapture();
+  if (!runEventsUntil([&] { return engine.sourcesRunning() || engine.errorMessage(); }, std::chrono::seconds(10)) ||
+      !engine.sourcesRunning()) {
+    *why = engine.errorMessage().value_or(QStringLiteral("screen capture didn't start"));
+    return std::nullopt;
+  }
+  Feeders feeders(engine, inputs);
+  engine.startRenderTimer();
+  runEventsUntil([] { return false; }, std::chrono::seconds(1));  // the first frames composed
+
+  const int64_t windowNanos = int64_t(recordSeconds) * 1'000'000'000;
+  const int64_t start = hostTimeNanos();
+  counter->setWindow(start, start + windowNanos);
+  const double cpuAtStart = processCpuSeconds();
+  engine.startRecording();
+  const std::shared_ptr<TakeRecorder> recorder = engine.liveFrames().recorder();
+  if (!recorder) {
+    *why = engine.errorMessage().value_or(QStringLiteral("the take didn't start"));
+    return std::nullopt;
+  }
+  runEventsUntil([&] { return hostTimeNanos() >= start + windowNanos; }, std::chrono::seconds(recordSeconds + 5));
+  RecordingFigures f;
+  f.cpuPerWall = (processCpuSeconds() - cpuAtStart) / (double(hostTimeNanos() - start) / 1e9);
+  engine.stopRecording();
+  feeders.stop();
+  if (!runEventsUntil([&] { return !engine.isFinishingTake(); }, std::chrono::seconds(120))) {
+    *why = QStringLiteral("the take didn't finish");
+    return std::nullopt;
+  }
+  f.ticks = counter->framesInWindow();
+  f.longestGapMs = double(counter->longestGapNanos()) / 1e6;
+  const TakeRecorder::Drops drops = recorder->dropped();
+  f.droppedProgram = double(drops.programFrames);
+  f.droppedScreen = double(drops.screenFrames);
+  f.droppedCamera = double(drops.cameraFrames);
+  return f;
+}
+
+void BM_TicksWhileRecording(benchmark::State& state, InputMix mix) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    state.SkipWithError("screen capture needs an X display: run under scripts/with-xvfb.sh");
+    return;
+  }
+  const RecordingInputs inputs(mix);
+  RecordingFigures sum;
+  for (auto _ : state) {
+    QString why;
+    const std::optional<RecordingFigures> f = recordOneTake(inputs, &why);
+    if (!f) {
+      state.SkipWithError(why.toStdString().c_str());
+      return;
+    }
+    sum.add(*f);
+  }
+  const double runs = double(state.iterations());
+  state.counters["ticks"] = sum.ticks / runs;
+  state.counters["ticks_due"] = double(recordSeconds * fps);
+  state.counters["longest_gap_ms"] = sum.longestGapMs;
+  state.counters["dropped_program"] = sum.droppedProgram / runs;
+  state.counters["dropped_screen"] = sum.droppedScreen / runs;
+  state.counters["dropped_camera"] = sum.droppedCamera / runs;
+  state.counters["cpu_per_wall_s"] = sum.cpuPerWall / runs;
+}
+
 // The main thread's share: one paint of the preview at the window's default size
 // with a new 1080p frame (the frame drawn scaled straight from its memory).
 void BM_PreviewPaint1080pFrame(benchmark::State& state) {
@@ -282,6 +495,9 @@ BENCHMARK(BM_TickCameraBubble)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Use
 BENCHMARK(BM_TickCameraFullStageCutout)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_PreviewPaint1080pFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_TicksIn3sWhilePreviewResizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Named "Recording" so `--benchmark_filter=Recording` runs them alone.
+BENCHMARK_CAPTURE(BM_TicksWhileRecording, moving, InputMix::moving)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TicksWhileRecording, desktop, InputMix::desktop)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -289,6 +505,14 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg.startsWith(QStringLiteral("--frames-to="))) framesFolder = arg.mid(12);
+    if (arg.startsWith(QStringLiteral("--seconds="))) recordSeconds = std::max(1, arg.mid(10).toInt());
+    if (arg.startsWith(QStringLiteral("--camera="))) {
+      const QStringList sides = arg.mid(9).split(QLatin1Char('x'));
+      if (sides.size() == 2 && sides[0].toInt() >= 16 && sides[1].toInt() >= 16) {
+        cameraW = sides[0].toInt() & ~1;
+        cameraH = sides[1].toInt() & ~1;
+      }
+    }
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);

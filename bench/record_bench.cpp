@@ -18,17 +18,15 @@
 // source, so the encoders have motion to search. The peer reads them from raw
 // files in memory (/dev/shm when there is one) with -stream_loop.
 
+#include "MovingPictures.h"
+
 #include "platform/HostClock.h"
 #include "takes/TakeMovies.h"
 #include "takes/TakeRecorder.h"
 
-#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -55,6 +53,8 @@ extern char** environ;
 namespace {
 
 using namespace qv;
+using bench::basePicture;
+using bench::scrolled;
 
 constexpr int64_t kSecond = 1'000'000'000;
 constexpr int kFps = 30;
@@ -82,36 +82,6 @@ struct Source {
   int width, height;
   std::vector<PixelBuffer> frames;
 };
-
-// A gradient with coloured bars and text-like stripes, one picture per source.
-PixelBuffer basePicture(int w, int h, int seed) {
-  PixelBuffer buffer = PixelBuffer::make(w, h);
-  QImage view(buffer.data(), w, h, buffer.bytesPerRow(), QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&view);
-  QLinearGradient g(0, 0, w, h);
-  g.setColorAt(0, QColor::fromHsv((seed * 97) % 360, 120, 240));
-  g.setColorAt(1, QColor::fromHsv((seed * 97 + 140) % 360, 200, 90));
-  p.fillRect(QRect(0, 0, w, h), g);
-  for (int i = 0; i < 40; ++i)
-    p.fillRect(QRect((i * 211 + seed * 50) % w, (i * 137) % h, w / 9, h / 14), QColor::fromHsv((i * 37) % 360, 170, 220));
-  for (int y = h / 10; y < h; y += h / 30)
-    for (int x = w / 20; x < w - w / 20; x += w / 13) p.fillRect(QRect(x, y, (x * 7 + y) % (w / 16) + 8, 4), Qt::black);
-  return buffer;
-}
-
-// Frame n: the picture scrolled by (7n, 3n) pixels, wrapping.
-PixelBuffer scrolled(const PixelBuffer& base, int n) {
-  const int w = base.width(), h = base.height();
-  PixelBuffer out = PixelBuffer::make(w, h, PixelFormat::bgra32Premultiplied, PixelBuffer::Contents::undefined);
-  const int dx = (7 * n) % w, dy = (3 * n) % h;
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* from = base.row((y + dy) % h);
-    uint8_t* to = out.row(y);
-    std::memcpy(to, from + 4 * dx, size_t(4 * (w - dx)));
-    std::memcpy(to + 4 * (w - dx), from, size_t(4 * dx));
-  }
-  return out;
-}
 
 struct Inputs {
   std::unique_ptr<QTemporaryDir> dir;

@@ -1,10 +1,27 @@
 #include "takes/MovieEncoder.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace qv {
+
+namespace {
+
+// Linux keeps nice per thread, and threads started from this one inherit it.
+// Best effort: a thread that can't be lowered encodes at its usual priority.
+void lowerThisThreadsPriority(int steps) {
+  const id_t self = id_t(gettid());
+  errno = 0;
+  const int nice = getpriority(PRIO_PROCESS, self);
+  if (nice == -1 && errno != 0) return;
+  setpriority(PRIO_PROCESS, self, std::min(nice + steps, 19));
+}
+
+}  // namespace
 
 MovieEncoder::MovieEncoder(QString threadName, Opener open, Limits limits) : limits_(limits) {
   pictures_.frames = limits.frames;
@@ -80,17 +97,21 @@ void MovieEncoder::deliver(MovieWriter& writer, Item& item) {
 }
 
 void MovieEncoder::run(Opener open) {
+  // Before the codec opens, so the threads it starts are lowered too.
+  lowerThisThreadsPriority(niceSteps);
   QString openError;
   std::unique_ptr<MovieWriter> writer = open(&openError);
   if (!writer) {
     openFailed_.store(true);
     fail(openError.isEmpty() ? QStringLiteral("Couldn't make the movie") : openError);
+    settleOpen();
     return;
   }
   {
     std::lock_guard lock(mutex_);
     pictures_.open(queuedFrames_);
   }
+  settleOpen();
   for (;;) {
     Item item;
     {
@@ -109,6 +130,22 @@ void MovieEncoder::run(Opener open) {
   // A failed movie is closed as far as it goes: its fragments so far stay readable.
   const bool wasFailed = failed_.load();
   if (!writer->finish() && !wasFailed) fail(writer->lastError());
+}
+
+void MovieEncoder::settleOpen() {
+  {
+    std::lock_guard lock(mutex_);
+    openSettled_ = true;
+  }
+  openSettledWake_.notify_all();
+}
+
+bool MovieEncoder::waitUntilOpened(QString* error) {
+  std::unique_lock lock(mutex_);
+  openSettledWake_.wait(lock, [this] { return openSettled_; });
+  if (pictures_.opened) return true;
+  if (error) *error = error_.value_or(QStringLiteral("Couldn't make the movie"));
+  return false;
 }
 
 MovieEncoder::Outcome MovieEncoder::finish() {

@@ -5,8 +5,13 @@
 // never stall behind an encoder.
 //
 // Threads: the writer is opened, fed and finished on the encoder's own thread
-// (x265 takes a while to start, and that wait belongs there). `push…` from any
-// thread; `finish` from one thread (it joins the encoder's thread).
+// (x265 takes a while to start, and that wait belongs there). That thread runs
+// `niceSteps` nice levels below the thread that made the encoder, and so do the
+// codec's own threads, which inherit it when the codec opens there: when the
+// machine is short of CPU the live program (render tick, preview, stream) keeps
+// its time and the recording, which has queue slack, waits. `push…` from any
+// thread; `waitUntilOpened` and `finish` from one thread (`finish` joins the
+// encoder's thread).
 
 #include "imaging/PixelBuffer.h"
 #include "media/MovieWriter.h"
@@ -51,6 +56,12 @@ class MovieEncoder {
     int64_t framesWritten = 0;
   };
 
+  // How far below the maker the encoder's threads are scheduled, in Linux nice
+  // levels. Ten kept every tick, but with other programs busy it cost the
+  // screen movie frames on a mostly still desktop (x265 lowers its pool by ten
+  // more by itself); five kept nearly every tick without that cost.
+  static constexpr int niceSteps = 5;
+
   MovieEncoder(QString threadName, Opener open, Limits limits);
   // Finishes the movie when `finish` wasn't called.
   ~MovieEncoder();
@@ -64,6 +75,8 @@ class MovieEncoder {
   bool pushVideo(PixelBuffer frame, int64_t timeNanos);
   bool pushAudio(size_t track, std::vector<float> interleaved, size_t frames, int64_t timeNanos);
 
+  // Waits until the movie is made (true) or couldn't be (false, with the reason).
+  bool waitUntilOpened(QString* error);
   // True once opening the movie failed; the encoder takes nothing more.
   bool openFailed() const { return openFailed_.load(); }
   // True once opening, encoding or writing failed.
@@ -90,15 +103,18 @@ class MovieEncoder {
   bool enqueue(Item item);
   void deliver(MovieWriter& writer, Item& item);
   void fail(const QString& why);
+  void settleOpen();
 
   const Limits limits_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable openSettledWake_;
   std::deque<Item> items_;
   size_t queuedFrames_ = 0;
   size_t queuedAudio_ = 0;
   PictureAllowance pictures_;  // guarded by mutex_; `opened` once the movie is made
   bool stopping_ = false;
+  bool openSettled_ = false;  // guarded by mutex_; the open succeeded or failed
   std::optional<QString> error_;  // guarded by mutex_
   std::thread worker_;
   std::optional<Outcome> outcome_;  // the finishing thread's only

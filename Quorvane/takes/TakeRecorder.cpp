@@ -79,20 +79,20 @@ std::unique_ptr<TakeRecorder> TakeRecorder::create(const QString& folder, const 
   r->programHeight_ = int(size.height);
   r->hasSystemAudio_ = settings.captureSystemAudio;
 
-  // The program movie is opened here, so a take that can't record never starts.
+  // The program movie is made before the take starts, so a take that can't
+  // record never starts; it opens on its encoder's thread, whose priority the
+  // codec's threads take.
   MovieSettings program;
   program.video = takeVideoTrack(TakeMovie::program, r->programWidth_, r->programHeight_, settings);
   program.audio = takeAudioTracks(settings);
+  r->program_ = std::make_shared<MovieEncoder>(QString::fromLatin1(threadName(TakeMovie::program)),
+                                               openerFor(QDir(folder).filePath(kProgramMovieFile), program),
+                                               MovieEncoder::Limits{});
   QString why;
-  auto writer = std::make_shared<std::unique_ptr<MovieWriter>>(
-      MovieWriter::create(QDir(folder).filePath(kProgramMovieFile), program, &why));
-  if (!*writer) return failed(why);
+  if (!r->program_->waitUntilOpened(&why)) return failed(why);
   QString journalError;
   r->journal_ = EventJournal::open(QDir(folder).filePath(kTakeEventsJournalFile), &journalError);
   if (!r->journal_) return failed(journalError);
-  r->program_ = std::make_shared<MovieEncoder>(
-      QString::fromLatin1(threadName(TakeMovie::program)),
-      [writer](QString*) { return std::move(*writer); }, MovieEncoder::Limits{});
   return r;
 }
 

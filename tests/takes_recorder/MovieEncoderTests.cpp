@@ -4,12 +4,20 @@
 
 #include "takes/MovieEncoder.h"
 #include "takes/PictureAllowance.h"
+#include "takes/TakeRecorder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 #include <future>
+#include <map>
 
 using namespace qv;
 using namespace qv::test;
@@ -23,7 +31,85 @@ MovieSettings smallMovie() {
   return m;
 }
 
+// The nice level of each thread of this process, by thread id, as the kernel
+// reports it in /proc/self/task/<id>/stat.
+std::map<int, int> threadNiceLevels() {
+  std::map<int, int> levels;
+  for (const QString& id : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(id));
+    if (!stat.open(QIODevice::ReadOnly)) continue;  // the thread ended meanwhile
+    const QByteArray line = stat.readAll();
+    // The name in parentheses may hold spaces; the fields after it start at
+    // the third (the state), so the nice level (the 19th) is the 17th there.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 16) levels[id.toInt()] = fields[16].toInt();
+  }
+  return levels;
+}
+
 }  // namespace
+
+// An encoder's own thread and the threads its codec starts run below the thread
+// that made it (x265's pool lowers its workers further by itself), so the live
+// program keeps its time when CPU runs short; the maker's thread keeps its
+// priority. The take's program movie, made before the take starts, too; only
+// its event journal's writer runs at the usual priority.
+TEST(MovieEncoder, ItsThreadsAndTheCodecsRunBelowTheMaker) {
+  const int makerLevel = threadNiceLevels().at(int(gettid()));
+  const int lowered = std::min(makerLevel + MovieEncoder::niceSteps, 19);
+  ASSERT_GT(lowered, makerLevel) << "this test can't run at the lowest priority already";
+
+  QTemporaryDir dir;
+  auto encoderFor = [&](VideoTrackSettings::Codec codec, const char* file) {
+    return [&dir, codec, file]() -> std::shared_ptr<void> {
+      MovieSettings m = smallMovie();
+      m.video->codec = codec;
+      m.video->width = 640;  // big enough for the codec to start several threads
+      m.video->height = 360;
+      m.video->threads = 4;
+      auto encoder = std::make_shared<MovieEncoder>(
+          QStringLiteral("test-encoder"),
+          [path = dir.filePath(QString::fromLatin1(file)), m](QString* error) { return MovieWriter::create(path, m, error); },
+          MovieEncoder::Limits{});
+      QString why;
+      EXPECT_TRUE(encoder->waitUntilOpened(&why)) << why.toStdString();
+      return encoder;
+    };
+  };
+  struct Row {
+    const char* what;
+    std::function<std::shared_ptr<void>()> make;
+    size_t usualThreads;  // threads it starts that aren't the movie's
+  };
+  const Row rows[] = {
+      {"h264", encoderFor(VideoTrackSettings::Codec::h264, "a.mov"), 0},
+      {"hevc", encoderFor(VideoTrackSettings::Codec::hevc, "b.mov"), 0},
+      {"take's program movie",
+       [&dir]() -> std::shared_ptr<void> {
+         AppError error;
+         std::shared_ptr<TakeRecorder> take =
+             TakeRecorder::create(dir.filePath(QStringLiteral("Take 1")), takeSettings(360), &error);
+         EXPECT_TRUE(take) << error.description.toStdString();
+         return take;
+       },
+       1},
+  };
+  for (const Row& row : rows) {
+    const std::map<int, int> before = threadNiceLevels();
+    const std::shared_ptr<void> made = row.make();
+    size_t lower = 0, usual = 0;
+    for (const auto& [id, level] : threadNiceLevels()) {
+      if (before.count(id)) continue;
+      if (level == makerLevel) ++usual;
+      else if (level >= lowered) ++lower;
+      else ADD_FAILURE() << row.what << ", thread " << id << " at nice " << level;
+    }
+    // The encoder's own thread and at least one of the codec's.
+    EXPECT_GE(lower, 2u) << row.what;
+    EXPECT_EQ(usual, row.usualThreads) << row.what;
+    EXPECT_EQ(threadNiceLevels().at(int(gettid())), makerLevel) << row.what;
+  }
+}
 
 // While the movie is still being opened nothing is encoded, so the queue fills:
 // what doesn't fit is refused at once and counted, and the rest is written.
