@@ -26,6 +26,19 @@ bool writeAll(int fd, const void* data, size_t size) {
 
 }  // namespace
 
+uint64_t frameDigest(const uint8_t* bytes, size_t size) {
+  uint64_t digest = 0x9E3779B97F4A7C15ull ^ size;
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    digest = (digest ^ word) * 0xFF51AFD7ED558CCDull;
+    digest ^= digest >> 32;
+  }
+  for (; i < size; ++i) digest = (digest ^ bytes[i]) * 0x100000001B3ull;
+  return digest;
+}
+
 TestOutput::TestOutput(std::string target, std::string readersPath)
     : target_(std::move(target)), readersPath_(std::move(readersPath)) {}
 
@@ -60,8 +73,13 @@ bool TestOutput::write(const uint8_t* bgra, int64_t hostTimeNanos) {
   record.height = frameHeight;
   record.bytesPerRow = frameWidth * 4;
   record.hostTimeNanos = hostTimeNanos;
-  if (writeAll(fd_, &record, sizeof record) && writeAll(fd_, bgra, size_t(record.bytesPerRow) * record.height))
+  const size_t bytes = size_t(record.bytesPerRow) * record.height;
+  record.digest = frameDigest(bgra, bytes);
+  record.rowsFollow = rowsWritten_ ? 0 : 1;
+  if (writeAll(fd_, &record, sizeof record) && (!record.rowsFollow || writeAll(fd_, bgra, bytes))) {
+    rowsWritten_ = true;
     return true;
+  }
   close(fd_);
   fd_ = -1;
   return false;

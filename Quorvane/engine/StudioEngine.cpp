@@ -11,8 +11,10 @@
 #include "engine/RenderTimer.h"
 #include "engine/SettingsChange.h"
 #include "engine/SteadyTimerClock.h"
+#include "outputs/CameraExtensionManager.h"
 #include "outputs/PreviewOutput.h"
 #include "outputs/ProgramOutput.h"
+#include "outputs/VirtualCameraSink.h"
 #include "platform/AtomicFile.h"
 #include "platform/HostClock.h"
 #include "platform/Localization.h"
@@ -35,6 +37,8 @@ StudioEngine::Dependencies withDefaults(StudioEngine::Dependencies d) {
   if (!d.clock) d.clock = hostTimeNanos;
   if (!d.access) d.access = &systemCaptureAccess();
   if (!d.pointer) d.pointer = [] { return PointerReading{}; };
+  if (!d.extensionManager) d.extensionManager = std::make_shared<CameraExtensionManager>();
+  if (!d.virtualCameraDeviceInUse) d.virtualCameraDeviceInUse = [] { return VirtualCameraSink::isDeviceRunningSomewhere(); };
   return d;
 }
 
@@ -157,6 +161,7 @@ void StudioEngine::start() {
   startRenderTimer();
   installEventMonitors();
   registerHotkeys();
+  extensionManager().refresh();
   if (deps_.watchDevices && !hotplug_) {
     hotplug_ = new CameraHotplugMonitor(this);
     connect(hotplug_, &CameraHotplugMonitor::camerasChanged, this, &StudioEngine::refreshSources);
@@ -279,13 +284,16 @@ void StudioEngine::streamStateChanged(StreamState state) {
 }
 
 void StudioEngine::setVirtualCameraOn(bool on) {
-  if (assign(virtualCameraOn_, on)) emit changed();
-  renderQueue_->async([this, on] { render_->rVcamOn = on; });
+  const bool previous = virtualCameraOn_;
+  virtualCameraOn_ = on;
+  // The observer may turn a refused switch back off before anyone sees it.
+  virtualCameraObserverHook(previous);
+  if (virtualCameraOn_ != previous) emit changed();
 }
 
 void StudioEngine::checkAutoVirtualCamera() {
   if (!settings_.autoVirtualCamera || virtualCameraOn_) return;
-  if (deps_.virtualCameraDeviceInUse && deps_.virtualCameraDeviceInUse()) setVirtualCameraOn(true);
+  if (deps_.virtualCameraDeviceInUse()) setVirtualCameraOn(true);
 }
 
 void StudioEngine::setStreamOutput(std::shared_ptr<ProgramOutput> output) {

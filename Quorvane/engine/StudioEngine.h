@@ -61,6 +61,7 @@ class QTimer;
 namespace qv {
 
 class AudioBackend;
+class CameraExtensionManager;
 class CameraHotplugMonitor;
 class CameraSource;
 class CaptureAccess;
@@ -72,6 +73,7 @@ class PreviewOutput;
 class ProgramOutput;
 class RenderTimer;
 class SerialQueue;
+class VirtualCameraSink;
 class X11InputMonitor;
 
 // Where the outline around a captured area goes: that rectangle (display
@@ -97,8 +99,11 @@ class StudioEngine : public QObject {
     // Read on any thread. Empty: hostTimeNanos().
     std::function<int64_t()> clock;
     CaptureAccess* access = nullptr;             // null: systemCaptureAccess()
-    // Whether some program reads the virtual camera now. Main thread. Empty: never.
+    // Whether some program reads the virtual camera now. Main thread. Empty:
+    // the camera daemon's answer.
     std::function<bool()> virtualCameraDeviceInUse;
+    // Sets up and watches the virtual camera. Null: the system's.
+    std::shared_ptr<CameraExtensionManager> extensionManager;
     // Pointer over the captured content, read once per tick on the render queue.
     std::function<PointerReading()> pointer;
     bool watchDevices = true;                    // udev camera hot-plug and microphone changes
@@ -595,6 +600,27 @@ class StudioEngine : public QObject {
   std::function<LinkApproval(LinkVerb)> linkApproval_;
   bool askingLinkApproval_ = false;
   // ======== end of URL scheme commands ========
+
+  // ======== virtual camera (StudioEngineVirtualCamera.cpp) ========
+ public:
+  // Main thread. Hands the switch's value to the render side. Switched on while
+  // the camera can't be seen, it refreshes the manager, turns the switch back
+  // off at once (so it never counts as busy) and sets `errorMessage` to the
+  // manager's sentence. Switched off, it stops the virtual-camera output.
+  void applyVirtualCamera();
+  // The manager that sets up the camera; lives as long as the engine.
+  CameraExtensionManager& extensionManager();
+
+ private:
+  // Runs after every assignment of `virtualCameraOn`.
+  void virtualCameraChanged(bool previous);
+  void handOverVirtualCamera(bool on);
+  // The virtual-camera output, the engine's own sink when none was set.
+  std::shared_ptr<ProgramOutput> virtualCameraOutput();
+  void updateVirtualCameraFraming();
+
+  std::shared_ptr<VirtualCameraSink> vcamSink_;  // created on first use
+  // ======== end of virtual camera ========
 
 };
 

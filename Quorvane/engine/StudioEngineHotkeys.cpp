@@ -94,11 +94,7 @@ void StudioEngine::toggleRecordingFromHotkey() {
   }
 }
 
-void StudioEngine::toggleVirtualCameraFromHotkey() {
-  const bool previous = virtualCameraOn_;
-  setVirtualCameraOn(!previous);
-  virtualCameraObserverHook(previous);
-}
+void StudioEngine::toggleVirtualCameraFromHotkey() { setVirtualCameraOn(!virtualCameraOn_); }
 
 void StudioEngine::installEventMonitors() {
   if (inputMonitor_) return;
@@ -198,7 +194,7 @@ void StudioEngine::toggleTeleprompterHook() {}
 void StudioEngine::toggleDrawingHook() {}
 void StudioEngine::toggleSpotlightHook() {}
 void StudioEngine::toggleZoomLockHook() {}
-void StudioEngine::virtualCameraObserverHook(bool) {}
+void StudioEngine::virtualCameraObserverHook(bool previous) { virtualCameraChanged(previous); }
 void StudioEngine::holdToLaserHook(const KeyModifiers&) {}
 bool StudioEngine::drawOnHook() const { return false; }
 

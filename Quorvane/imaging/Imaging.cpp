@@ -272,14 +272,20 @@ void overRowFaded(uint32_t* d, const uint32_t* s, int n, uint32_t f) {
 }  // namespace
 
 void sourceOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y, double alpha) {
-  if (!isFrame(dst) || !isFrame(src)) return;
+  if (!isFrame(dst)) return;
+  cv::Mat view = matView(dst);
+  sourceOver(view, src, x, y, alpha);
+}
+
+void sourceOver(cv::Mat& dst, const PixelBuffer& src, int x, int y, double alpha) {
+  if (dst.type() != CV_8UC4 || !isFrame(src)) return;
   const uint32_t f = opacityFactor(alpha);
   if (f == 0) return;
-  const IntRect r = IntRect{x, y, src.width(), src.height()}.intersected({0, 0, dst.width(), dst.height()});
+  const IntRect r = IntRect{x, y, src.width(), src.height()}.intersected({0, 0, dst.cols, dst.rows});
   if (r.isEmpty()) return;
   forRowBands(r.height, [&](int y0, int y1) {
     for (int row = r.y + y0; row < r.y + y1; ++row) {
-      uint32_t* d = pixelRow(dst, row) + r.x;
+      uint32_t* d = dst.ptr<uint32_t>(row) + r.x;
       const uint32_t* s = pixelRow(src, row - y) + (r.x - x);
       if (f == 255) overRow(d, s, r.width);
       else overRowFaded(d, s, r.width, f);

@@ -79,5 +79,7 @@ void blendWithMask(PixelBuffer& background, const PixelBuffer& foreground, const
 // `src` at opacity `alpha` composited over `dst` with its top-left at (x, y) of
 // `dst` (clipped). From 0.999 up the opacity is full; at 0 or below nothing is drawn.
 void sourceOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y, double alpha = 1.0);
+// The same onto a BGRA view of memory that is not a PixelBuffer's (shared memory).
+void sourceOver(cv::Mat& dst, const PixelBuffer& src, int x, int y, double alpha = 1.0);
 
 }  // namespace qv

@@ -37,19 +37,6 @@ bool readAll(int fd, uint8_t* into, size_t size, const std::atomic<bool>& draini
 
 }  // namespace
 
-uint64_t frameDigest(const uint8_t* bytes, size_t size) {
-  uint64_t digest = 0x9E3779B97F4A7C15ull ^ size;
-  size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes + i, 8);
-    digest = (digest ^ word) * 0xFF51AFD7ED558CCDull;
-    digest ^= digest >> 32;
-  }
-  for (; i < size; ++i) digest = (digest ^ bytes[i]) * 0x100000001B3ull;
-  return digest;
-}
-
 DaemonHarness::DaemonHarness() {
   // Other users may reach the folder, so that a refusal is the daemon's doing.
   chmod(folder_.path().toLocal8Bit().constData(), 0755);
@@ -142,11 +129,15 @@ void DaemonHarness::drain() {
       continue;
     }
     if (record.magic != camera::TestFrameRecord().magic || record.height > 4096 || record.bytesPerRow > 4 * 4096) return;
-    pixels.resize(size_t(record.bytesPerRow) * record.height);
-    if (!readAll(fifo_, pixels.data(), pixels.size(), draining_)) return;
-    const OutgoingFrame frame{record.hostTimeNanos, frameDigest(pixels.data(), pixels.size())};
+    if (record.rowsFollow) {
+      pixels.resize(size_t(record.bytesPerRow) * record.height);
+      if (!readAll(fifo_, pixels.data(), pixels.size(), draining_)) return;
+      // The rows really are the frame the digest names.
+      if (frameDigest(pixels.data(), pixels.size()) != record.digest) return;
+    }
+    const OutgoingFrame frame{record.hostTimeNanos, record.digest};
     std::lock_guard lock(mutex_);
-    if (frames_.empty()) firstFrame_ = pixels;
+    if (record.rowsFollow && firstFrame_.empty()) firstFrame_ = pixels;
     frames_.push_back(frame);
   }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Runs the real camera daemon with its test output: a FIFO that this harness
-// drains on its own thread, keeping each outgoing frame's time and a digest of
-// its bytes. The camera's readers are whoever holds a token file open; the test
+// drains on its own thread, keeping each outgoing frame's time and the digest
+// of its bytes the daemon's test output computed. The camera's readers are whoever holds a token file open; the test
 // becomes one with holdReader().
+
+#include "TestOutput.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,8 +18,7 @@
 
 namespace qv::test {
 
-// A 64-bit digest of a frame's bytes; equal digests mean equal frames.
-uint64_t frameDigest(const uint8_t* bytes, size_t size);
+using camera::frameDigest;
 
 struct OutgoingFrame {
   int64_t hostTimeNanos = 0;

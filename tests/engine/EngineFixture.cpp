@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "capture/FileCamera.h"
+#include "outputs/CameraExtensionManager.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,11 @@ CameraDiscovery fileCameras(const QStringList& clips) {
   };
 }
 
+CameraExtensionManager::Probes visibleCamera(bool visible) {
+  const auto answer = [visible] { return visible; };
+  return {answer, answer, answer, answer};
+}
+
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) { return pollUntil(done, limit); }
 
 void drainMainThread() {
@@ -93,6 +99,10 @@ StudioEngine::Dependencies EngineTest::dependencies(CameraDiscovery cameras) {
   d.makeTimerClock = [] { return std::make_unique<HeldTimerClock>(); };
   d.clock = [this] { return clock_.nanos.load(); };
   d.watchDevices = false;
+  // A build machine can't load the loopback module: the camera counts as set up,
+  // and nobody reads it unless a test says so.
+  d.extensionManager = std::make_shared<CameraExtensionManager>(visibleCamera(), nullptr, nullptr);
+  d.virtualCameraDeviceInUse = [] { return false; };
   return d;
 }
 

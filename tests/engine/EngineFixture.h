@@ -4,6 +4,7 @@
 // file-backed cameras and an output that keeps what it was given.
 
 #include "engine/StudioEngine.h"
+#include "outputs/CameraExtensionManager.h"
 #include "outputs/ProgramOutput.h"
 
 #include <QTemporaryDir>
@@ -63,6 +64,10 @@ class KeepingOutput : public ProgramOutput {
 QString makeCameraClip(const QTemporaryDir& dir, const QString& name, const QString& colour);
 // File-backed cameras "file:<path>" for the clips, in order.
 CameraDiscovery fileCameras(const QStringList& clips);
+
+// Probes of a machine where the virtual camera is set up and its daemon
+// answers (or, `visible` false, where nothing of it is).
+CameraExtensionManager::Probes visibleCamera(bool visible = true);
 
 // Runs the event loop until `done` or `limit`; true when done.
 // The limit is only an upper bound for a hung run; sanitizer builds are many times slower.

@@ -1,6 +1,7 @@
 // The engine against a real X server: starting up captures the screen, a
 // capture restart that fails leaves no screen marked as running, and a captured
-// window that closes stops capture with a message.
+// window that closes stops capture with a message; starting also looks where
+// the virtual camera stands.
 
 #include "EngineFixture.h"
 
@@ -69,6 +70,13 @@ TEST_F(EngineLiveTest, AFailedCaptureRestartLeavesNoScreenRunning) {
     ASSERT_TRUE(waitFor([&] { return engine.captureStarts() >= 3; }));
     EXPECT_TRUE(engine.sourcesRunning());
   }
+}
+
+TEST_F(EngineLiveTest, StartingLooksWhereTheVirtualCameraStands) {
+  StudioEngine engine(dependencies());
+  ASSERT_EQ(engine.extensionManager().state().kind, CameraExtensionManager::State::Kind::unknown);
+  engine.start();
+  EXPECT_EQ(engine.extensionManager().state().kind, CameraExtensionManager::State::Kind::ready);
 }
 
 TEST_F(EngineLiveTest, WithoutASoundServerTheScreenIsStillCaptured) {

@@ -1,0 +1,134 @@
+#include "app/controls/OutputCard.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/Palette.h"
+#include "platform/Localization.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <utility>
+
+namespace qv {
+
+namespace {
+constexpr int cardHeight = 60;
+constexpr double leadingPadding = 10;
+constexpr double trailingPadding = 14;
+constexpr double knobSize = 40;
+constexpr double rowGap = 12;
+constexpr double titleGap = 8;
+constexpr double lineGap = 4;
+constexpr double radius = 12;
+constexpr double disabledOpacity = 0.5;
+const ControlFont titleFont{13, QFont::DemiBold};
+const ControlFont stateFont{12, QFont::Normal, true};
+const ControlFont detailFont{11.5};
+const ControlFont shortcutFont{11, QFont::Normal, true};
+constexpr double textLeft = leadingPadding + knobSize + rowGap;
+}  // namespace
+
+OutputCard::OutputCard(Content content, std::function<void()> action, QWidget* knob, QWidget* parent)
+    : QAbstractButton(parent), content_(std::move(content)), action_(std::move(action)), knob_(knob) {
+  installAccessibility();
+  setFixedHeight(cardHeight);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  if (knob_) {
+    knob_->setParent(this);
+    knob_->setFixedSize(static_cast<int>(knobSize), static_cast<int>(knobSize));
+    knob_->move(static_cast<int>(leadingPadding), (cardHeight - static_cast<int>(knobSize)) / 2);
+  }
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (action_) action_();
+  });
+  setContent(content_);
+}
+
+void OutputCard::setContent(Content content) {
+  content_ = std::move(content);
+  setText(localized(content_.title));
+  setAccessibleName(localized(content_.title));
+  setEnabled(!content_.disabled);
+  applyEnabled();
+  update();
+}
+
+void OutputCard::changeEvent(QEvent* event) {
+  QAbstractButton::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) applyEnabled();
+}
+
+// The knob is a child widget, so it is dimmed by its own effect; the card dims its
+// own paint.
+void OutputCard::applyEnabled() {
+  if (!knob_) return;
+  if (content_.disabled) {
+    if (knob_->graphicsEffect()) return;
+    auto* effect = new QGraphicsOpacityEffect(knob_);
+    effect->setOpacity(disabledOpacity);
+    knob_->setGraphicsEffect(effect);
+  } else {
+    knob_->setGraphicsEffect(nullptr);
+  }
+}
+
+double OutputCard::shortcutLeft() const {
+  const double w = QFontMetricsF(shortcutFont.font()).horizontalAdvance(localized(content_.shortcut));
+  return width() - trailingPadding - w;
+}
+
+QString OutputCard::shownDetail() const {
+  const double room = std::max(0.0, shortcutLeft() - rowGap - textLeft);
+  QString line = localized(content_.detail);
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return QFontMetricsF(detailFont.font()).elidedText(line, Qt::ElideRight, room);
+}
+
+QSize OutputCard::sizeHint() const { return {320, cardHeight}; }
+QSize OutputCard::minimumSizeHint() const { return {static_cast<int>(textLeft + trailingPadding), cardHeight}; }
+
+void OutputCard::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (content_.disabled) painter.setOpacity(disabledOpacity);
+
+  const bool active = content_.active;
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  QColor fill = active ? content_.accent.resolve(*this) : Palette::surface.resolve(*this);
+  if (active) fill.setAlphaF(fill.alphaF() * 0.12f);
+  painter.fillPath(shape, fill);
+  QColor border = active ? content_.accent.resolve(*this) : Palette::line.resolve(*this);
+  if (active) border.setAlphaF(border.alphaF() * 0.6f);
+  painter.strokePath(shape, QPen(border, 1));
+
+  // Title and state share the first baseline; the detail sits 4 points below.
+  const QFontMetricsF titleMetrics(titleFont.font());
+  const QFontMetricsF detailMetrics(detailFont.font());
+  const double blockHeight = titleMetrics.height() + lineGap + detailMetrics.height();
+  const double top = (height() - blockHeight) / 2;
+  const double baseline = top + titleMetrics.ascent();
+  const QString title = localized(content_.title);
+
+  painter.setFont(titleFont.font());
+  painter.setPen(active ? content_.accentSoft.resolve(*this) : Palette::textPrimary.resolve(*this));
+  painter.drawText(QPointF(textLeft, baseline), title);
+
+  painter.setFont(stateFont.font());
+  painter.setPen(Palette::textBody.resolve(*this));
+  painter.drawText(QPointF(textLeft + titleMetrics.horizontalAdvance(title) + titleGap, baseline),
+                   localized(content_.state));
+
+  painter.setFont(detailFont.font());
+  painter.setPen(Palette::textTertiary.resolve(*this));
+  painter.drawText(QPointF(textLeft, top + titleMetrics.height() + lineGap + detailMetrics.ascent()), shownDetail());
+
+  painter.setFont(shortcutFont.font());
+  const QFontMetricsF shortcutMetrics(shortcutFont.font());
+  painter.drawText(QPointF(shortcutLeft(), (height() - shortcutMetrics.height()) / 2 + shortcutMetrics.ascent()),
+                   localized(content_.shortcut));
+}
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+#pragma once
+// The clickable card behind each output of the dock: a 40-point knob picture at the
+// leading edge, the title with a short state word, a one-line detail and the keyboard
+// hint at the trailing edge. While the output is on the card is tinted and bordered in
+// the output's accent; a disabled card is dimmed to half and ignores clicks. The whole
+// 60-point card is the click target.
+//
+// Thread: main; `action` runs on the main thread, from the click.
+
+#include "app/controls/AccessibleControl.h"
+#include "app/controls/DynamicColor.h"
+
+#include <QAbstractButton>
+
+#include <functional>
+
+namespace qv {
+
+class OutputCard : public QAbstractButton, public AccessibleControl {
+ public:
+  // What the card shows; the dock hands a new one whenever its engine state changes.
+  struct Content {
+    QString title;     // key
+    QString state;     // key or elapsed time
+    QString detail;    // key
+    QString shortcut;  // e.g. "Ctrl+Shift+R"
+    bool active = false;
+    DynamicColor accent;
+    DynamicColor accentSoft;
+    bool disabled = false;
+  };
+
+  // The card takes `knob` as its child and frames it to 40 × 40.
+  OutputCard(Content content, std::function<void()> action, QWidget* knob, QWidget* parent = nullptr);
+
+  void setContent(Content content);
+  const Content& content() const { return content_; }
+  QWidget* knob() const { return knob_; }
+
+  // The detail as drawn: one line, cut to the room between the title column and the hint.
+  QString shownDetail() const;
+
+  bool accessibleSelected() const override { return content_.active; }
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  double shortcutLeft() const;
+  void applyEnabled();
+
+  Content content_;
+  std::function<void()> action_;
+  QWidget* knob_;
+};
+
+}  // namespace qv

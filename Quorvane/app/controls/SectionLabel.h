@@ -1,0 +1,28 @@
+#pragma once
+// A section caption: the translation of its key in upper case, small and tertiary.
+// No padding of its own; the form around it spaces it.
+//
+// Thread: main.
+
+#include <QWidget>
+
+namespace qv {
+
+class SectionLabel : public QWidget {
+ public:
+  explicit SectionLabel(QString text, QWidget* parent = nullptr);
+
+  // What is drawn: the translation, upper-cased (not the key).
+  QString shownText() const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+};
+
+}  // namespace qv

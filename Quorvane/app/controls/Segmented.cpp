@@ -1,0 +1,124 @@
+#include "app/controls/Segmented.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/Palette.h"
+#include "platform/Localization.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double trackPadding = 3;
+constexpr double segmentGap = 2;
+constexpr double labelPadding = 10;
+constexpr double trackRadius = 8;
+constexpr double chipRadius = 6;
+
+ControlFont segmentFont(bool mono, bool selected) {
+  if (mono) return {11.5, QFont::Normal, true};
+  return {12, selected ? QFont::DemiBold : QFont::Normal};
+}
+
+// One option's plain button: no bezel, the chip when selected, the whole padded
+// rectangle as its hit area.
+class Segment : public QAbstractButton, public AccessibleControl {
+ public:
+  Segment(SegmentedTrack& track, int index, const QString& label) : QAbstractButton(&track), track_(track), index_(index) {
+    installAccessibility();
+    setText(label);
+    setAccessibleName(localized(label));
+    setFocusPolicy(Qt::TabFocus);
+  }
+
+  bool isSelected() const { return track_.selectedIndex() == index_; }
+  bool accessibleSelected() const override { return isSelected(); }
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+
+  double labelWidth(bool selected) const {
+    return QFontMetricsF(segmentFont(track_.isMono(), selected).font()).horizontalAdvance(localized(text()));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const bool selected = isSelected();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (selected) {
+      QPainterPath chip;
+      chip.addRoundedRect(QRectF(rect()), chipRadius, chipRadius);
+      painter.fillPath(chip, Palette::segmentSelected.resolve(*this));
+    }
+    painter.setFont(segmentFont(track_.isMono(), selected).font());
+    painter.setPen((selected ? Palette::textPrimary : Palette::textSecondary).resolve(*this));
+    const QRectF area = QRectF(rect()).adjusted(labelPadding, 0, -labelPadding, 0);
+    painter.drawText(area, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(localized(text()), Qt::ElideRight, int(area.width())));
+  }
+
+ private:
+  SegmentedTrack& track_;
+  int index_;
+};
+
+}  // namespace
+
+SegmentedTrack::SegmentedTrack(bool mono, double height, QWidget* parent)
+    : QWidget(parent), mono_(mono), height_(std::isfinite(height) && height > 0 ? height : 26) {
+  setSizePolicy(mono_ ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SegmentedTrack::buildSegments(const std::vector<QString>& labels, const std::vector<QString>& help) {
+  for (size_t i = 0; i < labels.size(); ++i) {
+    auto* segment = new Segment(*this, static_cast<int>(i), labels[i]);
+    segment->setToolTip(localized(help[i]));
+    connect(segment, &QAbstractButton::clicked, this, [this, i] { choose(static_cast<int>(i)); });
+    segments_.push_back(segment);
+  }
+  setFixedHeight(static_cast<int>(std::ceil(height_ + 2 * trackPadding)));
+  layoutSegments();
+}
+
+QSize SegmentedTrack::sizeHint() const {
+  double width = 2 * trackPadding + segmentGap * std::max(0, segmentCount() - 1);
+  for (QAbstractButton* s : segments_) {
+    // Wide enough for the bolder selected font, so choosing never crowds a label.
+    width += static_cast<Segment*>(s)->labelWidth(true) + 2 * labelPadding;
+  }
+  return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height_ + 2 * trackPadding))};
+}
+
+QSize SegmentedTrack::minimumSizeHint() const { return mono_ ? sizeHint() : QSize(0, sizeHint().height()); }
+
+void SegmentedTrack::resizeEvent(QResizeEvent*) { layoutSegments(); }
+
+void SegmentedTrack::layoutSegments() {
+  const int n = segmentCount();
+  if (n == 0) return;
+  const double inner = width() - 2 * trackPadding - segmentGap * (n - 1);
+  double x = trackPadding;
+  for (int i = 0; i < n; ++i) {
+    auto* s = static_cast<Segment*>(segments_[static_cast<size_t>(i)]);
+    // Mono segments keep their text's width; the others share the track equally.
+    const double w = mono_ ? s->labelWidth(false) + 2 * labelPadding : inner / n;
+    const int left = static_cast<int>(std::round(x));
+    s->setGeometry(left, static_cast<int>(trackPadding), static_cast<int>(std::round(x + w)) - left,
+                   static_cast<int>(std::round(height_)));
+    x += w + segmentGap;
+  }
+}
+
+void SegmentedTrack::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath track;
+  track.addRoundedRect(QRectF(rect()), trackRadius, trackRadius);
+  painter.fillPath(track, Palette::sunken.resolve(*this));
+}
+
+}  // namespace qv

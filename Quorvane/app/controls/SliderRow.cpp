@@ -1,0 +1,132 @@
+#include "app/controls/SliderRow.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/Palette.h"
+#include "platform/Localization.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qv {
+
+namespace {
+constexpr double titleWidth = 76;
+constexpr double valueWidth = 40;
+constexpr double gap = 8;
+constexpr int rowMinimumHeight = 22;
+constexpr double titleFullPoints = 12;
+constexpr double smallestScale = 0.8;
+constexpr double trackThickness = 3;
+constexpr double knobSize = 11;
+const ControlFont valueFont{11, QFont::Normal, true};
+
+ClosedRange ordered(ClosedRange r) {
+  if (!std::isfinite(r.lower)) r.lower = 0;
+  if (!std::isfinite(r.upper)) r.upper = r.lower;
+  if (r.upper < r.lower) std::swap(r.lower, r.upper);
+  return r;
+}
+}  // namespace
+
+SliderRow::SliderRow(QString title, Binding<double> value, ClosedRange range, Format format,
+                     std::optional<QString> help, QWidget* parent)
+    : QWidget(parent), title_(std::move(title)), value_(std::move(value)), range_(ordered(range)),
+      format_(std::move(format)) {
+  installAccessibility();
+  setToolTip(help ? localized(*help) : QString());
+  setAccessibleName(title_);  // the key as passed, not its translation
+  setMinimumHeight(rowMinimumHeight);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QRectF SliderRow::titleRect() const { return {0, 0, titleWidth, double(height())}; }
+QRectF SliderRow::valueRect() const { return {width() - valueWidth, 0, valueWidth, double(height())}; }
+QRectF SliderRow::sliderRect() const {
+  const double left = titleWidth + gap;
+  return {left, 0, std::max(0.0, width() - valueWidth - gap - left), double(height())};
+}
+
+double SliderRow::titlePoints() const {
+  const double full = QFontMetricsF(ControlFont{titleFullPoints}.font()).horizontalAdvance(localized(title_));
+  if (full <= titleWidth) return titleFullPoints;
+  return titleFullPoints * std::max(smallestScale, titleWidth / full);
+}
+
+double SliderRow::currentValue() const {
+  const double v = value_.get();
+  if (std::isnan(v)) return range_.lower;
+  return std::clamp(v, range_.lower, range_.upper);
+}
+
+double SliderRow::fraction() const {
+  const double span = range_.upper - range_.lower;
+  return span > 0 ? (currentValue() - range_.lower) / span : 0;
+}
+
+QString SliderRow::accessibleValueText() const { return format_(value_.get()); }
+
+QSize SliderRow::sizeHint() const {
+  return {static_cast<int>(titleWidth + valueWidth + 2 * gap + 80), rowMinimumHeight};
+}
+
+void SliderRow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  painter.setFont(ControlFont{titlePoints()}.font());
+  painter.setPen(Palette::textSecondary.resolve(*this));
+  const QRectF title = titleRect();
+  painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                   painter.fontMetrics().elidedText(localized(title_), Qt::ElideRight, int(title.width())));
+
+  const QRectF slider = sliderRect();
+  const double usable = std::max(0.0, slider.width() - knobSize);
+  const double knobX = slider.left() + usable * fraction();
+  const double midY = slider.center().y();
+  const QRectF track(slider.left() + knobSize / 2, midY - trackThickness / 2, usable, trackThickness);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Palette::controlStrong.resolve(*this));
+  painter.drawRoundedRect(track, trackThickness / 2, trackThickness / 2);
+  painter.setBrush(Palette::accent.resolve(*this));
+  painter.drawRoundedRect(QRectF(track.left(), track.top(), knobX - slider.left(), trackThickness),
+                          trackThickness / 2, trackThickness / 2);
+  painter.setBrush(Palette::elevated.resolve(*this));
+  painter.setPen(QPen(Palette::line.resolve(*this), 1));
+  painter.drawEllipse(QRectF(knobX, midY - knobSize / 2, knobSize, knobSize));
+
+  painter.setFont(valueFont.font());
+  painter.setPen(Palette::textPrimary.resolve(*this));
+  painter.drawText(valueRect(), Qt::AlignRight | Qt::AlignVCenter, localized(format_(value_.get())));
+}
+
+void SliderRow::setFromX(double x) {
+  const QRectF slider = sliderRect();
+  const double usable = slider.width() - knobSize;
+  const double f = usable > 0 ? std::clamp((x - slider.left() - knobSize / 2) / usable, 0.0, 1.0) : 0.0;
+  value_.set(range_.lower + f * (range_.upper - range_.lower));
+  update();
+}
+
+void SliderRow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !sliderRect().contains(event->position())) return;
+  dragging_ = true;
+  setFromX(event->position().x());
+}
+
+void SliderRow::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_) setFromX(event->position().x());
+}
+
+void SliderRow::mouseReleaseEvent(QMouseEvent* event) {
+  if (dragging_ && event->button() == Qt::LeftButton) {
+    dragging_ = false;
+    setFromX(event->position().x());
+  }
+}
+
+}  // namespace qv
