@@ -141,10 +141,17 @@ TEST_F(StudioCommandsTest, ToggledItemsActAndRetitle) {
   EXPECT_EQ(engine_->settings().cameraShiftX, 0);
   EXPECT_FALSE(reset->isEnabled());
 
-  // Virtual camera.
-  stage("Turn Virtual Camera On")->trigger();
-  EXPECT_TRUE(engine_->virtualCameraOn());
-  ASSERT_TRUE(stage("Turn Virtual Camera Off"));
+  // Virtual camera: the switch's own handling runs, and refuses a camera that
+  // isn't installed (nothing answers in a private runtime folder).
+  {
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
+    stage("Turn Virtual Camera On")->trigger();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+  }
+  EXPECT_FALSE(engine_->virtualCameraOn());
+  EXPECT_TRUE(engine_->errorMessage());
+  EXPECT_TRUE(stage("Turn Virtual Camera On"));
 
   // Performance overlay: a check mark bound to the setting.
   QAction* hud = stage("Performance Overlay");

@@ -155,12 +155,8 @@ void StudioCommands::performStage(const CommandItem& item) {
       }
       return;
     case Command::pause: engine_.togglePause(); return;
-    case Command::virtualCamera: {
-      const bool previous = engine_.virtualCameraOn();
-      engine_.setVirtualCameraOn(!previous);
-      virtualCameraChangedHook(previous);
-      return;
-    }
+    // The assignment runs the switch's change handling, which may refuse it.
+    case Command::virtualCamera: engine_.setVirtualCameraOn(!engine_.virtualCameraOn()); return;
     case Command::streaming: toggleStreamingHook(); return;
     case Command::spotlight: toggleSpotlightHook(); return;
     case Command::drawing:
@@ -201,10 +197,9 @@ void StudioCommands::installStreamDeckPlugin() {
 // ---- operations of later work --------------------------------------------------
 
 // The engine's laser, drawing and timer state and operations (drawing and
-// presenter work), the virtual camera's change handling (camera sink work), the
-// stream toggle (going live), the teleprompter (presenter panels), the About
-// panel, version and update check (settings and application entry) and the
-// diagnostics folder (diagnostics).
+// presenter work), the stream toggle (going live), the teleprompter (presenter
+// panels), the About panel, version and update check (settings and application
+// entry) and the diagnostics folder (diagnostics).
 bool StudioCommands::laserOnHook() const { return false; }
 bool StudioCommands::drawOnHook() const { return false; }
 bool StudioCommands::timerRunningHook() const { return false; }
@@ -217,7 +212,6 @@ QString StudioCommands::diagnosticsFolderHook() const { return {}; }
 void StudioCommands::showAboutPanelHook() {}
 void StudioCommands::checkForUpdatesHook() {}
 void StudioCommands::toggleLaserHook() {}
-void StudioCommands::virtualCameraChangedHook(bool) {}
 void StudioCommands::toggleStreamingHook() {}
 void StudioCommands::toggleSpotlightHook() {}
 void StudioCommands::startDrawingHook() {}

@@ -72,7 +72,6 @@ class StudioCommands : public QObject {
   void showAboutPanelHook();
   void checkForUpdatesHook();
   void toggleLaserHook();
-  void virtualCameraChangedHook(bool previous);
   void toggleStreamingHook();
   void toggleSpotlightHook();
   void startDrawingHook();
