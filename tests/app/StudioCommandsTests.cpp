@@ -3,6 +3,7 @@
 #include "engine/StudioEngine.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -152,6 +153,14 @@ TEST_F(StudioCommandsTest, ToggledItemsActAndRetitle) {
   EXPECT_FALSE(engine_->virtualCameraOn());
   EXPECT_TRUE(engine_->errorMessage());
   EXPECT_TRUE(stage("Turn Virtual Camera On"));
+
+  // Streaming: offers to stop while a stream connects or is live.
+  for (const auto& [state, title] : {std::pair{StreamState::connecting(), "Stop Streaming"},
+                                     std::pair{StreamState::live(), "Stop Streaming"},
+                                     std::pair{StreamState::failed("gone"), "Start Streaming"}}) {
+    engine_->streamStateChanged(state);
+    EXPECT_TRUE(test::pollUntil([&] { return stage(title) != nullptr; })) << title;
+  }
 
   // Performance overlay: a check mark bound to the setting.
   QAction* hud = stage("Performance Overlay");

@@ -62,8 +62,7 @@ CommandState StudioCommands::state() const {
   s.isRecording = engine_.isRecording();
   s.isPaused = engine_.isPaused();
   s.virtualCameraOn = engine_.virtualCameraOn();
-  const StreamState::Kind stream = engine_.streamState().kind;
-  s.isStreamActive = stream == StreamState::Kind::connecting || stream == StreamState::Kind::live;
+  s.isStreamActive = isStreamActiveHook();
   s.drawOn = drawOnHook();
   s.timerRunning = timerRunningHook();
   s.updateFeedConfigured = updateFeedConfiguredHook();
@@ -197,12 +196,16 @@ void StudioCommands::installStreamDeckPlugin() {
 // ---- operations of later work --------------------------------------------------
 
 // The engine's laser, drawing and timer state and operations (drawing and
-// presenter work), the stream toggle (going live), the teleprompter (presenter
+// presenter work), the stream's activity and toggle (going live), the teleprompter (presenter
 // panels), the About panel, version and update check (settings and application
 // entry) and the diagnostics folder (diagnostics).
 bool StudioCommands::laserOnHook() const { return false; }
 bool StudioCommands::drawOnHook() const { return false; }
 bool StudioCommands::timerRunningHook() const { return false; }
+bool StudioCommands::isStreamActiveHook() const {
+  const StreamState::Kind stream = engine_.streamState().kind;
+  return stream == StreamState::Kind::connecting || stream == StreamState::Kind::live;
+}
 bool StudioCommands::updateFeedConfiguredHook() const { return false; }
 QString StudioCommands::versionTextHook() const {
   const QString version = QCoreApplication::applicationVersion();

@@ -66,6 +66,7 @@ class StudioCommands : public QObject {
   bool laserOnHook() const;
   bool drawOnHook() const;
   bool timerRunningHook() const;
+  bool isStreamActiveHook() const;
   bool updateFeedConfiguredHook() const;
   QString versionTextHook() const;
   QString diagnosticsFolderHook() const;
