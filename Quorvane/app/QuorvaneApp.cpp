@@ -5,6 +5,7 @@
 #include "app/LinkApprovalDialog.h"
 #include "app/LivePreviewWidget.h"
 #include "app/MainWindow.h"
+#include "app/commands/StudioCommands.h"
 #include "capture/CameraDiscovery.h"
 #include "engine/StudioEngine.h"
 
@@ -74,6 +75,7 @@ int runQuorvaneApp(int argc, char** argv) {
 
   MainWindow window;
   window.livePreview()->attach(engine.previewOutput());
+  new StudioCommands(engine, window.menuBar());  // owned by the menu bar
   engine.setLinkApprovalHandler([&window](LinkVerb) { return askLinkApproval(&window); });
   QObject::connect(&window, &MainWindow::firstShown, &engine, [&engine] { engine.start(); });
   window.show();

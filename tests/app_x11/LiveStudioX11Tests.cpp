@@ -4,7 +4,9 @@
 // both where the layout puts them — first as the engine hands them to its
 // outputs, then in the real application's window.
 #include "Spawned.h"
+#include "support/TestSupport.h"
 #include "app/LivePreviewWidget.h"
+#include "engine/HotkeyCenter.h"
 #include "engine/StudioEngine.h"
 #include "model/LayoutGeometry.h"
 #include "outputs/PreviewOutput.h"
@@ -14,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
@@ -241,6 +244,14 @@ class StudioApp {
     return QImage(path);
   }
 
+  // The application's home folder.
+  QString home() const { return home_.filePath(QStringLiteral("home")); }
+  // Gives the window the keyboard focus (there is no window manager to do it).
+  bool focus() {
+    if (!window_) window_ = windowNamed("Quorvane");
+    return window_ && run("xdotool", {"windowfocus", "--sync", *window_}, 30s);
+  }
+
   // Whether the application has ended by itself.
   bool ended() { return process_->wait(0ms).has_value(); }
   std::optional<std::string> readLine(std::chrono::milliseconds timeout) { return process_->readLine(timeout); }
@@ -263,10 +274,21 @@ class StudioApp {
   std::optional<std::string> window_;
 };
 
+// The preview's part of a shot of the window: everything below the menu bar.
+// The preview's black bar above the fitted frame begins where the bar ends.
+QRect previewArea(const QImage& shot) {
+  for (int y = 0; y < shot.height() / 4; ++y) {
+    const QRgb p = shot.pixel(shot.width() / 2, y);
+    if (Rgb{qRed(p), qGreen(p), qBlue(p)}.near({0, 0, 0}, 8)) return shot.rect().adjusted(0, y, 0, 0);
+  }
+  return shot.rect();
+}
+
 // Where frame pixel (x, y) of a frame of `frameSize` lands in a shot of the
-// window: the preview fills the window and fits the frame inside it.
+// window: the preview fills the window below its menu bar and fits the frame
+// inside it.
 Rgb shownPixel(const QImage& shot, QSize frameSize, double x, double y) {
-  const QRect target = LivePreviewWidget::fittedRect(frameSize, shot.rect());
+  const QRect target = LivePreviewWidget::fittedRect(frameSize, previewArea(shot));
   const double scale = double(target.width()) / frameSize.width();
   const QRgb p = shot.pixel(std::clamp(int(target.x() + x * scale), 0, shot.width() - 1),
                             std::clamp(int(target.y() + y * scale), 0, shot.height() - 1));
@@ -295,9 +317,11 @@ TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
   ASSERT_FALSE(shown.isNull()) << last;
   EXPECT_EQ(shown.size(), QSize(1384, 844));
   // Above and below the fitted frame the preview is black.
-  const QRect target = LivePreviewWidget::fittedRect(frameSize, shown.rect());
-  ASSERT_GT(target.top(), 2);
-  const QRgb bar = shown.pixel(target.center().x(), target.top() / 2);
+  const QRect area = previewArea(shown);
+  EXPECT_GT(area.top(), 0) << "the menu bar is above the preview";
+  const QRect target = LivePreviewWidget::fittedRect(frameSize, area);
+  ASSERT_GT(target.top() - area.top(), 2);
+  const QRgb bar = shown.pixel(target.center().x(), (area.top() + target.top()) / 2);
   EXPECT_TRUE((Rgb{qRed(bar), qGreen(bar), qBlue(bar)}.near({0, 0, 0}, 8)));
 
   // Closing the window ends the application cleanly with its engine running.
@@ -330,6 +354,52 @@ TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShow
     showsProgram = !centre.near({0, 0, 0}, 15);
   }
   EXPECT_TRUE(showsProgram) << "the window's centre stayed " << centre;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// Every take folder under the projects root of `home`, by path.
+QStringList takeFolders(const QString& home) {
+  QStringList takes;
+  const QDir root(home + QStringLiteral("/Videos/Quorvane"));
+  for (const QFileInfo& project : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& take : QDir(project.filePath()).entryInfoList({QStringLiteral("Take *")}, QDir::Dirs))
+      takes << take.filePath();
+  }
+  return takes;
+}
+
+// The recording chord belongs both to the Stage menu and to the engine's grab of
+// the whole desktop; pressed in the focused window it must act once: a second
+// action would stop the take it just started.
+TEST_F(LiveStudioX11, ARecordingChordPressedInTheWindowActsOnce) {
+  // An engine of this process may hold the desktop's chords from an earlier test.
+  HotkeyCenter::shared().unregisterAll();
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()});
+  const QSize frameSize = defaultFrameSize();
+  bool showsProgram = false;
+  QDeadlineTimer deadline(120s);
+  while (!showsProgram && !deadline.hasExpired() && !app.ended()) {
+    QThread::msleep(300);
+    const QImage shot = app.shot();
+    if (!shot.isNull())
+      showsProgram = !shownPixel(shot, frameSize, frameSize.width() / 2.0, frameSize.height() / 2.0).near({0, 0, 0}, 15);
+  }
+  ASSERT_TRUE(showsProgram);
+  ASSERT_TRUE(app.focus());
+
+  const auto press = [] { return run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s); };
+  ASSERT_TRUE(press());
+  QStringList takes;
+  ASSERT_TRUE(test::pollUntil([&] { return !(takes = takeFolders(app.home())).isEmpty(); }, 60s));
+  ASSERT_EQ(takes.size(), 1);
+  const QString manifest = takes.front() + QStringLiteral("/take.json");
+  // Still recording: a second action would have stopped it and written the manifest.
+  QThread::sleep(4);
+  EXPECT_FALSE(QFileInfo::exists(manifest));
+
+  ASSERT_TRUE(press());
+  EXPECT_TRUE(test::pollUntil([&] { return QFileInfo::exists(manifest); }, 120s));
+  EXPECT_EQ(takeFolders(app.home()), takes);
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

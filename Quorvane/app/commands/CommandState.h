@@ -1,0 +1,44 @@
+#pragma once
+// What the application's menus show depends on: a plain copy of the engine's
+// published state, taken on the main thread whenever the engine changes.
+
+#include "model/SettingEnums.h"
+#include "platform/Geometry.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <vector>
+
+namespace qv {
+
+struct CommandState {
+  struct Scene {
+    QUuid id;
+    QString name;
+  };
+
+  // From the settings.
+  std::vector<Scene> scenes;  // list order
+  SceneHotkeyModifier sceneHotkeys = SceneHotkeyModifier::controlShift;
+  bool hasGlobalOverlays = false;
+  Point cameraShift;  // of the current layout, stage shares
+  Point screenShift;
+  bool showPerformanceHUD = false;
+
+  // The engine's published and derived flags.
+  bool watermarksVisible = false;
+  bool laserOn = false;
+  bool isRecording = false;
+  bool isPaused = false;
+  bool virtualCameraOn = false;
+  bool isStreamActive = false;
+  bool drawOn = false;
+  bool timerRunning = false;
+
+  // The application's.
+  bool updateFeedConfigured = false;
+  QString versionText;  // "1.2 (34)": version and build number
+};
+
+}  // namespace qv

@@ -1,0 +1,225 @@
+#include "app/commands/StudioCommands.h"
+
+#include "app/commands/CommandTable.h"
+#include "engine/StudioEngine.h"
+#include "platform/Paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace qv {
+namespace {
+
+bool sameCommands(const std::vector<CommandItem>& a, const std::vector<CommandItem>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].command != b[i].command || a[i].sceneID != b[i].sceneID) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+StudioCommands::StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop desktop)
+    : QObject(menuBar), engine_(engine), menuBar_(menuBar), desktop_(std::move(desktop)) {
+  if (!desktop_.openURL) desktop_.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  if (!desktop_.alert) {
+    desktop_.alert = [this](const StreamDeckInstall::Alert& alert) {
+      QMessageBox box(menuBar_ ? menuBar_->window() : nullptr);
+      box.setWindowModality(Qt::ApplicationModal);
+      box.setText(alert.message);
+      box.setInformativeText(alert.informativeText);
+      box.exec();
+    };
+  }
+  if (!desktop_.beep) desktop_.beep = [] { QApplication::beep(); };
+  if (!desktop_.pluginResource) desktop_.pluginResource = streamDeckPluginResource;
+  if (!desktop_.streamDeckFolder) desktop_.streamDeckFolder = streamDeckSupportFolder;
+  connect(&engine_, &StudioEngine::changed, this, &StudioCommands::render);
+  connect(&engine_, &StudioEngine::settingsChanged, this, &StudioCommands::render);
+  render();
+}
+
+CommandState StudioCommands::state() const {
+  const StudioSettings& settings = engine_.settings();
+  CommandState s;
+  for (const StudioScene& scene : settings.scenes) s.scenes.push_back({scene.id, scene.name});
+  s.sceneHotkeys = settings.sceneHotkeys;
+  s.hasGlobalOverlays = !settings.globalOverlays.empty();
+  const LayoutParams layout = settings.layoutParams();
+  s.cameraShift = layout.cameraShift;
+  s.screenShift = layout.screenShift;
+  s.showPerformanceHUD = settings.showPerformanceHUD;
+  s.watermarksVisible = engine_.watermarksVisible();
+  s.laserOn = laserOnHook();
+  s.isRecording = engine_.isRecording();
+  s.isPaused = engine_.isPaused();
+  s.virtualCameraOn = engine_.virtualCameraOn();
+  s.isStreamActive = isStreamActiveHook();
+  s.drawOn = drawOnHook();
+  s.timerRunning = timerRunningHook();
+  s.updateFeedConfigured = updateFeedConfiguredHook();
+  s.versionText = versionTextHook();
+  return s;
+}
+
+void StudioCommands::render() {
+  if (!menuBar_) return;
+  const std::vector<CommandMenu> table = commandTable(state());
+  while (menus_.size() < table.size()) {
+    Entry entry;
+    entry.menu = menuBar_->addMenu(QString());
+    entry.menu->setToolTipsVisible(true);
+    menus_.push_back(std::move(entry));
+  }
+  for (size_t m = 0; m < table.size(); ++m) fill(m, table[m]);
+}
+
+void StudioCommands::fill(size_t index, const CommandMenu& menu) {
+  Entry& entry = menus_[index];
+  entry.menu->setTitle(menu.title);
+  if (!sameCommands(entry.items, menu.items)) {
+    // An action may be the one whose trigger led here: let it go later.
+    for (QAction* action : entry.actions) {
+      entry.menu->removeAction(action);
+      action->deleteLater();
+    }
+    entry.actions.clear();
+    for (size_t i = 0; i < menu.items.size(); ++i) {
+      if (menu.items[i].command == Command::divider) {
+        entry.actions.push_back(entry.menu->addSeparator());
+        continue;
+      }
+      QAction* action = entry.menu->addAction(QString());
+      connect(action, &QAction::triggered, this, [this, index, i] {
+        // Copied: the action may change the menu it belongs to.
+        if (i < menus_[index].items.size()) perform(CommandItem(menus_[index].items[i]));
+      });
+      entry.actions.push_back(action);
+    }
+  }
+  entry.items = menu.items;
+  for (size_t i = 0; i < menu.items.size(); ++i) apply(entry.actions[i], menu.items[i]);
+}
+
+void StudioCommands::apply(QAction* action, const CommandItem& item) {
+  if (item.command == Command::divider) return;
+  action->setText(item.title);
+  action->setShortcut(item.chord);
+  action->setEnabled(item.enabled);
+  action->setCheckable(item.checked.has_value());
+  if (item.checked) action->setChecked(*item.checked);
+  action->setToolTip(item.toolTip.isEmpty() ? item.title : item.toolTip);
+}
+
+void StudioCommands::perform(const CommandItem& item) {
+  switch (item.command) {
+    case Command::divider: return;
+    case Command::about: showAboutPanelHook(); return;
+    case Command::checkForUpdates: checkForUpdatesHook(); return;
+    case Command::newProject: engine_.setProjectDialog(ProjectDialog::new_); return;
+    case Command::openProject: engine_.setProjectDialog(ProjectDialog::open); return;
+    case Command::saveProject: engine_.saveProject(); return;
+    case Command::saveProjectAs: engine_.setProjectDialog(ProjectDialog::saveAs); return;
+    case Command::installStreamDeckPlugin: installStreamDeckPlugin(); return;
+    case Command::showDiagnosticsFolder: {
+      const QString folder = diagnosticsFolderHook();
+      if (!folder.isEmpty()) desktop_.openURL(QUrl::fromLocalFile(folder));
+      return;
+    }
+    case Command::openRecordingsFolder: openRecordingsFolder(); return;
+    default: performStage(item); return;
+  }
+}
+
+void StudioCommands::performStage(const CommandItem& item) {
+  switch (item.command) {
+    case Command::scene: engine_.activateScene(item.sceneID); return;
+    case Command::newScene: engine_.addScene(QString()); return;
+    case Command::laser: toggleLaserHook(); return;
+    case Command::watermarks: engine_.toggleWatermarks(); return;
+    case Command::resetPositions: engine_.resetPositions(true, true); return;
+    case Command::recording:
+      if (engine_.isRecording()) {
+        engine_.stopRecording();
+      } else {
+        engine_.startRecording();
+      }
+      return;
+    case Command::pause: engine_.togglePause(); return;
+    // The assignment runs the switch's change handling, which may refuse it.
+    case Command::virtualCamera: engine_.setVirtualCameraOn(!engine_.virtualCameraOn()); return;
+    case Command::streaming: toggleStreamingHook(); return;
+    case Command::spotlight: toggleSpotlightHook(); return;
+    case Command::drawing:
+      if (drawOnHook()) {
+        stopDrawingHook();
+      } else {
+        startDrawingHook();
+      }
+      return;
+    case Command::teleprompter: toggleTeleprompterHook(); return;
+    case Command::timer: toggleTimerHook(); return;
+    case Command::performanceOverlay: {
+      StudioSettings settings = engine_.settings();
+      settings.showPerformanceHUD = !settings.showPerformanceHUD;
+      engine_.setSettings(std::move(settings));
+      return;
+    }
+    default: return;
+  }
+}
+
+void StudioCommands::openRecordingsFolder() {
+  const QString folder = projectsFolder();
+  // A folder that can't be made is opened all the same; the desktop says why.
+  QDir().mkpath(folder);
+  desktop_.openURL(QUrl::fromLocalFile(folder));
+}
+
+void StudioCommands::installStreamDeckPlugin() {
+  const StreamDeckInstall result = qv::installStreamDeckPlugin(desktop_.pluginResource(), desktop_.streamDeckFolder());
+  if (const auto alert = result.alert()) {
+    desktop_.alert(*alert);
+  } else {
+    desktop_.beep();
+  }
+}
+
+// ---- operations of later work --------------------------------------------------
+
+// The engine's laser, drawing and timer state and operations (drawing and
+// presenter work), the stream's activity and toggle (going live), the teleprompter (presenter
+// panels), the About panel, version and update check (settings and application
+// entry) and the diagnostics folder (diagnostics).
+bool StudioCommands::laserOnHook() const { return false; }
+bool StudioCommands::drawOnHook() const { return false; }
+bool StudioCommands::timerRunningHook() const { return false; }
+bool StudioCommands::isStreamActiveHook() const {
+  const StreamState::Kind stream = engine_.streamState().kind;
+  return stream == StreamState::Kind::connecting || stream == StreamState::Kind::live;
+}
+bool StudioCommands::updateFeedConfiguredHook() const { return false; }
+QString StudioCommands::versionTextHook() const {
+  const QString version = QCoreApplication::applicationVersion();
+  return (version.isEmpty() ? QStringLiteral("?") : version) + QStringLiteral(" (?)");
+}
+QString StudioCommands::diagnosticsFolderHook() const { return {}; }
+void StudioCommands::showAboutPanelHook() {}
+void StudioCommands::checkForUpdatesHook() {}
+void StudioCommands::toggleLaserHook() {}
+void StudioCommands::toggleStreamingHook() {}
+void StudioCommands::toggleSpotlightHook() {}
+void StudioCommands::startDrawingHook() {}
+void StudioCommands::stopDrawingHook() {}
+void StudioCommands::toggleTeleprompterHook() {}
+void StudioCommands::toggleTimerHook() {}
+
+}  // namespace qv

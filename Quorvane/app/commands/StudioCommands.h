@@ -1,0 +1,89 @@
+#pragma once
+// The main window's menu bar: builds it from the command table and redraws it
+// whenever the engine publishes a change, so toggled titles and enabled states
+// always follow the engine. Its actions call engine operations; it holds no
+// state of its own. Main thread only.
+//
+// Chords act only while the main window has focus. A chord the engine also
+// grabs for the whole desktop (recording, pause, camera, stream, drawing,
+// teleprompter, spotlight, scenes) is taken by that grab before the window
+// sees it, so the two never both fire.
+
+#include "app/commands/CommandItem.h"
+#include "app/commands/CommandState.h"
+#include "app/commands/StreamDeckInstall.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QUrl;
+
+namespace qv {
+
+class StudioEngine;
+
+class StudioCommands : public QObject {
+  Q_OBJECT
+ public:
+  // What the commands reach outside the engine. Empty members mean the real
+  // desktop: its URL opener, a modal alert over the menu bar's window, the beep,
+  // the plug-in beside the program and the Stream Deck program's folder.
+  struct Desktop {
+    std::function<void(const QUrl&)> openURL;
+    std::function<void(const StreamDeckInstall::Alert&)> alert;
+    std::function<void()> beep;
+    std::function<QString()> pluginResource;
+    std::function<QString()> streamDeckFolder;
+  };
+
+  StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop desktop = {});
+
+  // The engine's state as the menus read it.
+  CommandState state() const;
+
+ private:
+  struct Entry {
+    QMenu* menu = nullptr;
+    std::vector<QAction*> actions;
+    std::vector<CommandItem> items;
+  };
+
+  void render();
+  void fill(size_t index, const CommandMenu& menu);
+  static void apply(QAction* action, const CommandItem& item);
+  void perform(const CommandItem& item);
+  void performStage(const CommandItem& item);
+  void openRecordingsFolder();
+  void installStreamDeckPlugin();
+
+  // Operations that later work provides; each names what it waits for.
+  bool laserOnHook() const;
+  bool drawOnHook() const;
+  bool timerRunningHook() const;
+  bool isStreamActiveHook() const;
+  bool updateFeedConfiguredHook() const;
+  QString versionTextHook() const;
+  QString diagnosticsFolderHook() const;
+  void showAboutPanelHook();
+  void checkForUpdatesHook();
+  void toggleLaserHook();
+  void toggleStreamingHook();
+  void toggleSpotlightHook();
+  void startDrawingHook();
+  void stopDrawingHook();
+  void toggleTeleprompterHook();
+  void toggleTimerHook();
+
+  StudioEngine& engine_;
+  QPointer<QMenuBar> menuBar_;
+  Desktop desktop_;
+  std::vector<Entry> menus_;
+};
+
+}  // namespace qv
