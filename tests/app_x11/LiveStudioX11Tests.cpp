@@ -14,12 +14,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <memory>
 #include <sstream>
 
@@ -215,13 +217,20 @@ TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayo
 // come to readLine().
 class StudioApp {
  public:
-  explicit StudioApp(const std::vector<std::string>& environment) {
+  // `defaults`: lines of the user-defaults file's general section.
+  explicit StudioApp(const std::vector<std::string>& environment, const QByteArray& defaults = {}) {
     const std::string h = home_.path().toStdString();
     QDir().mkpath(home_.filePath(QStringLiteral("home")));
-    std::vector<std::string> args{"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
-                                  "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
-                                  "XDG_CACHE_HOME=" + h + "/cache"};
-    args.insert(args.end(), environment.begin(), environment.end());
+    QDir().mkpath(home_.filePath(QStringLiteral("config/Quorvane")));
+    QFile conf(home_.filePath(QStringLiteral("config/Quorvane/Quorvane.conf")));
+    EXPECT_TRUE(conf.open(QIODevice::WriteOnly) && conf.write("[General]\n" + defaults) >= 0);
+    conf.close();
+    // Its own runtime folder: a later launch here must reach this application only.
+    environment_ = {"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
+                    "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
+                    "XDG_CACHE_HOME=" + h + "/cache", "XDG_RUNTIME_DIR=" + h};
+    environment_.insert(environment_.end(), environment.begin(), environment.end());
+    std::vector<std::string> args = environment_;
     for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"),
                                  std::string(QV_QUORVANE), std::string("-qwindowgeometry"),
                                  std::string("1384x844+1400+100")})
@@ -229,6 +238,19 @@ class StudioApp {
     process_ = start("env", args);
     EXPECT_TRUE(process_->started());
   }
+
+  // A later launch with `arguments` in the same environment; true when it
+  // exits with 0.
+  bool launch(const std::vector<std::string>& arguments) {
+    std::vector<std::string> args = environment_;
+    args.push_back(QV_QUORVANE);
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    return run("env", args, 30s);
+  }
+  // Asks the application to quit, as the session does at logout.
+  void terminate() { ::kill(process_->pid(), SIGTERM); }
+  std::optional<int> wait(std::chrono::milliseconds timeout) { return process_->wait(timeout); }
+  QString homeFolder() const { return home_.filePath(QStringLiteral("home")); }
   ~StudioApp() { process_->kill(); }
 
   // A picture of the window; null while there is no window yet.
@@ -259,6 +281,7 @@ class StudioApp {
 
  private:
   QTemporaryDir home_;
+  std::vector<std::string> environment_;
   std::unique_ptr<test::Spawned> process_;
   std::optional<std::string> window_;
 };
@@ -303,7 +326,6 @@ TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
   // Closing the window ends the application cleanly with its engine running.
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
-
 TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShowsItsProgram) {
   // No clip camera, and a sound server that isn't there.
   StudioApp app({"PULSE_SERVER=unix:/nonexistent/quorvane-test-socket"});
@@ -331,6 +353,34 @@ TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShow
   }
   EXPECT_TRUE(showsProgram) << "the window's centre stayed " << centre;
   EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST_F(LiveStudioX11, QuittingWhileRecordingEndsOnlyOnceTheTakeIsOnDisk) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, "allowLinkControl=true\n");
+  QDeadlineTimer shown(120s);
+  while (app.shot().isNull() && !shown.hasExpired() && !app.ended()) QThread::msleep(300);
+  ASSERT_FALSE(app.ended());
+
+  ASSERT_TRUE(app.launch({"quorvane://record"}));
+  // The take's folder appears as recording starts; let it run a few seconds.
+  const QString projects = QDir(app.homeFolder()).filePath(QStringLiteral("Videos/Quorvane"));
+  QString take;
+  QDeadlineTimer started(60s);
+  while (take.isEmpty() && !started.hasExpired()) {
+    QThread::msleep(200);
+    for (const QString& project : QDir(projects).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      if (QDir(QDir(projects).filePath(project)).exists(QStringLiteral("Take 1")))
+        take = QDir(projects).filePath(project + QStringLiteral("/Take 1"));
+  }
+  ASSERT_FALSE(take.isEmpty()) << "recording never started";
+  QThread::sleep(3);
+  ASSERT_FALSE(QFileInfo::exists(QDir(take).filePath(QStringLiteral("take.json"))));
+
+  app.terminate();
+  EXPECT_EQ(app.wait(90s), std::optional<int>(0));
+  // By the time the process has ended the take is complete.
+  EXPECT_TRUE(QFileInfo::exists(QDir(take).filePath(QStringLiteral("take.json"))))
+      << QDir(take).entryList().join(' ').toStdString();
 }
 
 }  // namespace
