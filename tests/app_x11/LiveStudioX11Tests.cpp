@@ -4,12 +4,16 @@
 // both where the layout puts them — first as the engine hands them to its
 // outputs, then in the real application's window.
 #include "Spawned.h"
+#include "app/AppDelegate.h"
+#include "app/MainWindow.h"
+#include "engine/PrivateHome.h"
 #include "app/LivePreviewWidget.h"
 #include "engine/StudioEngine.h"
 #include "model/LayoutGeometry.h"
 #include "outputs/PreviewOutput.h"
 #include "platform/UserDefaults.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -355,32 +359,47 @@ TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShow
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
-TEST_F(LiveStudioX11, QuittingWhileRecordingEndsOnlyOnceTheTakeIsOnDisk) {
-  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, "allowLinkControl=true\n");
-  QDeadlineTimer shown(120s);
-  while (app.shot().isNull() && !shown.hasExpired() && !app.ended()) QThread::msleep(300);
-  ASSERT_FALSE(app.ended());
+TEST_F(LiveStudioX11, QuittingWhileRecordingWaitsForTheTakeWithAWindowSayingSo) {
+  QTemporaryDir home;
+  test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
+  UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
+  StudioEngine::Dependencies deps;
+  deps.cameraDiscovery = makeCameraDiscovery({clip_});
+  deps.loadVisionModels = false;
+  deps.watchDevices = false;
+  AppDelegate delegate(std::move(deps));
+  StudioEngine& engine = delegate.engine();
+  std::vector<std::pair<bool, bool>> approvals;  // (takeSaved, finished on disk) at each approval
+  QObject::connect(&delegate, &AppDelegate::terminateApproved, [&](bool takeSaved) {
+    approvals.emplace_back(takeSaved, engine.waitUntilTakeFinished(0ms));
+  });
+  delegate.applicationDidFinishLaunching();
+  ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
 
-  ASSERT_TRUE(app.launch({"quorvane://record"}));
-  // The take's folder appears as recording starts; let it run a few seconds.
-  const QString projects = QDir(app.homeFolder()).filePath(QStringLiteral("Videos/Quorvane"));
-  QString take;
-  QDeadlineTimer started(60s);
-  while (take.isEmpty() && !started.hasExpired()) {
-    QThread::msleep(200);
-    for (const QString& project : QDir(projects).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-      if (QDir(QDir(projects).filePath(project)).exists(QStringLiteral("Take 1")))
-        take = QDir(projects).filePath(project + QStringLiteral("/Take 1"));
-  }
-  ASSERT_FALSE(take.isEmpty()) << "recording never started";
-  QThread::sleep(3);
-  ASSERT_FALSE(QFileInfo::exists(QDir(take).filePath(QStringLiteral("take.json"))));
+  // Idle: quitting is approved at once.
+  delegate.requestQuit();
+  ASSERT_EQ(approvals, (std::vector<std::pair<bool, bool>>{{true, true}}));
+  approvals.clear();
 
-  app.terminate();
-  EXPECT_EQ(app.wait(90s), std::optional<int>(0));
-  // By the time the process has ended the take is complete.
-  EXPECT_TRUE(QFileInfo::exists(QDir(take).filePath(QStringLiteral("take.json"))))
-      << QDir(take).entryList().join(' ').toStdString();
+  engine.startRecording();
+  ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
+  ASSERT_TRUE(pumpUntil([&] { return engine.recordElapsed() > 1.0; }, 60s));
+  delegate.requestQuit();
+  EXPECT_FALSE(engine.isRecording());
+  EXPECT_TRUE(delegate.isSavingTake());
+  const auto saving = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString::fromUtf8("Saving the take…")) return true;
+    return false;
+  };
+  EXPECT_TRUE(saving());
+  delegate.requestQuit();  // asked again meanwhile: still one answer
+  ASSERT_TRUE(pumpUntil([&] { return !approvals.empty(); }, 90s)) << "quitting was never approved";
+  pumpUntil([] { return false; }, 300ms);
+  // Approved once, only with the take on disk.
+  EXPECT_EQ(approvals, (std::vector<std::pair<bool, bool>>{{true, true}}));
+  ASSERT_TRUE(engine.lastTake() || pumpUntil([&] { return engine.lastTake().has_value(); }, 30s));
+  EXPECT_TRUE(QFileInfo::exists(QDir(engine.lastTake()->folder).filePath(QStringLiteral("take.json"))));
 }
 
 }  // namespace
