@@ -41,6 +41,12 @@ AppDelegate::~AppDelegate() {
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
+  health_ = std::make_unique<HealthReporter>(diagnostics_, [this](HealthFigures& figures) {
+    const PerformanceMonitor::Snapshot& render = engine_.performance();
+    figures.droppedFrames = render.dropped;
+    figures.renderFps = render.fps;
+    figures.renderP95Ms = render.p95Ms;
+  });
   installUncaughtExceptionHandler();
   window_ = std::make_unique<MainWindow>();
   window_->livePreview()->attach(engine_.previewOutput());

@@ -4,6 +4,7 @@
 // "quorvane", and decides when the application may quit. Main thread only.
 
 #include "app/shell/Diagnostics.h"
+#include "app/shell/HealthReport.h"
 #include "engine/StudioEngine.h"
 
 #include <QElapsedTimer>
@@ -34,8 +35,8 @@ class AppDelegate : public QObject {
   StudioEngine& engine() { return engine_; }
   MainWindow* mainWindow() const { return window_.get(); }
 
-  // The exception handler and the main window; the engine starts when the
-  // window is first shown.
+  // The health reports, the exception handler and the main window; the
+  // engine starts when the window is first shown.
   void applicationDidFinishLaunching();
 
   // Each link in order through the engine, once it has started; links that
@@ -65,6 +66,7 @@ class AppDelegate : public QObject {
 
   StudioEngine engine_;
   Diagnostics diagnostics_;
+  std::unique_ptr<HealthReporter> health_;
   std::unique_ptr<MainWindow> window_;
   bool engineStarted_ = false;
   QStringList waitingLinks_;
