@@ -7,6 +7,7 @@
 #include "app/shell/QuitSignal.h"
 #include "capture/CameraDiscovery.h"
 #include "engine/StudioEngine.h"
+#include "platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -92,7 +94,17 @@ int runQuorvaneApp(int argc, char** argv) {
   });
   QuitSignal quitSignal;
   QObject::connect(&quitSignal, &QuitSignal::quitRequested, &delegate, &AppDelegate::requestQuit);
-  QObject::connect(&delegate, &AppDelegate::terminateApproved, &app, [] { QCoreApplication::quit(); });
+  QObject::connect(&delegate, &AppDelegate::terminateApproved, &app, [](bool takeSaved) {
+    if (takeSaved) {
+      QCoreApplication::quit();
+      return;
+    }
+    // The take's writer is stuck: tearing the engine down would wait for it
+    // without end, so the process ends here, with the settings on disk.
+    UserDefaults::standard().sync();
+    std::fflush(nullptr);
+    std::_Exit(1);
+  });
 
   delegate.applicationDidFinishLaunching();
   if (!links.isEmpty()) delegate.openURLs(links);
