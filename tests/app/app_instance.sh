@@ -107,7 +107,7 @@ chmod 600 "$socket"
 chmod 700 "$QV_TEST_HOME" "$XDG_RUNTIME_DIR"
 
 launch quorvane://scene/2 || fail "the launch with a scene link did not exit 0"
-for _ in $(seq 1 100); do
+for _ in $(seq 1 $((wait_limit * 10))); do
   [[ "$(active_scene)" == 2 ]] && break
   sleep 0.1
 done

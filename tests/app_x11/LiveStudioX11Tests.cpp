@@ -2,12 +2,12 @@
 // wrapper starts: a window of known colours fills the captured monitor, a clip
 // of one solid colour stands in for the camera, and the program frames must show
 // both where the layout puts them — first as the engine hands them to its
-// outputs, then in the real application's window.
+// outputs, then in the real application's window. Quitting while recording waits
+// for the take.
 #include "Spawned.h"
 #include "app/AppDelegate.h"
-#include "app/MainWindow.h"
-#include "engine/PrivateHome.h"
 #include "app/LivePreviewWidget.h"
+#include "engine/PrivateHome.h"
 #include "engine/StudioEngine.h"
 #include "model/LayoutGeometry.h"
 #include "outputs/PreviewOutput.h"
@@ -25,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <csignal>
 #include <memory>
 #include <sstream>
 
@@ -221,20 +220,15 @@ TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayo
 // come to readLine().
 class StudioApp {
  public:
-  // `defaults`: lines of the user-defaults file's general section.
-  explicit StudioApp(const std::vector<std::string>& environment, const QByteArray& defaults = {}) {
+  explicit StudioApp(const std::vector<std::string>& environment) {
     const std::string h = home_.path().toStdString();
     QDir().mkpath(home_.filePath(QStringLiteral("home")));
-    QDir().mkpath(home_.filePath(QStringLiteral("config/Quorvane")));
-    QFile conf(home_.filePath(QStringLiteral("config/Quorvane/Quorvane.conf")));
-    EXPECT_TRUE(conf.open(QIODevice::WriteOnly) && conf.write("[General]\n" + defaults) >= 0);
-    conf.close();
-    // Its own runtime folder: a later launch here must reach this application only.
-    environment_ = {"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
-                    "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
-                    "XDG_CACHE_HOME=" + h + "/cache", "XDG_RUNTIME_DIR=" + h};
-    environment_.insert(environment_.end(), environment.begin(), environment.end());
-    std::vector<std::string> args = environment_;
+    // Its own runtime folder: no other application of the test machine's user
+    // can take its place as the running one.
+    std::vector<std::string> args{"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
+                                  "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
+                                  "XDG_CACHE_HOME=" + h + "/cache", "XDG_RUNTIME_DIR=" + h};
+    args.insert(args.end(), environment.begin(), environment.end());
     for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"),
                                  std::string(QV_QUORVANE), std::string("-qwindowgeometry"),
                                  std::string("1384x844+1400+100")})
@@ -242,19 +236,6 @@ class StudioApp {
     process_ = start("env", args);
     EXPECT_TRUE(process_->started());
   }
-
-  // A later launch with `arguments` in the same environment; true when it
-  // exits with 0.
-  bool launch(const std::vector<std::string>& arguments) {
-    std::vector<std::string> args = environment_;
-    args.push_back(QV_QUORVANE);
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    return run("env", args, 30s);
-  }
-  // Asks the application to quit, as the session does at logout.
-  void terminate() { ::kill(process_->pid(), SIGTERM); }
-  std::optional<int> wait(std::chrono::milliseconds timeout) { return process_->wait(timeout); }
-  QString homeFolder() const { return home_.filePath(QStringLiteral("home")); }
   ~StudioApp() { process_->kill(); }
 
   // A picture of the window; null while there is no window yet.
@@ -285,7 +266,6 @@ class StudioApp {
 
  private:
   QTemporaryDir home_;
-  std::vector<std::string> environment_;
   std::unique_ptr<test::Spawned> process_;
   std::optional<std::string> window_;
 };
@@ -330,6 +310,7 @@ TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
   // Closing the window ends the application cleanly with its engine running.
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
+
 TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShowsItsProgram) {
   // No clip camera, and a sound server that isn't there.
   StudioApp app({"PULSE_SERVER=unix:/nonexistent/quorvane-test-socket"});

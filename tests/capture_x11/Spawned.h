@@ -22,7 +22,6 @@ class Spawned {
   Spawned& operator=(const Spawned&) = delete;
 
   bool started() const { return pid_ > 0; }
-  pid_t pid() const { return pid_; }
   // One line of output without its newline; nothing at the end or after `timeout`.
   std::optional<std::string> readLine(std::chrono::milliseconds timeout);
   // The exit code once the program has ended by itself; nothing when it was
