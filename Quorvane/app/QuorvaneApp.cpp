@@ -1,13 +1,13 @@
 #include "app/QuorvaneApp.h"
 
+#include "app/AppDelegate.h"
 #include "app/ApplicationAppearance.h"
 #include "app/ApplicationLanguage.h"
-#include "app/LinkApprovalDialog.h"
-#include "app/LivePreviewWidget.h"
-#include "app/MainWindow.h"
-#include "app/commands/StudioCommands.h"
+#include "app/shell/InstanceLink.h"
+#include "app/shell/QuitSignal.h"
 #include "capture/CameraDiscovery.h"
 #include "engine/StudioEngine.h"
+#include "platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +18,7 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -64,21 +65,49 @@ int runQuorvaneApp(int argc, char** argv) {
   // loops end; in such a build its loops run on the calling thread.
   cv::setNumThreads(0);
 #endif
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const QStringList links = linksInArguments(arguments);
+  const QString socketPath = instanceSocketPath();
+  // A later launch only hands its links (or a request for the window) to the
+  // running application; it needs no display for that.
+  if (const auto handed = handToRunningInstance(socketPath, links); handed != HandOver::noInstance) {
+    if (handed == HandOver::refused) std::fprintf(stderr, "quorvane: the running Quorvane did not take the link\n");
+    return handed == HandOver::handedOver ? 0 : 1;
+  }
+
   QApplication app(argc, argv);
   prepareApplication();
-  app.setQuitOnLastWindowClosed(true);
 
-  // The one engine, kept for the whole run; it outlives the window, whose
-  // preview lets go of it first.
-  StudioEngine engine(engineDependencies());
-  logErrors(engine);
+  InstanceServer instances;
+  if (!instances.listen(socketPath))
+    std::fprintf(stderr, "quorvane: can't listen at %s; links from later launches won't arrive\n",
+                 qPrintable(socketPath));
 
-  MainWindow window;
-  window.livePreview()->attach(engine.previewOutput());
-  new StudioCommands(engine, window.menuBar());  // owned by the menu bar
-  engine.setLinkApprovalHandler([&window](LinkVerb) { return askLinkApproval(&window); });
-  QObject::connect(&window, &MainWindow::firstShown, &engine, [&engine] { engine.start(); });
-  window.show();
+  // The delegate keeps the one engine for the whole run.
+  AppDelegate delegate(engineDependencies());
+  logErrors(delegate.engine());
+  QObject::connect(&instances, &InstanceServer::linksArrived, &delegate,
+                   [&delegate](const QStringList& arrived) { delegate.openURLs(linksInArguments(arrived)); });
+  QObject::connect(&instances, &InstanceServer::peerRefused, &delegate, [](unsigned uid) {
+    std::fprintf(stderr, "quorvane: refused a link from user %u\n", uid);
+  });
+  QuitSignal quitSignal;
+  QObject::connect(&quitSignal, &QuitSignal::quitRequested, &delegate, &AppDelegate::requestQuit);
+  QObject::connect(&delegate, &AppDelegate::terminateApproved, &app, [](bool takeSaved) {
+    if (takeSaved) {
+      QCoreApplication::quit();
+      return;
+    }
+    // The take's writer is stuck: tearing the engine down would wait for it
+    // without end, so the process ends here, with the settings on disk.
+    UserDefaults::standard().sync();
+    std::fflush(nullptr);
+    std::_Exit(1);
+  });
+
+  delegate.applicationDidFinishLaunching();
+  if (!links.isEmpty()) delegate.openURLs(links);
   return app.exec();
 }
 

@@ -140,6 +140,8 @@ class StudioEngine : public QObject {
   bool virtualCameraOn() const { return virtualCameraOn_; }
   void setVirtualCameraOn(bool on);
   const StreamState& streamState() const { return streamState_; }
+  // A take is recorded, the virtual camera is on, or a stream connects or is live.
+  bool isBusy() const;
   float micLevel() const { return micLevel_; }
   const std::vector<DisplayInfo>& displays() const { return displays_; }
   const std::vector<WindowInfo>& windows() const { return windows_; }

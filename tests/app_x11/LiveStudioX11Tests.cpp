@@ -2,16 +2,20 @@
 // wrapper starts: a window of known colours fills the captured monitor, a clip
 // of one solid colour stands in for the camera, and the program frames must show
 // both where the layout puts them — first as the engine hands them to its
-// outputs, then in the real application's window.
+// outputs, then in the real application's window. Quitting while recording waits
+// for the take.
 #include "Spawned.h"
 #include "support/TestSupport.h"
+#include "app/AppDelegate.h"
 #include "app/LivePreviewWidget.h"
 #include "engine/HotkeyCenter.h"
+#include "engine/PrivateHome.h"
 #include "engine/StudioEngine.h"
 #include "model/LayoutGeometry.h"
 #include "outputs/PreviewOutput.h"
 #include "platform/UserDefaults.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -221,9 +225,11 @@ class StudioApp {
   explicit StudioApp(const std::vector<std::string>& environment) {
     const std::string h = home_.path().toStdString();
     QDir().mkpath(home_.filePath(QStringLiteral("home")));
+    // Its own runtime folder: no other application of the test machine's user
+    // can take its place as the running one.
     std::vector<std::string> args{"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
                                   "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
-                                  "XDG_CACHE_HOME=" + h + "/cache"};
+                                  "XDG_CACHE_HOME=" + h + "/cache", "XDG_RUNTIME_DIR=" + h};
     args.insert(args.end(), environment.begin(), environment.end());
     for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"),
                                  std::string(QV_QUORVANE), std::string("-qwindowgeometry"),
@@ -401,6 +407,49 @@ TEST_F(LiveStudioX11, ARecordingChordPressedInTheWindowActsOnce) {
   EXPECT_TRUE(test::pollUntil([&] { return QFileInfo::exists(manifest); }, 120s));
   EXPECT_EQ(takeFolders(app.home()), takes);
   EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST_F(LiveStudioX11, QuittingWhileRecordingWaitsForTheTakeWithAWindowSayingSo) {
+  QTemporaryDir home;
+  test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
+  UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
+  StudioEngine::Dependencies deps;
+  deps.cameraDiscovery = makeCameraDiscovery({clip_});
+  deps.loadVisionModels = false;
+  deps.watchDevices = false;
+  AppDelegate delegate(std::move(deps));
+  StudioEngine& engine = delegate.engine();
+  std::vector<std::pair<bool, bool>> approvals;  // (takeSaved, finished on disk) at each approval
+  QObject::connect(&delegate, &AppDelegate::terminateApproved, [&](bool takeSaved) {
+    approvals.emplace_back(takeSaved, engine.waitUntilTakeFinished(0ms));
+  });
+  delegate.applicationDidFinishLaunching();
+  ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
+
+  // Idle: quitting is approved at once.
+  delegate.requestQuit();
+  ASSERT_EQ(approvals, (std::vector<std::pair<bool, bool>>{{true, true}}));
+  approvals.clear();
+
+  engine.startRecording();
+  ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
+  ASSERT_TRUE(pumpUntil([&] { return engine.recordElapsed() > 1.0; }, 60s));
+  delegate.requestQuit();
+  EXPECT_FALSE(engine.isRecording());
+  EXPECT_TRUE(delegate.isSavingTake());
+  const auto saving = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString::fromUtf8("Saving the take…")) return true;
+    return false;
+  };
+  EXPECT_TRUE(saving());
+  delegate.requestQuit();  // asked again meanwhile: still one answer
+  ASSERT_TRUE(pumpUntil([&] { return !approvals.empty(); }, 90s)) << "quitting was never approved";
+  pumpUntil([] { return false; }, 300ms);
+  // Approved once, only with the take on disk.
+  EXPECT_EQ(approvals, (std::vector<std::pair<bool, bool>>{{true, true}}));
+  ASSERT_TRUE(engine.lastTake() || pumpUntil([&] { return engine.lastTake().has_value(); }, 30s));
+  EXPECT_TRUE(QFileInfo::exists(QDir(engine.lastTake()->folder).filePath(QStringLiteral("take.json"))));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// Test tool: asks the top-level window whose title is argv[1] to close, the way a
-// window manager does (WM_DELETE_WINDOW). Waits up to 20 s for the window to appear.
-// Exit 0 when the request was sent, 1 when no such window showed up.
+// Test tool: asks the top-level window whose title is the last argument to close,
+// the way a window manager does (WM_DELETE_WINDOW). Waits up to 20 s for the
+// window to appear. Exit 0 when the request was sent, 1 when no such window
+// showed up.
+//   --shown: only waits for the window (20 s); exit 0 when it is there.
+//   --gone:  only waits for no such window to be shown (3 s); exit 0 then.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -51,23 +54,31 @@ xcb_window_t find(xcb_connection_t* c, xcb_window_t root, const std::string& tit
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <window title>\n", argv[0]);
+  const std::string mode = argc == 3 ? argv[1] : "";
+  if ((argc != 2 && argc != 3) || (argc == 3 && mode != "--shown" && mode != "--gone")) {
+    std::fprintf(stderr, "usage: %s [--shown|--gone] <window title>\n", argv[0]);
     return 2;
   }
+  const char* title = argv[argc - 1];
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) return 1;
   xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME"), utf8 = atom(c, "UTF8_STRING");
   const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), del = atom(c, "WM_DELETE_WINDOW");
-
+  if (mode == "--gone") {
+    for (int i = 0; i < 30; ++i) {
+      if (!find(c, root, title, netWmName, utf8)) return 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return 1;
+  }
   xcb_window_t target = XCB_WINDOW_NONE;
   for (int i = 0; i < 200 && !target; ++i) {
-    target = find(c, root, argv[1], netWmName, utf8);
+    target = find(c, root, title, netWmName, utf8);
     if (!target) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   if (!target) return 1;
-
+  if (mode == "--shown") return 0;
   xcb_client_message_event_t ev{};
   ev.response_type = XCB_CLIENT_MESSAGE;
   ev.format = 32;

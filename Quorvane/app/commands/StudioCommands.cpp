@@ -1,5 +1,7 @@
 #include "app/commands/StudioCommands.h"
 
+#include "app/shell/Diagnostics.h"
+#include "app/shell/UpdateFeed.h"
 #include "app/commands/CommandTable.h"
 #include "engine/StudioEngine.h"
 #include "platform/Paths.h"
@@ -198,7 +200,7 @@ void StudioCommands::installStreamDeckPlugin() {
 // The engine's laser, drawing and timer state and operations (drawing and
 // presenter work), the stream's activity and toggle (going live), the teleprompter (presenter
 // panels), the About panel, version and update check (settings and application
-// entry) and the diagnostics folder (diagnostics).
+// entry).
 bool StudioCommands::laserOnHook() const { return false; }
 bool StudioCommands::drawOnHook() const { return false; }
 bool StudioCommands::timerRunningHook() const { return false; }
@@ -206,12 +208,12 @@ bool StudioCommands::isStreamActiveHook() const {
   const StreamState::Kind stream = engine_.streamState().kind;
   return stream == StreamState::Kind::connecting || stream == StreamState::Kind::live;
 }
-bool StudioCommands::updateFeedConfiguredHook() const { return false; }
+bool StudioCommands::updateFeedConfiguredHook() const { return updateFeedConfigured(); }
 QString StudioCommands::versionTextHook() const {
   const QString version = QCoreApplication::applicationVersion();
   return (version.isEmpty() ? QStringLiteral("?") : version) + QStringLiteral(" (?)");
 }
-QString StudioCommands::diagnosticsFolderHook() const { return {}; }
+QString StudioCommands::diagnosticsFolderHook() const { return diagnosticsFolder(); }
 void StudioCommands::showAboutPanelHook() {}
 void StudioCommands::checkForUpdatesHook() {}
 void StudioCommands::toggleLaserHook() {}

@@ -1,0 +1,125 @@
+#include "app/AppDelegate.h"
+
+#include "app/LinkApprovalDialog.h"
+#include "app/LivePreviewWidget.h"
+#include "app/MainWindow.h"
+#include "app/commands/StudioCommands.h"
+#include "app/shell/InstanceLink.h"
+#include "platform/Localization.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cstdio>
+
+namespace qv {
+
+namespace {
+
+// A small window that stays up while the take is written; it can't be closed.
+QWidget* makeSavingTakeWindow(QWidget* parent) {
+  auto* window = new QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window->setWindowModality(Qt::ApplicationModal);
+  const QString text = localized(QString::fromUtf8("Saving the take…"));
+  window->setWindowTitle(text);
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(new QLabel(text, window));
+  return window;
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate(StudioEngine::Dependencies dependencies, QObject* parent)
+    : QObject(parent), engine_(std::move(dependencies)) {}
+
+AppDelegate::~AppDelegate() {
+  // The window's preview lets go of the engine first.
+  delete savingWindow_;
+  window_.reset();
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+  health_ = std::make_unique<HealthReporter>(diagnostics_, [this](HealthFigures& figures) {
+    const PerformanceMonitor::Snapshot& render = engine_.performance();
+    figures.droppedFrames = render.dropped;
+    figures.renderFps = render.fps;
+    figures.renderP95Ms = render.p95Ms;
+  });
+  installUncaughtExceptionHandler();
+  window_ = std::make_unique<MainWindow>();
+  window_->livePreview()->attach(engine_.previewOutput());
+  new StudioCommands(engine_, window_->menuBar());  // owned by the menu bar
+  engine_.setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
+  connect(window_.get(), &MainWindow::firstShown, this, [this] {
+    engine_.start();
+    // Links given at launch act once the engine runs, on a later turn.
+    QTimer::singleShot(0, this, &AppDelegate::engineStarted);
+  });
+  qApp->setQuitOnLastWindowClosed(false);
+  connect(qApp, &QGuiApplication::lastWindowClosed, this, &AppDelegate::lastWindowClosed);
+  window_->show();
+}
+
+void AppDelegate::engineStarted() {
+  engineStarted_ = true;
+  const QStringList links = std::exchange(waitingLinks_, {});
+  for (const QString& link : links) engine_.handleURL(link);
+}
+
+void AppDelegate::openURLs(const QStringList& urls) {
+  if (urls.isEmpty()) {
+    showMainWindow();
+    return;
+  }
+  if (!engineStarted_) {
+    waitingLinks_ += urls;
+    return;
+  }
+  for (const QString& url : urls) engine_.handleURL(url);
+}
+
+void AppDelegate::showMainWindow() {
+  if (!window_) return;
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void AppDelegate::lastWindowClosed() {
+  if (savingWindow_) return;
+  if (shouldTerminateAfterLastWindowClosed()) requestQuit();
+}
+
+void AppDelegate::requestQuit() {
+  if (savingWindow_) return;
+  // A take that was just stopped is still being written: quitting now would
+  // cut the movie short, so it is waited for as well.
+  if (!engine_.isRecording() && !engine_.isFinishingTake()) {
+    emit terminateApproved(true);
+    return;
+  }
+  if (engine_.isRecording()) engine_.stopRecording();
+  savingWindow_ = makeSavingTakeWindow(window_ && window_->isVisible() ? window_.get() : nullptr);
+  savingWindow_->show();
+  savingSince_.start();
+  savingPoll_ = new QTimer(this);
+  connect(savingPoll_, &QTimer::timeout, this, &AppDelegate::checkTakeSaved);
+  savingPoll_->start(takeSavePollMilliseconds);
+}
+
+void AppDelegate::checkTakeSaved() {
+  const bool saved = engine_.waitUntilTakeFinished(std::chrono::milliseconds(0));
+  const bool gaveUp = !saved && savingSince_.elapsed() >= takeSaveLimitSeconds * 1000;
+  if (!saved && !gaveUp) return;
+  savingPoll_->deleteLater();
+  savingPoll_ = nullptr;
+  if (gaveUp)
+    std::fprintf(stderr, "quorvane: %s\n",
+                 qPrintable(localized(QStringLiteral("The take wasn't finished after 60 seconds; quitting without it."))));
+  emit terminateApproved(saved);
+}
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+#pragma once
+// The process-wide objects and the application's answers to the desktop: it
+// creates the one engine and the main window, opens links of the scheme
+// "quorvane", and decides when the application may quit. Main thread only.
+
+#include "app/shell/Diagnostics.h"
+#include "app/shell/HealthReport.h"
+#include "engine/StudioEngine.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QTimer;
+
+
+namespace qv {
+
+class MainWindow;
+
+class AppDelegate : public QObject {
+  Q_OBJECT
+ public:
+  // How long a quit waits for the take being finished before it gives up.
+  static constexpr int takeSaveLimitSeconds = 60;
+  static constexpr int takeSavePollMilliseconds = 100;
+
+  explicit AppDelegate(StudioEngine::Dependencies dependencies, QObject* parent = nullptr);
+  ~AppDelegate() override;
+
+  StudioEngine& engine() { return engine_; }
+  MainWindow* mainWindow() const { return window_.get(); }
+
+  // The health reports, the exception handler and the main window; the
+  // engine starts when the window is first shown.
+  void applicationDidFinishLaunching();
+
+  // Each link in order through the engine, once it has started; links that
+  // come earlier wait for that. An empty list shows the main window again.
+  void openURLs(const QStringList& urls);
+  // Shows the main window again and brings it to the front.
+  void showMainWindow();
+
+  // Quitting is allowed when the last window closes unless the engine is busy.
+  bool shouldTerminateAfterLastWindowClosed() const { return !engine_.isBusy(); }
+  // The quit command: at once when no take is recorded or being finished;
+  // otherwise the take is stopped and the application quits once it is on
+  // disk (at most takeSaveLimitSeconds later), showing "Saving the take…"
+  // meanwhile.
+  void requestQuit();
+  bool isSavingTake() const { return savingWindow_ != nullptr; }
+
+ signals:
+  // The application may end now; `takeSaved` is false when a take was still
+  // being written when the wait gave up.
+  void terminateApproved(bool takeSaved);
+
+ private:
+  void lastWindowClosed();
+  void engineStarted();
+  void checkTakeSaved();
+
+  StudioEngine engine_;
+  Diagnostics diagnostics_;
+  std::unique_ptr<HealthReporter> health_;
+  std::unique_ptr<MainWindow> window_;
+  bool engineStarted_ = false;
+  QStringList waitingLinks_;
+  QPointer<QWidget> savingWindow_;
+  QTimer* savingPoll_ = nullptr;
+  QElapsedTimer savingSince_;
+};
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+// A small resource report of our own, delivered to Diagnostics as one JSON
+// payload per interval: what the process used (CPU time, peak memory) and how
+// the render loop kept up. Main thread.
+
+#include "app/shell/Diagnostics.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace qv {
+
+// What one report says.
+struct HealthFigures {
+  double cpuSeconds = 0;        // user + system time of the process so far
+  int64_t maxResidentKiB = 0;   // peak resident memory
+  double uptimeSeconds = 0;     // since the reporter started
+  int64_t droppedFrames = 0;    // render ticks that came too late, so far
+  double renderFps = 0;
+  double renderP95Ms = 0;
+};
+
+// The payload's bytes: one JSON object with the figures under their field
+// names; a non-finite figure is written as 0.
+QByteArray healthPayload(const HealthFigures& figures);
+
+// CPU time and peak memory of this process now.
+HealthFigures processFigures();
+
+class HealthReporter : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr std::chrono::minutes defaultInterval{60};
+
+  // `render` fills in the render loop's figures (main thread).
+  HealthReporter(const Diagnostics& diagnostics, std::function<void(HealthFigures&)> render,
+                 std::chrono::milliseconds interval = defaultInterval, QObject* parent = nullptr);
+
+  // Builds and delivers one report now.
+  void report();
+
+ private:
+  const Diagnostics& diagnostics_;
+  std::function<void(HealthFigures&)> render_;
+  QElapsedTimer running_;
+};
+
+}  // namespace qv
