@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One application per user, with real processes on their own X server:
 # - a later launch with a link hands it over, exits 0, and the running
-#   application acts on it once (a camera link turns the camera on, so closing
-#   the window then keeps the application running);
+#   application acts on it once (a record link starts a take, so closing the
+#   window then keeps the application running);
 # - a later launch without a link brings the window back;
 # - a connection from another user is refused unread;
 # - a first launch with a link acts on it;
@@ -20,7 +20,7 @@ if [[ -z "${QV_UNDER_XVFB:-}" ]]; then
   export HOME="$QV_TEST_HOME" XDG_CONFIG_HOME="$QV_TEST_HOME/config" XDG_DATA_HOME="$QV_TEST_HOME/data"
   export XDG_STATE_HOME="$QV_TEST_HOME/state" XDG_RUNTIME_DIR="$QV_TEST_HOME/run"
   mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quorvane" && chmod 700 "$XDG_RUNTIME_DIR"
-  # Links may turn the camera on without asking.
+  # Links may start a take without asking.
   printf '[General]\nallowLinkControl=true\n' >"$XDG_CONFIG_HOME/Quorvane/Quorvane.conf"
   unset QT_QPA_PLATFORM
   status=0
@@ -113,24 +113,24 @@ for _ in $(seq 1 $((wait_limit * 10))); do
 done
 [[ "$(active_scene)" == 2 ]] || fail "the scene link did not put scene 2 on stage (on stage: $(active_scene))"
 
-launch quorvane://camera || fail "the launch with a camera link did not exit 0"
+launch quorvane://record || fail "the launch with a record link did not exit 0"
 close_window
-# Once: on with the camera link (twice would be off again, and the refused
-# link must not count).
-expect_still_running "closing the window while the camera is on ended the application"
+# Once: recording with the record link (twice would have stopped the take, and
+# the refused link must not count).
+expect_still_running "closing the window while a take records ended the application"
 
 echo "# a later launch without a link brings the window back"
 launch || fail "the launch without a link did not exit 0"
 "$closer" --shown Quorvane || fail "the main window did not come back"
-launch quorvane://camera || fail "the second camera link's launch did not exit 0"
+launch quorvane://record || fail "the second record link's launch did not exit 0"
 close_window
 expect_exit_zero
 
 echo "# a first launch with a link acts on it"
-start_first quorvane://camera
+start_first quorvane://record
 close_window
-expect_still_running "the first launch's camera link was not acted on"
-launch quorvane://camera || fail "the camera link's launch did not exit 0"
+expect_still_running "the first launch's record link was not acted on"
+launch quorvane://record || fail "the record link's launch did not exit 0"
 launch || fail "the launch without a link did not exit 0"
 "$closer" --shown Quorvane || fail "the main window did not come back"
 close_window
