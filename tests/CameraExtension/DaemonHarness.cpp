@@ -55,13 +55,16 @@ bool DaemonHarness::start() {
   close(open(tokenPath(folder_).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
   draining_ = true;
   drainer_ = std::thread([this] { drain(); });
+  return launch();
+}
 
+bool DaemonHarness::launch() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
   daemon_.setProcessEnvironment(environment);
   daemon_.setProcessChannelMode(QProcess::ForwardedChannels);
   daemon_.start(QStringLiteral(QV_CAMERA_DAEMON),
-                {QStringLiteral("--test-output"), QString::fromStdString(fifo), QStringLiteral("--test-readers"),
+                {QStringLiteral("--test-output"), QString::fromStdString(fifoPath(folder_)), QStringLiteral("--test-readers"),
                  QString::fromStdString(tokenPath(folder_))});
   if (!daemon_.waitForStarted(5000)) return false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -73,12 +76,20 @@ bool DaemonHarness::start() {
   return false;
 }
 
+void DaemonHarness::endDaemon() {
+  if (daemon_.state() == QProcess::NotRunning) return;
+  daemon_.terminate();
+  if (!daemon_.waitForFinished(5000)) daemon_.kill();
+  daemon_.waitForFinished(2000);
+}
+
+bool DaemonHarness::restartDaemon() {
+  endDaemon();
+  return launch();
+}
+
 void DaemonHarness::stop() {
-  if (daemon_.state() != QProcess::NotRunning) {
-    daemon_.terminate();
-    if (!daemon_.waitForFinished(5000)) daemon_.kill();
-    daemon_.waitForFinished(2000);
-  }
+  endDaemon();
   draining_ = false;
   if (drainer_.joinable()) drainer_.join();
   releaseReader();

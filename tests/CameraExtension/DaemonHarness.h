@@ -33,6 +33,8 @@ class DaemonHarness {
   // Starts the daemon and waits until its socket answers.
   bool start();
   void stop();
+  // Ends the daemon and starts a new one on the same socket and output.
+  bool restartDaemon();
 
   std::string socketPath() const;
   std::string folder() const { return folder_.path().toStdString(); }
@@ -48,6 +50,8 @@ class DaemonHarness {
   bool waitForFrames(size_t count, int limitMs = 10000) const;
 
  private:
+  bool launch();
+  void endDaemon();
   void drain();
 
   QTemporaryDir folder_;
