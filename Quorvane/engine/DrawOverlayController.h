@@ -6,7 +6,7 @@
 // once.
 //
 // Threads: main thread only. The window calls the callbacks on the main thread,
-// never from inside another callback of its own.
+// never from inside another callback of its own, and never from its destructor.
 
 #include "capture/ScreenDescription.h"
 #include "platform/Geometry.h"

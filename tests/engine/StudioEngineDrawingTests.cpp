@@ -106,6 +106,19 @@ TEST_F(EngineDrawingTest, TheModesLeaveTheRightWindowOpen) {
   }
 }
 
+TEST_F(EngineDrawingTest, WithoutADrawingWindowNoModeStarts) {
+  auto engine = makeEngine();
+  engine->toggleDrawing();
+  engine->handleLaserKey(controlOption);
+  EXPECT_FALSE(engine->drawOn());
+  engine->handleLaserKey({});
+  // The spotlight and the zoom lock need no window.
+  engine->toggleSpotlight();
+  engine->toggleZoomLock();
+  EXPECT_TRUE(engine->spotlightOn());
+  EXPECT_TRUE(engine->zoomLocked());
+}
+
 TEST_F(EngineDrawingTest, TheLaserChordIsExactlyItsModifiersWhateverTheLockKeys) {
   using namespace XModifier;
   constexpr uint16_t numLock = 0x10;
