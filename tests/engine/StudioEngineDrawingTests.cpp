@@ -33,10 +33,10 @@ class EngineDrawingTest : public EngineTest {
     engine->setDrawOverlay(std::move(window));
     return engine;
   }
-  // Ticks of a 30 fps program for `seconds` on the test clock.
-  void run(StudioEngine& engine, double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 30) {
-      clock_.advance(1.0 / 30);
+  // Ticks every `step` for `seconds` on the test clock.
+  void run(StudioEngine& engine, double seconds, double step = 1.0 / 30) {
+    for (double t = 0; t < seconds; t += step) {
+      clock_.advance(step);
       engine.renderTick();
     }
   }
@@ -335,13 +335,15 @@ TEST_F(EngineDrawingTest, TheZoomLockZoomsOnThePointerUntilReleased) {
     useSmallProgram(*engine);
     RecordedTake take(*engine, dir_, clock_);
     ASSERT_TRUE(take.ok());
-    run(*engine, 0.5);
+    // Coarse ticks: each one also goes into the take's movie.
+    constexpr double step = 0.1;
+    run(*engine, 0.5, step);
     if (row.lock) engine->toggleZoomLock();
     EXPECT_EQ(engine->zoomLocked(), row.lock);
-    run(*engine, 1);
+    run(*engine, 1, step);
     if (row.lock) engine->toggleZoomLock();
     EXPECT_FALSE(engine->zoomLocked());
-    run(*engine, 4);  // the zoom holds 2.5 s after the last activity, then eases out
+    run(*engine, 4, step);  // the zoom holds 2.5 s after the last activity, then eases out
 
     std::vector<TakeEvent> events = take.finish();
     std::erase_if(events, [](const TakeEvent& e) { return e.kind != TakeEvent::Kind::zoom; });
