@@ -24,6 +24,7 @@
 #include "capture/CameraTraits.h"
 #include "capture/KeyText.h"
 #include "capture/ScreenSource.h"
+#include "engine/DrawOverlayController.h"
 #include "engine/LinkCommand.h"
 #include "engine/LiveComposer.h"
 #include "engine/LiveFrames.h"
@@ -31,6 +32,7 @@
 #include "engine/ProjectDialog.h"
 #include "engine/ProjectStart.h"
 #include "engine/SocialPostRequest.h"
+#include "engine/StrokeStyle.h"
 #include "engine/TimerClock.h"
 #include "imaging/PixelBuffer.h"
 #include "model/CameraFormatChoice.h"
@@ -623,6 +625,61 @@ class StudioEngine : public QObject {
 
   std::shared_ptr<VirtualCameraSink> vcamSink_;  // created on first use
   // ======== end of virtual camera ========
+
+  // ======== drawing, laser, spotlight and zoom lock (StudioEngineDrawing.cpp) ========
+ public:
+  // All on the main thread; render-side changes go to the render queue as
+  // blocks and are never waited for.
+
+  // The drawing window the engine drives (null: none yet). Wires its four
+  // callbacks; each does nothing once the engine is gone.
+  void setDrawOverlay(std::unique_ptr<DrawOverlayController> overlay);
+  DrawOverlayController* drawOverlay() const { return drawOverlay_.get(); }
+
+  // Opens the drawing window in `mode` on the screen under the pointer; draw
+  // mode also publishes `drawOn` and ends laser mode.
+  void startDrawing(DrawOverlayController::Mode mode);
+  // Ends laser mode (switched on or held), or else drawing mode; ending
+  // drawing fades out the strokes that stay and logs the clearing.
+  void stopDrawing();
+  // What the Stage menu, the hot key, the tool row and the URL do.
+  void toggleDrawing();
+  // Laser mode on or off; nothing while drawing.
+  void toggleLaser();
+  // Hold-to-laser: the modifiers held after every modifier-key change.
+  void handleLaserKey(const KeyModifiers& held);
+  // Copies the settings' colours and fade delays to the drawing window.
+  void applyDrawSettings();
+  StrokeStyle strokeStyle(bool laser) const;
+  // The stroke being drawn (desktop points), or nothing once it ended.
+  void strokeChanged(const std::optional<std::vector<Point>>& points, bool laser);
+  // A finished stroke (desktop points): to the program and the take.
+  void strokeFinished(const std::vector<Point>& points, bool laser);
+  void toggleSpotlight();
+  void toggleZoomLock();
+
+  bool drawOn() const { return drawOn_; }
+  bool laserOn() const { return laserOn_; }
+  bool spotlightOn() const { return spotlightOn_; }
+  bool zoomLocked() const { return zoomLocked_; }
+  // The stream is connecting or live.
+  bool isStreamActive() const;
+
+ private:
+  // The points that fall on the captured content, as shares of it.
+  std::vector<Point> contentPointsOf(const std::vector<Point>& desktopPoints);
+  void setDrawOn(bool on);
+  void setLaserOn(bool on);
+  void stopDrawOverlay();
+  std::optional<ScreenDescription> drawingScreen() const;
+
+  bool drawOn_ = false;
+  bool laserOn_ = false;
+  bool laserHeld_ = false;
+  bool spotlightOn_ = false;
+  bool zoomLocked_ = false;
+  std::unique_ptr<DrawOverlayController> drawOverlay_;
+  // ======== end of drawing, laser, spotlight and zoom lock ========
 
 };
 

@@ -191,11 +191,11 @@ void StudioEngine::handleGlobalKeyDown(const KeyDown& key) {
 void StudioEngine::activateSceneHook(int index) { activateScene(index + 1); }
 void StudioEngine::toggleStreamingHook() {}
 void StudioEngine::toggleTeleprompterHook() {}
-void StudioEngine::toggleDrawingHook() {}
-void StudioEngine::toggleSpotlightHook() {}
-void StudioEngine::toggleZoomLockHook() {}
+void StudioEngine::toggleDrawingHook() { toggleDrawing(); }
+void StudioEngine::toggleSpotlightHook() { toggleSpotlight(); }
+void StudioEngine::toggleZoomLockHook() { toggleZoomLock(); }
 void StudioEngine::virtualCameraObserverHook(bool previous) { virtualCameraChanged(previous); }
-void StudioEngine::holdToLaserHook(const KeyModifiers&) {}
-bool StudioEngine::drawOnHook() const { return false; }
+void StudioEngine::holdToLaserHook(const KeyModifiers& held) { handleLaserKey(held); }
+bool StudioEngine::drawOnHook() const { return drawOn_; }
 
 }  // namespace qv

@@ -64,7 +64,7 @@ void StudioEngine::perform(const LinkCommand& command) {
 
 // ---- actions of later work ---------------------------------------------------
 
-void StudioEngine::toggleLaserHook() {}
+void StudioEngine::toggleLaserHook() { toggleLaser(); }
 void StudioEngine::toggleTimerHook() {}
 
 }  // namespace qv

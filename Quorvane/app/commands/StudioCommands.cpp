@@ -201,13 +201,10 @@ void StudioCommands::installStreamDeckPlugin() {
 // presenter work), the stream's activity and toggle (going live), the teleprompter (presenter
 // panels), the About panel, version and update check (settings and application
 // entry).
-bool StudioCommands::laserOnHook() const { return false; }
-bool StudioCommands::drawOnHook() const { return false; }
+bool StudioCommands::laserOnHook() const { return engine_.laserOn(); }
+bool StudioCommands::drawOnHook() const { return engine_.drawOn(); }
 bool StudioCommands::timerRunningHook() const { return false; }
-bool StudioCommands::isStreamActiveHook() const {
-  const StreamState::Kind stream = engine_.streamState().kind;
-  return stream == StreamState::Kind::connecting || stream == StreamState::Kind::live;
-}
+bool StudioCommands::isStreamActiveHook() const { return engine_.isStreamActive(); }
 bool StudioCommands::updateFeedConfiguredHook() const { return updateFeedConfigured(); }
 QString StudioCommands::versionTextHook() const {
   const QString version = QCoreApplication::applicationVersion();
@@ -216,11 +213,11 @@ QString StudioCommands::versionTextHook() const {
 QString StudioCommands::diagnosticsFolderHook() const { return diagnosticsFolder(); }
 void StudioCommands::showAboutPanelHook() {}
 void StudioCommands::checkForUpdatesHook() {}
-void StudioCommands::toggleLaserHook() {}
+void StudioCommands::toggleLaserHook() { engine_.toggleLaser(); }
 void StudioCommands::toggleStreamingHook() {}
-void StudioCommands::toggleSpotlightHook() {}
-void StudioCommands::startDrawingHook() {}
-void StudioCommands::stopDrawingHook() {}
+void StudioCommands::toggleSpotlightHook() { engine_.toggleSpotlight(); }
+void StudioCommands::startDrawingHook() { engine_.startDrawing(DrawOverlayController::Mode::draw); }
+void StudioCommands::stopDrawingHook() { engine_.stopDrawing(); }
 void StudioCommands::toggleTeleprompterHook() {}
 void StudioCommands::toggleTimerHook() {}
 
