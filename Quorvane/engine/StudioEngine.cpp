@@ -149,6 +149,7 @@ void StudioEngine::runMainWork() {
 // ---- lifecycle ---------------------------------------------------------------
 
 void StudioEngine::start() {
+  preloadStreamKeys();
   refreshSources();
   startCapture();
   setUpCamera();

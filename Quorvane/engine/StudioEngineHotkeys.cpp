@@ -193,7 +193,7 @@ void StudioEngine::handleGlobalKeyDown(const KeyDown& key) {
 // ---- actions of later work ---------------------------------------------------
 
 void StudioEngine::activateSceneHook(int) {}
-void StudioEngine::toggleStreamingHook() {}
+void StudioEngine::toggleStreamingHook() { toggleStreaming(); }
 void StudioEngine::toggleTeleprompterHook() {}
 void StudioEngine::toggleDrawingHook() {}
 void StudioEngine::toggleSpotlightHook() {}
