@@ -28,6 +28,7 @@
 #include "engine/LiveFrames.h"
 #include "engine/PerformanceMonitor.h"
 #include "engine/SocialPostRequest.h"
+#include "engine/StreamPlan.h"
 #include "engine/TimerClock.h"
 #include "imaging/PixelBuffer.h"
 #include "model/CameraFormatChoice.h"
@@ -562,14 +563,6 @@ class StudioEngine : public QObject {
   struct StreamPrep {
     bool cancelled = false;
   };
-  // What one go-live asks of the output, fixed from one copy of the settings.
-  struct StreamPlan {
-    StreamPlatform platform;
-    QSize canvas;
-    int fps;
-    int64_t bitrateKbps;
-  };
-  StreamPlan streamPlan(const StudioSettings& s) const;
   void prepareYouTubeBroadcast(const StudioSettings& s, const StreamPlan& plan);
   void startStreamOutput(const QString& server, const QString& key, const StreamPlan& plan);
   // A state the engine itself decides (around a YouTube preparation).

@@ -8,8 +8,6 @@
 #include "platform/InfoDictionary.h"
 #include "platform/Keychain.h"
 
-#include <algorithm>
-
 namespace qv {
 
 namespace {
@@ -57,15 +55,6 @@ void StudioEngine::goLive() {
   startStreamOutput(target.server, target.key, plan);
 }
 
-StudioEngine::StreamPlan StudioEngine::streamPlan(const StudioSettings& s) const {
-  const StreamPlatform p = s.streamPlatform;
-  // A stored rate below 1 would leave the encoder without a time base.
-  const int fps = int(std::clamp<int64_t>(s.fps, 1, maxFrameRate(p)));
-  const int64_t kbps = s.streamBitrateKbps >= 1 ? s.streamBitrateKbps : defaultBitrateKbps(p, fps);
-  const Size canvas = sanitizedFrameSize(s.outputSize());
-  return {p, QSize(int(canvas.width), int(canvas.height)), fps, kbps};
-}
-
 void StudioEngine::prepareYouTubeBroadcast(const StudioSettings& s, const StreamPlan& plan) {
   publishStreamState(StreamState::connecting());
   // A preparation stored before is released, not cancelled: its answer still
@@ -95,7 +84,7 @@ void StudioEngine::startStreamOutput(const QString& server, const QString& key, 
   request.streamKey = key;
   request.canvasSize = plan.canvas;
   request.fps = plan.fps;
-  request.shortSide = shortSide(plan.platform);
+  request.shortSide = plan.shortSide;
   request.bitrateKbps = plan.bitrateKbps;
   liveStream().start(request);
 }
