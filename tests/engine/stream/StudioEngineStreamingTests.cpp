@@ -47,6 +47,7 @@ class EngineStreamingTest : public EngineTest {
     ASSERT_FALSE(qgetenv("QV_SECRET_SERVICE_SANDBOX").isEmpty()) << "run through scripts/with-secret-service.sh";
     for (const QString& account : everyStreamAccount()) ASSERT_TRUE(Keychain::save(QString(), account));
     writeInfo();
+    writeShortcutScript();
   }
   void TearDown() override {
     setInfoDictionaryPath(QString());
@@ -64,6 +65,37 @@ class EngineStreamingTest : public EngineTest {
     file.write(QByteArray::fromStdString(info.dump()));
     file.close();
     setInfoDictionaryPath(file.fileName());
+  }
+
+  // A shortcut that writes one line per run: each argument in brackets, exactly
+  // as received. It lives in a folder with a space, which the command's quotes
+  // keep in one word.
+  void writeShortcutScript() {
+    const QString folder = dir_.filePath(QStringLiteral("my commands"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    script_ = folder + QStringLiteral("/focus.sh");
+    log_ = dir_.filePath(QStringLiteral("runs.txt"));
+    QFile file(script_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nlog=\"$1\"; shift\nline=\"\"\nfor a in \"$@\"; do line=\"$line[$a]\"; done\n"
+               "printf '%s\\n' \"$line\" >> \"$log\"\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  // The command that runs the script with these words after the log's path.
+  QString command(const QString& words) const {
+    return QStringLiteral("\"%1\" \"%2\" %3").arg(script_, log_, words);
+  }
+  void useFocusShortcuts(StudioEngine& engine) {
+    change(engine, [&](StudioSettings& s) {
+      s.focusOnShortcut = command(QStringLiteral("on"));
+      s.focusOffShortcut = command(QStringLiteral("off"));
+    });
+  }
+  // The runs written down once there are at least `expected`.
+  QStringList runsAfter(int expected) {
+    EXPECT_TRUE(waitFor([&] { return readLines(log_).size() >= expected; }));
+    return readLines(log_);
   }
 
   void saveKeys(const std::map<QString, QString>& keys) {
@@ -98,6 +130,7 @@ class EngineStreamingTest : public EngineTest {
   }
 
   std::vector<StreamState> states_;
+  QString script_, log_;
 };
 
 // ---- destinations and readiness ----------------------------------------------------
@@ -299,8 +332,11 @@ class EngineGoLiveTest : public EngineStreamingTest {
 TEST_F(EngineGoLiveTest, GoLivePublishesTheProgramToACustomServerAndStopEndsIt) {
   auto engine = makeLiveEngine();
   saveKeys({{keychainAccount(StreamPlatform::custom), QStringLiteral("engine-key")}});
-  // Pasted with the key and a slash on the end: the engine normalises both.
-  useDestination(*engine, StreamPlatform::custom, {{QStringLiteral("custom"), rtmpServer() + QStringLiteral("/")}});
+  // Stored with the key pasted onto its end (an older settings file): going live
+  // takes it off again.
+  useDestination(*engine, StreamPlatform::custom,
+                 {{QStringLiteral("custom"), rtmpServer() + QStringLiteral("/engine-key")}});
+  useFocusShortcuts(*engine);
 
   engine->goLive();
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::live)) << engine->streamState().message.toStdString();
@@ -316,6 +352,7 @@ TEST_F(EngineGoLiveTest, GoLivePublishesTheProgramToACustomServerAndStopEndsIt) 
   EXPECT_FALSE(engine->isBusy());
   EXPECT_EQ(kinds(states_), (std::vector{StreamState::Kind::connecting, StreamState::Kind::live, StreamState::Kind::idle}));
   EXPECT_EQ(engine->errorMessage(), std::nullopt);
+  EXPECT_EQ(runsAfter(2), (QStringList{QStringLiteral("[on]"), QStringLiteral("[off]")}));
 
   const QString file = nginx.recording(QStringLiteral("engine-key"));
   ASSERT_TRUE(waitForSettledFile(file, 10000)) << file.toStdString();
@@ -470,11 +507,14 @@ TEST_F(EngineYouTubeTest, GoLiveCreatesABroadcastAndStreamsToItsIngest) {
 TEST_F(EngineYouTubeTest, StoppingDuringThePreparationGivesIdleAndItsLateAnswerChangesNothing) {
   serveBroadcast();
   auto engine = makeYouTubeEngine();
+  useFocusShortcuts(*engine);
   engine->goLive();
   EXPECT_EQ(engine->streamState(), StreamState::connecting());
   EXPECT_TRUE(engine->isStreamActive());
   engine->toggleStreaming();  // while preparing: stops
   EXPECT_EQ(engine->streamState(), StreamState::idle());
+  // The preparation made the engine busy and its end made it idle again.
+  EXPECT_EQ(runsAfter(2), (QStringList{QStringLiteral("[on]"), QStringLiteral("[off]")}));
 
   // The fake answers every call of the preparation; its destination is dropped.
   ASSERT_TRUE(waitFor([&] { return google.requests.size() >= 4; }));
@@ -490,48 +530,24 @@ TEST_F(EngineYouTubeTest, AFailedPreparationFailsAndOpensTheSetupSheetWithoutAnE
     return {400, R"({"error":"invalid_grant","error_description":"Token has been expired or revoked."})"};
   };
   auto engine = makeYouTubeEngine();
+  useFocusShortcuts(*engine);
   engine->goLive();
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::failed));
   EXPECT_FALSE(engine->streamState().message.isEmpty());
   EXPECT_TRUE(engine->showStreamSetup());
   EXPECT_EQ(engine->errorMessage(), std::nullopt);
   EXPECT_FALSE(engine->isBusy());
+  EXPECT_EQ(runsAfter(2), (QStringList{QStringLiteral("[on]"), QStringLiteral("[off]")}));
 }
 
 // ---- focus shortcuts -----------------------------------------------------------------
 
 class EngineFocusShortcutTest : public EngineStreamingTest {
  protected:
-  void SetUp() override {
-    EngineStreamingTest::SetUp();
-    // A folder with a space: the command's quotes keep the program one word.
-    const QString folder = dir_.filePath(QStringLiteral("my commands"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    script_ = folder + QStringLiteral("/focus.sh");
-    log_ = dir_.filePath(QStringLiteral("runs.txt"));
-    QFile file(script_);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    // One line per run: each argument in brackets, exactly as received.
-    file.write("#!/bin/sh\nlog=\"$1\"; shift\nline=\"\"\nfor a in \"$@\"; do line=\"$line[$a]\"; done\n"
-               "printf '%s\\n' \"$line\" >> \"$log\"\n");
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-
-  QString command(const QString& words) const {
-    return QStringLiteral("\"%1\" \"%2\" %3").arg(script_, log_, words);
-  }
-  // The runs written down once there are at least `expected`.
-  QStringList runsAfter(int expected) {
-    EXPECT_TRUE(waitFor([&] { return readLines(log_).size() >= expected; }));
-    return readLines(log_);
-  }
   void report(StudioEngine& engine, StreamState state) {
     engine.streamStateChanged(std::move(state));
     drainMainThread();
   }
-
-  QString script_, log_;
 };
 
 TEST_F(EngineFocusShortcutTest, EachShortcutRunsOncePerBusyTransitionWithItsWordsAsGiven) {
