@@ -310,8 +310,8 @@ class EngineGoLiveTest : public EngineStreamingTest {
   QString rtmpServer(const QString& app = QStringLiteral("live")) const {
     return QStringLiteral("rtmp://127.0.0.1:%1/%2").arg(nginx.rtmpPort()).arg(app);
   }
-  bool waitForState(StudioEngine& engine, StreamState::Kind kind, int timeoutMs = 30000) {
-    return waitFor([&] { return engine.streamState().kind == kind; }, std::chrono::milliseconds(timeoutMs));
+  bool waitForState(StudioEngine& engine, StreamState::Kind kind) {
+    return waitFor([&] { return engine.streamState().kind == kind; });
   }
   // Runs the render tick at about 30 frames a second for `seconds`.
   void render(StudioEngine& engine, double seconds) {
