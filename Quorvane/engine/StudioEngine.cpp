@@ -153,6 +153,7 @@ void StudioEngine::runMainWork() {
 // ---- lifecycle ---------------------------------------------------------------
 
 void StudioEngine::start() {
+  preloadStreamKeys();
   refreshSources();
   startCapture();
   setUpCamera();

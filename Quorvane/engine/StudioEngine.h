@@ -32,13 +32,17 @@
 #include "engine/ProjectDialog.h"
 #include "engine/ProjectStart.h"
 #include "engine/SocialPostRequest.h"
+#include "engine/StreamPlan.h"
 #include "engine/StrokeStyle.h"
 #include "engine/TimerClock.h"
 #include "imaging/PixelBuffer.h"
 #include "model/CameraFormatChoice.h"
 #include "model/SourceDescriptions.h"
+#include "model/StreamPlatform.h"
 #include "model/StudioSettings.h"
+#include "outputs/StreamOutput.h"
 #include "outputs/StreamState.h"
+#include "outputs/YouTubeLive.h"
 #include "platform/AppError.h"
 #include "takes/TakeFolders.h"
 #include "takes/TakeRecorder.h"
@@ -142,8 +146,6 @@ class StudioEngine : public QObject {
   bool virtualCameraOn() const { return virtualCameraOn_; }
   void setVirtualCameraOn(bool on);
   const StreamState& streamState() const { return streamState_; }
-  // A take is recorded, the virtual camera is on, or a stream connects or is live.
-  bool isBusy() const;
   float micLevel() const { return micLevel_; }
   const std::vector<DisplayInfo>& displays() const { return displays_; }
   const std::vector<WindowInfo>& windows() const { return windows_; }
@@ -259,7 +261,9 @@ class StudioEngine : public QObject {
   void publishStatus(std::optional<double> elapsed, std::optional<PerformanceMonitor::Snapshot> snapshot);
   void publishCameraAspect(double aspect);
   void publishMicLevel(float level);
-  void updateLiveState() {}
+  // Runs the focus-on or focus-off shortcut when the busy state changed since
+  // its last run (StudioEngineStreaming.cpp).
+  void updateLiveState();
   void beginSceneTransition(StageScene scene, const LayoutParams& params, bool cameraSwitched);
   void beginLayoutTransition(const LayoutParams& params);
   void tick();
@@ -662,8 +666,6 @@ class StudioEngine : public QObject {
   bool laserOn() const { return laserOn_; }
   bool spotlightOn() const { return spotlightOn_; }
   bool zoomLocked() const { return zoomLocked_; }
-  // The stream is connecting or live.
-  bool isStreamActive() const;
 
  private:
   // The points that fall on the captured content, as shares of it.
@@ -680,6 +682,72 @@ class StudioEngine : public QObject {
   bool zoomLocked_ = false;
   std::unique_ptr<DrawOverlayController> drawOverlay_;
   // ======== end of drawing, laser, spotlight and zoom lock ========
+
+  // ======== going live (StudioEngineStreaming.cpp) ========
+ public:
+  // All on the main thread.
+
+  // Stops a stream that is connecting or live (or being prepared); otherwise goes
+  // live when the chosen platform is ready, else asks for the setup sheet.
+  void toggleStreaming();
+  // Starts streaming to `settings.streamPlatform` from idle or failed: through a
+  // YouTube broadcast of the signed-in account, or to the platform's stored server
+  // and key. The output's reports arrive through streamStateChanged.
+  void goLive();
+  // Cancels a pending YouTube preparation (idle at once) or stops the output.
+  void stopStreaming();
+  // Whether going live on the platform can start without the setup sheet.
+  bool isReady(StreamPlatform platform) const;
+  // Whether going live creates a broadcast through the signed-in YouTube account.
+  bool usesYouTubeSignIn(StreamPlatform platform) const;
+  // The ingest address; "" when none is known.
+  QString streamServerURL(StreamPlatform platform) const;
+  // The stored key ("" when none), from the Keychain's cache in memory, so views
+  // may ask on every repaint. Custom RTMP falls back to the older single key.
+  QString streamKey(StreamPlatform platform) const;
+  // Stores the address, trimmed and without the platform's key pasted onto its
+  // end (so the key never lands in the settings file), under the platform.
+  void setStreamServer(const QString& url, StreamPlatform platform);
+  bool isStreamActive() const;
+  // Recording, virtual camera on, or a stream connecting or live.
+  bool isBusy() const;
+
+  bool showStreamSetup() const { return showStreamSetup_; }
+  // The setup sheet clears the request when it closes.
+  void setShowStreamSetup(bool show);
+  // The watch page of the YouTube broadcast; cleared at each go-live.
+  const std::optional<QUrl>& streamWatchURL() const { return streamWatchURL_; }
+
+  // Test hooks, before the first go-live: the stream output's waits and
+  // certificate authorities, and the YouTube client's hosts.
+  void setStreamOutputOptions(StreamOutput::Options options) { streamOptions_ = std::move(options); }
+  void setYouTubeEnvironment(YouTubeLive::Environment environment) { youTubeEnvironment_ = std::move(environment); }
+
+ private:
+  // The YouTube preparation in flight; `cancelled` once it no longer counts.
+  struct StreamPrep {
+    bool cancelled = false;
+  };
+  void prepareYouTubeBroadcast(const StudioSettings& s, const StreamPlan& plan);
+  void startStreamOutput(const QString& server, const QString& key, const StreamPlan& plan);
+  // A state the engine itself decides (around a YouTube preparation).
+  void publishStreamState(StreamState state);
+  StreamOutput& liveStream();
+  YouTubeLive& youTube();
+  // Reads the stream keys into the Keychain's cache in the background.
+  void preloadStreamKeys();
+
+  std::shared_ptr<StreamOutput> liveStream_;
+  std::optional<StreamOutput::Options> streamOptions_;
+  std::unique_ptr<YouTubeLive> youTube_;
+  std::optional<YouTubeLive::Environment> youTubeEnvironment_;
+  std::shared_ptr<StreamPrep> streamPrep_;
+  std::optional<QUrl> streamWatchURL_;
+  bool showStreamSetup_ = false;
+  bool wasLive_ = false;
+  // Gone first when the engine goes, so a late YouTube answer finds it expired.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // ======== end of going live ========
 
 };
 

@@ -209,10 +209,6 @@ void StudioEngine::toggleZoomLock() {
   renderQueue_->async([this, on] { render_->composer.state().rZoom.manualZoom = on; });
 }
 
-bool StudioEngine::isStreamActive() const {
-  return streamState_.kind == StreamState::Kind::connecting || streamState_.kind == StreamState::Kind::live;
-}
-
 void StudioEngine::setDrawOn(bool on) {
   if (drawOn_ == on) return;
   drawOn_ = on;

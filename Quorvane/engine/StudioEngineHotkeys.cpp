@@ -189,7 +189,7 @@ void StudioEngine::handleGlobalKeyDown(const KeyDown& key) {
 // ---- actions of later work ---------------------------------------------------
 
 void StudioEngine::activateSceneHook(int index) { activateScene(index + 1); }
-void StudioEngine::toggleStreamingHook() {}
+void StudioEngine::toggleStreamingHook() { toggleStreaming(); }
 void StudioEngine::toggleTeleprompterHook() {}
 void StudioEngine::toggleDrawingHook() { toggleDrawing(); }
 void StudioEngine::toggleSpotlightHook() { toggleSpotlight(); }

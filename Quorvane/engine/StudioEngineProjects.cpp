@@ -39,12 +39,6 @@ QString alreadyExists(const QString& name) {
 
 // ---- projects ------------------------------------------------------------------
 
-bool StudioEngine::isBusy() const {
-  const bool streamActive =
-      streamState_.kind == StreamState::Kind::connecting || streamState_.kind == StreamState::Kind::live;
-  return isRecording_ || virtualCameraOn_ || streamActive;
-}
-
 bool StudioEngine::refusesProjectSwitch() const { return isBusy(); }
 
 void StudioEngine::switchProjectName(const QString& name, int takeNumber) {

@@ -12,14 +12,38 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace qv::Keychain {
 
 namespace {
 
 enum class Operation { read, write, remove };
+
+// What the keyring last answered for each account; written on the keychain thread in
+// the order the jobs finish, read from any thread.
+std::mutex cacheMutex;
+std::map<QString, QString> cache;
+
+void remember(const QString& account, const QString& value) {
+  std::lock_guard lock(cacheMutex);
+  cache[account] = value;
+}
+
+void rememberIfUnknown(const QString& account, const QString& value) {
+  std::lock_guard lock(cacheMutex);
+  cache.try_emplace(account, value);
+}
+
+std::optional<QString> remembered(const QString& account) {
+  std::lock_guard lock(cacheMutex);
+  const auto it = cache.find(account);
+  if (it == cache.end()) return std::nullopt;
+  return it->second;
+}
 
 // One call's request and, once the keychain thread is done with it, its result.
 struct Request {
@@ -131,17 +155,24 @@ class Worker : public QObject {
     const QKeychain::Error error = job->error();
     switch (request.operation) {
       case Operation::read:
-        if (error == QKeychain::NoError)
-          request.complete(true, static_cast<QKeychain::ReadPasswordJob*>(job)->textData());
-        else
+        if (error == QKeychain::NoError) {
+          const QString text = static_cast<QKeychain::ReadPasswordJob*>(job)->textData();
+          remember(request.account, text);
+          request.complete(true, text);
+        } else {
+          if (error == QKeychain::EntryNotFound) remember(request.account, QString());
           request.complete(false, QString());
+        }
         break;
       case Operation::write:
+        if (error == QKeychain::NoError) remember(request.account, request.value);
         request.complete(error == QKeychain::NoError, QString());
         break;
       case Operation::remove: {
-        const bool removed = error == QKeychain::NoError || error == QKeychain::EntryNotFound;
-        request.complete(removed && !itemLeftBehind(request.account), QString());
+        const bool removed = (error == QKeychain::NoError || error == QKeychain::EntryNotFound) &&
+                             !itemLeftBehind(request.account);
+        if (removed) remember(request.account, QString());
+        request.complete(removed, QString());
         break;
       }
     }
@@ -191,14 +222,25 @@ struct Result {
   QString text;
 };
 
-Result run(Operation operation, const QString& account, const QString& value = {}) {
+// Hands the request to the keychain thread; false when that thread is gone.
+bool enqueue(const std::shared_ptr<Request>& request) {
   Worker* target = sharedWorker();
-  if (!target) return {};
+  if (!target) return false;
+  QMetaObject::invokeMethod(target, [target, request] { target->enqueue(request); }, Qt::QueuedConnection);
+  return true;
+}
+
+std::shared_ptr<Request> makeRequest(Operation operation, const QString& account, const QString& value = {}) {
   auto request = std::make_shared<Request>();
   request->operation = operation;
   request->account = account;
   request->value = value;
-  QMetaObject::invokeMethod(target, [target, request] { target->enqueue(request); }, Qt::QueuedConnection);
+  return request;
+}
+
+Result run(Operation operation, const QString& account, const QString& value = {}) {
+  const std::shared_ptr<Request> request = makeRequest(operation, account, value);
+  if (!enqueue(request)) return {};
 
   std::unique_lock lock(request->mutex);
   if (!request->done.wait_for(lock, timeout(), [&] { return request->finished; })) {
@@ -219,6 +261,20 @@ QString read(const QString& account) {
 bool save(const QString& value, const QString& account) {
   if (account.isEmpty()) return false;
   return run(value.isEmpty() ? Operation::remove : Operation::write, account, value).ok;
+}
+
+QString cached(const QString& account) {
+  if (account.isEmpty()) return {};
+  if (const auto value = remembered(account)) return *value;
+  const QString value = read(account);
+  // A failed read left nothing behind; remember it so the next ask doesn't wait again.
+  rememberIfUnknown(account, value);
+  return value;
+}
+
+void preload(const QStringList& accounts) {
+  for (const QString& account : accounts)
+    if (!account.isEmpty()) enqueue(makeRequest(Operation::read, account));
 }
 
 std::chrono::milliseconds timeout() { return std::chrono::milliseconds(timeoutMs.load()); }

@@ -8,8 +8,13 @@
 // loop and the main thread's events are never re-entered while it waits. A call gives
 // up after timeout() so a stalled keyring cannot hang the caller; a request that had
 // not started by then is dropped, one already sent may still complete later.
+//
+// Every answer the keyring gives (a read, a save that landed) also goes into a cache
+// in memory, in the order the keyring answered, so `cached` can serve views that ask
+// on every repaint without a round trip to the Secret Service each time.
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -27,6 +32,15 @@ QString read(const QString& account);
 // keyring skips deletes without an error). False when the keyring refused, failed or
 // did not answer in time; the caller tells the user.
 bool save(const QString& value, const QString& account);
+
+// The secret for `account` as this process last read or saved it. Only the first ask
+// for an account goes to the keyring; its answer is kept even when the keyring failed
+// (then ""), so a stalled keyring costs one wait, not one per repaint. A later read,
+// save or preload that the keyring answers replaces the kept value.
+QString cached(const QString& account);
+
+// Reads the accounts into the cache in the background and returns at once.
+void preload(const QStringList& accounts);
 
 // How long one call waits for the keyring (default 15 s: long enough to type a
 // password at an unlock prompt, shorter than D-Bus's own 25 s).

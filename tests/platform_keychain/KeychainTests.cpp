@@ -289,6 +289,75 @@ TEST_F(KeychainTest, StalledKeyringTimesOutAndDropsTheUnstartedSave) {
   EXPECT_EQ(storedItemCount(account), 1);
 }
 
+// Views ask for keys on every repaint: after the first ask the answer comes from
+// memory, even when the item changed behind the program's back or the keyring is
+// locked; a read, a save or a delete the keyring answers replaces it.
+TEST_F(KeychainTest, CachedAnswersFromMemoryUntilTheKeyringAnswersAgain) {
+  const QString account = QStringLiteral("streamKey.twitch.cached");
+  plantItem(account, "first-key");
+  EXPECT_EQ(Keychain::cached(account), QStringLiteral("first-key"));
+
+  plantItem(account, "changed-outside");
+  lockKeyring();
+  const QString whileLocked = Keychain::cached(account);
+  unlockKeyring();
+  EXPECT_EQ(whileLocked, QStringLiteral("first-key"));
+  EXPECT_EQ(Keychain::cached(account), QStringLiteral("first-key"));
+
+  EXPECT_EQ(Keychain::read(account), QStringLiteral("changed-outside"));
+  EXPECT_EQ(Keychain::cached(account), QStringLiteral("changed-outside"));
+
+  ASSERT_TRUE(Keychain::save(QStringLiteral("saved-key"), account));
+  EXPECT_EQ(Keychain::cached(account), QStringLiteral("saved-key"));
+  ASSERT_TRUE(Keychain::save(QString(), account));
+  EXPECT_EQ(Keychain::cached(account), QString());
+}
+
+// A save the keyring refused leaves the remembered key as it was; a first ask
+// that failed is remembered as "" (no second wait) until the keyring answers.
+TEST_F(KeychainTest, CachedKeepsOnlyWhatTheKeyringAccepted) {
+  const QString kept = QStringLiteral("streamKey.facebook.cached");
+  ASSERT_TRUE(Keychain::save(QStringLiteral("kept-key"), kept));
+  const QString askedWhileLocked = QStringLiteral("streamKey.tiktok.cached");
+  plantItem(askedWhileLocked, "tiktok-key");
+
+  lockKeyring();
+  EXPECT_FALSE(Keychain::save(QStringLiteral("refused-key"), kept));
+  EXPECT_EQ(Keychain::cached(askedWhileLocked), QString());
+  unlockKeyring();
+
+  EXPECT_EQ(Keychain::cached(kept), QStringLiteral("kept-key"));
+  EXPECT_EQ(Keychain::cached(askedWhileLocked), QString());
+  EXPECT_EQ(Keychain::read(askedWhileLocked), QStringLiteral("tiktok-key"));
+  EXPECT_EQ(Keychain::cached(askedWhileLocked), QStringLiteral("tiktok-key"));
+}
+
+// Preloading returns at once and fills the cache in the background, so the first
+// repaint finds the keys in memory (here: while the keyring is locked); an item
+// gone since it was cached reads as gone.
+TEST_F(KeychainTest, PreloadFillsTheCacheInTheBackground) {
+  const QString present = QStringLiteral("streamKey.linkedin.preloaded");
+  const QString absent = QStringLiteral("streamKey.instagram.preloaded");
+  plantItem(present, "linkedin-key");
+  plantItem(absent, "deleted-outside");
+  ASSERT_EQ(Keychain::cached(absent), QStringLiteral("deleted-outside"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("secret-tool"),
+                              {QStringLiteral("clear"), QStringLiteral("user"), absent, QStringLiteral("server"),
+                               QString::fromLatin1(Keychain::service)}),
+            0);
+
+  Keychain::preload({present, absent});
+  // Jobs run in the order asked: once this read returns, the preload has finished.
+  Keychain::read(QStringLiteral("preload.barrier"));
+  lockKeyring();
+  const QString presentWhileLocked = Keychain::cached(present);
+  const QString absentWhileLocked = Keychain::cached(absent);
+  unlockKeyring();
+
+  EXPECT_EQ(presentWhileLocked, QStringLiteral("linkedin-key"));
+  EXPECT_EQ(absentWhileLocked, QString());
+}
+
 // Runs last in this file: every test above wrote secrets.
 TEST_F(KeychainTest, NoSecretReachesAPlainFile) {
   const QByteArray secret = QStringLiteral("plain-search-Sëcret-7f3a").toUtf8();

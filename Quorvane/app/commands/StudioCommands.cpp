@@ -214,7 +214,7 @@ QString StudioCommands::diagnosticsFolderHook() const { return diagnosticsFolder
 void StudioCommands::showAboutPanelHook() {}
 void StudioCommands::checkForUpdatesHook() {}
 void StudioCommands::toggleLaserHook() { engine_.toggleLaser(); }
-void StudioCommands::toggleStreamingHook() {}
+void StudioCommands::toggleStreamingHook() { engine_.toggleStreaming(); }
 void StudioCommands::toggleSpotlightHook() { engine_.toggleSpotlight(); }
 void StudioCommands::startDrawingHook() { engine_.startDrawing(DrawOverlayController::Mode::draw); }
 void StudioCommands::stopDrawingHook() { engine_.stopDrawing(); }
