@@ -5,6 +5,7 @@
 
 #include "engine/LiveComposer.h"
 #include "engine/PerformanceMonitor.h"
+#include "media/PlaybackSource.h"
 #include "model/StudioSettings.h"
 
 #include <memory>
@@ -18,6 +19,7 @@ struct EngineRenderSide {
   StudioSettings rSettings;
   LiveComposer composer;
   bool rVcamOn = false;
+  std::shared_ptr<PlaybackSource> rPlayback;  // a file played into the call, in place of the live program
   double rLastPublish = 0;
   PerformanceMonitor perf;
 };

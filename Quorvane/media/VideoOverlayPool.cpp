@@ -6,7 +6,7 @@
 
 namespace qv {
 
-VideoOverlayPool::VideoOverlayPool() = default;
+VideoOverlayPool::VideoOverlayPool(std::shared_ptr<SoundOutput> sound) : sound_(std::move(sound)) {}
 
 VideoOverlayPool::~VideoOverlayPool() {
   std::map<QString, std::shared_ptr<VideoOverlayPlayer>> entries;
@@ -26,7 +26,8 @@ std::optional<PixelBuffer> VideoOverlayPool::frame(const PlaybackClip& clip) {
   if (clip.path.isEmpty()) return std::nullopt;
   std::lock_guard guard(lock_);
   auto& player = entries_[key(clip)];
-  if (!player) player = std::make_shared<VideoOverlayPlayer>(clip.path, clip.loop, maximumFrameSide);
+  if (!player) player = std::make_shared<VideoOverlayPlayer>(clip.path, clip.loop, maximumFrameSide, sound_);
+  player->setVolume(clip.volume, clip.muted);
   return player->latest();
 }
 

@@ -1,0 +1,125 @@
+// A movie played into the call: its pictures come in real time once started,
+// the last one stays, and its end or its failure reaches the main thread.
+
+#include "media/MediaFixtures.h"
+
+#include "media/PlaybackSource.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+struct Ending {
+  int count = 0;
+  std::optional<QString> failure;
+  bool onMainThread = false;
+};
+
+void watch(PlaybackSource& source, Ending& ending) {
+  source.setOnFinish([&ending](const std::optional<QString>& failure) {
+    ++ending.count;
+    ending.failure = failure;
+    ending.onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+  });
+}
+
+bool waitForEnd(const Ending& ending) {
+  return test::pollUntil([&] {
+    QCoreApplication::processEvents();
+    return ending.count > 0;
+  }, std::chrono::seconds(20));
+}
+
+TEST(PlaybackSourceTest, PlaysInRealTimeFromItsStartAndEndsOnTheMainThread) {
+  test::MediaFolder media;
+  const QString clip = media.indexedClip(QStringLiteral("clip.mp4"), 5);  // 0.5 s
+  ASSERT_FALSE(clip.isEmpty());
+  PlaybackSource source(clip, nullptr);
+  Ending ending;
+  watch(source, ending);
+  EXPECT_EQ(source.path(), clip);
+  EXPECT_FALSE(source.currentFrame()) << "paused at the start";
+
+  source.start();
+  std::vector<int> seen;
+  ASSERT_TRUE(test::pollUntil([&] {
+    QCoreApplication::processEvents();
+    if (auto frame = source.currentFrame()) {
+      const int index = test::redIndex(frame->row(24)[32 * 4 + 2]);
+      if (seen.empty() || seen.back() != index) seen.push_back(index);
+    }
+    return ending.count > 0;
+  }, std::chrono::seconds(20)));
+  EXPECT_EQ(ending.count, 1);
+  EXPECT_FALSE(ending.failure);
+  EXPECT_TRUE(ending.onMainThread);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), 4) << "the last picture stays";
+  auto last = source.currentFrame();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(test::redIndex(last->row(24)[32 * 4 + 2]), 4);
+}
+
+TEST(PlaybackSourceTest, AFileThatCannotBePlayedSaysWhy) {
+  test::MediaFolder media;
+  const QString text = media.path(QStringLiteral("notes.mp4"));
+  ASSERT_TRUE(test::writeFile(text, QByteArray("not a movie at all")));
+  const QString picture = media.picture(QStringLiteral("still.png"), 16, 16);
+  ASSERT_FALSE(picture.isEmpty());
+  for (const QString& path : {text, media.path(QStringLiteral("missing.mov")), QStringLiteral("relative.mov"), picture}) {
+    SCOPED_TRACE(path.toStdString());
+    PlaybackSource source(path, nullptr);
+    Ending ending;
+    watch(source, ending);
+    source.start();
+    ASSERT_TRUE(waitForEnd(ending));
+    ASSERT_TRUE(ending.failure);
+    EXPECT_FALSE(ending.failure->isEmpty());
+    EXPECT_TRUE(ending.onMainThread);
+    EXPECT_FALSE(source.currentFrame());
+  }
+}
+
+TEST(PlaybackSourceTest, NoFinishReachesTheMainThreadOnceTheSourceIsGone) {
+  test::MediaFolder media;
+  const QString missing = media.path(QStringLiteral("missing.mov"));
+  Ending ending;
+  {
+    PlaybackSource source(missing, nullptr);
+    watch(source, ending);
+    source.start();
+    // The failure is posted from the decoding thread while the source still lives.
+    QThread::msleep(200);
+  }
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ending.count, 0);
+}
+
+TEST(PlaybackSourceTest, AStoppedSourceKeepsItsPictureAndNeverEnds) {
+  test::MediaFolder media;
+  const QString clip = media.indexedClip(QStringLiteral("clip.mp4"), 5);
+  ASSERT_FALSE(clip.isEmpty());
+  PlaybackSource source(clip, nullptr);
+  Ending ending;
+  watch(source, ending);
+  source.start();
+  ASSERT_TRUE(test::pollUntil([&] { return bool(source.currentFrame()); }));
+  source.stop();
+  const auto held = source.currentFrame();
+  QThread::msleep(700);  // longer than the clip
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ending.count, 0);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(*source.currentFrame(), *held);
+  source.start();  // stays stopped
+  EXPECT_EQ(*source.currentFrame(), *held);
+}
+
+}  // namespace
+}  // namespace qv
