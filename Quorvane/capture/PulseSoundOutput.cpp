@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 namespace qv {
 
@@ -45,7 +46,12 @@ class PulseVoice : public SoundOutput::Voice {
     const auto deadline = std::chrono::steady_clock::now() + PulseAudioBackend::replyTimeout;
     for (;;) {
       const pa_stream_state_t state = pa_stream_get_state(stream_);
-      if (state == PA_STREAM_READY) return true;
+      if (state == PA_STREAM_READY) {
+        // The first timing report now, not at the next automatic update: until
+        // it comes the stream can only play silence.
+        if (pa_operation* op = pa_stream_update_timing_info(stream_, nullptr, nullptr)) pa_operation_unref(op);
+        return true;
+      }
       if (!PA_STREAM_IS_GOOD(state) || std::chrono::steady_clock::now() >= deadline) return false;
       // Woken by the state callback, or at the latest by this short timer.
       pa_time_event* tick = pa_context_rttime_new(
@@ -78,22 +84,23 @@ class PulseVoice : public SoundOutput::Voice {
         pa_stream_cancel_write(stream);
         return;
       }
-      self->sound_->pull(static_cast<float*>(data), length / frameBytes, self->heardAt(stream));
+      if (const std::optional<int64_t> at = self->heardAt(stream))
+        self->sound_->pull(static_cast<float*>(data), length / frameBytes, *at);
+      else
+        std::memset(data, 0, length);  // no timing yet: sound would land at a guessed time
       pa_stream_write(stream, data, length, nullptr, 0, PA_SEEK_RELATIVE);
       bytes -= std::min(bytes, length);
     }
   }
 
   // When the next frame written will be heard: the stream's latency is how long
-  // the server still holds before it. Before the first timing report the
-  // requested buffer stands in.
-  int64_t heardAt(pa_stream* stream) const {
+  // the server still holds before it. Nothing before the first timing report.
+  static std::optional<int64_t> heardAt(pa_stream* stream) {
     const int64_t now = hostTimeNanos();
     pa_usec_t latency = 0;
     int negative = 0;
-    if (pa_stream_get_latency(stream, &latency, &negative) == 0)
-      return negative ? now - int64_t(latency) * 1000 : now + int64_t(latency) * 1000;
-    return now + int64_t(PulseSoundOutput::bufferMilliseconds) * 1'000'000;
+    if (pa_stream_get_latency(stream, &latency, &negative) != 0) return std::nullopt;
+    return negative ? now - int64_t(latency) * 1000 : now + int64_t(latency) * 1000;
   }
 
   std::shared_ptr<PulseAudioBackend> backend_;

@@ -55,8 +55,13 @@ struct AudioFileReader::State {
     }
   }
 
+  // Mono is resampled as mono and then put on both channels at full level
+  // (a mono-to-stereo mix would take it 3 dB down).
+  bool mono() const { return codec->ch_layout.nb_channels == 1; }
+
   bool makeResampler() {
-    AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
+    AVChannelLayout out;
+    av_channel_layout_default(&out, mono() ? 1 : DecodedSound::channels);
     SwrContext* context = nullptr;
     if (swr_alloc_set_opts2(&context, &out, AV_SAMPLE_FMT_FLT, DecodedSound::sampleRate, &codec->ch_layout,
                             codec->sample_fmt, codec->sample_rate, 0, nullptr) < 0)
@@ -118,6 +123,8 @@ std::optional<DecodedSound> AudioFileReader::next() {
   av_frame_unref(s.frame.get());
   if (made < 0) return std::nullopt;
   sound.samples.resize(std::size_t(made) * DecodedSound::channels);
+  if (s.mono())
+    for (std::size_t i = std::size_t(made); i-- > 0;) sound.samples[2 * i] = sound.samples[2 * i + 1] = sound.samples[i];
   s.nextTime = sound.time + double(made) / DecodedSound::sampleRate;
   return sound;
 }

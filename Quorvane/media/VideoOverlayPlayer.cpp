@@ -110,13 +110,15 @@ void VideoOverlayPlayer::run() {
   const double rate = reader.frameRate();
   const double frameTime = rate > 0 ? 1 / rate : 1.0 / 30;
 
-  Clock::time_point origin = Clock::now();  // the clock time of file time 0
   Sound sound;
   if (output_ && sound.reader.open(path_)) sound.voice = output_->play(sound_);
   // One round of a looping file; the sound's rounds and the picture's keep the same beat.
   const double period = loop_ ? reader.duration() : 0;
   sound.period = period;
-  sound.startOver(*sound_, hostTimeOf(origin));
+  // The clock time of file time 0, set when the first frame is decoded: waiting
+  // for the sound output or the decoder must not make the first frames late.
+  Clock::time_point origin;
+  bool needsOrigin = true;
 
   double lastTime = 0;
   bool ended = false;
@@ -131,8 +133,7 @@ void VideoOverlayPlayer::run() {
         restartAsked_ = false;
         lock.unlock();
         reader.seek(0);
-        origin = Clock::now();
-        sound.startOver(*sound_, hostTimeOf(origin));
+        needsOrigin = true;
         ended = false;
         shownSinceStart = false;
         continue;
@@ -150,8 +151,12 @@ void VideoOverlayPlayer::run() {
       shownSinceStart = false;
       continue;
     }
+    if (needsOrigin) {
+      needsOrigin = false;
+      origin = Clock::now() - seconds(decoded->time);
+      sound.startOver(*sound_, hostTimeOf(origin));
+    }
     lastTime = decoded->time;
-    sound.topUp(*sound_, hostTimeOf(origin + seconds(decoded->time + soundLeadSeconds)));
     std::unique_lock lock(mutex_);
     // Wait until the frame's time comes; a stop or restart cuts the wait short.
     if (wake_.wait_until(lock, origin + seconds(decoded->time), [&] { return stopping_ || restartAsked_; }))
@@ -159,6 +164,9 @@ void VideoOverlayPlayer::run() {
     latest_ = std::move(decoded->bgra);
     shownSinceStart = true;
     everShown = true;
+    lock.unlock();
+    // After the frame is out, so that decoding sound never makes it late.
+    sound.topUp(*sound_, hostTimeOf(origin + seconds(lastTime + soundLeadSeconds)));
   }
 }
 
