@@ -532,6 +532,9 @@ class StudioEngine : public QObject {
   // Render queue: the played picture as the whole stage; nothing without an
   // output buffer.
   std::optional<PixelBuffer> playbackFrame(PlaybackSource& source, const StudioSettings& settings);
+  // The default sound output of played files and video overlays, made on first
+  // use from the engine's sound-server connection.
+  std::shared_ptr<SoundOutput> soundOutput();
   // Main thread: the source's end or failure.
   void playbackFinished(const PlaybackSource* source, const std::optional<QString>& failure);
   // Render queue: stops the source on stage and hands it to `playbackRelease_`.

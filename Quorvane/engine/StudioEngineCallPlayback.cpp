@@ -13,13 +13,17 @@
 
 namespace qv {
 
-void StudioEngine::playIntoCall(const QString& path) {
+std::shared_ptr<SoundOutput> StudioEngine::soundOutput() {
   if (!soundOutput_) {
     std::shared_ptr<AudioBackend> backend = deps_.audioBackend ? deps_.audioBackend : sharedAudioBackend();
     soundOutput_ = std::make_shared<PulseSoundOutput>(std::dynamic_pointer_cast<PulseAudioBackend>(backend));
   }
+  return soundOutput_;
+}
+
+void StudioEngine::playIntoCall(const QString& path) {
   if (!playbackRelease_) playbackRelease_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.playback"));
-  auto source = std::make_shared<PlaybackSource>(path, soundOutput_);
+  auto source = std::make_shared<PlaybackSource>(path, soundOutput());
   const PlaybackSource* identity = source.get();
   source->setOnFinish([this, identity](const std::optional<QString>& failure) { playbackFinished(identity, failure); });
   renderQueue_->async([this, source] {

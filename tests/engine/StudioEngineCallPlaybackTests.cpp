@@ -154,6 +154,26 @@ TEST_F(EngineCallPlaybackTest, AFileThatCannotBePlayedSaysWhyAndTheLiveProgramRe
   }
 }
 
+TEST_F(EngineCallPlaybackTest, VideoOverlaysPlayOnTheLiveStage) {
+  const QString movie = clip(QStringLiteral("overlay.mp4"), 20, QStringLiteral("N*12"));
+  ASSERT_FALSE(movie.isEmpty());
+  auto engine = makeEngine();
+  useSmallProgram(*engine);
+  StageOverlay video(QStringLiteral("video"), OverlayKind::video);
+  video.path = movie;
+  video.x = 0.25;
+  video.y = 0.25;
+  video.width = 0.5;
+  video.height = 0.5;
+  video.volume = 0.5;
+  engine->addOverlay(video, true);
+  std::set<int> reds;
+  ASSERT_TRUE(tickUntil(*engine, [&] {
+    if (auto red = previewRed(*engine)) reds.insert(*red);
+    return reds.size() >= 5;
+  })) << "the overlay's video moves on the live stage";
+}
+
 TEST_F(EngineCallPlaybackTest, WhileAStreamIsActiveTheVirtualCameraIsLeftAlone) {
   const QString movie = clip(QStringLiteral("played.mp4"), 10, QStringLiteral("N*8"));
   ASSERT_FALSE(movie.isEmpty());
