@@ -1,12 +1,15 @@
 #include "media/VideoOverlayPool.h"
 
 #include "media/VideoOverlayPlayer.h"
+#include "platform/SerialQueue.h"
 
 #include <set>
 
 namespace qv {
 
-VideoOverlayPool::VideoOverlayPool(std::shared_ptr<SoundOutput> sound) : sound_(std::move(sound)) {}
+VideoOverlayPool::VideoOverlayPool(std::shared_ptr<SoundOutput> sound)
+    : sound_(std::move(sound)),
+      release_(std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.overlay-players"))) {}
 
 VideoOverlayPool::~VideoOverlayPool() {
   std::map<QString, std::shared_ptr<VideoOverlayPlayer>> entries;
@@ -46,8 +49,10 @@ void VideoOverlayPool::sync(const std::vector<PlaybackClip>& onStage) {
       it = entries_.erase(it);
     }
   }
-  // Outside the lock: joining a decoding thread may take a frame's time.
-  dropped.clear();
+  for (std::shared_ptr<VideoOverlayPlayer>& player : dropped) {
+    player->stop();
+    release_->async([player = std::move(player)] {});
+  }
 }
 
 void VideoOverlayPool::restart(const PlaybackClip& clip) {

@@ -7,7 +7,9 @@
 // overlays are still on stage (sync), and the others' players are stopped.
 //
 // Thread: frame and sync on the render queue, restart on the main thread; `lock`
-// guards the entries. Players are stopped (joined) outside the lock.
+// guards the entries. Players that leave are stopped at once and joined on a
+// queue of the pool's own ("digital.orvel.Quorvane.overlay-players"): one may be
+// waiting for the sound server, which must not hold up a tick.
 
 #include "imaging/PixelBuffer.h"
 #include "media/PlaybackClip.h"
@@ -23,6 +25,7 @@
 
 namespace qv {
 
+class SerialQueue;
 class VideoOverlayPlayer;
 
 class VideoOverlayPool {
@@ -53,6 +56,7 @@ class VideoOverlayPool {
   const std::shared_ptr<SoundOutput> sound_;
   mutable std::mutex lock_;
   std::map<QString, std::shared_ptr<VideoOverlayPlayer>> entries_;
+  std::unique_ptr<SerialQueue> release_;  // last: drained before the rest goes
 };
 
 }  // namespace qv
