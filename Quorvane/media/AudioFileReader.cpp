@@ -1,5 +1,6 @@
 #include "media/AudioFileReader.h"
 
+#include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
 
 extern "C" {
@@ -14,15 +15,6 @@ namespace qv {
 
 namespace {
 
-struct FrameFree {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct CodecFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
 struct ResamplerFree {
   void operator()(SwrContext* s) const { swr_free(&s); }
 };
@@ -31,9 +23,9 @@ struct ResamplerFree {
 
 struct AudioFileReader::State {
   MediaFormatContext format;
-  std::unique_ptr<AVCodecContext, CodecFree> codec;
-  std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
-  std::unique_ptr<AVFrame, FrameFree> frame{av_frame_alloc()};
+  CodecPtr codec;
+  PacketPtr packet{av_packet_alloc()};
+  FramePtr frame{av_frame_alloc()};
   std::unique_ptr<SwrContext, ResamplerFree> resampler;
   AVStream* stream = nullptr;
   bool drained = false;
