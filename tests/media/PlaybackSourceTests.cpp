@@ -71,7 +71,30 @@ TEST(PlaybackSourceTest, AFileThatCannotBePlayedSaysWhy) {
   ASSERT_TRUE(test::writeFile(text, QByteArray("not a movie at all")));
   const QString picture = media.picture(QStringLiteral("still.png"), 16, 16);
   ASSERT_FALSE(picture.isEmpty());
-  for (const QString& path : {text, media.path(QStringLiteral("missing.mov")), QStringLiteral("relative.mov"), picture}) {
+  // A movie whose header is whole but whose pictures are cut off: it opens, and
+  // nothing of it decodes.
+  const QString whole = media.indexedClip(QStringLiteral("whole.mp4"), 5);
+  ASSERT_FALSE(whole.isEmpty());
+  const QString headerOnly = media.path(QStringLiteral("header-only.mp4"));
+  ASSERT_TRUE(test::runFfmpeg({QStringLiteral("-i"), whole, QStringLiteral("-c"), QStringLiteral("copy"),
+                               QStringLiteral("-movflags"), QStringLiteral("+faststart"), headerOnly}));
+  {
+    QFile file(headerOnly);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    const qsizetype mdat = bytes.indexOf("mdat");
+    ASSERT_GT(mdat, 0);
+    file.close();
+    ASSERT_TRUE(test::writeFile(headerOnly, bytes.left(mdat + 4)));
+  }
+  const QString unopened = QStringLiteral("The file can't be opened as a movie.");
+  const QString undecoded = QStringLiteral("No picture of the file can be decoded.");
+  const std::pair<QString, QString> cases[] = {{text, unopened},
+                                               {media.path(QStringLiteral("missing.mov")), unopened},
+                                               {QStringLiteral("relative.mov"), unopened},
+                                               {picture, unopened},
+                                               {headerOnly, undecoded}};
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path.toStdString());
     PlaybackSource source(path, nullptr);
     Ending ending;
@@ -79,7 +102,7 @@ TEST(PlaybackSourceTest, AFileThatCannotBePlayedSaysWhy) {
     source.start();
     ASSERT_TRUE(waitForEnd(ending));
     ASSERT_TRUE(ending.failure);
-    EXPECT_FALSE(ending.failure->isEmpty());
+    EXPECT_EQ(*ending.failure, reason);
     EXPECT_TRUE(ending.onMainThread);
     EXPECT_FALSE(source.currentFrame());
   }
