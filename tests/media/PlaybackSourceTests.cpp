@@ -4,12 +4,15 @@
 #include "media/MediaFixtures.h"
 
 #include "media/PlaybackSource.h"
+#include "media/VideoOverlayPlayer.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace qv {
 namespace {
@@ -26,6 +29,22 @@ void watch(PlaybackSource& source, Ending& ending) {
     ending.failure = failure;
     ending.onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
   });
+}
+
+// A movie whose header is whole but whose pictures are cut off: it opens, and
+// nothing of it decodes. Empty when it couldn't be made.
+QString headerOnlyMovie(const test::MediaFolder& media) {
+  const QString whole = media.indexedClip(QStringLiteral("whole.mp4"), 5);
+  const QString headerOnly = media.path(QStringLiteral("header-only.mp4"));
+  if (whole.isEmpty() || !test::runFfmpeg({QStringLiteral("-i"), whole, QStringLiteral("-c"), QStringLiteral("copy"),
+                                           QStringLiteral("-movflags"), QStringLiteral("+faststart"), headerOnly}))
+    return {};
+  QFile file(headerOnly);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  file.close();
+  const qsizetype mdat = bytes.indexOf("mdat");
+  return mdat > 0 && test::writeFile(headerOnly, bytes.left(mdat + 4)) ? headerOnly : QString();
 }
 
 bool waitForEnd(const Ending& ending) {
@@ -71,22 +90,8 @@ TEST(PlaybackSourceTest, AFileThatCannotBePlayedSaysWhy) {
   ASSERT_TRUE(test::writeFile(text, QByteArray("not a movie at all")));
   const QString picture = media.picture(QStringLiteral("still.png"), 16, 16);
   ASSERT_FALSE(picture.isEmpty());
-  // A movie whose header is whole but whose pictures are cut off: it opens, and
-  // nothing of it decodes.
-  const QString whole = media.indexedClip(QStringLiteral("whole.mp4"), 5);
-  ASSERT_FALSE(whole.isEmpty());
-  const QString headerOnly = media.path(QStringLiteral("header-only.mp4"));
-  ASSERT_TRUE(test::runFfmpeg({QStringLiteral("-i"), whole, QStringLiteral("-c"), QStringLiteral("copy"),
-                               QStringLiteral("-movflags"), QStringLiteral("+faststart"), headerOnly}));
-  {
-    QFile file(headerOnly);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
-    const qsizetype mdat = bytes.indexOf("mdat");
-    ASSERT_GT(mdat, 0);
-    file.close();
-    ASSERT_TRUE(test::writeFile(headerOnly, bytes.left(mdat + 4)));
-  }
+  const QString headerOnly = headerOnlyMovie(media);
+  ASSERT_FALSE(headerOnly.isEmpty());
   const QString unopened = QStringLiteral("The file can't be opened as a movie.");
   const QString undecoded = QStringLiteral("No picture of the file can be decoded.");
   const std::pair<QString, QString> cases[] = {{text, unopened},
@@ -106,6 +111,21 @@ TEST(PlaybackSourceTest, AFileThatCannotBePlayedSaysWhy) {
     EXPECT_TRUE(ending.onMainThread);
     EXPECT_FALSE(source.currentFrame());
   }
+}
+
+// A looping player of a file with no picture that decodes gives up instead of
+// seeking back to the start again and again.
+TEST(PlaybackSourceTest, ALoopingPlayerOfAMovieWithoutPicturesEnds) {
+  test::MediaFolder media;
+  const QString headerOnly = headerOnlyMovie(media);
+  ASSERT_FALSE(headerOnly.isEmpty());
+  std::promise<std::optional<QString>> ended;
+  VideoOverlayPlayer player(headerOnly, true, 64, nullptr,
+                            [&ended](const std::optional<QString>& failure) { ended.set_value(failure); });
+  auto result = ended.get_future();
+  ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(result.get(), QStringLiteral("No picture of the file can be decoded."));
+  EXPECT_FALSE(player.latest());
 }
 
 TEST(PlaybackSourceTest, NoFinishReachesTheMainThreadOnceTheSourceIsGone) {
