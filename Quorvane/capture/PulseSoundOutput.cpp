@@ -40,6 +40,7 @@ class PulseVoice : public SoundOutput::Voice {
     pa_buffer_attr attr;
     std::memset(&attr, 0xff, sizeof attr);
     attr.tlength = uint32_t(pa_usec_to_bytes(PulseSoundOutput::bufferMilliseconds * 1000, &format));
+    attr.prebuf = 0;  // plays from the first write on: the voice's clock runs at once
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE |
                                          PA_STREAM_INTERPOLATE_TIMING);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0) return false;

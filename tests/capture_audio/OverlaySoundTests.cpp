@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "capture/PulseAudioBackend.h"
@@ -34,6 +35,7 @@ struct Heard {
   std::vector<int64_t> flashes;  // host times the overlay's picture turned white
   std::vector<int64_t> onsets;   // host times a beep began on the monitor
   float peak = 0;                // loudest sample heard
+  int64_t settledAt = 0;         // from here on the recording's stamps are wall-clock true
 };
 
 // Plays `clip` as a live overlay for `seconds` while recording the sink's monitor.
@@ -44,45 +46,40 @@ Heard playAndListen(const PlaybackClip& clip, double seconds) {
   const std::optional<QString> monitor = backend->defaultOutputMonitorID();
   EXPECT_TRUE(monitor);
   if (!monitor) return {};
-  // The sink runs (with silence) before the recording starts: a monitor of an
-  // idle sink is stamped unevenly while it wakes up.
-  auto output = std::make_shared<PulseSoundOutput>(backend);
-  const std::unique_ptr<SoundOutput::Voice> keepAwake = output->play(std::make_shared<TimedSound>());
-  EXPECT_TRUE(keepAwake);
-  std::this_thread::sleep_for(300ms);
   Recording recording;
   AudioDropCounters counters;
-  OpenedCapture opened = backend->openCapture(
-      *monitor, AudioFormat{rate, 1},
-      [&recording](AudioSamples&& buffer) {
-        std::lock_guard guard(recording.mutex);
-        for (size_t i = 0; i < buffer.samples.size(); ++i)
-          recording.samples.emplace_back(buffer.hostTimeNs + int64_t(i) * 1'000'000'000 / rate, buffer.samples[i]);
-      },
-      counters);
-  auto* capture = std::get_if<std::unique_ptr<AudioCaptureStream>>(&opened);
-  EXPECT_TRUE(capture);
-  if (!capture) return {};
-
-  // A monitor's first stamps are off by up to half a second, until its clock has
-  // seen enough of the stream.
-  std::this_thread::sleep_for(1500ms);
+  auto record = [&recording](AudioSamples&& buffer) {
+    std::lock_guard guard(recording.mutex);
+    for (size_t i = 0; i < buffer.samples.size(); ++i)
+      recording.samples.emplace_back(buffer.hostTimeNs + int64_t(i) * 1'000'000'000 / rate, buffer.samples[i]);
+  };
+  std::optional<OpenedCapture> opened;
   Heard heard;
   {
-    VideoOverlayPool pool(output);
+    VideoOverlayPool pool(std::make_shared<PulseSoundOutput>(backend));
+    // The recording starts once the overlay's stream runs: the null sink changes
+    // its pace when a stream joins, and its monitor's stamps then take a while
+    // to be wall-clock true again (measured: up to 0.25 s off for 1.5 s).
+    const auto listen = std::chrono::steady_clock::now() + 1s;
+    const auto end = listen + std::chrono::duration<double>(seconds);
     bool white = false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
+      if (!opened && std::chrono::steady_clock::now() >= listen) {
+        opened = backend->openCapture(*monitor, AudioFormat{rate, 1}, record, counters);
+        heard.settledAt = hostTimeNanos() + 1'500'000'000;
+      }
       if (auto frame = pool.frame(clip)) {
         const bool nowWhite = frame->row(24)[32 * 4 + 1] > 128;
         if (nowWhite && !white) heard.flashes.push_back(hostTimeNanos());
-
         white = nowWhite;
       }
       std::this_thread::sleep_for(2ms);
     }
     pool.sync({});
   }
+  auto* capture = opened ? std::get_if<std::unique_ptr<AudioCaptureStream>>(&*opened) : nullptr;
+  EXPECT_TRUE(capture);
+  if (!capture) return {};
   std::this_thread::sleep_for(500ms);  // what was already heard reaches the monitor
   capture->reset();
 
@@ -92,7 +89,6 @@ Heard playAndListen(const PlaybackClip& clip, double seconds) {
     heard.peak = std::max(heard.peak, std::abs(value));
     if (std::abs(value) < 0.05f) continue;
     if (time - lastLoud > 300'000'000) heard.onsets.push_back(time);
-
     lastLoud = time;
   }
   return heard;
@@ -112,14 +108,17 @@ class OverlaySoundTest : public ::testing::Test {
 };
 
 TEST_F(OverlaySoundTest, BeepsAreHeardWithTheFlashesAcrossTheLoop) {
-  const Heard heard = playAndListen(clip_, 5.5);
-  ASSERT_GE(heard.flashes.size(), 5u) << "the picture played and looped";
-  // The first beep is left out: while a new stream joins the null sink, its
-  // monitor's stamps are not wall-clock true (measured up to 0.25 s early, for
-  // sound that is queued only after its picture is out).
-  std::vector<int64_t> onsets;
-  for (int64_t onset : heard.onsets)
-    if (onset > heard.flashes[1] - 500'000'000) onsets.push_back(onset);
+  const Heard heard = playAndListen(clip_, 6);
+  auto settled = [&heard](const std::vector<int64_t>& times) {
+    std::vector<int64_t> kept;
+    for (int64_t t : times)
+      if (t >= heard.settledAt) kept.push_back(t);
+    return kept;
+  };
+  const std::vector<int64_t> flashes = settled(heard.flashes);
+  const std::vector<int64_t> onsets = settled(heard.onsets);
+  ASSERT_GE(flashes.size(), 3u) << "the picture played and looped";
+  ASSERT_GE(onsets.size(), 3u);
   auto distance = [](int64_t time, const std::vector<int64_t>& others) {
     int64_t nearest = std::numeric_limits<int64_t>::max();
     for (int64_t other : others) nearest = std::min(nearest, std::abs(time - other));
@@ -128,9 +127,9 @@ TEST_F(OverlaySoundTest, BeepsAreHeardWithTheFlashesAcrossTheLoop) {
   for (int64_t onset : onsets)
     EXPECT_LT(distance(onset, heard.flashes), 100'000'000) << "a beep " << distance(onset, heard.flashes) / 1'000'000
                                                            << " ms away from every flash";
-  // Every later flash, the ones after the loop's restart too, is heard.
-  for (std::size_t i = 1; i < heard.flashes.size(); ++i)
-    EXPECT_LT(distance(heard.flashes[i], onsets), 100'000'000) << "flash " << i << " without its beep";
+  // Every flash, the ones after the loop's restart too, is heard.
+  for (int64_t flash : flashes)
+    EXPECT_LT(distance(flash, heard.onsets), 100'000'000) << "a flash without its beep";
   EXPECT_GT(heard.peak, 0.6f);
 }
 
