@@ -6,7 +6,7 @@
 namespace qv {
 
 PlaybackClip playbackClip(const StageOverlay& overlay) {
-  return {overlay.id, overlay.path.value_or(QString()), overlay.loop};
+  return {overlay.id, overlay.path.value_or(QString()), overlay.loop, overlay.muted, overlay.volume};
 }
 
 std::vector<PlaybackClip> videosOnStage(const std::vector<StageOverlay>& overlays) {

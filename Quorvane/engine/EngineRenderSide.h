@@ -1,10 +1,13 @@
 #pragma once
 // The engine's render-side state: the settings copy every tick starts from,
-// the composer with its animations, where the program goes and the publishing
-// throttle. Only blocks on the render queue touch it.
+// the composer with its animations and the live video overlays' players (their
+// sound on `sound`), where the program goes and the publishing throttle. Only
+// blocks on the render queue touch it.
 
 #include "engine/LiveComposer.h"
 #include "engine/PerformanceMonitor.h"
+#include "media/PlaybackSource.h"
+#include "media/VideoOverlayPool.h"
 #include "model/StudioSettings.h"
 
 #include <memory>
@@ -12,12 +15,15 @@
 namespace qv {
 
 struct EngineRenderSide {
-  EngineRenderSide(Compositor& compositor, std::function<PointerReading()> pointer)
-      : composer(compositor, nullptr, std::move(pointer)) {}
+  EngineRenderSide(Compositor& compositor, std::function<PointerReading()> pointer,
+                   std::shared_ptr<SoundOutput> sound)
+      : videoOverlays(std::move(sound)), composer(compositor, &videoOverlays, std::move(pointer)) {}
 
   StudioSettings rSettings;
+  VideoOverlayPool videoOverlays;
   LiveComposer composer;
   bool rVcamOn = false;
+  std::shared_ptr<PlaybackSource> rPlayback;  // a file played into the call, in place of the live program
   double rLastPublish = 0;
   PerformanceMonitor perf;
 };

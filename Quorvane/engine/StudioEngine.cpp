@@ -64,7 +64,7 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   compositor_ = std::make_unique<Compositor>();
   listingQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.listing"));
   renderQueue_ = std::make_unique<SerialQueue>(renderQueueLabel);
-  render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer);
+  render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer, soundOutput());
 
   screenSource_ = std::make_unique<ScreenSource>(deps_.makeGrabber);
   std::shared_ptr<PersonSegmenter> segmenter;

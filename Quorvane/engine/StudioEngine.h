@@ -75,10 +75,12 @@ class Compositor;
 struct EngineRenderSide;
 class HotkeyCenter;
 class MicrophoneSource;
+class PlaybackSource;
 class PreviewOutput;
 class ProgramOutput;
 class RenderTimer;
 class SerialQueue;
+class SoundOutput;
 class VirtualCameraSink;
 class X11InputMonitor;
 
@@ -748,6 +750,40 @@ class StudioEngine : public QObject {
   // Gone first when the engine goes, so a late YouTube answer finds it expired.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // ======== end of going live ========
+
+  // ======== playing into the call (StudioEngineCallPlayback.cpp) ========
+ public:
+  // Main thread. Plays the movie at `path` (an absolute path) in place of the
+  // live program: its pictures go to the preview, the stream and the virtual
+  // camera but not into a running take, its sound to the default output only.
+  // A second file replaces the first. The virtual camera is switched on unless
+  // a stream is connecting or live. At the file's end the live program returns;
+  // a file that can't be played sets `errorMessage` to "Couldn't play the
+  // file: " and why, and the live program returns too.
+  void playIntoCall(const QString& path);
+  // Main thread. Back to the live program; the virtual camera stays as it is.
+  void stopPlayingIntoCall();
+  // The file being played; nothing while the live program is shown.
+  const std::optional<QString>& playingIntoCall() const { return playingIntoCall_; }
+
+ private:
+  // Render queue: the played picture as the whole stage; nothing without an
+  // output buffer.
+  std::optional<PixelBuffer> playbackFrame(PlaybackSource& source, const StudioSettings& settings);
+  // The default sound output of played files and video overlays, made on first
+  // use from the engine's sound-server connection.
+  std::shared_ptr<SoundOutput> soundOutput();
+  // Main thread: the source's end or failure.
+  void playbackFinished(const PlaybackSource* source, const std::optional<QString>& failure);
+  // Render queue: stops the source on stage and hands it to `playbackRelease_`.
+  void releasePlayback();
+
+  std::optional<QString> playingIntoCall_;
+  const PlaybackSource* playingSource_ = nullptr;  // main thread; identity only
+  std::shared_ptr<SoundOutput> soundOutput_;       // main thread, made on first use
+  // Stopped sources are released here: joining a decoder must not hold up a tick.
+  std::unique_ptr<SerialQueue> playbackRelease_;
+  // ======== end of playing into the call ========
 
 };
 

@@ -55,11 +55,13 @@ void StudioEngine::tick() {
       recorder->log(kind, time, std::nullopt, at.x, at.y, zoom);
     };
   }
-  const std::optional<PixelBuffer> frame = r.composer.composeLiveFrame(live);
+  // A file played into the call is the whole stage, and no take gets it.
+  const std::optional<PixelBuffer> frame =
+      r.rPlayback ? playbackFrame(*r.rPlayback, settings) : r.composer.composeLiveFrame(live);
   if (!frame) return;
 
   preview_->pushFrame(*frame, hostTime);
-  if (snap.recorder) snap.recorder->appendProgram(*frame, hostTime);
+  if (snap.recorder && !r.rPlayback) snap.recorder->appendProgram(*frame, hostTime);
   std::shared_ptr<ProgramOutput> vcam;
   std::shared_ptr<ProgramOutput> stream;
   {

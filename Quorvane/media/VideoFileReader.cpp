@@ -1,5 +1,6 @@
 #include "media/VideoFileReader.h"
 
+#include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
 
 extern "C" {
@@ -19,19 +20,6 @@ extern "C" {
 namespace qv {
 
 namespace {
-
-struct FrameFree {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
-
-struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-
-struct CodecFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
 
 struct ScaleFree {
   void operator()(SwsContext* s) const { sws_freeContext(s); }
@@ -84,8 +72,8 @@ PixelBuffer rotated(const PixelBuffer& source, int degrees) {
 
 struct VideoFileReader::State {
   MediaFormatContext format;
-  std::unique_ptr<AVCodecContext, CodecFree> codec;
-  std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
+  CodecPtr codec;
+  PacketPtr packet{av_packet_alloc()};
   std::unique_ptr<SwsContext, ScaleFree> scaler;
   AVStream* stream = nullptr;
   int rotation = 0;

@@ -1,12 +1,15 @@
 #include "media/VideoOverlayPool.h"
 
 #include "media/VideoOverlayPlayer.h"
+#include "platform/SerialQueue.h"
 
 #include <set>
 
 namespace qv {
 
-VideoOverlayPool::VideoOverlayPool() = default;
+VideoOverlayPool::VideoOverlayPool(std::shared_ptr<SoundOutput> sound)
+    : sound_(std::move(sound)),
+      release_(std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.overlay-players"))) {}
 
 VideoOverlayPool::~VideoOverlayPool() {
   std::map<QString, std::shared_ptr<VideoOverlayPlayer>> entries;
@@ -26,7 +29,8 @@ std::optional<PixelBuffer> VideoOverlayPool::frame(const PlaybackClip& clip) {
   if (clip.path.isEmpty()) return std::nullopt;
   std::lock_guard guard(lock_);
   auto& player = entries_[key(clip)];
-  if (!player) player = std::make_shared<VideoOverlayPlayer>(clip.path, clip.loop, maximumFrameSide);
+  if (!player) player = std::make_shared<VideoOverlayPlayer>(clip.path, clip.loop, maximumFrameSide, sound_);
+  player->setVolume(clip.volume, clip.muted);
   return player->latest();
 }
 
@@ -45,8 +49,10 @@ void VideoOverlayPool::sync(const std::vector<PlaybackClip>& onStage) {
       it = entries_.erase(it);
     }
   }
-  // Outside the lock: joining a decoding thread may take a frame's time.
-  dropped.clear();
+  for (std::shared_ptr<VideoOverlayPlayer>& player : dropped) {
+    player->stop();
+    release_->async([player = std::move(player)] {});
+  }
 }
 
 void VideoOverlayPool::restart(const PlaybackClip& clip) {

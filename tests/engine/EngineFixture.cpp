@@ -53,6 +53,16 @@ std::vector<AudioSamples> KeepingOutput::audio() {
   return audio_;
 }
 
+PixelBuffer solidFrame(int width, int height, uint8_t b, uint8_t g, uint8_t r) {
+  PixelBuffer p = PixelBuffer::make(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint8_t* px = p.row(y) + 4 * x;
+      px[0] = b, px[1] = g, px[2] = r, px[3] = 255;
+    }
+  return p;
+}
+
 QString makeCameraClip(const QTemporaryDir& dir, const QString& name, const QString& colour) {
   const QString path = dir.filePath(name + QStringLiteral(".mkv"));
   const QString graph = QStringLiteral("color=c=%1:size=160x120:rate=15").arg(colour);

@@ -60,6 +60,9 @@ class KeepingOutput : public ProgramOutput {
   std::vector<AudioSamples> audio_;
 };
 
+// An opaque frame of one colour.
+PixelBuffer solidFrame(int width, int height, uint8_t b, uint8_t g, uint8_t r);
+
 // A short clip made by ffmpeg; empty when ffmpeg failed.
 QString makeCameraClip(const QTemporaryDir& dir, const QString& name, const QString& colour);
 // File-backed cameras "file:<path>" for the clips, in order.

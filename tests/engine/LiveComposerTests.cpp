@@ -1,5 +1,7 @@
 #include "engine/LiveComposer.h"
 
+#include "EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,15 +43,7 @@ struct Harness {
   }
 };
 
-PixelBuffer solid(int w, int h, uint8_t b, uint8_t g, uint8_t r) {
-  PixelBuffer p = PixelBuffer::make(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint8_t* px = p.row(y) + 4 * x;
-      px[0] = b, px[1] = g, px[2] = r, px[3] = 255;
-    }
-  return p;
-}
+PixelBuffer solid(int w, int h, uint8_t b, uint8_t g, uint8_t r) { return test::solidFrame(w, h, b, g, r); }
 
 }  // namespace
 

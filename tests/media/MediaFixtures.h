@@ -134,6 +134,24 @@ class MediaFolder {
                : QString();
   }
 
+  // A clip of `seconds` seconds at 30 frames a second, dark but white for the
+  // first 0.1 s of every second, whose sound is a 1 kHz beep (peak 0.8) over
+  // the same tenths and silence otherwise: where the picture flashes, it beeps.
+  QString flashAndBeepClip(const QString& name, int seconds) const {
+    const QString picture = QStringLiteral("color=c=black:s=64x48:r=30:d=%1,format=yuv420p,"
+                                           "geq=lum='if(lt(mod(T\\,1)\\,0.1)\\,235\\,16)':cb=128:cr=128")
+                                .arg(seconds);
+    const QString sound =
+        QStringLiteral("aevalsrc='if(lt(mod(t\\,1)\\,0.1)\\,0.8*sin(2*PI*1000*t)\\,0)':s=48000:d=%1").arg(seconds);
+    return runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture,
+                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), sound,
+                      QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-c:a"),
+                      QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("192k"),
+                      QStringLiteral("-shortest"), path(name)})
+               ? path(name)
+               : QString();
+  }
+
   // A 1-second test-pattern clip of width x height at 10 frames a second; with
   // `rotate`, the track carries that clockwise display turn.
   QString clip(const QString& name, int width, int height, int rotate = 0) const {
