@@ -1,5 +1,6 @@
 #include "app/ApplicationAppearance.h"
 
+#include "app/controls/Palette.h"
 #include "platform/UserDefaults.h"
 
 #include <QGuiApplication>
@@ -12,17 +13,53 @@ namespace qv {
 
 namespace {
 
+// Each role of the application's palette named by the palette colour it shows, so
+// that widgets drawn by the style and views painting `Palette` members agree.
 struct RoleColors {
   QPalette::ColorRole role;
-  QColor normal;
-  std::optional<QColor> disabled;
+  DynamicColor normal;
+  std::optional<DynamicColor> disabled;
 };
 
-QPalette makePalette(const std::vector<RoleColors>& roles) {
+const std::vector<RoleColors>& roleColors() {
+  static const std::vector<RoleColors> roles{
+      {QPalette::Window, Palette::canvas, std::nullopt},
+      {QPalette::WindowText, Palette::textPrimary, Palette::placeholder},
+      {QPalette::Base, Palette::surface, Palette::canvas},
+      {QPalette::AlternateBase, Palette::control, std::nullopt},
+      {QPalette::ToolTipBase, Palette::elevated, std::nullopt},
+      {QPalette::ToolTipText, Palette::textPrimary, std::nullopt},
+      {QPalette::PlaceholderText, Palette::textTertiary, Palette::placeholder},
+      {QPalette::Text, Palette::textPrimary, Palette::placeholder},
+      {QPalette::Button, Palette::control, Palette::surface},
+      {QPalette::ButtonText, Palette::textPrimary, Palette::placeholder},
+      {QPalette::BrightText, Palette::red, std::nullopt},
+      {QPalette::Light, Palette::elevated, std::nullopt},
+      {QPalette::Midlight, Palette::control, std::nullopt},
+      {QPalette::Mid, Palette::controlStrong, std::nullopt},
+      {QPalette::Dark, Palette::placeholder, std::nullopt},
+      {QPalette::Shadow, Palette::shadow, std::nullopt},
+      {QPalette::Highlight, Palette::accent, Palette::controlStrong},
+      {QPalette::HighlightedText, Palette::onAccent, Palette::textTertiary},
+      {QPalette::Link, Palette::accent, std::nullopt},
+      {QPalette::LinkVisited, Palette::accentText, std::nullopt},
+  };
+  return roles;
+}
+
+// Roles are opaque: the style fills with them (the palette's translucent shadow is
+// taken at full strength).
+QColor opaque(const DynamicColor& colour, Appearance appearance) {
+  QColor c = colour.resolve(appearance);
+  c.setAlpha(255);
+  return c;
+}
+
+QPalette makePalette(Appearance appearance) {
   QPalette palette;
-  for (const RoleColors& r : roles) {
-    palette.setColor(QPalette::All, r.role, r.normal);
-    if (r.disabled) palette.setColor(QPalette::Disabled, r.role, *r.disabled);
+  for (const RoleColors& r : roleColors()) {
+    palette.setColor(QPalette::All, r.role, opaque(r.normal, appearance));
+    if (r.disabled) palette.setColor(QPalette::Disabled, r.role, opaque(*r.disabled, appearance));
   }
   return palette;
 }
@@ -69,59 +106,9 @@ void observeDefaults() {
 
 }  // namespace
 
-QPalette darkPalette() {
-  const QColor text(235, 235, 235);
-  const QColor disabledText(120, 120, 120);
-  return makePalette({
-      {QPalette::Window, QColor(45, 45, 45), std::nullopt},
-      {QPalette::WindowText, text, disabledText},
-      {QPalette::Base, QColor(30, 30, 30), QColor(40, 40, 40)},
-      {QPalette::AlternateBase, QColor(38, 38, 38), std::nullopt},
-      {QPalette::ToolTipBase, QColor(60, 60, 60), std::nullopt},
-      {QPalette::ToolTipText, text, std::nullopt},
-      {QPalette::PlaceholderText, QColor(140, 140, 140), disabledText},
-      {QPalette::Text, text, disabledText},
-      {QPalette::Button, QColor(62, 62, 62), QColor(52, 52, 52)},
-      {QPalette::ButtonText, text, disabledText},
-      {QPalette::BrightText, QColor(255, 90, 80), std::nullopt},
-      {QPalette::Light, QColor(85, 85, 85), std::nullopt},
-      {QPalette::Midlight, QColor(70, 70, 70), std::nullopt},
-      {QPalette::Mid, QColor(50, 50, 50), std::nullopt},
-      {QPalette::Dark, QColor(25, 25, 25), std::nullopt},
-      {QPalette::Shadow, QColor(0, 0, 0), std::nullopt},
-      {QPalette::Highlight, QColor(10, 132, 255), QColor(80, 80, 80)},
-      {QPalette::HighlightedText, QColor(255, 255, 255), QColor(160, 160, 160)},
-      {QPalette::Link, QColor(64, 156, 255), std::nullopt},
-      {QPalette::LinkVisited, QColor(180, 130, 255), std::nullopt},
-  });
-}
+QPalette darkPalette() { return makePalette(Appearance::dark); }
 
-QPalette lightPalette() {
-  const QColor text(30, 30, 30);
-  const QColor disabledText(160, 160, 160);
-  return makePalette({
-      {QPalette::Window, QColor(236, 236, 236), std::nullopt},
-      {QPalette::WindowText, text, disabledText},
-      {QPalette::Base, QColor(255, 255, 255), QColor(245, 245, 245)},
-      {QPalette::AlternateBase, QColor(245, 245, 245), std::nullopt},
-      {QPalette::ToolTipBase, QColor(250, 250, 250), std::nullopt},
-      {QPalette::ToolTipText, text, std::nullopt},
-      {QPalette::PlaceholderText, QColor(128, 128, 128), disabledText},
-      {QPalette::Text, text, disabledText},
-      {QPalette::Button, QColor(246, 246, 246), QColor(238, 238, 238)},
-      {QPalette::ButtonText, text, disabledText},
-      {QPalette::BrightText, QColor(220, 40, 30), std::nullopt},
-      {QPalette::Light, QColor(255, 255, 255), std::nullopt},
-      {QPalette::Midlight, QColor(227, 227, 227), std::nullopt},
-      {QPalette::Mid, QColor(190, 190, 190), std::nullopt},
-      {QPalette::Dark, QColor(160, 160, 160), std::nullopt},
-      {QPalette::Shadow, QColor(105, 105, 105), std::nullopt},
-      {QPalette::Highlight, QColor(0, 122, 255), QColor(200, 200, 200)},
-      {QPalette::HighlightedText, QColor(255, 255, 255), QColor(120, 120, 120)},
-      {QPalette::Link, QColor(0, 102, 204), std::nullopt},
-      {QPalette::LinkVisited, QColor(120, 60, 180), std::nullopt},
-  });
-}
+QPalette lightPalette() { return makePalette(Appearance::light); }
 
 QPalette paletteFor(AppearanceMode mode, ColorSchemePreference desktop, const QPalette& platform) {
   const bool platformIsDark = platform.color(QPalette::Window).lightness() < 128;

@@ -12,7 +12,8 @@
 
 namespace qv {
 
-// Our two palettes, every role set in every colour group.
+// Our two palettes, every role set in every colour group from the light or dark
+// value of a `Palette` colour (the window is `Palette::canvas`).
 QPalette darkPalette();
 QPalette lightPalette();
 

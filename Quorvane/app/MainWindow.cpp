@@ -2,6 +2,8 @@
 
 #include "app/LivePreviewWidget.h"
 
+#include <QVBoxLayout>
+
 namespace qv {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), preview_(new LivePreviewWidget(this)) {
@@ -9,7 +11,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), preview_(new Live
   setWindowTitle(QStringLiteral("Quorvane"));
   setMinimumSize(minimumWidth, minimumHeight);
   resize(defaultWidth, defaultHeight);
-  setCentralWidget(preview_);
+  // The stage: the preview inset from the window's edges, the window's own colour
+  // showing around it.
+  auto* stage = new QWidget(this);
+  auto* layout = new QVBoxLayout(stage);
+  layout->setContentsMargins(stageMarginX, stageMarginY, stageMarginX, stageMarginY);
+  layout->addWidget(preview_);
+  setCentralWidget(stage);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

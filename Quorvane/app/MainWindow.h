@@ -17,6 +17,9 @@ class MainWindow : public QMainWindow {
   static constexpr int defaultHeight = 844;
   static constexpr int minimumWidth = 1180;
   static constexpr int minimumHeight = 760;
+  // The stage's margins around the preview, left and right / top and bottom.
+  static constexpr int stageMarginX = 20;
+  static constexpr int stageMarginY = 14;
 
   LivePreviewWidget* livePreview() const { return preview_; }
 

@@ -1,5 +1,7 @@
 #include "app/ApplicationAppearance.h"
 
+#include "app/controls/Palette.h"
+
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -155,6 +157,28 @@ TEST(AppearancePalettes, SystemFollowsTheDesktopThenThePlatformPalette) {
     SCOPED_TRACE(c.name);
     const QPalette palette = paletteFor(c.mode, c.desktop, *c.platform);
     EXPECT_TRUE(palette == (c.expectDark ? darkPalette() : lightPalette()));
+  }
+}
+
+// The style's widgets and the views painting named colours must agree: the window,
+// its text, fields, buttons and selection are the palette's colours of the same look.
+TEST(AppearancePalettes, WindowRolesAreThePaletteColoursOfTheirLook) {
+  struct Role {
+    QPalette::ColorRole role;
+    DynamicColor colour;
+  };
+  const std::vector<Role> roles{{QPalette::Window, Palette::canvas},       {QPalette::WindowText, Palette::textPrimary},
+                                {QPalette::Base, Palette::surface},        {QPalette::Text, Palette::textPrimary},
+                                {QPalette::Button, Palette::control},      {QPalette::ButtonText, Palette::textPrimary},
+                                {QPalette::Highlight, Palette::accent},    {QPalette::HighlightedText, Palette::onAccent}};
+  for (const auto& [appearance, palette] :
+       {std::pair{Appearance::dark, darkPalette()}, std::pair{Appearance::light, lightPalette()}}) {
+    EXPECT_EQ(appearanceOf(palette), appearance);
+    for (const Role& r : roles) {
+      SCOPED_TRACE(std::to_string(int(appearance)) + " role " + std::to_string(int(r.role)));
+      for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        EXPECT_EQ(palette.color(group, r.role), r.colour.resolve(appearance));
+    }
   }
 }
 

@@ -158,12 +158,18 @@ TEST(LivePreviewWidget, ARenderSideThatOutlivesTheWidgetPostsNowhere) {
   EXPECT_EQ(output.latestFrame().sequence, pushed.load());
 }
 
-TEST(MainWindow, ShowsTheLivePreviewAsItsCentralViewAndSaysWhenFirstShown) {
+TEST(MainWindow, ShowsTheLivePreviewOnTheStageAndSaysWhenFirstShown) {
   MainWindow window;
-  EXPECT_EQ(window.centralWidget(), window.livePreview());
+  ASSERT_NE(window.livePreview(), nullptr);
+  EXPECT_EQ(window.livePreview()->parentWidget(), window.centralWidget());
   int shown = 0;
   QObject::connect(&window, &MainWindow::firstShown, [&] { ++shown; });
   window.show();
+  // The preview fills the stage inside its margins.
+  const QRect stage = window.centralWidget()->rect();
+  EXPECT_EQ(window.livePreview()->geometry(),
+            stage.adjusted(MainWindow::stageMarginX, MainWindow::stageMarginY, -MainWindow::stageMarginX,
+                           -MainWindow::stageMarginY));
   window.hide();
   window.show();
   EXPECT_EQ(shown, 1);

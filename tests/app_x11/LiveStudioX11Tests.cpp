@@ -8,9 +8,12 @@
 #include "support/TestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/LivePreviewWidget.h"
+#include "app/MainWindow.h"
+#include "app/controls/Palette.h"
 #include "engine/HotkeyCenter.h"
 #include "engine/PrivateHome.h"
 #include "engine/StudioEngine.h"
+#include "model/Appearance.h"
 #include "model/LayoutGeometry.h"
 #include "outputs/PreviewOutput.h"
 #include "platform/UserDefaults.h"
@@ -26,7 +29,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 
@@ -77,15 +82,17 @@ std::vector<Spot> expectedSpots(const StudioSettings& settings) {
   };
 }
 
+// Picture colours pass through capture, scaling and encoding; the window's own
+// colours are drawn directly and are checked much more tightly.
 constexpr int tolerance = 28;
 
 // Empty when every spot shows its colour; otherwise what was seen instead.
 template <typename PixelAt>
-std::string mismatches(const std::vector<Spot>& spots, PixelAt pixelAt) {
+std::string mismatches(const std::vector<Spot>& spots, PixelAt pixelAt, int within = tolerance) {
   std::ostringstream out;
   for (const Spot& s : spots) {
     const Rgb seen = pixelAt(s.x, s.y);
-    if (!seen.near(s.colour, tolerance))
+    if (!seen.near(s.colour, within))
       out << s.what << " at (" << int(s.x) << "," << int(s.y) << "): want " << s.colour << ", saw " << seen << "; ";
   }
   return out.str();
@@ -222,9 +229,15 @@ TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayo
 // come to readLine().
 class StudioApp {
  public:
-  explicit StudioApp(const std::vector<std::string>& environment) {
+  // `appearance`, when given, is stored as the appearance choice before launch.
+  explicit StudioApp(const std::vector<std::string>& environment, const std::optional<QString>& appearance = {}) {
     const std::string h = home_.path().toStdString();
     QDir().mkpath(home_.filePath(QStringLiteral("home")));
+    if (appearance) {
+      UserDefaults defaults(home_.filePath(QStringLiteral("config/Quorvane/Quorvane.conf")));
+      defaults.setString(appearanceModeKey, *appearance);
+      defaults.sync();
+    }
     // Its own runtime folder: no other application of the test machine's user
     // can take its place as the running one.
     std::vector<std::string> args{"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
@@ -280,18 +293,21 @@ class StudioApp {
   std::optional<std::string> window_;
 };
 
-// The preview's part of a shot of the window: everything below the menu bar.
-// The preview's black bar above the fitted frame begins where the bar ends.
+// The preview's part of a shot of the window: below the menu bar, inside the
+// stage's margins. The preview's black bar above the fitted frame begins where
+// the stage's top margin ends.
 QRect previewArea(const QImage& shot) {
   for (int y = 0; y < shot.height() / 4; ++y) {
     const QRgb p = shot.pixel(shot.width() / 2, y);
-    if (Rgb{qRed(p), qGreen(p), qBlue(p)}.near({0, 0, 0}, 8)) return shot.rect().adjusted(0, y, 0, 0);
+    if (Rgb{qRed(p), qGreen(p), qBlue(p)}.near({0, 0, 0}, 8))
+      return QRect(MainWindow::stageMarginX, y, shot.width() - 2 * MainWindow::stageMarginX,
+                   shot.height() - MainWindow::stageMarginY - y);
   }
   return shot.rect();
 }
 
 // Where frame pixel (x, y) of a frame of `frameSize` lands in a shot of the
-// window: the preview fills the window below its menu bar and fits the frame
+// window: the preview fills the stage below the menu bar and fits the frame
 // inside it.
 Rgb shownPixel(const QImage& shot, QSize frameSize, double x, double y) {
   const QRect target = LivePreviewWidget::fittedRect(frameSize, previewArea(shot));
@@ -361,6 +377,60 @@ TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShow
   }
   EXPECT_TRUE(showsProgram) << "the window's centre stayed " << centre;
   EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+Rgb shotPixel(const QImage& shot, double x, double y) {
+  const QRgb p = shot.pixel(std::clamp(int(x), 0, shot.width() - 1), std::clamp(int(y), 0, shot.height() - 1));
+  return {qRed(p), qGreen(p), qBlue(p)};
+}
+
+// Where a window in `appearance` shows its own colour and where the stage around
+// the preview does, beside the preview's black bar above the picture.
+std::vector<Spot> windowColourSpots(const QImage& shot, Appearance appearance) {
+  const QRect area = previewArea(shot);
+  if (area == shot.rect()) return {};  // no preview yet
+  const Rgb window = Rgb::of(Palette::canvas.resolve(appearance).rgb() & 0xFFFFFF);
+  const double bar = area.top() + 3, left = area.left(), right = area.right();
+  return {
+      {"the menu bar's empty end", shot.width() - 6.0, area.top() / 4.0, window},
+      {"the stage above the preview", shot.width() / 2.0, area.top() - 4.0, window},
+      {"the stage left of the preview", left / 2, bar, window},
+      {"the stage right of the preview", (right + shot.width()) / 2, bar, window},
+      {"the stage below the preview", shot.width() / 2.0, (area.bottom() + shot.height()) / 2.0, window},
+      {"the preview's left end", left + 3, bar, Rgb{}},
+      {"the preview's right end", right - 3, bar, Rgb{}},
+  };
+}
+
+// Where pictures for a person to look at are written.
+QString artefactsDir() {
+  const QString dir = QStringLiteral(QV_ARTEFACTS_DIR);
+  QDir().mkpath(dir);
+  return dir;
+}
+
+TEST_F(LiveStudioX11, TheWindowAndTheStageShowThePaletteColourOfTheStoredAppearance) {
+  for (const auto& [mode, appearance] : {std::pair{"light", Appearance::light}, std::pair{"dark", Appearance::dark}}) {
+    SCOPED_TRACE(mode);
+    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode));
+    std::string last = "the window was never seen";
+    QImage shown;
+    QDeadlineTimer deadline(120s);
+    while (shown.isNull() && !deadline.hasExpired() && !app.ended()) {
+      QThread::msleep(300);
+      const QImage shot = app.shot();
+      if (shot.isNull()) continue;
+      const std::vector<Spot> spots = windowColourSpots(shot, appearance);
+      last = spots.empty() ? "no preview in the window"
+                           : mismatches(spots, [&](double x, double y) { return shotPixel(shot, x, y); }, 3);
+      if (last.empty()) shown = shot;
+    }
+    ASSERT_FALSE(shown.isNull()) << last;
+    const QString path = artefactsDir() + QStringLiteral("/main-window-%1.png").arg(QLatin1String(mode));
+    EXPECT_TRUE(shown.save(path)) << path.toStdString();
+    std::printf("  picture for review: %s\n", qPrintable(path));
+    EXPECT_EQ(app.close(), std::optional<int>(0));
+  }
 }
 
 // Every take folder under the projects root of `home`, by path.
