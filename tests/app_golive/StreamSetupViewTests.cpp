@@ -1,6 +1,8 @@
 // The go-live sheet offscreen, with a real engine and a real Secret Service (a private
 // gnome-keyring-daemon started by scripts/with-secret-service.sh). What the keyring
 // holds is read back with secret-tool, never through Keychain.
+#include "app/AppDelegate.h"
+#include "app/MainWindow.h"
 #include "app/golive/PlatformTile.h"
 #include "app/golive/StreamKeyWriter.h"
 #include "app/golive/StreamSetupView.h"
@@ -19,7 +21,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -342,6 +346,51 @@ TEST_F(StreamSetupViewTest, FailedStreamShowsInTheFooter) {
   EXPECT_TRUE(view.footerLabel()->text().endsWith(message));
   view.selectPlatform(StreamPlatform::twitch);
   EXPECT_EQ(view.footerMessage(), message) << "only the next go-live replaces a failed stream";
+}
+
+TEST_F(StreamSetupViewTest, SignInErrorReplacesTheStreamFailureUntilAPlatformIsChosen) {
+  writeInfo({});  // a build without a client: the sign-in fails at once, no browser opens
+  const QString streamFailure = QStringLiteral("Couldn't go live: Connection refused");
+  engine_->streamStateChanged(StreamState::failed(streamFailure));
+  ASSERT_TRUE(test::pollUntil([&] { return engine_->streamState().kind == StreamState::Kind::failed; }));
+  StreamSetupView& view = sheet();
+  view.signIn();
+  const QString signInFailure = QStringLiteral("YouTube sign-in isn't set up in this build.");
+  ASSERT_TRUE(test::pollUntil([&] { return view.footerMessage() == signInFailure; }));
+  EXPECT_TRUE(view.footerLabel()->text().endsWith(signInFailure));
+  view.selectPlatform(StreamPlatform::youtube);
+  EXPECT_EQ(view.footerMessage(), streamFailure);
+  EXPECT_TRUE(view.footerLabel()->text().endsWith(streamFailure));
+}
+
+TEST(StreamSetupPresentation, TheWindowPresentsTheSheetWhileTheEngineAsksForIt) {
+  QTemporaryDir dir;
+  UserDefaults::setStandardPath(dir.filePath("defaults.conf"));
+  for (const StreamPlatform p : allCases<StreamPlatform>()) ASSERT_TRUE(Keychain::save({}, keychainAccount(p)));
+  StudioEngine::Dependencies d;
+  d.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
+  d.loadVisionModels = false;
+  d.watchDevices = false;
+  AppDelegate delegate(std::move(d));
+  delegate.applicationDidFinishLaunching();
+  StudioEngine& engine = delegate.engine();
+
+  engine.toggleStreaming();  // nothing is connected: the engine asks for the sheet
+  ASSERT_TRUE(engine.showStreamSetup());
+  QList<StreamSetupView*> sheets;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* sheet = qobject_cast<StreamSetupView*>(w); sheet && sheet->isVisible()) sheets << sheet;
+  }
+  ASSERT_EQ(sheets.size(), 1);
+  EXPECT_TRUE(sheets.front()->isModal());
+
+  QPointer<StreamSetupView> sheet(sheets.front());
+  QTest::keyClick(sheet, Qt::Key_Escape);
+  EXPECT_FALSE(engine.showStreamSetup());
+  EXPECT_TRUE(test::pollUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return sheet.isNull();
+  }));
 }
 
 }  // namespace

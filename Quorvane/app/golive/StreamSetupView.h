@@ -29,6 +29,8 @@ class StudioEngine;
 struct StudioSettings;
 
 class StreamSetupView : public QDialog {
+  Q_OBJECT
+
  public:
   explicit StreamSetupView(StudioEngine& engine, QWidget* parent = nullptr);
   ~StreamSetupView() override;
