@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -124,6 +125,7 @@ TEST_F(StreamSetupViewTest, DefaultsSelectYouTubeWithoutCheckMarkAndDisableGoLiv
   for (const StreamPlatform p : allCases<StreamPlatform>()) {
     SCOPED_TRACE(displayName(p).toStdString());
     EXPECT_EQ(view.tile(p)->isSelected(), p == StreamPlatform::youtube);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.tile(p))->state().selected, p == StreamPlatform::youtube);
     EXPECT_FALSE(view.tile(p)->showsCheckMark());
     EXPECT_EQ(view.tile(p)->toolTip(), QStringLiteral("Stream to ") + displayName(p));
   }

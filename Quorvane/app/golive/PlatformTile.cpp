@@ -23,6 +23,7 @@ uint32_t brandHex(StreamPlatform platform) {
 }
 
 PlatformTile::PlatformTile(StreamPlatform platform, QWidget* parent) : QAbstractButton(parent), platform_(platform) {
+  installAccessibility();  // before anything asks for the tile's interface
   setFixedHeight(42);
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(displayName(platform));

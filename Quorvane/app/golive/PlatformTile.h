@@ -4,6 +4,7 @@
 //
 // Thread: main.
 
+#include "app/controls/AccessibleControl.h"
 #include "model/StreamPlatform.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,7 @@ namespace qv {
 // The platform's brand colour, 0xRRGGBB.
 uint32_t brandHex(StreamPlatform platform);
 
-class PlatformTile : public QAbstractButton {
+class PlatformTile : public QAbstractButton, public AccessibleControl {
  public:
   explicit PlatformTile(StreamPlatform platform, QWidget* parent = nullptr);
 
@@ -22,6 +23,9 @@ class PlatformTile : public QAbstractButton {
   void setMarks(bool selected, bool ready);
   bool isSelected() const { return selected_; }
   bool showsCheckMark() const { return ready_; }
+
+  bool accessibleSelected() const override { return selected_; }
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
   QSize sizeHint() const override { return {160, 42}; }
   QSize minimumSizeHint() const override { return {10, 42}; }
