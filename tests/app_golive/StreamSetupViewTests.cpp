@@ -153,6 +153,40 @@ TEST_F(StreamSetupViewTest, SavedKeyShowsCheckMarkOnItsTileOnly) {
   EXPECT_EQ(view.keyField()->echoMode(), QLineEdit::Password);
 }
 
+// The visible label or button of the sheet whose text is `text`, or null.
+template <typename Widget>
+Widget* shownWithText(QWidget& sheet, const QString& text) {
+  for (Widget* w : sheet.findChildren<Widget*>()) {
+    if (w->isVisibleTo(&sheet) && w->text() == text) return w;
+  }
+  return nullptr;
+}
+
+TEST_F(StreamSetupViewTest, SignedInAccountFormShowsTheChannelAndSignOutReturnsToSignIn) {
+  ASSERT_TRUE(Keychain::save(QStringLiteral("refresh-token"), QString::fromLatin1(YouTubeLive::refreshTokenAccount)));
+  UserDefaults::standard().setString(QString::fromLatin1(YouTubeLive::channelKey), QStringLiteral("Orvel Live"));
+  StreamSetupView& view = sheet();
+  ASSERT_TRUE(view.usesYouTubeAccount());
+  EXPECT_NE(shownWithText<QLabel>(view, QStringLiteral("Signed in as Orvel Live")), nullptr);
+  EXPECT_TRUE(view.tile(StreamPlatform::youtube)->showsCheckMark()) << "signed in is ready without a key";
+  EXPECT_TRUE(view.goLiveButton()->isEnabled());
+
+  QPushButton* signOut = shownWithText<QPushButton>(view, QStringLiteral("Sign out"));
+  ASSERT_NE(signOut, nullptr);
+  QTest::mouseClick(signOut, Qt::LeftButton);
+  EXPECT_EQ(storedSecret(QString::fromLatin1(YouTubeLive::refreshTokenAccount)), std::nullopt);
+  EXPECT_NE(shownWithText<QPushButton>(view, QStringLiteral("Sign in with YouTube")), nullptr);
+  EXPECT_FALSE(view.tile(StreamPlatform::youtube)->showsCheckMark());
+  EXPECT_FALSE(view.goLiveButton()->isEnabled());
+
+  QPushButton* useKey = shownWithText<QPushButton>(view, QStringLiteral("Use a stream key instead"));
+  ASSERT_NE(useKey, nullptr);
+  QTest::mouseClick(useKey, Qt::LeftButton);
+  EXPECT_FALSE(engine_->settings().youtubeUseAccount);
+  ASSERT_NE(view.keyField(), nullptr);
+  EXPECT_NE(shownWithText<QPushButton>(view, QStringLiteral("Sign in with YouTube instead")), nullptr);
+}
+
 TEST_F(StreamSetupViewTest, WithoutClientYouTubeTakesAKey) {
   writeInfo({});
   StreamSetupView& view = sheet();

@@ -273,6 +273,7 @@ void StreamSetupView::refresh() {
     paste_ = nullptr;
     connection_ = makeConnection();
     scrollContent_->insertWidget(0, connection_);
+    connection_->show();  // at once, not on the layout's later turn
   }
   if (keyField_ && keyField_->text() != shownKey(platform)) keyField_->setText(shownKey(platform));
   if (urlField_ && urlField_->text() != engine_.streamServerURL(platform)) urlField_->setText(engine_.streamServerURL(platform));
