@@ -715,6 +715,8 @@ class StudioEngine : public QObject {
   bool isBusy() const;
 
   bool showStreamSetup() const { return showStreamSetup_; }
+  // The YouTube account the engine goes live through; the setup sheet signs in and out here.
+  YouTubeLive& youTube();
   // The setup sheet clears the request when it closes.
   void setShowStreamSetup(bool show);
   // The watch page of the YouTube broadcast; cleared at each go-live.
@@ -735,7 +737,6 @@ class StudioEngine : public QObject {
   // A state the engine itself decides (around a YouTube preparation).
   void publishStreamState(StreamState state);
   StreamOutput& liveStream();
-  YouTubeLive& youTube();
   // Reads the stream keys into the Keychain's cache in the background.
   void preloadStreamKeys();
 

@@ -1,0 +1,86 @@
+#include "app/golive/PlatformTile.h"
+
+#include "app/controls/Palette.h"
+#include "platform/Localization.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+uint32_t brandHex(StreamPlatform platform) {
+  switch (platform) {
+    case StreamPlatform::youtube: return 0xFF3B30;
+    case StreamPlatform::linkedin: return 0x0A66C2;
+    case StreamPlatform::instagram: return 0xE1306C;
+    case StreamPlatform::tiktok: return 0xFE2C55;
+    case StreamPlatform::facebook: return 0x1877F2;
+    case StreamPlatform::twitch: return 0x9146FF;
+    case StreamPlatform::custom: return 0x8A94A6;
+  }
+  return 0x8A94A6;
+}
+
+PlatformTile::PlatformTile(StreamPlatform platform, QWidget* parent) : QAbstractButton(parent), platform_(platform) {
+  installAccessibility();  // before anything asks for the tile's interface
+  setFixedHeight(42);
+  setCursor(Qt::PointingHandCursor);
+  setAccessibleName(displayName(platform));
+  setMarks(false, false);
+}
+
+void PlatformTile::setMarks(bool selected, bool ready) {
+  selected_ = selected;
+  ready_ = ready;
+  const QString help = ready ? QStringLiteral("Stream to %1$@. Already connected") : QStringLiteral("Stream to %1$@");
+  setToolTip(localizedFormat(help, {displayName(platform_)}));
+  update();
+}
+
+void PlatformTile::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor brand = QColor::fromRgb(brandHex(platform_));
+  const QRectF frame = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+  p.setBrush((selected_ ? Palette::control : Palette::surface).resolve(*this));
+  QColor outline = selected_ ? brand : Palette::line.resolve(*this);
+  if (selected_) outline.setAlphaF(0.8);
+  p.setPen(QPen(outline, selected_ ? 1.5 : 1));
+  p.drawRoundedRect(frame, 10, 10);
+
+  // Badge: brand square with the platform's initial in white.
+  const QRectF badge(10, (height() - 26) / 2.0, 26, 26);
+  p.setPen(Qt::NoPen);
+  p.setBrush(brand);
+  p.drawRoundedRect(badge, 7, 7);
+  QFont f = font();
+  f.setPointSizeF(12);
+  f.setWeight(QFont::DemiBold);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(badge, Qt::AlignCenter, displayName(platform_).left(1));
+
+  f.setPointSizeF(12.5);
+  f.setWeight(selected_ ? QFont::DemiBold : QFont::Normal);
+  p.setFont(f);
+  p.setPen(Palette::textPrimary.resolve(*this));
+  const double checkRoom = ready_ ? 20 : 0;
+  const QRectF name(badge.right() + 9, 0, width() - badge.right() - 9 - 10 - checkRoom, height());
+  p.drawText(name, Qt::AlignVCenter | Qt::AlignLeft, p.fontMetrics().elidedText(displayName(platform_), Qt::ElideRight, int(name.width())));
+
+  if (ready_) {
+    const QRectF check(width() - 10 - 13, (height() - 13) / 2.0, 13, 13);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Palette::accent.resolve(*this));
+    p.drawEllipse(check);
+    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath tick;
+    tick.moveTo(check.left() + 3.5, check.center().y());
+    tick.lineTo(check.left() + 5.8, check.bottom() - 3.8);
+    tick.lineTo(check.right() - 3.2, check.top() + 4);
+    p.drawPath(tick);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,284 @@
+// The go-live sheet's connection section: the YouTube account form, or the numbered
+// steps, the platform's page, the server URL and the stream key.
+
+#include "app/controls/Palette.h"
+#include "app/controls/SectionLabel.h"
+#include "app/controls/Segmented.h"
+#include "app/golive/SheetLabel.h"
+#include "app/golive/StreamKeyWriter.h"
+#include "app/golive/StreamSetupView.h"
+#include "engine/StudioEngine.h"
+#include "outputs/YouTubeLive.h"
+#include "platform/InfoDictionary.h"
+#include "platform/Keychain.h"
+#include "platform/Localization.h"
+#include "platform/UserDefaults.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+bool hasServerField(StreamPlatform platform) {
+  return platform == StreamPlatform::linkedin || platform == StreamPlatform::instagram ||
+         platform == StreamPlatform::tiktok || platform == StreamPlatform::custom;
+}
+
+QStringList steps(StreamPlatform platform) {
+  switch (platform) {
+    case StreamPlatform::youtube:
+      return {QStringLiteral("In YouTube Studio choose Create → Go live → Stream."),
+              QStringLiteral("Copy the stream key and paste it below.")};
+    case StreamPlatform::linkedin:
+      return {QStringLiteral("Create a live event (or Go live now) and pick “External streaming tool”."),
+              QStringLiteral("Choose the region closest to you and click Get URL."),
+              QStringLiteral("Copy the Stream URL and Stream key below. They appear up to 1 hour before a scheduled event.")};
+    case StreamPlatform::instagram:
+      return {QStringLiteral("On instagram.com click Create → Live (needs a Professional account)."),
+              QStringLiteral("Add a title and audience, then copy the Stream URL and Stream key below."),
+              QStringLiteral("Keep that tab open, and press Go live there once Quorvane is streaming.")};
+    case StreamPlatform::tiktok:
+      return {QStringLiteral("In TikTok LIVE Producer add a title and category, then Save & Go LIVE."),
+              QStringLiteral("Copy the Server URL and Stream key below. Each key works for one live."),
+              QStringLiteral("Needs LIVE access with a stream key (usually 1,000+ followers; not every region).")};
+    case StreamPlatform::facebook:
+      return {QStringLiteral("In Live Producer choose Streaming software."),
+              QStringLiteral("Copy the stream key below. Turn on “Use a persistent stream key” to reuse it.")};
+    case StreamPlatform::twitch:
+      return {QStringLiteral("In your Creator Dashboard open Settings → Stream."),
+              QStringLiteral("Copy the Primary Stream key below.")};
+    case StreamPlatform::custom:
+      return {QStringLiteral("Paste the server URL and stream key from your platform or media server.")};
+  }
+  return {};
+}
+
+QString dashboardLabel(StreamPlatform platform) {
+  switch (platform) {
+    case StreamPlatform::youtube: return QStringLiteral("Open YouTube Studio");
+    case StreamPlatform::linkedin: return QStringLiteral("Open LinkedIn Live");
+    case StreamPlatform::instagram: return QStringLiteral("Open Instagram");
+    case StreamPlatform::tiktok: return QStringLiteral("Open TikTok LIVE Producer");
+    case StreamPlatform::facebook: return QStringLiteral("Open Live Producer");
+    case StreamPlatform::twitch: return QStringLiteral("Open Twitch dashboard");
+    case StreamPlatform::custom: return {};
+  }
+  return {};
+}
+
+QPushButton* linkButton(const QString& key, const QString& help, QWidget* parent) {
+  auto* button = new QPushButton(localized(key), parent);
+  button->setFlat(true);
+  button->setAutoDefault(false);
+  button->setCursor(Qt::PointingHandCursor);
+  QFont f = button->font();
+  f.setPointSizeF(11.5);
+  button->setFont(f);
+  button->setToolTip(localized(help));
+  return button;
+}
+
+QVBoxLayout* column(QWidget* owner, int spacing) {
+  auto* layout = new QVBoxLayout(owner);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(spacing);
+  return layout;
+}
+
+}  // namespace
+
+QWidget* StreamSetupView::makeConnection() {
+  return usesYouTubeAccount() ? makeAccountForm() : makeKeyForm(engine_.settings().streamPlatform);
+}
+
+QWidget* StreamSetupView::makeAccountForm() {
+  auto* form = new QWidget;
+  QVBoxLayout* stack = column(form, 12);
+  stack->addWidget(new SectionLabel(QStringLiteral("YouTube account"), form));
+  const bool signedIn = !Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty();
+  if (signedIn) {
+    auto* row = new QHBoxLayout;
+    const QString title = UserDefaults::standard().string(QString::fromLatin1(YouTubeLive::channelKey)).value_or(QString());
+    row->addWidget(styledLabel(title.isEmpty() ? localized(QStringLiteral("Signed in"))
+                                               : localizedFormat(QStringLiteral("Signed in as %1$@"), {title}),
+                               12.5, Palette::textPrimary, form),
+                   1);
+    auto* signOutButton = new QPushButton(localized(QStringLiteral("Sign out")), form);
+    signOutButton->setAutoDefault(false);
+    signOutButton->setToolTip(localized(QStringLiteral("Disconnect your YouTube account from Quorvane")));
+    connect(signOutButton, &QPushButton::clicked, this, &StreamSetupView::signOut);
+    row->addWidget(signOutButton);
+    stack->addLayout(row);
+
+    stack->addWidget(styledLabel(localized(QStringLiteral("Title")), 12, Palette::textSecondary, form));
+    auto* titleField = new QLineEdit(engine_.settings().streamTitle, form);
+    titleField->setPlaceholderText(localized(QStringLiteral("Live with Quorvane")));
+    titleField->setToolTip(localized(QStringLiteral("The broadcast title viewers see on YouTube")));
+    connect(titleField, &QLineEdit::textEdited, this,
+            [this](const QString& text) { changeSettings([&text](StudioSettings& s) { s.streamTitle = text; }); });
+    stack->addWidget(titleField);
+
+    stack->addWidget(styledLabel(localized(QStringLiteral("Visibility")), 12, Palette::textSecondary, form));
+    const auto help = [](const QString& option) {
+      if (option == QStringLiteral("public")) return localized(QStringLiteral("Anyone can find and watch the stream"));
+      if (option == QStringLiteral("unlisted")) return localized(QStringLiteral("Only people with the link can watch"));
+      return localized(QStringLiteral("Only you can watch the stream"));
+    };
+    auto* visibility = new Segmented<QString>(
+        {QStringLiteral("public"), QStringLiteral("unlisted"), QStringLiteral("private")},
+        {[this] { return engine_.settings().youtubePrivacy; },
+         [this](const QString& v) { changeSettings([&v](StudioSettings& s) { s.youtubePrivacy = v; }); }},
+        [](const QString& o) { return localized(o.left(1).toUpper() + o.mid(1)); }, false, 26, help, form);
+    stack->addWidget(visibility);
+    stack->addWidget(styledLabel(
+        localized(QStringLiteral("Quorvane creates the broadcast and it goes live as soon as video arrives. It ends when you stop.")),
+        11.5, Palette::textTertiary, form));
+  } else {
+    stack->addWidget(styledLabel(localized(QStringLiteral("Sign in once and Quorvane sets up each broadcast for you: no keys to copy.")),
+                                 12, Palette::textSecondary, form));
+    auto* signInButton = new QPushButton(
+        localized(signingIn_ ? QStringLiteral("Waiting for the browser…") : QStringLiteral("Sign in with YouTube")), form);
+    signInButton->setAutoDefault(false);
+    signInButton->setEnabled(!signingIn_);
+    signInButton->setToolTip(localized(QStringLiteral("Sign in through your browser so Quorvane can create broadcasts for you")));
+    connect(signInButton, &QPushButton::clicked, this, &StreamSetupView::signIn);
+    stack->addWidget(signInButton, 0, Qt::AlignLeft);
+  }
+  QPushButton* useKey = linkButton(QStringLiteral("Use a stream key instead"),
+                                   QStringLiteral("Paste a stream key from YouTube Studio instead of signing in"), form);
+  connect(useKey, &QPushButton::clicked, this, [this] { setUseAccount(false); });
+  stack->addWidget(useKey, 0, Qt::AlignLeft);
+  return form;
+}
+
+QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
+  const QString name = displayName(platform);
+  auto* form = new QWidget;
+  QVBoxLayout* stack = column(form, 12);
+  stack->addWidget(new SectionLabel(localizedFormat(QStringLiteral("Connect %1$@"), {name}), form));
+
+  auto* instructions = new QVBoxLayout;
+  instructions->setSpacing(7);
+  int number = 0;
+  for (const QString& step : steps(platform)) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    QLabel* digit = styledLabel(QString::number(++number), 11, Palette::textTertiary, form);
+    digit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    digit->setFixedWidth(12);
+    digit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    row->addWidget(digit, 0, Qt::AlignTop);
+    row->addWidget(styledLabel(localized(step), 12, Palette::textSecondary, form), 1);
+    instructions->addLayout(row);
+  }
+  stack->addLayout(instructions);
+
+  const QString page = dashboardURL(platform);
+  if (!page.isEmpty()) {
+    auto* open = new QPushButton(QStringLiteral("↗ ") + localized(dashboardLabel(platform)), form);
+    open->setAutoDefault(false);
+    open->setToolTip(localizedFormat(QStringLiteral("Open %1$@ in your browser to copy the stream URL and key"), {name}));
+    connect(open, &QPushButton::clicked, this, [page] { QDesktopServices::openUrl(QUrl(page)); });
+    stack->addWidget(open, 0, Qt::AlignLeft);
+  }
+
+  if (hasServerField(platform)) {
+    stack->addWidget(styledLabel(localized(QStringLiteral("Stream URL")), 12, Palette::textSecondary, form));
+    urlField_ = new QLineEdit(engine_.streamServerURL(platform), form);
+    urlField_->setPlaceholderText(localized(QStringLiteral("rtmps://…")));
+    urlField_->setToolTip(
+        localizedFormat(QStringLiteral("Server address from %1$@, usually starting with rtmp:// or rtmps://"), {name}));
+    connect(urlField_, &QLineEdit::textEdited, this,
+            [this, platform](const QString& text) { engine_.setStreamServer(text, platform); });
+    stack->addWidget(urlField_);
+  }
+
+  stack->addWidget(styledLabel(localized(QStringLiteral("Stream key")), 12, Palette::textSecondary, form));
+  auto* keyRow = new QHBoxLayout;
+  keyField_ = new QLineEdit(shownKey(platform), form);
+  keyField_->setEchoMode(QLineEdit::Password);
+  keyField_->setPlaceholderText(localizedFormat(QStringLiteral("Paste from %1$@"), {name}));
+  keyField_->setToolTip(localizedFormat(QStringLiteral("Secret key from %1$@. Stored in your Keychain. Never share it"), {name}));
+  connect(keyField_, &QLineEdit::textEdited, this, &StreamSetupView::keyEdited);
+  keyRow->addWidget(keyField_, 1);
+  paste_ = new QPushButton(localized(QStringLiteral("Paste")), form);
+  paste_->setAutoDefault(false);
+  paste_->setToolTip(localized(QStringLiteral("Paste from the clipboard. URLs go to Stream URL, anything else to the key")));
+  connect(paste_, &QPushButton::clicked, this, &StreamSetupView::pasteFromClipboard);
+  keyRow->addWidget(paste_);
+  stack->addLayout(keyRow);
+
+  stack->addWidget(styledLabel(
+      changesKeyEveryLive(platform)
+          ? localizedFormat(QStringLiteral("%1$@ gives a new URL and key for every live. Keys stay in your Keychain."), {name})
+          : localized(QStringLiteral("Saved in your Keychain, so next time it's one click.")),
+      11, Palette::textTertiary, form));
+
+  if (platform == StreamPlatform::youtube && !infoString(QStringLiteral("QVYouTubeClientID")).isEmpty()) {
+    QPushButton* useAccount = linkButton(QStringLiteral("Sign in with YouTube instead"),
+                                         QStringLiteral("Sign in once and skip copying keys for every stream"), form);
+    connect(useAccount, &QPushButton::clicked, this, [this] { setUseAccount(true); });
+    stack->addWidget(useAccount, 0, Qt::AlignLeft);
+  }
+  return form;
+}
+
+// ---- actions --------------------------------------------------------------------------
+
+void StreamSetupView::keyEdited(const QString& text) { saveKey(text.trimmed(), engine_.settings().streamPlatform); }
+
+void StreamSetupView::saveKey(const QString& key, StreamPlatform platform) {
+  writer_->save(key, keychainAccount(platform));
+  refresh();
+}
+
+void StreamSetupView::pasteFromClipboard() {
+  const QString text = QGuiApplication::clipboard()->text().trimmed();
+  if (text.isEmpty()) return;
+  const QString test = text.toLower();
+  const bool isURL = test.startsWith(QStringLiteral("rtmp://")) || test.startsWith(QStringLiteral("rtmps://"));
+  const StreamPlatform platform = engine_.settings().streamPlatform;
+  if (isURL && hasServerField(platform)) {
+    engine_.setStreamServer(text, platform);
+    return;
+  }
+  saveKey(text, platform);
+}
+
+void StreamSetupView::setUseAccount(bool useAccount) {
+  changeSettings([useAccount](StudioSettings& s) { s.youtubeUseAccount = useAccount; });
+}
+
+void StreamSetupView::signIn() {
+  signingIn_ = true;
+  signInError_.reset();
+  refresh();
+  // The sign-in outlives a closed sheet; its answer is then only stored.
+  QPointer<StreamSetupView> self(this);
+  StudioEngine* engine = &engine_;
+  engine_.youTube().signIn([self, engine](YouTubeDone result) {
+    if (self) {
+      self->signingIn_ = false;
+      if (!result.ok()) self->signInError_ = result.failure.message;
+    }
+    emit engine->changed();
+  });
+}
+
+void StreamSetupView::signOut() {
+  engine_.youTube().signOut();
+  emit engine_.changed();
+}
+
+}  // namespace qv
