@@ -10,6 +10,7 @@
 #include "app/LivePreviewWidget.h"
 #include "app/MainWindow.h"
 #include "app/controls/Palette.h"
+#include "app/golive/StreamSetupView.h"
 #include "engine/HotkeyCenter.h"
 #include "engine/PrivateHome.h"
 #include "engine/StudioEngine.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -520,6 +522,40 @@ TEST_F(LiveStudioX11, QuittingWhileRecordingWaitsForTheTakeWithAWindowSayingSo) 
   EXPECT_EQ(approvals, (std::vector<std::pair<bool, bool>>{{true, true}}));
   ASSERT_TRUE(engine.lastTake() || pumpUntil([&] { return engine.lastTake().has_value(); }, 30s));
   EXPECT_TRUE(QFileInfo::exists(QDir(engine.lastTake()->folder).filePath(QStringLiteral("take.json"))));
+}
+
+// The go-live sheet's stage-shape button can't change the stage under a take
+// being recorded, and says why.
+TEST_F(LiveStudioX11, TheSheetsShapeButtonWaitsForTheTakeToEnd) {
+  QTemporaryDir home;
+  test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
+  UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
+  StudioEngine::Dependencies deps;
+  deps.cameraDiscovery = makeCameraDiscovery({clip_});
+  deps.loadVisionModels = false;
+  deps.watchDevices = false;
+  StudioEngine engine(std::move(deps));
+  StudioSettings s = engine.settings();
+  s.aspect = StageAspect::landscape;
+  engine.setSettings(s);
+  engine.start();
+  ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
+
+  StreamSetupView sheet(engine);
+  sheet.selectPlatform(StreamPlatform::tiktok);
+  ASSERT_FALSE(sheet.shapeWarning()->isHidden());
+  EXPECT_TRUE(sheet.shapeButton()->isEnabled());
+
+  engine.startRecording();
+  ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
+  pumpUntil([] { return false; }, 100ms);
+  EXPECT_FALSE(sheet.shapeButton()->isEnabled());
+  EXPECT_EQ(sheet.shapeButton()->toolTip(), QStringLiteral("Stop recording to change the stage shape"));
+
+  engine.stopRecording();
+  ASSERT_TRUE(pumpUntil([&] { return !engine.isRecording() && !engine.isFinishingTake(); }, 60s));
+  EXPECT_TRUE(sheet.shapeButton()->isEnabled());
+  EXPECT_EQ(sheet.shapeButton()->toolTip(), QStringLiteral("Change the stage shape to match TikTok"));
 }
 
 }  // namespace
