@@ -7,6 +7,28 @@ function(qv_subsystem name)
   add_library(qv_${name} STATIC ${sources})
   target_include_directories(qv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/Quorvane)
   target_link_libraries(qv_${name} PUBLIC ${ARG_DEPENDS})
+  # At the end of the folder, once every target_sources() has run.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_moc_follows_headers qv_${name})")
+endfunction()
+
+# Ninja's moc step reruns only when a header it already knows changes, so a
+# header added to a built tree (a merge, a new class) would never be moc'ed and
+# its signals would fail to link. When the target's headers differ from the
+# last configure's, the step's stamp goes and the next build runs it again.
+function(qv_moc_follows_headers target)
+  get_target_property(headers ${target} SOURCES)
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  list(SORT headers)
+  string(JOIN "\n" now ${headers})
+  set(record ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.txt)
+  set(before "")
+  if(EXISTS ${record})
+    file(READ ${record} before)
+  endif()
+  if(NOT before STREQUAL now)
+    file(WRITE ${record} "${now}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 endfunction()
 
 # The environment every test runs in. Under ThreadSanitizer the fork-spawn shim
@@ -29,6 +51,7 @@ function(qv_test name)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE qv_test_support ${ARG_DEPENDS})
   target_compile_options(test_${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_moc_follows_headers test_${name})")
   if(ARG_WRAPPER)
     add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:test_${name}>)
   else()
