@@ -155,6 +155,15 @@ class LiveStudioX11 : public ::testing::Test {
   }
 
   static inline QTemporaryDir* dir_ = nullptr;
+  // An engine on the file camera, without vision models or device watching.
+  static StudioEngine::Dependencies clipEngine() {
+    StudioEngine::Dependencies deps;
+    deps.cameraDiscovery = makeCameraDiscovery({clip_});
+    deps.loadVisionModels = false;
+    deps.watchDevices = false;
+    return deps;
+  }
+
   static inline QString clip_;
   static inline test::Spawned* windows_ = nullptr;
 };
@@ -174,10 +183,7 @@ bool pumpUntil(Done done, std::chrono::milliseconds timeout) {
 TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayoutPutsThem) {
   QTemporaryDir home;
   UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
-  StudioEngine::Dependencies deps;
-  deps.cameraDiscovery = makeCameraDiscovery({clip_});
-  deps.loadVisionModels = false;
-  deps.watchDevices = false;
+  StudioEngine::Dependencies deps = clipEngine();
   StudioEngine engine(std::move(deps));
   // A test output on the fan-out, where the stream would be.
   auto out = std::make_shared<PreviewOutput>();
@@ -485,10 +491,7 @@ TEST_F(LiveStudioX11, QuittingWhileRecordingWaitsForTheTakeWithAWindowSayingSo) 
   QTemporaryDir home;
   test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
   UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
-  StudioEngine::Dependencies deps;
-  deps.cameraDiscovery = makeCameraDiscovery({clip_});
-  deps.loadVisionModels = false;
-  deps.watchDevices = false;
+  StudioEngine::Dependencies deps = clipEngine();
   AppDelegate delegate(std::move(deps));
   StudioEngine& engine = delegate.engine();
   std::vector<std::pair<bool, bool>> approvals;  // (takeSaved, finished on disk) at each approval
@@ -530,10 +533,7 @@ TEST_F(LiveStudioX11, TheSheetsShapeButtonWaitsForTheTakeToEnd) {
   QTemporaryDir home;
   test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
   UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
-  StudioEngine::Dependencies deps;
-  deps.cameraDiscovery = makeCameraDiscovery({clip_});
-  deps.loadVisionModels = false;
-  deps.watchDevices = false;
+  StudioEngine::Dependencies deps = clipEngine();
   StudioEngine engine(std::move(deps));
   StudioSettings s = engine.settings();
   s.aspect = StageAspect::landscape;
