@@ -8,6 +8,7 @@
 #include "outputs/PreviewOutput.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace qv::test {
@@ -25,7 +26,9 @@ class RunningEngineTest : public EngineTest {
   }
 
   // A running engine on the real clocks with capture, camera and microphone up.
-  StudioEngine& runningEngine(const QString& project) {
+  // `prepare` sees the engine and its settings before they are stored and it starts.
+  StudioEngine& runningEngine(const QString& project,
+                              const std::function<void(StudioEngine&, StudioSettings&)>& prepare = {}) {
     const QString clip = makeCameraClip(dir_, QStringLiteral("blue"), QStringLiteral("blue"));
     EXPECT_FALSE(clip.isEmpty());
     auto d = dependencies(fileCameras({clip}));
@@ -36,6 +39,7 @@ class RunningEngineTest : public EngineTest {
     engine.setProjectName(project);
     StudioSettings s = engine.settings();
     s.quality = 180;
+    if (prepare) prepare(engine, s);
     engine.setSettings(s);
     engine.start();
     EXPECT_TRUE(waitFor([&] { return engine.sourcesRunning(); }))

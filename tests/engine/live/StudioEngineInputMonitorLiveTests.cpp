@@ -3,8 +3,7 @@
 // logged with their shares of it (right clicks flagged), clicks on its right
 // and top edges are not, and shortcuts are logged as keystrokes.
 
-#include "EngineFixture.h"
-#include "PrivateHome.h"
+#include "RunningEngineTest.h"
 
 #include "../../capture_hotkeys/KeyInput.h"
 #include "engine/HotkeyCenter.h"
@@ -21,46 +20,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class EngineInputMonitorLiveTest : public EngineTest {
+class EngineInputMonitorLiveTest : public RunningEngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    home_ = std::make_unique<PrivateHome>(dir_.filePath(QStringLiteral("home")));
-  }
-  void TearDown() override {
-    engine_.reset();
-    home_.reset();
-    EngineTest::TearDown();
-  }
-  std::unique_ptr<PrivateHome> home_;
   HotkeyCenter center_;
-  std::unique_ptr<StudioEngine> engine_;
 };
 
-// Runs the main thread for about `span`; pacing only.
-void runFor(std::chrono::milliseconds span) {
-  const auto until = std::chrono::steady_clock::now() + span;
-  waitFor([&] { return std::chrono::steady_clock::now() >= until; }, span + 1s);
-}
-
 TEST_F(EngineInputMonitorLiveTest, ClicksAndShortcutsOnTheCapturedDisplayAreLogged) {
-  const QString clip = makeCameraClip(dir_, QStringLiteral("blue"), QStringLiteral("blue"));
-  ASSERT_FALSE(clip.isEmpty());
-  auto d = dependencies(fileCameras({clip}));
-  d.makeTimerClock = {};
-  d.clock = {};
-  engine_ = std::make_unique<StudioEngine>(d);
-  StudioEngine& engine = *engine_;
-  engine.setHotkeyCenter(&center_);
-  engine.setProjectName(QStringLiteral("Input"));
-  StudioSettings s = engine.settings();
-  s.quality = 180;
-  s.showKeystrokes = true;
-  engine.setSettings(s);
-  engine.start();
-  ASSERT_TRUE(waitFor([&] { return engine.sourcesRunning(); }))
-      << engine.errorMessage().value_or(QString()).toStdString();
-  ASSERT_TRUE(waitFor([&] { return engine.previewOutput().latestFrame().sequence >= 3; }));
+  StudioEngine& engine = runningEngine(QStringLiteral("Input"), [&](StudioEngine& e, StudioSettings& s) {
+    e.setHotkeyCenter(&center_);
+    s.showKeystrokes = true;
+  });
   engine.startRecording();
   ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
   const QString folder = engine.liveFrames().recorder()->folder();
