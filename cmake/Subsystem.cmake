@@ -34,8 +34,10 @@ endfunction()
 # The environment every test runs in. Under ThreadSanitizer the fork-spawn shim
 # (tests/tools) is preloaded so QProcess spawns fork-style.
 function(qv_test_environment out)
-  # No test reaches the developer's own desktop: those that need X start their own.
+  # No test reaches the developer's own desktop: those that need X or a session
+  # bus (the keyring) start their own; a test engine must not read the real keyring.
   set(env "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR};DISPLAY=")
+  list(APPEND env "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/quorvane-tests-have-no-session-bus")
   if(QV_SANITIZE STREQUAL "thread")
     list(APPEND env "LD_PRELOAD=$<TARGET_FILE:qv_fork_spawn>")
   endif()
