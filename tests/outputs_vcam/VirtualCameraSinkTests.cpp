@@ -140,11 +140,15 @@ TEST_F(VirtualCameraSinkTest, PushingFasterThanTheWorkerDropsInsteadOfWaiting) {
   // Every push returns at once; a worker busy fitting can take two at most.
   for (int i = 0; i < 40; ++i) sink.pushFrame(frame_, 10 * second + i * second / 10);
   EXPECT_GT(sink.droppedCount(), 0);
-  sink.stop();
+  // Every push was either taken by the worker or dropped from the queue.
+  ASSERT_TRUE(pollUntil([&] { return sink.deliveredFrames() + sink.QueuedOutput::droppedCount() == 40; }));
   EXPECT_LT(sink.deliveredFrames(), 40);
-  // What the worker took still reached the daemon.
+  // What the worker sent reached the daemon (read while the sink still runs: a
+  // socket closed with unread replies resets the connection, and the peer may
+  // lose the messages it had not read yet).
   EXPECT_GT(sink.sentFrames(), 0);
   EXPECT_TRUE(pollUntil([&] { return peer.frames() == sink.sentFrames(); }));
+  sink.stop();
 }
 
 TEST_F(VirtualCameraSinkTest, TheDeviceLookupsAskTheDaemon) {
