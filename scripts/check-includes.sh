@@ -21,7 +21,8 @@ capture/picker: platform imaging model media vision capture
 takes: platform imaging model media compositor
 outputs: platform imaging model media capture compositor
 engine: platform imaging model media vision capture compositor takes outputs
-app: platform imaging model media vision capture capture/picker compositor takes outputs engine
+inspector: platform imaging model media vision capture compositor takes outputs engine
+app: platform imaging model media vision capture capture/picker compositor takes outputs engine inspector
 CameraExtension: platform
 '
 # Single files allowed one include against the table, each with its reason
