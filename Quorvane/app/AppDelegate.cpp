@@ -3,6 +3,7 @@
 #include "app/LinkApprovalDialog.h"
 #include "app/LivePreviewWidget.h"
 #include "app/MainWindow.h"
+#include "app/root/RootView.h"
 #include "app/golive/StreamSetupView.h"
 #include "app/commands/StudioCommands.h"
 #include "app/shell/InstanceLink.h"
@@ -50,8 +51,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     figures.renderP95Ms = render.p95Ms;
   });
   installUncaughtExceptionHandler();
-  window_ = std::make_unique<MainWindow>();
-  window_->livePreview()->attach(engine_.previewOutput());
+  window_ = std::make_unique<MainWindow>(engine_);
+  if (LivePreviewWidget* preview = window_->livePreview()) preview->attach(engine_.previewOutput());
   new StudioCommands(engine_, window_->menuBar());  // owned by the menu bar
   engine_.setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
   // The go-live sheet whenever the engine asks for it (going live on a platform not yet connected).
@@ -61,8 +62,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
   });
-  connect(window_.get(), &MainWindow::firstShown, this, [this] {
-    engine_.start();
+  // The window's start-up gate starts the engine, at once or when the onboarding closes.
+  connect(window_->rootView(), &RootView::engineStarted, this, [this] {
     // Links given at launch act once the engine runs, on a later turn.
     QTimer::singleShot(0, this, &AppDelegate::engineStarted);
   });

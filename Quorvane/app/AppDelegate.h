@@ -36,7 +36,7 @@ class AppDelegate : public QObject {
   MainWindow* mainWindow() const { return window_.get(); }
 
   // The health reports, the exception handler and the main window; the
-  // engine starts when the window is first shown.
+  // engine starts when the window's start-up gate says so.
   void applicationDidFinishLaunching();
 
   // Each link in order through the engine, once it has started; links that

@@ -1,30 +1,21 @@
 #include "app/MainWindow.h"
 
 #include "app/LivePreviewWidget.h"
+#include "app/root/RootView.h"
 
-#include <QVBoxLayout>
+#include <utility>
 
 namespace qv {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), preview_(new LivePreviewWidget(this)) {
+MainWindow::MainWindow(StudioEngine& engine, std::function<bool()> screenPreflight, QWidget* parent)
+    : QMainWindow(parent), root_(new RootView(engine, std::move(screenPreflight), this)) {
   setObjectName(QStringLiteral("main"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setMinimumSize(minimumWidth, minimumHeight);
   resize(defaultWidth, defaultHeight);
-  // The stage: the preview inset from the window's edges, the window's own colour
-  // showing around it.
-  auto* stage = new QWidget(this);
-  auto* layout = new QVBoxLayout(stage);
-  layout->setContentsMargins(stageMarginX, stageMarginY, stageMarginX, stageMarginY);
-  layout->addWidget(preview_);
-  setCentralWidget(stage);
+  setCentralWidget(root_);
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (shownOnce_) return;
-  shownOnce_ = true;
-  emit firstShown();
-}
+LivePreviewWidget* MainWindow::livePreview() const { return findChild<LivePreviewWidget*>(); }
 
 }  // namespace qv

@@ -1,38 +1,35 @@
 #pragma once
-// The studio's main window. Owns only its widgets; the engine and models it shows
-// are owned elsewhere. For now its one view is the live preview.
+// The studio's main window. Its content is the root view (title bar, the tab's
+// page, the onboarding on first run); it owns only its widgets, the engine is
+// owned elsewhere.
 
 #include <QMainWindow>
+
+#include <functional>
 
 namespace qv {
 
 class LivePreviewWidget;
+class RootView;
+class StudioEngine;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // `screenPreflight` as RootView takes it (empty: this desktop's).
+  explicit MainWindow(StudioEngine& engine, std::function<bool()> screenPreflight = {}, QWidget* parent = nullptr);
 
   static constexpr int defaultWidth = 1384;
   static constexpr int defaultHeight = 844;
   static constexpr int minimumWidth = 1180;
   static constexpr int minimumHeight = 760;
-  // The stage's margins around the preview, left and right / top and bottom.
-  static constexpr int stageMarginX = 20;
-  static constexpr int stageMarginY = 14;
 
-  LivePreviewWidget* livePreview() const { return preview_; }
-
- signals:
-  // Once, when the window is shown for the first time (the engine starts then).
-  void firstShown();
-
- protected:
-  void showEvent(QShowEvent* event) override;
+  RootView* rootView() const { return root_; }
+  // The live preview inside the studio page, or null while none is there.
+  LivePreviewWidget* livePreview() const;
 
  private:
-  LivePreviewWidget* preview_;
-  bool shownOnce_ = false;
+  RootView* root_;
 };
 
 }  // namespace qv

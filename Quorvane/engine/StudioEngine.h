@@ -786,6 +786,13 @@ class StudioEngine : public QObject {
   std::unique_ptr<SerialQueue> playbackRelease_;
   // ======== end of playing into the call ========
 
+  // ======== start-up gate (StudioEngineStartupGate.cpp) ========
+ public:
+  // The capture access the engine was built on; the window reads the camera and
+  // microphone decisions through it before it starts the engine. Main thread.
+  const CaptureAccess& captureAccess() const;
+  // ======== end of start-up gate ========
+
 };
 
 }  // namespace qv

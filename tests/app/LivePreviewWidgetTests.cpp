@@ -1,5 +1,4 @@
 #include "app/LivePreviewWidget.h"
-#include "app/MainWindow.h"
 #include "imaging/Imaging.h"
 #include "outputs/PreviewOutput.h"
 
@@ -156,23 +155,6 @@ TEST(LivePreviewWidget, ARenderSideThatOutlivesTheWidgetPostsNowhere) {
   EXPECT_TRUE(painted);
   EXPECT_EQ(pushedAfter, 200);
   EXPECT_EQ(output.latestFrame().sequence, pushed.load());
-}
-
-TEST(MainWindow, ShowsTheLivePreviewOnTheStageAndSaysWhenFirstShown) {
-  MainWindow window;
-  ASSERT_NE(window.livePreview(), nullptr);
-  EXPECT_EQ(window.livePreview()->parentWidget(), window.centralWidget());
-  int shown = 0;
-  QObject::connect(&window, &MainWindow::firstShown, [&] { ++shown; });
-  window.show();
-  // The preview fills the stage inside its margins.
-  const QRect stage = window.centralWidget()->rect();
-  EXPECT_EQ(window.livePreview()->geometry(),
-            stage.adjusted(MainWindow::stageMarginX, MainWindow::stageMarginY, -MainWindow::stageMarginX,
-                           -MainWindow::stageMarginY));
-  window.hide();
-  window.show();
-  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

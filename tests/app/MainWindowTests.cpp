@@ -1,30 +1,32 @@
+#include "StudioTestEngine.h"
+
 #include "app/MainWindow.h"
 #include "app/QuorvaneApp.h"
-#include "platform/UserDefaults.h"
+#include "app/root/RootView.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qv {
 namespace {
 
-TEST(MainWindow, OpensAtItsDefaultSizeAndKeepsItsMinimum) {
-  MainWindow window;
+using MainWindowTest = test::StudioEngineTest;
+
+TEST_F(MainWindowTest, OpensAtItsDefaultSizeWithTheRootViewAndKeepsItsMinimum) {
+  MainWindow window(engine(), [] { return true; });
   window.show();
   EXPECT_EQ(window.objectName(), QStringLiteral("main"));
+  EXPECT_EQ(window.centralWidget(), window.rootView());
   EXPECT_EQ(window.size(), QSize(1384, 844));
   window.resize(800, 600);
   EXPECT_GE(window.width(), 1180);
   EXPECT_GE(window.height(), 760);
 }
 
-TEST(QuorvaneApp, StartsDarkByDefaultAndFollowsTheStoredAppearance) {
-  QTemporaryDir dir;
-  UserDefaults::setStandardPath(dir.filePath(QStringLiteral("defaults.conf")));
+TEST_F(MainWindowTest, StartsDarkByDefaultAndFollowsTheStoredAppearance) {
   prepareApplication();
 
-  MainWindow window;
+  MainWindow window(engine(), [] { return true; });
   window.show();
   EXPECT_LT(window.palette().color(QPalette::Window).lightness(), 100);
   EXPECT_GT(window.palette().color(QPalette::WindowText).lightness(), 150);

@@ -6,6 +6,7 @@
 #include "app/golive/PlatformTile.h"
 #include "app/golive/SheetLabel.h"
 #include "app/golive/StreamKeyWriter.h"
+#include "app/pickers/AspectPicker.h"
 #include "engine/StudioEngine.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
@@ -34,18 +35,6 @@ struct BitrateItem {
 };
 constexpr BitrateItem bitrateItems[] = {{"Recommended", 0}, {"2.5 Mbps", 2500}, {"3.5 Mbps", 3500},
                                         {"4.5 Mbps", 4500}, {"6 Mbps", 6000},   {"9 Mbps", 9000}};
-
-QString aspectLabel(StageAspect aspect) {
-  switch (aspect) {
-    case StageAspect::landscape: return QStringLiteral("16:9");
-    case StageAspect::portrait: return QStringLiteral("9:16");
-    case StageAspect::square: return QStringLiteral("1:1");
-    case StageAspect::standard: return QStringLiteral("4:3");
-    case StageAspect::standardPortrait: return QStringLiteral("3:4");
-    case StageAspect::custom: return localized(QStringLiteral("Custom"));
-  }
-  return {};
-}
 
 StageAspect expectedAspect(StreamPlatform platform) {
   return isVertical(platform) ? StageAspect::portrait : StageAspect::landscape;

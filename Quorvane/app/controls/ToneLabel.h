@@ -1,0 +1,28 @@
+#pragma once
+// A wrapping text label in one of the palette's colours and a control font. The
+// colour is resolved again whenever the appearance changes.
+//
+// Thread: main.
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/DynamicColor.h"
+
+#include <QLabel>
+
+namespace qv {
+
+class ToneLabel : public QLabel {
+ public:
+  ToneLabel(DynamicColor tone, ControlFont font, QWidget* parent = nullptr);
+  DynamicColor tone() const { return tone_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void applyTone();
+
+  DynamicColor tone_;
+};
+
+}  // namespace qv

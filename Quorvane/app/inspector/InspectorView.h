@@ -1,0 +1,36 @@
+#pragma once
+// The live inspector on the right of the studio page: a tab chooser over the six
+// inspector tabs, stored under "inspector.tab" so the stage can turn it to the
+// overlays tab, and one page per tab. The pages' controls come with the inspector
+// itself; until then each page is empty.
+//
+// Thread: main; follows writes of "inspector.tab" from anywhere in the program.
+
+#include "app/controls/SurfacePanel.h"
+#include "inspector/InspectorTab.h"
+
+class QStackedWidget;
+
+namespace qv {
+
+class SegmentedTrack;
+
+class InspectorView : public SurfacePanel {
+ public:
+  static constexpr int inspectorWidth = 292;
+
+  explicit InspectorView(QWidget* parent = nullptr);
+
+  InspectorTab tab() const;
+  SegmentedTrack* chooser() const { return chooser_; }
+  // The page on show, named after its tab's raw value.
+  QWidget* currentPage() const;
+
+ private:
+  void showStoredTab();
+
+  SegmentedTrack* chooser_;
+  QStackedWidget* pages_;
+};
+
+}  // namespace qv

@@ -1,0 +1,190 @@
+#include "app/root/RootView.h"
+
+#include "app/controls/Palette.h"
+#include "app/drovik/PostToSocialView.h"
+#include "app/editorui/EditorView.h"
+#include "app/library/LibraryView.h"
+#include "app/library/ProjectDialogView.h"
+#include "app/root/StartupGate.h"
+#include "app/root/TitleBar.h"
+#include "app/settings/OnboardingView.h"
+#include "app/studio/StudioView.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace qv {
+
+RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, QWidget* parent)
+    : QWidget(parent),
+      engine_(engine),
+      screenPreflight_(screenPreflight ? std::move(screenPreflight) : std::function<bool()>(screenCapturePreflight)),
+      root_(new QStackedWidget(this)),
+      working_(new QWidget(root_)),
+      titleBar_(new TitleBar(engine, {[this] { return tab_; }, [this](const MainTab& t) { setTab(t); }}, working_)),
+      pages_(new QStackedWidget(working_)),
+      studio_(new StudioView(engine, pages_)),
+      editor_(new EditorView(pages_)),
+      library_(new LibraryView([this](const TakeSummary&) { setTab(MainTab::edit); }, [] {}, pages_)) {
+  setObjectName(QStringLiteral("root"));
+  setForegroundRole(QPalette::WindowText);
+  for (QWidget* page : {static_cast<QWidget*>(studio_), static_cast<QWidget*>(editor_),
+                        static_cast<QWidget*>(library_)})
+    pages_->addWidget(page);
+  auto* working = new QVBoxLayout(working_);
+  working->setContentsMargins(0, 0, 0, 0);
+  working->setSpacing(0);
+  working->addWidget(titleBar_);
+  working->addWidget(pages_, 1);
+  root_->addWidget(working_);
+  auto* stack = new QVBoxLayout(this);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(0);
+  stack->addWidget(root_);
+
+  connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, &RootView::notified);
+  connect(&engine_, &StudioEngine::changed, this, &RootView::engineChanged);
+  showCurrent();
+  engineChanged();
+}
+
+RootView::~RootView() = default;
+
+void RootView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Palette::canvas.resolve(*this));
+}
+
+QMessageBox* RootView::errorAlert() const { return alert_; }
+PostToSocialView* RootView::postSheet() const { return postSheet_; }
+ProjectDialogView* RootView::projectSheet() const { return projectSheet_; }
+
+QWidget* RootView::currentPage() const { return showSetup_ ? nullptr : pages_->currentWidget(); }
+
+void RootView::setTab(MainTab tab) {
+  if (tab_ == tab) return;
+  tab_ = tab;
+  showCurrent();
+}
+
+void RootView::notified(const QString& name) {
+  if (name == notifications::openEditor) setTab(MainTab::edit);
+  else if (name == notifications::openStudio) setTab(MainTab::studio);
+}
+
+void RootView::showCurrent() {
+  switch (tab_) {
+    case MainTab::studio: pages_->setCurrentWidget(studio_); break;
+    case MainTab::edit: pages_->setCurrentWidget(editor_); break;
+    case MainTab::library: pages_->setCurrentWidget(library_); break;
+  }
+  titleBar_->update();
+  root_->setCurrentWidget(showSetup_ && onboarding_ ? static_cast<QWidget*>(onboarding_) : working_);
+}
+
+// ---- start-up ------------------------------------------------------------------
+
+void RootView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) runStartupGate();
+}
+
+void RootView::runStartupGate() {
+  UserDefaults& defaults = UserDefaults::standard();
+  const StartupDecision decision = decideStartup(
+      defaults.boolValue(onboardingCompletedKey), readCapturePermissions(engine_.captureAccess(), screenPreflight_));
+  if (decision.markCompleted) defaults.setBool(onboardingCompletedKey, true);
+  if (decision.start) startEngine();
+  if (decision.showSetup) setShowSetup(true);
+}
+
+void RootView::startEngine() {
+  engine_.start();
+  emit engineStarted();
+}
+
+void RootView::setShowSetup(bool show) {
+  if (show == showSetup_) return;
+  showSetup_ = show;
+  if (show) {
+    onboarding_ = new OnboardingView({[this] { return showSetup_; }, [this](const bool& v) { setShowSetup(v); }},
+                                     engine_.captureAccess(), screenPreflight_, root_);
+    root_->addWidget(onboarding_);
+    showCurrent();
+    return;
+  }
+  showCurrent();
+  if (onboarding_) {
+    root_->removeWidget(onboarding_);
+    onboarding_->deleteLater();
+    onboarding_ = nullptr;
+  }
+  UserDefaults::standard().setBool(onboardingCompletedKey, true);
+  if (!engine_.sourcesRunning()) startEngine();
+}
+
+// ---- sheets and the alert -------------------------------------------------------
+
+void RootView::engineChanged() {
+  presentError();
+  presentPostSheet();
+  presentProjectSheet();
+}
+
+void RootView::presentError() {
+  const std::optional<QString>& message = engine_.errorMessage();
+  if (!message) {
+    if (alert_) alert_->close();
+    return;
+  }
+  if (!alert_) {
+    alert_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quorvane"), QString(), QMessageBox::NoButton, this);
+    alert_->setObjectName(QStringLiteral("errorAlert"));
+    alert_->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
+    alert_->setAttribute(Qt::WA_DeleteOnClose);
+    // However the alert goes, the message goes with it.
+    connect(alert_, &QDialog::finished, this, [this] {
+      alert_.clear();
+      engine_.setErrorMessage(std::nullopt);
+    });
+    alert_->open();
+  }
+  alert_->setText(localized(*message));
+}
+
+void RootView::presentPostSheet() {
+  const std::optional<SocialPostRequest>& request = engine_.socialPost();
+  if (!request || (postSheet_ && postSheet_->request() == *request)) return;
+  if (postSheet_) postSheet_->close();
+  postSheet_ = new PostToSocialView(*request, this);
+  postSheet_->setAttribute(Qt::WA_DeleteOnClose);
+  PostToSocialView* sheet = postSheet_;
+  connect(sheet, &QDialog::finished, this, [this, sheet] {
+    if (engine_.socialPost() && *engine_.socialPost() == sheet->request()) engine_.setSocialPost(std::nullopt);
+  });
+  sheet->open();
+}
+
+void RootView::presentProjectSheet() {
+  const std::optional<ProjectDialog>& dialog = engine_.projectDialog();
+  if (!dialog || (projectSheet_ && projectSheet_->dialog() == *dialog)) return;
+  if (projectSheet_) projectSheet_->close();
+  projectSheet_ = new ProjectDialogView(engine_, *dialog, this);
+  projectSheet_->setAttribute(Qt::WA_DeleteOnClose);
+  ProjectDialogView* sheet = projectSheet_;
+  connect(sheet, &QDialog::finished, this, [this, sheet] {
+    if (engine_.projectDialog() == sheet->dialog()) engine_.setProjectDialog(std::nullopt);
+  });
+  sheet->open();
+}
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+#pragma once
+// The content of the main window. When it appears it decides, from the capture
+// permissions and "onboarding.completed", whether the engine starts at once or the
+// first-run onboarding comes first (the engine then starts when the onboarding
+// closes). The working window is the title bar over the page of the chosen tab.
+// The root view also presents the posting sheet, the project sheet and the
+// engine's error message, each clearing its engine field when it closes, and
+// follows the notifications "Quorvane.openStudio" and "Quorvane.openEditor".
+//
+// Thread: main.
+
+#include "app/root/MainTab.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QMessageBox;
+class QStackedWidget;
+
+namespace qv {
+
+class EditorView;
+class LibraryView;
+class OnboardingView;
+class PostToSocialView;
+class ProjectDialogView;
+class StudioEngine;
+class StudioView;
+class TitleBar;
+
+class RootView : public QWidget {
+  Q_OBJECT
+ public:
+  // `screenPreflight` says whether the screen may be captured now (tests give their own).
+  explicit RootView(StudioEngine& engine, std::function<bool()> screenPreflight = {}, QWidget* parent = nullptr);
+  ~RootView() override;
+
+  MainTab tab() const { return tab_; }
+  void setTab(MainTab tab);
+  bool showSetup() const { return showSetup_; }
+  // The onboarding closes itself through this (false); true only shows it.
+  void setShowSetup(bool show);
+
+  TitleBar* titleBar() const { return titleBar_; }
+  StudioView* studio() const { return studio_; }
+  OnboardingView* onboarding() const { return onboarding_; }
+  // The page on show under the title bar.
+  QWidget* currentPage() const;
+  QMessageBox* errorAlert() const;
+  PostToSocialView* postSheet() const;
+  ProjectDialogView* projectSheet() const;
+
+ signals:
+  // After each call of the engine's start() made here.
+  void engineStarted();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void runStartupGate();
+  void startEngine();
+  void engineChanged();
+  void presentError();
+  void presentPostSheet();
+  void presentProjectSheet();
+  void notified(const QString& name);
+  void showCurrent();
+
+  StudioEngine& engine_;
+  std::function<bool()> screenPreflight_;
+  MainTab tab_ = MainTab::studio;
+  bool showSetup_ = false;
+
+  QStackedWidget* root_;
+  QWidget* working_;
+  TitleBar* titleBar_;
+  QStackedWidget* pages_;
+  StudioView* studio_;
+  EditorView* editor_;
+  LibraryView* library_;
+  OnboardingView* onboarding_ = nullptr;
+  QPointer<QMessageBox> alert_;
+  QPointer<PostToSocialView> postSheet_;
+  QPointer<ProjectDialogView> projectSheet_;
+};
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#include "app/root/StartupGate.h"
+
+#include "capture/X11Connection.h"
+
+namespace qv {
+
+StartupDecision decideStartup(std::optional<bool> storedCompleted, const CapturePermissions& p) {
+  using Status = CaptureAuthorizationStatus;
+  StartupDecision decision;
+  bool completed = storedCompleted.value_or(false);
+  if (!storedCompleted && p.screenAllowed && p.camera == Status::authorized && p.microphone == Status::authorized) {
+    decision.markCompleted = true;
+    completed = true;
+  }
+  const bool decided = p.camera != Status::notDetermined && p.microphone != Status::notDetermined;
+  if (completed && p.screenAllowed && decided)
+    decision.start = true;
+  else
+    decision.showSetup = true;
+  return decision;
+}
+
+CapturePermissions readCapturePermissions(const CaptureAccess& access, const std::function<bool()>& screenPreflight) {
+  return {screenPreflight(), access.authorizationStatus(CaptureMediaType::video),
+          access.authorizationStatus(CaptureMediaType::audio)};
+}
+
+bool screenCapturePreflight() {
+  return !X11Connection::sessionProblem(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                        qEnvironmentVariable("XDG_SESSION_TYPE"));
+}
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#include "app/root/TitleBar.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/Palette.h"
+#include "app/controls/Segmented.h"
+#include "app/controls/SymbolIcon.h"
+#include "app/controls/ToneLabel.h"
+#include "app/library/ProjectMenu.h"
+#include "app/root/ExtensionStatusPill.h"
+#include "app/settings/NewsButton.h"
+#include "platform/Localization.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+TitleBar::TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
+    : SurfacePanel(Qt::BottomEdge, parent),
+      chooser_(new Segmented<MainTab>(std::vector<MainTab>(allMainTabs.begin(), allMainTabs.end()), std::move(tab),
+                                      [](const MainTab& t) { return rawValue(t); }, false, 28,
+                                      [](const MainTab& t) { return helpKey(t); }, this)),
+      pill_(new ExtensionStatusPill(engine, this)),
+      projectMenu_(new ProjectMenu(engine, this)),
+      settings_(new QToolButton(this)) {
+  setObjectName(QStringLiteral("titleBar"));
+  setFixedHeight(barHeight);
+  auto* bar = new QHBoxLayout(this);
+  bar->setContentsMargins(16, 0, 16, 0);
+  bar->setSpacing(16);
+
+  auto* left = new QHBoxLayout;
+  left->setSpacing(8);
+  left->setContentsMargins(0, 0, 0, 6);
+  auto* icon = new QLabel(this);
+  icon->setFixedSize(20, 20);
+  icon->setScaledContents(true);
+  icon->setPixmap(QApplication::windowIcon().pixmap(20, 20));
+  auto* name = new ToneLabel(Palette::textPrimary, {14, QFont::DemiBold}, this);
+  name->setWordWrap(false);
+  name->setText(QStringLiteral("Quorvane"));
+  left->addWidget(icon, 0, Qt::AlignBottom);
+  left->addWidget(name, 0, Qt::AlignBottom);
+  left->addWidget(projectMenu_, 0, Qt::AlignBottom);
+  left->addStretch(1);
+  bar->addLayout(left, 1);
+
+  chooser_->setFixedWidth(chooserWidth);
+  bar->addWidget(chooser_, 0, Qt::AlignVCenter);
+
+  auto* right = new QHBoxLayout;
+  right->setSpacing(10);
+  right->addStretch(1);
+  right->addWidget(new NewsButton(this));
+  right->addWidget(pill_);
+  settings_->setObjectName(QStringLiteral("settingsButton"));
+  settings_->setAutoRaise(true);
+  settings_->setFixedSize(32, 32);
+  settings_->setIcon(symbolIcon(QStringLiteral("gearshape")));
+  if (settings_->icon().isNull()) settings_->setText(QString::fromUtf8("⚙"));
+  settings_->setFont(ControlFont{14}.font());
+  settings_->setAccessibleName(localized(QStringLiteral("Settings")));
+  settings_->setToolTip(localized(QStringLiteral("Open Settings (Ctrl+,)")));
+  settings_->setEnabled(false);
+  connect(settings_, &QToolButton::clicked, this, [this] {
+    if (openSettings_) openSettings_();
+  });
+  right->addWidget(settings_);
+  bar->addLayout(right, 1);
+}
+
+void TitleBar::setOpenSettings(std::function<void()> open) {
+  openSettings_ = std::move(open);
+  settings_->setEnabled(static_cast<bool>(openSettings_));
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+// The 52-point bar across the top of the working window: the application's icon,
+// name and project menu on the left, the tab chooser in the middle, and the news
+// button, the virtual camera's status pill and the settings button on the right.
+//
+// Thread: main.
+
+#include "app/controls/Binding.h"
+#include "app/controls/SurfacePanel.h"
+#include "app/root/MainTab.h"
+
+#include <functional>
+
+class QToolButton;
+
+namespace qv {
+
+class ExtensionStatusPill;
+class ProjectMenu;
+class SegmentedTrack;
+class StudioEngine;
+
+class TitleBar : public SurfacePanel {
+ public:
+  static constexpr int barHeight = 52;
+  static constexpr int chooserWidth = 240;
+
+  TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent = nullptr);
+
+  SegmentedTrack* tabChooser() const { return chooser_; }
+  ExtensionStatusPill* statusPill() const { return pill_; }
+  ProjectMenu* projectMenu() const { return projectMenu_; }
+  QToolButton* settingsButton() const { return settings_; }
+  // What the settings button opens; the button is disabled until there is one.
+  void setOpenSettings(std::function<void()> open);
+
+ private:
+  SegmentedTrack* chooser_;
+  ExtensionStatusPill* pill_;
+  ProjectMenu* projectMenu_;
+  QToolButton* settings_;
+  std::function<void()> openSettings_;
+};
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+#include "app/studio/SidebarView.h"
+
+#include "app/controls/Palette.h"
+#include "app/controls/ToneLabel.h"
+#include "app/scenes/ScenesSection.h"
+#include "app/studio/StudioHints.h"
+#include "engine/StudioEngine.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+const ControlFont hintFont{11};
+}  // namespace
+
+SidebarView::SidebarView(StudioEngine& engine, QWidget* parent)
+    : SurfacePanel(Qt::RightEdge, parent),
+      engine_(engine),
+      scenes_(new ScenesSection(engine)),
+      chordHint_(new ToneLabel(Palette::textTertiary, hintFont)),
+      failureHint_(new ToneLabel(Palette::red, hintFont)),
+      layoutHint_(new ToneLabel(Palette::textTertiary, hintFont)) {
+  setObjectName(QStringLiteral("sidebar"));
+  setFixedWidth(sidebarWidth);
+  auto* content = new QWidget;
+  content->setAutoFillBackground(false);
+  auto* stack = new QVBoxLayout(content);
+  stack->setContentsMargins(12, 14, 12, 14);
+  stack->setSpacing(18);
+  stack->addWidget(scenes_);
+  auto* hints = new QVBoxLayout;
+  hints->setContentsMargins(4, 0, 4, 0);
+  hints->setSpacing(4);
+  for (ToneLabel* hint : {chordHint_, failureHint_, layoutHint_}) hints->addWidget(hint);
+  stack->addLayout(hints);
+  stack->addStretch(1);
+  layoutHint_->setText(qv::layoutHint());
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll->viewport()->setAutoFillBackground(false);
+  scroll->setWidget(content);
+  auto* frame = new QVBoxLayout(this);
+  // The rule on the trailing edge stays clear of the scroll area.
+  frame->setContentsMargins(0, 0, 1, 0);
+  frame->addWidget(scroll);
+
+  connect(&engine_, &StudioEngine::settingsChanged, this, &SidebarView::refresh);
+  connect(&engine_, &StudioEngine::changed, this, &SidebarView::refresh);
+  refresh();
+}
+
+void SidebarView::refresh() {
+  chordHint_->setText(sceneHotkeyHint(engine_.settings().sceneHotkeys));
+  const int failures = engine_.hotkeyFailures();
+  failureHint_->setVisible(failures >= 1);
+  if (failures >= 1) failureHint_->setText(hotkeyFailureHint(failures));
+}
+
+}  // namespace qv

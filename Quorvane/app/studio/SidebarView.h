@@ -1,0 +1,38 @@
+#pragma once
+// The studio page's left column: the scene list and, under it, three short hints
+// about the scene hot keys — the chord that switches scenes, how many of those
+// keys another application took (only when any), and where each scene's details
+// are set. Scrolls vertically when the window is short.
+//
+// Thread: main; the hints follow the settings and the engine's changes.
+
+#include "app/controls/SurfacePanel.h"
+
+namespace qv {
+
+class ScenesSection;
+class StudioEngine;
+class ToneLabel;
+
+class SidebarView : public SurfacePanel {
+ public:
+  static constexpr int sidebarWidth = 236;
+
+  explicit SidebarView(StudioEngine& engine, QWidget* parent = nullptr);
+
+  ScenesSection* scenes() const { return scenes_; }
+  ToneLabel* chordHint() const { return chordHint_; }
+  ToneLabel* failureHint() const { return failureHint_; }
+  ToneLabel* layoutHint() const { return layoutHint_; }
+
+ private:
+  void refresh();
+
+  StudioEngine& engine_;
+  ScenesSection* scenes_;
+  ToneLabel* chordHint_;
+  ToneLabel* failureHint_;
+  ToneLabel* layoutHint_;
+};
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+#include "app/studio/StageColumn.h"
+
+#include "app/pickers/AspectPicker.h"
+#include "app/stage/ProgramPreview.h"
+#include "app/stage/TakeStrip.h"
+#include "app/studio/StageStatus.h"
+#include "app/studio/ToolRow.h"
+#include "engine/StudioEngine.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+// A binding to one field of the engine's settings: each write is one whole-settings assignment.
+template <typename Value>
+Binding<Value> settingsField(StudioEngine& engine, Value StudioSettings::* field) {
+  return {[&engine, field] { return engine.settings().*field; },
+          [&engine, field](const Value& value) {
+            StudioSettings s = engine.settings();
+            s.*field = value;
+            engine.setSettings(std::move(s));
+          }};
+}
+
+}  // namespace
+
+StageColumn::StageColumn(StudioEngine& engine, QWidget* parent)
+    : QWidget(parent),
+      engine_(engine),
+      status_(new StageStatus(engine, this)),
+      tools_(new ToolRow(engine, this)),
+      aspect_(new AspectPicker(settingsField(engine, &StudioSettings::aspect),
+                               settingsField(engine, &StudioSettings::customAspectWidth),
+                               settingsField(engine, &StudioSettings::customAspectHeight), 26, this)),
+      preview_(new ProgramPreview(engine, this)),
+      takeStrip_(new TakeStrip(engine, this)) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(paddingX, paddingY, paddingX, paddingY);
+  column->setSpacing(14);
+  auto* header = new QHBoxLayout;
+  header->setSpacing(12);
+  // The status and the shape menu share the free width equally, so the tools sit between them.
+  header->addWidget(status_, 1);
+  header->addWidget(tools_, 0);
+  header->addWidget(aspect_, 1, Qt::AlignRight | Qt::AlignVCenter);
+  auto* headerBox = new QWidget(this);
+  headerBox->setLayout(header);
+  header->setContentsMargins(0, 0, 0, 0);
+  headerBox->setFixedHeight(headerHeight);
+  column->addWidget(headerBox);
+  column->addWidget(preview_, 1);
+  column->addWidget(takeStrip_);
+  connect(&engine_, &StudioEngine::changed, this, &StageColumn::refresh);
+  connect(&engine_, &StudioEngine::settingsChanged, this, &StageColumn::refresh);
+  refresh();
+}
+
+void StageColumn::refresh() {
+  aspect_->setEnabled(!engine_.isRecording());
+  aspect_->refresh();
+}
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#include "app/studio/StudioView.h"
+
+#include "app/dock/OutputDock.h"
+#include "app/inspector/InspectorView.h"
+#include "app/studio/SidebarView.h"
+#include "app/studio/StageColumn.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace qv {
+
+StudioView::StudioView(StudioEngine& engine, QWidget* parent)
+    : QWidget(parent),
+      sidebar_(new SidebarView(engine, this)),
+      stage_(new StageColumn(engine, this)),
+      inspector_(new InspectorView(this)),
+      dock_(new OutputDock(engine, this)) {
+  setObjectName(QStringLiteral("studio"));
+  auto* columns = new QHBoxLayout;
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(0);
+  columns->addWidget(sidebar_);
+  columns->addWidget(stage_, 1);
+  columns->addWidget(inspector_);
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->setSpacing(0);
+  page->addLayout(columns, 1);
+  page->addWidget(dock_);
+}
+
+}  // namespace qv

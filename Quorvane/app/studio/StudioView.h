@@ -1,0 +1,33 @@
+#pragma once
+// The page of the studio tab: the sidebar, the stage column and the live inspector
+// side by side, over the output dock.
+//
+// Thread: main.
+
+#include <QWidget>
+
+namespace qv {
+
+class InspectorView;
+class OutputDock;
+class SidebarView;
+class StageColumn;
+class StudioEngine;
+
+class StudioView : public QWidget {
+ public:
+  explicit StudioView(StudioEngine& engine, QWidget* parent = nullptr);
+
+  SidebarView* sidebar() const { return sidebar_; }
+  StageColumn* stage() const { return stage_; }
+  InspectorView* inspector() const { return inspector_; }
+  OutputDock* dock() const { return dock_; }
+
+ private:
+  SidebarView* sidebar_;
+  StageColumn* stage_;
+  InspectorView* inspector_;
+  OutputDock* dock_;
+};
+
+}  // namespace qv

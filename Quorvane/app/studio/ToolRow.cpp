@@ -1,0 +1,77 @@
+#include "app/studio/ToolRow.h"
+
+#include "app/studio/StudioHints.h"
+#include "app/studio/ToolButton.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+
+#include <QHBoxLayout>
+
+#include <functional>
+
+namespace qv {
+
+ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  StudioEngine* e = &engine_;
+  add("Auto-zoom", "plus.magnifyingglass", [e] { return e->settings().autoZoom; },
+      [e] {
+        StudioSettings s = e->settings();
+        s.autoZoom = !s.autoZoom;
+        e->setSettings(std::move(s));
+      },
+      localized(QStringLiteral("Zoom in on clicks")));
+  add("Spotlight", "light.max", [e] { return e->spotlightOn(); }, [e] { e->toggleSpotlight(); },
+      localized(QStringLiteral("Dim everything except around the cursor (Meta+Alt+S)")));
+  draw_ = add("Draw", "pencil.tip", [e] { return e->drawOn(); },
+              [e] {
+                if (e->drawOn()) e->stopDrawing();
+                else e->startDrawing(DrawOverlayController::Mode::draw);
+              },
+              {});
+  laser_ = add("Laser", "wand.and.rays", [e] { return e->laserOn(); }, [e] { e->toggleLaser(); }, {});
+  add("Prompter", "text.alignleft", [] { return false; }, [] {},
+      localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")))
+      ->setEnabled(false);
+  add("Timer", "timer", [] { return false; }, [] {}, localized(QStringLiteral("Start or stop the timer")))
+      ->setEnabled(false);
+  watermarks_ = add("Watermarks", "seal", [e] { return e->watermarksVisible(); }, [e] { e->toggleWatermarks(); },
+                    localized(QStringLiteral("Show or hide the watermarks and overlays that stay on every scene")));
+  connect(&engine_, &StudioEngine::changed, this, &ToolRow::refresh);
+  connect(&engine_, &StudioEngine::settingsChanged, this, &ToolRow::refresh);
+  refresh();
+}
+
+ToolButton* ToolRow::add(const char* title, const char* icon, std::function<bool()> on,
+                         std::function<void()> action, const QString& help) {
+  auto* button = new ToolButton(QString::fromUtf8(title), QString::fromUtf8(icon), std::move(on), std::move(action), this);
+  button->setToolTip(help);
+  layout()->addWidget(button);
+  buttons_.push_back(button);
+  return button;
+}
+
+void ToolRow::refresh() {
+  const StudioSettings& s = engine_.settings();
+  draw_->setToolTip(drawHelp(s.drawFadeAfter));
+  laser_->setToolTip(laserHelp(s.laserKey));
+  watermarks_->setVisible(!s.globalOverlays.empty());
+  for (ToolButton* button : buttons_) button->update();
+}
+
+ToolButton* ToolRow::button(const QString& titleKey) const {
+  for (ToolButton* b : buttons_)
+    if (b->titleKey() == titleKey) return b;
+  return nullptr;
+}
+
+QStringList ToolRow::shownTitles() const {
+  QStringList titles;
+  for (ToolButton* b : buttons_)
+    if (!b->isHidden()) titles << b->titleKey();
+  return titles;
+}
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "engine/StudioEngine.h"
+
+namespace qv {
+
+const CaptureAccess& StudioEngine::captureAccess() const { return *deps_.access; }
+
+}  // namespace qv

@@ -1,0 +1,83 @@
+#pragma once
+// An engine for the window's tests that captures nothing until started: no
+// cameras, no vision models, no device watching, on a private user-defaults file.
+// The capture permissions are the test's to set (this desktop itself never
+// withholds them, so only a scripted answer can show an undecided camera), and
+// the virtual camera's set-up reads the machine through probes the test sets.
+
+#include "capture/CaptureAccess.h"
+#include "engine/StudioEngine.h"
+#include "outputs/CameraExtensionManager.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qv::test {
+
+class ScriptedCaptureAccess : public CaptureAccess {
+ public:
+  CaptureAuthorizationStatus camera = CaptureAuthorizationStatus::authorized;
+  CaptureAuthorizationStatus microphone = CaptureAuthorizationStatus::authorized;
+
+  CaptureAuthorizationStatus authorizationStatus(CaptureMediaType type) const override {
+    return type == CaptureMediaType::video ? camera : microphone;
+  }
+  void requestAccess(CaptureMediaType, std::function<void(bool)> completion) override { completion(false); }
+};
+
+// What the virtual camera's probes see; commands finish when the test says.
+struct MachineCamera {
+  bool moduleLoaded = false;
+  bool labelledDevice = false;
+  bool deviceVisible = false;
+  std::vector<std::function<void(int)>> pendingCommands;
+
+  std::shared_ptr<CameraExtensionManager> manager() {
+    CameraExtensionManager::Probes probes{[this] { return moduleLoaded; }, [this] { return labelledDevice; },
+                                          [this] { return deviceVisible; }, [] { return false; }};
+    return std::make_shared<CameraExtensionManager>(
+        probes, [this](const CameraExtensionManager::Command&, std::function<void(int)> done) {
+          pendingCommands.push_back(std::move(done));
+        },
+        [](const CameraExtensionManager::Command&) { return true; });
+  }
+};
+
+class StudioEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
+  }
+  void TearDown() override {
+    engine_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  StudioEngine& engine() {
+    if (!engine_) {
+      StudioEngine::Dependencies d;
+      d.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
+      d.loadVisionModels = false;
+      d.watchDevices = false;
+      d.access = &access_;
+      d.extensionManager = camera_.manager();
+      engine_ = std::make_unique<StudioEngine>(std::move(d));
+    }
+    return *engine_;
+  }
+
+  QTemporaryDir dir_;
+  ScriptedCaptureAccess access_;
+  MachineCamera camera_;
+  std::unique_ptr<StudioEngine> engine_;
+};
+
+}  // namespace qv::test

@@ -1,0 +1,268 @@
+#include "StudioTestEngine.h"
+
+#include "app/controls/Segmented.h"
+#include "app/dock/OutputDock.h"
+#include "app/stage/ProgramPreview.h"
+#include "app/stage/TakeStrip.h"
+#include "app/controls/ToneLabel.h"
+#include "app/inspector/InspectorView.h"
+#include "app/pickers/AspectPicker.h"
+#include "app/studio/SidebarView.h"
+#include "app/studio/StageColumn.h"
+#include "app/studio/StageMarks.h"
+#include "app/studio/StageStatus.h"
+#include "app/studio/StudioHints.h"
+#include "app/studio/StudioView.h"
+#include "app/studio/ToolButton.h"
+#include "app/studio/ToolRow.h"
+#include "engine/HotkeyCenter.h"
+#include "inspector/InspectorTab.h"
+
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(StageMarks, TheTakeTheVirtualCameraAndALiveStreamAreMarkedInThatOrder) {
+  struct Row {
+    const char* name;
+    bool recording, paused, camera;
+    StreamState stream;
+    std::vector<StageMark> expected;
+  };
+  using M = StageMark;
+  const std::vector<Row> rows = {
+      {"idle", false, false, false, StreamState::idle(), {}},
+      {"recording", true, false, false, StreamState::idle(), {M::rec}},
+      {"paused", true, true, false, StreamState::idle(), {M::paused}},
+      {"paused flag without a take", false, true, false, StreamState::idle(), {}},
+      {"virtual camera", false, false, true, StreamState::idle(), {M::onAir}},
+      {"connecting", false, false, false, StreamState::connecting(), {}},
+      {"failed", false, false, false, StreamState::failed(QStringLiteral("no")), {}},
+      {"live", false, false, false, StreamState::live(), {M::streaming}},
+      {"all at once", true, false, true, StreamState::live(), {M::rec, M::onAir, M::streaming}},
+      {"all at once, paused", true, true, true, StreamState::live(), {M::paused, M::onAir, M::streaming}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(stageMarks(row.recording, row.paused, row.camera, row.stream), row.expected);
+  }
+}
+
+TEST(StudioHints, TheChordsAndHelpUseThisDesktopsKeyNames) {
+  struct Chord {
+    SceneHotkeyModifier modifier;
+    const char* hint;
+  };
+  for (const Chord& c : {Chord{SceneHotkeyModifier::controlShift, "Meta+Shift+1–9."},
+                         Chord{SceneHotkeyModifier::controlOption, "Meta+Alt+1–9."},
+                         Chord{SceneHotkeyModifier::optionCommand, "Ctrl+Alt+1–9."},
+                         Chord{SceneHotkeyModifier::control, "Meta+1–9."}})
+    EXPECT_EQ(sceneHotkeyHint(c.modifier),
+              QString::fromUtf8("Switch scenes from any app, even while recording or live: ") + QString::fromUtf8(c.hint));
+
+  const QString draw = QStringLiteral("Draw on screen (Ctrl+Shift+D). Esc to stop, C to clear.");
+  struct Fade {
+    double seconds;
+    QString help;
+  };
+  for (const Fade& f : {Fade{0, draw}, Fade{0.4, draw}, Fade{0.5, draw + " Drawings fade after 0 s."},
+                        Fade{7.9, draw + " Drawings fade after 7 s."}, Fade{120, draw + " Drawings fade after 120 s."}})
+    EXPECT_EQ(drawHelp(f.seconds), f.help) << f.seconds;
+
+  EXPECT_EQ(laserHelp(LaserKey::off),
+            QStringLiteral("Laser pointer: drag to draw glowing lines that fade away. Esc to stop"));
+  struct Laser {
+    LaserKey key;
+    const char* name;
+  };
+  for (const Laser& l : {Laser{LaserKey::controlOption, "Meta+Alt"}, Laser{LaserKey::controlCommand, "Meta+Ctrl"},
+                         Laser{LaserKey::optionCommand, "Ctrl+Alt"}})
+    EXPECT_EQ(laserHelp(l.key), QStringLiteral("Laser pointer: drag to draw glowing lines that fade away. Or just hold ") +
+                                    l.name + QStringLiteral(" and drag, anytime"));
+
+  EXPECT_EQ(hotkeyFailureHint(3), QString::fromUtf8("3 of these shortcuts are taken by another app. Pick other keys "
+                                                    "in Settings → Shortcuts & Automation."));
+}
+
+class StudioViewTest : public test::StudioEngineTest {
+ protected:
+  void changeSettings(const std::function<void(StudioSettings&)>& change) {
+    StudioSettings s = engine().settings();
+    change(s);
+    engine().setSettings(s);
+  }
+};
+
+TEST_F(StudioViewTest, ThePageKeepsItsColumnWidthsAndTheHeaderItsHeight) {
+  StudioView studio(engine());
+  studio.resize(1384, 792);
+  studio.show();
+  EXPECT_EQ(studio.sidebar()->width(), 236);
+  EXPECT_EQ(studio.inspector()->width(), 292);
+  EXPECT_EQ(studio.stage()->width(), 1384 - 236 - 292);
+  EXPECT_EQ(studio.stage()->tools()->parentWidget()->height(), 38);
+  EXPECT_LT(studio.stage()->preview()->geometry().bottom(), studio.stage()->takeStrip()->geometry().top());
+  EXPECT_LT(studio.stage()->geometry().bottom(), studio.dock()->geometry().top());
+}
+
+TEST_F(StudioViewTest, TheHeaderMarksFollowTheVirtualCameraAndTheStream) {
+  camera_.deviceVisible = true;  // a camera that call applications can see
+  StageColumn column(engine());
+  const auto marks = [&] {
+    QCoreApplication::processEvents();
+    return column.status()->markTexts();
+  };
+  EXPECT_EQ(marks(), QStringList{});
+  engine().streamStateChanged(StreamState::connecting());
+  EXPECT_EQ(marks(), QStringList{});
+  engine().setVirtualCameraOn(true);
+  engine().streamStateChanged(StreamState::live());
+  EXPECT_EQ(marks(), (QStringList{"ON AIR", "STREAMING"}));
+  engine().streamStateChanged(StreamState::failed(QStringLiteral("The server closed the connection.")));
+  EXPECT_EQ(marks(), QStringList{"ON AIR"});
+  engine().setVirtualCameraOn(false);
+  EXPECT_EQ(marks(), QStringList{});
+}
+
+TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
+  ToolRow row(engine());
+  row.show();
+  EXPECT_EQ(row.shownTitles(),
+            (QStringList{"Auto-zoom", "Spotlight", "Draw", "Laser", "Prompter", "Timer"}));
+
+  ToolButton* zoom = row.button(QStringLiteral("Auto-zoom"));
+  ASSERT_TRUE(engine().settings().autoZoom);
+  EXPECT_TRUE(zoom->isOn());
+  EXPECT_TRUE(zoom->accessibleSelected());
+  zoom->click();
+  EXPECT_FALSE(engine().settings().autoZoom);
+  EXPECT_FALSE(zoom->isOn());
+
+  ToolButton* spotlight = row.button(QStringLiteral("Spotlight"));
+  EXPECT_FALSE(spotlight->isOn());
+  spotlight->click();
+  EXPECT_TRUE(engine().spotlightOn());
+  EXPECT_TRUE(spotlight->isOn());
+  EXPECT_EQ(spotlight->toolTip(), QStringLiteral("Dim everything except around the cursor (Meta+Alt+S)"));
+  EXPECT_EQ(zoom->toolTip(), QStringLiteral("Zoom in on clicks"));
+
+  changeSettings([](StudioSettings& s) { s.drawFadeAfter = 0.4; });
+  EXPECT_EQ(row.button(QStringLiteral("Draw"))->toolTip(), drawHelp(0.4));
+  EXPECT_FALSE(row.button(QStringLiteral("Draw"))->toolTip().contains(QStringLiteral("fade after")));
+  changeSettings([](StudioSettings& s) {
+    s.drawFadeAfter = 7.9;
+    s.laserKey = LaserKey::off;
+  });
+  EXPECT_TRUE(row.button(QStringLiteral("Draw"))->toolTip().endsWith(QStringLiteral(" Drawings fade after 7 s.")));
+  EXPECT_EQ(row.button(QStringLiteral("Laser"))->toolTip(), laserHelp(LaserKey::off));
+  changeSettings([](StudioSettings& s) { s.laserKey = LaserKey::optionCommand; });
+  EXPECT_TRUE(row.button(QStringLiteral("Laser"))->toolTip().contains(QStringLiteral("hold Ctrl+Alt and drag")));
+
+  // No teleprompter or timer panel on this desktop yet: their buttons can't be used.
+  EXPECT_FALSE(row.button(QStringLiteral("Prompter"))->isEnabled());
+  EXPECT_FALSE(row.button(QStringLiteral("Timer"))->isEnabled());
+  EXPECT_EQ(row.button(QStringLiteral("Prompter"))->toolTip(),
+            QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)"));
+}
+
+TEST_F(StudioViewTest, TheWatermarksButtonExistsOnlyWithOverlaysOnEveryScene) {
+  ToolRow row(engine());
+  row.show();
+  StageOverlay logo(QStringLiteral("Logo"), OverlayKind::text);
+  engine().addOverlay(logo, true);
+  ASSERT_EQ(engine().settings().globalOverlays.size(), 1u);
+  ASSERT_TRUE(row.shownTitles().contains(QStringLiteral("Watermarks")));
+  ToolButton* watermarks = row.button(QStringLiteral("Watermarks"));
+  EXPECT_TRUE(watermarks->isOn());
+  watermarks->click();
+  EXPECT_FALSE(engine().watermarksVisible());
+  EXPECT_FALSE(watermarks->isOn());
+
+  engine().removeOverlay(engine().settings().globalOverlays.front().id);
+  EXPECT_FALSE(row.shownTitles().contains(QStringLiteral("Watermarks")));
+}
+
+TEST_F(StudioViewTest, ANarrowToolButtonShowsOnlyItsIconAndKeepsItsHelp) {
+  ToolRow row(engine());
+  ToolButton* draw = row.button(QStringLiteral("Draw"));
+  draw->resize(draw->sizeHint());
+  EXPECT_TRUE(draw->showsTitle());
+  draw->resize(draw->minimumSizeHint());
+  EXPECT_FALSE(draw->showsTitle());
+  EXPECT_EQ(draw->height(), 36);
+  EXPECT_TRUE(draw->toolTip().startsWith(QStringLiteral("Draw on screen")));
+}
+
+TEST_F(StudioViewTest, TheSidebarHintsFollowTheChordAndTheRefusedKeys) {
+  SidebarView sidebar(engine());
+  sidebar.show();
+  EXPECT_TRUE(sidebar.chordHint()->text().endsWith(QString::fromUtf8("Meta+Shift+1–9.")));
+  EXPECT_TRUE(sidebar.failureHint()->isHidden());
+  EXPECT_EQ(sidebar.layoutHint()->text(),
+            QStringLiteral("Layout, screen, camera and audio for each scene are in the tabs on the right."));
+
+  changeSettings([](StudioSettings& s) { s.sceneHotkeys = SceneHotkeyModifier::optionCommand; });
+  EXPECT_TRUE(sidebar.chordHint()->text().endsWith(QString::fromUtf8("Ctrl+Alt+1–9.")));
+
+  // Without an X display every chord is refused.
+  HotkeyCenter center;
+  engine().setHotkeyCenter(&center);
+  engine().registerHotkeys();
+  const int refused = engine().hotkeyFailures();
+  ASSERT_GE(refused, 1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(sidebar.failureHint()->isHidden());
+  EXPECT_EQ(sidebar.failureHint()->text(), hotkeyFailureHint(refused));
+  EXPECT_EQ(sidebar.failureHint()->tone().dark, 0xFF5B3Au);
+}
+
+TEST_F(StudioViewTest, TheAspectPickerWritesTheStageShapeThroughTheSettings) {
+  StageColumn column(engine());
+  column.show();
+  AspectPicker* picker = column.aspectPicker();
+  EXPECT_TRUE(picker->isEnabled());
+  EXPECT_EQ(picker->button()->height(), 26);
+  EXPECT_EQ(picker->currentLabel(), QStringLiteral("16:9"));
+  picker->choose(StageAspect::portrait);
+  EXPECT_EQ(engine().settings().aspect, StageAspect::portrait);
+  EXPECT_EQ(picker->button()->text(), QStringLiteral("9:16"));
+  EXPECT_FALSE(picker->isEditingCustom());
+
+  picker->choose(StageAspect::custom);
+  EXPECT_TRUE(picker->isEditingCustom());
+  auto boxes = picker->findChildren<QDoubleSpinBox*>();
+  ASSERT_EQ(boxes.size(), 2);
+  boxes[0]->setValue(32);
+  boxes[1]->setValue(10);
+  EXPECT_EQ(engine().settings().aspect, StageAspect::custom);
+  EXPECT_EQ(engine().settings().customAspectWidth, 32);
+  EXPECT_EQ(engine().settings().customAspectHeight, 10);
+  EXPECT_EQ(picker->button()->text(), QStringLiteral("32:10"));
+}
+
+TEST_F(StudioViewTest, TheInspectorShowsTheStoredTabAndStoresTheChosenOne) {
+  InspectorView inspector;
+  inspector.show();
+  EXPECT_EQ(inspector.tab(), InspectorTab::look);
+  EXPECT_EQ(inspector.currentPage()->objectName(), QStringLiteral("Look"));
+  // The stage turns it to the overlays when an overlay is clicked.
+  storeInspectorTab(UserDefaults::standard(), InspectorTab::overlays);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(inspector.currentPage()->objectName(), QStringLiteral("Overlays"));
+  EXPECT_EQ(inspector.chooser()->selectedIndex(), 2);
+
+  inspector.chooser()->segment(3)->click();
+  EXPECT_EQ(UserDefaults::standard().string(inspectorTabKey), QStringLiteral("Camera"));
+  EXPECT_EQ(inspector.currentPage()->objectName(), QStringLiteral("Camera"));
+}
+
+}  // namespace
+}  // namespace qv
