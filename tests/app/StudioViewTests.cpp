@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -74,7 +75,11 @@ TEST(StudioHints, TheChordsAndHelpUseThisDesktopsKeyNames) {
     QString help;
   };
   for (const Fade& f : {Fade{0, draw}, Fade{0.4, draw}, Fade{0.5, draw + " Drawings fade after 0 s."},
-                        Fade{7.9, draw + " Drawings fade after 7 s."}, Fade{120, draw + " Drawings fade after 120 s."}})
+                        Fade{7.9, draw + " Drawings fade after 7 s."}, Fade{120, draw + " Drawings fade after 120 s."},
+                        // A stored value past any integer type still reads as its whole seconds; no number is no fade.
+                        Fade{1e20, draw + " Drawings fade after 100000000000000000000 s."},
+                        Fade{std::numeric_limits<double>::infinity(), draw},
+                        Fade{std::numeric_limits<double>::quiet_NaN(), draw}})
     EXPECT_EQ(drawHelp(f.seconds), f.help) << f.seconds;
 
   EXPECT_EQ(laserHelp(LaserKey::off),
@@ -116,6 +121,7 @@ TEST_F(StudioViewTest, ThePageKeepsItsColumnWidthsAndTheHeaderItsHeight) {
 TEST_F(StudioViewTest, TheHeaderMarksFollowTheVirtualCameraAndTheStream) {
   camera_.deviceVisible = true;  // a camera that call applications can see
   StageColumn column(engine());
+  column.show();
   const auto marks = [&] {
     QCoreApplication::processEvents();
     return column.status()->markTexts();

@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/controls/Palette.h"
 #include "app/golive/StreamSetupView.h"
+#include "app/studio/StageColumn.h"
 #include "engine/HotkeyCenter.h"
 #include "engine/PrivateHome.h"
 #include "engine/StudioEngine.h"
@@ -308,8 +309,8 @@ QRect previewArea(const QImage& shot) {
   for (int y = 0; y < shot.height() / 4; ++y) {
     const QRgb p = shot.pixel(shot.width() / 2, y);
     if (Rgb{qRed(p), qGreen(p), qBlue(p)}.near({0, 0, 0}, 8))
-      return QRect(MainWindow::stageMarginX, y, shot.width() - 2 * MainWindow::stageMarginX,
-                   shot.height() - MainWindow::stageMarginY - y);
+      return QRect(StageColumn::paddingX, y, shot.width() - 2 * StageColumn::paddingX,
+                   shot.height() - StageColumn::paddingY - y);
   }
   return shot.rect();
 }

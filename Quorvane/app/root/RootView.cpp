@@ -151,12 +151,15 @@ void RootView::presentError() {
     alert_->setObjectName(QStringLiteral("errorAlert"));
     alert_->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
     alert_->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the window but not blocking it: a message must never keep the window
+    // from closing (start-up errors arrive before the user does anything).
+    alert_->setWindowModality(Qt::NonModal);
     // However the alert goes, the message goes with it.
     connect(alert_, &QDialog::finished, this, [this] {
       alert_.clear();
       engine_.setErrorMessage(std::nullopt);
     });
-    alert_->open();
+    alert_->show();
   }
   alert_->setText(localized(*message));
 }

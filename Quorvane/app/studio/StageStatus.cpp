@@ -58,7 +58,11 @@ void StageStatus::refresh() {
     delete item->widget();
     delete item;
   }
-  for (StageMark mark : marks) marksLayout_->addWidget(makeMark(mark));
+  for (StageMark mark : marks) {
+    QWidget* widget = makeMark(mark);
+    marksLayout_->addWidget(widget);
+    widget->show();  // made after the header was shown
+  }
   shown_ = std::move(marks);
 }
 

@@ -1,0 +1,99 @@
+// The studio page over an engine that really captures this private X server's
+// screen: the onboarding closing while capture already runs doesn't start the
+// engine again, and a take being recorded shows its badge in the stage header
+// and locks the stage shape.
+#include "support/TestSupport.h"
+#include "app/pickers/AspectPicker.h"
+#include "app/root/RootView.h"
+#include "app/root/StartupGate.h"
+#include "app/settings/OnboardingView.h"
+#include "app/studio/StageColumn.h"
+#include "app/studio/StageStatus.h"
+#include "engine/PrivateHome.h"
+#include "engine/StudioEngine.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+
+class StudioPageX11 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    home_ = std::make_unique<test::PrivateHome>(dir_.filePath(QStringLiteral("home")));
+    UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
+    StudioEngine::Dependencies deps;
+    deps.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
+    deps.loadVisionModels = false;
+    deps.watchDevices = false;
+    engine_ = std::make_unique<StudioEngine>(std::move(deps));
+  }
+  void TearDown() override {
+    engine_.reset();
+    home_.reset();
+  }
+  // Starts the engine and waits for the screen to be captured.
+  void startCapturing() {
+    engine_->start();
+    ASSERT_TRUE(test::pollUntil([&] { return engine_->sourcesRunning(); }, 60s))
+        << "capture never started: " << engine_->errorMessage().value_or(QString()).toStdString();
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<test::PrivateHome> home_;
+  std::unique_ptr<StudioEngine> engine_;
+};
+
+TEST_F(StudioPageX11, TheScreenMayBeCapturedWhereAnXDisplayIsNamed) { EXPECT_TRUE(screenCapturePreflight()); }
+
+TEST_F(StudioPageX11, ClosingTheOnboardingWhileCaptureRunsDoesNotStartTheEngineAgain) {
+  startCapturing();
+  const int captureStarts = engine_->captureStarts();
+  const int timerStarts = engine_->renderTimerStarts();
+  UserDefaults::standard().setBool(onboardingCompletedKey, false);
+  RootView root(*engine_);
+  QSignalSpy starts(&root, &RootView::engineStarted);
+  root.show();
+  ASSERT_NE(root.onboarding(), nullptr);
+
+  root.onboarding()->finish();
+  EXPECT_EQ(UserDefaults::standard().boolValue(onboardingCompletedKey), std::optional<bool>(true));
+  test::pollUntil([] { return false; }, 300ms);
+  EXPECT_EQ(starts.count(), 0);
+  EXPECT_EQ(engine_->captureStarts(), captureStarts);
+  EXPECT_EQ(engine_->renderTimerStarts(), timerStarts);
+}
+
+TEST_F(StudioPageX11, ATakeShowsItsBadgeAndLocksTheStageShape) {
+  startCapturing();
+  StageColumn column(*engine_);
+  column.show();
+  EXPECT_TRUE(column.aspectPicker()->isEnabled());
+
+  engine_->startRecording();
+  ASSERT_TRUE(engine_->isRecording()) << engine_->errorMessage().value_or(QString()).toStdString();
+  EXPECT_EQ(column.status()->markTexts(), QStringList{"REC"});
+  EXPECT_FALSE(column.aspectPicker()->isEnabled());
+
+  engine_->togglePause();
+  ASSERT_TRUE(engine_->isPaused());
+  EXPECT_EQ(column.status()->markTexts(), QStringList{"PAUSED"});
+  EXPECT_FALSE(column.aspectPicker()->isEnabled());
+
+  engine_->stopRecording();
+  EXPECT_EQ(column.status()->markTexts(), QStringList{});
+  EXPECT_TRUE(column.aspectPicker()->isEnabled());
+  ASSERT_TRUE(test::pollUntil([&] { return !engine_->isFinishingTake(); }, 60s));
+}
+
+}  // namespace
+}  // namespace qv
