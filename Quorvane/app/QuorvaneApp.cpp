@@ -36,7 +36,7 @@ StudioEngine::Dependencies engineDependencies() {
   return d;
 }
 
-// Until the window has a place for it, the engine's error sentence goes to the log.
+// The engine's error sentences go to the log as well as to the window's alert.
 void logErrors(StudioEngine& engine) {
   auto shown = std::make_shared<std::optional<QString>>();
   QObject::connect(&engine, &StudioEngine::changed, &engine, [&engine, shown] {

@@ -263,11 +263,14 @@ TEST_F(StudioViewTest, TheInspectorShowsTheStoredTabAndStoresTheChosenOne) {
   storeInspectorTab(UserDefaults::standard(), InspectorTab::overlays);
   QCoreApplication::processEvents();
   EXPECT_EQ(inspector.currentPage()->objectName(), QStringLiteral("Overlays"));
-  EXPECT_EQ(inspector.chooser()->selectedIndex(), 2);
+  EXPECT_EQ(inspector.choosers()[0]->selectedIndex(), 2);
+  EXPECT_EQ(inspector.choosers()[1]->selectedIndex(), -1);
 
-  inspector.chooser()->segment(3)->click();
+  inspector.choosers()[1]->segment(0)->click();
   EXPECT_EQ(UserDefaults::standard().string(inspectorTabKey), QStringLiteral("Camera"));
   EXPECT_EQ(inspector.currentPage()->objectName(), QStringLiteral("Camera"));
+  EXPECT_EQ(inspector.choosers()[0]->selectedIndex(), -1);
+  EXPECT_EQ(inspector.choosers()[1]->selectedIndex(), 0);
 }
 
 }  // namespace

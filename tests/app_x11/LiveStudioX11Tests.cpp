@@ -7,10 +7,12 @@
 #include "Spawned.h"
 #include "support/TestSupport.h"
 #include "app/AppDelegate.h"
-#include "app/LivePreviewWidget.h"
 #include "app/MainWindow.h"
 #include "app/controls/Palette.h"
 #include "app/golive/StreamSetupView.h"
+#include "app/inspector/InspectorView.h"
+#include "app/root/TitleBar.h"
+#include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
 #include "engine/HotkeyCenter.h"
 #include "engine/PrivateHome.h"
@@ -71,11 +73,17 @@ struct Spot {
 
 // Where the default scene (the screen with the camera bubble) puts the window's
 // quarter, the window's fill and the camera, for a stage of `settings`' size.
+LayoutFrame defaultLayout(const StudioSettings& settings) {
+  return resolvedLayoutFrame(StageScene::screenAndCamera, settings.layoutParams(), settings.outputSize());
+}
+// The captured picture keeps its own shape inside the screen's place.
+Rect capturedPicture(const StudioSettings& settings) {
+  return aspectFitRect(double(capturedWidth) / capturedHeight, defaultLayout(settings).screen);
+}
+
 std::vector<Spot> expectedSpots(const StudioSettings& settings) {
-  const LayoutFrame frame =
-      resolvedLayoutFrame(StageScene::screenAndCamera, settings.layoutParams(), settings.outputSize());
-  // The captured picture keeps its own shape inside the screen's place.
-  const Rect picture = aspectFitRect(double(capturedWidth) / capturedHeight, frame.screen);
+  const LayoutFrame frame = defaultLayout(settings);
+  const Rect picture = capturedPicture(settings);
   return {
       {"the window's top-left quarter", picture.x + picture.width * 0.25, picture.y + picture.height * 0.25,
        Rgb::of(windowCorner)},
@@ -302,29 +310,34 @@ class StudioApp {
   std::optional<std::string> window_;
 };
 
-// The preview's part of a shot of the window: below the menu bar, inside the
-// stage's margins. The preview's black bar above the fitted frame begins where
-// the stage's top margin ends.
-QRect previewArea(const QImage& shot) {
-  for (int y = 0; y < shot.height() / 4; ++y) {
-    const QRgb p = shot.pixel(shot.width() / 2, y);
-    if (Rgb{qRed(p), qGreen(p), qBlue(p)}.near({0, 0, 0}, 8))
-      return QRect(StageColumn::paddingX, y, shot.width() - 2 * StageColumn::paddingX,
-                   shot.height() - StageColumn::paddingY - y);
+// Where the program lies in a shot of the window, wherever the page puts the
+// preview: found by the captured window's top-left quarter, a colour no view of
+// the window uses. Frame pixel (x, y) shows at origin + (x, y) × scale.
+struct ShownProgram {
+  QPointF origin;
+  double scale = 0;
+  Rgb pixel(const QImage& shot, double x, double y) const {
+    const QRgb p = shot.pixel(std::clamp(int(origin.x() + x * scale), 0, shot.width() - 1),
+                              std::clamp(int(origin.y() + y * scale), 0, shot.height() - 1));
+    return {qRed(p), qGreen(p), qBlue(p)};
   }
-  return shot.rect();
+};
+
+std::optional<ShownProgram> shownProgram(const QImage& shot, const StudioSettings& settings) {
+  QRect quarter;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QRgb p = shot.pixel(x, y);
+      if (Rgb{qRed(p), qGreen(p), qBlue(p)}.near(Rgb::of(windowCorner), tolerance)) quarter |= QRect(x, y, 1, 1);
+    }
+  if (quarter.width() < 8 || quarter.height() < 8) return std::nullopt;
+  const Rect picture = capturedPicture(settings);
+  const double scale = quarter.width() / (picture.width / 2);
+  return ShownProgram{QPointF(quarter.x() - picture.x * scale, quarter.y() - picture.y * scale), scale};
 }
 
-// Where frame pixel (x, y) of a frame of `frameSize` lands in a shot of the
-// window: the preview fills the stage below the menu bar and fits the frame
-// inside it.
-Rgb shownPixel(const QImage& shot, QSize frameSize, double x, double y) {
-  const QRect target = LivePreviewWidget::fittedRect(frameSize, previewArea(shot));
-  const double scale = double(target.width()) / frameSize.width();
-  const QRgb p = shot.pixel(std::clamp(int(target.x() + x * scale), 0, shot.width() - 1),
-                            std::clamp(int(target.y() + y * scale), 0, shot.height() - 1));
-  return {qRed(p), qGreen(p), qBlue(p)};
-}
+// Whether the shot shows the program's picture at all.
+bool showsProgram(const QImage& shot) { return !shot.isNull() && shownProgram(shot, StudioSettings()).has_value(); }
 
 QSize defaultFrameSize() {
   const Size size = StudioSettings().outputSize();
@@ -342,18 +355,16 @@ TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
     QThread::msleep(300);
     const QImage shot = app.shot();
     if (shot.isNull()) continue;
-    last = mismatches(spots, [&](double x, double y) { return shownPixel(shot, frameSize, x, y); });
+    const std::optional<ShownProgram> program = shownProgram(shot, StudioSettings());
+    if (!program) continue;
+    last = mismatches(spots, [&](double x, double y) { return program->pixel(shot, x, y); });
     if (last.empty()) shown = shot;
   }
   ASSERT_FALSE(shown.isNull()) << last;
   EXPECT_EQ(shown.size(), QSize(1384, 844));
-  // Above and below the fitted frame the preview is black.
-  const QRect area = previewArea(shown);
-  EXPECT_GT(area.top(), 0) << "the menu bar is above the preview";
-  const QRect target = LivePreviewWidget::fittedRect(frameSize, area);
-  ASSERT_GT(target.top() - area.top(), 2);
-  const QRgb bar = shown.pixel(target.center().x(), (area.top() + target.top()) / 2);
-  EXPECT_TRUE((Rgb{qRed(bar), qGreen(bar), qBlue(bar)}.near({0, 0, 0}, 8)));
+  // The picture keeps the program's shape: its width matches the stage column's.
+  const double scale = shownProgram(shown, StudioSettings())->scale;
+  EXPECT_LE(scale * frameSize.width(), 1384 - SidebarView::sidebarWidth - InspectorView::inspectorWidth);
 
   // Closing the window ends the application cleanly with its engine running.
   EXPECT_EQ(app.close(), std::optional<int>(0));
@@ -362,7 +373,6 @@ TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
 TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShowsItsProgram) {
   // No clip camera, and a sound server that isn't there.
   StudioApp app({"PULSE_SERVER=unix:/nonexistent/quorvane-test-socket"});
-  const QSize frameSize = defaultFrameSize();
   bool said = false;
   std::vector<std::string> lines;
   QDeadlineTimer deadline(60s);
@@ -375,16 +385,12 @@ TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShow
   EXPECT_TRUE(said) << "no error sentence among " << lines.size() << " lines";
 
   // The program is still composed (the backdrop at least) and shown.
-  bool showsProgram = false;
-  Rgb centre;
-  while (!showsProgram && !deadline.hasExpired() && !app.ended()) {
+  bool shown = false;
+  while (!shown && !deadline.hasExpired() && !app.ended()) {
     QThread::msleep(300);
-    const QImage shot = app.shot();
-    if (shot.isNull()) continue;
-    centre = shownPixel(shot, frameSize, frameSize.width() / 2.0, frameSize.height() / 2.0);
-    showsProgram = !centre.near({0, 0, 0}, 15);
+    shown = showsProgram(app.shot());
   }
-  EXPECT_TRUE(showsProgram) << "the window's centre stayed " << centre;
+  EXPECT_TRUE(shown) << "the captured window never showed in the preview";
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
@@ -393,21 +399,26 @@ Rgb shotPixel(const QImage& shot, double x, double y) {
   return {qRed(p), qGreen(p), qBlue(p)};
 }
 
-// Where a window in `appearance` shows its own colour and where the stage around
-// the preview does, beside the preview's black bar above the picture.
+// Where a window in `appearance` shows the palette's colours: the title bar and
+// both side columns on the surface, the stage column's margin on the canvas.
+// The window's menu bar is above them, on the canvas: the title bar begins at the
+// first surface-coloured row of the window's left edge.
 std::vector<Spot> windowColourSpots(const QImage& shot, Appearance appearance) {
-  const QRect area = previewArea(shot);
-  if (area == shot.rect()) return {};  // no preview yet
-  const Rgb window = Rgb::of(Palette::canvas.resolve(appearance).rgb() & 0xFFFFFF);
-  const double bar = area.top() + 3, left = area.left(), right = area.right();
+  const auto colour = [appearance](const DynamicColor& c) { return Rgb::of(c.resolve(appearance).rgb() & 0xFFFFFF); };
+  int top = 0;
+  while (top < shot.height() / 4 && !shotPixel(shot, 4, top).near(colour(Palette::surface), 3)) ++top;
+  const double stageLeft = SidebarView::sidebarWidth, stageRight = shot.width() - InspectorView::inspectorWidth;
+  const double belowBar = top + TitleBar::barHeight + StageColumn::paddingY / 2.0;
   return {
-      {"the menu bar's empty end", shot.width() - 6.0, area.top() / 4.0, window},
-      {"the stage above the preview", shot.width() / 2.0, area.top() - 4.0, window},
-      {"the stage left of the preview", left / 2, bar, window},
-      {"the stage right of the preview", (right + shot.width()) / 2, bar, window},
-      {"the stage below the preview", shot.width() / 2.0, (area.bottom() + shot.height()) / 2.0, window},
-      {"the preview's left end", left + 3, bar, Rgb{}},
-      {"the preview's right end", right - 3, bar, Rgb{}},
+      {"the menu bar's empty end", shot.width() - 6.0, top / 2.0, colour(Palette::canvas)},
+      {"the title bar beside the tab chooser", shot.width() / 2.0 + TitleBar::chooserWidth / 2.0 + 40,
+       top + TitleBar::barHeight / 2.0, colour(Palette::surface)},
+      {"the sidebar under the scenes", stageLeft / 2, shot.height() * 0.6, colour(Palette::surface)},
+      {"the inspector under its tabs", stageRight + InspectorView::inspectorWidth / 2.0, shot.height() * 0.6,
+       colour(Palette::surface)},
+      {"the stage column's top margin", (stageLeft + stageRight) / 2, belowBar, colour(Palette::canvas)},
+      {"the stage column's left margin", stageLeft + StageColumn::paddingX / 2.0, shot.height() / 3.0,
+       colour(Palette::canvas)},
   };
 }
 
@@ -429,9 +440,7 @@ TEST_F(LiveStudioX11, TheWindowAndTheStageShowThePaletteColourOfTheStoredAppeara
       QThread::msleep(300);
       const QImage shot = app.shot();
       if (shot.isNull()) continue;
-      const std::vector<Spot> spots = windowColourSpots(shot, appearance);
-      last = spots.empty() ? "no preview in the window"
-                           : mismatches(spots, [&](double x, double y) { return shotPixel(shot, x, y); }, 3);
+      last = mismatches(windowColourSpots(shot, appearance), [&](double x, double y) { return shotPixel(shot, x, y); }, 3);
       if (last.empty()) shown = shot;
     }
     ASSERT_FALSE(shown.isNull()) << last;
@@ -460,16 +469,13 @@ TEST_F(LiveStudioX11, ARecordingChordPressedInTheWindowActsOnce) {
   // An engine of this process may hold the desktop's chords from an earlier test.
   HotkeyCenter::shared().unregisterAll();
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()});
-  const QSize frameSize = defaultFrameSize();
-  bool showsProgram = false;
+  bool shown = false;
   QDeadlineTimer deadline(120s);
-  while (!showsProgram && !deadline.hasExpired() && !app.ended()) {
+  while (!shown && !deadline.hasExpired() && !app.ended()) {
     QThread::msleep(300);
-    const QImage shot = app.shot();
-    if (!shot.isNull())
-      showsProgram = !shownPixel(shot, frameSize, frameSize.width() / 2.0, frameSize.height() / 2.0).near({0, 0, 0}, 15);
+    shown = showsProgram(app.shot());
   }
-  ASSERT_TRUE(showsProgram);
+  ASSERT_TRUE(shown);
   ASSERT_TRUE(app.focus());
 
   const auto press = [] { return run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s); };

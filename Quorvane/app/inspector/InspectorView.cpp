@@ -16,9 +16,13 @@ InspectorView::InspectorView(QWidget* parent)
   setFixedWidth(inspectorWidth);
   Binding<InspectorTab> stored{[] { return storedInspectorTab(UserDefaults::standard()); },
                                [](const InspectorTab& tab) { storeInspectorTab(UserDefaults::standard(), tab); }};
-  chooser_ = new Segmented<InspectorTab>(std::vector<InspectorTab>(allInspectorTabs.begin(), allInspectorTabs.end()),
-                                         stored, [](const InspectorTab& tab) { return rawValue(tab); }, false, 28,
-                                         std::nullopt, this);
+  for (size_t row = 0; row < choosers_.size(); ++row) {
+    // A row whose options don't hold the stored tab shows no segment selected.
+    const auto first = allInspectorTabs.begin() + static_cast<std::ptrdiff_t>(3 * row);
+    choosers_[row] = new Segmented<InspectorTab>(std::vector<InspectorTab>(first, first + 3), stored,
+                                                 [](const InspectorTab& tab) { return rawValue(tab); }, false, 28,
+                                                 std::nullopt, this);
+  }
   for (InspectorTab tab : allInspectorTabs) {
     auto* page = new QWidget(pages_);
     page->setObjectName(rawValue(tab));
@@ -27,8 +31,9 @@ InspectorView::InspectorView(QWidget* parent)
   auto* column = new QVBoxLayout(this);
   // The rule on the leading edge stays clear of the content.
   column->setContentsMargins(13, 14, 12, 14);
-  column->setSpacing(12);
-  column->addWidget(chooser_);
+  column->setSpacing(6);
+  for (SegmentedTrack* chooser : choosers_) column->addWidget(chooser);
+  column->addSpacing(6);
   column->addWidget(pages_, 1);
   connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
     if (key == inspectorTabKey) showStoredTab();
@@ -44,7 +49,7 @@ void InspectorView::showStoredTab() {
   const InspectorTab current = tab();
   for (size_t i = 0; i < allInspectorTabs.size(); ++i)
     if (allInspectorTabs[i] == current) pages_->setCurrentIndex(static_cast<int>(i));
-  chooser_->update();
+  for (SegmentedTrack* chooser : choosers_) chooser->update();
 }
 
 }  // namespace qv

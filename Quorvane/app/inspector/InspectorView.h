@@ -1,6 +1,6 @@
 #pragma once
 // The live inspector on the right of the studio page: a tab chooser over the six
-// inspector tabs, stored under "inspector.tab" so the stage can turn it to the
+// inspector tabs (two rows of three, so each name fits the column), stored under "inspector.tab" so the stage can turn it to the
 // overlays tab, and one page per tab. The pages' controls come with the inspector
 // itself; until then each page is empty.
 //
@@ -8,6 +8,8 @@
 
 #include "app/controls/SurfacePanel.h"
 #include "inspector/InspectorTab.h"
+
+#include <array>
 
 class QStackedWidget;
 
@@ -22,14 +24,15 @@ class InspectorView : public SurfacePanel {
   explicit InspectorView(QWidget* parent = nullptr);
 
   InspectorTab tab() const;
-  SegmentedTrack* chooser() const { return chooser_; }
+  // The chooser's rows: look, screen, overlays; camera, pointer, presenter.
+  const std::array<SegmentedTrack*, 2>& choosers() const { return choosers_; }
   // The page on show, named after its tab's raw value.
   QWidget* currentPage() const;
 
  private:
   void showStoredTab();
 
-  SegmentedTrack* chooser_;
+  std::array<SegmentedTrack*, 2> choosers_{};
   QStackedWidget* pages_;
 };
 

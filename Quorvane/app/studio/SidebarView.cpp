@@ -25,7 +25,6 @@ SidebarView::SidebarView(StudioEngine& engine, QWidget* parent)
   setObjectName(QStringLiteral("sidebar"));
   setFixedWidth(sidebarWidth);
   auto* content = new QWidget;
-  content->setAutoFillBackground(false);
   auto* stack = new QVBoxLayout(content);
   stack->setContentsMargins(12, 14, 12, 14);
   stack->setSpacing(18);
@@ -45,6 +44,7 @@ SidebarView::SidebarView(StudioEngine& engine, QWidget* parent)
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setWidget(content);
+  content->setAutoFillBackground(false);  // setWidget turns it on; the sidebar's surface shows through
   auto* frame = new QVBoxLayout(this);
   // The rule on the trailing edge stays clear of the scroll area.
   frame->setContentsMargins(0, 0, 1, 0);
