@@ -4,6 +4,7 @@
 #include "app/LivePreviewWidget.h"
 #include "app/MainWindow.h"
 #include "app/golive/StreamSetupView.h"
+#include "presenter/TimerPanel.h"
 #include "app/commands/StudioCommands.h"
 #include "app/shell/InstanceLink.h"
 #include "platform/Localization.h"
@@ -54,6 +55,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   window_->livePreview()->attach(engine_.previewOutput());
   new StudioCommands(engine_, window_->menuBar());  // owned by the menu bar
   engine_.setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
+  engine_.setTimerPanel(std::make_unique<TimerPanel>(engine_));
   // The go-live sheet whenever the engine asks for it (going live on a platform not yet connected).
   connect(&engine_, &StudioEngine::changed, this, [this] {
     if (!engine_.showStreamSetup() || !window_ || window_->findChild<StreamSetupView*>()) return;
