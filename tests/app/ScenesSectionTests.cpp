@@ -153,6 +153,12 @@ TEST_F(ScenesSectionTest, PresetsMenuHoldsSaveLoadAndManage) {
   for (QAction* a : section_->presetsMenu()->actions()) titles.append(a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(titles, (QStringList{QString::fromUtf8("Save Scenes as Preset…"), QStringLiteral("Load Preset"), "-",
                                  QString::fromUtf8("Manage Presets…")}));
+  SymbolButton* button = section_->presetsButton();
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Presets: save all your scenes and settings, or load a saved set"));
+  EXPECT_EQ(button->accessibleName(), QStringLiteral("Presets"));
+  button->click();
+  EXPECT_TRUE(section_->presetsMenu()->isVisible());
+  section_->presetsMenu()->hide();
 }
 
 TEST_F(ScenesSectionTest, SavesPresetsInsideThePresetsFolderOnlyUnderANonBlankName) {

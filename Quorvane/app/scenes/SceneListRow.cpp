@@ -42,6 +42,11 @@ QAction* addItem(QMenu& menu, const QString& title, const QString& help, bool en
 
 }  // namespace
 
+QString sceneHotkeySymbols(SceneHotkeyModifier modifier) {
+  // The chord's own text less its digit, so the row names the keys as the menu does.
+  return sceneChord(modifier, 1).toString(QKeySequence::NativeText).chopped(1);
+}
+
 SceneListRow::SceneListRow(StudioEngine& engine, Fields fields, std::function<void()> rename, QWidget* parent)
     : QAbstractButton(parent), engine_(engine), fields_(std::move(fields)), rename_(std::move(rename)) {
   installAccessibility();
@@ -72,15 +77,11 @@ QString SceneListRow::description() const {
   return parts.join(separator);
 }
 
-QString SceneListRow::modifierText() const {
-  // The chord's own text less its digit, so the row names the keys as the menu does.
-  return sceneChord(engine_.settings().sceneHotkeys, 1).toString(QKeySequence::NativeText).chopped(1);
-}
 
 QString SceneListRow::hotkeyText() const {
   if (fields_.number > 9) return {};
-  return localized(
-      localizedFormat(QStringLiteral("%1$@%2$@"), {modifierText(), QString::number(fields_.number)}));
+  const QString symbols = sceneHotkeySymbols(engine_.settings().sceneHotkeys);
+  return localized(localizedFormat(QStringLiteral("%1$@%2$@"), {symbols, QString::number(fields_.number)}));
 }
 
 QString SceneListRow::help() const {
@@ -91,7 +92,7 @@ QString SceneListRow::help() const {
   const QString format =
       localized(QStringLiteral("Switch to %@ (%@%lld). Double-click to rename, right-click for more"))
           .replace(QStringLiteral("%lld"), QString::number(fields_.number));
-  return localized(fillFormat(format, {fields_.scene.name, modifierText()}));
+  return localized(fillFormat(format, {fields_.scene.name, sceneHotkeySymbols(engine_.settings().sceneHotkeys)}));
 }
 
 QMenu* SceneListRow::makeContextMenu(QWidget* parent) {

@@ -22,6 +22,10 @@ namespace qv {
 
 class StudioEngine;
 
+// The keys held with a scene's number, as the menus name them: "Meta+Shift+" and
+// the like.
+QString sceneHotkeySymbols(SceneHotkeyModifier modifier);
+
 class SceneListRow : public QAbstractButton, public AccessibleControl {
  public:
   // What the list hands each row whenever the engine republishes.
@@ -61,7 +65,6 @@ class SceneListRow : public QAbstractButton, public AccessibleControl {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  QString modifierText() const;
   void applyFields();
 
   StudioEngine& engine_;

@@ -20,6 +20,8 @@
 namespace qv {
 
 ScenesSection::ScenesSection(StudioEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
+  // As tall as its rows: the sidebar around it scrolls.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(6);

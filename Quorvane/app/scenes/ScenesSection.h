@@ -48,6 +48,7 @@ class ScenesSection : public QWidget {
   const std::vector<SceneListRow*>& rows() const { return rows_; }
   QMenu* presetsMenu() const { return presetsMenu_; }
   QMenu* loadPresetMenu() const { return loadMenu_; }
+  SymbolButton* presetsButton() const { return presetsButton_; }
   SymbolButton* addButton() const { return addButton_; }
   // The alert now open, or null.
   SceneAlert* openAlert() const { return alert_; }
