@@ -24,8 +24,8 @@ TEST(SceneRow, SelectedRowIsFilledAndOutlinedAnUnselectedOneIsNot) {
     EXPECT_TRUE(test::pixelNear(on, {250, 26}, fill));
     EXPECT_TRUE(test::pixelNear(off, {250, 26}, test::windowColour()));
     // The top edge: the 1-point wash outline over the fill's half-covered edge.
-    const QColor edge = test::over(Palette::wash(0.22).resolve(appearance), test::over(Palette::control.resolve(appearance),
-                                                                                       test::windowColour(), 0.5));
+    const QColor halfFilled = test::over(Palette::control.resolve(appearance), test::windowColour(), 0.5);
+    const QColor edge = test::over(Palette::wash(0.22).resolve(appearance), halfFilled);
     EXPECT_TRUE(test::pixelNear(on, {150, 0}, edge, 8));
     EXPECT_TRUE(test::pixelNear(off, {150, 0}, test::windowColour()));
     // The thumbnail sits at the leading padding, centred: its ground shows at its middle top.

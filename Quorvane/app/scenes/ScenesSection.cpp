@@ -134,9 +134,9 @@ void ScenesSection::askPresetName() {
   closeAlert();
   presetName_.clear();
   savingPreset_ = true;
-  present(new SceneAlert({localized(QStringLiteral("Save preset")),
-                          localized(QStringLiteral(
-                              "Saves every scene with its layout, overlays, screen and camera, plus the look settings.")),
+  const QString message = localized(
+      QStringLiteral("Saves every scene with its layout, overlays, screen and camera, plus the look settings."));
+  present(new SceneAlert({localized(QStringLiteral("Save preset")), message,
                           SceneAlert::Field{QStringLiteral("Preset name"), {}, Binding<QString>::to(presetName_)},
                           QStringLiteral("Save")},
                          this),
