@@ -1,6 +1,7 @@
 // The output dock over an engine that is not started: what each card says for each
 // engine state, its click and right-click menu, the microphone's name, and the
 // go-live sheet the dock presents while the engine asks for it.
+#include "ControlPaint.h"
 #include "EngineFixture.h"
 
 #include "app/controls/LevelMeter.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -417,6 +419,55 @@ TEST_F(OutputDockTest, MicrophoneCardShowsTheNameAndFollowsTheLevel) {
   EXPECT_FLOAT_EQ(mic.meter()->level(), 0.5f);
   emit engine_->micLevelChanged(0.f);
   EXPECT_FLOAT_EQ(mic.meter()->level(), 0.f);
+}
+
+TEST_F(OutputDockTest, GroundHairlineAndKnobsTakeThePaletteColours) {
+  for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+    SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+    test::AppearanceScope scope(appearance);
+    // A dock made under the appearance, as a window shows it.
+    dock_ = std::make_unique<OutputDock>(*engine_);
+    dock_->resize(1384, dock_->sizeHint().height());
+    dock_->show();
+    const auto colour = [&](const DynamicColor& c) { return c.resolve(appearance); };
+    // The knob's rim and its centre mark, in the dock's picture.
+    const auto knobAt = [&](const QImage& image, OutputCard& card, int x) {
+      return image.pixelColor(card.mapTo(dock_.get(), QPoint(x, 30)));
+    };
+    const auto near = [](const QColor& got, const QColor& expected) {
+      return std::abs(got.red() - expected.red()) <= 4 && std::abs(got.green() - expected.green()) <= 4 &&
+             std::abs(got.blue() - expected.blue()) <= 4;
+    };
+    struct Row {
+      const char* name;
+      std::function<void()> apply;
+      OutputCard* card;
+      DynamicColor rim;
+      DynamicColor mark;
+    };
+    const std::vector<Row> rows{
+        {"record, idle: a red dot", [] {}, dock_->recordCard(), Palette::control, Palette::red},
+        {"virtual camera off", [&] { engine_->setVirtualCameraOn(false); }, dock_->virtualCameraCard(),
+         Palette::control, Palette::textSecondary},
+        {"virtual camera on", [&] { engine_->setVirtualCameraOn(true); }, dock_->virtualCameraCard(),
+         Palette::accent, Palette::onAccent},
+        {"stream idle", [&] { publishStream(StreamState::idle()); }, dock_->streamCard(), Palette::control,
+         Palette::textSecondary},
+        {"stream live", [&] { publishStream(StreamState::live()); }, dock_->streamCard(), Palette::accent,
+         Palette::onAccent},
+    };
+    for (const Row& row : rows) {
+      row.apply();
+      const QImage image = test::render(*dock_);
+      EXPECT_TRUE(near(knobAt(image, *row.card, 13), colour(row.rim))) << row.name;
+      EXPECT_TRUE(near(knobAt(image, *row.card, 30), colour(row.mark))) << row.name;
+    }
+    const QImage image = test::render(*dock_);
+    EXPECT_TRUE(test::pixelNear(image, {5, dock_->height() - 3}, colour(Palette::sunken)));
+    EXPECT_TRUE(test::pixelNear(image, {dock_->width() / 2, 0}, test::over(colour(Palette::line), colour(Palette::sunken))));
+    publishStream(StreamState::idle());
+    engine_->setVirtualCameraOn(false);
+  }
 }
 
 TEST_F(OutputDockTest, LayoutSharesTheWidthAndKeepsCardsSixtyHigh) {
