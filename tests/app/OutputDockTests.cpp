@@ -338,6 +338,17 @@ TEST_F(OutputDockTest, VirtualCameraMenuStoresTheFramingWhetherOrNotTheCameraIsO
   }
 }
 
+TEST_F(OutputDockTest, ARecordClickThatCannotStartLeavesTheCardReady) {
+  RecordCard& card = *dock_->recordCard();
+  QTest::mouseClick(&card, Qt::LeftButton);
+  EXPECT_FALSE(engine_->isRecording());
+  EXPECT_TRUE(engine_->errorMessage().has_value());  // the engine says why
+  EXPECT_EQ(card.content().title, QStringLiteral("Record"));
+  EXPECT_EQ(card.content().state, QStringLiteral("Ready"));
+  EXPECT_FALSE(card.content().active);
+  EXPECT_TRUE(card.isEnabled());
+}
+
 TEST_F(OutputDockTest, RecordCardWithoutATakeOpensNoMenu) {
   RecordCard& card = *dock_->recordCard();
   EXPECT_EQ(card.makeMenu(), nullptr);

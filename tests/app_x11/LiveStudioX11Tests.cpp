@@ -19,6 +19,7 @@
 #include "model/Appearance.h"
 #include "model/LayoutGeometry.h"
 #include "outputs/PreviewOutput.h"
+#include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -599,7 +600,8 @@ TEST_F(LiveStudioX11, TheRecordCardFollowsATakeFromItsStartUntilItIsSaved) {
   ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
   ASSERT_TRUE(pumpUntil([&] { return engine.recordElapsed() >= 1.0; }, 60s));
   says("Recording", recordingHelp, "Stop recording");
-  EXPECT_EQ(card.content().state, QStringLiteral("00:00:01"));
+  EXPECT_EQ(card.content().state, clockText(engine.recordElapsed()));
+  EXPECT_TRUE(card.content().state.startsWith(QStringLiteral("00:00:")));
   EXPECT_TRUE(card.content().active);
 
   QAction* pause = menuItem();

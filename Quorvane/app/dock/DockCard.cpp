@@ -8,8 +8,12 @@
 
 namespace qv {
 
-DockCard::DockCard(StudioEngine& engine, CardKnob::Painter knob, QWidget* parent)
-    : OutputCard({}, [this] { act(); }, new CardKnob(std::move(knob)), parent), engine_(engine) {
+DockCard::DockCard(StudioEngine& engine, KnobPainter knob, QWidget* parent)
+    : OutputCard({}, [this] { act(); },
+                 new CardKnob([&engine, knob](QPainter& painter, const QWidget& view, const QRectF& bounds,
+                                              double turn) { knob(engine, painter, view, bounds, turn); }),
+                 parent),
+      engine_(engine) {
   knob_ = static_cast<CardKnob*>(OutputCard::knob());
   // Every field a card shows belongs to one of these; a refresh is cheap.
   for (auto signal : {&StudioEngine::changed, &StudioEngine::settingsChanged, &StudioEngine::statusChanged})

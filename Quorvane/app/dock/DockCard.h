@@ -32,7 +32,11 @@ class DockCard : public OutputCard {
   virtual void refresh();
 
  protected:
-  DockCard(StudioEngine& engine, CardKnob::Painter knob, QWidget* parent);
+  // Draws the knob for the engine's state; see CardKnob::Painter.
+  using KnobPainter = void (*)(const StudioEngine& engine, QPainter& painter, const QWidget& knob,
+                               const QRectF& bounds, double turn);
+
+  DockCard(StudioEngine& engine, KnobPainter knob, QWidget* parent);
 
   virtual CardLook look() const = 0;
   // What a click does.

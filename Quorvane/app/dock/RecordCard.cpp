@@ -16,7 +16,8 @@ namespace {
 constexpr double markSize = 14;
 constexpr double stopCornerRadius = 3;
 
-void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds) {
+void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds,
+               double /*turn*/) {
   const bool recording = engine.isRecording();
   painter.setPen(Qt::NoPen);
   painter.setBrush((recording ? Palette::red : Palette::control).resolve(knob));
@@ -64,11 +65,7 @@ CardLook RecordCard::look(const Reading& r) {
 }
 
 RecordCard::RecordCard(StudioEngine& engine, QWidget* parent)
-    : DockCard(engine,
-               [&engine](QPainter& painter, const QWidget& knob, const QRectF& bounds, double) {
-                 paintKnob(engine, painter, knob, bounds);
-               },
-               parent) {
+    : DockCard(engine, paintKnob, parent) {
   refresh();
 }
 

@@ -90,11 +90,7 @@ CardLook StreamCard::look(const Reading& r) {
 }
 
 StreamCard::StreamCard(StudioEngine& engine, QWidget* parent)
-    : DockCard(engine,
-               [&engine](QPainter& painter, const QWidget& knob, const QRectF& bounds, double turn) {
-                 paintKnob(engine, painter, knob, bounds, turn);
-               },
-               parent) {
+    : DockCard(engine, paintKnob, parent) {
   refresh();
 }
 

@@ -22,7 +22,8 @@ struct FitChoice {
 constexpr FitChoice fitChoices[] = {{VirtualCameraFit::full, "Full frame"},
                                     {VirtualCameraFit::center43, "Safe center (4:3)"}};
 
-void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds) {
+void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds,
+               double /*turn*/) {
   const bool on = engine.virtualCameraOn();
   painter.setPen(Qt::NoPen);
   painter.setBrush((on ? Palette::accent : Palette::control).resolve(knob));
@@ -51,11 +52,7 @@ CardLook VirtualCameraCard::look(bool on) {
 }
 
 VirtualCameraCard::VirtualCameraCard(StudioEngine& engine, QWidget* parent)
-    : DockCard(engine,
-               [&engine](QPainter& painter, const QWidget& knob, const QRectF& bounds, double) {
-                 paintKnob(engine, painter, knob, bounds);
-               },
-               parent) {
+    : DockCard(engine, paintKnob, parent) {
   refresh();
 }
 

@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -46,26 +45,11 @@ class OutputDockStream : public ::testing::Test {
     info.close();
     setInfoDictionaryPath(info.fileName());
     ASSERT_TRUE(Keychain::save(QStringLiteral("rt-1"), QString::fromLatin1(YouTubeLive::refreshTokenAccount)));
-    serveBroadcast();
+    google_.handler = test::broadcastTo(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx_.rtmpPort()));
   }
   void TearDown() override {
     Keychain::save({}, QString::fromLatin1(YouTubeLive::refreshTokenAccount));
     setInfoDictionaryPath({});
-  }
-
-  // A broadcast whose stream goes to the nginx.
-  void serveBroadcast() {
-    const std::string ingest = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx_.rtmpPort()).toStdString();
-    google_.handler = [ingest](const test::RecordedRequest& r) -> test::FakeReply {
-      if (r.target == QLatin1String("/token")) return {200, R"({"access_token":"at-1","expires_in":3599})"};
-      if (r.target.startsWith(QLatin1String("/youtube/v3/liveBroadcasts"))) return {200, R"({"id":"bc-7"})"};
-      if (r.target.startsWith(QLatin1String("/youtube/v3/liveStreams"))) {
-        const nlohmann::json stream = {
-            {"id", "st-7"}, {"cdn", {{"ingestionInfo", {{"streamName", "yt-name"}, {"ingestionAddress", ingest}}}}}};
-        return {200, QByteArray::fromStdString(stream.dump())};
-      }
-      return {404, "{}"};
-    };
   }
 
   std::unique_ptr<StudioEngine> makeEngine() {
@@ -74,10 +58,7 @@ class OutputDockStream : public ::testing::Test {
     d.loadVisionModels = false;
     d.watchDevices = false;
     auto engine = std::make_unique<StudioEngine>(std::move(d));
-    YouTubeLive::Environment env;
-    env.endpoints.token = google_.base() + QStringLiteral("/token");
-    env.endpoints.apiRoot = google_.base() + QStringLiteral("/youtube/v3/");
-    env.endpoints.authorization = google_.base() + QStringLiteral("/auth");
+    YouTubeLive::Environment env = google_.youTubeEnvironment();
     env.openBrowser = [](const QUrl&) {};
     engine->setYouTubeEnvironment(std::move(env));
     StudioSettings s = engine->settings();
