@@ -15,8 +15,8 @@ DockCard::DockCard(StudioEngine& engine, KnobPainter knob, QWidget* parent)
                  parent),
       engine_(engine) {
   knob_ = static_cast<CardKnob*>(OutputCard::knob());
-  // Every field a card shows belongs to one of these; a refresh is cheap.
-  for (auto signal : {&StudioEngine::changed, &StudioEngine::settingsChanged, &StudioEngine::statusChanged})
+  // The outputs' states and the settings; the take's clock is the record card's own.
+  for (auto signal : {&StudioEngine::changed, &StudioEngine::settingsChanged})
     connect(&engine_, signal, this, [this] { refresh(); });
 }
 

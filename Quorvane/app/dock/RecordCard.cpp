@@ -66,6 +66,7 @@ CardLook RecordCard::look(const Reading& r) {
 
 RecordCard::RecordCard(StudioEngine& engine, QWidget* parent)
     : DockCard(engine, paintKnob, parent) {
+  connect(&engine_, &StudioEngine::statusChanged, this, [this] { refresh(); });  // the take's clock
   refresh();
 }
 
