@@ -3,7 +3,6 @@
 #include "app/LinkApprovalDialog.h"
 #include "app/LivePreviewWidget.h"
 #include "app/MainWindow.h"
-#include "app/golive/StreamSetupView.h"
 #include "presenter/TimerPanel.h"
 #include "app/commands/StudioCommands.h"
 #include "app/shell/InstanceLink.h"
@@ -56,13 +55,6 @@ void AppDelegate::applicationDidFinishLaunching() {
   new StudioCommands(engine_, window_->menuBar());  // owned by the menu bar
   engine_.setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
   engine_.setTimerPanel(std::make_unique<TimerPanel>(engine_));
-  // The go-live sheet whenever the engine asks for it (going live on a platform not yet connected).
-  connect(&engine_, &StudioEngine::changed, this, [this] {
-    if (!engine_.showStreamSetup() || !window_ || window_->findChild<StreamSetupView*>()) return;
-    auto* sheet = new StreamSetupView(engine_, window_.get());
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->open();
-  });
   connect(window_.get(), &MainWindow::firstShown, this, [this] {
     engine_.start();
     // Links given at launch act once the engine runs, on a later turn.
