@@ -161,6 +161,12 @@ Size OverlayRenderer::measuredText(const StageOverlay& o, Size canvas) {
   return {std::ceil(r.width()), std::ceil(r.height())};
 }
 
+Size OverlayRenderer::textBoxSize(const StageOverlay& o, Size canvas) {
+  const Size letters = measuredText(o, canvas);
+  const Size pad = textPad(o, canvas);
+  return {letters.width + 2 * pad.width, letters.height + 2 * pad.height};
+}
+
 std::optional<Rect> OverlayRenderer::box(const StageOverlay& o, Size canvas) {
   const double W = canvas.width;
   const double H = canvas.height;
@@ -178,10 +184,9 @@ std::optional<Rect> OverlayRenderer::box(const StageOverlay& o, Size canvas) {
       h = std::max(roundHalfAwayD(o.height * H), 2.0);
       break;
     case OverlayKind::text: {
-      const Size measured = measuredText(o, canvas);
-      const Size pad = textPad(o, canvas);
-      w = measured.width + 2 * pad.width;
-      h = measured.height + 2 * pad.height;
+      const Size box = textBoxSize(o, canvas);
+      w = box.width;
+      h = box.height;
       break;
     }
   }

@@ -53,6 +53,8 @@ class OverlayRenderer {
   static Size textPad(const StageOverlay& overlay, Size canvas);
   // The letters' measured size, each side rounded up.
   static Size measuredText(const StageOverlay& overlay, Size canvas);
+  // A text overlay's box: its measured letters with the background's padding around them.
+  static Size textBoxSize(const StageOverlay& overlay, Size canvas);
 
   static QString textKey(const StageOverlay& overlay, Size canvas);
   static QString shapeKey(const StageOverlay& overlay, int width, int height, double unit);

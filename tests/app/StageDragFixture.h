@@ -4,6 +4,7 @@
 // render queue still takes the drag previews, so a test can read what the
 // program would show next.
 
+#include "QuietEngine.h"
 #include "engine/StudioEngine.h"
 #include "model/StageOverlay.h"
 #include "platform/UserDefaults.h"
@@ -22,11 +23,7 @@ class StageDragTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     UserDefaults::setStandardPath(dir_.filePath("defaults.conf"));
-    StudioEngine::Dependencies d;
-    d.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
-    d.loadVisionModels = false;
-    d.watchDevices = false;
-    engine_ = std::make_unique<StudioEngine>(std::move(d));
+    engine_ = makeQuietEngine();
   }
   void TearDown() override {
     engine_.reset();

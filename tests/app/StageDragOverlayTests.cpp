@@ -185,6 +185,18 @@ TEST_F(StageDragOverlayTest, OverlayDragPreviewsTheMovedCopyAndCommitsItOnce) {
   EXPECT_EQ(commits, notificationsOf([&] { engine_->updateOverlay(box.id, [](StageOverlay& o) { o.x = 0.3; }); }));
 }
 
+TEST_F(StageDragOverlayTest, AnOverlayRemovedDuringItsDragStaysRemoved) {
+  const StageOverlay box = addShape();
+  const StageOverlay kept = addShape(0.6, 0.6);
+  press(at(300, 200));
+  moveTo(at(300, 200) + QPoint(20, 0));
+  ASSERT_TRUE(overlay_->drag().has_value());
+  engine_->removeOverlay(box.id);
+  release(at(300, 200) + QPoint(20, 0));
+  EXPECT_EQ(engine_->settings().overlays, std::vector{kept});
+  EXPECT_EQ(engine_->overlay(box.id), std::nullopt);
+}
+
 TEST_F(StageDragOverlayTest, DraggingTheHandleResizesTheSelectedOverlay) {
   const StageOverlay box = addShape();  // 288 x 162 px, its corner at (480, 270)
   engine_->setSelectedOverlayID(box.id);
