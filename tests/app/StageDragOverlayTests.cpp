@@ -150,8 +150,10 @@ TEST_F(StageDragOverlayTest, ScreenDragKeepsTheCameraAndADragWithoutMovementStil
   const StudioSettings before = engine_->settings();
   QSignalSpy settings(engine_.get(), &StudioEngine::settingsChanged);
   release(start);
-  EXPECT_GE(settings.count(), 1);
+  const int commits = int(settings.count());
   EXPECT_EQ(engine_->settings().layoutParams(), before.layoutParams());
+  EXPECT_EQ(commits, notificationsOf([&] { engine_->setShifts({0.05, 0}, {}); }));
+  EXPECT_GE(commits, 1);
 }
 
 TEST_F(StageDragOverlayTest, OverlayDragPreviewsTheMovedCopyAndCommitsItOnce) {
