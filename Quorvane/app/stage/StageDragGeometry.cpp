@@ -10,35 +10,12 @@ namespace qv {
 
 namespace {
 
-constexpr double kSmallestSidePx = 2;
-
 double snappedHome(double share) { return std::abs(share) < StageDragGeometry::homeSnapShare ? 0 : share; }
 
 }  // namespace
 
-Rect overlayPixelRect(const StageOverlay& o, Size canvas) {
-  const double W = canvas.width;
-  const double H = canvas.height;
-  double w = 0;
-  double h = 0;
-  switch (o.kind) {
-    case OverlayKind::text: {
-      const Size box = OverlayRenderer::textBoxSize(o, canvas);
-      w = box.width;
-      h = box.height;
-      break;
-    }
-    case OverlayKind::shape:
-      w = std::max(roundHalfAway(o.width * W), kSmallestSidePx);
-      h = std::max(roundHalfAway(o.height * H), kSmallestSidePx);
-      break;
-    case OverlayKind::image:
-    case OverlayKind::video:
-      w = std::max(roundHalfAway(o.width * W), kSmallestSidePx);
-      h = std::max(roundHalfAway(o.aspect ? w / *o.aspect : o.height * H), kSmallestSidePx);
-      break;
-  }
-  return {roundHalfAway(o.x * W), roundHalfAway(o.y * H), w, h};
+Rect overlayPixelRect(const StageOverlay& overlay, Size canvas) {
+  return OverlayRenderer::unlimitedBox(overlay, canvas);
 }
 
 bool rectContains(const Rect& r, Point p) {

@@ -63,7 +63,6 @@ QColor withOpacity(QColor colour, double opacity) {
 StageDragOverlay::StageDragOverlay(StudioEngine& engine, QWidget* parent)
     : QWidget(parent), engine_(engine), resetButton_(new StageResetButton(this)) {
   setMouseTracking(true);
-  setAttribute(Qt::WA_Hover);
   connect(resetButton_, &QAbstractButton::clicked, this, [this] { engine_.resetPositions(true, true); });
   connect(&engine_, &StudioEngine::settingsChanged, this, &StageDragOverlay::refresh);
   connect(&engine_, &StudioEngine::changed, this, &StageDragOverlay::refresh);
