@@ -1,6 +1,7 @@
 #include "app/stage/StageDragOverlay.h"
 
 #include "ControlPaint.h"
+#include "app/ApplicationAppearance.h"
 #include "StageDragFixture.h"
 #include "app/controls/Palette.h"
 #include "app/stage/StageResetButton.h"
@@ -385,6 +386,45 @@ TEST_F(StageDragOverlayTest, PaintsTheSelectionHandleOutlinesAndGuides) {
   EXPECT_TRUE(test::pixelNear(dragging, QPoint(800, 270), guide, 6));
   release(at(300, 200) + QPoint(10, 10));
   EXPECT_FALSE(test::pixelNear(test::render(*overlay_), QPoint(480, 400), guide, 2));
+}
+
+TEST_F(StageDragOverlayTest, ACameraDragShowsTheGhostAtHomeAndTheOutlineWhereItIs) {
+  overlay_->setPalette(darkPalette());
+  const QColor background = test::render(*overlay_).pixelColor(480, 270);
+  const QColor accent = Palette::accent.resolve(*overlay_);
+  const StudioSettings& s = engine_->settings();
+  const Rect home = engine_->visibleCameraRect(layoutFrame(engine_->layout(), s.layoutParams(), s.outputSize()));
+  // The left-most point of each outline, in view points.
+  const QPoint homeEdge(int(std::lround(home.minX() / 2)), int(std::lround(home.midY() / 2)));
+  const QPoint movedEdge = homeEdge + QPoint(200, -100);
+  // Whether some pixel of a short stretch of the edge is lighter than the stage (the
+  // ghost is dashed, so one pixel may fall in a gap).
+  const auto ghostNear = [&](const QImage& image, QPoint edge) {
+    for (int dy = -8; dy <= 8; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (image.pixelColor(edge + QPoint(dx, dy)).lightness() > background.lightness() + 40) return true;
+    return false;
+  };
+
+  // The outline is two points wide over an edge that may fall between pixels.
+  const auto accentAt = [&](const QImage& image, QPoint edge) {
+    for (int dx = -1; dx <= 1; ++dx)
+      if (test::pixelNear(image, edge + QPoint(dx, 0), accent, 40)) return true;
+    return false;
+  };
+
+  moveTo(cameraCentre());
+  QImage hovering = test::render(*overlay_);
+  EXPECT_TRUE(accentAt(hovering, homeEdge)) << "hovering outlines the camera";
+
+  press(cameraCentre());
+  moveTo(cameraCentre() + QPoint(200, -100));
+  QImage dragging = test::render(*overlay_);
+  EXPECT_TRUE(accentAt(dragging, movedEdge)) << "the outline follows the drag";
+  EXPECT_TRUE(ghostNear(dragging, homeEdge)) << "the ghost stays where the layout puts the camera";
+  EXPECT_FALSE(accentAt(dragging, homeEdge));
+  release(cameraCentre() + QPoint(200, -100));
+  EXPECT_FALSE(ghostNear(test::render(*overlay_), homeEdge)) << "no ghost once the drag is over";
 }
 
 }  // namespace
