@@ -4,7 +4,7 @@
 #include "app/LivePreviewWidget.h"
 #include "app/MainWindow.h"
 #include "app/root/RootView.h"
-#include "app/golive/StreamSetupView.h"
+#include "presenter/TimerPanel.h"
 #include "app/commands/StudioCommands.h"
 #include "app/shell/InstanceLink.h"
 #include "platform/Localization.h"
@@ -55,13 +55,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   if (LivePreviewWidget* preview = window_->livePreview()) preview->attach(engine_.previewOutput());
   new StudioCommands(engine_, window_->menuBar());  // owned by the menu bar
   engine_.setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
-  // The go-live sheet whenever the engine asks for it (going live on a platform not yet connected).
-  connect(&engine_, &StudioEngine::changed, this, [this] {
-    if (!engine_.showStreamSetup() || !window_ || window_->findChild<StreamSetupView*>()) return;
-    auto* sheet = new StreamSetupView(engine_, window_.get());
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->open();
-  });
+  engine_.setTimerPanel(std::make_unique<TimerPanel>(engine_));
   // The window's start-up gate starts the engine, at once or when the onboarding closes.
   connect(window_->rootView(), &RootView::engineStarted, this, [this] {
     // Links given at launch act once the engine runs, on a later turn.

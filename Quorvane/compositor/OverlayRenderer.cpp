@@ -161,7 +161,13 @@ Size OverlayRenderer::measuredText(const StageOverlay& o, Size canvas) {
   return {std::ceil(r.width()), std::ceil(r.height())};
 }
 
-std::optional<Rect> OverlayRenderer::box(const StageOverlay& o, Size canvas) {
+Size OverlayRenderer::textBoxSize(const StageOverlay& o, Size canvas) {
+  const Size letters = measuredText(o, canvas);
+  const Size pad = textPad(o, canvas);
+  return {letters.width + 2 * pad.width, letters.height + 2 * pad.height};
+}
+
+Rect OverlayRenderer::unlimitedBox(const StageOverlay& o, Size canvas) {
   const double W = canvas.width;
   const double H = canvas.height;
   double w = 0;
@@ -178,21 +184,23 @@ std::optional<Rect> OverlayRenderer::box(const StageOverlay& o, Size canvas) {
       h = std::max(roundHalfAwayD(o.height * H), 2.0);
       break;
     case OverlayKind::text: {
-      const Size measured = measuredText(o, canvas);
-      const Size pad = textPad(o, canvas);
-      w = measured.width + 2 * pad.width;
-      h = measured.height + 2 * pad.height;
+      const Size box = textBoxSize(o, canvas);
+      w = box.width;
+      h = box.height;
       break;
     }
   }
+  return Rect{roundHalfAwayD(o.x * W), roundHalfAwayD(o.y * H), w, h};
+}
+
+std::optional<Rect> OverlayRenderer::box(const StageOverlay& o, Size canvas) {
+  const Rect r = unlimitedBox(o, canvas);
   // A stored share or aspect can't force a huge bitmap: nothing larger than four
   // frames' sides (or a buffer's limit) is drawn. NaN fails every test here.
-  const double largest = std::min(double(PixelBuffer::maximumSide), 4 * std::max(W, H));
-  if (!(w >= 1 && h >= 1 && w <= largest && h <= largest)) return std::nullopt;
-  const double x = roundHalfAwayD(o.x * W);
-  const double y = roundHalfAwayD(o.y * H);
-  if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e9 || std::abs(y) > 1e9) return std::nullopt;
-  return Rect{x, y, roundHalfAwayD(w), roundHalfAwayD(h)};
+  const double largest = std::min(double(PixelBuffer::maximumSide), 4 * std::max(canvas.width, canvas.height));
+  if (!(r.width >= 1 && r.height >= 1 && r.width <= largest && r.height <= largest)) return std::nullopt;
+  if (!std::isfinite(r.x) || !std::isfinite(r.y) || std::abs(r.x) > 1e9 || std::abs(r.y) > 1e9) return std::nullopt;
+  return Rect{r.x, r.y, roundHalfAwayD(r.width), roundHalfAwayD(r.height)};
 }
 
 void OverlayRenderer::store(const QString& key, const PixelBuffer& pixels) {

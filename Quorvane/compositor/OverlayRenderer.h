@@ -49,10 +49,15 @@ class OverlayRenderer {
   // The overlay's box in stage pixels (origin top-left): whole numbers, nothing
   // when it is under one pixel or not finite, or larger than the frame allows.
   static std::optional<Rect> box(const StageOverlay& overlay, Size canvas);
+  // The same box before those limits (any size, any place): the unrotated box
+  // that a pointer on the stage hits.
+  static Rect unlimitedBox(const StageOverlay& overlay, Size canvas);
   // Space around the letters of a text overlay with a background box.
   static Size textPad(const StageOverlay& overlay, Size canvas);
   // The letters' measured size, each side rounded up.
   static Size measuredText(const StageOverlay& overlay, Size canvas);
+  // A text overlay's box: its measured letters with the background's padding around them.
+  static Size textBoxSize(const StageOverlay& overlay, Size canvas);
 
   static QString textKey(const StageOverlay& overlay, Size canvas);
   static QString shapeKey(const StageOverlay& overlay, int width, int height, double unit);

@@ -22,10 +22,9 @@ Size overlayPixelSize(const StageOverlay& o, Size canvas) {
   double h = 0;
   switch (o.kind) {
     case OverlayKind::text: {
-      const Size letters = OverlayRenderer::measuredText(o, canvas);
-      const Size pad = OverlayRenderer::textPad(o, canvas);
-      w = letters.width + 2 * pad.width;
-      h = letters.height + 2 * pad.height;
+      const Size box = OverlayRenderer::textBoxSize(o, canvas);
+      w = box.width;
+      h = box.height;
       break;
     }
     case OverlayKind::shape:

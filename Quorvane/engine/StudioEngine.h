@@ -35,6 +35,8 @@
 #include "engine/StreamPlan.h"
 #include "engine/StrokeStyle.h"
 #include "engine/TimerClock.h"
+#include "engine/TimerPanelController.h"
+#include "engine/CountdownTimer.h"
 #include "imaging/PixelBuffer.h"
 #include "model/CameraFormatChoice.h"
 #include "model/SourceDescriptions.h"
@@ -785,6 +787,38 @@ class StudioEngine : public QObject {
   // Stopped sources are released here: joining a decoder must not hold up a tick.
   std::unique_ptr<SerialQueue> playbackRelease_;
   // ======== end of playing into the call ========
+
+  // ======== meeting timer (StudioEngineTimer.cpp) ========
+ public:
+  // All on the main thread. Every change runs on the render queue, in order,
+  // taking its date there; the published copy follows one main-thread turn later.
+
+  // The floating panel the timer shows in (null: none).
+  void setTimerPanel(std::unique_ptr<TimerPanelController> panel);
+  TimerPanelController* timerPanel() const { return timerPanel_.get(); }
+
+  // Starts (or restarts) the timer from the settings' `timer` and shows the panel.
+  void startTimer();
+  // Stops the timer and orders the panel out; mode and length stay.
+  void stopTimer();
+  void toggleTimer();
+  void pauseOrResumeTimer();
+  void addTimerMinute();
+  void removeTimerMinute();
+  // The one channel every change above goes through.
+  void updateTimer(std::function<void(CountdownTimer&, double date)> change);
+
+  // Published (signal `changed`).
+  const CountdownTimer& timerState() const { return timerState_; }
+  bool timerRunning() const { return timerRunning_; }
+  // Seconds of the wall clock the timer's dates are in.
+  static double timerDate();
+
+ private:
+  CountdownTimer timerState_;
+  bool timerRunning_ = false;
+  std::unique_ptr<TimerPanelController> timerPanel_;
+  // ======== end of meeting timer ========
 
   // ======== start-up gate (StudioEngineStartupGate.cpp) ========
  public:

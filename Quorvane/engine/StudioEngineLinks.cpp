@@ -65,6 +65,6 @@ void StudioEngine::perform(const LinkCommand& command) {
 // ---- actions of later work ---------------------------------------------------
 
 void StudioEngine::toggleLaserHook() { toggleLaser(); }
-void StudioEngine::toggleTimerHook() {}
+void StudioEngine::toggleTimerHook() { toggleTimer(); }
 
 }  // namespace qv

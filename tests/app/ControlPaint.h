@@ -7,15 +7,18 @@
 #include "app/controls/DynamicColor.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QTranslator>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace qv::test {
@@ -78,5 +81,22 @@ inline bool anyPixelNear(const QImage& image, const QColor& expected, int tolera
   }
   return false;
 }
+
+// A translation table held in memory, installed for one test.
+class TableTranslator : public QTranslator {
+ public:
+  explicit TableTranslator(std::map<QString, QString> table) : table_(std::move(table)) {
+    QCoreApplication::installTranslator(this);
+  }
+  ~TableTranslator() override { QCoreApplication::removeTranslator(this); }
+  bool isEmpty() const override { return false; }
+  QString translate(const char*, const char* source, const char*, int) const override {
+    const auto found = table_.find(QString::fromUtf8(source));
+    return found == table_.end() ? QString() : found->second;
+  }
+
+ private:
+  std::map<QString, QString> table_;
+};
 
 }  // namespace qv::test

@@ -24,23 +24,8 @@ namespace {
 using test::onWindow;
 using test::pixelNear;
 using test::render;
+using test::TableTranslator;
 
-// A translation table held in memory, installed for one test.
-class TableTranslator : public QTranslator {
- public:
-  explicit TableTranslator(std::map<QString, QString> table) : table_(std::move(table)) {
-    QCoreApplication::installTranslator(this);
-  }
-  ~TableTranslator() override { QCoreApplication::removeTranslator(this); }
-  bool isEmpty() const override { return false; }
-  QString translate(const char*, const char* source, const char*, int) const override {
-    const auto found = table_.find(QString::fromUtf8(source));
-    return found == table_.end() ? QString() : found->second;
-  }
-
- private:
-  std::map<QString, QString> table_;
-};
 
 TEST(SectionLabel, ShowsTheUpperCasedTranslationOrKey) {
   EXPECT_EQ(SectionLabel(QStringLiteral("Output")).shownText(), QStringLiteral("OUTPUT"));

@@ -1,5 +1,6 @@
 #include "app/commands/StudioCommands.h"
 
+#include "QuietEngine.h"
 #include "engine/StudioEngine.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -30,11 +31,7 @@ class StudioCommandsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     UserDefaults::setStandardPath(dir_.filePath("defaults.conf"));
-    StudioEngine::Dependencies d;
-    d.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
-    d.loadVisionModels = false;
-    d.watchDevices = false;
-    engine_ = std::make_unique<StudioEngine>(std::move(d));
+    engine_ = test::makeQuietEngine();
     window_ = std::make_unique<QMainWindow>();
   }
   void TearDown() override {

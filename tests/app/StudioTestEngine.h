@@ -1,10 +1,11 @@
 #pragma once
-// An engine for the window's tests that captures nothing until started: no
-// cameras, no vision models, no device watching, on a private user-defaults file.
+// A quiet engine for the window's tests, made on first use, on a private
+// user-defaults file.
 // The capture permissions are the test's to set (this desktop itself never
 // withholds them, so only a scripted answer can show an undecided camera), and
 // the virtual camera's set-up reads the machine through probes the test sets.
 
+#include "QuietEngine.h"
 #include "capture/CaptureAccess.h"
 #include "engine/StudioEngine.h"
 #include "outputs/CameraExtensionManager.h"
@@ -63,10 +64,7 @@ class StudioEngineTest : public ::testing::Test {
 
   StudioEngine& engine() {
     if (!engine_) {
-      StudioEngine::Dependencies d;
-      d.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
-      d.loadVisionModels = false;
-      d.watchDevices = false;
+      StudioEngine::Dependencies d = quietDependencies();
       d.access = &access_;
       d.extensionManager = camera_.manager();
       engine_ = std::make_unique<StudioEngine>(std::move(d));

@@ -1,4 +1,5 @@
 #include "StudioTestEngine.h"
+#include "support/TestSupport.h"
 
 #include "app/controls/Segmented.h"
 #include "app/dock/OutputDock.h"
@@ -172,9 +173,17 @@ TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
   changeSettings([](StudioSettings& s) { s.laserKey = LaserKey::optionCommand; });
   EXPECT_TRUE(row.button(QStringLiteral("Laser"))->toolTip().contains(QStringLiteral("hold Ctrl+Alt and drag")));
 
-  // No teleprompter or timer panel on this desktop yet: their buttons can't be used.
+  // No teleprompter on this desktop yet: its button can't be used.
   EXPECT_FALSE(row.button(QStringLiteral("Prompter"))->isEnabled());
-  EXPECT_FALSE(row.button(QStringLiteral("Timer"))->isEnabled());
+  ToolButton* timer = row.button(QStringLiteral("Timer"));
+  EXPECT_FALSE(timer->isOn());
+  timer->click();
+  EXPECT_TRUE(test::pollUntil([&] { return engine().timerRunning(); }));
+  EXPECT_TRUE(timer->isOn());
+  timer->click();
+  EXPECT_TRUE(test::pollUntil([&] { return !engine().timerRunning(); }));
+  EXPECT_FALSE(timer->isOn());
+  EXPECT_EQ(timer->toolTip(), QStringLiteral("Start or stop the timer"));
   EXPECT_EQ(row.button(QStringLiteral("Prompter"))->toolTip(),
             QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)"));
 }

@@ -1,8 +1,7 @@
 // The go-live sheet offscreen, with a real engine and a real Secret Service (a private
 // gnome-keyring-daemon started by scripts/with-secret-service.sh). What the keyring
 // holds is read back with secret-tool, never through Keychain.
-#include "app/AppDelegate.h"
-#include "app/MainWindow.h"
+#include "app/dock/OutputDock.h"
 #include "app/golive/PlatformTile.h"
 #include "app/golive/StreamKeyWriter.h"
 #include "app/golive/StreamSetupView.h"
@@ -399,7 +398,7 @@ TEST_F(StreamSetupViewTest, SignInErrorReplacesTheStreamFailureUntilAPlatformIsC
   EXPECT_TRUE(view.footerLabel()->text().endsWith(streamFailure));
 }
 
-TEST(StreamSetupPresentation, TheWindowPresentsTheSheetWhileTheEngineAsksForIt) {
+TEST(StreamSetupPresentation, TheDockPresentsTheSheetWhileTheEngineAsksForIt) {
   QTemporaryDir dir;
   UserDefaults::setStandardPath(dir.filePath("defaults.conf"));
   for (const StreamPlatform p : allCases<StreamPlatform>()) ASSERT_TRUE(Keychain::save({}, keychainAccount(p)));
@@ -407,9 +406,9 @@ TEST(StreamSetupPresentation, TheWindowPresentsTheSheetWhileTheEngineAsksForIt) 
   d.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
   d.loadVisionModels = false;
   d.watchDevices = false;
-  AppDelegate delegate(std::move(d));
-  delegate.applicationDidFinishLaunching();
-  StudioEngine& engine = delegate.engine();
+  StudioEngine engine(std::move(d));
+  OutputDock dock(engine);
+  dock.show();
 
   engine.toggleStreaming();  // nothing is connected: the engine asks for the sheet
   ASSERT_TRUE(engine.showStreamSetup());

@@ -9,6 +9,8 @@
 #include "app/AppDelegate.h"
 #include "app/MainWindow.h"
 #include "app/controls/Palette.h"
+#include "app/dock/OutputDock.h"
+#include "app/dock/RecordCard.h"
 #include "app/golive/StreamSetupView.h"
 #include "app/inspector/InspectorView.h"
 #include "app/root/TitleBar.h"
@@ -20,6 +22,7 @@
 #include "model/Appearance.h"
 #include "model/LayoutGeometry.h"
 #include "outputs/PreviewOutput.h"
+#include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -29,6 +32,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenu>
+#include <QTest>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -563,6 +568,81 @@ TEST_F(LiveStudioX11, TheSheetsShapeButtonWaitsForTheTakeToEnd) {
   ASSERT_TRUE(pumpUntil([&] { return !engine.isRecording() && !engine.isFinishingTake(); }, 60s));
   EXPECT_TRUE(sheet.shapeButton()->isEnabled());
   EXPECT_EQ(sheet.shapeButton()->toolTip(), QStringLiteral("Change the stage shape to match TikTok"));
+}
+
+
+// The dock's record card through a real take: a click starts it, the card's menu
+// pauses and resumes it, a click stops it, and the card waits, dimmed and deaf to
+// clicks, until the take's files are written.
+TEST_F(LiveStudioX11, TheRecordCardFollowsATakeFromItsStartUntilItIsSaved) {
+  QTemporaryDir home;
+  test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
+  UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
+  StudioEngine engine(clipEngine());
+  StudioSettings s = engine.settings();
+  s.fps = 24;
+  engine.setSettings(s);
+  engine.start();
+  ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
+  OutputDock dock(engine);
+  dock.resize(1384, dock.sizeHint().height());
+  dock.show();
+  RecordCard& card = *dock.recordCard();
+  const auto says = [&](const char* title, const char* help, const char* accessible) {
+    EXPECT_EQ(card.content().title, QString::fromUtf8(title));
+    EXPECT_EQ(card.toolTip(), QString::fromUtf8(help));
+    EXPECT_EQ(card.accessibleName(), QString::fromUtf8(accessible));
+    EXPECT_EQ(card.content().detail, QStringLiteral("1080p · 24 fps · separate tracks"));
+  };
+  const char* recordingHelp = "Stop recording and save the take (Ctrl+Shift+R). Right-click to pause (Ctrl+Shift+P)";
+  const auto menuItem = [&]() -> QAction* {
+    std::unique_ptr<QMenu> menu = card.makeMenu();
+    if (!menu || menu->actions().size() != 1) return nullptr;
+    QAction* item = menu->actions().front();
+    item->setParent(&card);  // outlives the menu
+    return item;
+  };
+
+  QTest::mouseClick(&card, Qt::LeftButton);
+  ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
+  ASSERT_TRUE(pumpUntil([&] { return engine.recordElapsed() >= 1.0; }, 60s));
+  says("Recording", recordingHelp, "Stop recording");
+  EXPECT_EQ(card.content().state, clockText(engine.recordElapsed()));
+  EXPECT_TRUE(card.content().state.startsWith(QStringLiteral("00:00:")));
+  EXPECT_TRUE(card.content().active);
+
+  QAction* pause = menuItem();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->text(), QStringLiteral("Pause"));
+  EXPECT_EQ(pause->toolTip(), QStringLiteral("Pause recording without ending the take (Ctrl+Shift+P)"));
+  pause->trigger();
+  ASSERT_TRUE(engine.isPaused());
+  says("Paused", recordingHelp, "Stop recording");
+  EXPECT_TRUE(card.content().active);  // keeps the red tint
+  QAction* resume = menuItem();
+  ASSERT_NE(resume, nullptr);
+  EXPECT_EQ(resume->text(), QStringLiteral("Resume"));
+  EXPECT_EQ(resume->toolTip(), QStringLiteral("Continue recording (Ctrl+Shift+P)"));
+  resume->trigger();
+  EXPECT_FALSE(engine.isPaused());
+  says("Recording", recordingHelp, "Stop recording");
+
+  QTest::mouseClick(&card, Qt::LeftButton);
+  ASSERT_FALSE(engine.isRecording());
+  ASSERT_TRUE(engine.isFinishingTake());
+  says("Record", "Saving the last take…", "Start recording");
+  EXPECT_EQ(card.content().state, QStringLiteral("Saving"));
+  EXPECT_FALSE(card.isEnabled());
+  QTest::mouseClick(&card, Qt::LeftButton);  // ignored while saving
+  EXPECT_FALSE(engine.isRecording());
+  EXPECT_EQ(card.makeMenu(), nullptr);
+
+  ASSERT_TRUE(pumpUntil([&] { return !engine.isFinishingTake(); }, 90s)) << "the take was never saved";
+  says("Record", "Start recording the stage to a new take (Ctrl+Shift+R)", "Start recording");
+  EXPECT_EQ(card.content().state, QStringLiteral("Ready"));
+  EXPECT_TRUE(card.isEnabled());
+  ASSERT_TRUE(engine.lastTake().has_value());
+  EXPECT_TRUE(QFileInfo::exists(QDir(engine.lastTake()->folder).filePath(QStringLiteral("take.json"))));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the YouTube Data API: it records every request and answers from a handler.
 // Main thread.
 
+#include "outputs/YouTubeLive.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -36,12 +38,18 @@ class FakeGoogle : public QObject {
  public:
   FakeGoogle();
   QString base() const;
+  // A YouTube client's environment whose Google endpoints are this server's.
+  YouTubeLive::Environment youTubeEnvironment() const;
   std::vector<RecordedRequest> requests;
   std::function<FakeReply(const RecordedRequest&)> handler;
 
  private:
   QTcpServer server_;
 };
+
+// Google for a signed-in account: a token, then broadcast "bc-7" whose stream
+// "yt-name" goes to `ingest`.
+std::function<FakeReply(const RecordedRequest&)> broadcastTo(const QString& ingest);
 
 // The fields of a form body, decoded.
 std::map<QString, QString> formFields(const QByteArray& body);

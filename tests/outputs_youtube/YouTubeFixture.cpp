@@ -45,10 +45,7 @@ void YouTubeFixture::writeInfo(const QString& clientID) {
 }
 
 std::unique_ptr<YouTubeLive> YouTubeFixture::makeClient(double redirectTimeoutSeconds) {
-  YouTubeLive::Environment env;
-  env.endpoints.authorization = google.base() + QStringLiteral("/o/oauth2/v2/auth");
-  env.endpoints.token = google.base() + QStringLiteral("/token");
-  env.endpoints.apiRoot = google.base() + QStringLiteral("/youtube/v3/");
+  YouTubeLive::Environment env = google.youTubeEnvironment();
   env.now = [this] { return clock; };
   env.defaults = defaults.get();
   env.redirectTimeoutSeconds = redirectTimeoutSeconds;

@@ -1,5 +1,6 @@
 #include "app/commands/StudioCommands.h"
 
+#include "app/shell/AboutPanel.h"
 #include "app/shell/Diagnostics.h"
 #include "app/shell/UpdateFeed.h"
 #include "app/commands/CommandTable.h"
@@ -203,15 +204,12 @@ void StudioCommands::installStreamDeckPlugin() {
 // entry).
 bool StudioCommands::laserOnHook() const { return engine_.laserOn(); }
 bool StudioCommands::drawOnHook() const { return engine_.drawOn(); }
-bool StudioCommands::timerRunningHook() const { return false; }
+bool StudioCommands::timerRunningHook() const { return engine_.timerRunning(); }
 bool StudioCommands::isStreamActiveHook() const { return engine_.isStreamActive(); }
 bool StudioCommands::updateFeedConfiguredHook() const { return updateFeedConfigured(); }
-QString StudioCommands::versionTextHook() const {
-  const QString version = QCoreApplication::applicationVersion();
-  return (version.isEmpty() ? QStringLiteral("?") : version) + QStringLiteral(" (?)");
-}
+QString StudioCommands::versionTextHook() const { return versionWithBuild(); }
 QString StudioCommands::diagnosticsFolderHook() const { return diagnosticsFolder(); }
-void StudioCommands::showAboutPanelHook() {}
+void StudioCommands::showAboutPanelHook() { showAboutPanel(QApplication::activeWindow()); }
 void StudioCommands::checkForUpdatesHook() {}
 void StudioCommands::toggleLaserHook() { engine_.toggleLaser(); }
 void StudioCommands::toggleStreamingHook() { engine_.toggleStreaming(); }
@@ -219,6 +217,6 @@ void StudioCommands::toggleSpotlightHook() { engine_.toggleSpotlight(); }
 void StudioCommands::startDrawingHook() { engine_.startDrawing(DrawOverlayController::Mode::draw); }
 void StudioCommands::stopDrawingHook() { engine_.stopDrawing(); }
 void StudioCommands::toggleTeleprompterHook() {}
-void StudioCommands::toggleTimerHook() {}
+void StudioCommands::toggleTimerHook() { engine_.toggleTimer(); }
 
 }  // namespace qv

@@ -1,21 +1,89 @@
 #pragma once
-// The scene list at the top of the studio sidebar, with its presets menu.
+// The scene list at the top of the studio sidebar, with its presets menu: a
+// header ("Scenes", the presets menu, the add button) over one row per scene in
+// list order. Presets are saved, loaded after a confirmation, or managed on the
+// settings window's presets page; the section also owns the alerts these need and
+// the rename alert that a row asks for. It changes nothing itself: every change
+// is an engine operation, and the list redraws from the engine's settings.
 //
-// Thread: main.
+// Thread: main. The open-settings hook runs on the main thread, from the menu.
 
+#include "app/scenes/SceneAlert.h"
+#include "takes/Presets.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QUuid>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QMenu;
+class QVBoxLayout;
 
 namespace qv {
 
+class SceneListRow;
 class StudioEngine;
+class SymbolButton;
 
 class ScenesSection : public QWidget {
   Q_OBJECT
  public:
+  // The user-defaults key of the settings window's page, and its presets page.
+  static inline const QString settingsPageKey = QStringLiteral("settings.page");
+  static inline const QString presetsPage = QStringLiteral("presets");
+  // Preset files are read whole before loading; a larger file is refused.
+  static constexpr qint64 presetReadLimit = 16LL << 20;
+
   explicit ScenesSection(StudioEngine& engine, QWidget* parent = nullptr);
 
+  // Opens (or brings forward) the settings window; "Manage Presets…" first
+  // stores the presets page under "settings.page", then calls it. Main thread.
+  void setOpenSettings(std::function<void()> openSettings);
+
+  // The rows in list order.
+  const std::vector<SceneListRow*>& rows() const { return rows_; }
+  QMenu* presetsMenu() const { return presetsMenu_; }
+  QMenu* loadPresetMenu() const { return loadMenu_; }
+  SymbolButton* presetsButton() const { return presetsButton_; }
+  SymbolButton* addButton() const { return addButton_; }
+  // The alert now open, or null.
+  SceneAlert* openAlert() const { return alert_; }
+
  private:
+  void buildHeader(QVBoxLayout* layout);
+  void buildPresetsMenu();
+  void refreshRows();
+  void refreshPresets();
+  void closeAlert();
+  void present(SceneAlert* alert, std::function<void(bool confirmed)> done);
+  void askPresetName();
+  void confirmLoad(const SavedPreset& preset);
+  void loadConfirmed();
+  void askRename(const QUuid& id, const QString& currentName);
+  void managePresets();
+
   StudioEngine& engine_;
+  std::function<void()> openSettings_;
+  QVBoxLayout* layout_ = nullptr;
+  SymbolButton* presetsButton_ = nullptr;
+  SymbolButton* addButton_ = nullptr;
+  QMenu* presetsMenu_ = nullptr;
+  QMenu* loadMenu_ = nullptr;
+  std::vector<SceneListRow*> rows_;
+  QHash<QUuid, SceneListRow*> rowsByID_;
+  int presetsVersionShown_ = -1;
+
+  // View state of the alerts; at most one is open.
+  QPointer<SceneAlert> alert_;
+  std::optional<QUuid> renaming_;
+  QString name_;
+  bool savingPreset_ = false;
+  QString presetName_;
+  std::optional<SavedPreset> confirmLoad_;
 };
 
 }  // namespace qv

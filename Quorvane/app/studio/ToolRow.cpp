@@ -35,8 +35,8 @@ ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engin
   add("Prompter", "text.alignleft", [] { return false; }, [] {},
       localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")))
       ->setEnabled(false);
-  add("Timer", "timer", [] { return false; }, [] {}, localized(QStringLiteral("Start or stop the timer")))
-      ->setEnabled(false);
+  add("Timer", "timer", [e] { return e->timerRunning(); }, [e] { e->toggleTimer(); },
+      localized(QStringLiteral("Start or stop the timer")));
   watermarks_ = add("Watermarks", "seal", [e] { return e->watermarksVisible(); }, [e] { e->toggleWatermarks(); },
                     localized(QStringLiteral("Show or hide the watermarks and overlays that stay on every scene")));
   connect(&engine_, &StudioEngine::changed, this, &ToolRow::refresh);

@@ -1,8 +1,8 @@
 #pragma once
 // The stage header's tool row: automatic zoom, spotlight, drawing, laser,
 // teleprompter, timer and — while some overlay shows on every scene — watermarks.
-// The teleprompter and timer panels are not on this desktop yet, so their buttons
-// are shown disabled rather than doing nothing.
+// The teleprompter is not on this desktop yet, so its button is shown disabled
+// rather than doing nothing.
 //
 // Thread: main; active states and help follow the engine's changes.
 

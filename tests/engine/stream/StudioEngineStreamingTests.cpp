@@ -452,27 +452,11 @@ class EngineYouTubeTest : public EngineGoLiveTest {
   }
 
   // A fake Google that creates a broadcast whose stream goes to the nginx.
-  void serveBroadcast() {
-    const std::string ingest = rtmpServer().toStdString();
-    google.handler = [ingest](const RecordedRequest& r) -> FakeReply {
-      if (r.target == QLatin1String("/token")) return {200, R"({"access_token":"at-1","expires_in":3599})"};
-      if (r.target.startsWith(QLatin1String("/youtube/v3/liveBroadcasts/bind"))) return {200, R"({"id":"bc-7"})"};
-      if (r.target.startsWith(QLatin1String("/youtube/v3/liveBroadcasts"))) return {200, R"({"id":"bc-7"})"};
-      if (r.target.startsWith(QLatin1String("/youtube/v3/liveStreams"))) {
-        const nlohmann::json stream = {
-            {"id", "st-7"}, {"cdn", {{"ingestionInfo", {{"streamName", "yt-name"}, {"ingestionAddress", ingest}}}}}};
-        return {200, QByteArray::fromStdString(stream.dump())};
-      }
-      return {404, "{}"};
-    };
-  }
+  void serveBroadcast() { google.handler = broadcastTo(rtmpServer()); }
 
   std::unique_ptr<StudioEngine> makeYouTubeEngine() {
     auto engine = makeLiveEngine();
-    YouTubeLive::Environment env;
-    env.endpoints.token = google.base() + QStringLiteral("/token");
-    env.endpoints.apiRoot = google.base() + QStringLiteral("/youtube/v3/");
-    env.endpoints.authorization = google.base() + QStringLiteral("/auth");
+    YouTubeLive::Environment env = google.youTubeEnvironment();
     env.openBrowser = [](const QUrl&) {};
     engine->setYouTubeEnvironment(std::move(env));
     change(*engine, [](StudioSettings& s) {

@@ -1,0 +1,92 @@
+#include "app/dock/MicMeterCard.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/LevelMeter.h"
+#include "app/controls/Palette.h"
+#include "app/dock/DockSymbol.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+namespace {
+constexpr int cardHeight = 60;
+constexpr double padding = 12;
+constexpr double symbolWidth = 16;
+constexpr double symbolPoints = 16;
+constexpr double rowGap = 10;
+constexpr double lineGap = 7;
+constexpr double meterHeight = 5;
+constexpr double radius = 12;
+constexpr int meterSegments = 12;
+const ControlFont nameFont{12};
+
+double blockTop() {
+  const QFontMetricsF metrics(nameFont.font());
+  return (cardHeight - (metrics.height() + lineGap + meterHeight)) / 2;
+}
+}  // namespace
+
+MicMeterCard::MicMeterCard(StudioEngine& engine, QWidget* parent)
+    : QWidget(parent), engine_(engine), meter_(new LevelMeter(engine.micLevel(), meterSegments, this)) {
+  setFixedHeight(cardHeight);
+  setToolTip(localized(
+      QStringLiteral("Live input level of your microphone. Pick a different mic in the inspector's Audio settings")));
+  connect(&engine_, &StudioEngine::devicesChanged, this, &MicMeterCard::refresh);
+  connect(&engine_, &StudioEngine::settingsChanged, this, &MicMeterCard::refresh);
+  connect(&engine_, &StudioEngine::micLevelChanged, meter_, &LevelMeter::setLevel);
+  refresh();
+}
+
+QString MicMeterCard::microphoneName(const std::vector<MediaDeviceInfo>& microphones,
+                                     const std::optional<QString>& chosenID) {
+  if (microphones.empty()) return QStringLiteral("No microphone");
+  if (chosenID) {
+    for (const MediaDeviceInfo& microphone : microphones)
+      if (microphone.id == *chosenID) return microphone.name;
+  }
+  return microphones.front().name;
+}
+
+QString MicMeterCard::shownName() const {
+  return localized(microphoneName(engine_.microphones(), engine_.settings().microphoneID));
+}
+
+void MicMeterCard::refresh() {
+  setAccessibleName(shownName());
+  update();
+}
+
+QSize MicMeterCard::sizeHint() const { return {216, cardHeight}; }
+
+double MicMeterCard::textLeft() const { return padding + symbolWidth + rowGap; }
+
+void MicMeterCard::resizeEvent(QResizeEvent*) {
+  const double top = blockTop() + QFontMetricsF(nameFont.font()).height() + lineGap;
+  meter_->setGeometry(QRectF(textLeft(), top, std::max(0.0, width() - padding - textLeft()), meterHeight).toRect());
+}
+
+void MicMeterCard::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  painter.fillPath(shape, Palette::surface.resolve(*this));
+  painter.strokePath(shape, QPen(Palette::line.resolve(*this), 1));
+
+  drawDockSymbol(painter, DockSymbol::microphone, QPointF(padding + symbolWidth / 2, height() / 2.0), symbolPoints,
+                 Palette::textSecondary.resolve(*this));
+
+  const QFontMetricsF metrics(nameFont.font());
+  const double room = std::max(0.0, width() - padding - textLeft());
+  painter.setFont(nameFont.font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(QPointF(textLeft(), blockTop() + metrics.ascent()),
+                   metrics.elidedText(shownName().replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight, room));
+}
+
+}  // namespace qv

@@ -1,0 +1,91 @@
+#include "app/dock/RecordCard.h"
+
+#include "app/controls/Palette.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+#include "platform/Paths.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+namespace {
+
+constexpr double markSize = 14;
+constexpr double stopCornerRadius = 3;
+
+void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds,
+               double /*turn*/) {
+  const bool recording = engine.isRecording();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush((recording ? Palette::red : Palette::control).resolve(knob));
+  painter.drawEllipse(bounds);
+  const QRectF mark(bounds.center() - QPointF(markSize / 2, markSize / 2), QSizeF(markSize, markSize));
+  if (recording) {
+    painter.setBrush(Palette::onRed.resolve(knob));
+    painter.drawRoundedRect(mark, stopCornerRadius, stopCornerRadius);
+  } else {
+    painter.setBrush(Palette::red.resolve(knob));
+    painter.drawEllipse(mark);
+  }
+}
+
+}  // namespace
+
+RecordCard::Reading RecordCard::Reading::of(const StudioEngine& engine) {
+  return {engine.isRecording(),     engine.isPaused(),         engine.recordElapsed(),
+          engine.isFinishingTake(), engine.settings().quality, engine.settings().fps};
+}
+
+CardLook RecordCard::look(const Reading& r) {
+  CardLook look;
+  OutputCard::Content& c = look.content;
+  if (r.isRecording) c.title = r.isPaused ? QStringLiteral("Paused") : QStringLiteral("Recording");
+  else c.title = QStringLiteral("Record");
+  if (r.isRecording) c.state = clockText(r.recordElapsed);
+  else c.state = r.isFinishingTake ? QStringLiteral("Saving") : QStringLiteral("Ready");
+  const QString resolution = r.quality >= 2160 ? QStringLiteral("4K") : QStringLiteral("1080p");
+  c.detail = localizedFormat(QStringLiteral("%1$@ · %2$@ fps · separate tracks"),
+                             {localized(resolution), QString::number(r.fps)});
+  c.shortcut = QStringLiteral("Ctrl+Shift+R");
+  c.active = r.isRecording;
+  c.accent = Palette::red;
+  c.accentSoft = Palette::redText;
+  c.disabled = r.isFinishingTake;
+
+  look.accessibilityLabel = r.isRecording ? QStringLiteral("Stop recording") : QStringLiteral("Start recording");
+  if (r.isFinishingTake) look.help = localized(QString::fromUtf8("Saving the last take…"));
+  else if (r.isRecording)
+    look.help = localized(
+        QStringLiteral("Stop recording and save the take (Ctrl+Shift+R). Right-click to pause (Ctrl+Shift+P)"));
+  else look.help = localized(QStringLiteral("Start recording the stage to a new take (Ctrl+Shift+R)"));
+  return look;
+}
+
+RecordCard::RecordCard(StudioEngine& engine, QWidget* parent)
+    : DockCard(engine, paintKnob, parent) {
+  connect(&engine_, &StudioEngine::statusChanged, this, [this] { refresh(); });  // the take's clock
+  refresh();
+}
+
+CardLook RecordCard::look() const { return look(Reading::of(engine_)); }
+
+void RecordCard::act() {
+  if (engine_.isRecording()) engine_.stopRecording();
+  else engine_.startRecording();
+}
+
+std::unique_ptr<QMenu> RecordCard::makeMenu() {
+  if (!engine_.isRecording()) return nullptr;
+  auto menu = std::make_unique<QMenu>(this);
+  const bool paused = engine_.isPaused();
+  QAction* item = addMenuItem(*menu, paused ? QStringLiteral("Resume") : QStringLiteral("Pause"),
+                              paused ? QStringLiteral("Continue recording (Ctrl+Shift+P)")
+                                     : QStringLiteral("Pause recording without ending the take (Ctrl+Shift+P)"));
+  connect(item, &QAction::triggered, this, [this] { engine_.togglePause(); });
+  return menu;
+}
+
+}  // namespace qv

@@ -1,0 +1,121 @@
+#include "app/dock/StreamCard.h"
+
+#include "app/controls/Palette.h"
+#include "app/dock/DockSymbol.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QPainter>
+
+namespace qv {
+
+namespace {
+
+using Kind = StreamState::Kind;
+
+constexpr double symbolPoints = 15;
+constexpr double spinnerSize = 16;  // a small busy indicator
+constexpr double spinnerLine = 2;
+
+void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds,
+               double turn) {
+  const Kind state = engine.streamState().kind;
+  const bool live = state == Kind::live;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush((live ? Palette::accent : Palette::control).resolve(knob));
+  painter.drawEllipse(bounds);
+  if (state == Kind::connecting) {
+    const QRectF ring(bounds.center() - QPointF(spinnerSize / 2, spinnerSize / 2), QSizeF(spinnerSize, spinnerSize));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Palette::textSecondary.resolve(knob), spinnerLine, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring.adjusted(1, 1, -1, -1), static_cast<int>(-turn * 360 * 16), 270 * 16);
+    return;
+  }
+  drawDockSymbol(painter, DockSymbol::radioWaves, bounds.center(), symbolPoints,
+                 (live ? Palette::onAccent : Palette::textSecondary).resolve(knob));
+}
+
+}  // namespace
+
+StreamCard::Reading StreamCard::Reading::of(const StudioEngine& engine) {
+  const StreamPlatform platform = engine.settings().streamPlatform;
+  return {engine.streamState().kind, platform, engine.isReady(platform)};
+}
+
+CardLook StreamCard::look(const Reading& r) {
+  const QString name = displayName(r.platform);
+  const bool on = r.state == Kind::connecting || r.state == Kind::live;
+  CardLook look;
+  OutputCard::Content& c = look.content;
+  c.title = r.state == Kind::live ? QStringLiteral("Live") : QStringLiteral("Stream");
+  switch (r.state) {
+    case Kind::live: c.state = QStringLiteral("On air"); break;
+    case Kind::connecting: c.state = QStringLiteral("Connecting"); break;
+    case Kind::idle:
+    case Kind::failed: c.state = QStringLiteral("Off"); break;
+  }
+  // A failure's own message is the sheet's to show; the card names the platform only.
+  switch (r.state) {
+    case Kind::live:
+    case Kind::connecting: c.detail = name; break;
+    case Kind::idle:
+      c.detail = r.platformReady ? localizedFormat(QStringLiteral("%1$@ · ready"), {name})
+                                 : QStringLiteral("Pick a platform");
+      break;
+    case Kind::failed: c.detail = localizedFormat(QStringLiteral("%1$@ · couldn't connect"), {name}); break;
+  }
+  c.shortcut = QStringLiteral("Ctrl+Shift+L");
+  c.active = on;
+  c.accent = Palette::accent;
+  c.accentSoft = Palette::accentText;
+
+  // A click cancels a connection as it ends a live stream, so both read "Stop".
+  look.accessibilityLabel = on ? QStringLiteral("Stop streaming") : QStringLiteral("Start streaming");
+  switch (r.state) {
+    case Kind::connecting:
+      look.help = localizedFormat(QString::fromUtf8("Connecting to %1$@… Click to cancel (Ctrl+Shift+L)"), {name});
+      break;
+    case Kind::live: look.help = localized(QStringLiteral("End the live stream (Ctrl+Shift+L)")); break;
+    case Kind::idle:
+    case Kind::failed:
+      look.help = r.platformReady
+                      ? localizedFormat(QStringLiteral("Go live on %1$@ (Ctrl+Shift+L). Right-click for stream settings"),
+                                        {name})
+                      : localized(QStringLiteral("Set up a platform and go live (Ctrl+Shift+L)"));
+      break;
+  }
+  return look;
+}
+
+StreamCard::StreamCard(StudioEngine& engine, QWidget* parent)
+    : DockCard(engine, paintKnob, parent) {
+  refresh();
+}
+
+void StreamCard::refresh() {
+  DockCard::refresh();
+  cardKnob()->setSpinning(engine_.streamState().kind == Kind::connecting);
+}
+
+CardLook StreamCard::look() const { return look(Reading::of(engine_)); }
+
+void StreamCard::act() { engine_.toggleStreaming(); }
+
+std::unique_ptr<QMenu> StreamCard::makeMenu() {
+  auto menu = std::make_unique<QMenu>(this);
+  QAction* settings = addMenuItem(*menu, QString::fromUtf8("Stream settings…"),
+                                  QStringLiteral("Choose the platform, stream key and quality"));
+  connect(settings, &QAction::triggered, this, [this] { engine_.setShowStreamSetup(true); });
+  if (engine_.streamWatchURL()) {
+    QAction* page = addMenuItem(*menu, QStringLiteral("Open live page"),
+                                QStringLiteral("Open your live stream in the browser"));
+    connect(page, &QAction::triggered, this, [this] {
+      if (const auto& url = engine_.streamWatchURL()) QDesktopServices::openUrl(*url);
+    });
+  }
+  return menu;
+}
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#pragma once
+// The dock's stream card: a click goes live, cancels a connection or ends the stream
+// (the engine decides, and opens the go-live sheet when the platform isn't set up);
+// its right-click menu opens the stream settings and, while there is one, the
+// stream's page for viewers.
+//
+// Thread: main.
+
+#include "app/dock/DockCard.h"
+#include "model/StreamPlatform.h"
+#include "outputs/StreamState.h"
+
+namespace qv {
+
+class StreamCard : public DockCard {
+ public:
+  // What the card reads from the engine.
+  struct Reading {
+    StreamState::Kind state = StreamState::Kind::idle;
+    StreamPlatform platform = StreamPlatform::youtube;
+    bool platformReady = false;  // going live needs no setup first
+
+    static Reading of(const StudioEngine& engine);
+  };
+
+  static CardLook look(const Reading& reading);
+
+  explicit StreamCard(StudioEngine& engine, QWidget* parent = nullptr);
+
+  std::unique_ptr<QMenu> makeMenu() override;
+  void refresh() override;
+
+ protected:
+  CardLook look() const override;
+  void act() override;
+};
+
+}  // namespace qv

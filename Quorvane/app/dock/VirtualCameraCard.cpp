@@ -1,0 +1,85 @@
+#include "app/dock/VirtualCameraCard.h"
+
+#include "app/controls/Palette.h"
+#include "app/dock/DockSymbol.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QPainter>
+
+namespace qv {
+
+namespace {
+
+constexpr double symbolPoints = 16;
+
+struct FitChoice {
+  VirtualCameraFit fit;
+  const char* title;
+};
+constexpr FitChoice fitChoices[] = {{VirtualCameraFit::full, "Full frame"},
+                                    {VirtualCameraFit::center43, "Safe center (4:3)"}};
+
+void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds,
+               double /*turn*/) {
+  const bool on = engine.virtualCameraOn();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush((on ? Palette::accent : Palette::control).resolve(knob));
+  painter.drawEllipse(bounds);
+  drawDockSymbol(painter, DockSymbol::video, bounds.center(), symbolPoints,
+                 (on ? Palette::onAccent : Palette::textSecondary).resolve(knob));
+}
+
+}  // namespace
+
+CardLook VirtualCameraCard::look(bool on) {
+  CardLook look;
+  OutputCard::Content& c = look.content;
+  c.title = QStringLiteral("Virtual camera");
+  c.state = on ? QStringLiteral("On air") : QStringLiteral("Off");
+  c.detail = QStringLiteral("Shows up as a camera in any call app");
+  c.shortcut = QStringLiteral("Ctrl+Shift+V");
+  c.active = on;
+  c.accent = Palette::accent;
+  c.accentSoft = Palette::accentText;
+  look.accessibilityLabel = on ? QStringLiteral("Turn virtual camera off") : QStringLiteral("Turn virtual camera on");
+  look.help = localized(on ? QStringLiteral("Stop sending the stage to call apps (Ctrl+Shift+V)")
+                           : QStringLiteral("Send the stage to Zoom, Meet, Teams and other call apps as a webcam "
+                                            "(Ctrl+Shift+V). Right-click for framing"));
+  return look;
+}
+
+VirtualCameraCard::VirtualCameraCard(StudioEngine& engine, QWidget* parent)
+    : DockCard(engine, paintKnob, parent) {
+  refresh();
+}
+
+CardLook VirtualCameraCard::look() const { return look(engine_.virtualCameraOn()); }
+
+// The engine's observer of the switch starts or stops the camera.
+void VirtualCameraCard::act() { engine_.setVirtualCameraOn(!engine_.virtualCameraOn()); }
+
+std::unique_ptr<QMenu> VirtualCameraCard::makeMenu() {
+  auto menu = std::make_unique<QMenu>(this);
+  QMenu* framing = menu->addMenu(localized(QStringLiteral("Framing for call apps")));
+  framing->menuAction()->setToolTip(localized(QStringLiteral("How the stage is fitted into the camera frame call apps expect")));
+  menu->setToolTipsVisible(true);
+  auto* group = new QActionGroup(framing);
+  const VirtualCameraFit current = engine_.settings().virtualCameraFit;
+  for (const FitChoice& choice : fitChoices) {
+    QAction* item = framing->addAction(localized(QString::fromUtf8(choice.title)));
+    item->setCheckable(true);
+    item->setChecked(choice.fit == current);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, fit = choice.fit] {
+      StudioSettings s = engine_.settings();
+      s.virtualCameraFit = fit;
+      engine_.setSettings(std::move(s));
+    });
+  }
+  return menu;
+}
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+#pragma once
+// The dock's virtual-camera card: a click switches the virtual camera on or off;
+// its right-click menu chooses how the stage is framed for call apps, whether the
+// camera is on or not.
+//
+// Thread: main.
+
+#include "app/dock/DockCard.h"
+
+namespace qv {
+
+class VirtualCameraCard : public DockCard {
+ public:
+  static CardLook look(bool virtualCameraOn);
+
+  explicit VirtualCameraCard(StudioEngine& engine, QWidget* parent = nullptr);
+
+  std::unique_ptr<QMenu> makeMenu() override;
+
+ protected:
+  CardLook look() const override;
+  void act() override;
+};
+
+}  // namespace qv

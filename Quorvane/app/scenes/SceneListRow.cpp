@@ -1,0 +1,177 @@
+#include "app/scenes/SceneListRow.h"
+
+#include "app/commands/CommandTable.h"
+#include "app/controls/ControlFont.h"
+#include "app/controls/Palette.h"
+#include "app/scenes/SceneRowLook.h"
+#include "app/scenes/SceneThumbnail.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+
+#include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+const ControlFont nameFont{13, QFont::Medium};
+const ControlFont descriptionFont{10.5};
+const ControlFont hotkeyFont{11, QFont::Normal, true};
+constexpr double lineGap = 2;
+const QString separator = QString::fromUtf8(" · ");
+
+bool shifted(const LayoutParams& params) {
+  return params.cameraShift.x != 0 || params.cameraShift.y != 0 || params.screenShift.x != 0 ||
+         params.screenShift.y != 0;
+}
+
+QAction* addItem(QMenu& menu, const QString& title, const QString& help, bool enabled, std::function<void()> run) {
+  QAction* action = menu.addAction(localized(title));
+  action->setToolTip(localized(help));
+  action->setEnabled(enabled);
+  QObject::connect(action, &QAction::triggered, &menu, std::move(run));
+  return action;
+}
+
+}  // namespace
+
+QString sceneHotkeySymbols(SceneHotkeyModifier modifier) {
+  // The chord's own text less its digit, so the row names the keys as the menu does.
+  return sceneChord(modifier, 1).toString(QKeySequence::NativeText).chopped(1);
+}
+
+SceneListRow::SceneListRow(StudioEngine& engine, Fields fields, std::function<void()> rename, QWidget* parent)
+    : QAbstractButton(parent), engine_(engine), fields_(std::move(fields)), rename_(std::move(rename)) {
+  installAccessibility();
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setFocusPolicy(Qt::TabFocus);
+  connect(this, &QAbstractButton::clicked, this, [this] { engine_.activateScene(fields_.scene.id); });
+  applyFields();
+}
+
+void SceneListRow::setFields(Fields fields) {
+  fields_ = std::move(fields);
+  applyFields();
+}
+
+void SceneListRow::applyFields() {
+  setAccessibleName(localizedFormat(QStringLiteral("Scene %1$@: %2$@"),
+                                    {QString::number(fields_.number), fields_.scene.name}));
+  setToolTip(help());
+  update();
+}
+
+QString SceneListRow::description() const {
+  QString layout = localized(SceneRowLook::layoutName(fields_.scene.base));
+  if (shifted(fields_.scene.params)) layout += localized(separator + QStringLiteral("moved"));
+  QStringList parts{layout};
+  if (const auto sources = fields_.scene.sourceSummary(engine_.cameras(), engine_.displays(), engine_.windows()))
+    parts.append(*sources);
+  return parts.join(separator);
+}
+
+
+QString SceneListRow::hotkeyText() const {
+  if (fields_.number > 9) return {};
+  const QString symbols = sceneHotkeySymbols(engine_.settings().sceneHotkeys);
+  return localized(localizedFormat(QStringLiteral("%1$@%2$@"), {symbols, QString::number(fields_.number)}));
+}
+
+QString SceneListRow::help() const {
+  if (fields_.number > 9) {
+    return localized(localizedFormat(QStringLiteral("Switch to %@. Double-click to rename, right-click for more"),
+                                     {fields_.scene.name}));
+  }
+  const QString format =
+      localized(QStringLiteral("Switch to %@ (%@%lld). Double-click to rename, right-click for more"))
+          .replace(QStringLiteral("%lld"), QString::number(fields_.number));
+  return localized(fillFormat(format, {fields_.scene.name, sceneHotkeySymbols(engine_.settings().sceneHotkeys)}));
+}
+
+QMenu* SceneListRow::makeContextMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setToolTipsVisible(true);
+  // Items act through the engine by id; the row itself may be gone by then.
+  StudioEngine& engine = engine_;
+  const QUuid id = fields_.scene.id;
+  addItem(*menu, QStringLiteral("Rename…"), QStringLiteral("Give this scene a new name"), true,
+          [rename = rename_] {
+            if (rename) rename();
+          });
+  addItem(*menu, QStringLiteral("Duplicate"), QStringLiteral("Make a copy of this scene"), true,
+          [&engine, id] { engine.duplicateScene(id); });
+  menu->addSeparator();
+  addItem(*menu, QStringLiteral("Move Up"), QStringLiteral("Move this scene earlier in the list"), !fields_.isFirst,
+          [&engine, id] { engine.moveScene(id, -1); });
+  addItem(*menu, QStringLiteral("Move Down"), QStringLiteral("Move this scene later in the list"), !fields_.isLast,
+          [&engine, id] { engine.moveScene(id, +1); });
+  menu->addSeparator();
+  addItem(*menu, QStringLiteral("Delete"),
+          fields_.canDelete ? QStringLiteral("Delete this scene") : QStringLiteral("You need at least one scene"),
+          fields_.canDelete, [&engine, id] { engine.deleteScene(id); });
+  return menu;
+}
+
+QSize SceneListRow::sizeHint() const {
+  const double name = QFontMetricsF(nameFont.font()).horizontalAdvance(localized(fields_.scene.name));
+  return {int(std::ceil(SceneRowLook::textLeft + name + SceneRowLook::sidePadding)), SceneRowLook::height};
+}
+
+QSize SceneListRow::minimumSizeHint() const {
+  return {int(SceneRowLook::textLeft + SceneRowLook::sidePadding), SceneRowLook::height};
+}
+
+void SceneListRow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  SceneRowLook::paintBackground(painter, *this, fields_.on);
+  SceneThumbnail{fields_.scene.base}.paint(painter, SceneRowLook::thumbnailFrame(rect()), appearanceOf(palette()));
+
+  const double right = width() - SceneRowLook::sidePadding;
+  double textRight = right;
+  const QString hotkey = hotkeyText();
+  if (!hotkey.isEmpty()) {
+    painter.setFont(hotkeyFont.font());
+    painter.setPen(Palette::textTertiary.resolve(*this));
+    const double advance = QFontMetricsF(hotkeyFont.font()).horizontalAdvance(hotkey);
+    painter.drawText(QRectF(right - advance, 0, advance, height()), Qt::AlignRight | Qt::AlignVCenter, hotkey);
+    // The spacer between the text and the hot key keeps the stack's spacing on both sides.
+    textRight = right - advance - 2 * SceneRowLook::spacing;
+  }
+
+  const QFontMetricsF nameMetrics(nameFont.font());
+  const QFontMetricsF descriptionMetrics(descriptionFont.font());
+  const double top = (height() - nameMetrics.height() - lineGap - descriptionMetrics.height()) / 2;
+  const double textWidth = std::max(0.0, textRight - SceneRowLook::textLeft);
+
+  painter.setFont(nameFont.font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(QPointF(SceneRowLook::textLeft, top + nameMetrics.ascent()),
+                   nameMetrics.elidedText(localized(fields_.scene.name), Qt::ElideRight, textWidth));
+
+  painter.setFont(descriptionFont.font());
+  painter.setPen(Palette::textTertiary.resolve(*this));
+  painter.drawText(QPointF(SceneRowLook::textLeft, top + nameMetrics.height() + lineGap + descriptionMetrics.ascent()),
+                   descriptionMetrics.elidedText(description(), Qt::ElideRight, textWidth));
+}
+
+void SceneListRow::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The first click already went to the button and put the scene on stage.
+  if (event->button() != Qt::LeftButton) return QAbstractButton::mouseDoubleClickEvent(event);
+  event->accept();
+  if (rename_) rename_();
+}
+
+void SceneListRow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = makeContextMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+}  // namespace qv
