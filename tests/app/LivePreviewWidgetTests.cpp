@@ -1,4 +1,4 @@
-#include "app/LivePreviewWidget.h"
+#include "app/stage/LivePreviewWidget.h"
 #include "app/MainWindow.h"
 #include "imaging/Imaging.h"
 #include "outputs/PreviewOutput.h"
