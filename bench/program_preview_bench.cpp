@@ -9,10 +9,16 @@
 // Qt viewer of a 1080p frame must do at least). `ratio_to_bare_draw` is ours over
 // that.
 //
+// Wall time is the figure that counts (Qt's raster engine may spread a scaled
+// draw over worker threads while the main thread waits); the main thread's and
+// the whole process's CPU time per frame are reported beside it, since a loaded
+// machine stretches wall time.
+//
 //   build/bench/bench_program_preview_bench [benchmark flags]
 
 #include "MovingPictures.h"
 
+#include "app/stage/CapturePrompt.h"
 #include "app/stage/LivePreviewWidget.h"
 #include "app/stage/ProgramPreview.h"
 #include "engine/StudioEngine.h"
@@ -30,6 +36,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace qv {
@@ -39,9 +46,16 @@ constexpr int frameW = 1920, frameH = 1080;
 constexpr double budgetMs = 1000.0 / 30;
 
 const std::array<PixelBuffer, 3>& frames() {
-  static const std::array<PixelBuffer, 3> made{bench::basePicture(frameW, frameH, 1), bench::basePicture(frameW, frameH, 2),
+  static const std::array<PixelBuffer, 3> made{bench::basePicture(frameW, frameH, 1),
+                                               bench::basePicture(frameW, frameH, 2),
                                                bench::basePicture(frameW, frameH, 3)};
   return made;
+}
+
+double cpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // An engine that is never started: the benchmark hands frames to its preview
@@ -74,23 +88,42 @@ void BM_ProgramPreviewFrame1080p30(benchmark::State& state) {
   ProgramPreview preview(rig.engine());
   preview.resize(size);
   preview.show();
+  // As while capture runs: the engine here never starts, so its prompt would
+  // otherwise lie over the picture.
+  preview.capturePrompt()->hide();
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  preview.installEventFilter(&counter);
   QCoreApplication::processEvents();
+  counter.paints = 0;
   PreviewOutput& output = rig.engine().previewOutput();
   const auto& f = frames();
   uint64_t n = 0;
-  double totalMs = 0;
+  double totalMs = 0, mainCpuMs = 0, processCpuMs = 0;
   for (auto _ : state) {
     output.pushFrame(f[n % 3], int64_t(n));  // the render queue's share, not timed
     ++n;
+    const double mainBefore = cpuMs(CLOCK_THREAD_CPUTIME_ID), processBefore = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     QElapsedTimer timer;
     timer.start();
     while (preview.picture()->shownSequence() < n) QCoreApplication::processEvents();
     const double ms = timer.nsecsElapsed() / 1e6;
+    mainCpuMs += cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
+    processCpuMs += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
     totalMs += ms;
     state.SetIterationTime(ms / 1000);
   }
-  const double perFrame = totalMs / double(std::max<uint64_t>(n, 1));
+  const double frames = double(std::max<uint64_t>(n, 1));
+  const double perFrame = totalMs / frames;
   state.counters["ms_per_frame"] = perFrame;
+  state.counters["parent_paints"] = counter.paints;
+  state.counters["main_cpu_ms_per_frame"] = mainCpuMs / frames;
+  state.counters["process_cpu_ms_per_frame"] = processCpuMs / frames;
   state.counters["budget_share"] = perFrame / budgetMs;
 
   // The peer: the same frames drawn scaled into an image of the picture's size.

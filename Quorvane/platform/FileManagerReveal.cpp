@@ -35,8 +35,8 @@ void revealInFileManager(const QString& file, OpenFolder openFolder, QDBusConnec
     fallback();
     return;
   }
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(fileManagerService, fileManagerPath, fileManagerService, QStringLiteral("ShowItems"));
+  QDBusMessage call = QDBusMessage::createMethodCall(fileManagerService, fileManagerPath, fileManagerService,
+                                                     QStringLiteral("ShowItems"));
   call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString()} << QString();
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, callTimeoutMs));
   QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [fallback](QDBusPendingCallWatcher* finished) {

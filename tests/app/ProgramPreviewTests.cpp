@@ -15,7 +15,10 @@
 #include "outputs/PreviewOutput.h"
 #include "support/TestSupport.h"
 
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,8 +42,13 @@ TEST(ProgramPreview, ThePictureIsTheLargestRectangleOfTheOutputsShapeCentredInTh
     QRect picture;
   };
   const Case cases[] = {
-      {"16:9 in a tall, narrow column: full width, centred vertically", {1920, 1080}, {0, 0, 400, 800}, {0, 287, 400, 225}},
-      {"16:9 in a wide, short column: full height, centred horizontally", {1920, 1080}, {0, 0, 1200, 300},
+      {"16:9 in a tall, narrow column: full width, centred vertically",
+       {1920, 1080},
+       {0, 0, 400, 800},
+       {0, 287, 400, 225}},
+      {"16:9 in a wide, short column: full height, centred horizontally",
+       {1920, 1080},
+       {0, 0, 1200, 300},
        {333, 0, 533, 300}},
       {"9:16: a centred portrait rectangle of full height", {1080, 1920}, {0, 0, 800, 600}, {231, 0, 338, 600}},
       {"the same shape: all of it", {1920, 1080}, {0, 0, 1600, 900}, {0, 0, 1600, 900}},
@@ -85,8 +93,8 @@ TEST(PreviewBorder, DrawsItsColourOnThePicturesEdgeAndEasesOnlyWhenAsked) {
   EXPECT_FALSE(border->isEasing());
   const QColor red = Palette::red.resolve(Appearance::dark);
   QImage shot = render(ground);
-  EXPECT_TRUE(pixelNear(shot, {100, 2}, red));      // top edge
-  EXPECT_TRUE(pixelNear(shot, {2, 50}, red));       // left edge
+  EXPECT_TRUE(pixelNear(shot, {100, 2}, red));         // top edge
+  EXPECT_TRUE(pixelNear(shot, {2, 50}, red));          // left edge
   EXPECT_TRUE(pixelNear(shot, {100, 50}, Qt::black));  // the picture stays clear
 
   // A take stopping with the virtual camera on: red eases to the accent.
@@ -124,10 +132,11 @@ TEST(PerformanceHUD, TheRenderLineTurnsRedAboveEightyFivePercentOfTheFrameBudget
   const double atThirty = 0.85 * (1000.0 / 30);  // about 28.33
   const Case cases[] = {
       {atThirty, 30, false},  // exactly 0.85 × budget stays normal
-      {28.34, 30, true},      {28.3, 30, false}, {850, 0, false}, {850.01, 0, true},
-      {850.01, 1, true},      {849, 1, false},   {425.1, 2, true}, {0, 30, false},
+      {28.34, 30, true},     {28.3, 30, false}, {850, 0, false},  {850.01, 0, true},
+      {850.01, 1, true},     {849, 1, false},   {425.1, 2, true}, {0, 30, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(PerformanceHUD::renderLineIsLate(c.p95Ms, c.fps), c.late) << c.p95Ms << " " << c.fps;
+  for (const Case& c : cases)
+    EXPECT_EQ(PerformanceHUD::renderLineIsLate(c.p95Ms, c.fps), c.late) << c.p95Ms << " " << c.fps;
 }
 
 TEST(PerformanceHUD, LinesReadTheSnapshot) {
@@ -159,6 +168,7 @@ TEST_F(ProgramPreviewTest, TheReadOutIsDarkWhateverTheAppearanceAndShowsTheEngin
 }
 
 TEST_F(ProgramPreviewTest, LaysThePictureItsFrameAndWhatIsOverItOnTheFittedRectangle) {
+  test::AppearanceScope scope(Appearance::light);
   ProgramPreview preview(engine());
   preview.resize(800, 800);
   preview.show();
@@ -173,8 +183,18 @@ TEST_F(ProgramPreviewTest, LaysThePictureItsFrameAndWhatIsOverItOnTheFittedRecta
   EXPECT_FALSE(preview.dragOverlay());
   ASSERT_TRUE(preview.capturePrompt()->isVisible());
   EXPECT_EQ(preview.capturePrompt()->geometry().center(), picture.center());
+  // On the dark picture it keeps the dark appearance, so its text stays readable.
+  EXPECT_EQ(appearanceOf(preview.capturePrompt()->palette()), Appearance::dark);
   EXPECT_FALSE(preview.hud()->isVisible());
   EXPECT_FALSE(preview.banner()->isVisible());
+  // Its button explains how this desktop allows recording the screen.
+  QTest::mouseClick(preview.capturePrompt()->helpButton(), Qt::LeftButton);
+  auto* box = preview.capturePrompt()->findChild<QMessageBox*>();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text(), CapturePrompt::explanation(QGuiApplication::platformName()));
+  EXPECT_NE(CapturePrompt::explanation(QStringLiteral("xcb")), CapturePrompt::explanation(QStringLiteral("wayland")));
+  box->close();
 
   changeSettings([](StudioSettings& s) { s.showPerformanceHUD = true; });
   ASSERT_TRUE(preview.hud()->isVisible());
@@ -191,7 +211,8 @@ TEST_F(ProgramPreviewTest, LaysThePictureItsFrameAndWhatIsOverItOnTheFittedRecta
 
   // The window narrows: the picture follows the space.
   preview.resize(300, 800);
-  EXPECT_EQ(preview.picture()->geometry(), ProgramPreview::pictureRect(engine().settings().outputSize(), preview.rect()));
+  EXPECT_EQ(preview.picture()->geometry(),
+            ProgramPreview::pictureRect(engine().settings().outputSize(), preview.rect()));
 }
 
 TEST_F(ProgramPreviewTest, BlackBeforeTheFirstFrameThenTheEnginesProgramWithAShadowBelow) {

@@ -36,15 +36,20 @@ TEST(TakeStrip, TextsAcrossOneTake) {
   const TakeSummary earlier = savedTake(QStringLiteral("Take 6"), 42);
   const Step steps[] = {
       {"before any take", {false, 1, 0, false, std::nullopt}, {"Next: Take 1", std::nullopt, Status::hint, hint}},
-      {"recording: running clock, the hint", {true, 1, 5.9, false, std::nullopt},
+      {"recording: running clock, the hint",
+       {true, 1, 5.9, false, std::nullopt},
        {"Take 1", "00:00:05", Status::hint, hint}},
-      {"saving", {false, 1, 3725.2, true, std::nullopt},
+      {"saving",
+       {false, 1, 3725.2, true, std::nullopt},
        {"Next: Take 1", std::nullopt, Status::saving, QString::fromUtf8("Saving take…")}},
-      {"saved: the next number and the saved line", {false, 2, 0, false, first},
+      {"saved: the next number and the saved line",
+       {false, 2, 0, false, first},
        {"Next: Take 2", std::nullopt, Status::saved, QString::fromUtf8("Saved Take 1 · 01:02:05")}},
-      {"the next take replaces the saved line with the hint", {true, 2, 61, false, first},
+      {"the next take replaces the saved line with the hint",
+       {true, 2, 61, false, first},
        {"Take 2", "00:01:01", Status::hint, hint}},
-      {"saving while the previous take is still the last", {false, 7, 10, true, earlier},
+      {"saving while the previous take is still the last",
+       {false, 7, 10, true, earlier},
        {"Next: Take 7", std::nullopt, Status::saving, QString::fromUtf8("Saving take…")}},
       {"an hour-long clock", {true, 3, 3725.99, false, earlier}, {"Take 3", "01:02:05", Status::hint, hint}},
   };
@@ -81,8 +86,8 @@ class CallPlaybackTest : public test::StageEngineTest {
     return folder;
   }
   QString clip(const QString& path) {
-    EXPECT_TRUE(test::runProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=blue:s=64x48:r=10",
-                                  "-t", "30", "-c:v", "libx264", "-pix_fmt", "yuv420p", path}));
+    EXPECT_TRUE(test::runProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=blue:s=64x48:r=10", "-t",
+                                  "30", "-c:v", "libx264", "-pix_fmt", "yuv420p", path}));
     return path;
   }
 };

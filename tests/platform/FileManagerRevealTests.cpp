@@ -79,7 +79,8 @@ TEST_F(FileManagerRevealTest, TheFileManagerOnTheBusIsAskedToShowTheFile) {
 
   std::vector<QUrl> opened;
   // The take's movie need not exist: the request is made all the same.
-  revealInFileManager(file_, [&](const QUrl& url) { opened.push_back(url); }, connect(QStringLiteral("caller")));
+  revealInFileManager(
+      file_, [&](const QUrl& url) { opened.push_back(url); }, connect(QStringLiteral("caller")));
   ASSERT_TRUE(test::pollUntil([&] { return !peer.calls.empty(); }));
   const QList<QVariant> arguments = peer.calls.front().arguments();
   ASSERT_EQ(arguments.size(), 2);
@@ -93,7 +94,8 @@ TEST_F(FileManagerRevealTest, TheFileManagerOnTheBusIsAskedToShowTheFile) {
 
 TEST_F(FileManagerRevealTest, WithoutAFileManagerOnTheBusTheFolderOpens) {
   std::vector<QUrl> opened;
-  revealInFileManager(file_, [&](const QUrl& url) { opened.push_back(url); }, connect(QStringLiteral("caller")));
+  revealInFileManager(
+      file_, [&](const QUrl& url) { opened.push_back(url); }, connect(QStringLiteral("caller")));
   ASSERT_TRUE(test::pollUntil([&] { return !opened.empty(); }));
   EXPECT_EQ(opened, std::vector<QUrl>{QUrl::fromLocalFile(dir_.filePath(QStringLiteral("Take 2")))});
 }
@@ -101,8 +103,9 @@ TEST_F(FileManagerRevealTest, WithoutAFileManagerOnTheBusTheFolderOpens) {
 TEST(FileManagerReveal, WithoutABusTheFolderOpensAtOnce) {
   QTemporaryDir dir;
   std::vector<QUrl> opened;
-  revealInFileManager(dir.filePath(QStringLiteral("Take 1/program.mov")),
-                      [&](const QUrl& url) { opened.push_back(url); }, QDBusConnection(QStringLiteral("none")));
+  revealInFileManager(
+      dir.filePath(QStringLiteral("Take 1/program.mov")), [&](const QUrl& url) { opened.push_back(url); },
+      QDBusConnection(QStringLiteral("none")));
   EXPECT_EQ(opened, std::vector<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("Take 1")))});
 }
 

@@ -1,5 +1,6 @@
 #include "app/stage/CapturePrompt.h"
 
+#include "app/ApplicationAppearance.h"
 #include "app/controls/Palette.h"
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"
@@ -22,6 +23,9 @@ CapturePrompt::CapturePrompt(QWidget* parent)
       help_(makeSmallButton(QStringLiteral("How to allow screen recording"),
                             QStringLiteral("Explain how Quorvane gets permission to record the screen on this desktop"),
                             this)) {
+  // It lies on the picture, black until a frame comes: dark appearance always,
+  // so the light appearance's dark text doesn't vanish on it.
+  setPalette(darkPalette());
   auto* headline = new StageLabel(headlineFont, std::nullopt, this);
   headline->setText(localized(QStringLiteral("Waiting for screen capture")));
   auto* body = new StageLabel(bodyFont, Palette::textSecondary, this);

@@ -66,7 +66,7 @@ void PerformanceHUD::refresh() {
   render_->setText(renderLine(snapshot));
   late_->setText(lateFramesLine(snapshot));
   render_->setColour(renderLineIsLate(snapshot.p95Ms, engine_.settings().fps) ? std::optional(Palette::red)
-                                                                                : std::optional(Palette::textPrimary));
+                                                                              : std::optional(Palette::textPrimary));
 }
 
 void PerformanceHUD::paintEvent(QPaintEvent*) {

@@ -12,6 +12,7 @@
 #include "platform/Localization.h"
 
 #include <QEvent>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -105,7 +106,8 @@ void ProgramPreview::layOut() {
 void ProgramPreview::placeOverlays() {
   if (drag_) drag_->setGeometry(picture_);
   const QSize promptSize = prompt_->sizeHint();
-  prompt_->setGeometry(QRect(QPoint(0, 0), promptSize).translated(picture_.center() - QRect(QPoint(0, 0), promptSize).center()));
+  prompt_->setGeometry(
+      QRect(QPoint(0, 0), promptSize).translated(picture_.center() - QRect(QPoint(0, 0), promptSize).center()));
   hud_->adjustSize();
   hud_->move(picture_.topLeft() + QPoint(hudInset, hudInset));
   const int bannerWidth = std::min(banner_->sizeHint().width(), std::max(0, picture_.width() - 2 * bannerInset));
@@ -117,9 +119,40 @@ void ProgramPreview::placeOverlays() {
 
 void ProgramPreview::paintEvent(QPaintEvent*) {
   if (picture_.isEmpty()) return;
-  if (shadow_.isNull()) shadow_ = previewShadow(picture_.size(), cornerRadius, shadowBlur, Palette::shadow.resolve(*this));
+  const QPoint shadowAt = picture_.topLeft() + QPoint(-shadowBlur, shadowOffsetY - shadowBlur);
+  if (shadow_.isNull()) {
+    shadow_ = previewShadow(picture_.size(), cornerRadius, shadowBlur, Palette::shadow.resolve(*this));
+    fadeToEdges(shadow_, rect().translated(-shadowAt));
+  }
   QPainter painter(this);
-  painter.drawImage(picture_.topLeft() + QPoint(-shadowBlur, shadowOffsetY - shadowBlur), shadow_);
+  painter.drawImage(shadowAt, shadow_);
+}
+
+void ProgramPreview::fadeToEdges(QImage& shadow, const QRect& bounds) {
+  // A widget can't paint past its bounds: where the space ends inside the shadow,
+  // the shadow fades out before the edge instead of stopping at a hard line.
+  constexpr int fade = 12;
+  QPainter painter(&shadow);
+  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  auto ramp = [&](QPointF from, QPointF to, const QRect& band) {
+    QLinearGradient gradient(from, to);
+    gradient.setColorAt(0, Qt::black);
+    gradient.setColorAt(1, Qt::transparent);
+    painter.fillRect(band, gradient);
+  };
+  const QRect all = shadow.rect();
+  if (bounds.bottom() < all.bottom()) {
+    ramp({0, double(bounds.bottom() - fade)}, {0, double(bounds.bottom() + 1)},
+         all.adjusted(0, bounds.bottom() - fade, 0, 0));
+  }
+  if (bounds.top() > all.top())
+    ramp({0, double(bounds.top() + fade)}, {0, double(bounds.top())}, QRect(0, 0, all.width(), bounds.top() + fade));
+  if (bounds.left() > all.left())
+    ramp({double(bounds.left() + fade), 0}, {double(bounds.left()), 0},
+         QRect(0, 0, bounds.left() + fade, all.height()));
+  if (bounds.right() < all.right())
+    ramp({double(bounds.right() - fade), 0}, {double(bounds.right() + 1), 0},
+         all.adjusted(bounds.right() - fade, 0, 0, 0));
 }
 
 }  // namespace qv

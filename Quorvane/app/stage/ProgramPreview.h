@@ -62,6 +62,7 @@ class ProgramPreview : public QWidget {
   void refresh();
   void layOut();
   void placeOverlays();
+  static void fadeToEdges(QImage& shadow, const QRect& bounds);
 
   StudioEngine& engine_;
   LivePreviewWidget* live_;
