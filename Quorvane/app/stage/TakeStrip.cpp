@@ -76,7 +76,7 @@ QString TakeStrip::savedMovie() const {
 
 void TakeStrip::refresh() {
   const TakeStripContent content = TakeStripContent::of(TakeStripState::of(engine_));
-  if (content == content_ && !title_->text().isEmpty()) return;
+  if (content == content_) return;
   content_ = content;
   title_->setText(content.title);
   clock_->setText(content.clock.value_or(QString()));
