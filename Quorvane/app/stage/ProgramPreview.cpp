@@ -105,9 +105,9 @@ void ProgramPreview::layOut() {
 
 void ProgramPreview::placeOverlays() {
   if (drag_) drag_->setGeometry(picture_);
-  const QSize promptSize = prompt_->sizeHint();
-  prompt_->setGeometry(
-      QRect(QPoint(0, 0), promptSize).translated(picture_.center() - QRect(QPoint(0, 0), promptSize).center()));
+  QRect prompt(QPoint(), prompt_->sizeHint());
+  prompt.moveCenter(picture_.center());
+  prompt_->setGeometry(prompt);
   hud_->adjustSize();
   hud_->move(picture_.topLeft() + QPoint(hudInset, hudInset));
   const int bannerWidth = std::min(banner_->sizeHint().width(), std::max(0, picture_.width() - 2 * bannerInset));
