@@ -240,6 +240,14 @@ TEST_F(ProgramPreviewTest, BlackBeforeTheFirstFrameThenTheEnginesProgramWithASha
   const QColor belowShadow = shot.pixelColor(picture.center().x(), picture.bottom() + 8);
   EXPECT_LT(belowShadow.lightness(), shot.pixelColor(5, 5).lightness() - 4);
   EXPECT_TRUE(pixelNear(shot, {picture.center().x(), picture.top() - 38}, shot.pixelColor(5, 5), 1));
+
+  // In the dark appearance the shadow is made again in its dark colour.
+  test::AppearanceScope::set(Appearance::dark);
+  QCoreApplication::processEvents();
+  const QImage dark = render(window);
+  EXPECT_TRUE(pixelNear(dark, {5, 5}, Palette::canvas.resolve(Appearance::dark), 1));
+  EXPECT_LT(dark.pixelColor(picture.center().x(), picture.bottom() + 8).lightness(),
+            dark.pixelColor(5, 5).lightness() - 3);
 }
 
 }  // namespace

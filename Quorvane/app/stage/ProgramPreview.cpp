@@ -84,7 +84,8 @@ void ProgramPreview::resizeEvent(QResizeEvent* event) {
 
 void ProgramPreview::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange) shadow_ = QImage();
+  // The shadow's colour follows the appearance.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) shadow_ = QImage();
 }
 
 void ProgramPreview::layOut() {
