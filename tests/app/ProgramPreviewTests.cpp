@@ -30,10 +30,6 @@ using namespace std::chrono_literals;
 using test::pixelNear;
 using test::render;
 
-bool sameColour(const DynamicColor& a, const DynamicColor& b) {
-  return a.light == b.light && a.lightAlpha == b.lightAlpha && a.dark == b.dark && a.darkAlpha == b.darkAlpha;
-}
-
 TEST(ProgramPreview, ThePictureIsTheLargestRectangleOfTheOutputsShapeCentredInTheSpace) {
   struct Case {
     const char* what;
@@ -71,7 +67,7 @@ TEST(ProgramPreview, TheFramesColourFollowsRecordingThenTheVirtualCamera) {
       {true, true, Palette::red},  // recording wins
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(sameColour(ProgramPreview::borderColour(c.recording, c.virtualCamera), c.colour))
+    EXPECT_EQ(ProgramPreview::borderColour(c.recording, c.virtualCamera), c.colour)
         << c.recording << c.virtualCamera;
   }
 }
@@ -176,7 +172,7 @@ TEST_F(ProgramPreviewTest, LaysThePictureItsFrameAndWhatIsOverItOnTheFittedRecta
   ASSERT_EQ(preview.pictureRect(), picture);
   EXPECT_EQ(preview.picture()->geometry(), picture);
   EXPECT_EQ(preview.border().geometry(), picture.adjusted(-1, -1, 1, 1));
-  EXPECT_TRUE(sameColour(preview.border().colour(), Palette::wash(0.10)));
+  EXPECT_EQ(preview.border().colour(), Palette::wash(0.10));
   EXPECT_EQ(preview.accessibleName(), QStringLiteral("Program preview"));
 
   // Capture isn't running: the prompt, centred on the picture, and no drag layer.

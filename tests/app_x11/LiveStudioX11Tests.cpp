@@ -637,7 +637,7 @@ TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
   EXPECT_EQ(strip.statusLabel().text(),
             QStringLiteral("Scene switches, moves, zooms and clicks are saved with each take"));
   // The frame turns red, easing there.
-  EXPECT_EQ(preview.border().colour().light, Palette::red.light);
+  EXPECT_EQ(preview.border().colour(), Palette::red);
   EXPECT_TRUE(preview.border().isEasing());
   ASSERT_TRUE(pumpUntil([&] { return strip.clockLabel().text() == QStringLiteral("00:00:02"); }, 30s))
       << strip.clockLabel().text().toStdString();
@@ -654,7 +654,7 @@ TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
   EXPECT_FALSE(strip.spinner().isVisible());
   ASSERT_TRUE(strip.revealButton()->isVisible());
   ASSERT_TRUE(strip.postButton()->isVisible());
-  EXPECT_EQ(preview.border().colour().light, Palette::wash(0.10).light);
+  EXPECT_EQ(preview.border().colour(), Palette::wash(0.10));
 
   const QString movie = QDir(take.folder).filePath(QStringLiteral("program.mov"));
   QTest::mouseClick(strip.revealButton(), Qt::LeftButton);

@@ -45,9 +45,7 @@ void PreviewBorder::outline(const QRect& picture) {
 }
 
 void PreviewBorder::setColour(DynamicColor colour, bool eased) {
-  const bool same = colour.light == to_.light && colour.lightAlpha == to_.lightAlpha && colour.dark == to_.dark &&
-                    colour.darkAlpha == to_.darkAlpha;
-  if (same) return;
+  if (colour == to_) return;
   ease_->stop();
   if (eased) {
     // From whatever shows now, so an ease cut short doesn't jump.
