@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/LinkApprovalDialog.h"
-#include "app/LivePreviewWidget.h"
+#include "app/stage/LivePreviewWidget.h"
 #include "app/MainWindow.h"
 #include "presenter/TimerPanel.h"
 #include "app/commands/StudioCommands.h"

@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "app/LivePreviewWidget.h"
+#include "app/stage/LivePreviewWidget.h"
 
 #include <QVBoxLayout>
 
