@@ -1,0 +1,60 @@
+#pragma once
+// Resamples an 8-bit BGRA picture with separable bilinear weights in fixed
+// point: output pixel i along an axis samples the source at origin + i * step,
+// source pixel centres being at whole numbers. The taps for each axis are
+// worked out once and kept while the sizes and the mapping stay. Each output
+// row is the blend of two source rows (8-bit weights, kept to 1/128 of a
+// level), then of two pixels of that row (14-bit weights): within one level of
+// the exact result. It blends neighbours only, so it suits scales from 1/2 up;
+// smaller scales are for a halved picture (PictureHalving.h) first.
+//
+// Thread: one user at a time; it keeps its taps and a row of scratch.
+
+#include <opencv2/core.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+class BilinearScaler {
+ public:
+  // What a sample beyond the source's pixels sees: the nearest edge pixel, or
+  // transparent black (so an edge between pixels comes out partly covered).
+  enum class Edge { clamp, transparent };
+
+  struct Axis {
+    double origin = 0;
+    double step = 1;
+    friend bool operator==(const Axis&, const Axis&) = default;
+  };
+  // The axis on which `count` output pixels span `sourceCount` source pixels end to end.
+  static Axis spanning(int sourceCount, int count);
+
+  // Fills all of `dst` (8-bit BGRA, any size) from `src` (8-bit BGRA, not empty).
+  void scale(const cv::Mat& src, cv::Mat& dst, Axis x, Axis y, Edge edge);
+
+ private:
+  // Per output pixel: the first of the two neighbours blended, and their weights.
+  struct Taps {
+    Axis axis;
+    int sourceCount = -1;
+    Edge edge = Edge::clamp;
+    int one = 0;
+    std::vector<int> first;
+    std::vector<int16_t> weights;  // pairs
+    bool fits(Axis a, int n, Edge e, int count) const {
+      return axis == a && sourceCount == n && edge == e && int(first.size()) == count;
+    }
+  };
+  static void makeTaps(Taps& taps, Axis axis, int sourceCount, Edge edge, int count, int one);
+  void blendRows(const uint8_t* a, int wa, const uint8_t* b, int wb, int pixels);
+  void blendColumns(uint8_t* out, int pixels) const;
+
+  Taps columns_;
+  Taps rows_;
+  std::vector<int16_t> columnWeights_;  // each pair of `columns_` repeated for the four channels
+  std::vector<uint16_t> row_;           // the two source rows blended, 7 bits below the level, and a clear pixel after
+};
+
+}  // namespace qv

@@ -1,0 +1,165 @@
+#include "outputs/VirtualCameraBackground.h"
+
+#include "imaging/PlacedImage.h"
+#include "platform/VirtualCameraWire.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace qv {
+
+namespace {
+
+constexpr int cell = VirtualCameraBackground::cell;
+// Cells beyond the picture on each side: about 3.5 sigma.
+constexpr int border = 16;
+constexpr int pictureCells = vcam::frameWidth / cell, pictureRows = vcam::frameHeight / cell;
+constexpr int gridCols = pictureCells + 2 * border, gridRows = pictureRows + 2 * border;
+constexpr int gridValues = gridCols * 4;
+// The result holds the picture's cells and one more on each side: an
+// enlarged pixel blends the two cells whose centres lie either side of it.
+constexpr int resultCols = pictureCells + 2, resultRows = pictureRows + 2;
+constexpr int resultValues = resultCols * 4;
+
+// What is left of sigma, in cells, after the reduction's and the
+// enlargement's own smoothing (box cell²/12 and tent cell²/6 in variance).
+const double gridSigma =
+    std::sqrt(VirtualCameraBackground::sigma * VirtualCameraBackground::sigma - cell * cell / 4.0) / cell;
+const int radius = std::min(border - 1, int(std::ceil(3 * gridSigma)));
+
+double toLinear(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+double toSrgb(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
+
+// The blur's weights from the centre out, summing to 1 over both sides.
+const std::vector<float>& blurWeights() {
+  static const std::vector<float> weights = [] {
+    std::vector<double> w(size_t(radius) + 1);
+    double sum = 0;
+    for (int i = 0; i <= radius; ++i) {
+      w[size_t(i)] = std::exp(-i * i / (2 * gridSigma * gridSigma));
+      sum += i == 0 ? w[0] : 2 * w[size_t(i)];
+    }
+    std::vector<float> out;
+    for (double v : w) out.push_back(float(v / sum));
+    return out;
+  }();
+  return weights;
+}
+
+// acc = w * mid, then acc += w(t) * (mid[-t * stride] + mid[t * stride]) for t = 1 ... radius.
+// Plain loops, built for AVX2 as well where the processor has it.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void blurLine(float* acc, const float* mid, int stride, const float* w, int n) {
+  for (int i = 0; i < n; ++i) acc[i] = w[0] * mid[i];
+  for (int t = 1; t <= radius; ++t) {
+    const float* before = mid - t * stride;
+    const float* after = mid + t * stride;
+    for (int i = 0; i < n; ++i) acc[i] += w[t] * (before[i] + after[i]);
+  }
+}
+
+// Eight picture pixels between the centres of two cells (already blended
+// down the rows, in sixteenths): weights 15/16, 13/16 ... 1/16 on the first.
+void enlargePair(const uint16_t* a, const uint16_t* b, uint8_t* out) {
+#if defined(__SSE2__)
+  const __m128i pa = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a));
+  const __m128i pb = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b));
+  const __m128i twoA = _mm_unpacklo_epi64(pa, pa), twoB = _mm_unpacklo_epi64(pb, pb);
+  const __m128i half = _mm_set1_epi16(128);
+  const auto two = [&](int n) {  // pixels n and n + 1
+    const short wa0 = short(15 - 2 * n), wa1 = short(13 - 2 * n);
+    const __m128i wa = _mm_set_epi16(wa1, wa1, wa1, wa1, wa0, wa0, wa0, wa0);
+    const __m128i wb = _mm_sub_epi16(_mm_set1_epi16(16), wa);
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(twoA, wa), _mm_mullo_epi16(twoB, wb));
+    return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+  };
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(two(0), two(2)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_packus_epi16(two(4), two(6)));
+#else
+  for (int n = 0; n < 8; ++n)
+    for (int c = 0; c < 4; ++c) out[4 * n + c] = uint8_t((a[c] * (15 - 2 * n) + b[c] * (2 * n + 1) + 128) >> 8);
+#endif
+}
+
+}  // namespace
+
+uint8_t VirtualCameraBackground::darkened(uint8_t value) {
+  const double gain = std::exp2(exposure);
+  return uint8_t(std::lround(std::clamp(toSrgb(toLinear(value / 255.0) * gain), 0.0, 1.0) * 255));
+}
+
+VirtualCameraBackground::VirtualCameraBackground() {
+  for (int i = 0; i < 256; ++i) darkening_[size_t(i)] = darkened(uint8_t(i));
+}
+
+void VirtualCameraBackground::make(const cv::Mat& reduced, int factor, const VirtualCameraPlacement& p) {
+  // Picture x of cell i's centre is (i + 0.5 - border) * cell.
+  const double scale = p.coverScale * factor, k = cell / scale;
+  const BilinearScaler::Axis x{(0.5 - border) * k - p.coverOrigin.x / scale - 0.5, k};
+  const BilinearScaler::Axis y{(0.5 - border) * k - p.coverOrigin.y / scale - 0.5, k};
+  grid_.create(gridRows, gridCols, CV_8UC4);
+  scaler_.scale(reduced, grid_, x, y, BilinearScaler::Edge::clamp);
+  blur();
+}
+
+void VirtualCameraBackground::blur() {
+  const std::vector<float>& w = blurWeights();
+  samples_.resize(size_t(gridRows) * gridValues);
+  for (int r = 0; r < gridRows; ++r) {
+    const uint8_t* from = grid_.ptr<uint8_t>(r);
+    float* to = samples_.data() + size_t(r) * gridValues;
+    for (int i = 0; i < gridValues; ++i) to[i] = from[i];
+  }
+  columns_.resize(gridValues);
+  across_.resize(resultValues);
+  result_.create(resultRows, resultCols, CV_8UC4);
+  for (int r = 0; r < resultRows; ++r) {
+    // Down the columns over the whole grid row, then across for the result's cells only.
+    blurLine(columns_.data(), samples_.data() + size_t(r + border - 1) * gridValues, gridValues, w.data(), gridValues);
+    blurLine(across_.data(), columns_.data() + (border - 1) * 4, 4, w.data(), resultValues);
+    const std::vector<float>& across = across_;
+    uint8_t* out = result_.ptr<uint8_t>(r);
+    for (int i = 0; i < resultValues; ++i) {
+      const uint8_t v = uint8_t(std::clamp(int(across[size_t(i)] + 0.5f), 0, 255));
+      out[i] = (i & 3) == 3 ? v : darkening_[v];  // alpha stays
+    }
+  }
+}
+
+void VirtualCameraBackground::enlargeRow(int y, int x0, int x1, uint8_t* out) {
+  // Picture row y lies between result rows e and e + 1, weight (2m + 1) / 16 on the second.
+  const int e = (y + cell / 2) / cell, f = 2 * ((y + cell / 2) % cell) + 1;
+  if (rowMix_.empty()) {
+    rowMix_.resize(resultValues);
+    enlarged_.resize(size_t(resultCols) * cell * 4);
+  }
+  const uint8_t* top = result_.ptr<uint8_t>(e);
+  const uint8_t* bottom = result_.ptr<uint8_t>(std::min(e + 1, resultRows - 1));
+  const int from = (x0 + cell / 2) / cell, to = (x1 - 1 + cell / 2) / cell;
+  for (int i = from * 4; i < (to + 2) * 4; ++i) rowMix_[size_t(i)] = uint16_t(top[i] * (16 - f) + bottom[i] * f);
+  // enlarged_ starts half a cell before the picture: pair d fills pixels 8d ... 8d + 7 of it.
+  for (int d = from; d <= to; ++d)
+    enlargePair(rowMix_.data() + 4 * d, rowMix_.data() + 4 * (d + 1), enlarged_.data() + size_t(d) * cell * 4);
+  std::memcpy(out + 4 * x0, enlarged_.data() + 4 * (x0 + cell / 2), size_t(x1 - x0) * 4);
+}
+
+void VirtualCameraBackground::draw(cv::Mat& out, const IntRect& covered) {
+  for (int y = 0; y < out.rows; ++y) {
+    uint8_t* row = out.ptr<uint8_t>(y);
+    if (covered.isEmpty() || y < covered.y || y >= covered.maxY()) {
+      enlargeRow(y, 0, out.cols, row);
+      continue;
+    }
+    if (covered.x > 0) enlargeRow(y, 0, covered.x, row);
+    if (covered.maxX() < out.cols) enlargeRow(y, covered.maxX(), out.cols, row);
+  }
+}
+
+}  // namespace qv
