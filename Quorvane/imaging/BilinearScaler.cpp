@@ -152,7 +152,7 @@ void BilinearScaler::blendColumns(uint8_t* out, int pixels) const {
   }
 }
 
-void BilinearScaler::scale(const cv::Mat& src, cv::Mat& dst, Axis x, Axis y, Edge edge) {
+void BilinearScaler::prepare(const cv::Mat& src, const cv::Mat& dst, Axis x, Axis y, Edge edge) {
   CV_Assert(src.type() == CV_8UC4 && dst.type() == CV_8UC4 && !src.empty());
   if (!columns_.fits(x, src.cols, edge, dst.cols)) {
     makeTaps(columns_, x, src.cols, edge, dst.cols, columnOne);
@@ -166,18 +166,35 @@ void BilinearScaler::scale(const cv::Mat& src, cv::Mat& dst, Axis x, Axis y, Edg
   if (!rows_.fits(y, src.rows, edge, dst.rows)) makeTaps(rows_, y, src.rows, edge, dst.rows, rowOne);
   // The source row and a clear pixel after it (the right-hand neighbour of the last).
   row_.assign(size_t(src.cols + 1) * 4, 0);
-  int blended = -1, blendedA = -1, blendedB = -1;
-  for (int r = 0; r < dst.rows; ++r) {
+  blended_ = -1;
+}
+
+int BilinearScaler::sourceRowsRead(int to) const {
+  int most = 0;
+  for (int r = 0; r < std::min(to, int(rows_.first.size())); ++r)
+    most = std::max(most, rows_.first[size_t(r)] + (rows_.weights[2 * size_t(r) + 1] ? 2 : 1));
+  return most;
+}
+
+void BilinearScaler::scaleRows(const cv::Mat& src, cv::Mat& dst, int from, int to) {
+  CV_Assert(src.cols == columns_.sourceCount && src.rows == rows_.sourceCount && dst.cols == int(columns_.first.size()) &&
+            dst.rows == int(rows_.first.size()));
+  for (int r = std::max(from, 0); r < std::min(to, dst.rows); ++r) {
     const int j = rows_.first[size_t(r)], wa = rows_.weights[2 * size_t(r)], wb = rows_.weights[2 * size_t(r) + 1];
-    if (j != blended || wa != blendedA || wb != blendedB) {
+    // Rows that blend the same source rows alike (an enlargement's) blend once.
+    const int64_t key = (int64_t(j) << 18) | (wa << 9) | wb;
+    if (key != blended_) {
       const uint8_t* a = src.ptr<uint8_t>(j);
       blendRows(a, wa, wb ? src.ptr<uint8_t>(j + 1) : a, wb, src.cols);
-      blended = j;
-      blendedA = wa;
-      blendedB = wb;
+      blended_ = key;
     }
     blendColumns(dst.ptr<uint8_t>(r), dst.cols);
   }
+}
+
+void BilinearScaler::scale(const cv::Mat& src, cv::Mat& dst, Axis x, Axis y, Edge edge) {
+  prepare(src, dst, x, y, edge);
+  scaleRows(src, dst, 0, dst.rows);
 }
 
 }  // namespace qv

@@ -34,6 +34,13 @@ class BilinearScaler {
   // Fills all of `dst` (8-bit BGRA, any size) from `src` (8-bit BGRA, not empty).
   void scale(const cv::Mat& src, cv::Mat& dst, Axis x, Axis y, Edge edge);
 
+  // The same in parts: `prepare` once, then `scaleRows` for rows [from, to) of
+  // `dst` in any order, with the same pictures' sizes.
+  void prepare(const cv::Mat& src, const cv::Mat& dst, Axis x, Axis y, Edge edge);
+  void scaleRows(const cv::Mat& src, cv::Mat& dst, int from, int to);
+  // How many of the source's first rows output rows [0, to) read, once prepared.
+  int sourceRowsRead(int to) const;
+
  private:
   // Per output pixel: the first of the two neighbours blended, and their weights.
   struct Taps {
@@ -55,6 +62,7 @@ class BilinearScaler {
   Taps rows_;
   std::vector<int16_t> columnWeights_;  // each pair of `columns_` repeated for the four channels
   std::vector<uint16_t> row_;           // the two source rows blended, 7 bits below the level, and a clear pixel after
+  int64_t blended_ = -1;                // which: first row and weights packed
 };
 
 }  // namespace qv

@@ -10,4 +10,10 @@ namespace qv {
 
 void halvePicture(const cv::Mat& src, cv::Mat& dst);
 
+// The size of `src` halved.
+cv::Size halvedSize(const cv::Size& src);
+// Rows [from, to) of the half only, `dst` having its size already; for a
+// caller that halves a picture in strips while it works on the same rows.
+void halvePictureRows(const cv::Mat& src, cv::Mat& dst, int from, int to);
+
 }  // namespace qv

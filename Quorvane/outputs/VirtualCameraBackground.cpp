@@ -52,9 +52,9 @@ const std::vector<float>& blurWeights() {
 }
 
 // acc = w * mid, then acc += w(t) * (mid[-t * stride] + mid[t * stride]) for t = 1 ... radius.
-// Plain loops, built for AVX2 as well where the processor has it.
+// Plain loops, built for AVX2 and FMA as well where the processor has them.
 #if defined(__x86_64__)
-[[gnu::target_clones("avx2", "default")]]
+[[gnu::target_clones("arch=x86-64-v3", "default")]]
 #endif
 void blurLine(float* acc, const float* mid, int stride, const float* w, int n) {
   for (int i = 0; i < n; ++i) acc[i] = w[0] * mid[i];
@@ -136,18 +136,24 @@ void VirtualCameraBackground::blur() {
 void VirtualCameraBackground::enlargeRow(int y, int x0, int x1, uint8_t* out) {
   // Picture row y lies between result rows e and e + 1, weight (2m + 1) / 16 on the second.
   const int e = (y + cell / 2) / cell, f = 2 * ((y + cell / 2) % cell) + 1;
-  if (rowMix_.empty()) {
-    rowMix_.resize(resultValues);
-    enlarged_.resize(size_t(resultCols) * cell * 4);
-  }
+  rowMix_.resize(resultValues);
   const uint8_t* top = result_.ptr<uint8_t>(e);
   const uint8_t* bottom = result_.ptr<uint8_t>(std::min(e + 1, resultRows - 1));
+  // Pair d (cells d and d + 1) fills picture pixels 8d - 4 ... 8d + 3.
   const int from = (x0 + cell / 2) / cell, to = (x1 - 1 + cell / 2) / cell;
   for (int i = from * 4; i < (to + 2) * 4; ++i) rowMix_[size_t(i)] = uint16_t(top[i] * (16 - f) + bottom[i] * f);
-  // enlarged_ starts half a cell before the picture: pair d fills pixels 8d ... 8d + 7 of it.
-  for (int d = from; d <= to; ++d)
-    enlargePair(rowMix_.data() + 4 * d, rowMix_.data() + 4 * (d + 1), enlarged_.data() + size_t(d) * cell * 4);
-  std::memcpy(out + 4 * x0, enlarged_.data() + 4 * (x0 + cell / 2), size_t(x1 - x0) * 4);
+  for (int d = from; d <= to; ++d) {
+    const uint16_t* pair = rowMix_.data() + 4 * d;
+    const int first = cell * d - cell / 2;
+    if (first >= x0 && first + cell <= x1) {
+      enlargePair(pair, pair + 4, out + 4 * first);
+      continue;
+    }
+    uint8_t part[cell * 4];
+    enlargePair(pair, pair + 4, part);
+    const int a = std::max(first, x0), b = std::min(first + cell, x1);
+    std::memcpy(out + 4 * a, part + 4 * (a - first), size_t(b - a) * 4);
+  }
 }
 
 void VirtualCameraBackground::draw(cv::Mat& out, const IntRect& covered) {

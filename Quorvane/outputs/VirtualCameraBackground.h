@@ -52,7 +52,6 @@ class VirtualCameraBackground {
   std::vector<float> across_;    // and then across
   cv::Mat result_;               // blurred and darkened, the picture's cells and one more all round
   std::vector<uint16_t> rowMix_;  // two result rows blended
-  std::vector<uint8_t> enlarged_; // a picture row from four pixels before it
 };
 
 }  // namespace qv

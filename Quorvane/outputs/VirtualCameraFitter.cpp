@@ -14,6 +14,9 @@ namespace {
 // Halvings kept at most: a 2-pixel-wide copy of a frame 8000 pixels wide.
 constexpr int maxHalvings = 12;
 
+// A count of pixels halved `n` times, as halvePicture does.
+int halvedCount(int count, int n) { return int((int64_t(count) + (int64_t(1) << n) - 1) >> n); }
+
 // Whether every pixel of a BGRA picture is opaque.
 bool isOpaque(const cv::Mat& picture) {
   for (int y = 0; y < picture.rows; ++y) {
@@ -41,6 +44,23 @@ const cv::Mat& VirtualCameraFitter::level(int n) {
   return halves_[size_t(n - 1)];
 }
 
+VirtualCameraFitter::Foreground VirtualCameraFitter::foregroundFor(const VirtualCameraPlacement& p,
+                                                                   const cv::Size& picture) const {
+  Foreground f;
+  const Rect& fg = p.foreground;
+  f.box = IntRect::enclosing(fg).intersected({0, 0, picture.width, picture.height});
+  f.whole = f.box.rect() == fg;
+  // From the smallest halving still at least twice the box's size.
+  while (f.level < maxHalvings && f.box.width * 2 <= halvedCount(source_.cols, f.level) &&
+         f.box.height * 2 <= halvedCount(source_.rows, f.level))
+    ++f.level;
+  // Output pixel i's centre, in frame pixels, then in the halving's.
+  const double k = double(1 << f.level), kx = source_.cols / fg.width, ky = source_.rows / fg.height;
+  f.x = {(f.box.x + 0.5 - fg.x) * kx / k - 0.5, kx / k};
+  f.y = {(f.box.y + 0.5 - fg.y) * ky / k - 0.5, ky / k};
+  return f;
+}
+
 void VirtualCameraFitter::render(const PixelBuffer& frame, const VirtualCameraPlacement& p, cv::Mat& out) {
   source_ = matView(frame);
   madeHalves_ = 0;
@@ -48,8 +68,13 @@ void VirtualCameraFitter::render(const PixelBuffer& frame, const VirtualCameraPl
   // cell of the picture.
   int halvings = 0;
   while (halvings < maxHalvings && (2 << halvings) * p.coverScale <= VirtualCameraBackground::cell &&
-         level(halvings).cols >= 4 && level(halvings).rows >= 4)
+         halvedCount(source_.cols, halvings) >= 4 && halvedCount(source_.rows, halvings) >= 4)
     ++halvings;
+  const Foreground f = foregroundFor(p, out.size());
+  // The usual case: a frame scaled from itself with nothing showing through,
+  // drawn while the background's first halving is made.
+  const bool drawnEarly = !f.box.isEmpty() && f.whole && f.level == 0 && halvings >= 1;
+  if (drawnEarly) drawWholeWhileHalving(f, out);
   background_.make(level(halvings), 1 << halvings, p);
   // Told from the first halving where there is one: a see-through part shows
   // there (an alpha of 253 or 254 alone may average away, too faint to matter).
@@ -57,37 +82,46 @@ void VirtualCameraFitter::render(const PixelBuffer& frame, const VirtualCameraPl
   // Behind a frame with see-through pixels the background shows everywhere.
   const IntRect covered = opaque ? coveredPixels(p.foreground).intersected({0, 0, out.cols, out.rows}) : IntRect{};
   background_.draw(out, covered);
-  drawForeground(p, opaque, out);
+  if (!(drawnEarly && opaque)) drawForeground(f, opaque, out);
 }
 
-void VirtualCameraFitter::drawForeground(const VirtualCameraPlacement& p, bool opaque, cv::Mat& out) {
-  const Rect& fg = p.foreground;
-  const IntRect box = IntRect::enclosing(fg).intersected({0, 0, out.cols, out.rows});
-  if (box.isEmpty()) return;
-  // From the smallest halving still at least twice the box's size.
-  int n = 0;
-  while (n < maxHalvings && box.width * 2 <= level(n).cols && box.height * 2 <= level(n).rows) ++n;
-  const cv::Mat& src = level(n);
-  // Output pixel i's centre, in frame pixels, then in the halving's.
-  const double k = double(1 << n), kx = source_.cols / fg.width, ky = source_.rows / fg.height;
-  const BilinearScaler::Axis x{(box.x + 0.5 - fg.x) * kx / k - 0.5, kx / k};
-  const BilinearScaler::Axis y{(box.y + 0.5 - fg.y) * ky / k - 0.5, ky / k};
-  const bool whole = box.rect() == fg;
+void VirtualCameraFitter::drawWholeWhileHalving(const Foreground& f, cv::Mat& out) {
+  constexpr int strip = 16;
+  cv::Mat to = out(cv::Rect(f.box.x, f.box.y, f.box.width, f.box.height));
+  if (halves_.empty()) halves_.resize(maxHalvings);
+  cv::Mat& half = halves_[0];
+  half.create(halvedSize(source_.size()), CV_8UC4);
+  scaler_.prepare(source_, to, f.x, f.y, BilinearScaler::Edge::clamp);
+  int halved = 0;
+  for (int r = 0; r < to.rows; r += strip) {
+    const int end = std::min(r + strip, to.rows);
+    const int upTo = std::min(half.rows, (scaler_.sourceRowsRead(end) + 1) / 2);
+    halvePictureRows(source_, half, halved, upTo);
+    halved = std::max(halved, upTo);
+    scaler_.scaleRows(source_, to, r, end);
+  }
+  halvePictureRows(source_, half, halved, half.rows);
+  madeHalves_ = 1;
+}
+
+void VirtualCameraFitter::drawForeground(const Foreground& f, bool opaque, cv::Mat& out) {
+  if (f.box.isEmpty()) return;
+  const cv::Mat& src = level(f.level);
   // Edges between pixels are sampled against transparency, so the edge pixels are partly covered.
-  const auto edge = whole ? BilinearScaler::Edge::clamp : BilinearScaler::Edge::transparent;
-  if (whole && opaque) {
+  const auto edge = f.whole ? BilinearScaler::Edge::clamp : BilinearScaler::Edge::transparent;
+  if (f.whole && opaque) {
     // Nothing shows through: scaled straight into its place.
-    cv::Mat to = out(cv::Rect(box.x, box.y, box.width, box.height));
-    scaler_.scale(src, to, x, y, edge);
+    cv::Mat to = out(cv::Rect(f.box.x, f.box.y, f.box.width, f.box.height));
+    scaler_.scale(src, to, f.x, f.y, edge);
     return;
   }
-  if (foreground_.isNull() || foreground_.width() != box.width || foreground_.height() != box.height)
-    foreground_ = PixelBuffer::make(box.width, box.height, PixelFormat::bgra32Premultiplied,
+  if (foreground_.isNull() || foreground_.width() != f.box.width || foreground_.height() != f.box.height)
+    foreground_ = PixelBuffer::make(f.box.width, f.box.height, PixelFormat::bgra32Premultiplied,
                                     PixelBuffer::Contents::undefined);
   if (foreground_.isNull()) return;
   cv::Mat scaled = matView(foreground_);
-  scaler_.scale(src, scaled, x, y, edge);
-  sourceOver(out, foreground_, box.x, box.y);
+  scaler_.scale(src, scaled, f.x, f.y, edge);
+  sourceOver(out, foreground_, f.box.x, f.box.y);
 }
 
 }  // namespace qv

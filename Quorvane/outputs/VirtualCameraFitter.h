@@ -10,6 +10,7 @@
 
 #include "imaging/BilinearScaler.h"
 #include "imaging/PixelBuffer.h"
+#include "imaging/PlacedImage.h"
 #include "outputs/VirtualCameraBackground.h"
 #include "outputs/VirtualCameraPlacement.h"
 
@@ -25,9 +26,20 @@ class VirtualCameraFitter {
   void render(const PixelBuffer& frame, const VirtualCameraPlacement& placement, cv::Mat& out);
 
  private:
+  // Where the frame goes and how it is sampled.
+  struct Foreground {
+    IntRect box;         // the picture pixels it touches
+    bool whole = false;  // its edges lie between pixels
+    int level = 0;       // the halving it is scaled from
+    BilinearScaler::Axis x, y;
+  };
+  Foreground foregroundFor(const VirtualCameraPlacement& p, const cv::Size& picture) const;
   // The frame halved `n` times (0: the frame itself), made on first need.
   const cv::Mat& level(int n);
-  void drawForeground(const VirtualCameraPlacement& p, bool opaque, cv::Mat& out);
+  // Scales the frame into its place while halving it, strip by strip, so the
+  // frame is read from memory once.
+  void drawWholeWhileHalving(const Foreground& f, cv::Mat& out);
+  void drawForeground(const Foreground& f, bool opaque, cv::Mat& out);
 
   cv::Mat source_;
   std::vector<cv::Mat> halves_;
