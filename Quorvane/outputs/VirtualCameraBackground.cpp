@@ -30,7 +30,10 @@ constexpr int resultValues = resultCols * 4;
 // enlargement's own smoothing (box cell²/12 and tent cell²/6 in variance).
 const double gridSigma =
     std::sqrt(VirtualCameraBackground::sigma * VirtualCameraBackground::sigma - cell * cell / 4.0) / cell;
-const int radius = std::min(border - 1, int(std::ceil(3 * gridSigma)));
+// Cells the blur reaches either side: 3 grid sigmas (4.47), rounded up; fixed,
+// so the loops over them unroll.
+constexpr int radius = 14;
+static_assert(radius < border);
 
 double toLinear(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
 double toSrgb(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
@@ -51,17 +54,16 @@ const std::vector<float>& blurWeights() {
   return weights;
 }
 
-// acc = w * mid, then acc += w(t) * (mid[-t * stride] + mid[t * stride]) for t = 1 ... radius.
+// acc = w(0) * mid + the sum of w(t) * (mid[-t * stride] + mid[t * stride]) for t = 1 ... radius.
 // Plain loops, built for AVX2 and FMA as well where the processor has them.
 #if defined(__x86_64__)
 [[gnu::target_clones("arch=x86-64-v3", "default")]]
 #endif
-void blurLine(float* acc, const float* mid, int stride, const float* w, int n) {
-  for (int i = 0; i < n; ++i) acc[i] = w[0] * mid[i];
-  for (int t = 1; t <= radius; ++t) {
-    const float* before = mid - t * stride;
-    const float* after = mid + t * stride;
-    for (int i = 0; i < n; ++i) acc[i] += w[t] * (before[i] + after[i]);
+void blurLine(float* __restrict acc, const float* __restrict mid, int stride, const float* __restrict w, int n) {
+  for (int i = 0; i < n; ++i) {
+    float sum = w[0] * mid[i];
+    for (int t = 1; t <= radius; ++t) sum += w[t] * (mid[i - t * stride] + mid[i + t * stride]);
+    acc[i] = sum;
   }
 }
 
