@@ -38,32 +38,44 @@ static_assert(radius < border);
 double toLinear(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
 double toSrgb(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
 
-// The blur's weights from the centre out, summing to 1 over both sides.
-const std::vector<float>& blurWeights() {
-  static const std::vector<float> weights = [] {
-    std::vector<double> w(size_t(radius) + 1);
+// The blur works on levels with 6 bits below the point (at most 255 x 64, so
+// two of them still fit 16 bits signed) and weights in 1/65536: each tap is
+// the high half of a 16-bit product, which vectorises well.
+constexpr int fraction = 6;
+// Each tap's product is rounded down; half a unit per tap comes back.
+constexpr int16_t truncation = (radius + 1) / 2;
+
+// The blur's weights from the centre out, summing to exactly 65536 over both sides.
+const std::array<int16_t, radius + 1>& blurWeights() {
+  static const std::array<int16_t, radius + 1> weights = [] {
+    std::array<double, radius + 1> w{};
     double sum = 0;
     for (int i = 0; i <= radius; ++i) {
       w[size_t(i)] = std::exp(-i * i / (2 * gridSigma * gridSigma));
       sum += i == 0 ? w[0] : 2 * w[size_t(i)];
     }
-    std::vector<float> out;
-    for (double v : w) out.push_back(float(v / sum));
+    std::array<int16_t, radius + 1> out{};
+    int sides = 0;
+    for (int i = 1; i <= radius; ++i) {
+      out[size_t(i)] = int16_t(std::lround(w[size_t(i)] / sum * 65536));
+      sides += 2 * out[size_t(i)];
+    }
+    out[0] = int16_t(65536 - sides);
     return out;
   }();
   return weights;
 }
 
 // acc = w(0) * mid + the sum of w(t) * (mid[-t * stride] + mid[t * stride]) for t = 1 ... radius.
-// Plain loops, built for AVX2 and FMA as well where the processor has them.
+// A plain loop, built for AVX2 as well where the processor has it.
 #if defined(__x86_64__)
 [[gnu::target_clones("arch=x86-64-v3", "default")]]
 #endif
-void blurLine(float* __restrict acc, const float* __restrict mid, int stride, const float* __restrict w, int n) {
+void blurLine(int16_t* __restrict acc, const int16_t* __restrict mid, int stride, const int16_t* __restrict w, int n) {
   for (int i = 0; i < n; ++i) {
-    float sum = w[0] * mid[i];
-    for (int t = 1; t <= radius; ++t) sum += w[t] * (mid[i - t * stride] + mid[i + t * stride]);
-    acc[i] = sum;
+    int sum = truncation + ((mid[i] * w[0]) >> 16);
+    for (int t = 1; t <= radius; ++t) sum += (int16_t(mid[i - t * stride] + mid[i + t * stride]) * w[t]) >> 16;
+    acc[i] = int16_t(sum);
   }
 }
 
@@ -112,12 +124,12 @@ void VirtualCameraBackground::make(const cv::Mat& reduced, int factor, const Vir
 }
 
 void VirtualCameraBackground::blur() {
-  const std::vector<float>& w = blurWeights();
+  const std::array<int16_t, radius + 1>& w = blurWeights();
   samples_.resize(size_t(gridRows) * gridValues);
   for (int r = 0; r < gridRows; ++r) {
     const uint8_t* from = grid_.ptr<uint8_t>(r);
-    float* to = samples_.data() + size_t(r) * gridValues;
-    for (int i = 0; i < gridValues; ++i) to[i] = from[i];
+    int16_t* to = samples_.data() + size_t(r) * gridValues;
+    for (int i = 0; i < gridValues; ++i) to[i] = int16_t(from[i] << fraction);
   }
   columns_.resize(gridValues);
   across_.resize(resultValues);
@@ -126,10 +138,9 @@ void VirtualCameraBackground::blur() {
     // Down the columns over the whole grid row, then across for the result's cells only.
     blurLine(columns_.data(), samples_.data() + size_t(r + border - 1) * gridValues, gridValues, w.data(), gridValues);
     blurLine(across_.data(), columns_.data() + (border - 1) * 4, 4, w.data(), resultValues);
-    const std::vector<float>& across = across_;
     uint8_t* out = result_.ptr<uint8_t>(r);
     for (int i = 0; i < resultValues; ++i) {
-      const uint8_t v = uint8_t(std::clamp(int(across[size_t(i)] + 0.5f), 0, 255));
+      const uint8_t v = uint8_t(std::clamp((across_[size_t(i)] + (1 << (fraction - 1))) >> fraction, 0, 255));
       out[i] = (i & 3) == 3 ? v : darkening_[v];  // alpha stays
     }
   }

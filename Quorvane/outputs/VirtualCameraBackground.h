@@ -47,9 +47,9 @@ class VirtualCameraBackground {
   std::array<uint8_t, 256> darkening_{};
   BilinearScaler scaler_;
   cv::Mat grid_;                 // the covering copy on the grid, border included
-  std::vector<float> samples_;   // the grid as floats
-  std::vector<float> columns_;   // one row blurred down the columns
-  std::vector<float> across_;    // and then across
+  std::vector<int16_t> samples_;  // the grid in fixed point
+  std::vector<int16_t> columns_;  // one row blurred down the columns
+  std::vector<int16_t> across_;   // and then across
   cv::Mat result_;               // blurred and darkened, the picture's cells and one more all round
   std::vector<uint16_t> rowMix_;  // two result rows blended
 };
