@@ -11,10 +11,12 @@ namespace qv {
 
 namespace {
 
-constexpr int rowOne = 256;        // row weights: 8 bits
-constexpr int columnOne = 1 << 14;  // column weights: 14 bits
-// Blended rows keep 7 bits below the level; the column blend adds 14.
-constexpr int finalShift = 7 + 14;
+constexpr int rowOne = 256;         // row weights: 8 bits
+constexpr int columnOne = 1 << 15;  // column weights: 15 bits
+constexpr int below = 7;            // bits below the level that blended rows keep
+
+// a + (b - a) * w / 32768, rounded, in 16 bits: what pmulhrsw does.
+inline int towards(int a, int b, int w) { return a + (((b - a) * w + (1 << 14)) >> 15); }
 
 #if defined(__x86_64__)
 // The same blends 256 bits at a time, where the processor has AVX2: each
@@ -31,25 +33,26 @@ constexpr int finalShift = 7 + 14;
   return k;
 }
 
-// Pixels i and i + 1 of the column blend, one per lane, as 32-bit channels.
-[[gnu::target("avx2")]] inline __m256i twoPixelsAvx2(const uint16_t* row, const int* first, const int16_t* w, int i) {
-  const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * first[i]));
-  const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * first[i + 1]));
-  const __m256i pairs = _mm256_inserti128_si256(_mm256_castsi128_si256(p0), p1, 1);
-  const __m256i mixed = _mm256_unpacklo_epi16(pairs, _mm256_srli_si256(pairs, 8));
-  const __m256i sum = _mm256_madd_epi16(mixed, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 8 * i)));
-  return _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(1 << (finalShift - 1))), finalShift);
+// Pixels i ... i + 3 of the column blend in 16 bits, 7 below the level: each
+// the left-hand neighbour moved towards the right-hand one by its weight.
+[[gnu::target("avx2")]] inline __m256i fourPixelsAvx2(const uint16_t* row, const int* first, const int16_t* w, int i) {
+  const auto pair = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * first[k])); };
+  const __m256i even = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(i)), pair(i + 2), 1);
+  const __m256i odd = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(i + 1)), pair(i + 3), 1);
+  const __m256i left = _mm256_unpacklo_epi64(even, odd), right = _mm256_unpackhi_epi64(even, odd);
+  const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 4 * i));
+  return _mm256_add_epi16(left, _mm256_mulhrs_epi16(_mm256_sub_epi16(right, left), weights));
 }
 
 [[gnu::target("avx2")]] int blendColumnsAvx2(const uint16_t* row, const int* first, const int16_t* w, uint8_t* out,
                                              int pixels) {
-  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  const __m256i toLevel = _mm256_set1_epi16(1 << (15 - below));  // rounds off the bits below
   int x = 0;
   for (; x + 8 <= pixels; x += 8) {
-    // Packing works within lanes: even pixels land in the low one, odd in the high.
-    const __m256i lo = _mm256_packs_epi32(twoPixelsAvx2(row, first, w, x), twoPixelsAvx2(row, first, w, x + 2));
-    const __m256i hi = _mm256_packs_epi32(twoPixelsAvx2(row, first, w, x + 4), twoPixelsAvx2(row, first, w, x + 6));
-    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), order);
+    const __m256i lo = _mm256_mulhrs_epi16(fourPixelsAvx2(row, first, w, x), toLevel);
+    const __m256i hi = _mm256_mulhrs_epi16(fourPixelsAvx2(row, first, w, x + 4), toLevel);
+    // Packing works within lanes: put the four pairs of pixels back in order.
+    const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * x), bytes);
   }
   return x;
@@ -68,13 +71,14 @@ BilinearScaler::Axis BilinearScaler::spanning(int sourceCount, int count) {
   return {0.5 * step - 0.5, step};
 }
 
-void BilinearScaler::makeTaps(Taps& taps, Axis axis, int sourceCount, Edge edge, int count, int one) {
+void BilinearScaler::makeRowTaps(Axis axis, int sourceCount, Edge edge, int count) {
+  constexpr int one = rowOne;
+  Taps& taps = rows_;
   taps.axis = axis;
   taps.sourceCount = sourceCount;
   taps.edge = edge;
-  taps.one = one;
   taps.first.assign(size_t(count), 0);
-  taps.weights.assign(size_t(count) * 2, 0);
+  rowWeights_.assign(size_t(count) * 2, 0);
   const double last = sourceCount - 1;
   for (int i = 0; i < count; ++i) {
     double u = axis.origin + i * axis.step;
@@ -93,14 +97,37 @@ void BilinearScaler::makeTaps(Taps& taps, Axis axis, int sourceCount, Edge edge,
       j = sourceCount - 1;
     }
     taps.first[size_t(i)] = j;
-    taps.weights[2 * size_t(i)] = int16_t(wa);
-    taps.weights[2 * size_t(i) + 1] = int16_t(wb);
+    rowWeights_[2 * size_t(i)] = int16_t(wa);
+    rowWeights_[2 * size_t(i) + 1] = int16_t(wb);
+  }
+}
+
+void BilinearScaler::makeColumnTaps(Axis axis, int sourceCount, Edge edge, int count) {
+  Taps& taps = columns_;
+  taps.axis = axis;
+  taps.sourceCount = sourceCount;
+  taps.edge = edge;
+  taps.first.assign(size_t(count), 0);
+  columnWeights_.assign(size_t(count) * 4, 0);
+  for (int i = 0; i < count; ++i) {
+    double u = axis.origin + i * axis.step;
+    if (!std::isfinite(u)) u = edge == Edge::clamp ? 0 : -1;
+    // Transparent: the clear pixels either side of the row stand for everything beyond.
+    u = edge == Edge::clamp ? std::clamp(u, 0.0, sourceCount - 1.0) : std::clamp(u, -1.0, double(sourceCount));
+    int j = int(std::floor(u));
+    int w = int(std::lround((u - j) * columnOne));
+    if (w == columnOne) {
+      ++j;
+      w = 0;
+    }
+    taps.first[size_t(i)] = j + 1;  // the blended row starts with a clear pixel
+    std::fill_n(columnWeights_.begin() + 4 * i, 4, int16_t(w));
   }
 }
 
 void BilinearScaler::blendRows(const uint8_t* a, int wa, const uint8_t* b, int wb, int pixels) {
   const int n = pixels * 4;
-  uint16_t* out = row_.data();
+  uint16_t* out = row_.data() + 4;
   int k = 0;
 #if defined(__x86_64__)
   if (haveAvx2()) k = blendRowsAvx2(a, wa, b, wb, out, n);
@@ -120,6 +147,8 @@ void BilinearScaler::blendRows(const uint8_t* a, int wa, const uint8_t* b, int w
   }
 #endif
   for (; k < n; ++k) out[k] = uint16_t((a[k] * wa + b[k] * wb + 1) >> 1);
+  // What is kept: 7 bits below the level.
+  static_assert(rowOne == 1 << (below + 1));
 }
 
 void BilinearScaler::blendColumns(uint8_t* out, int pixels) const {
@@ -131,48 +160,44 @@ void BilinearScaler::blendColumns(uint8_t* out, int pixels) const {
   if (haveAvx2()) x = blendColumnsAvx2(row, first, w, out, pixels);
 #endif
 #if defined(__SSE2__)
-  const __m128i round = _mm_set1_epi32(1 << (finalShift - 1));
-  const auto pixel = [&](int i) {
-    // The two neighbours' channels interleaved, so one multiply-add blends each channel.
-    const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * first[i]));
-    const __m128i mixed = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
-    const __m128i sum = _mm_madd_epi16(mixed, _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 8 * i)));
-    return _mm_srai_epi32(_mm_add_epi32(sum, round), finalShift);
+  // Two pixels at a time; SSE2 has no rounding high multiply, so the product
+  // shifted by 15, and its bit 14 to round with, come from its high and low halves.
+  const __m128i one = _mm_set1_epi16(1), half = _mm_set1_epi16(1 << (below - 1));
+  const auto two = [&](int i) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * first[i]));
+    const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * first[i + 1]));
+    const __m128i left = _mm_unpacklo_epi64(p, q), right = _mm_unpackhi_epi64(p, q);
+    const __m128i d = _mm_sub_epi16(right, left);
+    const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 4 * i));
+    const __m128i low = _mm_mullo_epi16(d, weights);
+    const __m128i shifted = _mm_or_si128(_mm_slli_epi16(_mm_mulhi_epi16(d, weights), 1), _mm_srli_epi16(low, 15));
+    const __m128i rounding = _mm_and_si128(_mm_srli_epi16(low, 14), one);
+    const __m128i moved = _mm_add_epi16(left, _mm_add_epi16(shifted, rounding));
+    return _mm_srli_epi16(_mm_add_epi16(moved, half), below);
   };
-  for (; x + 4 <= pixels; x += 4) {
-    const __m128i lo = _mm_packs_epi32(pixel(x), pixel(x + 1));
-    const __m128i hi = _mm_packs_epi32(pixel(x + 2), pixel(x + 3));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), _mm_packus_epi16(lo, hi));
-  }
+  for (; x + 4 <= pixels; x += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), _mm_packus_epi16(two(x), two(x + 2)));
 #endif
   for (; x < pixels; ++x) {
     const uint16_t* p = row + 4 * first[x];
-    const int wa = w[8 * x], wb = w[8 * x + 1];
-    for (int c = 0; c < 4; ++c) out[4 * x + c] = uint8_t((p[c] * wa + p[c + 4] * wb + (1 << (finalShift - 1))) >> finalShift);
+    for (int c = 0; c < 4; ++c)
+      out[4 * x + c] = uint8_t((towards(p[c], p[c + 4], w[4 * x]) + (1 << (below - 1))) >> below);
   }
 }
 
 void BilinearScaler::prepare(const cv::Mat& src, const cv::Mat& dst, Axis x, Axis y, Edge edge) {
   CV_Assert(src.type() == CV_8UC4 && dst.type() == CV_8UC4 && !src.empty());
-  if (!columns_.fits(x, src.cols, edge, dst.cols)) {
-    makeTaps(columns_, x, src.cols, edge, dst.cols, columnOne);
-    columnWeights_.resize(size_t(dst.cols) * 8);
-    for (int i = 0; i < dst.cols; ++i)
-      for (int c = 0; c < 4; ++c) {
-        columnWeights_[8 * size_t(i) + 2 * c] = columns_.weights[2 * size_t(i)];
-        columnWeights_[8 * size_t(i) + 2 * c + 1] = columns_.weights[2 * size_t(i) + 1];
-      }
-  }
-  if (!rows_.fits(y, src.rows, edge, dst.rows)) makeTaps(rows_, y, src.rows, edge, dst.rows, rowOne);
-  // The source row and a clear pixel after it (the right-hand neighbour of the last).
-  row_.assign(size_t(src.cols + 1) * 4, 0);
+  if (!columns_.fits(x, src.cols, edge, dst.cols)) makeColumnTaps(x, src.cols, edge, dst.cols);
+  if (!rows_.fits(y, src.rows, edge, dst.rows)) makeRowTaps(y, src.rows, edge, dst.rows);
+  // The blended row between clear pixels: one before, two after.
+  row_.assign(size_t(src.cols + 3) * 4, 0);
   blended_ = -1;
 }
 
 int BilinearScaler::sourceRowsRead(int to) const {
   int most = 0;
   for (int r = 0; r < std::min(to, int(rows_.first.size())); ++r)
-    most = std::max(most, rows_.first[size_t(r)] + (rows_.weights[2 * size_t(r) + 1] ? 2 : 1));
+    most = std::max(most, rows_.first[size_t(r)] + (rowWeights_[2 * size_t(r) + 1] ? 2 : 1));
   return most;
 }
 
@@ -180,7 +205,7 @@ void BilinearScaler::scaleRows(const cv::Mat& src, cv::Mat& dst, int from, int t
   CV_Assert(src.cols == columns_.sourceCount && src.rows == rows_.sourceCount && dst.cols == int(columns_.first.size()) &&
             dst.rows == int(rows_.first.size()));
   for (int r = std::max(from, 0); r < std::min(to, dst.rows); ++r) {
-    const int j = rows_.first[size_t(r)], wa = rows_.weights[2 * size_t(r)], wb = rows_.weights[2 * size_t(r) + 1];
+    const int j = rows_.first[size_t(r)], wa = rowWeights_[2 * size_t(r)], wb = rowWeights_[2 * size_t(r) + 1];
     // Rows that blend the same source rows alike (an enlargement's) blend once.
     const int64_t key = (int64_t(j) << 18) | (wa << 9) | wb;
     if (key != blended_) {

@@ -4,7 +4,7 @@
 // source pixel centres being at whole numbers. The taps for each axis are
 // worked out once and kept while the sizes and the mapping stay. Each output
 // row is the blend of two source rows (8-bit weights, kept to 1/128 of a
-// level), then of two pixels of that row (14-bit weights): within one level of
+// level), then of two pixels of that row (15-bit weights): within one level of
 // the exact result. It blends neighbours only, so it suits scales from 1/2 up;
 // smaller scales are for a halved picture (PictureHalving.h) first.
 //
@@ -42,26 +42,28 @@ class BilinearScaler {
   int sourceRowsRead(int to) const;
 
  private:
-  // Per output pixel: the first of the two neighbours blended, and their weights.
+  // Per output pixel, the first of the two neighbours blended.
   struct Taps {
     Axis axis;
     int sourceCount = -1;
     Edge edge = Edge::clamp;
-    int one = 0;
     std::vector<int> first;
-    std::vector<int16_t> weights;  // pairs
     bool fits(Axis a, int n, Edge e, int count) const {
       return axis == a && sourceCount == n && edge == e && int(first.size()) == count;
     }
   };
-  static void makeTaps(Taps& taps, Axis axis, int sourceCount, Edge edge, int count, int one);
+  // Rows: both neighbours' weights in 1/256, the second 0 where it lies off the source.
+  void makeRowTaps(Axis axis, int sourceCount, Edge edge, int count);
+  // Columns: how far to move from the first neighbour to the second, in 1/32768.
+  void makeColumnTaps(Axis axis, int sourceCount, Edge edge, int count);
   void blendRows(const uint8_t* a, int wa, const uint8_t* b, int wb, int pixels);
   void blendColumns(uint8_t* out, int pixels) const;
 
   Taps columns_;
   Taps rows_;
-  std::vector<int16_t> columnWeights_;  // each pair of `columns_` repeated for the four channels
-  std::vector<uint16_t> row_;           // the two source rows blended, 7 bits below the level, and a clear pixel after
+  std::vector<int16_t> rowWeights_;     // pairs
+  std::vector<int16_t> columnWeights_;  // each repeated for the four channels
+  std::vector<uint16_t> row_;           // two source rows blended, 7 bits below the level, between clear pixels
   int64_t blended_ = -1;                // which: first row and weights packed
 };
 
