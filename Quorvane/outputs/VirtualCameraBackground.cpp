@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace qv {
@@ -79,27 +79,66 @@ void blurLine(int16_t* __restrict acc, const int16_t* __restrict mid, int stride
   }
 }
 
-// Eight picture pixels between the centres of two cells (already blended
-// down the rows, in sixteenths): weights 15/16, 13/16 ... 1/16 on the first.
-void enlargePair(const uint16_t* a, const uint16_t* b, uint8_t* out) {
-#if defined(__SSE2__)
-  const __m128i pa = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a));
-  const __m128i pb = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b));
-  const __m128i twoA = _mm_unpacklo_epi64(pa, pa), twoB = _mm_unpacklo_epi64(pb, pb);
-  const __m128i half = _mm_set1_epi16(128);
-  const auto two = [&](int n) {  // pixels n and n + 1
-    const short wa0 = short(15 - 2 * n), wa1 = short(13 - 2 * n);
-    const __m128i wa = _mm_set_epi16(wa1, wa1, wa1, wa1, wa0, wa0, wa0, wa0);
-    const __m128i wb = _mm_sub_epi16(_mm_set1_epi16(16), wa);
-    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(twoA, wa), _mm_mullo_epi16(twoB, wb));
-    return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
-  };
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(two(0), two(2)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_packus_epi16(two(4), two(6)));
-#else
-  for (int n = 0; n < 8; ++n)
-    for (int c = 0; c < 4; ++c) out[4 * n + c] = uint8_t((a[c] * (15 - 2 * n) + b[c] * (2 * n + 1) + 128) >> 8);
+// Pairs [from, to) of cells, already blended down the rows (in sixteenths),
+// each as the eight picture pixels between the two cells' centres: weights
+// 15/16, 13/16 ... 1/16 on the first. `out` is pair `from`'s first pixel.
+#if defined(__x86_64__)
+// Four pixels in 16 bits, two per lane: a and b weighted by wa and 16 - wa, in 1/256.
+[[gnu::target("avx2")]] inline __m256i fourBetweenAvx2(__m256i a, __m256i b, __m256i wa) {
+  const __m256i wb = _mm256_sub_epi16(_mm256_set1_epi16(16), wa);
+  const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, wa), _mm256_mullo_epi16(b, wb));
+  return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+}
+
+[[gnu::target("avx2")]] void enlargePairsAvx2(const uint16_t* mix, int from, int to, uint8_t* out) {
+  const __m256i firstNear = _mm256_setr_epi16(15, 15, 15, 15, 13, 13, 13, 13, 11, 11, 11, 11, 9, 9, 9, 9);
+  const __m256i firstFar = _mm256_setr_epi16(7, 7, 7, 7, 5, 5, 5, 5, 3, 3, 3, 3, 1, 1, 1, 1);
+  for (int d = from; d < to; ++d, out += cell * 4) {
+    int64_t a, b;
+    std::memcpy(&a, mix + 4 * d, 8);
+    std::memcpy(&b, mix + 4 * d + 4, 8);
+    const __m256i pa = _mm256_set1_epi64x(a), pb = _mm256_set1_epi64x(b);
+    // Packing works within lanes: put the four pairs of pixels back in order.
+    const __m256i packed = _mm256_packus_epi16(fourBetweenAvx2(pa, pb, firstNear), fourBetweenAvx2(pa, pb, firstFar));
+    const __m256i bytes = _mm256_permute4x64_epi64(packed, 0xD8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), bytes);
+  }
+}
+
+bool haveAvx2() {
+  static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return yes;
+}
 #endif
+
+void enlargePairs(const uint16_t* mix, int from, int to, uint8_t* out) {
+#if defined(__x86_64__)
+  if (haveAvx2()) {
+    enlargePairsAvx2(mix, from, to, out);
+    return;
+  }
+#endif
+  for (int d = from; d < to; ++d, out += cell * 4) {
+    const uint16_t* a = mix + 4 * d;
+    const uint16_t* b = a + 4;
+#if defined(__SSE2__)
+    const __m128i pa = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a));
+    const __m128i pb = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b));
+    const __m128i twoA = _mm_unpacklo_epi64(pa, pa), twoB = _mm_unpacklo_epi64(pb, pb);
+    const auto two = [&](int n) {  // pixels n and n + 1
+      const short wa0 = short(15 - 2 * n), wa1 = short(13 - 2 * n);
+      const __m128i wa = _mm_set_epi16(wa1, wa1, wa1, wa1, wa0, wa0, wa0, wa0);
+      const __m128i wb = _mm_sub_epi16(_mm_set1_epi16(16), wa);
+      const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(twoA, wa), _mm_mullo_epi16(twoB, wb));
+      return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(two(0), two(2)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_packus_epi16(two(4), two(6)));
+#else
+    for (int n = 0; n < cell; ++n)
+      for (int c = 0; c < 4; ++c) out[4 * n + c] = uint8_t((a[c] * (15 - 2 * n) + b[c] * (2 * n + 1) + 128) >> 8);
+#endif
+  }
 }
 
 }  // namespace
@@ -155,15 +194,14 @@ void VirtualCameraBackground::enlargeRow(int y, int x0, int x1, uint8_t* out) {
   // Pair d (cells d and d + 1) fills picture pixels 8d - 4 ... 8d + 3.
   const int from = (x0 + cell / 2) / cell, to = (x1 - 1 + cell / 2) / cell;
   for (int i = from * 4; i < (to + 2) * 4; ++i) rowMix_[size_t(i)] = uint16_t(top[i] * (16 - f) + bottom[i] * f);
+  // The pairs wholly inside x0 ... x1 straight into the row, the one or two cut by its ends through `part`.
+  const int inFrom = (x0 + cell / 2 + cell - 1) / cell, inTo = (x1 - cell / 2) / cell;
+  if (inFrom <= inTo) enlargePairs(rowMix_.data(), inFrom, inTo + 1, out + 4 * (cell * inFrom - cell / 2));
   for (int d = from; d <= to; ++d) {
-    const uint16_t* pair = rowMix_.data() + 4 * d;
+    if (d >= inFrom && d <= inTo) continue;
     const int first = cell * d - cell / 2;
-    if (first >= x0 && first + cell <= x1) {
-      enlargePair(pair, pair + 4, out + 4 * first);
-      continue;
-    }
     uint8_t part[cell * 4];
-    enlargePair(pair, pair + 4, part);
+    enlargePairs(rowMix_.data(), d, d + 1, part);
     const int a = std::max(first, x0), b = std::min(first + cell, x1);
     std::memcpy(out + 4 * a, part + 4 * (a - first), size_t(b - a) * 4);
   }
