@@ -1,5 +1,7 @@
 #include "imaging/BilinearScaler.h"
 
+#include "imaging/VectorUnits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,11 +58,6 @@ inline int towards(int a, int b, int w) { return a + (((b - a) * w + (1 << 14)) 
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * x), bytes);
   }
   return x;
-}
-
-bool haveAvx2() {
-  static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-  return yes;
 }
 #endif
 
@@ -130,7 +127,7 @@ void BilinearScaler::blendRows(const uint8_t* a, int wa, const uint8_t* b, int w
   uint16_t* out = row_.data() + 4;
   int k = 0;
 #if defined(__x86_64__)
-  if (haveAvx2()) k = blendRowsAvx2(a, wa, b, wb, out, n);
+  if (processorHasAvx2()) k = blendRowsAvx2(a, wa, b, wb, out, n);
 #endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), va = _mm_set1_epi16(int16_t(wa)), vb = _mm_set1_epi16(int16_t(wb));
@@ -157,7 +154,7 @@ void BilinearScaler::blendColumns(uint8_t* out, int pixels) const {
   const int16_t* w = columnWeights_.data();
   int x = 0;
 #if defined(__x86_64__)
-  if (haveAvx2()) x = blendColumnsAvx2(row, first, w, out, pixels);
+  if (processorHasAvx2()) x = blendColumnsAvx2(row, first, w, out, pixels);
 #endif
 #if defined(__SSE2__)
   // Two pixels at a time; SSE2 has no rounding high multiply, so the product

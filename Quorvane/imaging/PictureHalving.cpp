@@ -1,5 +1,7 @@
 #include "imaging/PictureHalving.h"
 
+#include "imaging/VectorUnits.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -44,17 +46,12 @@ void halveRowPlain(const uint8_t* a, const uint8_t* b, int sourceWidth, uint8_t*
   }
   return whole * 8;
 }
-
-bool haveAvx2() {
-  static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-  return yes;
-}
 #endif
 
 void halveRow(const uint8_t* a, const uint8_t* b, int sourceWidth, uint8_t* out, int count) {
   int x = 0;
 #if defined(__x86_64__)
-  if (haveAvx2()) x = halveRowAvx2(a, b, sourceWidth, out);
+  if (processorHasAvx2()) x = halveRowAvx2(a, b, sourceWidth, out);
 #endif
 #if defined(__SSE2__)
   // Four output pixels from eight source pixels of each row.

@@ -1,6 +1,7 @@
 #include "outputs/VirtualCameraBackground.h"
 
 #include "imaging/PlacedImage.h"
+#include "imaging/VectorUnits.h"
 #include "platform/VirtualCameraWire.h"
 
 #include <algorithm>
@@ -104,16 +105,11 @@ void blurLine(int16_t* __restrict acc, const int16_t* __restrict mid, int stride
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), bytes);
   }
 }
-
-bool haveAvx2() {
-  static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-  return yes;
-}
 #endif
 
 void enlargePairs(const uint16_t* mix, int from, int to, uint8_t* out) {
 #if defined(__x86_64__)
-  if (haveAvx2()) {
+  if (processorHasAvx2()) {
     enlargePairsAvx2(mix, from, to, out);
     return;
   }

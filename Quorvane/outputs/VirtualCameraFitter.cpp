@@ -50,7 +50,8 @@ VirtualCameraFitter::Foreground VirtualCameraFitter::foregroundFor(const Virtual
   const Rect& fg = p.foreground;
   f.box = IntRect::enclosing(fg).intersected({0, 0, picture.width, picture.height});
   f.whole = f.box.rect() == fg;
-  // From the smallest halving still at least twice the box's size.
+  // From the first halving less than twice the box's size one way or the
+  // other, so it is scaled by more than a half.
   while (f.level < maxHalvings && f.box.width * 2 <= halvedCount(source_.cols, f.level) &&
          f.box.height * 2 <= halvedCount(source_.rows, f.level))
     ++f.level;

@@ -29,7 +29,7 @@ class VirtualCameraFitter {
   // Where the frame goes and how it is sampled.
   struct Foreground {
     IntRect box;         // the picture pixels it touches
-    bool whole = false;  // its edges lie between pixels
+    bool whole = false;  // its edges lie on pixel boundaries
     int level = 0;       // the halving it is scaled from
     BilinearScaler::Axis x, y;
   };
