@@ -92,6 +92,8 @@ TEST(VirtualCameraFit, TheFrameSitsInItsPlaceOverADarkenedCopy) {
       {"small landscape", 640, 360, false, 0.2, 0, {{960, 540}, {385, 300}}, {{100, 540}, {1800, 540}}},
       {"4K, from its halving", 3840, 2160, false, 0.1, 0.1, {{960, 540}, {193, 109}, {1726, 970}}, {{10, 10}, {1900, 1070}}},
       {"odd-sized, edges between pixels", 1001, 563, true, 0.05, 0.05, {{960, 540}, {313, 177}, {1606, 902}}, {{100, 540}, {1800, 540}, {960, 100}}},
+      {"one pixel", 1, 1, false, 0, 0, {{960, 540}, {421, 1}, {1498, 1078}}, {{100, 540}, {1800, 540}}},
+      {"three pixels in a row", 3, 1, false, 0.2, 0.2, {{960, 540}, {385, 540}, {1534, 540}}, {{960, 100}, {960, 1000}, {100, 540}}},
   };
   VirtualCameraSink sink("/nonexistent/socket");
   for (const Row& row : rows) {
