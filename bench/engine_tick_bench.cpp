@@ -7,7 +7,7 @@
 // filling the stage with its background removed.
 //
 // A second benchmark runs the engine's strict render timer for 3 s at 30 fps
-// while the main thread keeps resizing a live preview widget that shows the
+// while the main thread keeps resizing the program preview that shows the
 // frames, and counts the ticks whose frames reached the fan-out in those 3 s
 // (90 when none was skipped).
 //
@@ -33,7 +33,8 @@
 #include "MovingPictures.h"
 #include "PrivateHome.h"  // the engine tests' own: the take goes to a private home
 
-#include "app/LivePreviewWidget.h"
+#include "app/stage/LivePreviewWidget.h"
+#include "app/stage/ProgramPreview.h"
 #include "engine/StudioEngine.h"
 #include "imaging/Imaging.h"
 #include "outputs/NullOutput.h"
@@ -244,7 +245,7 @@ void BM_TickCameraBubble(benchmark::State& state) { runTick(state, Scene::camera
 void BM_TickCameraFullStageCutout(benchmark::State& state) { runTick(state, Scene::cameraFullStageCutout); }
 
 // Ticks of the strict render timer at 30 fps over 3 s while the main thread
-// resizes the preview widget that shows them.
+// resizes the program preview that shows them.
 void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
   constexpr int64_t windowNanos = 3'000'000'000;
   double ticksCounted = 0, shownUpTo = 0, resizes = 0;
@@ -253,8 +254,8 @@ void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
     TickRig rig(settingsFor(Scene::cameraBubble), counter);
     rig.handOff(0);
     rig.settle();
-    LivePreviewWidget widget;
-    widget.attach(rig.preview());
+    // The studio's program preview: its picture, frame, shadow and drag layer.
+    ProgramPreview widget(rig.engine());
     widget.resize(960, 540);
     widget.show();
     QCoreApplication::processEvents();
@@ -281,7 +282,7 @@ void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
     capturing = false;
     capture.join();
     ticksCounted += counter->framesInWindow();
-    shownUpTo += double(widget.shownSequence());
+    shownUpTo += double(widget.picture()->shownSequence());
     resizes += step;
   }
   const double runs = double(state.iterations());

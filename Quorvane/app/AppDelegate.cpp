@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/LinkApprovalDialog.h"
-#include "app/LivePreviewWidget.h"
 #include "app/MainWindow.h"
 #include "app/root/RootView.h"
 #include "presenter/TimerPanel.h"
@@ -52,7 +51,6 @@ void AppDelegate::applicationDidFinishLaunching() {
   });
   installUncaughtExceptionHandler();
   window_ = std::make_unique<MainWindow>(engine_);
-  if (LivePreviewWidget* preview = window_->livePreview()) preview->attach(engine_.previewOutput());
   new StudioCommands(engine_, window_->menuBar());  // owned by the menu bar
   engine_.setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
   engine_.setTimerPanel(std::make_unique<TimerPanel>(engine_));

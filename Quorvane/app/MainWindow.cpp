@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
-#include "app/LivePreviewWidget.h"
 #include "app/root/RootView.h"
+#include "app/stage/LivePreviewWidget.h"
 
 #include <utility>
 

@@ -2,6 +2,12 @@
 
 namespace qv {
 
+void PreviewOutput::setOnFrame(std::function<void()> onFrame) {
+  auto callback = onFrame ? std::make_shared<const std::function<void()>>(std::move(onFrame)) : nullptr;
+  std::lock_guard lock(mutex_);
+  onFrame_ = std::move(callback);
+}
+
 bool PreviewOutput::start() {
   std::lock_guard lock(mutex_);
   running_ = true;
@@ -17,6 +23,7 @@ void PreviewOutput::stop() {
 void PreviewOutput::pushFrame(const PixelBuffer& frame, int64_t hostTimeNanos) {
   if (frame.isNull()) return;
   bool wasTaken;
+  std::shared_ptr<const std::function<void()>> onFrame;
   {
     std::lock_guard lock(mutex_);
     if (!running_) return;
@@ -24,10 +31,11 @@ void PreviewOutput::pushFrame(const PixelBuffer& frame, int64_t hostTimeNanos) {
     wasTaken = taken_;
     latest_ = Shown{frame, hostTimeNanos, latest_.sequence + 1};
     taken_ = false;
+    onFrame = onFrame_;
   }
   // One wake-up per frame the viewer hasn't asked for yet: a busy main thread
   // gets one repaint request, not a backlog.
-  if (wasTaken && onFrame_) onFrame_();
+  if (wasTaken && onFrame) (*onFrame)();
 }
 
 PreviewOutput::Shown PreviewOutput::latestFrame() {

@@ -2,14 +2,16 @@
 // The live preview's output: a one-frame mailbox. The newest frame replaces the
 // one not yet shown, so the preview never falls behind and never blocks.
 //
-// Threads: `pushFrame` on the render queue; `setOnFrame` before the first frame
-// (main thread); `onFrame` runs on the render queue and must only schedule work
-// (the main window posts a repaint); `latestFrame` from any thread.
+// Threads: `pushFrame` on the render queue; `setOnFrame` on the main thread, also
+// while frames arrive (a new preview view replaces the last one's callback);
+// `onFrame` runs on the render queue and must only schedule work (the preview
+// posts a repaint); `latestFrame` from any thread.
 
 #include "outputs/ProgramOutput.h"
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace qv {
@@ -22,7 +24,7 @@ class PreviewOutput : public ProgramOutput {
     uint64_t sequence = 0;  // grows with every frame, so a viewer can skip a repeat
   };
 
-  void setOnFrame(std::function<void()> onFrame) { onFrame_ = std::move(onFrame); }
+  void setOnFrame(std::function<void()> onFrame);
 
   bool start() override;
   void stop() override;
@@ -35,8 +37,8 @@ class PreviewOutput : public ProgramOutput {
   Shown latestFrame();
 
  private:
-  std::function<void()> onFrame_;
   std::mutex mutex_;
+  std::shared_ptr<const std::function<void()>> onFrame_;  // guarded by mutex_
   Shown latest_;
   bool taken_ = true;
   bool running_ = true;

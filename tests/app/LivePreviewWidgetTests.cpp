@@ -1,4 +1,4 @@
-#include "app/LivePreviewWidget.h"
+#include "app/stage/LivePreviewWidget.h"
 #include "imaging/Imaging.h"
 #include "outputs/PreviewOutput.h"
 
@@ -75,6 +75,10 @@ TEST(LivePreviewWidget, ShowsTheNewestFrameFittedOnBlack) {
   widget.resize(400, 300);
   widget.show();
   pumpUntil([&] { return widget.isVisible(); });
+  // Before the first frame: black all over.
+  const QImage before = widget.grab().toImage();
+  for (const QPoint at : {QPoint(0, 0), QPoint(200, 150), QPoint(399, 299)})
+    EXPECT_TRUE(near(before.pixel(at), Qt::black));
 
   // A 16:9 frame in a 4:3 widget: black bars above and below.
   const QColor orange(240, 120, 30);
@@ -155,6 +159,60 @@ TEST(LivePreviewWidget, ARenderSideThatOutlivesTheWidgetPostsNowhere) {
   EXPECT_TRUE(painted);
   EXPECT_EQ(pushedAfter, 200);
   EXPECT_EQ(output.latestFrame().sequence, pushed.load());
+}
+
+TEST(LivePreviewWidget, AViewAttachedWhileFramesArriveTakesThemOver) {
+  PreviewOutput output;
+  auto first = std::make_unique<LivePreviewWidget>();
+  first->attach(output);
+  first->resize(320, 180);
+  first->show();
+  std::atomic<bool> rendering{true};
+  std::atomic<int64_t> pushed{0};
+  std::thread render([&] {
+    while (rendering.load()) {
+      output.pushFrame(solidFrame(16, 9, Qt::red), ++pushed);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  ASSERT_TRUE(pumpUntil([&] { return first->shownSequence() > 2; }));
+
+  // The studio's page is built again: its new preview attaches while the render side pushes.
+  LivePreviewWidget second;
+  second.attach(output);
+  second.resize(320, 180);
+  second.show();
+  first.reset();
+  const uint64_t from = output.latestFrame().sequence;
+  EXPECT_TRUE(pumpUntil([&] { return second.shownSequence() > from + 2; }));
+  rendering = false;
+  render.join();
+}
+
+TEST(LivePreviewWidget, ShownAgainAfterAnotherTabItShowsTheNewestFrameAtOnce) {
+  PreviewOutput output;
+  LivePreviewWidget widget;
+  widget.attach(output);
+  widget.resize(320, 180);
+  widget.show();
+  std::thread render([&] { output.pushFrame(solidFrame(32, 18, Qt::red), 1); });
+  render.join();
+  ASSERT_TRUE(pumpUntil([&] { return widget.shownSequence() == 1; }));
+
+  widget.hide();  // another tab
+  render = std::thread([&] {
+    for (int i = 2; i <= 5; ++i) output.pushFrame(solidFrame(32, 18, Qt::blue), i);
+  });
+  render.join();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(widget.shownSequence(), 1u);
+  widget.show();
+  ASSERT_TRUE(pumpUntil([&] { return widget.shownSequence() == 5; }));
+  EXPECT_TRUE(near(widget.grab().toImage().pixel(160, 90), Qt::blue));
+  // And it keeps following the render side.
+  render = std::thread([&] { output.pushFrame(solidFrame(32, 18, Qt::green), 6); });
+  render.join();
+  EXPECT_TRUE(pumpUntil([&] { return widget.shownSequence() == 6; }));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "app/MainWindow.h"
 #include "app/QuorvaneApp.h"
 #include "app/root/RootView.h"
+#include "app/stage/LivePreviewWidget.h"
+#include "app/studio/StudioView.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -17,6 +19,9 @@ TEST_F(MainWindowTest, OpensAtItsDefaultSizeWithTheRootViewAndKeepsItsMinimum) {
   window.show();
   EXPECT_EQ(window.objectName(), QStringLiteral("main"));
   EXPECT_EQ(window.centralWidget(), window.rootView());
+  // The live preview is the studio page's.
+  ASSERT_NE(window.livePreview(), nullptr);
+  EXPECT_TRUE(window.rootView()->studio()->isAncestorOf(window.livePreview()));
   EXPECT_EQ(window.size(), QSize(1384, 844));
   window.resize(800, 600);
   EXPECT_GE(window.width(), 1180);

@@ -7,10 +7,18 @@
 #include "Spawned.h"
 #include "support/TestSupport.h"
 #include "app/AppDelegate.h"
+#include "app/stage/LivePreviewWidget.h"
 #include "app/MainWindow.h"
 #include "app/controls/Palette.h"
 #include "app/dock/OutputDock.h"
 #include "app/dock/RecordCard.h"
+#include "app/stage/BusySpinner.h"
+#include "app/stage/CapturePrompt.h"
+#include "app/stage/PreviewBorder.h"
+#include "app/stage/ProgramPreview.h"
+#include "app/stage/StageDragOverlay.h"
+#include "app/stage/StageLabel.h"
+#include "app/stage/TakeStrip.h"
 #include "app/golive/StreamSetupView.h"
 #include "app/inspector/InspectorView.h"
 #include "app/root/TitleBar.h"
@@ -35,6 +43,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -643,6 +652,104 @@ TEST_F(LiveStudioX11, TheRecordCardFollowsATakeFromItsStartUntilItIsSaved) {
   EXPECT_TRUE(card.isEnabled());
   ASSERT_TRUE(engine.lastTake().has_value());
   EXPECT_TRUE(QFileInfo::exists(QDir(engine.lastTake()->folder).filePath(QStringLiteral("take.json"))));
+}
+
+// The studio's program preview in this process, on the engine capturing the test
+// window and the clip camera: the grab of its window shows the composed program
+// where the fitted picture lies, and the stage can be arranged over exactly that
+// rectangle once capture runs.
+TEST_F(LiveStudioX11, TheProgramPreviewShowsTheComposedProgram) {
+  QTemporaryDir home;
+  test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
+  UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
+  StudioEngine engine(clipEngine());
+  ProgramPreview preview(engine);
+  preview.resize(960, 700);
+  preview.show();
+  engine.start();
+
+  const std::vector<Spot> spots = expectedSpots(engine.settings());
+  const Size size = engine.settings().outputSize();
+  std::string last = "the preview never showed a frame";
+  const bool matched = pumpUntil(
+      [&] {
+        if (preview.picture()->shownSequence() == 0) return false;
+        const QImage shot = preview.window()->grab().toImage();
+        const QRect picture = preview.pictureRect();
+        const double scale = picture.width() / size.width;
+        last = mismatches(spots, [&](double x, double y) {
+          const QRgb p = shot.pixel(std::clamp(int(picture.x() + x * scale), 0, shot.width() - 1),
+                                    std::clamp(int(picture.y() + y * scale), 0, shot.height() - 1));
+          return Rgb{qRed(p), qGreen(p), qBlue(p)};
+        });
+        return last.empty();
+      },
+      120s);
+  ASSERT_TRUE(matched) << last << (engine.errorMessage() ? " engine: " + engine.errorMessage()->toStdString() : "");
+  EXPECT_EQ(preview.pictureRect(), QRect(0, 80, 960, 540));
+  ASSERT_TRUE(engine.sourcesRunning());
+  ASSERT_TRUE(preview.dragOverlay());
+  EXPECT_EQ(preview.dragOverlay()->geometry(), preview.pictureRect());
+  EXPECT_FALSE(preview.capturePrompt()->isVisible());
+}
+
+// One real take seen by the take strip and the preview's frame: the running clock,
+// the saving spinner, then the saved take with its two actions.
+TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
+  QTemporaryDir home;
+  test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
+  UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
+  StudioEngine engine(clipEngine());
+  engine.setProjectName(QStringLiteral("Strip demo"));
+  StudioSettings s = engine.settings();
+  s.quality = 360;
+  engine.setSettings(s);
+  ProgramPreview preview(engine);
+  TakeStrip strip(engine);
+  std::vector<QString> revealed;
+  strip.setReveal([&](const QString& file) { revealed.push_back(file); });
+  preview.resize(640, 400);
+  strip.resize(900, 44);
+  preview.show();
+  strip.show();
+  engine.start();
+  ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
+  const int number = engine.takeNumber();
+  EXPECT_EQ(strip.titleLabel().text(), QStringLiteral("Next: Take %1").arg(number));
+
+  engine.startRecording();
+  ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
+  EXPECT_EQ(strip.titleLabel().text(), QStringLiteral("Take %1").arg(number));
+  EXPECT_TRUE(strip.clockLabel().isVisible());
+  EXPECT_EQ(strip.statusLabel().text(),
+            QStringLiteral("Scene switches, moves, zooms and clicks are saved with each take"));
+  // The frame turns red, easing there.
+  EXPECT_EQ(preview.border().colour(), Palette::red);
+  EXPECT_TRUE(preview.border().isEasing());
+  ASSERT_TRUE(pumpUntil([&] { return strip.clockLabel().text() == QStringLiteral("00:00:02"); }, 30s))
+      << strip.clockLabel().text().toStdString();
+
+  engine.stopRecording();
+  EXPECT_EQ(strip.statusLabel().text(), QString::fromUtf8("Saving take…"));
+  EXPECT_TRUE(strip.spinner().isVisible());
+  EXPECT_FALSE(strip.revealButton()->isVisible());
+  ASSERT_TRUE(pumpUntil([&] { return !engine.isFinishingTake() && engine.lastTake().has_value(); }, 60s));
+  pumpUntil([] { return false; }, 100ms);
+  const TakeSummary take = *engine.lastTake();
+  EXPECT_EQ(strip.titleLabel().text(), QStringLiteral("Next: Take %1").arg(number + 1));
+  EXPECT_EQ(strip.statusLabel().text(), QString::fromUtf8("Saved %1 · %2").arg(take.name, clockText(take.duration)));
+  EXPECT_FALSE(strip.spinner().isVisible());
+  ASSERT_TRUE(strip.revealButton()->isVisible());
+  ASSERT_TRUE(strip.postButton()->isVisible());
+  EXPECT_EQ(preview.border().colour(), Palette::wash(0.10));
+
+  const QString movie = QDir(take.folder).filePath(QStringLiteral("program.mov"));
+  QTest::mouseClick(strip.revealButton(), Qt::LeftButton);
+  EXPECT_EQ(revealed, std::vector<QString>{movie});
+  QTest::mouseClick(strip.postButton(), Qt::LeftButton);
+  ASSERT_TRUE(engine.socialPost());
+  EXPECT_EQ(engine.socialPost()->file, movie);
+  EXPECT_EQ(engine.socialPost()->title, QStringLiteral("Strip demo"));
 }
 
 }  // namespace

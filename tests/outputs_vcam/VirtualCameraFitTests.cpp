@@ -2,6 +2,7 @@
 // frame goes for each fit and margin, and what the pixels around it show.
 
 #include "imaging/Imaging.h"
+#include "outputs/VirtualCameraBackground.h"
 #include "outputs/VirtualCameraPlacement.h"
 #include "outputs/VirtualCameraSink.h"
 
@@ -89,6 +90,10 @@ TEST(VirtualCameraFit, TheFrameSitsInItsPlaceOverADarkenedCopy) {
       {"center43", 1920, 1080, true, 0, 0, {{960, 540}, {241, 136}, {1678, 943}}, {{960, 60}, {960, 1020}, {100, 540}, {1850, 540}}},
       {"portrait", 1080, 1920, false, 0, 0, {{960, 540}, {660, 5}, {1260, 1075}}, {{300, 540}, {1700, 100}}},
       {"small landscape", 640, 360, false, 0.2, 0, {{960, 540}, {385, 300}}, {{100, 540}, {1800, 540}}},
+      {"4K, from its halving", 3840, 2160, false, 0.1, 0.1, {{960, 540}, {193, 109}, {1726, 970}}, {{10, 10}, {1900, 1070}}},
+      {"odd-sized, edges between pixels", 1001, 563, true, 0.05, 0.05, {{960, 540}, {313, 177}, {1606, 902}}, {{100, 540}, {1800, 540}, {960, 100}}},
+      {"one pixel", 1, 1, false, 0, 0, {{960, 540}, {421, 1}, {1498, 1078}}, {{100, 540}, {1800, 540}}},
+      {"three pixels in a row", 3, 1, false, 0.2, 0.2, {{960, 540}, {385, 540}, {1534, 540}}, {{960, 100}, {960, 1000}, {100, 540}}},
   };
   VirtualCameraSink sink("/nonexistent/socket");
   for (const Row& row : rows) {
@@ -98,6 +103,43 @@ TEST(VirtualCameraFit, TheFrameSitsInItsPlaceOverADarkenedCopy) {
     for (auto [x, y] : row.inside) EXPECT_EQ(pixelAt(out, x, y), opaque(200, 100, 255)) << x << "," << y;
     for (auto [x, y] : row.outside)
       EXPECT_EQ(pixelAt(out, x, y), opaque(darkened200, darkened100, darkened255)) << x << "," << y;
+  }
+}
+
+TEST(VirtualCameraFit, AnEdgeInTheFrameLandsWhereTheScaleTakesIt) {
+  // Red left of source column `edge`, black right of it. Across the picture
+  // row through the middle, each pixel samples the frame at its centre's place
+  // (bilinear, between the two nearest pixels of the frame or, for a frame
+  // twice the box's size or more, of its halving).
+  struct Row {
+    const char* name;
+    int w, h;
+    bool center43;
+    double margin;
+    int edge, halvings;
+  };
+  const Row rows[] = {
+      {"1080p into the full picture with margins", 1920, 1080, false, 0.1, 600, 0},
+      {"a small frame enlarged", 640, 360, false, 0, 200, 0},
+      {"4K, from its halving", 3840, 2160, false, 0.1, 1200, 1},
+      {"4K into the 4:3 area with margins", 3840, 2160, true, 0.2, 1200, 1},
+  };
+  VirtualCameraSink sink("/nonexistent/socket");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PixelBuffer frame = solid(row.w, row.h, opaque(0, 0, 0));
+    for (int y = 0; y < row.h; ++y) std::fill_n(reinterpret_cast<uint32_t*>(frame.row(y)), row.edge, opaque(255, 0, 0));
+    const PixelBuffer out = sink.fitFrame(frame, row.center43, row.margin, row.margin);
+    ASSERT_FALSE(out.isNull());
+    const Rect fg = virtualCameraPlacement(row.w, row.h, row.center43, row.margin, row.margin).foreground;
+    const double k = 1 << row.halvings, edge = row.edge / k;
+    const int landing = int(fg.x + row.edge * fg.width / row.w);
+    for (int x = landing - 3; x <= landing + 3; ++x) {
+      const double u = ((x + 0.5 - fg.x) * row.w / fg.width) / k - 0.5;
+      const double i = std::floor(u), f = u - i;
+      const double expected = 255 * ((i < edge ? 1 - f : 0) + (i + 1 < edge ? f : 0));
+      EXPECT_NEAR(double((pixelAt(out, x, 540) >> 16) & 0xFF), expected, 2) << x;
+    }
   }
 }
 
@@ -154,6 +196,36 @@ TEST(VirtualCameraFit, TheBackgroundIsBlurred) {
   EXPECT_LT(red(960), darkened255 - 20);
   EXPECT_GT(red(990), 0);  // about one sigma past the edge, still lit
   EXPECT_LT(red(930), darkened255);
+}
+
+TEST(VirtualCameraFit, TheBackgroundIsTheFrameBlurredWithSigma36) {
+  // Upright stripes, so the blur is the same on every row: a wide band and a
+  // thin line. Beside a centred 4:3 fit the background shows the frame (its
+  // covering copy is the frame itself) blurred and darkened; each pixel is
+  // checked against a Gaussian of sigma 36 worked in doubles at full size.
+  const auto lit = [](int x) { return (x >= 100 && x < 400) || (x >= 1500 && x < 1510); };
+  PixelBuffer frame = solid(1920, 1080, opaque(0, 0, 0));
+  for (int y = 0; y < 1080; ++y)
+    for (int x = 0; x < 1920; ++x)
+      if (lit(x)) reinterpret_cast<uint32_t*>(frame.row(y))[x] = opaque(255, 255, 255);
+  VirtualCameraSink sink("/nonexistent/socket");
+  const PixelBuffer out = sink.fitFrame(frame, true, 0, 0);
+  ASSERT_FALSE(out.isNull());
+  const double sigma = 36;
+  const int reach = int(4 * sigma);
+  int worst = 0;
+  for (int x = 0; x < 1920; ++x) {
+    if (x >= 240 && x < 1680) continue;  // the frame itself
+    double sum = 0, weights = 0;
+    for (int t = -reach; t <= reach; ++t) {
+      const double w = std::exp(-t * t / (2 * sigma * sigma));
+      sum += w * (lit(std::clamp(x + t, 0, 1919)) ? 255 : 0);
+      weights += w;
+    }
+    const int expected = VirtualCameraBackground::darkened(uint8_t(std::lround(sum / weights)));
+    for (int y : {3, 540, 1076}) worst = std::max(worst, std::abs(int((pixelAt(out, x, y) >> 16) & 0xFF) - expected));
+  }
+  EXPECT_LE(worst, 2);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct DynamicColor {
   QColor resolve(const QPalette& palette) const { return resolve(appearanceOf(palette)); }
   // The colour for the widget's own effective palette.
   QColor resolve(const QWidget& widget) const;
+  friend bool operator==(const DynamicColor&, const DynamicColor&) = default;
 };
 
 }  // namespace qv

@@ -71,7 +71,7 @@ StageDragOverlay::StageDragOverlay(StudioEngine& engine, QWidget* parent)
 
 Size StageDragOverlay::viewSize() const { return {double(width()), double(height())}; }
 
-StageDragGeometry StageDragOverlay::geometry() const {
+StageDragGeometry StageDragOverlay::stageGeometry() const {
   return StageDragGeometry(
       engine_.settings(), engine_.layout(), engine_.selectedOverlayID(),
       [&engine = engine_](const LayoutFrame& frame) { return engine.visibleCameraRect(frame); }, viewSize(), drag_);
@@ -161,7 +161,7 @@ void StageDragOverlay::resizeEvent(QResizeEvent* event) {
 
 void StageDragOverlay::hoverChanged(const std::optional<Point>& location) {
   if (drag_) return;
-  const std::optional<Target> now = location ? geometry().target(*location) : std::nullopt;
+  const std::optional<Target> now = location ? stageGeometry().target(*location) : std::nullopt;
   if (now != hover_) {
     hover_ = now;
     setToolTip(hoverHelp(hover_));
@@ -171,7 +171,7 @@ void StageDragOverlay::hoverChanged(const std::optional<Point>& location) {
 }
 
 void StageDragOverlay::clicked(Point location) {
-  const std::optional<Target> t = geometry().target(location);
+  const std::optional<Target> t = stageGeometry().target(location);
   if (t && t->isOverlayKind()) {
     engine_.setSelectedOverlayID(t->id);
     storeInspectorTab(UserDefaults::standard(), InspectorTab::overlays);
@@ -181,14 +181,14 @@ void StageDragOverlay::clicked(Point location) {
 }
 
 void StageDragOverlay::doubleClicked(Point location) {
-  const std::optional<Target> t = geometry().target(location);
+  const std::optional<Target> t = stageGeometry().target(location);
   if (!t) return;
   if (t->kind == Target::Kind::camera) engine_.resetPositions(true, false);
   if (t->kind == Target::Kind::screen) engine_.resetPositions(false, true);
 }
 
 bool StageDragOverlay::beginDrag(Point start) {
-  const std::optional<Target> t = geometry().target(start);
+  const std::optional<Target> t = stageGeometry().target(start);
   if (!t) return false;
   const LayoutParams params = engine_.settings().layoutParams();
   DragState d{*t, params.cameraShift, params.screenShift, params.cameraShift, params.screenShift, {}, {}};
@@ -204,7 +204,7 @@ bool StageDragOverlay::beginDrag(Point start) {
 void StageDragOverlay::dragChanged(Point start, Size translation) {
   // A gesture that began on nothing tries its start location again on each change.
   if (!drag_ && !beginDrag(start)) return;
-  drag_ = geometry().dragged(*drag_, translation);
+  drag_ = stageGeometry().dragged(*drag_, translation);
   if (drag_->target.isOverlayKind()) {
     if (drag_->overlay) engine_.previewOverlay(*drag_->overlay);
   } else {
@@ -244,7 +244,7 @@ void StageDragOverlay::placeResetButton() {
 void StageDragOverlay::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const StageDragGeometry g = geometry();
+  const StageDragGeometry g = stageGeometry();
   const std::optional<StageOverlay> selected = g.selectedOverlay();
   stageLayers(painter, g, selected);
   if (selected) selectionBox(painter, g.viewRect(overlayPixelRect(*selected, g.stageSize())), selected->rotation);

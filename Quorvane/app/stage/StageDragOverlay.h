@@ -50,7 +50,7 @@ class StageDragOverlay : public QWidget {
   // The displayed size of the stage: this widget's size, set by the preview.
   Size viewSize() const;
   // The geometry of the engine's state now, with this view's size and drag.
-  StageDragGeometry geometry() const;
+  StageDragGeometry stageGeometry() const;
   const std::optional<DragState>& drag() const { return drag_; }
   const std::optional<Target>& hover() const { return hover_; }
   // The drag's target while dragging, else what the pointer rests on.

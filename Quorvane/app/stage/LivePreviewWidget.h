@@ -1,6 +1,7 @@
 #pragma once
 // Shows the newest program frame of a PreviewOutput, fitted into the widget on
-// black. The render queue only asks for a repaint (at most one request waits at a
+// black: black before the first frame, a frame of another shape letterboxed or
+// pillarboxed, never stretched or cropped. The render queue only asks for a repaint (at most one request waits at a
 // time); the main thread takes the frame when it paints and draws it straight
 // from the frame's memory. The widget never waits for the render queue, so
 // resizing or a busy main thread can't hold up a tick.
@@ -23,9 +24,9 @@ class LivePreviewWidget : public QWidget {
   explicit LivePreviewWidget(QWidget* parent = nullptr);
   ~LivePreviewWidget() override;
 
-  // Shows `output`'s frames from now on. Call before the output's first frame:
-  // this installs the output's frame callback, which stays in place for the
-  // output's life and finds this widget gone safely once it is destroyed.
+  // Shows `output`'s frames from now on, in place of the view attached before:
+  // this installs the output's frame callback, which stays in place until the
+  // next attach and finds this widget gone safely once it is destroyed.
   void attach(PreviewOutput& output);
 
   // The sequence number of the frame drawn last (0: none yet).

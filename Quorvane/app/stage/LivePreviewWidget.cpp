@@ -1,4 +1,4 @@
-#include "app/LivePreviewWidget.h"
+#include "app/stage/LivePreviewWidget.h"
 
 #include "outputs/PreviewOutput.h"
 

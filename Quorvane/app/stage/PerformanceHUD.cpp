@@ -1,0 +1,80 @@
+#include "app/stage/PerformanceHUD.h"
+
+#include "app/ApplicationAppearance.h"
+#include "app/controls/Palette.h"
+#include "app/stage/StageLabel.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+const ControlFont lineFont{10.5, QFont::Normal, true};
+constexpr int padding = 8;
+constexpr double cornerRadius = 6;
+constexpr double plateOpacity = 0.7;
+constexpr double lateShare = 0.85;
+}  // namespace
+
+PerformanceHUD::PerformanceHUD(StudioEngine& engine, QWidget* parent)
+    : QWidget(parent),
+      engine_(engine),
+      fps_(new StageLabel(lineFont, std::nullopt, this)),
+      render_(new StageLabel(lineFont, std::nullopt, this)),
+      late_(new StageLabel(lineFont, std::nullopt, this)) {
+  // Its own dark palette: the read-out sits on video and keeps its look whatever
+  // the application's appearance.
+  setPalette(darkPalette());
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(padding, padding, padding, padding);
+  layout->setSpacing(2);
+  for (StageLabel* label : {fps_, render_, late_}) layout->addWidget(label);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  connect(&engine_, &StudioEngine::statusChanged, this, &PerformanceHUD::refresh);
+  connect(&engine_, &StudioEngine::settingsChanged, this, &PerformanceHUD::refresh);
+  refresh();
+}
+
+double PerformanceHUD::frameBudgetMs(int64_t fps) { return 1000.0 / double(fps < 2 ? 1 : fps); }
+
+bool PerformanceHUD::renderLineIsLate(double p95Ms, int64_t fps) { return p95Ms > lateShare * frameBudgetMs(fps); }
+
+QString PerformanceHUD::fpsLine(const PerformanceMonitor::Snapshot& snapshot) {
+  return localized(QString::asprintf("%.0f fps", snapshot.fps));
+}
+
+QString PerformanceHUD::renderLine(const PerformanceMonitor::Snapshot& snapshot) {
+  return localized(QString::asprintf("render %.1f ms · p95 %.1f", snapshot.avgMs, snapshot.p95Ms));
+}
+
+QString PerformanceHUD::lateFramesLine(const PerformanceMonitor::Snapshot& snapshot) {
+  return localized(localizedFormat(QStringLiteral("late frames %1$@"), {QString::number(snapshot.dropped)}));
+}
+
+QStringList PerformanceHUD::lines() const { return {fps_->text(), render_->text(), late_->text()}; }
+
+void PerformanceHUD::refresh() {
+  const PerformanceMonitor::Snapshot& snapshot = engine_.performance();
+  fps_->setText(fpsLine(snapshot));
+  render_->setText(renderLine(snapshot));
+  late_->setText(lateFramesLine(snapshot));
+  render_->setColour(renderLineIsLate(snapshot.p95Ms, engine_.settings().fps) ? std::optional(Palette::red)
+                                                                              : std::optional(Palette::textPrimary));
+}
+
+void PerformanceHUD::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath plate;
+  plate.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+  painter.fillPath(plate, QColor(0, 0, 0, int(plateOpacity * 255 + 0.5)));
+}
+
+}  // namespace qv

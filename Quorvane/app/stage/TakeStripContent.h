@@ -1,0 +1,41 @@
+#pragma once
+// What the take strip says for a state of the engine's take: the title (next or
+// running take), the running clock, and one status: saving, the saved take with
+// its actions, or the hint. Texts are translated.
+//
+// Thread: values; built on the main thread, where the engine is read.
+
+#include "takes/TakeFolders.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace qv {
+
+class StudioEngine;
+
+// The engine's published take fields that the strip reads.
+struct TakeStripState {
+  bool isRecording = false;
+  int takeNumber = 1;
+  double recordElapsed = 0;
+  bool isFinishingTake = false;
+  std::optional<TakeSummary> lastTake;
+
+  static TakeStripState of(const StudioEngine& engine);
+};
+
+struct TakeStripContent {
+  enum class Status { saving, saved, hint };
+
+  QString title;
+  std::optional<QString> clock;  // only while recording
+  Status status = Status::hint;
+  QString statusText;
+
+  static TakeStripContent of(const TakeStripState& state);
+  friend bool operator==(const TakeStripContent&, const TakeStripContent&) = default;
+};
+
+}  // namespace qv
