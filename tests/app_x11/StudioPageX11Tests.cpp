@@ -1,7 +1,7 @@
 // The studio page over an engine that really captures this private X server's
 // screen: the onboarding closing while capture already runs doesn't start the
-// engine again, and a take being recorded shows its badge in the stage header
-// and locks the stage shape.
+// engine again, a take being recorded shows its badge in the stage header and
+// locks the stage shape, and the draw and laser tools follow the drawing window.
 #include "support/TestSupport.h"
 #include "app/pickers/AspectPicker.h"
 #include "app/root/RootView.h"
@@ -9,6 +9,9 @@
 #include "app/settings/OnboardingView.h"
 #include "app/studio/StageColumn.h"
 #include "app/studio/StageStatus.h"
+#include "app/studio/ToolButton.h"
+#include "app/studio/ToolRow.h"
+#include "engine/DrawOverlayStandIn.h"
 #include "engine/PrivateHome.h"
 #include "engine/StudioEngine.h"
 #include "platform/UserDefaults.h"
@@ -93,6 +96,36 @@ TEST_F(StudioPageX11, ATakeShowsItsBadgeAndLocksTheStageShape) {
   EXPECT_EQ(column.status()->markTexts(), QStringList{});
   EXPECT_TRUE(column.aspectPicker()->isEnabled());
   ASSERT_TRUE(test::pollUntil([&] { return !engine_->isFinishingTake(); }, 60s));
+}
+
+// The drawing window itself is stood in for; the screens it opens on are this server's.
+TEST_F(StudioPageX11, TheLaserWaitsWhileDrawingAndTheDrawButtonFollowsTheDrawing) {
+  startCapturing();
+  auto overlay = std::make_unique<test::DrawOverlayStandIn>();
+  test::DrawOverlayStandIn& window = *overlay;
+  engine_->setDrawOverlay(std::move(overlay));
+  ToolRow row(*engine_);
+  row.show();
+  ToolButton* draw = row.button(QStringLiteral("Draw"));
+  ToolButton* laser = row.button(QStringLiteral("Laser"));
+
+  draw->click();
+  ASSERT_TRUE(engine_->drawOn());
+  EXPECT_EQ(window.open, std::optional(DrawOverlayController::Mode::draw));
+  EXPECT_TRUE(draw->isOn());
+  laser->click();
+  EXPECT_FALSE(engine_->laserOn());
+  EXPECT_FALSE(laser->isOn());
+  draw->click();
+  EXPECT_FALSE(engine_->drawOn());
+  EXPECT_FALSE(draw->isOn());
+
+  laser->click();
+  EXPECT_TRUE(engine_->laserOn());
+  EXPECT_TRUE(laser->isOn());
+  EXPECT_EQ(window.open, std::optional(DrawOverlayController::Mode::laser));
+  laser->click();
+  EXPECT_FALSE(laser->isOn());
 }
 
 }  // namespace
