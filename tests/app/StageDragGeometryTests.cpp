@@ -394,9 +394,9 @@ TEST_F(StageDragGeometryTest, ResizeRuleScalesFromTheTopLeftWithinLimits) {
 }
 
 TEST_F(StageDragGeometryTest, ResizingTextScalesItsLettersWithinLimits) {
-  StageOverlay start(QStringLiteral("Title"), OverlayKind::text);
-  start.text = QStringLiteral("Resize me");
-  const double startWidth = overlayPixelRect(start, {1920, 1080}).width;
+  StageOverlay original(QStringLiteral("Title"), OverlayKind::text);
+  original.text = QStringLiteral("Resize me");
+  const double startWidth = overlayPixelRect(original, {1920, 1080}).width;
   struct Row {
     const char* name;
     double fontSize;
@@ -409,15 +409,15 @@ TEST_F(StageDragGeometryTest, ResizingTextScalesItsLettersWithinLimits) {
       {"letters never below 0.01", 0.011, -startWidth, 0.01},
   };
   for (const Row& row : rows) {
-    start.fontSize = row.fontSize;
+    original.fontSize = row.fontSize;
     // Each row measures its own start box.
-    const double width = overlayPixelRect(start, {1920, 1080}).width;
+    const double width = overlayPixelRect(original, {1920, 1080}).width;
     const double translation = row.translation * width / startWidth;
-    StageDragState drag{StageDragTarget::resize(start.id), {}, {}, {}, {}, start, start};
+    StageDragState drag{StageDragTarget::resize(original.id), {}, {}, {}, {}, original, original};
     const StageOverlay resized = *geometry().dragged(drag, {translation, 40}).overlay;
     EXPECT_NEAR(resized.fontSize, row.expectedFont, 1e-12) << row.name;
-    EXPECT_EQ(resized.width, start.width) << row.name << ": the box shares stay";
-    EXPECT_EQ(resized.height, start.height) << row.name;
+    EXPECT_EQ(resized.width, original.width) << row.name << ": the box shares stay";
+    EXPECT_EQ(resized.height, original.height) << row.name;
   }
 }
 

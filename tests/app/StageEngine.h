@@ -3,6 +3,8 @@
 // watching, never started), on a user-defaults file of the test's own, for the
 // views of the stage.
 
+#include "QuietEngine.h"
+
 #include "engine/StudioEngine.h"
 #include "platform/UserDefaults.h"
 
@@ -20,11 +22,7 @@ class StageEngineTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
-    StudioEngine::Dependencies d;
-    d.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
-    d.loadVisionModels = false;
-    d.watchDevices = false;
-    engine_ = std::make_unique<StudioEngine>(std::move(d));
+    engine_ = makeQuietEngine();
   }
   void TearDown() override {
     engine_.reset();
