@@ -133,32 +133,38 @@ void SceneListRow::paintEvent(QPaintEvent*) {
   SceneRowLook::paintBackground(painter, *this, fields_.on);
   SceneThumbnail{fields_.scene.base}.paint(painter, SceneRowLook::thumbnailFrame(rect()), appearanceOf(palette()));
 
+  const QFontMetricsF nameMetrics(nameFont.font());
+  const QFontMetricsF descriptionMetrics(descriptionFont.font());
+  const double top = (height() - nameMetrics.height() - lineGap - descriptionMetrics.height()) / 2;
+  const double descriptionTop = top + nameMetrics.height() + lineGap;
   const double right = width() - SceneRowLook::sidePadding;
-  double textRight = right;
+
+  // This desktop names chords in words ("Meta+Shift+1"), too long to share the
+  // name's line in the sidebar: the hot key sits on the description's line, so
+  // the scene's name keeps the row's whole width.
+  double descriptionRight = right;
   const QString hotkey = hotkeyText();
   if (!hotkey.isEmpty()) {
     painter.setFont(hotkeyFont.font());
     painter.setPen(Palette::textTertiary.resolve(*this));
-    const double advance = QFontMetricsF(hotkeyFont.font()).horizontalAdvance(hotkey);
-    painter.drawText(QRectF(right - advance, 0, advance, height()), Qt::AlignRight | Qt::AlignVCenter, hotkey);
-    // The spacer between the text and the hot key keeps the stack's spacing on both sides.
-    textRight = right - advance - 2 * SceneRowLook::spacing;
+    const QFontMetricsF hotkeyMetrics(hotkeyFont.font());
+    const double advance = hotkeyMetrics.horizontalAdvance(hotkey);
+    const double baseline = descriptionTop + descriptionMetrics.ascent();
+    painter.drawText(QPointF(right - advance, baseline), hotkey);
+    descriptionRight = right - advance - 2 * SceneRowLook::spacing;
   }
-
-  const QFontMetricsF nameMetrics(nameFont.font());
-  const QFontMetricsF descriptionMetrics(descriptionFont.font());
-  const double top = (height() - nameMetrics.height() - lineGap - descriptionMetrics.height()) / 2;
-  const double textWidth = std::max(0.0, textRight - SceneRowLook::textLeft);
 
   painter.setFont(nameFont.font());
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(QPointF(SceneRowLook::textLeft, top + nameMetrics.ascent()),
-                   nameMetrics.elidedText(localized(fields_.scene.name), Qt::ElideRight, textWidth));
+                   nameMetrics.elidedText(localized(fields_.scene.name), Qt::ElideRight,
+                                          std::max(0.0, right - SceneRowLook::textLeft)));
 
   painter.setFont(descriptionFont.font());
   painter.setPen(Palette::textTertiary.resolve(*this));
-  painter.drawText(QPointF(SceneRowLook::textLeft, top + nameMetrics.height() + lineGap + descriptionMetrics.ascent()),
-                   descriptionMetrics.elidedText(description(), Qt::ElideRight, textWidth));
+  painter.drawText(QPointF(SceneRowLook::textLeft, descriptionTop + descriptionMetrics.ascent()),
+                   descriptionMetrics.elidedText(description(), Qt::ElideRight,
+                                                 std::max(0.0, descriptionRight - SceneRowLook::textLeft)));
 }
 
 void SceneListRow::mouseDoubleClickEvent(QMouseEvent* event) {
