@@ -26,6 +26,10 @@ InspectorView::InspectorView(QWidget* parent)
   for (InspectorTab tab : allInspectorTabs) {
     auto* page = new QWidget(pages_);
     page->setObjectName(rawValue(tab));
+    auto* rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(14);
+    rows->addStretch(1);
     pages_->addWidget(page);
   }
   auto* column = new QVBoxLayout(this);
@@ -44,6 +48,14 @@ InspectorView::InspectorView(QWidget* parent)
 InspectorTab InspectorView::tab() const { return storedInspectorTab(UserDefaults::standard()); }
 
 QWidget* InspectorView::currentPage() const { return pages_->currentWidget(); }
+
+void InspectorView::addToPage(InspectorTab tab, QWidget* content) {
+  for (size_t i = 0; i < allInspectorTabs.size(); ++i) {
+    if (allInspectorTabs[i] != tab) continue;
+    auto* rows = static_cast<QVBoxLayout*>(pages_->widget(static_cast<int>(i))->layout());
+    rows->insertWidget(rows->count() - 1, content);  // above the closing stretch
+  }
+}
 
 void InspectorView::showStoredTab() {
   const InspectorTab current = tab();

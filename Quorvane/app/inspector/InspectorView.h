@@ -28,6 +28,8 @@ class InspectorView : public SurfacePanel {
   const std::array<SegmentedTrack*, 2>& choosers() const { return choosers_; }
   // The page on show, named after its tab's raw value.
   QWidget* currentPage() const;
+  // Adds `content` under what the tab's page already holds.
+  void addToPage(InspectorTab tab, QWidget* content);
 
  private:
   void showStoredTab();
