@@ -446,13 +446,15 @@ class StudioEngine : public QObject {
 
   // ======== scenes and layout (StudioEngineScenes.cpp) ========
  public:
+  // Ids are taken by value here and in the overlays: callers pass ids that
+  // live in the settings these operations replace.
   // All on the main thread. Ids that name no scene, blank names, positions and
   // offsets out of range, deleting the last scene and switching to the scene
   // already on stage do nothing and commit nothing.
 
   // Puts the scene on stage: its settings, the overlays' cross-fade, the
   // animated transition and a "scene" event in a running take.
-  void activateScene(const QUuid& id);
+  void activateScene(QUuid id);
   // The scene at that 1-based position.
   void activateScene(int number);
   // A new base layout for the stage and the active scene; resets the dragged
@@ -464,13 +466,13 @@ class StudioEngine : public QObject {
   // "Scene " and the first free number from the scene count + 1.
   QString nextSceneName() const;
   // A copy named "<name> copy" right after the scene, then switched to.
-  void duplicateScene(const QUuid& id);
-  void renameScene(const QUuid& id, const QString& name);
+  void duplicateScene(QUuid id);
+  void renameScene(QUuid id, const QString& name);
   // Keeps at least one scene; deleting the active one switches to the scene
   // that followed it (or the new last one).
-  void deleteScene(const QUuid& id);
+  void deleteScene(QUuid id);
   // Exchanges the scene with the one `offset` places away.
-  void moveScene(const QUuid& id, int offset);
+  void moveScene(QUuid id, int offset);
 
   // Where the camera picture shows inside the frame's camera slot.
   Rect visibleCameraRect(const LayoutFrame& frame) const;
@@ -493,23 +495,23 @@ class StudioEngine : public QObject {
 
   // Appends the overlay unchanged to one list, commits and selects it.
   void addOverlay(const StageOverlay& overlay, bool onEveryScene);
-  std::optional<StageOverlay> overlay(const QUuid& id) const;
-  bool isOnEveryScene(const QUuid& id) const;
-  void toggleOverlayVisibility(const QUuid& id);
+  std::optional<StageOverlay> overlay(QUuid id) const;
+  bool isOnEveryScene(QUuid id) const;
+  void toggleOverlayVisibility(QUuid id);
   // Rescales for a new width share (a text overlay by its letter size).
-  void resizeOverlay(const QUuid& id, double toWidth);
+  void resizeOverlay(QUuid id, double toWidth);
   // Centres the overlay's drawn box on a stage of `canvas` pixels.
-  void centerOverlay(const QUuid& id, Size canvas);
+  void centerOverlay(QUuid id, Size canvas);
   // Runs `change` on the stored overlay (at once, on the calling main thread) and commits.
-  void updateOverlay(const QUuid& id, const std::function<void(StageOverlay&)>& change);
+  void updateOverlay(QUuid id, const std::function<void(StageOverlay&)>& change);
   // Stores the colour (as 0xRRGGBB) in one of the overlay's colour fields.
-  void setOverlayColor(const QUuid& id, uint32_t StageOverlay::* field, const QColor& color);
+  void setOverlayColor(QUuid id, uint32_t StageOverlay::* field, const QColor& color);
   // Exchanges the overlay with the one at its place + offset, clamped to its list.
-  void moveOverlay(const QUuid& id, int offset);
+  void moveOverlay(QUuid id, int offset);
   // Moves the overlay to the end of the other list, keeping its id.
-  void setOverlay(const QUuid& id, bool onEveryScene);
+  void setOverlay(QUuid id, bool onEveryScene);
   // Removes every overlay with the id from both lists; clears its selection.
-  void removeOverlay(const QUuid& id);
+  void removeOverlay(QUuid id);
   // A drag on the stage: the render side shows the edited overlay at once;
   // settings, take and selection untouched.
   void previewOverlay(const StageOverlay& overlay);
@@ -527,7 +529,7 @@ class StudioEngine : public QObject {
  private:
   // Edits the first overlay with the id in a copy of the settings and commits;
   // false (nothing committed) when there is none.
-  bool editOverlay(const QUuid& id, const std::function<void(StageOverlay&)>& change);
+  bool editOverlay(QUuid id, const std::function<void(StageOverlay&)>& change);
 
   std::optional<QUuid> selectedOverlayID_;
   // ======== end of overlays ========

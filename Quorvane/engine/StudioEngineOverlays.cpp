@@ -54,19 +54,19 @@ void StudioEngine::addOverlay(const StageOverlay& overlay, bool onEveryScene) {
   setSelectedOverlayID(overlay.id);
 }
 
-std::optional<StageOverlay> StudioEngine::overlay(const QUuid& id) const {
+std::optional<StageOverlay> StudioEngine::overlay(QUuid id) const {
   for (const Overlays* list : {&settings_.overlays, &settings_.globalOverlays})
     for (const StageOverlay& o : *list)
       if (o.id == id) return o;
   return std::nullopt;
 }
 
-bool StudioEngine::isOnEveryScene(const QUuid& id) const {
+bool StudioEngine::isOnEveryScene(QUuid id) const {
   return std::any_of(settings_.globalOverlays.begin(), settings_.globalOverlays.end(),
                      [&](const StageOverlay& o) { return o.id == id; });
 }
 
-bool StudioEngine::editOverlay(const QUuid& id, const std::function<void(StageOverlay&)>& change) {
+bool StudioEngine::editOverlay(QUuid id, const std::function<void(StageOverlay&)>& change) {
   StudioSettings copy = settings_;
   StageOverlay* target = findIn(copy.overlays, id);
   if (!target) target = findIn(copy.globalOverlays, id);
@@ -76,35 +76,35 @@ bool StudioEngine::editOverlay(const QUuid& id, const std::function<void(StageOv
   return true;
 }
 
-void StudioEngine::toggleOverlayVisibility(const QUuid& id) {
+void StudioEngine::toggleOverlayVisibility(QUuid id) {
   editOverlay(id, [](StageOverlay& o) { o.visible = !o.visible; });
 }
 
-void StudioEngine::resizeOverlay(const QUuid& id, double toWidth) {
+void StudioEngine::resizeOverlay(QUuid id, double toWidth) {
   editOverlay(id, [toWidth](StageOverlay& o) { o.resize(toWidth); });
 }
 
-void StudioEngine::centerOverlay(const QUuid& id, Size canvas) {
+void StudioEngine::centerOverlay(QUuid id, Size canvas) {
   editOverlay(id, [canvas](StageOverlay& o) { qv::centerOverlay(o, canvas); });
 }
 
-void StudioEngine::updateOverlay(const QUuid& id, const std::function<void(StageOverlay&)>& change) {
+void StudioEngine::updateOverlay(QUuid id, const std::function<void(StageOverlay&)>& change) {
   if (change) editOverlay(id, change);
 }
 
-void StudioEngine::setOverlayColor(const QUuid& id, uint32_t StageOverlay::* field, const QColor& color) {
+void StudioEngine::setOverlayColor(QUuid id, uint32_t StageOverlay::* field, const QColor& color) {
   if (!field) return;
   const uint32_t hex = hexValue(color);
   editOverlay(id, [field, hex](StageOverlay& o) { o.*field = hex; });
 }
 
-void StudioEngine::moveOverlay(const QUuid& id, int offset) {
+void StudioEngine::moveOverlay(QUuid id, int offset) {
   StudioSettings copy = settings_;
   if (!moveWithin(copy.overlays, id, offset)) moveWithin(copy.globalOverlays, id, offset);
   setSettings(std::move(copy));
 }
 
-void StudioEngine::setOverlay(const QUuid& id, bool onEveryScene) {
+void StudioEngine::setOverlay(QUuid id, bool onEveryScene) {
   const auto found = overlay(id);
   if (!found || onEveryScene == isOnEveryScene(id)) return;
   StudioSettings copy = settings_;
@@ -114,7 +114,7 @@ void StudioEngine::setOverlay(const QUuid& id, bool onEveryScene) {
   setSettings(std::move(copy));
 }
 
-void StudioEngine::removeOverlay(const QUuid& id) {
+void StudioEngine::removeOverlay(QUuid id) {
   StudioSettings copy = settings_;
   eraseID(copy.overlays, id);
   eraseID(copy.globalOverlays, id);

@@ -69,7 +69,7 @@ void StudioEngine::beginLayoutTransition(const LayoutParams& params) {
 
 // ---- switching -----------------------------------------------------------------
 
-void StudioEngine::activateScene(const QUuid& id) {
+void StudioEngine::activateScene(QUuid id) {
   const auto index = sceneIndex(settings_, id);
   if (!index) return;
   const StudioScene scene = settings_.scenes[*index];
@@ -149,7 +149,7 @@ QUuid StudioEngine::addScene(const QString& name) {
   return id;
 }
 
-void StudioEngine::duplicateScene(const QUuid& id) {
+void StudioEngine::duplicateScene(QUuid id) {
   const auto index = sceneIndex(settings_, id);
   if (!index) return;
   StudioScene duplicate = settings_.scenes[*index];
@@ -163,7 +163,7 @@ void StudioEngine::duplicateScene(const QUuid& id) {
   activateScene(newID);
 }
 
-void StudioEngine::renameScene(const QUuid& id, const QString& name) {
+void StudioEngine::renameScene(QUuid id, const QString& name) {
   const QString trimmed = name.trimmed();
   if (trimmed.isEmpty()) return;
   const auto index = sceneIndex(settings_, id);
@@ -173,7 +173,7 @@ void StudioEngine::renameScene(const QUuid& id, const QString& name) {
   setSettings(std::move(copy));
 }
 
-void StudioEngine::deleteScene(const QUuid& id) {
+void StudioEngine::deleteScene(QUuid id) {
   if (settings_.scenes.size() < 2) return;
   const auto index = sceneIndex(settings_, id);
   if (!index) return;
@@ -191,7 +191,7 @@ void StudioEngine::deleteScene(const QUuid& id) {
   activateScene(settings_.scenes[next].id);
 }
 
-void StudioEngine::moveScene(const QUuid& id, int offset) {
+void StudioEngine::moveScene(QUuid id, int offset) {
   const auto index = sceneIndex(settings_, id);
   if (!index) return;
   const auto target = offsetIndex(*index, offset, settings_.scenes.size());

@@ -71,6 +71,21 @@ TEST_F(EngineOverlaysTest, AddingAppendsToOneListAndSelectsAndRemovingClearsOnly
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w"}));
 }
 
+// Views pass ids that live in the settings the operation replaces; the id must
+// outlive the replacement (AddressSanitizer sees a use after free otherwise).
+TEST_F(EngineOverlaysTest, AnIdTakenFromTheSettingsStaysValidWhileTheyAreReplaced) {
+  auto engine = engineWith({make("a"), make("b")}, {make("w")});
+  engine->setSelectedOverlayID(engine->settings().globalOverlays[0].id);
+  engine->removeOverlay(engine->settings().globalOverlays[0].id);
+  EXPECT_FALSE(engine->selectedOverlayID());
+  EXPECT_TRUE(engine->settings().globalOverlays.empty());
+  engine->moveOverlay(engine->settings().overlays[0].id, 1);
+  EXPECT_EQ(namesOf(engine->settings().overlays), names({"b", "a"}));
+  engine->deleteScene(engine->settings().scenes[0].id);
+  engine->duplicateScene(engine->settings().scenes[0].id);
+  EXPECT_EQ(engine->settings().scenes[1].name, engine->settings().scenes[0].name + QStringLiteral(" copy"));
+}
+
 TEST_F(EngineOverlaysTest, LookupPrefersTheSceneListAndEditsActOnTheFirstMatchOnly) {
   StageOverlay twin = make("scene twin");
   StageOverlay everyTwin = twin;
