@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPalette>
 #include <QTranslator>
 #include <QWidget>
@@ -97,6 +98,33 @@ class TableTranslator : public QTranslator {
 
  private:
   std::map<QString, QString> table_;
+};
+
+// A paint device of a given size at 96 dpi whose paint engine a test supplies,
+// to see what a painter was asked to draw.
+template <typename Engine>
+class RecordingDevice : public QPaintDevice {
+ public:
+  explicit RecordingDevice(QSize size) : size_(size) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  Engine& engine() { return engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+      default: return QPaintDevice::metric(m);
+    }
+  }
+
+ private:
+  QSize size_;
+  mutable Engine engine_;
 };
 
 }  // namespace qv::test

@@ -108,47 +108,24 @@ TEST_F(SceneListRowTest, ShowsTheHotKeyOnRowsOneToNineOnlyAndNamesItInTheHelp) {
   }
 }
 
-// The texts a widget paints, by what Qt's text layer hands the paint engine.
-class TextRecorder : public QPaintDevice {
- public:
-  explicit TextRecorder(QSize size) : size_(size) {}
-  QPaintEngine* paintEngine() const override { return &engine_; }
-  QStringList texts() const { return engine_.texts; }
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: return size_.width();
-      case PdmHeight: return size_.height();
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-      case PdmDepth: return 32;
-      default: return QPaintDevice::metric(m);
-    }
-  }
-
- private:
-  struct Engine : QPaintEngine {
-    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
-    QStringList texts;
-  };
-  QSize size_;
-  mutable Engine engine_;
+// The texts a painter hands the paint engine.
+struct TextEngine : QPaintEngine {
+  TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return QPaintEngine::User; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+  QStringList texts;
 };
 
 TEST_F(SceneListRowTest, TheSceneNameKeepsTheSidebarsWidthBesideTheWordyHotKey) {
   auto made = row(scene(QStringLiteral("Screen + camera")), 1);
   made->resize(212, 52);  // the sidebar's 236 points less its padding
-  TextRecorder device(made->size());
+  test::RecordingDevice<TextEngine> device(made->size());
   made->render(&device);
-  const QStringList texts = device.texts();
+  const QStringList texts = device.engine().texts;
   EXPECT_TRUE(texts.contains(QStringLiteral("Screen + camera"))) << texts.join(" | ").toStdString();
   EXPECT_TRUE(texts.contains(made->hotkeyText())) << texts.join(" | ").toStdString();
 }

@@ -46,29 +46,7 @@ class RecordingEngine : public QPaintEngine {
   QPainterPath clip_;
 };
 
-class RecordingDevice : public QPaintDevice {
- public:
-  explicit RecordingDevice(QSize size) : size_(size) {}
-  QPaintEngine* paintEngine() const override { return &engine_; }
-  RecordingEngine& engine() { return engine_; }
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: return size_.width();
-      case PdmHeight: return size_.height();
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-      case PdmDepth: return 32;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-      default: return QPaintDevice::metric(m);
-    }
-  }
-
- private:
-  QSize size_;
-  mutable RecordingEngine engine_;
-};
+using RecordingDevice = test::RecordingDevice<RecordingEngine>;
 
 // The shapes of one thumbnail, ground first, drawn at (x, y) on a larger device.
 RecordingEngine& record(RecordingDevice& device, StageScene scene, QRectF frame, Appearance appearance) {
