@@ -1,4 +1,5 @@
-// Test tool: asks the top-level window whose title is the last argument to close,
+// Test tool: asks the top-level window whose title is the last argument to close
+// (dialogs over a window are passed over),
 // the way a window manager does (WM_DELETE_WINDOW). Waits up to 20 s for the
 // window to appear. Exit 0 when the request was sent, 1 when no such window
 // showed up.
@@ -36,6 +37,16 @@ std::string windowName(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netWmName
   return {};
 }
 
+// A dialog over another window (WM_TRANSIENT_FOR set): the tool acts on main
+// windows only, whatever alerts share their title.
+bool isTransient(xcb_connection_t* c, xcb_window_t w) {
+  auto reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  const bool transient = reply && xcb_get_property_value_length(reply) > 0;
+  free(reply);
+  return transient;
+}
+
 xcb_window_t find(xcb_connection_t* c, xcb_window_t root, const std::string& title, xcb_atom_t a, xcb_atom_t u) {
   xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
   if (!tree) return XCB_WINDOW_NONE;
@@ -45,7 +56,7 @@ xcb_window_t find(xcb_connection_t* c, xcb_window_t root, const std::string& tit
     auto attrs = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
     const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
     free(attrs);
-    if (viewable && windowName(c, children[i], a, u) == title) found = children[i];
+    if (viewable && !isTransient(c, children[i]) && windowName(c, children[i], a, u) == title) found = children[i];
   }
   free(tree);
   return found;
