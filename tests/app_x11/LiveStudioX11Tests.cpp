@@ -304,6 +304,22 @@ class StudioApp {
 
   // Whether the application has ended by itself.
   bool ended() { return process_->wait(0ms).has_value(); }
+
+  // The first shot of the window in which `mismatches` finds nothing, taken
+  // every 300 ms for up to two minutes; null when none came, with the last
+  // shot's mismatches in `last`.
+  QImage awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last) {
+    last = "the window was never seen";
+    QDeadlineTimer deadline(120s);
+    while (!deadline.hasExpired() && !ended()) {
+      QThread::msleep(300);
+      const QImage shot = this->shot();
+      if (shot.isNull()) continue;
+      last = mismatches(shot);
+      if (last.empty()) return shot;
+    }
+    return {};
+  }
   std::optional<std::string> readLine(std::chrono::milliseconds timeout) { return process_->readLine(timeout); }
 
   // Closes the window; the exit code. A close request can be lost on a bare X
@@ -362,18 +378,14 @@ TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()});
   const std::vector<Spot> spots = expectedSpots(StudioSettings());
   const QSize frameSize = defaultFrameSize();
-  std::string last = "the window was never seen";
-  QImage shown;
-  QDeadlineTimer deadline(120s);
-  while (shown.isNull() && !deadline.hasExpired() && !app.ended()) {
-    QThread::msleep(300);
-    const QImage shot = app.shot();
-    if (shot.isNull()) continue;
-    const std::optional<ShownProgram> program = shownProgram(shot, StudioSettings());
-    if (!program) continue;
-    last = mismatches(spots, [&](double x, double y) { return program->pixel(shot, x, y); });
-    if (last.empty()) shown = shot;
-  }
+  std::string last;
+  const QImage shown = app.awaitShot(
+      [&](const QImage& shot) -> std::string {
+        const std::optional<ShownProgram> program = shownProgram(shot, StudioSettings());
+        if (!program) return "the program isn't in the window";
+        return mismatches(spots, [&](double x, double y) { return program->pixel(shot, x, y); });
+      },
+      last);
   ASSERT_FALSE(shown.isNull()) << last;
   EXPECT_EQ(shown.size(), QSize(1384, 844));
   // The picture keeps the program's shape: its width matches the stage column's.
@@ -447,16 +459,12 @@ TEST_F(LiveStudioX11, TheWindowAndTheStageShowThePaletteColourOfTheStoredAppeara
   for (const auto& [mode, appearance] : {std::pair{"light", Appearance::light}, std::pair{"dark", Appearance::dark}}) {
     SCOPED_TRACE(mode);
     StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode));
-    std::string last = "the window was never seen";
-    QImage shown;
-    QDeadlineTimer deadline(120s);
-    while (shown.isNull() && !deadline.hasExpired() && !app.ended()) {
-      QThread::msleep(300);
-      const QImage shot = app.shot();
-      if (shot.isNull()) continue;
-      last = mismatches(windowColourSpots(shot, appearance), [&](double x, double y) { return shotPixel(shot, x, y); }, 3);
-      if (last.empty()) shown = shot;
-    }
+    std::string last;
+    const QImage shown = app.awaitShot(
+        [&](const QImage& shot) {
+          return mismatches(windowColourSpots(shot, appearance), [&](double x, double y) { return shotPixel(shot, x, y); }, 3);
+        },
+        last);
     ASSERT_FALSE(shown.isNull()) << last;
     const QString path = artefactsDir() + QStringLiteral("/main-window-%1.png").arg(QLatin1String(mode));
     EXPECT_TRUE(shown.save(path)) << path.toStdString();
@@ -483,13 +491,11 @@ TEST_F(LiveStudioX11, ARecordingChordPressedInTheWindowActsOnce) {
   // An engine of this process may hold the desktop's chords from an earlier test.
   HotkeyCenter::shared().unregisterAll();
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()});
-  bool shown = false;
-  QDeadlineTimer deadline(120s);
-  while (!shown && !deadline.hasExpired() && !app.ended()) {
-    QThread::msleep(300);
-    shown = showsProgram(app.shot());
-  }
-  ASSERT_TRUE(shown);
+  std::string last;
+  ASSERT_FALSE(app.awaitShot(
+                      [](const QImage& shot) { return showsProgram(shot) ? std::string() : "no program shown"; }, last)
+                   .isNull())
+      << last;
   ASSERT_TRUE(app.focus());
 
   const auto press = [] { return run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s); };
