@@ -62,11 +62,9 @@ TitleBar::TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
   settings_->setAutoRaise(true);
   settings_->setFixedSize(32, 32);
   settings_->setIcon(symbolIcon(QStringLiteral("gearshape")));
-  if (settings_->icon().isNull()) settings_->setText(QString::fromUtf8("⚙"));
   settings_->setFont(ControlFont{14}.font());
   settings_->setAccessibleName(localized(QStringLiteral("Settings")));
-  settings_->setToolTip(localized(QStringLiteral("Open Settings (Ctrl+,)")));
-  settings_->setEnabled(false);
+  setOpenSettings({});
   connect(settings_, &QToolButton::clicked, this, [this] {
     if (openSettings_) openSettings_();
   });
@@ -77,6 +75,9 @@ TitleBar::TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
 void TitleBar::setOpenSettings(std::function<void()> open) {
   openSettings_ = std::move(open);
   settings_->setEnabled(static_cast<bool>(openSettings_));
+  // Until the settings window comes, the button says why it does nothing.
+  settings_->setToolTip(openSettings_ ? localized(QStringLiteral("Open Settings (Ctrl+,)"))
+                                      : localized(QStringLiteral("Settings aren't available yet.")));
 }
 
 }  // namespace qv
