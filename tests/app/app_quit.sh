@@ -25,6 +25,20 @@ mkdir -p "$artefacts"
 
 starts() { grep -c "the studio started" "$log" || true; }
 
+# Closes the main window as a user does, clicking again if a close is lost on
+# the bare server; the id of the question that comes up, or "".
+close_and_await_question() {
+  local id=""
+  for _ in 1 2 3 4; do
+    ask_to_close
+    for _ in $(seq 1 50); do
+      id=$(xdotool search --onlyvisible --name '^Quit Quorvane\?$' 2>/dev/null | head -n1) && [[ -n "$id" ]] && break 2
+      sleep 0.1
+    done
+  done
+  echo "$id"
+}
+
 echo "# Ctrl+Q while recording saves the take and quits"
 start_first quorvane://record
 await_takes 1
@@ -42,8 +56,7 @@ start_first quorvane://record
 await_takes 2
 take=$(take_folders | grep -vxF "$take" | head -n1)
 sleep 2
-ask_to_close
-question=$(window_titled 'Quit Quorvane\?')
+question=$(close_and_await_question)
 [[ -n "$question" ]] || fail "closing the window while recording asked nothing"
 import -window root "$artefacts/quit-question.png" || true
 kill -0 "$pid" 2>/dev/null || fail "the application ended before the question was answered"
@@ -62,8 +75,7 @@ sleep 3
 [[ ! -f "$take/take.json" ]] || fail "the later launch ended the take"
 
 echo "# answering Quit saves the take and quits"
-ask_to_close
-question=$(window_titled 'Quit Quorvane\?')
+question=$(close_and_await_question)
 [[ -n "$question" ]] || fail "closing the window a second time asked nothing"
 press_in "$question" Return || fail "xdotool couldn't press Return"
 expect_exit_zero "after answering Quit"
