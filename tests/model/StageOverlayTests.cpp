@@ -415,7 +415,9 @@ TEST(StageOverlayFont, DesignChoosesTheFamily) {
   const bool declaredInstalled = std::any_of(families.begin(), families.end(), [](const QString& f) {
     return !QFontDatabase::isPrivateFamily(f) && QFontDatabase::isFixedPitch(f);
   });
-  if (declaredInstalled) EXPECT_TRUE(QFontInfo(mono).fixedPitch()) << QFontInfo(mono).family().toStdString();
+  if (declaredInstalled) {
+    EXPECT_TRUE(QFontInfo(mono).fixedPitch()) << QFontInfo(mono).family().toStdString();
+  }
   EXPECT_NE(QFontInfo(byDesign[static_cast<int>(OverlayFont::serif)]).family(),
             QFontInfo(byDesign[static_cast<int>(OverlayFont::standard)]).family());
 }

@@ -11,6 +11,7 @@
 #include "platform/Localization.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -61,7 +62,7 @@ TitleBar::TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
   settings_->setObjectName(QStringLiteral("settingsButton"));
   settings_->setAutoRaise(true);
   settings_->setFixedSize(32, 32);
-  settings_->setIcon(symbolIcon(QStringLiteral("gearshape")));
+  tintSettingsSymbol();
   settings_->setFont(ControlFont{14}.font());
   settings_->setAccessibleName(localized(QStringLiteral("Settings")));
   setOpenSettings({});
@@ -70,6 +71,17 @@ TitleBar::TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
   });
   right->addWidget(settings_);
   bar->addLayout(right, 1);
+}
+
+void TitleBar::changeEvent(QEvent* event) {
+  SurfacePanel::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) tintSettingsSymbol();
+}
+
+void TitleBar::tintSettingsSymbol() {
+  settings_->setIcon(QIcon(symbolPixmap(QStringLiteral("gearshape"), 14, Palette::textSecondary.resolve(*this),
+                                        devicePixelRatioF())));
+  settings_->setIconSize(QSize(14, 14));
 }
 
 void TitleBar::setOpenSettings(std::function<void()> open) {
