@@ -12,17 +12,15 @@ set -euo pipefail
 app="$1"
 closer="$2"
 
-here=$(cd "$(dirname "$0")" && pwd)
-
 if [[ -z "${QV_UNDER_XVFB:-}" ]]; then
   export QV_TEST_HOME
   QV_TEST_HOME=$(mktemp -d)
   trap 'rm -rf "$QV_TEST_HOME"' EXIT
-  source "$here/app_session.sh"
+  source "$(dirname "$0")/app_session.sh"
   run_under_xvfb "$0" "$@"
   exit $?
 fi
-source "$here/app_session.sh"
+source "$(dirname "$0")/app_session.sh"
 
 # The scene on stage, from the project file the engine saves shortly after a change:
 # its position (1-based) among the scenes.

@@ -10,17 +10,16 @@ set -euo pipefail
 app="$1"
 closer="$2"
 artefacts="$3"
-here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ -z "${QV_UNDER_XVFB:-}" ]]; then
   export QV_TEST_HOME
   QV_TEST_HOME=$(mktemp -d)
   trap 'rm -rf "$QV_TEST_HOME"' EXIT
-  source "$here/app_session.sh"
+  source "$(dirname "$0")/app_session.sh"
   run_under_xvfb "$0" "$@"
   exit $?
 fi
-source "$here/app_session.sh"
+source "$(dirname "$0")/app_session.sh"
 mkdir -p "$artefacts"
 
 starts() { grep -c "the studio started" "$log" || true; }
