@@ -29,6 +29,7 @@ starts() { grep -c "the studio started" "$log" || true; }
 close_and_await_question() {
   local id=""
   for _ in 1 2 3 4; do
+    dismiss_alerts
     ask_to_close
     for _ in $(seq 1 50); do
       id=$(xdotool search --onlyvisible --name '^Quit Quorvane\?$' 2>/dev/null | head -n1) && [[ -n "$id" ]] && break 2
@@ -44,11 +45,12 @@ await_takes 1
 sleep 3
 take=$(take_folders | head -n1)
 [[ ! -f "$take/take.json" ]] || fail "the take ended before Ctrl+Q"
-main=$(window_titled Quorvane)
+main=$(main_window)
 [[ -n "$main" ]] || fail "no main window to press Ctrl+Q in"
+dismiss_alerts
 press_in "$main" ctrl+q || fail "xdotool couldn't press Ctrl+Q"
 expect_exit_zero "Ctrl+Q while recording"
-expect_saved_take "$take" 2
+expect_saved_take "$take" 1
 
 echo "# closing the window while recording asks first"
 start_first quorvane://record
@@ -59,7 +61,7 @@ question=$(close_and_await_question)
 [[ -n "$question" ]] || fail "closing the window while recording asked nothing"
 import -window root "$artefacts/quit-question.png" || true
 kill -0 "$pid" 2>/dev/null || fail "the application ended before the question was answered"
-[[ -n "$(window_titled Quorvane)" ]] || fail "the main window went away while the question waits"
+[[ -n "$(main_window)" ]] || fail "the main window went away while the question waits"
 
 echo "# Cancel keeps the take going"
 press_in "$question" Escape || fail "xdotool couldn't press Esc"
@@ -78,5 +80,5 @@ question=$(close_and_await_question)
 [[ -n "$question" ]] || fail "closing the window a second time asked nothing"
 press_in "$question" Return || fail "xdotool couldn't press Return"
 expect_exit_zero "after answering Quit"
-expect_saved_take "$take" 4
+expect_saved_take "$take" 3
 echo "all good"

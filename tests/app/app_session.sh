@@ -81,8 +81,9 @@ await_takes() {
   fail "no take folder number $1 appeared"
 }
 
-# The take in folder $1 is on disk: its manifest and movies that ffprobe reads,
-# each lasting at least $2 seconds.
+# The take in folder $1 is on disk: its manifest, movies that ffprobe reads, and
+# a program movie lasting at least $2 seconds. (The raw screen movie may end
+# at the screen's last change.)
 expect_saved_take() {
   [[ -f "$1/take.json" ]] || fail "no take.json in $1"
   local movies=0 movie seconds
@@ -90,22 +91,14 @@ expect_saved_take() {
     [[ -e "$movie" ]] || continue
     seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$movie") ||
       fail "ffprobe couldn't read $movie"
-    python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) >= float(sys.argv[2]) else 1)' "$seconds" "$2" ||
-      fail "$movie lasts $seconds s, less than $2 s"
+    echo "  $(basename "$movie"): $seconds s"
     movies=$((movies + 1))
   done
-  ((movies > 0)) || fail "no movie in $1"
+  [[ -f "$1/program.mov" ]] || fail "no program.mov in $1"
+  seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$1/program.mov")
+  python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) >= float(sys.argv[2]) else 1)' "$seconds" "$2" ||
+    fail "program.mov lasts $seconds s, less than $2 s"
   echo "  saved: $1 ($movies movies, take.json)"
-}
-
-# The id of the shown window titled exactly $1 (waits up to 20 s), or "".
-window_titled() {
-  local id=""
-  for _ in $(seq 1 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [[ -n "$id" ]] && break
-    sleep 0.1
-  done
-  echo "$id"
 }
 
 # Presses the keys $2… in the window with id $1, as a user at the keyboard.
@@ -113,4 +106,28 @@ press_in() {
   local id="$1"
   shift
   xdotool windowfocus --sync "$id" && xdotool key --clearmodifiers "$@"
+}
+
+# Answers "OK" to the application's alerts (dialogs titled "Quorvane" over its
+# window), as a user does before going on: an open alert holds the window's
+# keys and its close button. (Here they say that no camera, microphone or sound
+# server was found.)
+dismiss_alerts() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
+    if is_dialog "$w"; then press_in "$w" Return >/dev/null 2>&1 || true; fi
+  done
+  return 0
+}
+
+# Whether the window with id $1 is a dialog over another window.
+is_dialog() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; }
+
+# The id of the shown main window (the one titled "Quorvane" that is no dialog), or "".
+main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
+    is_dialog "$w" || { echo "$w"; return 0; }
+  done
+  echo ""
 }
