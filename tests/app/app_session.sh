@@ -108,6 +108,9 @@ press_in() {
   xdotool windowfocus --sync "$id" && xdotool key --clearmodifiers "$@"
 }
 
+# Whether the window with id $1 is a dialog over another window.
+is_dialog() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; }
+
 # Answers "OK" to the application's alerts (dialogs titled "Quorvane" over its
 # window), as a user does before going on: an open alert holds the window's
 # keys and its close button. (Here they say that no camera, microphone or sound
@@ -119,9 +122,6 @@ dismiss_alerts() {
   done
   return 0
 }
-
-# Whether the window with id $1 is a dialog over another window.
-is_dialog() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; }
 
 # The id of the shown main window (the one titled "Quorvane" that is no dialog), or "".
 main_window() {
