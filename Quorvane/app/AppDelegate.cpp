@@ -2,11 +2,12 @@
 
 #include "app/LinkApprovalDialog.h"
 #include "app/MainWindow.h"
-#include "app/root/RootView.h"
-#include "presenter/TimerPanel.h"
 #include "app/commands/StudioCommands.h"
+#include "app/root/RootView.h"
 #include "app/shell/InstanceLink.h"
+#include "app/shell/QuitQuestion.h"
 #include "platform/Localization.h"
+#include "presenter/TimerPanel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -51,16 +52,20 @@ void AppDelegate::applicationDidFinishLaunching() {
   });
   installUncaughtExceptionHandler();
   window_ = std::make_unique<MainWindow>(engine_);
-  new StudioCommands(engine_, window_->menuBar());  // owned by the menu bar
+  StudioCommands::Desktop desktop;
+  desktop.quit = [this] { requestQuit(); };
+  new StudioCommands(engine_, window_->menuBar(), std::move(desktop));  // owned by the menu bar
+  window_->setCloseHandler([this] { mainWindowCloseRequested(); });
   engine_.setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
   engine_.setTimerPanel(std::make_unique<TimerPanel>(engine_));
   // The window's start-up gate starts the engine, at once or when the onboarding closes.
   connect(window_->rootView(), &RootView::engineStarted, this, [this] {
+    std::fprintf(stderr, "quorvane: the studio started\n");
     // Links given at launch act once the engine runs, on a later turn.
     QTimer::singleShot(0, this, &AppDelegate::engineStarted);
   });
+  // Only the quit path ends the application, so a take is always saved first.
   qApp->setQuitOnLastWindowClosed(false);
-  connect(qApp, &QGuiApplication::lastWindowClosed, this, &AppDelegate::lastWindowClosed);
   window_->show();
 }
 
@@ -89,13 +94,24 @@ void AppDelegate::showMainWindow() {
   window_->activateWindow();
 }
 
-void AppDelegate::lastWindowClosed() {
+void AppDelegate::mainWindowCloseRequested() {
   if (savingWindow_) return;
-  if (shouldTerminateAfterLastWindowClosed()) requestQuit();
+  if (!engine_.isBusy()) {
+    requestQuit();
+    return;
+  }
+  if (quitQuestion_) {
+    quitQuestion_->raise();
+    quitQuestion_->activateWindow();
+    return;
+  }
+  const BusyOutputs busy{engine_.isRecording(), engine_.isStreamActive(), engine_.virtualCameraOn()};
+  quitQuestion_ = askToQuit(window_.get(), busy, [this] { requestQuit(); });
 }
 
 void AppDelegate::requestQuit() {
   if (savingWindow_) return;
+  if (quitQuestion_) quitQuestion_->close();
   // A take that was just stopped is still being written: quitting now would
   // cut the movie short, so it is waited for as well.
   if (!engine_.isRecording() && !engine_.isFinishingTake()) {

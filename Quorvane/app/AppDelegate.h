@@ -45,8 +45,13 @@ class AppDelegate : public QObject {
   // Shows the main window again and brings it to the front.
   void showMainWindow();
 
-  // Quitting is allowed when the last window closes unless the engine is busy.
-  bool shouldTerminateAfterLastWindowClosed() const { return !engine_.isBusy(); }
+  // No dock keeps a closed application in sight here, so closing the main
+  // window quits: at once when idle; while a take records, a stream runs or
+  // the virtual camera is on, only after the user answers the question (then
+  // as the quit command does).
+  void mainWindowCloseRequested();
+  // The open question about quitting, or null.
+  QWidget* quitQuestion() const { return quitQuestion_; }
   // The quit command: at once when no take is recorded or being finished;
   // otherwise the take is stopped and the application quits once it is on
   // disk (at most takeSaveLimitSeconds later), showing "Saving the take…"
@@ -60,7 +65,6 @@ class AppDelegate : public QObject {
   void terminateApproved(bool takeSaved);
 
  private:
-  void lastWindowClosed();
   void engineStarted();
   void checkTakeSaved();
 
@@ -71,6 +75,7 @@ class AppDelegate : public QObject {
   bool engineStarted_ = false;
   QStringList waitingLinks_;
   QPointer<QWidget> savingWindow_;
+  QPointer<QWidget> quitQuestion_;
   QTimer* savingPoll_ = nullptr;
   QElapsedTimer savingSince_;
 };

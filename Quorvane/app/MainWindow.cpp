@@ -3,6 +3,8 @@
 #include "app/root/RootView.h"
 #include "app/stage/LivePreviewWidget.h"
 
+#include <QCloseEvent>
+
 #include <utility>
 
 namespace qv {
@@ -14,6 +16,17 @@ MainWindow::MainWindow(StudioEngine& engine, std::function<bool()> screenPreflig
   setMinimumSize(minimumWidth, minimumHeight);
   resize(defaultWidth, defaultHeight);
   setCentralWidget(root_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closeHandler_) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  // The window stays until the application quits, so a take or a stream never
+  // goes on out of sight.
+  event->ignore();
+  closeHandler_();
 }
 
 LivePreviewWidget* MainWindow::livePreview() const { return findChild<LivePreviewWidget*>(); }

@@ -25,11 +25,18 @@ class MainWindow : public QMainWindow {
   static constexpr int minimumHeight = 760;
 
   RootView* rootView() const { return root_; }
+  // What closing the window asks for instead of closing it (the application
+  // decides whether and how to quit); empty: the window closes as any other.
+  void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
   // The live preview inside the studio page, or null while none is there.
   LivePreviewWidget* livePreview() const;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   RootView* root_;
+  std::function<void()> closeHandler_;
 };
 
 }  // namespace qv

@@ -96,7 +96,9 @@ int runQuorvaneApp(int argc, char** argv) {
   QObject::connect(&quitSignal, &QuitSignal::quitRequested, &delegate, &AppDelegate::requestQuit);
   QObject::connect(&delegate, &AppDelegate::terminateApproved, &app, [](bool takeSaved) {
     if (takeSaved) {
-      QCoreApplication::quit();
+      // Not quit(): that asks every window to close first, and the main window
+      // answers a close by asking to quit.
+      QCoreApplication::exit(0);
       return;
     }
     // The take's writer is stuck: tearing the engine down would wait for it

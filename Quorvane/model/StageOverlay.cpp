@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,21 @@ QString installedRoundedFamily() {
   for (const char* family : roundedFamilies)
     if (installed.contains(QLatin1String(family), Qt::CaseInsensitive)) return QLatin1String(family);
   return QStringLiteral("sans-serif");
+}
+
+// The desktop's "monospace" when it declares itself fixed-pitch; otherwise an
+// installed face that does. Some faces chosen as "monospace" (Noto Sans Mono)
+// give every glyph one advance but don't say so, and then text layout and the
+// font matcher treat them as proportional; one that says so is preferred.
+QString installedMonospacedFamily() {
+  QFont desktops(QStringLiteral("monospace"));
+  desktops.setStyleHint(QFont::Monospace);
+  if (QFontInfo(desktops).fixedPitch()) return QStringLiteral("monospace");
+  const QString system = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+  if (QFontDatabase::isFixedPitch(system)) return system;
+  for (const QString& family : QFontDatabase::families())
+    if (!QFontDatabase::isPrivateFamily(family) && QFontDatabase::isFixedPitch(family)) return family;
+  return QStringLiteral("monospace");
 }
 
 QFont::StyleHint styleHint(OverlayFont design) {
@@ -43,7 +59,10 @@ QString overlayFontFamily(OverlayFont design) {
       return rounded;
     }
     case OverlayFont::serif: return QStringLiteral("serif");
-    case OverlayFont::mono: return QStringLiteral("monospace");
+    case OverlayFont::mono: {
+      static const QString mono = installedMonospacedFamily();
+      return mono;
+    }
   }
   return QStringLiteral("sans-serif");
 }

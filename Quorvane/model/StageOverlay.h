@@ -52,7 +52,9 @@ template <> struct EnumTraits<OverlayFont> {
 };
 
 // The families an OverlayFont design is drawn with. A rounded face is used when
-// one is installed; otherwise the rounded design falls back to sans-serif.
+// one is installed; otherwise the rounded design falls back to sans-serif. The
+// mono design takes a face that declares itself fixed-pitch when one is
+// installed (the desktop's "monospace" first).
 QString overlayFontFamily(OverlayFont design);
 
 struct StageOverlay {

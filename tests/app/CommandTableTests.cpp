@@ -45,6 +45,13 @@ std::vector<CommandState::Scene> scenesNamed(int count) {
   return scenes;
 }
 
+// A state in which the drawing window, the teleprompter and the updater exist.
+CommandState withLaterWork() {
+  CommandState state;
+  state.hasDrawingWindow = state.hasTeleprompter = state.hasUpdater = true;
+  return state;
+}
+
 // The Stage menu's fixed items of an idle engine with nothing to reset and no
 // every-scene overlays.
 std::vector<Row> idleStageRows() {
@@ -131,7 +138,7 @@ TEST(CommandTable, StageMenuFollowsTheEngineState) {
   };
   for (const StageCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CommandState state;
+    CommandState state = withLaterWork();
     c.set(state);
     std::vector<Row> expected = c.sceneRows;
     for (Row row : idleStageRows()) {
@@ -206,7 +213,7 @@ TEST(CommandTable, DividersSplitTheStageMenuIntoItsGroups) {
 TEST(CommandTable, FileAndHelpMenus) {
   for (const bool feed : {false, true}) {
     SCOPED_TRACE(feed ? "update feed configured" : "no update feed");
-    CommandState state;
+    CommandState state = withLaterWork();
     state.updateFeedConfigured = feed;
     state.versionText = QStringLiteral("1.4 (212)");
     const std::vector<CommandMenu> table = commandTable(state);
@@ -219,6 +226,7 @@ TEST(CommandTable, FileAndHelpMenus) {
                                   {Command::openProject, "Open Project…", "Ctrl+O", true},
                                   {Command::saveProject, "Save Project", "Ctrl+S", true},
                                   {Command::saveProjectAs, "Save Project As…", "Ctrl+Shift+S", true},
+                                  {Command::quit, "Quit", "Ctrl+Q", true},
                               }));
     EXPECT_EQ(rows(table[2]), (std::vector<Row>{
                                   {Command::installStreamDeckPlugin, "Install Stream Deck Plugin", "", true},
@@ -228,6 +236,45 @@ TEST(CommandTable, FileAndHelpMenus) {
                                   {Command::about, "About Quorvane", "", true},
                               }));
     EXPECT_EQ(table[2].items.back().toolTip, QStringLiteral("Version 1.4 (212)"));
+  }
+}
+
+// Items whose window or service is still to come stay in their menus, disabled,
+// and say why in their hover help.
+TEST(CommandTable, ItemsWaitingForLaterWorkAreDisabledAndSayWhy) {
+  struct Case {
+    Command command;
+    const char* menu;
+    std::function<void(CommandState&)> bringIt;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Command::laser, "Stage", [](CommandState& s) { s.hasDrawingWindow = true; },
+       "Drawing on screen isn't available yet."},
+      {Command::drawing, "Stage", [](CommandState& s) { s.hasDrawingWindow = true; },
+       "Drawing on screen isn't available yet."},
+      {Command::teleprompter, "Stage", [](CommandState& s) { s.hasTeleprompter = true; },
+       "The teleprompter isn't available yet."},
+      {Command::checkForUpdates, "Help", [](CommandState& s) { s.hasUpdater = true; },
+       "Checking for updates isn't available yet."},
+  };
+  const auto find = [](const CommandState& state, const Case& c) {
+    for (const CommandItem& item : menuTitled(commandTable(state), c.menu).items)
+      if (item.command == c.command) return item;
+    ADD_FAILURE() << "no item " << int(c.command);
+    return CommandItem{};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    CommandState state;
+    state.updateFeedConfigured = true;
+    const CommandItem waiting = find(state, c);
+    EXPECT_FALSE(waiting.enabled);
+    EXPECT_EQ(waiting.toolTip, QString::fromUtf8(c.reason));
+    c.bringIt(state);
+    const CommandItem ready = find(state, c);
+    EXPECT_TRUE(ready.enabled);
+    EXPECT_TRUE(ready.toolTip.isEmpty());
   }
 }
 

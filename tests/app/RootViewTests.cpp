@@ -88,6 +88,19 @@ TEST_F(RootViewTest, AFirstLaunchWithEverythingGrantedStartsAtOnceAndRemembersIt
   EXPECT_TRUE(root->titleBar()->isVisible());
 }
 
+// A later launch shows the window again: the gate runs again but the studio's
+// capture, render timer and grabs stay as they are, mid-take included.
+TEST_F(RootViewTest, ShowingTheWindowAgainStartsNothingAgain) {
+  auto root = shownRoot();
+  ASSERT_EQ(starts_->count(), 1);
+  for (int again = 0; again < 2; ++again) {
+    root->hide();
+    root->show();
+  }
+  EXPECT_EQ(starts_->count(), 1);
+  EXPECT_EQ(engine().renderTimerStarts(), 1);
+}
+
 TEST_F(RootViewTest, TheOnboardingComesFirstUntilItClosesThenTheEngineStartsOnce) {
   struct Row {
     const char* name;

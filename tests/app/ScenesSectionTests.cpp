@@ -284,17 +284,31 @@ TEST_F(ScenesSectionTest, LoadsAPresetFileOfExactlyTheLimit) {
 }
 
 TEST_F(ScenesSectionTest, ManagePresetsStoresThePresetsPageThenOpensTheSettings) {
-  UserDefaults::standard().setString(ScenesSection::settingsPageKey, QStringLiteral("general"));
-  choose(QString::fromUtf8("Manage Presets…"));  // no window to open yet: only the page is stored
-  EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("settings.page")), QStringLiteral("presets"));
+  // No settings window to open yet: the item waits, saying why.
+  QAction* manage = item(section_->presetsMenu(), QString::fromUtf8("Manage Presets…"));
+  ASSERT_TRUE(manage);
+  EXPECT_FALSE(manage->isEnabled());
+  EXPECT_EQ(manage->toolTip(), QStringLiteral("Settings aren't available yet."));
+  EXPECT_TRUE(section_->presetsMenu()->toolTipsVisible());
 
   UserDefaults::standard().setString(ScenesSection::settingsPageKey, QStringLiteral("streaming"));
   QStringList pagesSeen;
   section_->setOpenSettings([&pagesSeen] {
     pagesSeen.append(UserDefaults::standard().string(QStringLiteral("settings.page")).value_or(QString()));
   });
+  EXPECT_TRUE(manage->isEnabled());
+  EXPECT_NE(manage->toolTip(), QStringLiteral("Settings aren't available yet."));
   choose(QString::fromUtf8("Manage Presets…"));
   EXPECT_EQ(pagesSeen, QStringList{QStringLiteral("presets")});
+}
+
+// A menu reads a single "&" as a mnemonic: a preset named "Q&A" still shows its "&".
+TEST_F(ScenesSectionTest, APresetNamedWithAnAmpersandShowsAsWritten) {
+  useScenes(QStringList{"Intro"});
+  savePreset(QStringLiteral("Q&A"));
+  emit section_->presetsMenu()->aboutToShow();
+  EXPECT_EQ(loadMenuTitles(), QStringList{QStringLiteral("Q&&A")});
+  EXPECT_TRUE(QKeySequence::mnemonic(loadMenuTitles().front()).isEmpty());
 }
 
 }  // namespace

@@ -41,7 +41,11 @@ class StudioCommandsTest : public ::testing::Test {
   }
 
   StudioCommands& commands(StudioCommands::Desktop desktop = {}) {
-    if (!desktop.openURL) desktop.openURL = [this](const QUrl& url) { opened_.push_back(url); };
+    if (!desktop.openURL) desktop.openURL = [this](const QUrl& url) {
+      opened_.push_back(url);
+      return true;
+    };
+    if (!desktop.quit) desktop.quit = [this] { ++quits_; };
     if (!desktop.alert) desktop.alert = [this](const StreamDeckInstall::Alert& a) { alerts_.push_back(a.message); };
     if (!desktop.beep) desktop.beep = [this] { ++beeps_; };
     return *new StudioCommands(*engine_, window_->menuBar(), std::move(desktop));
@@ -53,14 +57,20 @@ class StudioCommandsTest : public ::testing::Test {
     }
     return nullptr;
   }
-  // The item of that menu titled `title` (exactly), or null.
+  // The item of that menu that shows `title` (exactly), or null.
   QAction* action(const QString& menuTitle, const QString& title) const {
     QMenu* m = menu(menuTitle);
     if (!m) return nullptr;
     for (QAction* a : m->actions()) {
-      if (a->text() == title) return a;
+      if (shown(a->text()) == title) return a;
     }
     return nullptr;
+  }
+  // What a menu shows of an item's text: a single "&" marks a mnemonic and is
+  // hidden (such a text shows as "<mnemonic>", never as its title), "&&" is one "&".
+  static QString shown(QString text) {
+    if (!QKeySequence::mnemonic(text).isEmpty()) return QStringLiteral("<mnemonic>");
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
   }
   QAction* stage(const QString& title) const { return action(QStringLiteral("Stage"), title); }
 
@@ -70,6 +80,7 @@ class StudioCommandsTest : public ::testing::Test {
   std::vector<QUrl> opened_;
   std::vector<QString> alerts_;
   int beeps_ = 0;
+  int quits_ = 0;
 };
 
 TEST_F(StudioCommandsTest, MenuBarHoldsTheMenusInOrder) {
@@ -109,12 +120,48 @@ TEST_F(StudioCommandsTest, ScenesFollowTheSettingsAndSwitchTheStage) {
   ASSERT_EQ(engine_->settings().scenes.size(), before + 1);
   const QList<QAction*> items = menu("Stage")->actions();
   for (size_t i = 0; i < engine_->settings().scenes.size(); ++i)
-    EXPECT_EQ(items[qsizetype(i)]->text(), engine_->settings().scenes[i].name);
+    EXPECT_EQ(shown(items[qsizetype(i)]->text()), engine_->settings().scenes[i].name);
 
   StudioSettings s = engine_->settings();
   s.sceneHotkeys = SceneHotkeyModifier::optionCommand;
   engine_->setSettings(s);
   EXPECT_EQ(menu("Stage")->actions().front()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+1")));
+}
+
+// Menus read a single "&" as a mnemonic; scene names and our own titles show
+// as written all the same.
+TEST_F(StudioCommandsTest, TitlesWithAnAmpersandShowAsWritten) {
+  commands();
+  for (const char* name : {"Q&A", "R&&D", "&Intro", "Outro &"}) engine_->addScene(QString::fromUtf8(name));
+  for (const char* name : {"Q&A", "R&&D", "&Intro", "Outro &"}) EXPECT_TRUE(stage(QString::fromUtf8(name))) << name;
+  EXPECT_TRUE(stage(QStringLiteral("Reset Camera & Screen Positions")));
+  for (QAction* item : menu("Stage")->actions())
+    EXPECT_TRUE(QKeySequence::mnemonic(item->text()).isEmpty()) << item->text().toStdString();
+}
+
+TEST_F(StudioCommandsTest, QuitTakesTheApplicationsQuitPath) {
+  commands();
+  QAction* quit = action("File", "Quit");
+  ASSERT_TRUE(quit);
+  EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  quit->trigger();
+  EXPECT_EQ(quits_, 1);
+}
+
+// Without a drawing window or a teleprompter their items wait, saying why.
+TEST_F(StudioCommandsTest, ItemsOfToolsStillToComeAreDisabledWithTheirReason) {
+  commands();
+  ASSERT_EQ(engine_->drawOverlay(), nullptr);
+  for (const auto& [title, reason] :
+       {std::pair{"Laser Pointer", "Drawing on screen isn't available yet."},
+        std::pair{"Draw on Screen", "Drawing on screen isn't available yet."},
+        std::pair{"Teleprompter Play/Pause", "The teleprompter isn't available yet."}}) {
+    QAction* item = stage(QString::fromUtf8(title));
+    ASSERT_TRUE(item) << title;
+    EXPECT_FALSE(item->isEnabled()) << title;
+    EXPECT_EQ(item->toolTip(), QString::fromUtf8(reason));
+  }
+  EXPECT_TRUE(menu("Stage")->toolTipsVisible());
 }
 
 TEST_F(StudioCommandsTest, ToggledItemsActAndRetitle) {
@@ -194,6 +241,28 @@ TEST_F(StudioCommandsTest, OpenRecordingsFolderMakesTheFolderAndOpensIt) {
   action("Help", "Open Recordings Folder")->trigger();
   EXPECT_TRUE(QFileInfo(folder).isDir());
   EXPECT_EQ(opened_, std::vector<QUrl>{QUrl::fromLocalFile(folder)});
+  qputenv("HOME", savedHome);
+}
+
+// A folder nothing could open (no xdg-open on this computer) is not a silent
+// failure: the alert names it and what to install.
+TEST_F(StudioCommandsTest, AFolderThatCantBeOpenedIsReported) {
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", dir_.filePath("home").toLocal8Bit());
+  StudioCommands::Desktop desktop;
+  desktop.openURL = [this](const QUrl& url) {
+    opened_.push_back(url);
+    return false;
+  };
+  commands(std::move(desktop));
+  for (const char* item : {"Open Recordings Folder", "Show Diagnostics Folder"}) {
+    alerts_.clear();
+    opened_.clear();
+    action("Help", QString::fromUtf8(item))->trigger();
+    ASSERT_EQ(opened_.size(), 1u) << item;
+    ASSERT_EQ(alerts_.size(), 1u) << item;
+    EXPECT_EQ(alerts_.front(), QString::fromUtf8("Couldn't open “%1”").arg(opened_.front().toLocalFile())) << item;
+  }
   qputenv("HOME", savedHome);
 }
 

@@ -161,20 +161,22 @@ TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
   EXPECT_EQ(spotlight->toolTip(), QStringLiteral("Dim everything except around the cursor (Meta+Alt+S)"));
   EXPECT_EQ(zoom->toolTip(), QStringLiteral("Zoom in on clicks"));
 
+  // No drawing window yet: Draw and Laser wait, their help saying why.
+  ASSERT_EQ(engine().drawOverlay(), nullptr);
+  const QString noDrawing = QStringLiteral("\nDrawing on screen isn't available yet.");
   changeSettings([](StudioSettings& s) { s.drawFadeAfter = 0.4; });
-  EXPECT_EQ(row.button(QStringLiteral("Draw"))->toolTip(), drawHelp(0.4));
+  EXPECT_EQ(row.button(QStringLiteral("Draw"))->toolTip(), drawHelp(0.4) + noDrawing);
   EXPECT_FALSE(row.button(QStringLiteral("Draw"))->toolTip().contains(QStringLiteral("fade after")));
   changeSettings([](StudioSettings& s) {
     s.drawFadeAfter = 7.9;
     s.laserKey = LaserKey::off;
   });
-  EXPECT_TRUE(row.button(QStringLiteral("Draw"))->toolTip().endsWith(QStringLiteral(" Drawings fade after 7 s.")));
-  EXPECT_EQ(row.button(QStringLiteral("Laser"))->toolTip(), laserHelp(LaserKey::off));
+  EXPECT_TRUE(row.button(QStringLiteral("Draw"))->toolTip().endsWith(QStringLiteral(" Drawings fade after 7 s.") + noDrawing));
+  EXPECT_EQ(row.button(QStringLiteral("Laser"))->toolTip(), laserHelp(LaserKey::off) + noDrawing);
   changeSettings([](StudioSettings& s) { s.laserKey = LaserKey::optionCommand; });
   EXPECT_TRUE(row.button(QStringLiteral("Laser"))->toolTip().contains(QStringLiteral("hold Ctrl+Alt and drag")));
-
-  // No teleprompter on this desktop yet: its button can't be used.
-  EXPECT_FALSE(row.button(QStringLiteral("Prompter"))->isEnabled());
+  for (const char* waiting : {"Draw", "Laser", "Prompter"})
+    EXPECT_FALSE(row.button(QString::fromUtf8(waiting))->isEnabled()) << waiting;
   ToolButton* timer = row.button(QStringLiteral("Timer"));
   EXPECT_FALSE(timer->isOn());
   timer->click();
@@ -185,7 +187,47 @@ TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
   EXPECT_FALSE(timer->isOn());
   EXPECT_EQ(timer->toolTip(), QStringLiteral("Start or stop the timer"));
   EXPECT_EQ(row.button(QStringLiteral("Prompter"))->toolTip(),
-            QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)"));
+            QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)\nThe teleprompter isn't available yet."));
+}
+
+// The pixels inside a button's outline band that stand out from its ground (the
+// colour just inside its top edge): its symbol and title, not its outline.
+int inkPixels(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  const QColor ground = image.pixelColor(image.width() / 2, 3);
+  int ink = 0;
+  for (int y = 4; y < image.height() - 4; ++y)
+    for (int x = 4; x < image.width() - 4; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      ink += std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                 std::abs(c.blue() - ground.blue()) >
+             60;
+    }
+  return ink;
+}
+
+// Live, the header's status grows by the STREAMING mark and the tool row gets
+// less room: every button stays, narrowed to its symbol where needed, and each
+// shows a drawn symbol rather than an empty box.
+TEST_F(StudioViewTest, TheToolRowKeepsItsButtonsWhileLive) {
+  StudioView studio(engine());
+  for (const int width : {1384, 1180}) {
+    SCOPED_TRACE(width);
+    studio.resize(width, 792);
+    studio.show();
+    engine().streamStateChanged(StreamState::live());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(studio.stage()->status()->markTexts(), QStringList{"STREAMING"});
+    ToolRow& row = *studio.stage()->tools();
+    ASSERT_EQ(row.shownTitles(), (QStringList{"Auto-zoom", "Spotlight", "Draw", "Laser", "Prompter", "Timer"}));
+    for (const QString& title : row.shownTitles()) {
+      ToolButton& button = *row.button(title);
+      EXPECT_TRUE(button.isVisible()) << title.toStdString();
+      EXPECT_GE(button.width(), button.minimumSizeHint().width()) << title.toStdString();
+      EXPECT_GT(inkPixels(button), 12) << title.toStdString() << " shows nothing";
+    }
+    engine().streamStateChanged(StreamState::idle());
+  }
 }
 
 TEST_F(StudioViewTest, TheWatermarksButtonExistsOnlyWithOverlaysOnEveryScene) {

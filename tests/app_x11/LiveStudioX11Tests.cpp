@@ -456,6 +456,9 @@ QString artefactsDir() {
 }
 
 TEST_F(LiveStudioX11, TheWindowAndTheStageShowThePaletteColourOfTheStoredAppearance) {
+  // An engine of this process may hold the desktop's chords from an earlier
+  // test; the application would then show its red hint where the sidebar is sampled.
+  HotkeyCenter::shared().unregisterAll();
   for (const auto& [mode, appearance] : {std::pair{"light", Appearance::light}, std::pair{"dark", Appearance::dark}}) {
     SCOPED_TRACE(mode);
     StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode));

@@ -5,6 +5,7 @@
 #include "imaging/Imaging.h"
 #include "imaging/PixelChecks.h"
 #include "model/StageOverlay.h"
+#include "support/FontPitch.h"
 
 #include <QFontInfo>
 
@@ -96,7 +97,8 @@ TEST(CaptionFont, UsesTheOverlayFamiliesAndTheRequestedPixelSize) {
   CaptionStyle mono, sans, serif;
   mono.font = CaptionStyle::Font::mono;
   serif.font = CaptionStyle::Font::serif;
-  EXPECT_TRUE(QFontInfo(captionFont(mono, 20)).fixedPitch());
+  EXPECT_TRUE(test::everyGlyphHasOneAdvance(captionFont(mono, 20)));
+  EXPECT_FALSE(test::everyGlyphHasOneAdvance(captionFont(sans, 20)));
   EXPECT_NE(QFontInfo(captionFont(serif, 20)).family(), QFontInfo(captionFont(sans, 20)).family());
 }
 

@@ -1,8 +1,10 @@
 #include "model/StageOverlay.h"
 
 #include "platform/Color.h"
+#include "support/FontPitch.h"
 #include "support/TestSupport.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMimeDatabase>
 
@@ -402,11 +404,20 @@ TEST(StageOverlayFont, DesignChoosesTheFamily) {
   }
   EXPECT_EQ(overlayFontFamily(OverlayFont::standard), QStringLiteral("sans-serif"));
   EXPECT_EQ(overlayFontFamily(OverlayFont::serif), QStringLiteral("serif"));
-  EXPECT_EQ(overlayFontFamily(OverlayFont::mono), QStringLiteral("monospace"));
-  // What the font system actually resolves: monospaced letters only for mono,
-  // and a serif face different from the standard one.
-  EXPECT_TRUE(QFontInfo(byDesign[static_cast<int>(OverlayFont::mono)]).fixedPitch());
-  EXPECT_FALSE(QFontInfo(byDesign[static_cast<int>(OverlayFont::standard)]).fixedPitch());
+  // What the reader sees: one advance for every letter only for mono, and a
+  // serif face different from the standard one.
+  const QFont& mono = byDesign[static_cast<int>(OverlayFont::mono)];
+  EXPECT_TRUE(test::everyGlyphHasOneAdvance(mono)) << QFontInfo(mono).family().toStdString();
+  EXPECT_FALSE(test::everyGlyphHasOneAdvance(byDesign[static_cast<int>(OverlayFont::standard)]));
+  // A face that declares itself monospaced is preferred when one is installed,
+  // so the font matcher and text layout treat it as such.
+  const QStringList families = QFontDatabase::families();
+  const bool declaredInstalled = std::any_of(families.begin(), families.end(), [](const QString& f) {
+    return !QFontDatabase::isPrivateFamily(f) && QFontDatabase::isFixedPitch(f);
+  });
+  if (declaredInstalled) {
+    EXPECT_TRUE(QFontInfo(mono).fixedPitch()) << QFontInfo(mono).family().toStdString();
+  }
   EXPECT_NE(QFontInfo(byDesign[static_cast<int>(OverlayFont::serif)]).family(),
             QFontInfo(byDesign[static_cast<int>(OverlayFont::standard)]).family());
 }

@@ -20,6 +20,7 @@ enum class Command {
   openProject,
   saveProject,
   saveProjectAs,
+  quit,
   scene,
   newScene,
   laser,

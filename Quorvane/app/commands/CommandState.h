@@ -36,7 +36,10 @@ struct CommandState {
   bool drawOn = false;
   bool timerRunning = false;
 
-  // The application's.
+  // The application's: what later work provides is off until it comes.
+  bool hasDrawingWindow = false;  // drawing and the laser pointer draw in it
+  bool hasTeleprompter = false;
+  bool hasUpdater = false;
   bool updateFeedConfigured = false;
   QString versionText;  // "1.2 (34)": version and build number
 };

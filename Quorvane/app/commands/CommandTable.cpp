@@ -24,6 +24,16 @@ CommandItem toggle(Command command, bool on, const char* onTitle, const char* of
   return item(command, on ? onTitle : offTitle, chord, enabled);
 }
 
+// An item that can't act yet stays in its place, disabled, saying why.
+CommandItem waiting(CommandItem item, bool ready, const char* reason) {
+  if (ready) return item;
+  item.enabled = false;
+  item.toolTip = localized(QString::fromUtf8(reason));
+  return item;
+}
+
+constexpr const char* noDrawingWindow = "Drawing on screen isn't available yet.";
+
 bool shifted(const CommandState& s) {
   return s.cameraShift.x != 0 || s.cameraShift.y != 0 || s.screenShift.x != 0 || s.screenShift.y != 0;
 }
@@ -36,6 +46,8 @@ CommandMenu fileMenu() {
               CommandItem::divider(),
               item(Command::saveProject, "Save Project", chord(Qt::ControlModifier, Qt::Key_S)),
               item(Command::saveProjectAs, "Save Project As…", chord(commandShift, Qt::Key_S)),
+              CommandItem::divider(),
+              item(Command::quit, "Quit", chord(Qt::ControlModifier, Qt::Key_Q)),
           }};
 }
 
@@ -49,7 +61,8 @@ CommandMenu stageMenu(const CommandState& s) {
     items.push_back(std::move(scene));
   }
   items.push_back(item(Command::newScene, "New Scene"));
-  items.push_back(toggle(Command::laser, s.laserOn, "Stop Laser Pointer", "Laser Pointer"));
+  items.push_back(waiting(toggle(Command::laser, s.laserOn, "Stop Laser Pointer", "Laser Pointer"),
+                          s.hasDrawingWindow, noDrawingWindow));
   items.push_back(toggle(Command::watermarks, s.watermarksVisible, "Hide Watermarks", "Show Watermarks", {},
                          s.hasGlobalOverlays));
   items.push_back(item(Command::resetPositions, "Reset Camera & Screen Positions", {}, shifted(s)));
@@ -64,9 +77,11 @@ CommandMenu stageMenu(const CommandState& s) {
                          chord(commandShift, Qt::Key_L)));
   items.push_back(CommandItem::divider());
   items.push_back(item(Command::spotlight, "Spotlight", chord(Qt::MetaModifier | Qt::AltModifier, Qt::Key_S)));
-  items.push_back(toggle(Command::drawing, s.drawOn, "Stop Drawing", "Draw on Screen",
-                         chord(commandShift, Qt::Key_D)));
-  items.push_back(item(Command::teleprompter, "Teleprompter Play/Pause", chord(commandShift, Qt::Key_T)));
+  items.push_back(waiting(toggle(Command::drawing, s.drawOn, "Stop Drawing", "Draw on Screen",
+                                 chord(commandShift, Qt::Key_D)),
+                          s.hasDrawingWindow, noDrawingWindow));
+  items.push_back(waiting(item(Command::teleprompter, "Teleprompter Play/Pause", chord(commandShift, Qt::Key_T)),
+                          s.hasTeleprompter, "The teleprompter isn't available yet."));
   items.push_back(toggle(Command::timer, s.timerRunning, "Stop Timer", "Start Timer"));
   items.push_back(CommandItem::divider());
   CommandItem hud = item(Command::performanceOverlay, "Performance Overlay");
@@ -86,7 +101,8 @@ CommandMenu helpMenu(const CommandState& s) {
               item(Command::showDiagnosticsFolder, "Show Diagnostics Folder"),
               item(Command::openRecordingsFolder, "Open Recordings Folder"),
               CommandItem::divider(),
-              item(Command::checkForUpdates, "Check for Updates…", {}, s.updateFeedConfigured),
+              waiting(item(Command::checkForUpdates, "Check for Updates…", {}, s.updateFeedConfigured), s.hasUpdater,
+                      "Checking for updates isn't available yet."),
               std::move(about),
           }};
 }

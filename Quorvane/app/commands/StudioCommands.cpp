@@ -1,9 +1,11 @@
 #include "app/commands/StudioCommands.h"
 
+#include "app/commands/CommandTable.h"
+#include "app/controls/LiteralText.h"
 #include "app/shell/AboutPanel.h"
+#include "app/shell/DesktopOpen.h"
 #include "app/shell/Diagnostics.h"
 #include "app/shell/UpdateFeed.h"
-#include "app/commands/CommandTable.h"
 #include "engine/StudioEngine.h"
 #include "platform/Paths.h"
 
@@ -32,7 +34,7 @@ bool sameCommands(const std::vector<CommandItem>& a, const std::vector<CommandIt
 
 StudioCommands::StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop desktop)
     : QObject(menuBar), engine_(engine), menuBar_(menuBar), desktop_(std::move(desktop)) {
-  if (!desktop_.openURL) desktop_.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  if (!desktop_.openURL) desktop_.openURL = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   if (!desktop_.alert) {
     desktop_.alert = [this](const StreamDeckInstall::Alert& alert) {
       QMessageBox box(menuBar_ ? menuBar_->window() : nullptr);
@@ -42,6 +44,7 @@ StudioCommands::StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop 
       box.exec();
     };
   }
+  if (!desktop_.quit) desktop_.quit = [] { QCoreApplication::quit(); };
   if (!desktop_.beep) desktop_.beep = [] { QApplication::beep(); };
   if (!desktop_.pluginResource) desktop_.pluginResource = streamDeckPluginResource;
   if (!desktop_.streamDeckFolder) desktop_.streamDeckFolder = streamDeckSupportFolder;
@@ -68,6 +71,9 @@ CommandState StudioCommands::state() const {
   s.isStreamActive = isStreamActiveHook();
   s.drawOn = drawOnHook();
   s.timerRunning = timerRunningHook();
+  s.hasDrawingWindow = engine_.drawOverlay() != nullptr;
+  s.hasTeleprompter = false;  // the teleprompter is later work
+  s.hasUpdater = false;       // and so is the update check
   s.updateFeedConfigured = updateFeedConfiguredHook();
   s.versionText = versionTextHook();
   return s;
@@ -87,7 +93,7 @@ void StudioCommands::render() {
 
 void StudioCommands::fill(size_t index, const CommandMenu& menu) {
   Entry& entry = menus_[index];
-  entry.menu->setTitle(menu.title);
+  entry.menu->setTitle(literalText(menu.title));
   if (!sameCommands(entry.items, menu.items)) {
     // An action may be the one whose trigger led here: let it go later.
     for (QAction* action : entry.actions) {
@@ -114,7 +120,7 @@ void StudioCommands::fill(size_t index, const CommandMenu& menu) {
 
 void StudioCommands::apply(QAction* action, const CommandItem& item) {
   if (item.command == Command::divider) return;
-  action->setText(item.title);
+  action->setText(literalText(item.title));
   action->setShortcut(item.chord);
   action->setEnabled(item.enabled);
   action->setCheckable(item.checked.has_value());
@@ -131,12 +137,9 @@ void StudioCommands::perform(const CommandItem& item) {
     case Command::openProject: engine_.setProjectDialog(ProjectDialog::open); return;
     case Command::saveProject: engine_.saveProject(); return;
     case Command::saveProjectAs: engine_.setProjectDialog(ProjectDialog::saveAs); return;
+    case Command::quit: desktop_.quit(); return;
     case Command::installStreamDeckPlugin: installStreamDeckPlugin(); return;
-    case Command::showDiagnosticsFolder: {
-      const QString folder = diagnosticsFolderHook();
-      if (!folder.isEmpty()) desktop_.openURL(QUrl::fromLocalFile(folder));
-      return;
-    }
+    case Command::showDiagnosticsFolder: openFolder(diagnosticsFolderHook()); return;
     case Command::openRecordingsFolder: openRecordingsFolder(); return;
     default: performStage(item); return;
   }
@@ -184,7 +187,15 @@ void StudioCommands::openRecordingsFolder() {
   const QString folder = projectsFolder();
   // A folder that can't be made is opened all the same; the desktop says why.
   QDir().mkpath(folder);
-  desktop_.openURL(QUrl::fromLocalFile(folder));
+  openFolder(folder);
+}
+
+void StudioCommands::openFolder(const QString& folder) {
+  if (folder.isEmpty()) return;
+  const QUrl url = QUrl::fromLocalFile(folder);
+  if (desktop_.openURL(url)) return;
+  const OpenFailure failure = openFailure(url);
+  desktop_.alert({failure.message, failure.informativeText});
 }
 
 void StudioCommands::installStreamDeckPlugin() {

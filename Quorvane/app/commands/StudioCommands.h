@@ -33,9 +33,11 @@ class StudioCommands : public QObject {
  public:
   // What the commands reach outside the engine. Empty members mean the real
   // desktop: its URL opener, a modal alert over the menu bar's window, the beep,
-  // the plug-in beside the program and the Stream Deck program's folder.
+  // the plug-in beside the program and the Stream Deck program's folder. `quit`
+  // is the application's quit path (empty: the event loop ends at once).
   struct Desktop {
-    std::function<void(const QUrl&)> openURL;
+    std::function<void()> quit;
+    std::function<bool(const QUrl&)> openURL;  // false: nothing could open it
     std::function<void(const StreamDeckInstall::Alert&)> alert;
     std::function<void()> beep;
     std::function<QString()> pluginResource;
@@ -59,6 +61,7 @@ class StudioCommands : public QObject {
   static void apply(QAction* action, const CommandItem& item);
   void perform(const CommandItem& item);
   void performStage(const CommandItem& item);
+  void openFolder(const QString& folder);
   void openRecordingsFolder();
   void installStreamDeckPlugin();
 

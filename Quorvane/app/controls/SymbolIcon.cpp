@@ -1,12 +1,16 @@
 #include "app/controls/SymbolIcon.h"
 
+#include <QFile>
+#include <QPainter>
+
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace qv {
 
 QString themeIconName(const QString& symbol) {
-  static const std::array<std::pair<const char*, const char*>, 14> names{{
+  static const std::array<std::pair<const char*, const char*>, 15> names{{
       {"plus.magnifyingglass", "zoom-in"},
       {"light.max", "weather-clear"},
       {"pencil.tip", "draw-freehand"},
@@ -21,15 +25,36 @@ QString themeIconName(const QString& symbol) {
       {"folder", "folder"},
       {"chevron.down", "go-down"},
       {"aspectratio", "transform-scale"},
+      {"xmark", "window-close"},
   }};
   for (const auto& [from, to] : names)
     if (symbol == QLatin1String(from)) return QString::fromLatin1(to);
   return {};
 }
 
+QString bundledSymbolPath(const QString& symbol) { return QStringLiteral(":/symbols/%1.svg").arg(symbol); }
+
 QIcon symbolIcon(const QString& symbol) {
   const QString name = themeIconName(symbol);
-  return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
+  const QString bundled = bundledSymbolPath(symbol);
+  const QIcon fallback = QFile::exists(bundled) ? QIcon(bundled) : QIcon();
+  return name.isEmpty() ? fallback : QIcon::fromTheme(name, fallback);
+}
+
+QPixmap symbolPixmap(const QString& symbol, int side, const QColor& ink, qreal devicePixelRatio) {
+  const QIcon icon = symbolIcon(symbol);
+  if (icon.isNull() || side <= 0) return {};
+  const int pixels = int(std::ceil(side * devicePixelRatio));
+  QPixmap tinted(pixels, pixels);
+  tinted.fill(Qt::transparent);
+  {
+    QPainter painter(&tinted);
+    icon.paint(&painter, QRect(0, 0, pixels, pixels));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(tinted.rect(), ink);
+  }
+  tinted.setDevicePixelRatio(devicePixelRatio);
+  return tinted;
 }
 
 }  // namespace qv

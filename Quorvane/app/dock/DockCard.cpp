@@ -1,5 +1,6 @@
 #include "app/dock/DockCard.h"
 
+#include "app/controls/LiteralText.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 
@@ -40,7 +41,7 @@ void DockCard::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QAction* addMenuItem(QMenu& menu, const QString& title, const QString& help) {
-  QAction* action = menu.addAction(localized(title));
+  QAction* action = menu.addAction(literalText(localized(title)));
   action->setToolTip(localized(help));
   menu.setToolTipsVisible(true);
   return action;

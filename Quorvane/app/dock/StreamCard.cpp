@@ -2,10 +2,10 @@
 
 #include "app/controls/Palette.h"
 #include "app/dock/DockSymbol.h"
+#include "app/shell/DesktopOpen.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 
-#include <QDesktopServices>
 #include <QMenu>
 #include <QPainter>
 
@@ -112,7 +112,7 @@ std::unique_ptr<QMenu> StreamCard::makeMenu() {
     QAction* page = addMenuItem(*menu, QStringLiteral("Open live page"),
                                 QStringLiteral("Open your live stream in the browser"));
     connect(page, &QAction::triggered, this, [this] {
-      if (const auto& url = engine_.streamWatchURL()) QDesktopServices::openUrl(*url);
+      if (const auto& url = engine_.streamWatchURL()) openOnDesktop(*url, this);
     });
   }
   return menu;

@@ -1,5 +1,6 @@
 #include "app/dock/VirtualCameraCard.h"
 
+#include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/dock/DockSymbol.h"
 #include "engine/StudioEngine.h"
@@ -63,13 +64,13 @@ void VirtualCameraCard::act() { engine_.setVirtualCameraOn(!engine_.virtualCamer
 
 std::unique_ptr<QMenu> VirtualCameraCard::makeMenu() {
   auto menu = std::make_unique<QMenu>(this);
-  QMenu* framing = menu->addMenu(localized(QStringLiteral("Framing for call apps")));
+  QMenu* framing = menu->addMenu(literalText(localized(QStringLiteral("Framing for call apps"))));
   framing->menuAction()->setToolTip(localized(QStringLiteral("How the stage is fitted into the camera frame call apps expect")));
   menu->setToolTipsVisible(true);
   auto* group = new QActionGroup(framing);
   const VirtualCameraFit current = engine_.settings().virtualCameraFit;
   for (const FitChoice& choice : fitChoices) {
-    QAction* item = framing->addAction(localized(QString::fromUtf8(choice.title)));
+    QAction* item = framing->addAction(literalText(localized(QString::fromUtf8(choice.title))));
     item->setCheckable(true);
     item->setChecked(choice.fit == current);
     group->addAction(item);

@@ -22,6 +22,10 @@ uint32_t brandHex(StreamPlatform platform) {
   return 0x8A94A6;
 }
 
+QIcon brandGlyph(StreamPlatform platform) {
+  return QIcon(QStringLiteral(":/symbols/brands/%1.svg").arg(QString::fromLatin1(rawValue(platform).data(), qsizetype(rawValue(platform).size()))));
+}
+
 PlatformTile::PlatformTile(StreamPlatform platform, QWidget* parent) : QAbstractButton(parent), platform_(platform) {
   installAccessibility();  // before anything asks for the tile's interface
   setFixedHeight(42);
@@ -49,18 +53,14 @@ void PlatformTile::paintEvent(QPaintEvent*) {
   p.setPen(QPen(outline, selected_ ? 1.5 : 1));
   p.drawRoundedRect(frame, 10, 10);
 
-  // Badge: brand square with the platform's initial in white.
+  // Badge: brand square with the platform's glyph in white.
   const QRectF badge(10, (height() - 26) / 2.0, 26, 26);
   p.setPen(Qt::NoPen);
   p.setBrush(brand);
   p.drawRoundedRect(badge, 7, 7);
-  QFont f = font();
-  f.setPointSizeF(12);
-  f.setWeight(QFont::DemiBold);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(badge, Qt::AlignCenter, displayName(platform_).left(1));
+  brandGlyph(platform_).paint(&p, badge.adjusted(5, 5, -5, -5).toRect());
 
+  QFont f = font();
   f.setPointSizeF(12.5);
   f.setWeight(selected_ ? QFont::DemiBold : QFont::Normal);
   p.setFont(f);

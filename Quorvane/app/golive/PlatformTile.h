@@ -8,11 +8,14 @@
 #include "model/StreamPlatform.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 
 namespace qv {
 
 // The platform's brand colour, 0xRRGGBB.
 uint32_t brandHex(StreamPlatform platform);
+// The platform's glyph, white, drawn on its brand colour (our own simple shapes).
+QIcon brandGlyph(StreamPlatform platform);
 
 class PlatformTile : public QAbstractButton, public AccessibleControl {
  public:

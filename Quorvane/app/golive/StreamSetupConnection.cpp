@@ -1,12 +1,14 @@
 // The go-live sheet's connection section: the YouTube account form, or the numbered
 // steps, the platform's page, the server URL and the stream key.
 
+#include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
 #include "app/controls/Segmented.h"
 #include "app/golive/SheetLabel.h"
 #include "app/golive/StreamKeyWriter.h"
 #include "app/golive/StreamSetupView.h"
+#include "app/shell/DesktopOpen.h"
 #include "engine/StudioEngine.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
@@ -16,7 +18,6 @@
 
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,7 +79,7 @@ QString dashboardLabel(StreamPlatform platform) {
 }
 
 QPushButton* linkButton(const QString& key, const QString& help, QWidget* parent) {
-  auto* button = new QPushButton(localized(key), parent);
+  auto* button = new QPushButton(literalText(localized(key)), parent);
   button->setFlat(true);
   button->setAutoDefault(false);
   button->setCursor(Qt::PointingHandCursor);
@@ -114,7 +115,7 @@ QWidget* StreamSetupView::makeAccountForm() {
                                                : localizedFormat(QStringLiteral("Signed in as %1$@"), {title}),
                                12.5, Palette::textPrimary, form),
                    1);
-    auto* signOutButton = new QPushButton(localized(QStringLiteral("Sign out")), form);
+    auto* signOutButton = new QPushButton(literalText(localized(QStringLiteral("Sign out"))), form);
     signOutButton->setAutoDefault(false);
     signOutButton->setToolTip(localized(QStringLiteral("Disconnect your YouTube account from Quorvane")));
     connect(signOutButton, &QPushButton::clicked, this, &StreamSetupView::signOut);
@@ -186,10 +187,10 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
   const QString page = dashboardURL(platform);
   if (!page.isEmpty()) {
-    auto* open = new QPushButton(QStringLiteral("↗ ") + localized(dashboardLabel(platform)), form);
+    auto* open = new QPushButton(literalText(QStringLiteral("↗ ") + localized(dashboardLabel(platform))), form);
     open->setAutoDefault(false);
     open->setToolTip(localizedFormat(QStringLiteral("Open %1$@ in your browser to copy the stream URL and key"), {name}));
-    connect(open, &QPushButton::clicked, this, [page] { QDesktopServices::openUrl(QUrl(page)); });
+    connect(open, &QPushButton::clicked, this, [this, page] { openOnDesktop(QUrl(page), this); });
     stack->addWidget(open, 0, Qt::AlignLeft);
   }
 
@@ -212,7 +213,7 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
   keyField_->setToolTip(localizedFormat(QStringLiteral("Secret key from %1$@. Stored in your Keychain. Never share it"), {name}));
   connect(keyField_, &QLineEdit::textEdited, this, &StreamSetupView::keyEdited);
   keyRow->addWidget(keyField_, 1);
-  paste_ = new QPushButton(localized(QStringLiteral("Paste")), form);
+  paste_ = new QPushButton(literalText(localized(QStringLiteral("Paste"))), form);
   paste_->setAutoDefault(false);
   paste_->setToolTip(localized(QStringLiteral("Paste from the clipboard. URLs go to Stream URL, anything else to the key")));
   connect(paste_, &QPushButton::clicked, this, &StreamSetupView::pasteFromClipboard);

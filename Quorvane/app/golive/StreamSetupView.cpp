@@ -1,8 +1,10 @@
 #include "app/golive/StreamSetupView.h"
 
 #include "app/controls/Hairline.h"
+#include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
+#include "app/controls/SymbolIcon.h"
 #include "app/golive/PlatformTile.h"
 #include "app/golive/SheetLabel.h"
 #include "app/golive/StreamKeyWriter.h"
@@ -87,7 +89,8 @@ QWidget* StreamSetupView::makeHeader() {
   title->setFont(f);
   row->addWidget(title);
   row->addStretch();
-  auto* closeButton = new QPushButton(QStringLiteral("✕"), header);
+  auto* closeButton = new QPushButton(header);
+  closeButton->setIcon(QIcon(symbolPixmap(QStringLiteral("xmark"), 14, Palette::textSecondary.resolve(*header))));
   closeButton->setFlat(true);
   closeButton->setAutoDefault(false);
   closeButton->setAccessibleName(localized(QStringLiteral("Close")));
@@ -197,7 +200,7 @@ QWidget* StreamSetupView::makeFooter() {
   footer_ = styledLabel({}, 11.5, Palette::redText, footer);
   footer_->setMaximumHeight(2 * footer_->fontMetrics().lineSpacing() + 2);
   row->addWidget(footer_, 1);
-  auto* cancel = new QPushButton(localized(QStringLiteral("Cancel")), footer);
+  auto* cancel = new QPushButton(literalText(localized(QStringLiteral("Cancel"))), footer);
   cancel->setAutoDefault(false);
   cancel->setToolTip(localized(QStringLiteral("Close without going live (Esc)")));
   connect(cancel, &QPushButton::clicked, this, &StreamSetupView::close);
@@ -282,7 +285,7 @@ void StreamSetupView::refresh() {
   footer_->setText(message ? QStringLiteral("⚠ ") + *message : QString());
   footer_->setVisible(message.has_value());
   const bool ready = isReady(platform);
-  goLive_->setText(localizedFormat(QStringLiteral("Go live on %1$@"), {name}));
+  goLive_->setText(literalText(localizedFormat(QStringLiteral("Go live on %1$@"), {name})));
   goLive_->setEnabled(ready);
   goLive_->setToolTip(ready ? localizedFormat(QStringLiteral("Start streaming the stage to %1$@ now (Return)"), {name})
                             : localizedFormat(QStringLiteral("Connect %1$@ first: sign in or paste a stream key"), {name}));
@@ -303,7 +306,7 @@ void StreamSetupView::refreshShape() {
                                             : localizedFormat(QStringLiteral("%1$@ only shows landscape video"), {name}));
   shapeBody_->setText(localizedFormat(QStringLiteral("Your stage is %1$@. Switch it to %2$@ so nothing gets cropped."),
                                       {aspectLabel(aspect), aspectLabel(expected)}));
-  shapeButton_->setText(localizedFormat(QStringLiteral("Switch stage to %1$@"), {aspectLabel(expected)}));
+  shapeButton_->setText(literalText(localizedFormat(QStringLiteral("Switch stage to %1$@"), {aspectLabel(expected)})));
   const bool recording = engine_.isRecording();
   shapeButton_->setEnabled(!recording);
   shapeButton_->setToolTip(recording ? localized(QStringLiteral("Stop recording to change the stage shape"))

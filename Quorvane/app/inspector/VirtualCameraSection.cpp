@@ -1,5 +1,6 @@
 #include "app/inspector/VirtualCameraSection.h"
 
+#include "app/controls/LiteralText.h"
 #include "app/controls/SectionLabel.h"
 #include "outputs/CameraExtensionManager.h"
 #include "platform/Localization.h"
@@ -16,8 +17,8 @@ VirtualCameraSection::VirtualCameraSection(CameraExtensionManager& manager, QWid
       manager_(manager),
       status_(new QLabel(this)),
       detail_(new QLabel(this)),
-      install_(new QPushButton(localized(QStringLiteral("Install Camera")), this)),
-      refresh_(new QPushButton(localized(QStringLiteral("Check Again")), this)) {
+      install_(new QPushButton(literalText(localized(QStringLiteral("Install Camera"))), this)),
+      refresh_(new QPushButton(literalText(localized(QStringLiteral("Check Again"))), this)) {
   detail_->setWordWrap(true);
   install_->setToolTip(localized(QStringLiteral("Load the virtual camera and start its service; the desktop asks for your password once")));
   refresh_->setToolTip(localized(QStringLiteral("Look for the virtual camera again")));

@@ -1,5 +1,6 @@
 #include "app/pickers/AspectPicker.h"
 
+#include "app/controls/LiteralText.h"
 #include "platform/Enum.h"
 #include "platform/Localization.h"
 
@@ -58,7 +59,7 @@ AspectPicker::AspectPicker(Binding<StageAspect> aspect, Binding<double> customWi
   auto* menu = new QMenu(button_);
   for (const auto& c : EnumTraits<StageAspect>::cases) {
     const StageAspect value = c.value;
-    menu->addAction(aspectLabel(value), this, [this, value] { choose(value); });
+    menu->addAction(literalText(aspectLabel(value)), this, [this, value] { choose(value); });
   }
   button_->setMenu(menu);
   line->addWidget(button_);
@@ -68,7 +69,7 @@ AspectPicker::AspectPicker(Binding<StageAspect> aspect, Binding<double> customWi
   row->addWidget(widthBox_);
   row->addWidget(new QLabel(QStringLiteral(":"), editor_));
   row->addWidget(heightBox_);
-  auto* done = new QPushButton(localized(QStringLiteral("Done")), editor_);
+  auto* done = new QPushButton(literalText(localized(QStringLiteral("Done"))), editor_);
   row->addWidget(done);
   connect(widthBox_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
     customWidth_.set(v);
@@ -99,7 +100,7 @@ void AspectPicker::setEditingCustom(bool editing) {
 }
 
 void AspectPicker::refresh() {
-  button_->setText(currentLabel());
+  button_->setText(literalText(currentLabel()));
   const QSignalBlocker blockWidth(widthBox_), blockHeight(heightBox_);
   widthBox_->setValue(customWidth_.get());
   heightBox_->setValue(customHeight_.get());

@@ -108,6 +108,10 @@ void RootView::runStartupGate() {
 }
 
 void RootView::startEngine() {
+  // The gate runs again whenever the window is shown again (a later launch
+  // brings it back); capture, the render timer and the grabs start only once.
+  if (engineStartedOnce_) return;
+  engineStartedOnce_ = true;
   engine_.start();
   emit engineStarted();
 }

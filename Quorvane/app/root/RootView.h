@@ -75,6 +75,7 @@ class RootView : public QWidget {
   std::function<bool()> screenPreflight_;
   MainTab tab_ = MainTab::studio;
   bool showSetup_ = false;
+  bool engineStartedOnce_ = false;
 
   QStackedWidget* root_;
   QWidget* working_;

@@ -11,6 +11,7 @@
 #include "platform/Localization.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -61,12 +62,10 @@ TitleBar::TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
   settings_->setObjectName(QStringLiteral("settingsButton"));
   settings_->setAutoRaise(true);
   settings_->setFixedSize(32, 32);
-  settings_->setIcon(symbolIcon(QStringLiteral("gearshape")));
-  if (settings_->icon().isNull()) settings_->setText(QString::fromUtf8("⚙"));
+  tintSettingsSymbol();
   settings_->setFont(ControlFont{14}.font());
   settings_->setAccessibleName(localized(QStringLiteral("Settings")));
-  settings_->setToolTip(localized(QStringLiteral("Open Settings (Ctrl+,)")));
-  settings_->setEnabled(false);
+  setOpenSettings({});
   connect(settings_, &QToolButton::clicked, this, [this] {
     if (openSettings_) openSettings_();
   });
@@ -74,9 +73,23 @@ TitleBar::TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
   bar->addLayout(right, 1);
 }
 
+void TitleBar::changeEvent(QEvent* event) {
+  SurfacePanel::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) tintSettingsSymbol();
+}
+
+void TitleBar::tintSettingsSymbol() {
+  settings_->setIcon(QIcon(symbolPixmap(QStringLiteral("gearshape"), 14, Palette::textSecondary.resolve(*this),
+                                        devicePixelRatioF())));
+  settings_->setIconSize(QSize(14, 14));
+}
+
 void TitleBar::setOpenSettings(std::function<void()> open) {
   openSettings_ = std::move(open);
   settings_->setEnabled(static_cast<bool>(openSettings_));
+  // Until the settings window comes, the button says why it does nothing.
+  settings_->setToolTip(openSettings_ ? localized(QStringLiteral("Open Settings (Ctrl+,)"))
+                                      : localized(QStringLiteral("Settings aren't available yet.")));
 }
 
 }  // namespace qv

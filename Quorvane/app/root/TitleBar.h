@@ -34,7 +34,12 @@ class TitleBar : public SurfacePanel {
   // What the settings button opens; the button is disabled until there is one.
   void setOpenSettings(std::function<void()> open);
 
+ protected:
+  // The settings symbol takes the ink of the current appearance.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void tintSettingsSymbol();
   SegmentedTrack* chooser_;
   ExtensionStatusPill* pill_;
   ProjectMenu* projectMenu_;

@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandTable.h"
 #include "app/controls/ControlFont.h"
+#include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/scenes/SceneRowLook.h"
 #include "app/scenes/SceneThumbnail.h"
@@ -33,7 +34,7 @@ bool shifted(const LayoutParams& params) {
 }
 
 QAction* addItem(QMenu& menu, const QString& title, const QString& help, bool enabled, std::function<void()> run) {
-  QAction* action = menu.addAction(localized(title));
+  QAction* action = menu.addAction(literalText(localized(title)));
   action->setToolTip(localized(help));
   action->setEnabled(enabled);
   QObject::connect(action, &QAction::triggered, &menu, std::move(run));

@@ -1,5 +1,6 @@
 #include "app/scenes/ScenesSection.h"
 
+#include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
 #include "app/scenes/SceneAlert.h"
@@ -35,7 +36,12 @@ ScenesSection::ScenesSection(StudioEngine& engine, QWidget* parent) : QWidget(pa
   });
 }
 
-void ScenesSection::setOpenSettings(std::function<void()> openSettings) { openSettings_ = std::move(openSettings); }
+void ScenesSection::setOpenSettings(std::function<void()> openSettings) {
+  openSettings_ = std::move(openSettings);
+  // Presets are managed in the settings window; until it comes the item says why it waits.
+  manageItem_->setEnabled(static_cast<bool>(openSettings_));
+  manageItem_->setToolTip(openSettings_ ? QString() : localized(QStringLiteral("Settings aren't available yet.")));
+}
 
 void ScenesSection::buildHeader(QVBoxLayout* layout) {
   auto* header = new QHBoxLayout;
@@ -58,10 +64,13 @@ void ScenesSection::buildHeader(QVBoxLayout* layout) {
 
 void ScenesSection::buildPresetsMenu() {
   presetsMenu_ = new QMenu(this);
-  presetsMenu_->addAction(localized(QStringLiteral("Save Scenes as Preset…")), this, &ScenesSection::askPresetName);
-  loadMenu_ = presetsMenu_->addMenu(localized(QStringLiteral("Load Preset")));
+  presetsMenu_->setToolTipsVisible(true);
+  presetsMenu_->addAction(literalText(localized(QStringLiteral("Save Scenes as Preset…"))), this, &ScenesSection::askPresetName);
+  loadMenu_ = presetsMenu_->addMenu(literalText(localized(QStringLiteral("Load Preset"))));
   presetsMenu_->addSeparator();
-  presetsMenu_->addAction(localized(QStringLiteral("Manage Presets…")), this, &ScenesSection::managePresets);
+  manageItem_ = presetsMenu_->addAction(literalText(localized(QStringLiteral("Manage Presets…"))), this,
+                                        &ScenesSection::managePresets);
+  setOpenSettings({});
   // Files may have come or gone behind the engine's back (the file manager).
   connect(presetsMenu_, &QMenu::aboutToShow, this, &ScenesSection::refreshPresets);
 }
@@ -113,7 +122,7 @@ void ScenesSection::refreshPresets() {
   const std::vector<SavedPreset> presets = listPresets();
   loadMenu_->menuAction()->setEnabled(!presets.empty());
   for (const SavedPreset& preset : presets) {
-    loadMenu_->addAction(localized(preset.name()), this, [this, preset] { confirmLoad(preset); });
+    loadMenu_->addAction(literalText(localized(preset.name())), this, [this, preset] { confirmLoad(preset); });
   }
 }
 

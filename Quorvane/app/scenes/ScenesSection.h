@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QVBoxLayout;
 
@@ -68,6 +69,7 @@ class ScenesSection : public QWidget {
 
   StudioEngine& engine_;
   std::function<void()> openSettings_;
+  QAction* manageItem_ = nullptr;
   QVBoxLayout* layout_ = nullptr;
   SymbolButton* presetsButton_ = nullptr;
   SymbolButton* addButton_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/settings/OnboardingView.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/LiteralText.h"
 #include "capture/CaptureAccess.h"
 #include "platform/Localization.h"
 
@@ -49,7 +50,7 @@ OnboardingView::OnboardingView(Binding<bool> isPresented, const CaptureAccess& a
   form->addRow(localized(QStringLiteral("Camera")), camera_);
   form->addRow(localized(QStringLiteral("Microphone")), microphone_);
   column->addLayout(form);
-  auto* next = new QPushButton(localized(QStringLiteral("Continue")), this);
+  auto* next = new QPushButton(literalText(localized(QStringLiteral("Continue"))), this);
   next->setDefault(true);
   connect(next, &QPushButton::clicked, this, &OnboardingView::finish);
   column->addWidget(next, 0, Qt::AlignLeft);

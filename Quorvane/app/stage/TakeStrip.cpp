@@ -1,6 +1,7 @@
 #include "app/stage/TakeStrip.h"
 
 #include "app/controls/Palette.h"
+#include "app/shell/DesktopOpen.h"
 #include "app/stage/BusySpinner.h"
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"
@@ -29,7 +30,9 @@ const QString movieFile = QStringLiteral("program.mov");
 TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
     : QWidget(parent),
       engine_(engine),
-      reveal_([](const QString& file) { revealInFileManager(file); }),
+      reveal_([this](const QString& file) {
+        revealInFileManager(file, [this](const QUrl& folder) { openOnDesktop(folder, this); });
+      }),
       title_(new StageLabel(titleFont, std::nullopt, this)),
       clock_(new StageLabel(clockFont, Palette::textSecondary, this)),
       spinner_(new BusySpinner(this)),

@@ -70,8 +70,8 @@ void ToolButton::paintEvent(QPaintEvent*) {
   const double contentWidth = withTitle ? label.fullSize(text()).width() : label.iconSize;
   double x = (width() - contentWidth) / 2;
   const QRectF iconRect(x, (height() - label.iconSize) / 2, label.iconSize, label.iconSize);
-  const QIcon icon = symbolIcon(icon_);
-  if (!icon.isNull()) icon.paint(&painter, iconRect.toRect(), Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+  const QPixmap symbol = symbolPixmap(icon_, int(label.iconSize), ink, devicePixelRatioF());
+  if (!symbol.isNull()) painter.drawPixmap(iconRect.topLeft(), symbol);
   if (!withTitle) return;
   x += label.iconSize + CompactLabelStyle::spacing;
   painter.setPen(ink);

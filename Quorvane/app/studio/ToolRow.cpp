@@ -11,6 +11,19 @@
 
 namespace qv {
 
+namespace {
+
+// A tool whose window is still to come stays in the row, disabled, saying why
+// under its usual help.
+QString helpWithReason(const QString& help, bool ready, const char* reason) {
+  if (ready) return help;
+  return help + QLatin1Char('\n') + localized(QString::fromUtf8(reason));
+}
+
+constexpr const char* noDrawingWindow = "Drawing on screen isn't available yet.";
+
+}  // namespace
+
 ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -33,7 +46,8 @@ ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engin
               {});
   laser_ = add("Laser", "wand.and.rays", [e] { return e->laserOn(); }, [e] { e->toggleLaser(); }, {});
   add("Prompter", "text.alignleft", [] { return false; }, [] {},
-      localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")))
+      helpWithReason(localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")), false,
+                     "The teleprompter isn't available yet."))
       ->setEnabled(false);
   add("Timer", "timer", [e] { return e->timerRunning(); }, [e] { e->toggleTimer(); },
       localized(QStringLiteral("Start or stop the timer")));
@@ -55,8 +69,11 @@ ToolButton* ToolRow::add(const char* title, const char* icon, std::function<bool
 
 void ToolRow::refresh() {
   const StudioSettings& s = engine_.settings();
-  draw_->setToolTip(drawHelp(s.drawFadeAfter));
-  laser_->setToolTip(laserHelp(s.laserKey));
+  const bool drawing = engine_.drawOverlay() != nullptr;
+  draw_->setToolTip(helpWithReason(drawHelp(s.drawFadeAfter), drawing, noDrawingWindow));
+  laser_->setToolTip(helpWithReason(laserHelp(s.laserKey), drawing, noDrawingWindow));
+  draw_->setEnabled(drawing);
+  laser_->setEnabled(drawing);
   watermarks_->setVisible(!s.globalOverlays.empty());
   for (ToolButton* button : buttons_) button->update();
 }

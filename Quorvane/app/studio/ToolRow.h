@@ -1,8 +1,9 @@
 #pragma once
 // The stage header's tool row: automatic zoom, spotlight, drawing, laser,
 // teleprompter, timer and — while some overlay shows on every scene — watermarks.
-// The teleprompter is not on this desktop yet, so its button is shown disabled
-// rather than doing nothing.
+// Tools whose windows are still to come (the teleprompter; drawing and the
+// laser without a drawing window) are shown disabled, saying why, rather than
+// doing nothing.
 //
 // Thread: main; active states and help follow the engine's changes.
 
