@@ -17,6 +17,8 @@ namespace {
 constexpr int64_t readerPollNanos = 200'000'000;
 // The loopback module may be loaded after the daemon starts.
 constexpr int64_t reopenNanos = 2'000'000'000;
+// Rounded up, so that no second holds more than 30 frames.
+constexpr int64_t sendIntervalNanos = (1'000'000'000 + framesPerSecond - 1) / framesPerSecond;
 
 std::chrono::steady_clock::time_point steadyTime(int64_t hostNanos) {
   // The host clock is CLOCK_MONOTONIC, which is what steady_clock reads on Linux.
@@ -87,12 +89,17 @@ void CameraDevice::run() {
     const int64_t now = hostTimeNanos();
     keepOutputOpen(now);
     if (now >= nextPoll_) pollReaders(now);
-    if (sourceClients_ > 0 && now >= nextTick_) slateTick(now);
+    if (sourceClients_ > 0 && now >= std::max(nextTick_, nextSendAllowed())) slateTick(now);
     lock.lock();
-    forwardPendingFrame(lock);
-    if (stopping_ || !pending_.empty()) continue;
+    if (hostTimeNanos() >= nextSendAllowed()) forwardPendingFrame(lock);
+    if (stopping_) continue;
     int64_t deadline = std::min(nextPoll_, output_->isOpen() ? nextPoll_ : nextOpenAttempt_);
-    if (sourceClients_ > 0) deadline = std::min(deadline, nextTick_);
+    if (sourceClients_ > 0) deadline = std::min(deadline, std::max(nextTick_, nextSendAllowed()));
+    if (!pending_.empty()) {
+      // A frame waits for its turn; newer ones replace it meanwhile.
+      wake_.wait_until(lock, steadyTime(std::min(deadline, nextSendAllowed())), [this] { return stopping_; });
+      continue;
+    }
     wake_.wait_until(lock, steadyTime(deadline), [this] { return stopping_ || !pending_.empty(); });
   }
 }
@@ -136,6 +143,8 @@ void CameraDevice::forwardPendingFrame(std::unique_lock<std::mutex>& lock) {
   spare_ = std::move(frame);
 }
 
+int64_t CameraDevice::nextSendAllowed() const { return lastSent_ == 0 ? 0 : lastSent_ + sendIntervalNanos; }
+
 void CameraDevice::slateTick(int64_t now) {
   if (slateDue(sinkActive_, lastSinkFrameHostTime_, now)) send(slate_.data(), now);
   // A strict schedule: deadlines keep their phase, and missed ones are skipped.
@@ -144,6 +153,7 @@ void CameraDevice::slateTick(int64_t now) {
 }
 
 void CameraDevice::send(const uint8_t* bgra, int64_t now) {
+  lastSent_ = now;
   if (output_->write(bgra, now)) return;
   qCWarning(cameraLog) << "Camera output failed; opening it again";
   nextOpenAttempt_ = now + reopenNanos;

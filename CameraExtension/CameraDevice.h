@@ -8,7 +8,9 @@
 // Owns the source output and the timer thread, which stands in for the queue
 // "digital.orvel.Quorvane.camera.timer": it polls the reader count, sends
 // placeholders on a strict 1/30 s schedule (first deadline when the first reader
-// appears) and forwards the newest sink frame as soon as it arrives. Sink calls
+// appears) and forwards the newest sink frame as soon as it arrives. Whatever a
+// sender sends, no two frames go out less than 1/30 s apart: a frame that comes
+// sooner waits, and is replaced if a newer one arrives meanwhile. Sink calls
 // come from the socket thread.
 
 #include "ReaderCount.h"
@@ -57,6 +59,8 @@ class CameraDevice {
   void keepOutputOpen(int64_t now);
   void pollReaders(int64_t now);
   void forwardPendingFrame(std::unique_lock<std::mutex>& lock);
+  // The earliest time the next frame may go out.
+  int64_t nextSendAllowed() const;
   void slateTick(int64_t now);
   void send(const uint8_t* bgra, int64_t now);
 
@@ -84,6 +88,7 @@ class CameraDevice {
   int64_t nextTick_ = 0;
   int64_t nextPoll_ = 0;
   int64_t nextOpenAttempt_ = 0;
+  int64_t lastSent_ = 0;
   std::string lastOpenError_;
   std::thread thread_;
 };

@@ -35,6 +35,8 @@ class WireClient {
   void pump();
   // The newest status seen by pump(), hello() or query().
   std::optional<uint32_t> readers() const { return readers_; }
+  // Whether the daemon said the camera already has a sender.
+  bool turnedAway() const { return turnedAway_; }
 
   // Sends one packet with optional descriptors attached.
   bool sendRaw(const void* data, size_t size, const std::vector<int>& fds = {});
@@ -57,6 +59,7 @@ class WireClient {
   std::vector<bool> busy_;
   uint64_t sequence_ = 0;
   std::optional<uint32_t> readers_;
+  bool turnedAway_ = false;
 };
 
 }  // namespace qv::test
