@@ -17,8 +17,6 @@ namespace {
 constexpr int64_t readerPollNanos = 200'000'000;
 // The loopback module may be loaded after the daemon starts.
 constexpr int64_t reopenNanos = 2'000'000'000;
-// Rounded up, so that no second holds more than 30 frames.
-constexpr int64_t sendIntervalNanos = (1'000'000'000 + framesPerSecond - 1) / framesPerSecond;
 
 std::chrono::steady_clock::time_point steadyTime(int64_t hostNanos) {
   // The host clock is CLOCK_MONOTONIC, which is what steady_clock reads on Linux.
@@ -78,6 +76,7 @@ void CameraDevice::receiveSinkFrame(std::vector<uint8_t> frame) {
       spare_ = std::move(pending_);
     }
     pending_ = std::move(frame);
+    pendingSince_ = hostTimeNanos();
   }
   wake_.notify_all();
 }
@@ -89,15 +88,15 @@ void CameraDevice::run() {
     const int64_t now = hostTimeNanos();
     keepOutputOpen(now);
     if (now >= nextPoll_) pollReaders(now);
-    if (sourceClients_ > 0 && now >= std::max(nextTick_, nextSendAllowed())) slateTick(now);
+    if (sourceClients_ > 0 && now >= std::max(nextTick_, pacing_.nextAllowed())) slateTick(now);
     lock.lock();
-    if (hostTimeNanos() >= nextSendAllowed()) forwardPendingFrame(lock);
+    if (hostTimeNanos() >= pacing_.nextAllowed()) forwardPendingFrame(lock);
     if (stopping_) continue;
     int64_t deadline = std::min(nextPoll_, output_->isOpen() ? nextPoll_ : nextOpenAttempt_);
-    if (sourceClients_ > 0) deadline = std::min(deadline, std::max(nextTick_, nextSendAllowed()));
+    if (sourceClients_ > 0) deadline = std::min(deadline, std::max(nextTick_, pacing_.nextAllowed()));
     if (!pending_.empty()) {
       // A frame waits for its turn; newer ones replace it meanwhile.
-      wake_.wait_until(lock, steadyTime(std::min(deadline, nextSendAllowed())), [this] { return stopping_; });
+      wake_.wait_until(lock, steadyTime(std::min(deadline, pacing_.nextAllowed())), [this] { return stopping_; });
       continue;
     }
     wake_.wait_until(lock, steadyTime(deadline), [this] { return stopping_ || !pending_.empty(); });
@@ -137,23 +136,22 @@ void CameraDevice::forwardPendingFrame(std::unique_lock<std::mutex>& lock) {
   if (pending_.empty()) return;
   std::vector<uint8_t> frame = std::move(pending_);
   pending_ = {};
+  const int64_t ready = pendingSince_;
   lock.unlock();
-  if (sourceClients_ > 0) send(frame.data(), hostTimeNanos());
+  if (sourceClients_ > 0) send(frame.data(), ready, hostTimeNanos());
   lock.lock();
   spare_ = std::move(frame);
 }
 
-int64_t CameraDevice::nextSendAllowed() const { return lastSent_ == 0 ? 0 : lastSent_ + sendIntervalNanos; }
-
 void CameraDevice::slateTick(int64_t now) {
-  if (slateDue(sinkActive_, lastSinkFrameHostTime_, now)) send(slate_.data(), now);
+  if (slateDue(sinkActive_, lastSinkFrameHostTime_, now)) send(slate_.data(), nextTick_, now);
   // A strict schedule: deadlines keep their phase, and missed ones are skipped.
   do nextTick_ = tickOrigin_ + ++tickCount_ * 1'000'000'000 / framesPerSecond;
   while (nextTick_ <= now);
 }
 
-void CameraDevice::send(const uint8_t* bgra, int64_t now) {
-  lastSent_ = now;
+void CameraDevice::send(const uint8_t* bgra, int64_t ready, int64_t now) {
+  pacing_.sent(ready, now);
   if (output_->write(bgra, now)) return;
   qCWarning(cameraLog) << "Camera output failed; opening it again";
   nextOpenAttempt_ = now + reopenNanos;

@@ -14,6 +14,7 @@
 // come from the socket thread.
 
 #include "ReaderCount.h"
+#include "SendPacing.h"
 #include "SourceOutput.h"
 
 #include <atomic>
@@ -59,10 +60,9 @@ class CameraDevice {
   void keepOutputOpen(int64_t now);
   void pollReaders(int64_t now);
   void forwardPendingFrame(std::unique_lock<std::mutex>& lock);
-  // The earliest time the next frame may go out.
-  int64_t nextSendAllowed() const;
   void slateTick(int64_t now);
-  void send(const uint8_t* bgra, int64_t now);
+  // Sends a frame that was ready at `ready`.
+  void send(const uint8_t* bgra, int64_t ready, int64_t now);
 
   std::unique_ptr<SourceOutput> output_;
   std::unique_ptr<ReaderCount> readerCount_;
@@ -80,6 +80,7 @@ class CameraDevice {
   std::condition_variable wake_;
   bool stopping_ = false;
   std::vector<uint8_t> pending_;  // newest sink frame not yet sent; empty when none
+  int64_t pendingSince_ = 0;      // when it arrived
   std::vector<uint8_t> spare_;    // a frame buffer to reuse
 
   // Timer thread only.
@@ -88,7 +89,7 @@ class CameraDevice {
   int64_t nextTick_ = 0;
   int64_t nextPoll_ = 0;
   int64_t nextOpenAttempt_ = 0;
-  int64_t lastSent_ = 0;
+  SendPacing pacing_;
   std::string lastOpenError_;
   std::thread thread_;
 };

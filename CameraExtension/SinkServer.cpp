@@ -234,9 +234,9 @@ bool SinkServer::receive(Peer& peer) {
       fds.push_back(fd);
     }
   }
-  if (size == 0) {
+  if (size == 0 || peer.turnedAway) {
     closeAll(fds);
-    return false;  // the peer left
+    return size > 0;  // the peer left, or said something that no longer matters
   }
   const bool ok = !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) && handle(peer, buffer, size_t(size), fds);
   closeAll(fds);  // whatever the handler did not keep
@@ -275,9 +275,8 @@ bool SinkServer::handleHello(Peer& peer, const uint8_t* message, size_t size, st
   if (sinkPeer_ != 0) {
     // The camera keeps its sender; this one learns why it is turned away.
     note(busyRefusals_, "Refused a second sender: the camera already has one");
-    sendMessage(peer.fd, BusyMessage{});
-    drop(peer);
-    return false;
+    peer.turnedAway = true;
+    return sendMessage(peer.fd, BusyMessage{});
   }
   peer.greeted = true;
   peer.memory = fds[0];

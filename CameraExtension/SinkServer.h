@@ -5,7 +5,7 @@
 // (SO_PEERCRED). Every message and the shared frame memory are checked; a peer
 // that breaks the protocol is dropped, never trusted. The first sender to say
 // Hello is the sink's client until it leaves; a later one is told the camera is
-// busy and dropped. Connections that don't say Hello in time are dropped, and
+// busy and dropped once it leaves or its time to say Hello is up. Connections that don't say Hello in time are dropped, and
 // when every place is taken the oldest of them makes room, so idle connections
 // can never lock the application out. Refusals and drops are logged once per
 // burst.
@@ -50,6 +50,10 @@ class SinkServer {
     int fd = -1;
     uint64_t id = 0;
     bool greeted = false;
+    // Told the camera is busy: what it still sends is read and ignored until
+    // it leaves (closing on it at once would reset the connection and lose the
+    // message).
+    bool turnedAway = false;
     int memory = -1;
     uint32_t slotCount = 0;
     uint64_t slotBytes = 0;

@@ -157,6 +157,7 @@ void VirtualCameraConnection::handle(const uint8_t* bytes, size_t size) {
     accepted_ = true;
   } else if (type == vcam::MessageType::busy) {
     refused_ = true;
+    broken_ = true;  // the daemon reads nothing more from us
   }
 }
 

@@ -15,8 +15,8 @@
 //
 // The camera has one sender at a time: the first to say `Hello` keeps it until
 // it disconnects. A `Hello` while another sender holds the camera is answered
-// with `BusyMessage` and the connection is closed; such a sender may try again
-// later. A connection that has not said `Hello` within `helloDeadlineNanos` is
+// with `BusyMessage`; the daemon ignores what that connection sends afterwards
+// and closes it soon. Such a sender may try again later. A connection that has not said `Hello` within `helloDeadlineNanos` is
 // closed (a status question is answered at once, so that is plenty).
 //
 // A short-lived connection may instead send `QueryMessage` alone; the daemon

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <chrono>
@@ -52,6 +53,11 @@ DaemonHarness::~DaemonHarness() {
 }
 
 std::string DaemonHarness::logPath() const { return folder_.filePath(QStringLiteral("daemon.log")).toStdString(); }
+
+int DaemonHarness::openDescriptors() const {
+  if (daemon_.state() != QProcess::Running) return -1;
+  return int(QDir(QStringLiteral("/proc/%1/fd").arg(daemon_.processId())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
 
 size_t DaemonHarness::logLines() const {
   QFile log(QString::fromStdString(logPath()));

@@ -54,6 +54,8 @@ class DaemonHarness {
   size_t logLines() const;
   // The daemon's resident memory in KiB; 0 when it isn't running.
   int64_t residentKiB() const;
+  // The descriptors the daemon holds open; -1 when it isn't running.
+  int openDescriptors() const;
 
  private:
   bool launch();

@@ -125,6 +125,7 @@ Figures figures(const std::vector<OutgoingFrame>& all, int64_t from, int64_t to,
 struct Soak {
   Figures frames;
   int64_t memoryBeforeKiB = 0, memoryAfterKiB = 0;
+  int descriptorsBefore = 0, descriptorsAfter = 0;
   size_t logLinesDuring = 0;
 };
 
@@ -138,6 +139,7 @@ Soak soak(DaemonHarness& daemon, const std::function<bool(uint64_t)>& isSenders,
   std::this_thread::sleep_for(warmUp);
   Soak result;
   result.memoryBeforeKiB = daemon.residentKiB();
+  result.descriptorsBefore = daemon.openDescriptors();
   const size_t logBefore = daemon.logLines();
   const int64_t from = hostTimeNanos();
   std::this_thread::sleep_for(soakLength / 2);
@@ -145,6 +147,7 @@ Soak soak(DaemonHarness& daemon, const std::function<bool(uint64_t)>& isSenders,
   std::this_thread::sleep_for(soakLength / 2);
   const int64_t to = hostTimeNanos();
   result.memoryAfterKiB = daemon.residentKiB();
+  result.descriptorsAfter = daemon.openDescriptors();
   result.logLinesDuring = daemon.logLines() - logBefore;
   going = false;
   attacker.join();
@@ -154,9 +157,10 @@ Soak soak(DaemonHarness& daemon, const std::function<bool(uint64_t)>& isSenders,
 
 void report(const char* what, const Soak& s) {
   std::printf("  %s: %zu frames out in 60 s, %zu of them the sender's (fewest in a second: %zu), most in any second: "
-              "%zu; daemon memory %lld → %lld KiB; %zu log lines\n",
+              "%zu; daemon memory %lld → %lld KiB, descriptors %d → %d; %zu log lines\n",
               what, s.frames.out, s.frames.shown, s.frames.fewestShownInASecond, s.frames.mostOutInASecond,
-              static_cast<long long>(s.memoryBeforeKiB), static_cast<long long>(s.memoryAfterKiB), s.logLinesDuring);
+              static_cast<long long>(s.memoryBeforeKiB), static_cast<long long>(s.memoryAfterKiB), s.descriptorsBefore,
+              s.descriptorsAfter, s.logLinesDuring);
 }
 
 // What every minute of abuse must leave standing.
@@ -164,7 +168,11 @@ void expectSteady(const Soak& s) {
   EXPECT_GE(s.frames.fewestShownInASecond, 20u) << "the sender's frames stopped going out";
   EXPECT_LE(s.frames.mostOutInASecond, 30u);
   EXPECT_GT(s.memoryBeforeKiB, 0);
-  EXPECT_LE(s.memoryAfterKiB - s.memoryBeforeKiB, 2048) << "the daemon's memory grew";
+  // The daemon keeps a few frame buffers in turn; the allocator may settle on
+  // holding one more, never on more and more.
+  EXPECT_LE(s.memoryAfterKiB - s.memoryBeforeKiB, int64_t(vcam::frameBytes / 1024) + 2048) << "the daemon's memory grew";
+  // Each abusive connection is closed, with whatever it passed the daemon.
+  EXPECT_LE(s.descriptorsAfter, s.descriptorsBefore + 17) << "descriptors pile up";
   EXPECT_LE(s.logLinesDuring, 3u) << "the daemon's log grew with the abuse";
 }
 

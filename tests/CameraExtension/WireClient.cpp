@@ -55,6 +55,7 @@ std::optional<StatusMessage> WireClient::hello(uint32_t slotCount, uint64_t slot
   if (!sendRaw(&message, sizeof message, {memory_})) return std::nullopt;
   while (auto reply = receive(std::chrono::seconds(2))) {
     take(*reply);
+    if (turnedAway_) return std::nullopt;
     StatusMessage status;
     if (reply->size() == sizeof status) {
       std::memcpy(&status, reply->data(), sizeof status);
