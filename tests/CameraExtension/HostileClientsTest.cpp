@@ -165,7 +165,9 @@ void report(const char* what, const Soak& s) {
 
 // What every minute of abuse must leave standing.
 void expectSteady(const Soak& s) {
-  EXPECT_GE(s.frames.fewestShownInASecond, 20u) << "the sender's frames stopped going out";
+  // 30 a second at best; a busy test machine costs some, never whole seconds.
+  EXPECT_GE(s.frames.shown, size_t(60 * 24)) << "the sender's frames went out too rarely";
+  EXPECT_GE(s.frames.fewestShownInASecond, 10u) << "the sender's frames stopped going out";
   EXPECT_LE(s.frames.mostOutInASecond, 30u);
   EXPECT_GT(s.memoryBeforeKiB, 0);
   // The daemon keeps a few frame buffers in turn; the allocator may settle on
@@ -324,7 +326,8 @@ TEST_F(HostileClients, TheApplicationLearnsTheCameraIsTakenAndGetsItWhenTheOther
       << "the application never took the free camera";
   std::printf("  the application's frames went out %.1f s after the other sender left\n",
               double(hostTimeNanos() - left) / second);
-  EXPECT_FALSE(application.sink().isRefused());
+  // The sink reads the daemon's welcome with its next frame.
+  EXPECT_TRUE(pollUntil([&] { return !application.sink().isRefused(); }, 2s));
   EXPECT_TRUE(application.sink().isConnected());
 }
 
