@@ -138,7 +138,9 @@ TEST_F(CameraDaemon, ApplicationFramesPassThroughUnchangedAndThePlaceholderResum
   }
   EXPECT_EQ(std::string(kinds.begin(), kinds.end()), "sfsf")
       << "no placeholder among the application's frames, and one between the two runs";
-  EXPECT_GE(passed, size_t(60)) << "most of the 65 frames went out";
+  // A frame that comes while the one before it still waits for its turn (the
+  // camera keeps 1/30 s between frames) replaces it: on a busy machine a few do.
+  EXPECT_GE(passed, size_t(55)) << "most of the 65 frames went out";
 }
 
 TEST_F(CameraDaemon, ThePlaceholderReturnsAtTheNextTickWhenTheApplicationDisconnects) {

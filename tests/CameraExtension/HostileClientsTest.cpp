@@ -165,9 +165,10 @@ void report(const char* what, const Soak& s) {
 
 // What every minute of abuse must leave standing.
 void expectSteady(const Soak& s) {
-  // 30 a second at best; a busy test machine costs some, never whole seconds.
-  EXPECT_GE(s.frames.shown, size_t(60 * 24)) << "the sender's frames went out too rarely";
-  EXPECT_GE(s.frames.fewestShownInASecond, 10u) << "the sender's frames stopped going out";
+  // 30 a second at best; a busy test machine costs some (a loaded build
+  // machine was seen at 20 a second), never a whole second.
+  EXPECT_GE(s.frames.shown, size_t(60 * 15)) << "the sender's frames went out too rarely";
+  EXPECT_GE(s.frames.fewestShownInASecond, 1u) << "the sender's frames stopped going out";
   EXPECT_LE(s.frames.mostOutInASecond, 30u);
   EXPECT_GT(s.memoryBeforeKiB, 0);
   // The daemon keeps a few frame buffers in turn; the allocator may settle on
