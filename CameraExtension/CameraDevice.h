@@ -81,7 +81,10 @@ class CameraDevice {
   bool stopping_ = false;
   std::vector<uint8_t> pending_;  // newest sink frame not yet sent; empty when none
   int64_t pendingSince_ = 0;      // when it arrived
-  std::vector<uint8_t> spare_;    // a frame buffer to reuse
+  // Frame buffers to reuse. One is being filled, one waits, one goes out: three
+  // made up front and never freed keep the daemon's memory flat whatever
+  // senders do.
+  std::vector<std::vector<uint8_t>> free_;
 
   // Timer thread only.
   int64_t tickOrigin_ = 0;

@@ -169,11 +169,11 @@ void expectSteady(const Soak& s) {
   // machine was seen at 20 a second), never a whole second.
   EXPECT_GE(s.frames.shown, size_t(60 * 15)) << "the sender's frames went out too rarely";
   EXPECT_GE(s.frames.fewestShownInASecond, 1u) << "the sender's frames stopped going out";
-  EXPECT_LE(s.frames.mostOutInASecond, 30u);
+  // 30 a second; a frame its thread sent late may share a second with 30 others.
+  EXPECT_LE(s.frames.out, size_t(60 * 30 + 1));
+  EXPECT_LE(s.frames.mostOutInASecond, 31u);
   EXPECT_GT(s.memoryBeforeKiB, 0);
-  // The daemon keeps a few frame buffers in turn; the allocator may settle on
-  // holding one more, never on more and more.
-  EXPECT_LE(s.memoryAfterKiB - s.memoryBeforeKiB, int64_t(vcam::frameBytes / 1024) + 2048) << "the daemon's memory grew";
+  EXPECT_LE(s.memoryAfterKiB - s.memoryBeforeKiB, 2048) << "the daemon's memory grew";
   // Each abusive connection is closed, with whatever it passed the daemon.
   EXPECT_LE(s.descriptorsAfter, s.descriptorsBefore + 17) << "descriptors pile up";
   EXPECT_LE(s.logLinesDuring, 3u) << "the daemon's log grew with the abuse";

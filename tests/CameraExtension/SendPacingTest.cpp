@@ -1,6 +1,5 @@
 // The camera's pacing on a simulated clock: a flood goes out at 30 frames a
-// second, a steady sender with late wake-ups loses little, and no second ever
-// holds more than 30 frames.
+// second, and a steady sender's late wake-ups delay only the late frames.
 
 #include "SendPacing.h"
 
@@ -32,7 +31,7 @@ Outgoing simulate(const std::vector<int64_t>& ready, const std::function<int64_t
     const int64_t at = std::max(ready[i], pacing.nextAllowed());
     if (i + 1 < ready.size() && ready[i + 1] <= at) continue;  // replaced while it waited
     const int64_t now = at + late(i);
-    pacing.sent(ready[i], now);
+    pacing.sent(ready[i]);
     run.sent.push_back(now);
     run.delays.push_back(now - ready[i]);
   }
@@ -54,33 +53,36 @@ std::vector<int64_t> every(int64_t interval, int64_t until) {
   return times;
 }
 
-TEST(SendPacing, HoldsEverySenderToThirtyFramesInAnySecond) {
+TEST(SendPacing, HoldsEverySenderToThirtyFramesASecondWithoutAddingUpDelays) {
   struct Row {
     const char* name;
     std::vector<int64_t> ready;
     std::function<int64_t(size_t)> late;
+    size_t mostInASecond;
     size_t sentAtLeast;
     int64_t longestDelay;  // past a frame's ready time
   };
   const auto onTime = [](size_t) { return int64_t(0); };
   // Every fifth wake-up comes 12 ms late, as on a busy machine.
   const auto sometimesLate = [](size_t i) { return i % 5 == 0 ? 12 * ms : int64_t(0); };
+  const int64_t tenSeconds = 10'000 * ms;
   const Row rows[] = {
-      {"a flood, a frame every millisecond", every(1 * ms, 10'000 * ms), onTime, 299, SendPacing::intervalNanos},
-      {"a flood with late wake-ups", every(1 * ms, 10'000 * ms), sometimesLate, 280, SendPacing::intervalNanos + 12 * ms},
-      {"30 a second, on time", every(SendPacing::intervalNanos, 10'000 * ms), onTime, 299, 0},
-      // A late frame stays among the last 30 for a second: the 30th after it may
-      // have to wait for it, never more than a frame's time.
-      {"30 a second, late now and then", every(SendPacing::intervalNanos, 10'000 * ms), sometimesLate, 290,
+      {"a flood, a frame every millisecond", every(1 * ms, tenSeconds), onTime, 30, 299, SendPacing::intervalNanos},
+      // A late frame may share a second with 30 on time, never with more.
+      {"a flood with late wake-ups", every(1 * ms, tenSeconds), sometimesLate, 31, 299,
        SendPacing::intervalNanos + 12 * ms},
-      {"34 a second, as the application's sink may send", every(29'333'333, 10'000 * ms), onTime, 299,
+      {"30 a second, on time", every(SendPacing::intervalNanos, tenSeconds), onTime, 30, 299, 0},
+      {"30 a second, late now and then: none waits for the late one", every(SendPacing::intervalNanos, tenSeconds),
+       sometimesLate, 31, 299, 12 * ms},
+      {"34 a second, as the application's sink may send", every(29'333'333, tenSeconds), onTime, 30, 299,
        SendPacing::intervalNanos},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const Outgoing run = simulate(row.ready, row.late);
-    EXPECT_LE(mostInASecond(run.sent), 30u);
+    EXPECT_LE(mostInASecond(run.sent), row.mostInASecond);
     EXPECT_GE(run.sent.size(), row.sentAtLeast);
+    EXPECT_LE(run.sent.size(), size_t(301)) << "more than 30 a second over ten seconds";
     EXPECT_LE(*std::max_element(run.delays.begin(), run.delays.end()), row.longestDelay);
   }
 }
