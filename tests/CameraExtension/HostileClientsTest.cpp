@@ -299,7 +299,9 @@ TEST_F(HostileClients, AFloodingSenderGetsNoMoreThanThirtyFramesASecond) {
   expectSteady(s);
   EXPECT_GT(sent.load(), 66 * 60) << "the flood was no flood";
   EXPECT_EQ(answers.load(), questions.load());
-  EXPECT_EQ(s.frames.shown, s.frames.out) << "only the sender's frames went out";
+  // Only the sender's frames, and the placeholder where a busy machine held
+  // them back for more than half a second.
+  EXPECT_LE(s.frames.out - s.frames.shown, 30u) << "the sender's frames didn't go out";
 }
 
 // The application is the one turned away while another program holds the

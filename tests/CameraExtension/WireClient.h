@@ -25,7 +25,8 @@ class WireClient {
   void disconnect();
 
   // Shares `slotCount` slots of `slotBytes` (a memfd of `memoryBytes`, by
-  // default exactly enough) and waits for the daemon's first status.
+  // default exactly enough) and waits for the daemon's first status; nothing
+  // when the daemon turns this sender away (see turnedAway()).
   std::optional<vcam::StatusMessage> hello(uint32_t slotCount = vcam::defaultSlotCount,
                                            uint64_t slotBytes = vcam::frameBytes, int64_t memoryBytes = -1);
   // Copies one packed BGRA frame into a free slot and announces it; false when
