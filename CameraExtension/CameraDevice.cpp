@@ -14,6 +14,7 @@
 namespace qv::camera {
 namespace {
 
+constexpr size_t frameBytes = size_t(frameWidth) * frameHeight * 4;
 constexpr int64_t readerPollNanos = 200'000'000;
 // The loopback module may be loaded after the daemon starts.
 constexpr int64_t reopenNanos = 2'000'000'000;
@@ -30,7 +31,9 @@ CameraDevice::CameraDevice(std::unique_ptr<SourceOutput> output, std::unique_ptr
     : output_(std::move(output)),
       readerCount_(std::move(readerCount)),
       slate_(std::move(slate)),
-      readersChangedFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+      readersChangedFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  for (int i = 0; i < 3; ++i) free_.emplace_back(frameBytes);
+}
 
 CameraDevice::~CameraDevice() {
   stop();
@@ -60,10 +63,12 @@ std::vector<uint8_t> CameraDevice::takeFrameBuffer() {
   std::vector<uint8_t> buffer;
   {
     std::lock_guard lock(mutex_);
-    buffer = std::move(spare_);
-    spare_ = {};
+    if (!free_.empty()) {
+      buffer = std::move(free_.back());
+      free_.pop_back();
+    }
   }
-  buffer.resize(size_t(frameWidth) * frameHeight * 4);
+  buffer.resize(frameBytes);
   return buffer;
 }
 
@@ -73,9 +78,10 @@ void CameraDevice::receiveSinkFrame(std::vector<uint8_t> frame) {
     std::lock_guard lock(mutex_);
     if (!pending_.empty()) {
       if (sourceClients_ > 0) ++droppedSinkFrames_;
-      spare_ = std::move(pending_);
+      free_.push_back(std::move(pending_));
     }
     pending_ = std::move(frame);
+    pendingSince_ = hostTimeNanos();
   }
   wake_.notify_all();
 }
@@ -87,12 +93,17 @@ void CameraDevice::run() {
     const int64_t now = hostTimeNanos();
     keepOutputOpen(now);
     if (now >= nextPoll_) pollReaders(now);
-    if (sourceClients_ > 0 && now >= nextTick_) slateTick(now);
+    if (sourceClients_ > 0 && now >= std::max(nextTick_, pacing_.nextAllowed())) slateTick(now);
     lock.lock();
-    forwardPendingFrame(lock);
-    if (stopping_ || !pending_.empty()) continue;
+    if (hostTimeNanos() >= pacing_.nextAllowed()) forwardPendingFrame(lock);
+    if (stopping_) continue;
     int64_t deadline = std::min(nextPoll_, output_->isOpen() ? nextPoll_ : nextOpenAttempt_);
-    if (sourceClients_ > 0) deadline = std::min(deadline, nextTick_);
+    if (sourceClients_ > 0) deadline = std::min(deadline, std::max(nextTick_, pacing_.nextAllowed()));
+    if (!pending_.empty()) {
+      // A frame waits for its turn; newer ones replace it meanwhile.
+      wake_.wait_until(lock, steadyTime(std::min(deadline, pacing_.nextAllowed())), [this] { return stopping_; });
+      continue;
+    }
     wake_.wait_until(lock, steadyTime(deadline), [this] { return stopping_ || !pending_.empty(); });
   }
 }
@@ -130,20 +141,22 @@ void CameraDevice::forwardPendingFrame(std::unique_lock<std::mutex>& lock) {
   if (pending_.empty()) return;
   std::vector<uint8_t> frame = std::move(pending_);
   pending_ = {};
+  const int64_t ready = pendingSince_;
   lock.unlock();
-  if (sourceClients_ > 0) send(frame.data(), hostTimeNanos());
+  if (sourceClients_ > 0) send(frame.data(), ready, hostTimeNanos());
   lock.lock();
-  spare_ = std::move(frame);
+  free_.push_back(std::move(frame));
 }
 
 void CameraDevice::slateTick(int64_t now) {
-  if (slateDue(sinkActive_, lastSinkFrameHostTime_, now)) send(slate_.data(), now);
+  if (slateDue(sinkActive_, lastSinkFrameHostTime_, now)) send(slate_.data(), nextTick_, now);
   // A strict schedule: deadlines keep their phase, and missed ones are skipped.
   do nextTick_ = tickOrigin_ + ++tickCount_ * 1'000'000'000 / framesPerSecond;
   while (nextTick_ <= now);
 }
 
-void CameraDevice::send(const uint8_t* bgra, int64_t now) {
+void CameraDevice::send(const uint8_t* bgra, int64_t ready, int64_t now) {
+  pacing_.sent(ready);
   if (output_->write(bgra, now)) return;
   qCWarning(cameraLog) << "Camera output failed; opening it again";
   nextOpenAttempt_ = now + reopenNanos;

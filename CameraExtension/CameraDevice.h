@@ -8,10 +8,13 @@
 // Owns the source output and the timer thread, which stands in for the queue
 // "digital.orvel.Quorvane.camera.timer": it polls the reader count, sends
 // placeholders on a strict 1/30 s schedule (first deadline when the first reader
-// appears) and forwards the newest sink frame as soon as it arrives. Sink calls
+// appears) and forwards the newest sink frame as soon as it arrives. Whatever a
+// sender sends, no two frames go out less than 1/30 s apart: a frame that comes
+// sooner waits, and is replaced if a newer one arrives meanwhile. Sink calls
 // come from the socket thread.
 
 #include "ReaderCount.h"
+#include "SendPacing.h"
 #include "SourceOutput.h"
 
 #include <atomic>
@@ -58,7 +61,8 @@ class CameraDevice {
   void pollReaders(int64_t now);
   void forwardPendingFrame(std::unique_lock<std::mutex>& lock);
   void slateTick(int64_t now);
-  void send(const uint8_t* bgra, int64_t now);
+  // Sends a frame that was ready at `ready`.
+  void send(const uint8_t* bgra, int64_t ready, int64_t now);
 
   std::unique_ptr<SourceOutput> output_;
   std::unique_ptr<ReaderCount> readerCount_;
@@ -76,7 +80,11 @@ class CameraDevice {
   std::condition_variable wake_;
   bool stopping_ = false;
   std::vector<uint8_t> pending_;  // newest sink frame not yet sent; empty when none
-  std::vector<uint8_t> spare_;    // a frame buffer to reuse
+  int64_t pendingSince_ = 0;      // when it arrived
+  // Frame buffers to reuse. One is being filled, one waits, one goes out: three
+  // made up front and never freed keep the daemon's memory flat whatever
+  // senders do.
+  std::vector<std::vector<uint8_t>> free_;
 
   // Timer thread only.
   int64_t tickOrigin_ = 0;
@@ -84,6 +92,7 @@ class CameraDevice {
   int64_t nextTick_ = 0;
   int64_t nextPoll_ = 0;
   int64_t nextOpenAttempt_ = 0;
+  SendPacing pacing_;
   std::string lastOpenError_;
   std::thread thread_;
 };

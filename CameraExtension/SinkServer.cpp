@@ -2,6 +2,7 @@
 
 #include "CameraDevice.h"
 #include "CameraLog.h"
+#include "platform/HostClock.h"
 #include "platform/VirtualCameraWire.h"
 
 #include <fcntl.h>
@@ -21,7 +22,7 @@ namespace {
 
 using namespace qv::vcam;
 
-// Enough for every honest application and its short-lived status questions.
+// Enough for the application and its short-lived status questions.
 constexpr size_t maxPeers = 16;
 // A sender may pad its slots, but not make the daemon read without bound.
 constexpr uint64_t maxSlotBytes = 4 * frameBytes;
@@ -137,7 +138,7 @@ void SinkServer::run() {
   while (!stopping_) {
     polled.assign({{listenFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}, {device_.readersChangedFd(), POLLIN, 0}});
     for (const Peer& peer : peers_) polled.push_back({peer.fd, POLLIN, 0});
-    if (poll(polled.data(), polled.size(), -1) < 0) {
+    if (poll(polled.data(), polled.size(), pollTimeout(hostTimeNanos())) < 0) {
       if (errno == EINTR) continue;
       qCCritical(cameraLog, "consume error: %s", std::strerror(errno));
       return;
@@ -155,9 +156,38 @@ void SinkServer::run() {
       const short events = polled[i + 3].revents;
       if (events && peers_[i].fd >= 0 && !receive(peers_[i])) drop(peers_[i]);
     }
+    dropLate(hostTimeNanos());
     std::erase_if(peers_, [](const Peer& peer) { return peer.fd < 0; });
     if (polled[0].revents) accept();
   }
+}
+
+int SinkServer::pollTimeout(int64_t now) const {
+  int64_t first = -1;
+  for (const Peer& peer : peers_)
+    if (!peer.greeted && (first < 0 || peer.acceptedNanos < first)) first = peer.acceptedNanos;
+  if (first < 0) return -1;
+  const int64_t left = first + helloDeadlineNanos - now;
+  return left <= 0 ? 0 : int((left + 999'999) / 1'000'000);
+}
+
+void SinkServer::dropLate(int64_t now) {
+  for (Peer& peer : peers_) {
+    if (peer.greeted || peer.fd < 0 || now - peer.acceptedNanos < helloDeadlineNanos) continue;
+    note(idleDrops_, "Dropped a connection that said nothing");
+    drop(peer);
+  }
+}
+
+bool SinkServer::makeRoom() {
+  Peer* oldest = nullptr;
+  for (Peer& peer : peers_)
+    if (!peer.greeted && peer.fd >= 0 && (!oldest || peer.acceptedNanos < oldest->acceptedNanos)) oldest = &peer;
+  if (!oldest) return false;
+  note(idleDrops_, "Dropped a connection that said nothing");
+  drop(*oldest);
+  std::erase_if(peers_, [](const Peer& peer) { return peer.fd < 0; });
+  return true;
 }
 
 void SinkServer::accept() {
@@ -166,16 +196,17 @@ void SinkServer::accept() {
   ucred credentials{};
   socklen_t length = sizeof credentials;
   if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || credentials.uid != geteuid()) {
-    qCWarning(cameraLog, "Refused a connection from user %u", unsigned(credentials.uid));
+    note(foreignUsers_, ("Refused a connection from user " + std::to_string(credentials.uid)).c_str());
     close(fd);
     return;
   }
-  if (peers_.size() >= maxPeers) {
-    qCWarning(cameraLog, "Refused a connection: too many senders");
+  // Only one peer can have said Hello, so there always is an idle one to drop.
+  if (peers_.size() >= maxPeers && !makeRoom()) {
     close(fd);
     return;
   }
   peers_.push_back(Peer{fd, nextPeerId_++});
+  peers_.back().acceptedNanos = hostTimeNanos();
 }
 
 bool SinkServer::receive(Peer& peer) {
@@ -190,7 +221,7 @@ bool SinkServer::receive(Peer& peer) {
   const ssize_t size = recvmsg(peer.fd, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
   if (size < 0) {
     if (errno == EAGAIN || errno == EINTR) return true;
-    qCDebug(cameraLog, "consume error: %s", std::strerror(errno));
+    note(brokenPeers_, (std::string("consume error: ") + std::strerror(errno)).c_str());
     return false;
   }
   std::vector<int> fds;
@@ -203,8 +234,13 @@ bool SinkServer::receive(Peer& peer) {
       fds.push_back(fd);
     }
   }
-  const bool ok = size > 0 && !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) && handle(peer, buffer, size_t(size), fds);
+  if (size == 0 || peer.turnedAway) {
+    closeAll(fds);
+    return size > 0;  // the peer left, or said something that no longer matters
+  }
+  const bool ok = !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) && handle(peer, buffer, size_t(size), fds);
   closeAll(fds);  // whatever the handler did not keep
+  if (!ok && peer.fd >= 0) note(brokenPeers_, "Dropped a sender that broke the protocol");
   return ok;
 }
 
@@ -236,38 +272,43 @@ bool SinkServer::handleHello(Peer& peer, const uint8_t* message, size_t size, st
   if (fstat(fds[0], &memory) != 0 || !S_ISREG(memory.st_mode) ||
       uint64_t(memory.st_size) < hello.slotBytes * hello.slotCount)
     return false;
+  if (sinkPeer_ != 0) {
+    // The camera keeps its sender; this one learns why it is turned away.
+    note(busyRefusals_, "Refused a second sender: the camera already has one");
+    peer.turnedAway = true;
+    return sendMessage(peer.fd, BusyMessage{});
+  }
   peer.greeted = true;
   peer.memory = fds[0];
   fds.clear();
   peer.slotCount = hello.slotCount;
   peer.slotBytes = hello.slotBytes;
-  sinkPeer_ = peer.id;  // a newer sender replaces the earlier one
+  sinkPeer_ = peer.id;
   device_.startSink();
   return sendStatus(peer);
 }
 
 bool SinkServer::handleFrame(Peer& peer, const uint8_t* message, size_t size) {
-  if (size != sizeof(FrameMessage) || !peer.greeted) return false;
+  // Only the sink's client has said Hello: every frame that is released was taken.
+  if (size != sizeof(FrameMessage) || peer.id != sinkPeer_) return false;
   FrameMessage frame;
   std::memcpy(&frame, message, sizeof frame);
   if (frame.slot >= peer.slotCount || frame.width != uint32_t(frameWidth) || frame.height != uint32_t(frameHeight) ||
       frame.pixelFormat != pixelFormatBGRA || frame.bytesPerRow < frameBytesPerRow ||
       uint64_t(frame.bytesPerRow) * frame.height > peer.slotBytes)
     return false;
-  if (peer.id == sinkPeer_) {
-    std::vector<uint8_t> pixels = device_.takeFrameBuffer();
-    const off_t slotStart = off_t(frame.slot * peer.slotBytes);
-    bool read = true;
-    if (frame.bytesPerRow == frameBytesPerRow) {
-      read = readExactly(peer.memory, pixels.data(), frameBytes, slotStart);
-    } else {
-      for (uint32_t row = 0; read && row < frame.height; ++row)
-        read = readExactly(peer.memory, pixels.data() + size_t(row) * frameBytesPerRow, frameBytesPerRow,
-                           slotStart + off_t(row) * frame.bytesPerRow);
-    }
-    if (!read) return false;
-    device_.receiveSinkFrame(std::move(pixels));
+  std::vector<uint8_t> pixels = device_.takeFrameBuffer();
+  const off_t slotStart = off_t(frame.slot * peer.slotBytes);
+  bool read = true;
+  if (frame.bytesPerRow == frameBytesPerRow) {
+    read = readExactly(peer.memory, pixels.data(), frameBytes, slotStart);
+  } else {
+    for (uint32_t row = 0; read && row < frame.height; ++row)
+      read = readExactly(peer.memory, pixels.data() + size_t(row) * frameBytesPerRow, frameBytesPerRow,
+                         slotStart + off_t(row) * frame.bytesPerRow);
   }
+  if (!read) return false;
+  device_.receiveSinkFrame(std::move(pixels));
   ReleaseMessage release;
   release.slot = frame.slot;
   return sendMessage(peer.fd, release);
@@ -287,6 +328,15 @@ void SinkServer::broadcastReaders() {
   status.readers = readers;
   for (Peer& peer : peers_)
     if (peer.greeted && peer.fd >= 0 && !sendMessage(peer.fd, status)) drop(peer);
+}
+
+void SinkServer::note(LogBurst& burst, const char* what) {
+  const std::optional<uint64_t> passedOver = burst.admit(hostTimeNanos());
+  if (!passedOver) return;
+  if (*passedOver == 0)
+    qCWarning(cameraLog, "%s", what);
+  else
+    qCWarning(cameraLog, "%s (and %llu more like it)", what, static_cast<unsigned long long>(*passedOver));
 }
 
 void SinkServer::drop(Peer& peer) {

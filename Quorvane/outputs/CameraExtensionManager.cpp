@@ -13,6 +13,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
 #include <memory>
 
 namespace qv {
@@ -29,6 +33,23 @@ bool hasLabelledDevice() {
       return true;
   }
   return false;
+}
+
+bool hasBootFiles() {
+  return QFileInfo::exists(QStringLiteral("/etc/modules-load.d/quorvane.conf")) &&
+         QFileInfo::exists(QStringLiteral("/etc/modprobe.d/quorvane.conf"));
+}
+
+// Only root may change it: owned by root and writable by nobody else.
+bool onlyRootMayChange(const struct stat& info) { return info.st_uid == 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0; }
+
+// The installed helper, else the one built beside the application, whichever
+// only root can have put there.
+QString trustedSetupHelper() {
+  for (const QString& candidate : {QStringLiteral(QV_CAMERA_SETUP_HELPER),
+                                   QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane-camera-setup")})
+    if (const std::optional<QString> helper = CameraExtensionManager::trustedProgram(candidate)) return *helper;
+  return {};
 }
 
 bool hasUserServiceManager() {
@@ -60,14 +81,31 @@ void runProcess(const CameraExtensionManager::Command& command, std::function<vo
 }  // namespace
 
 CameraExtensionManager::Probes CameraExtensionManager::Probes::system() {
-  return {[] { return QFileInfo(QStringLiteral("/sys/module/v4l2loopback")).isDir(); }, hasLabelledDevice,
-          [] { return VirtualCameraSink::findDevice(); }, hasUserServiceManager};
+  return {[] { return QFileInfo(QStringLiteral("/sys/module/v4l2loopback")).isDir(); },
+          hasLabelledDevice,
+          [] { return VirtualCameraSink::findDevice(); },
+          hasUserServiceManager,
+          hasBootFiles,
+          trustedSetupHelper};
 }
 
-CameraExtensionManager::Command CameraExtensionManager::loadModuleCommand() {
-  return {QStringLiteral("/usr/bin/pkexec"),
-          {QStringLiteral("/sbin/modprobe"), QStringLiteral("v4l2loopback"), QStringLiteral("devices=1"),
-           QStringLiteral("card_label=") + QLatin1String(vcam::cameraName), QStringLiteral("exclusive_caps=1")}};
+CameraExtensionManager::Command CameraExtensionManager::setupCommand(const QString& helper) {
+  return {QStringLiteral("/usr/bin/pkexec"), {helper}};
+}
+
+std::optional<QString> CameraExtensionManager::trustedProgram(const QString& path) {
+  char resolved[PATH_MAX];
+  if (!realpath(QFile::encodeName(path).constData(), resolved)) return std::nullopt;
+  const std::string program(resolved);
+  struct stat info {};
+  if (lstat(program.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !(info.st_mode & S_IXUSR) ||
+      !onlyRootMayChange(info))
+    return std::nullopt;
+  // Every folder on the way: whoever may rename one could swap the program.
+  for (size_t slash = program.rfind('/'); slash != std::string::npos && slash > 0; slash = program.rfind('/', slash - 1))
+    if (lstat(program.substr(0, slash).c_str(), &info) != 0 || !onlyRootMayChange(info)) return std::nullopt;
+  if (lstat("/", &info) != 0 || !onlyRootMayChange(info)) return std::nullopt;
+  return QFile::decodeName(resolved);
 }
 
 CameraExtensionManager::Command CameraExtensionManager::enableServiceCommand() {
@@ -102,11 +140,15 @@ void CameraExtensionManager::setState(State state) {
   emit stateChanged();
 }
 
+bool CameraExtensionManager::cameraReady() const { return probes_.labelledDevice() && probes_.daemonAnswers(); }
+
 CameraExtensionManager::State CameraExtensionManager::probedState() const {
-  if (probes_.deviceVisible()) return {Kind::ready, {}};
-  if (!probes_.moduleLoaded()) return {Kind::notInstalled, {}};
-  // A module loaded by someone else without our device: loading it again adds none.
-  if (!probes_.labelledDevice()) return State::failed(foreignModuleMessage());
+  if (!probes_.labelledDevice()) {
+    // A module loaded by someone else without our device: loading it again adds none.
+    if (probes_.moduleLoaded()) return State::failed(foreignModuleMessage());
+    return {Kind::notInstalled, {}};  // never set up, or the module is gone since a restart
+  }
+  if (probes_.daemonAnswers()) return {Kind::ready, {}};
   return {Kind::awaitingApproval, {}};  // everything is there but the daemon
 }
 
@@ -114,17 +156,23 @@ void CameraExtensionManager::refresh() { setState(probedState()); }
 
 void CameraExtensionManager::install() {
   if (state_.kind == Kind::installing) return;
-  if (probes_.moduleLoaded() && probes_.labelledDevice()) {
+  const bool device = probes_.labelledDevice();
+  if (!device && probes_.moduleLoaded()) {
+    setState(State::failed(foreignModuleMessage()));
+    return;
+  }
+  if (device && probes_.loadsAtStart()) {
     setState({Kind::installing, {}});
     startDaemon();
     return;
   }
-  if (probes_.moduleLoaded()) {
-    setState(State::failed(foreignModuleMessage()));
+  const QString helper = probes_.setupHelper();
+  if (helper.isEmpty()) {
+    setState(State::failed(helperMissingMessage()));
     return;
   }
   setState({Kind::installing, {}});
-  runner_(loadModuleCommand(), [self = QPointer(this)](int code) {
+  runner_(setupCommand(helper), [self = QPointer(this)](int code) {
     if (self) self->moduleLoaded(code);
   });
 }
@@ -138,6 +186,8 @@ void CameraExtensionManager::moduleLoaded(int exitCode) {
     setState(State::failed(permissionRefusedMessage()));
   } else if (exitCode < 0) {
     setState(State::failed(pkexecMissingMessage()));
+  } else if (exitCode == helperBootFilesFailed) {
+    setState(State::failed(bootFilesMessage()));
   } else {
     setState(State::failed(moduleMissingMessage()));
   }
@@ -164,14 +214,14 @@ void CameraExtensionManager::daemonStarted(bool ok) {
 }
 
 void CameraExtensionManager::finishInstall() {
-  if (probes_.deviceVisible()) {
+  if (cameraReady()) {
     setState({Kind::ready, {}});
     return;
   }
   // The daemon needs a moment to open its socket: one look again later.
   setState({Kind::awaitingApproval, {}});
   QTimer::singleShot(recheckMilliseconds, this, [this] {
-    if (state_.kind == Kind::awaitingApproval && probes_.deviceVisible()) setState({Kind::ready, {}});
+    if (state_.kind == Kind::awaitingApproval && cameraReady()) setState({Kind::ready, {}});
   });
 }
 
@@ -183,7 +233,7 @@ void CameraExtensionManager::uninstall() {
 }
 
 std::optional<QString> CameraExtensionManager::unavailableReason() const {
-  if (probes_.deviceVisible()) return std::nullopt;
+  if (cameraReady()) return std::nullopt;
   switch (state_.kind) {
     case Kind::unknown:
     case Kind::notInstalled:
@@ -237,6 +287,17 @@ QString CameraExtensionManager::foreignModuleMessage() {
 
 QString CameraExtensionManager::serviceFailedMessage() {
   return QStringLiteral("The camera service didn't start. See README → Virtual camera.");
+}
+
+QString CameraExtensionManager::helperMissingMessage() {
+  return QStringLiteral(
+      "The camera's set-up helper isn't installed where only the system can change it. See README → Virtual camera.");
+}
+
+QString CameraExtensionManager::bootFilesMessage() {
+  return QStringLiteral(
+      "The camera module is loaded, but the files that load it after a restart couldn't be written. See README → "
+      "Virtual camera.");
 }
 
 }  // namespace qv

@@ -2,13 +2,17 @@
 // Sets up the virtual camera on this machine and says where it stands. The
 // camera is a v4l2loopback device labelled "Quorvane Camera" that call
 // applications read, fed by the camera daemon ("quorvane-camera"), which the
-// sink talks to over its socket. Setting up means loading the module once with
-// the user's approval (pkexec, fixed arguments) and starting the daemon as a
-// systemd user service (or directly where no user manager runs).
+// sink talks to over its socket. The camera is ready only when both are there:
+// a daemon answering with no labelled device shows call applications nothing.
+// Setting up means one approval (pkexec running the root-owned set-up helper,
+// without arguments), which loads the module and writes the files that load it
+// again after every restart, then starting the daemon as a systemd user service
+// (or directly where no user manager runs).
 //
 // Every command is a program and an argument vector; no shell is ever
-// involved. The probes and the command runner are injectable, so the table
-// from what the machine shows to the state can be tested without root.
+// involved, and nothing the user typed reaches one. The probes and the command
+// runner are injectable, so the table from what the machine shows to the state
+// can be tested without root.
 //
 // Thread: main thread only; `stateChanged` and the runner's completions
 // arrive there.
@@ -39,8 +43,10 @@ class CameraExtensionManager : public QObject {
   struct Probes {
     std::function<bool()> moduleLoaded;        // the v4l2loopback module
     std::function<bool()> labelledDevice;      // a video device labelled "Quorvane Camera"
-    std::function<bool()> deviceVisible;       // the daemon answers on its socket
+    std::function<bool()> daemonAnswers;       // the daemon answers on its socket
     std::function<bool()> userServiceManager;  // a systemd user manager runs
+    std::function<bool()> loadsAtStart;        // the module's boot files are in place
+    std::function<QString()> setupHelper;      // the trusted set-up helper; empty when none
     static Probes system();
   };
 
@@ -59,7 +65,14 @@ class CameraExtensionManager : public QObject {
   static constexpr int pkexecDismissed = 126;
   static constexpr int pkexecRefused = 127;
 
-  static Command loadModuleCommand();
+  // The one approval: pkexec running `helper`, with no arguments.
+  static Command setupCommand(const QString& helper);
+  // The helper's exit codes besides success.
+  static constexpr int helperModuleFailed = 1;
+  static constexpr int helperBootFilesFailed = 3;
+  // `path` resolved, when it is a root-owned program that only root may change,
+  // in folders only root may change; else nothing.
+  static std::optional<QString> trustedProgram(const QString& path);
   static Command enableServiceCommand();
   static Command disableServiceCommand();
   // The daemon beside the application, else on the PATH.
@@ -72,7 +85,8 @@ class CameraExtensionManager : public QObject {
   const State& state() const { return state_; }
 
   void refresh();
-  // Asks for approval where the module is missing, then starts the daemon.
+  // Asks for approval where the module or its boot files are missing, then
+  // starts the daemon.
   // Ignored while an installation runs.
   void install();
   // Stops and disables the daemon's service; the module stays.
@@ -91,6 +105,8 @@ class CameraExtensionManager : public QObject {
   static QString moduleMissingMessage();
   static QString foreignModuleMessage();
   static QString serviceFailedMessage();
+  static QString helperMissingMessage();
+  static QString bootFilesMessage();
 
  signals:
   void stateChanged();
@@ -98,6 +114,8 @@ class CameraExtensionManager : public QObject {
  private:
   void setState(State state);
   State probedState() const;
+  // The labelled device is there and the daemon answers.
+  bool cameraReady() const;
   void moduleLoaded(int exitCode);
   void startDaemon();
   void daemonStarted(bool ok);

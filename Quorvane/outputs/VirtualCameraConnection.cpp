@@ -154,6 +154,10 @@ void VirtualCameraConnection::handle(const uint8_t* bytes, size_t size) {
     vcam::StatusMessage status;
     std::memcpy(&status, bytes, sizeof(status));
     readers_ = status.readers;
+    accepted_ = true;
+  } else if (type == vcam::MessageType::busy) {
+    refused_ = true;
+    broken_ = true;  // the daemon reads nothing more from us
   }
 }
 

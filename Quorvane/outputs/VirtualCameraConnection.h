@@ -4,7 +4,8 @@
 // slot is free again once the daemon releases it. Nothing here waits: a send
 // the socket can't take at once, or a frame with no free slot, is refused.
 // A closed or reset socket marks the connection broken, so the owner can
-// reconnect instead of writing into nothing.
+// reconnect instead of writing into nothing; a daemon whose camera already has
+// another sender says so before closing, and the connection remembers it.
 //
 // Thread: one user at a time; `queryReaders` and `socketPath` any thread.
 
@@ -38,6 +39,10 @@ class VirtualCameraConnection {
   // connection is broken.
   bool receive();
   bool isBroken() const { return broken_; }
+  // The daemon turned this connection away: another program sends to the camera.
+  bool wasRefused() const { return refused_; }
+  // The daemon took this connection as the camera's sender (its first status came).
+  bool wasAccepted() const { return accepted_; }
 
   // A free slot, or nothing; its memory holds one 1920 x 1080 BGRA frame.
   std::optional<uint32_t> freeSlot() const;
@@ -60,6 +65,8 @@ class VirtualCameraConnection {
   uint64_t sequence_ = 0;
   uint32_t readers_ = 0;
   bool broken_ = false;
+  bool refused_ = false;
+  bool accepted_ = false;
 };
 
 }  // namespace qv

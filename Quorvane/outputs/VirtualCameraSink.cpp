@@ -61,17 +61,27 @@ bool VirtualCameraSink::fitInto(const PixelBuffer& frame, const VirtualCameraFra
 }
 
 bool VirtualCameraSink::ensureConnected(double now) {
-  if (connection_ && !connection_->receive()) {
-    dropConnection();
-    lost_.fetch_add(1);
+  if (connection_ && !connection_->receive()) connectionEnded();
+  if (connection_) {
+    if (connection_->wasAccepted()) refusedNow_ = false;
+    return true;
   }
-  if (connection_) return true;
   if (!(now - lastAttempt_ > connectionAttemptInterval)) return false;
   lastAttempt_ = now;
   attempts_.fetch_add(1);
   connection_ = VirtualCameraConnection::open(socketPath_);
   connected_ = connection_ != nullptr;
   return connected_;
+}
+
+void VirtualCameraSink::connectionEnded() {
+  if (connection_->wasRefused()) {
+    refused_.fetch_add(1);
+    refusedNow_ = true;
+  } else {
+    lost_.fetch_add(1);
+  }
+  dropConnection();
 }
 
 void VirtualCameraSink::dropConnection() {
@@ -99,8 +109,7 @@ void VirtualCameraSink::deliverFrame(const PixelBuffer& frame, int64_t hostTimeN
     lastSent_ = now;
     sent_.fetch_add(1);
   } else if (connection_->isBroken()) {
-    dropConnection();
-    lost_.fetch_add(1);
+    connectionEnded();
   } else {
     slotDrops_.fetch_add(1);  // the socket is full
   }

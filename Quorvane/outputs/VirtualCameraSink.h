@@ -9,7 +9,9 @@
 // While not connected, a frame tries to connect when more than 2 s have passed
 // since the last attempt; at most one frame is sent every 0.029333 s. A
 // connection the daemon closed (it stopped or restarted) is noticed on the next
-// frame and replaced by a new one, with the same spacing of attempts.
+// frame and replaced by a new one, with the same spacing of attempts. While
+// another program holds the camera the daemon turns the sink away; it keeps
+// trying every 2 s and takes the camera once the other program has left.
 //
 // Threads: `start`, `stop` and `setFraming` on the main thread (`setFraming`
 // also from any other); `pushFrame` on the render queue; the type-level device
@@ -73,6 +75,10 @@ class VirtualCameraSink : public QueuedOutput {
   int64_t sentFrames() const { return sent_.load(); }
   // Connections found broken (the daemon went away while we were sending).
   int64_t lostConnections() const { return lost_.load(); }
+  // Connections the daemon turned away because another program sends to the camera.
+  int64_t refusedConnections() const { return refused_.load(); }
+  // Whether the last connection was turned away that way.
+  bool isRefused() const { return refusedNow_.load(); }
 
  protected:
   void deliverFrame(const PixelBuffer& frame, int64_t hostTimeNanos) override;
@@ -81,6 +87,8 @@ class VirtualCameraSink : public QueuedOutput {
  private:
   bool ensureConnected(double now);
   void dropConnection();
+  // Drops a connection the daemon ended, counting why.
+  void connectionEnded();
 
   const std::string socketPath_;
   mutable std::mutex framingLock_;
@@ -97,6 +105,8 @@ class VirtualCameraSink : public QueuedOutput {
   std::atomic<int64_t> attempts_{0};
   std::atomic<int64_t> sent_{0};
   std::atomic<int64_t> lost_{0};
+  std::atomic<int64_t> refused_{0};
+  std::atomic<bool> refusedNow_{false};
   std::atomic<int64_t> slotDrops_{0};
 };
 

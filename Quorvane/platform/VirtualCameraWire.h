@@ -13,6 +13,12 @@
 // no free slot drops the frame rather than wait. After `Hello` and whenever the
 // number of programs reading the camera changes, the daemon sends `StatusMessage`.
 //
+// The camera has one sender at a time: the first to say `Hello` keeps it until
+// it disconnects. A `Hello` while another sender holds the camera is answered
+// with `BusyMessage`; the daemon ignores what that connection sends afterwards
+// and closes it soon. Such a sender may try again later. A connection that has not said `Hello` within `helloDeadlineNanos` is
+// closed (a status question is answered at once, so that is plenty).
+//
 // A short-lived connection may instead send `QueryMessage` alone; the daemon
 // answers one `StatusMessage` and the asker closes.
 
@@ -37,7 +43,9 @@ inline constexpr uint32_t maxSlotCount = 8;
 // Frames are 32-bit BGRA (premultiplied, opaque in practice), top row first.
 inline constexpr uint32_t pixelFormatBGRA = 0x41524742;  // "BGRA"
 
-enum class MessageType : uint32_t { hello = 1, frame = 2, release = 3, status = 4, query = 5 };
+enum class MessageType : uint32_t { hello = 1, frame = 2, release = 3, status = 4, query = 5, busy = 6 };
+
+inline constexpr int64_t helloDeadlineNanos = 2'000'000'000;
 
 struct Hello {
   uint32_t magic = wireMagic;
@@ -77,6 +85,12 @@ struct StatusMessage {
 struct QueryMessage {
   uint32_t magic = wireMagic;
   MessageType type = MessageType::query;
+};
+
+// The camera already has a sender; the daemon closes this connection.
+struct BusyMessage {
+  uint32_t magic = wireMagic;
+  MessageType type = MessageType::busy;
 };
 
 // Largest message, for receive buffers.

@@ -9,7 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 namespace qv::test {
@@ -42,7 +46,33 @@ DaemonHarness::DaemonHarness() {
   chmod(folder_.path().toLocal8Bit().constData(), 0755);
 }
 
-DaemonHarness::~DaemonHarness() { stop(); }
+DaemonHarness::~DaemonHarness() {
+  stop();
+  QFile log(QString::fromStdString(logPath()));
+  if (log.open(QIODevice::ReadOnly)) std::fwrite(log.readAll().constData(), 1, size_t(log.size()), stderr);
+}
+
+std::string DaemonHarness::logPath() const { return folder_.filePath(QStringLiteral("daemon.log")).toStdString(); }
+
+int DaemonHarness::openDescriptors() const {
+  if (daemon_.state() != QProcess::Running) return -1;
+  return int(QDir(QStringLiteral("/proc/%1/fd").arg(daemon_.processId())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
+
+size_t DaemonHarness::logLines() const {
+  QFile log(QString::fromStdString(logPath()));
+  if (!log.open(QIODevice::ReadOnly)) return 0;
+  return size_t(log.readAll().count('\n'));
+}
+
+int64_t DaemonHarness::residentKiB() const {
+  if (daemon_.state() != QProcess::Running) return 0;
+  QFile status(QStringLiteral("/proc/%1/status").arg(daemon_.processId()));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLongLong();
+  return 0;
+}
 
 std::string DaemonHarness::socketPath() const { return folder_.filePath(QString::fromLatin1(vcam::socketName)).toStdString(); }
 
@@ -62,7 +92,8 @@ bool DaemonHarness::launch() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
   daemon_.setProcessEnvironment(environment);
-  daemon_.setProcessChannelMode(QProcess::ForwardedChannels);
+  daemon_.setProcessChannelMode(QProcess::MergedChannels);
+  daemon_.setStandardOutputFile(QString::fromStdString(logPath()), QIODevice::Append);
   daemon_.start(QStringLiteral(QV_CAMERA_DAEMON),
                 {QStringLiteral("--test-output"), QString::fromStdString(fifoPath(folder_)), QStringLiteral("--test-readers"),
                  QString::fromStdString(tokenPath(folder_))});

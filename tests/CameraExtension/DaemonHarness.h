@@ -2,7 +2,8 @@
 // Runs the real camera daemon with its test output: a FIFO that this harness
 // drains on its own thread, keeping each outgoing frame's time and the digest
 // of its bytes the daemon's test output computed. The camera's readers are whoever holds a token file open; the test
-// becomes one with holdReader().
+// becomes one with holdReader(). The daemon's log goes to a file, repeated on
+// the test's error output when the harness ends.
 
 #include "TestOutput.h"
 
@@ -49,10 +50,18 @@ class DaemonHarness {
   // Waits until at least `count` frames have come out.
   bool waitForFrames(size_t count, int limitMs = 10000) const;
 
+  // Lines the daemon has logged so far.
+  size_t logLines() const;
+  // The daemon's resident memory in KiB; 0 when it isn't running.
+  int64_t residentKiB() const;
+  // The descriptors the daemon holds open; -1 when it isn't running.
+  int openDescriptors() const;
+
  private:
   bool launch();
   void endDaemon();
   void drain();
+  std::string logPath() const;
 
   QTemporaryDir folder_;
   QProcess daemon_;

@@ -35,6 +35,7 @@ void WireClient::disconnect() {
   if (fd_ >= 0) close(fd_);
   memory_ = fd_ = -1;
   sequence_ = 0;
+  turnedAway_ = false;
 }
 
 std::optional<StatusMessage> WireClient::hello(uint32_t slotCount, uint64_t slotBytes, int64_t memoryBytes) {
@@ -54,6 +55,7 @@ std::optional<StatusMessage> WireClient::hello(uint32_t slotCount, uint64_t slot
   if (!sendRaw(&message, sizeof message, {memory_})) return std::nullopt;
   while (auto reply = receive(std::chrono::seconds(2))) {
     take(*reply);
+    if (turnedAway_) return std::nullopt;
     StatusMessage status;
     if (reply->size() == sizeof status) {
       std::memcpy(&status, reply->data(), sizeof status);
@@ -94,6 +96,8 @@ void WireClient::take(const std::vector<uint8_t>& message) {
     StatusMessage status;
     std::memcpy(&status, message.data(), sizeof status);
     readers_ = status.readers;
+  } else if (type == MessageType::busy) {
+    turnedAway_ = true;
   }
 }
 
@@ -129,13 +133,13 @@ std::optional<StatusMessage> WireClient::query(std::chrono::milliseconds limit) 
 
 bool WireClient::closedByDaemon(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
+  do {
     pollfd waiting{fd_, POLLIN, 0};
-    if (poll(&waiting, 1, 50) <= 0) continue;
+    if (poll(&waiting, 1, limit.count() > 0 ? 50 : 0) <= 0) continue;
     uint8_t buffer[256];
     const ssize_t size = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
     if (size == 0 || (size < 0 && errno == ECONNRESET)) return true;
-  }
+  } while (std::chrono::steady_clock::now() < deadline);
   return false;
 }
 

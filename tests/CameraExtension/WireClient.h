@@ -25,7 +25,8 @@ class WireClient {
   void disconnect();
 
   // Shares `slotCount` slots of `slotBytes` (a memfd of `memoryBytes`, by
-  // default exactly enough) and waits for the daemon's first status.
+  // default exactly enough) and waits for the daemon's first status; nothing
+  // when the daemon turns this sender away (see turnedAway()).
   std::optional<vcam::StatusMessage> hello(uint32_t slotCount = vcam::defaultSlotCount,
                                            uint64_t slotBytes = vcam::frameBytes, int64_t memoryBytes = -1);
   // Copies one packed BGRA frame into a free slot and announces it; false when
@@ -35,6 +36,8 @@ class WireClient {
   void pump();
   // The newest status seen by pump(), hello() or query().
   std::optional<uint32_t> readers() const { return readers_; }
+  // Whether the daemon said the camera already has a sender.
+  bool turnedAway() const { return turnedAway_; }
 
   // Sends one packet with optional descriptors attached.
   bool sendRaw(const void* data, size_t size, const std::vector<int>& fds = {});
@@ -57,6 +60,7 @@ class WireClient {
   std::vector<bool> busy_;
   uint64_t sequence_ = 0;
   std::optional<uint32_t> readers_;
+  bool turnedAway_ = false;
 };
 
 }  // namespace qv::test

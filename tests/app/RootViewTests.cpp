@@ -251,7 +251,7 @@ TEST_F(RootViewTest, TheStatusPillReportsTheVirtualCameraSetUp) {
        Kind::awaitingApproval, "Camera service not running", "Camera service not running"},
       {"ready",
        [&] {
-         camera_.deviceVisible = true;
+         camera_.daemonAnswers = true;
          manager.refresh();
        },
        Kind::ready, "Virtual camera ready", "Virtual camera ready"},

@@ -37,12 +37,17 @@ class ScriptedCaptureAccess : public CaptureAccess {
 struct MachineCamera {
   bool moduleLoaded = false;
   bool labelledDevice = false;
-  bool deviceVisible = false;
+  bool daemonAnswers = false;
+  bool loadsAtStart = false;
   std::vector<std::function<void(int)>> pendingCommands;
 
   std::shared_ptr<CameraExtensionManager> manager() {
-    CameraExtensionManager::Probes probes{[this] { return moduleLoaded; }, [this] { return labelledDevice; },
-                                          [this] { return deviceVisible; }, [] { return false; }};
+    CameraExtensionManager::Probes probes{[this] { return moduleLoaded; },
+                                          [this] { return labelledDevice; },
+                                          [this] { return daemonAnswers; },
+                                          [] { return false; },
+                                          [this] { return loadsAtStart; },
+                                          [] { return QStringLiteral("/usr/libexec/quorvane/quorvane-camera-setup"); }};
     return std::make_shared<CameraExtensionManager>(
         probes, [this](const CameraExtensionManager::Command&, std::function<void(int)> done) {
           pendingCommands.push_back(std::move(done));

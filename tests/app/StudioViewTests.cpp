@@ -120,7 +120,7 @@ TEST_F(StudioViewTest, ThePageKeepsItsColumnWidthsAndTheHeaderItsHeight) {
 }
 
 TEST_F(StudioViewTest, TheHeaderMarksFollowTheVirtualCameraAndTheStream) {
-  camera_.deviceVisible = true;  // a camera that call applications can see
+  camera_.labelledDevice = camera_.daemonAnswers = true;  // a camera that call applications can see
   StageColumn column(engine());
   column.show();
   const auto marks = [&] {

@@ -21,8 +21,9 @@ using Command = CameraExtensionManager::Command;
 TEST(VirtualCameraSection, ShowsWhereTheCameraStandsAndInstallsIt) {
   bool module = false, device = false;
   std::vector<Command> ran, launched;
+  const QString helper = QStringLiteral("/usr/libexec/quorvane/quorvane-camera-setup");
   CameraExtensionManager::Probes probes{[&] { return module; }, [&] { return module; }, [&] { return device; },
-                                        [] { return false; }};
+                                        [] { return false; },   [&] { return module; }, [&] { return helper; }};
   CameraExtensionManager manager(
       probes,
       [&](const Command& c, std::function<void(int)> done) {
@@ -43,7 +44,7 @@ TEST(VirtualCameraSection, ShowsWhereTheCameraStandsAndInstallsIt) {
 
   section.installButton()->click();
   ASSERT_EQ(ran.size(), 1u);
-  EXPECT_EQ(ran[0], CameraExtensionManager::loadModuleCommand());
+  EXPECT_EQ(ran[0], CameraExtensionManager::setupCommand(helper));
   ASSERT_EQ(launched.size(), 1u);
   EXPECT_EQ(launched[0], CameraExtensionManager::daemonCommand());
   for (int i = 0; i < 100 && manager.state().kind != CameraExtensionManager::State::Kind::ready; ++i)

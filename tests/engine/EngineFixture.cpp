@@ -84,7 +84,7 @@ CameraDiscovery fileCameras(const QStringList& clips) {
 
 CameraExtensionManager::Probes visibleCamera(bool visible) {
   const auto answer = [visible] { return visible; };
-  return {answer, answer, answer, answer};
+  return {answer, answer, answer, answer, answer, [] { return QStringLiteral("/usr/libexec/quorvane/quorvane-camera-setup"); }};
 }
 
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) { return pollUntil(done, limit); }

@@ -102,7 +102,7 @@ TEST_F(EngineVirtualCameraTest, WithoutAnOutputOfItsOwnTheEngineFeedsTheCameraDa
   auto d = dependencies();
   // The module probes stand in for root; the daemon's answer is the real one.
   auto probes = visibleCamera();
-  probes.deviceVisible = [] { return VirtualCameraSink::findDevice(); };
+  probes.daemonAnswers = [] { return VirtualCameraSink::findDevice(); };
   d.extensionManager = std::make_shared<CameraExtensionManager>(probes, nullptr, nullptr);
   d.virtualCameraDeviceInUse = {};
   peer.setReaders(1);

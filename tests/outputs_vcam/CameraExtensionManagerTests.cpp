@@ -5,7 +5,10 @@
 #include "outputs/CameraExtensionManager.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,16 +20,20 @@ using Kind = CameraExtensionManager::State::Kind;
 using Command = CameraExtensionManager::Command;
 using M = CameraExtensionManager;
 
+const QString helperPath = QStringLiteral("/usr/libexec/quorvane/quorvane-camera-setup");
+
 // What the machine shows, changed by the test as a real install would.
 struct Machine {
   bool module = false;
   bool labelled = false;
   bool daemon = false;
   bool systemd = true;
+  bool bootFiles = false;
+  QString helper = helperPath;
 
   M::Probes probes() {
     return {[this] { return module; }, [this] { return labelled; }, [this] { return daemon; },
-            [this] { return systemd; }};
+            [this] { return systemd; }, [this] { return bootFiles; }, [this] { return helper; }};
   }
 };
 
@@ -46,7 +53,7 @@ struct Commands {
     return [this](const Command& c, std::function<void(int)> done) {
       ran.push_back(c);
       const int code = exitCodes.count(c.program) ? exitCodes[c.program] : 0;
-      if (code == 0 && c == M::loadModuleCommand()) machine.module = machine.labelled = true;
+      if (code == 0 && c == M::setupCommand(machine.helper)) machine.module = machine.labelled = machine.bootFiles = true;
       if (code == 0 && c == M::enableServiceCommand()) machine.daemon = true;
       if (code == 0 && c == M::disableServiceCommand()) machine.daemon = false;
       done(code);
@@ -66,50 +73,63 @@ const QString notInstalled =
 const QString serviceStopped = QStringLiteral(
     "The Quorvane camera service isn't running. Open Settings → Virtual Camera and choose Install camera to start it, "
     "then try again.");
+const QString foreignModule = QStringLiteral("The virtual camera isn't available: ") + M::foreignModuleMessage();
 
-TEST(CameraExtensionManager, WhatTheMachineShowsDecidesStateSentenceAndStatus) {
+// Every combination of the daemon, the labelled device and the module. The
+// camera is ready, and the switch may turn on, only where call applications
+// can see it: a labelled device fed by an answering daemon.
+TEST(CameraExtensionManager, TheCameraIsReadyOnlyWithBothTheDaemonAndTheLabelledDevice) {
   struct Row {
     const char* name;
-    Machine machine;
+    bool daemon, device, module;
     M::State state;
-    std::optional<QString> reason;
     QString status;
+    std::optional<QString> reason;  // nothing: the switch may turn on
   };
+  const M::State notThere{Kind::notInstalled, {}}, noService{Kind::awaitingApproval, {}}, ready{Kind::ready, {}};
+  const M::State foreign = M::State::failed(M::foreignModuleMessage());
   const Row rows[] = {
-      {"nothing", {false, false, false}, {Kind::notInstalled, {}}, notInstalled, "Camera not installed"},
-      {"module, no daemon", {true, true, false}, {Kind::awaitingApproval, {}}, serviceStopped,
-       "Camera service not running"},
-      {"everything", {true, true, true}, {Kind::ready, {}}, std::nullopt, "Virtual camera ready"},
-      {"someone else's loopback module", {true, false, false}, M::State::failed(M::foreignModuleMessage()),
-       QStringLiteral("The virtual camera isn't available: ") + M::foreignModuleMessage(), "Camera unavailable"},
-      // A daemon answering is what counts, whatever the probes of the module say.
-      {"daemon without our module", {false, false, true}, {Kind::ready, {}}, std::nullopt, "Virtual camera ready"},
+      {"nothing set up", false, false, false, notThere, "Camera not installed", notInstalled},
+      {"daemon only: the module is gone after a restart", true, false, false, notThere, "Camera not installed",
+       notInstalled},
+      {"someone else's loopback module", false, false, true, foreign, "Camera unavailable", foreignModule},
+      {"daemon and someone else's loopback module", true, false, true, foreign, "Camera unavailable", foreignModule},
+      {"device, daemon stopped", false, true, true, noService, "Camera service not running", serviceStopped},
+      {"device and daemon", true, true, true, ready, "Virtual camera ready", std::nullopt},
+      // A loopback driver built into the kernel lists no module; its device is what counts.
+      {"built-in device, daemon stopped", false, true, false, noService, "Camera service not running", serviceStopped},
+      {"built-in device and daemon", true, true, false, ready, "Virtual camera ready", std::nullopt},
   };
-  for (Row row : rows) {
+  for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Commands commands{row.machine};
-    M manager(row.machine.probes(), commands.runner(), commands.launcher());
+    Machine machine{row.module, row.device, row.daemon};
+    Commands commands{machine};
+    M manager(machine.probes(), commands.runner(), commands.launcher());
     EXPECT_EQ(manager.state().kind, Kind::unknown);
     EXPECT_EQ(M::statusText(manager.state()), QStringLiteral("Checking camera…"));
     manager.refresh();
     EXPECT_EQ(manager.state(), row.state);
-    EXPECT_EQ(manager.unavailableReason(), row.reason);
     EXPECT_EQ(M::statusText(manager.state()), row.status);
-    EXPECT_EQ(M::statusHelp(manager.state()),
-              row.state.kind == Kind::failed ? row.state.message : row.status);
+    EXPECT_EQ(M::statusHelp(manager.state()), row.state.kind == Kind::failed ? row.state.message : row.status);
+    EXPECT_EQ(manager.unavailableReason(), row.reason);
     EXPECT_TRUE(commands.ran.empty());
   }
 }
 
 TEST(CameraExtensionManager, ReasonsFollowTheStateWhileTheCameraIsAway) {
-  Machine machine;
+  Machine machine{true, true, true};
   Commands commands{machine};
   M manager(machine.probes(), commands.runner(), commands.launcher());
-  // Ready, but the daemon has gone since: the camera isn't there.
-  machine.daemon = true;
   manager.refresh();
+  ASSERT_EQ(manager.state().kind, Kind::ready);
+  // Ready, but the daemon has gone since, or the device: the camera isn't there.
   machine.daemon = false;
   EXPECT_EQ(manager.unavailableReason(), notInstalled);
+  machine.daemon = true;
+  machine.labelled = machine.module = false;
+  EXPECT_EQ(manager.unavailableReason(), notInstalled);
+  manager.refresh();
+  EXPECT_EQ(manager.state().kind, Kind::notInstalled);
   // Installing, with the approval dialog open.
   M waiting(machine.probes(), [](const Command&, std::function<void(int)>) {}, commands.launcher());
   waiting.install();
@@ -122,22 +142,50 @@ TEST(CameraExtensionManager, ReasonsFollowTheStateWhileTheCameraIsAway) {
 }
 
 TEST(CameraExtensionManager, TheCommandsAreFixedArgumentVectorsWithoutAShell) {
-  const Command load = M::loadModuleCommand();
-  EXPECT_EQ(load.program, QStringLiteral("/usr/bin/pkexec"));
-  EXPECT_EQ(load.arguments, (QStringList{"/sbin/modprobe", "v4l2loopback", "devices=1", "card_label=Quorvane Camera",
-                                         "exclusive_caps=1"}));
+  // One approval: the helper alone, with no argument for anyone to fill in.
+  const Command setup = M::setupCommand(helperPath);
+  EXPECT_EQ(setup, (Command{"/usr/bin/pkexec", {helperPath}}));
   EXPECT_EQ(M::enableServiceCommand(),
             (Command{"/usr/bin/systemctl", {"--user", "enable", "--now", "quorvane-camera.service"}}));
   EXPECT_EQ(M::disableServiceCommand(),
             (Command{"/usr/bin/systemctl", {"--user", "disable", "--now", "quorvane-camera.service"}}));
-  for (const Command& c : {load, M::enableServiceCommand(), M::disableServiceCommand(), M::daemonCommand()}) {
+  for (const Command& c : {setup, M::enableServiceCommand(), M::disableServiceCommand(), M::daemonCommand()}) {
     SCOPED_TRACE(c.program.toStdString());
     for (const char* shell : {"/sh", "/bash", "/dash", "/env"}) EXPECT_FALSE(c.program.endsWith(QLatin1String(shell)));
     for (const QString& a : c.arguments) EXPECT_NE(a, QStringLiteral("-c"));
   }
 }
 
-TEST(CameraExtensionManager, InstallingLoadsTheModuleThenStartsTheService) {
+// pkexec runs the helper as root: only a program that nobody but root could
+// have put in place is offered to it.
+TEST(CameraExtensionManager, OnlyARootOwnedHelperInRootOwnedFoldersIsTrusted) {
+  QTemporaryDir folder;  // under the world-writable temporary folder
+  const QString ours = folder.filePath(QStringLiteral("quorvane-camera-setup"));
+  QFile file(ours);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString dash = QFileInfo(QStringLiteral("/bin/sh")).canonicalFilePath();
+  struct Row {
+    const char* name;
+    QString path;
+    std::optional<QString> trusted;
+  };
+  const Row rows[] = {
+      {"a system program", "/usr/bin/env", QStringLiteral("/usr/bin/env")},
+      {"a link to one: what runs is what was checked", "/bin/sh", dash},
+      {"not executable", "/etc/passwd", std::nullopt},
+      {"a folder", "/usr/bin", std::nullopt},
+      {"missing", "/usr/bin/quorvane-no-such-helper", std::nullopt},
+      {"in a folder others may write", ours, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(M::trustedProgram(row.path), row.trusted);
+  }
+}
+
+TEST(CameraExtensionManager, InstallingLoadsTheModuleWithItsBootFilesThenStartsTheService) {
   struct Row {
     const char* name;
     Machine machine;
@@ -147,21 +195,35 @@ TEST(CameraExtensionManager, InstallingLoadsTheModuleThenStartsTheService) {
     size_t launched;
     M::State state;
   };
-  const Command load = M::loadModuleCommand(), enable = M::enableServiceCommand();
-  const QString systemctl = enable.program, pkexec = load.program;
+  const Command setup = M::setupCommand(helperPath), enable = M::enableServiceCommand();
+  const QString systemctl = enable.program, pkexec = setup.program;
+  const Machine fresh;
+  Machine noSystemd, loaded, loadedNoBootFiles, noHelper, foreign, restarted;
+  noSystemd.systemd = false;
+  loaded.module = loaded.labelled = loaded.bootFiles = true;
+  loadedNoBootFiles.module = loadedNoBootFiles.labelled = true;
+  noHelper.helper.clear();
+  foreign.module = true;
+  restarted.daemon = true;  // the daemon came back with the session, the module did not
+  Machine loadedNoSystemd = loaded;
+  loadedNoSystemd.systemd = false;
   const Row rows[] = {
-      {"fresh machine with systemd", {false, false, false, true}, {}, true, {load, enable}, 0, {Kind::ready, {}}},
-      {"module already there", {true, true, false, true}, {}, true, {enable}, 0, {Kind::ready, {}}},
-      {"no user manager: started directly", {false, false, false, false}, {}, true, {load}, 1, {Kind::ready, {}}},
-      {"no unit installed: started directly", {true, true, false, true}, {{systemctl, 5}}, true, {enable}, 1,
-       {Kind::ready, {}}},
-      {"the daemon can't be started", {true, true, false, false}, {}, false, {}, 1,
-       M::State::failed(M::serviceFailedMessage())},
-      {"approval dialog dismissed", {}, {{pkexec, 126}}, true, {load}, 0, {Kind::notInstalled, {}}},
-      {"permission refused", {}, {{pkexec, 127}}, true, {load}, 0, M::State::failed(M::permissionRefusedMessage())},
-      {"pkexec missing", {}, {{pkexec, -1}}, true, {load}, 0, M::State::failed(M::pkexecMissingMessage())},
-      {"module not installed", {}, {{pkexec, 1}}, true, {load}, 0, M::State::failed(M::moduleMissingMessage())},
-      {"someone else's module", {true, false, false, true}, {}, true, {}, 0, M::State::failed(M::foreignModuleMessage())},
+      {"fresh machine with systemd", fresh, {}, true, {setup, enable}, 0, {Kind::ready, {}}},
+      {"module and boot files already there", loaded, {}, true, {enable}, 0, {Kind::ready, {}}},
+      {"module loaded by hand, no boot files", loadedNoBootFiles, {}, true, {setup, enable}, 0, {Kind::ready, {}}},
+      {"after a restart without boot files", restarted, {}, true, {setup, enable}, 0, {Kind::ready, {}}},
+      {"no user manager: started directly", noSystemd, {}, true, {setup}, 1, {Kind::ready, {}}},
+      {"no unit installed: started directly", loaded, {{systemctl, 5}}, true, {enable}, 1, {Kind::ready, {}}},
+      {"the daemon can't be started", loadedNoSystemd, {}, false, {}, 1, M::State::failed(M::serviceFailedMessage())},
+      {"approval dialog dismissed", fresh, {{pkexec, 126}}, true, {setup}, 0, {Kind::notInstalled, {}}},
+      {"permission refused", fresh, {{pkexec, 127}}, true, {setup}, 0, M::State::failed(M::permissionRefusedMessage())},
+      {"pkexec missing", fresh, {{pkexec, -1}}, true, {setup}, 0, M::State::failed(M::pkexecMissingMessage())},
+      {"module not installed", fresh, {{pkexec, M::helperModuleFailed}}, true, {setup}, 0,
+       M::State::failed(M::moduleMissingMessage())},
+      {"boot files not written", fresh, {{pkexec, M::helperBootFilesFailed}}, true, {setup}, 0,
+       M::State::failed(M::bootFilesMessage())},
+      {"no trusted helper", noHelper, {}, true, {}, 0, M::State::failed(M::helperMissingMessage())},
+      {"someone else's module", foreign, {}, true, {}, 0, M::State::failed(M::foreignModuleMessage())},
   };
   for (Row row : rows) {
     SCOPED_TRACE(row.name);
@@ -177,7 +239,7 @@ TEST(CameraExtensionManager, InstallingLoadsTheModuleThenStartsTheService) {
 }
 
 TEST(CameraExtensionManager, ADaemonSlowToAnswerIsLookedAtOnceMoreTwoSecondsLater) {
-  Machine machine{true, true, false, true};
+  Machine machine{true, true, false, true, true};
   Commands commands{machine};
   // The service starts, but its socket isn't there yet.
   M manager(machine.probes(),
@@ -193,7 +255,7 @@ TEST(CameraExtensionManager, ADaemonSlowToAnswerIsLookedAtOnceMoreTwoSecondsLate
 }
 
 TEST(CameraExtensionManager, UninstallingStopsTheServiceAndLooksAgain) {
-  Machine machine{true, true, true, true};
+  Machine machine{true, true, true, true, true};
   Commands commands{machine};
   M manager(machine.probes(), commands.runner(), commands.launcher());
   manager.refresh();
