@@ -1,14 +1,14 @@
 #include "app/golive/SheetLabel.h"
 
+#include "app/controls/ControlFont.h"
+
 #include <QLabel>
 
 namespace qv {
 
 QLabel* styledLabel(const QString& text, double points, const DynamicColor& colour, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  QFont f = label->font();
-  f.setPointSizeF(points);
-  label->setFont(f);
+  label->setFont(ControlFont{points}.font());
   label->setWordWrap(true);
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, colour.resolve(*parent));

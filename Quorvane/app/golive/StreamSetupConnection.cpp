@@ -1,6 +1,7 @@
 // The go-live sheet's connection section: the YouTube account form, or the numbered
 // steps, the platform's page, the server URL and the stream key.
 
+#include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
 #include "app/controls/Segmented.h"
@@ -82,9 +83,7 @@ QPushButton* linkButton(const QString& key, const QString& help, QWidget* parent
   button->setFlat(true);
   button->setAutoDefault(false);
   button->setCursor(Qt::PointingHandCursor);
-  QFont f = button->font();
-  f.setPointSizeF(11.5);
-  button->setFont(f);
+  button->setFont(ControlFont{11.5}.font());
   button->setToolTip(localized(help));
   return button;
 }

@@ -2,6 +2,7 @@
 
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
+#include "app/controls/WindowAlert.h"
 #include "app/scenes/SceneAlert.h"
 #include "app/scenes/SceneListRow.h"
 #include "app/scenes/SymbolButton.h"
@@ -127,7 +128,7 @@ void ScenesSection::present(SceneAlert* alert, std::function<void(bool confirmed
   alert->setAttribute(Qt::WA_DeleteOnClose);
   connect(alert, &QDialog::finished, this,
           [done = std::move(done)](int result) { done(result == QDialog::Accepted); });
-  alert->open();
+  openWindowAlert(*alert, this);
 }
 
 void ScenesSection::askPresetName() {

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationAppearance.h"
 #include "app/controls/Palette.h"
+#include "app/controls/WindowAlert.h"
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"
 #include "platform/Localization.h"
@@ -52,9 +53,10 @@ QString CapturePrompt::explanation(const QString& platformName) {
 
 void CapturePrompt::explain() {
   auto* box = new QMessageBox(QMessageBox::Information, localized(QStringLiteral("Screen recording")),
-                              explanation(QGuiApplication::platformName()), QMessageBox::Ok, this);
+                              explanation(QGuiApplication::platformName()), QMessageBox::NoButton, this);
+  box->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  openWindowAlert(*box, this);
 }
 
 }  // namespace qv
