@@ -68,8 +68,8 @@ bool waitForFrame(QWidget& window) {
   // placed once two looks a moment apart agree.
   QRect last;
   return pollUntil([&] {
-    if (!window.isVisible() || window.frameGeometry() == window.geometry()) return false;
-    const QRect now = window.frameGeometry();
+    const QRect now = managedFrame(window);
+    if (!window.isVisible() || now.isEmpty()) return false;
     const bool settled = now == last;
     last = now;
     if (!settled) pollUntil([] { return false; }, 50ms);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPaintEngine>
@@ -11,7 +12,10 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace qv::test {
 namespace {
@@ -159,6 +163,29 @@ QString withoutMnemonic(QString text) {
 
 }  // namespace
 
+QRect managedFrame(const QWidget& window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !window.internalWinId()) return {};
+  xcb_connection_t* c = x11->connection();
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  // Up to the root's child: the manager's frame around the window.
+  xcb_window_t top = xcb_window_t(window.internalWinId());
+  for (;;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr);
+    if (!tree) return {};
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (parent == root || parent == XCB_WINDOW_NONE) break;
+    top = parent;
+  }
+  if (top == xcb_window_t(window.internalWinId())) return {};
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr);
+  if (!g) return {};
+  const QRect frame(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+  std::free(g);
+  return frame;
+}
+
 QString widgetPath(const QWidget& widget) {
   QStringList names;
   for (const QWidget* w = &widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
@@ -190,7 +217,8 @@ std::vector<WindowFault> auditTitle(QWidget& window) {
   constexpr int frameButtons = 4 * 20 + 16;
   const QString title = QString(window.windowTitle()).remove(QStringLiteral("[*]"));
   const int advance = qCeil(QFontMetricsF(frameFont).horizontalAdvance(title));
-  const int width = window.frameGeometry().width();
+  const QRect frame = managedFrame(window);
+  const int width = frame.isEmpty() ? window.frameGeometry().width() : frame.width();
   if (advance + frameButtons <= width) return {};
   return {{widgetPath(window), title,
            QStringLiteral("title needs %1 px with the frame's buttons; the frame is %2 px wide")

@@ -41,6 +41,10 @@ QString widgetPath(const QWidget& widget);
 // Every visible widget of `window` (itself included).
 std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules = {});
 
+// The frame the window manager put around `window`, read from the X server, in
+// screen coordinates; empty while the window is not framed.
+QRect managedFrame(const QWidget& window);
+
 // The title against the frame the window manager gave the window: the title's
 // advance in the frame's font plus the frame's buttons must fit its width.
 std::vector<WindowFault> auditTitle(QWidget& window);

@@ -75,7 +75,7 @@ TEST(WindowAudit, PlantedFaultsAreReportedByNameAndText) {
 
   EXPECT_EQ(test::auditTitle(window).size(), 1u);
   window.resize(900, 160);
-  ASSERT_TRUE(test::pollUntil([&] { return window.frameGeometry().width() >= 900; }));
+  ASSERT_TRUE(test::pollUntil([&] { return test::managedFrame(window).width() >= 900; }));
   EXPECT_EQ(test::describe(test::auditTitle(window)), "");
 }
 
