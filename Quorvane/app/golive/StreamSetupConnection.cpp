@@ -121,7 +121,7 @@ QWidget* StreamSetupView::makeAccountForm() {
     stack->addLayout(row);
 
     stack->addWidget(styledLabel(localized(QStringLiteral("Title")), 12, Palette::textSecondary, form));
-    auto* titleField = new QLineEdit(engine_.settings().streamTitle, form);
+    auto* titleField = styledField(new QLineEdit(engine_.settings().streamTitle, form));
     titleField->setPlaceholderText(localized(QStringLiteral("Live with Quorvane")));
     titleField->setToolTip(localized(QStringLiteral("The broadcast title viewers see on YouTube")));
     connect(titleField, &QLineEdit::textEdited, this,
@@ -194,7 +194,7 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
   if (hasServerField(platform)) {
     stack->addWidget(styledLabel(localized(QStringLiteral("Stream URL")), 12, Palette::textSecondary, form));
-    urlField_ = new QLineEdit(engine_.streamServerURL(platform), form);
+    urlField_ = styledField(new QLineEdit(engine_.streamServerURL(platform), form));
     urlField_->setPlaceholderText(localized(QStringLiteral("rtmps://…")));
     urlField_->setToolTip(
         localizedFormat(QStringLiteral("Server address from %1$@, usually starting with rtmp:// or rtmps://"), {name}));
@@ -205,10 +205,10 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
   stack->addWidget(styledLabel(localized(QStringLiteral("Stream key")), 12, Palette::textSecondary, form));
   auto* keyRow = new QHBoxLayout;
-  keyField_ = new QLineEdit(shownKey(platform), form);
+  keyField_ = styledField(new QLineEdit(shownKey(platform), form));
   keyField_->setEchoMode(QLineEdit::Password);
   keyField_->setPlaceholderText(localizedFormat(QStringLiteral("Paste from %1$@"), {name}));
-  keyField_->setToolTip(localizedFormat(QStringLiteral("Secret key from %1$@. Stored in your Keychain. Never share it"), {name}));
+  keyField_->setToolTip(localizedFormat(QStringLiteral("Secret key from %1$@. Stored in your keyring. Never share it"), {name}));
   connect(keyField_, &QLineEdit::textEdited, this, &StreamSetupView::keyEdited);
   keyRow->addWidget(keyField_, 1);
   paste_ = new QPushButton(localized(QStringLiteral("Paste")), form);
@@ -220,8 +220,8 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
   stack->addWidget(styledLabel(
       changesKeyEveryLive(platform)
-          ? localizedFormat(QStringLiteral("%1$@ gives a new URL and key for every live. Keys stay in your Keychain."), {name})
-          : localized(QStringLiteral("Saved in your Keychain, so next time it's one click.")),
+          ? localizedFormat(QStringLiteral("%1$@ gives a new URL and key for every live. Keys stay in your keyring."), {name})
+          : localized(QStringLiteral("Saved in your keyring, so next time it's one click.")),
       11, Palette::textTertiary, form));
 
   if (platform == StreamPlatform::youtube && !infoString(QStringLiteral("QVYouTubeClientID")).isEmpty()) {
