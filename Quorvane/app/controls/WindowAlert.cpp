@@ -39,6 +39,10 @@ class AlertPlacement : public QObject {
     if (watched != &alert_) return false;
     switch (event->type()) {
       case QEvent::Show: centre(); break;
+      // A message box fits itself to its text as it shows.
+      case QEvent::Resize:
+        if (alert_.isVisible()) centre();
+        break;
       case QEvent::Expose:
       case QEvent::WindowActivate:
         if (!framed_ && alert_.frameGeometry().size() != alert_.size()) {

@@ -24,7 +24,7 @@ uint32_t atom(xcb_connection_t* connection, const char* name) {
 
 CloseThroughAlerts::CloseThroughAlerts(QWidget& window) : window_(&window) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11) return;  // another window system: nothing to watch
+  if (!x11 || !x11->connection()) return;  // another window system: nothing to watch
   protocols_ = atom(x11->connection(), "WM_PROTOCOLS");
   deleteWindow_ = atom(x11->connection(), "WM_DELETE_WINDOW");
   qGuiApp->installNativeEventFilter(this);

@@ -11,9 +11,12 @@
 #include "platform/OutsideFile.h"
 #include "platform/UserDefaults.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -36,7 +39,12 @@ ScenesSection::ScenesSection(StudioEngine& engine, QWidget* parent) : QWidget(pa
   });
 }
 
-void ScenesSection::setOpenSettings(std::function<void()> openSettings) { openSettings_ = std::move(openSettings); }
+void ScenesSection::setOpenSettings(std::function<void()> openSettings) {
+  openSettings_ = std::move(openSettings);
+  manage_->setText(localized(openSettings_ ? QStringLiteral("Manage Presets…") : QStringLiteral("Show Presets Folder")));
+}
+
+void ScenesSection::setOpenFolder(std::function<void(const QUrl&)> openFolder) { openFolder_ = std::move(openFolder); }
 
 void ScenesSection::buildHeader(QVBoxLayout* layout) {
   auto* header = new QHBoxLayout;
@@ -62,7 +70,7 @@ void ScenesSection::buildPresetsMenu() {
   presetsMenu_->addAction(localized(QStringLiteral("Save Scenes as Preset…")), this, &ScenesSection::askPresetName);
   loadMenu_ = presetsMenu_->addMenu(localized(QStringLiteral("Load Preset")));
   presetsMenu_->addSeparator();
-  presetsMenu_->addAction(localized(QStringLiteral("Manage Presets…")), this, &ScenesSection::managePresets);
+  manage_ = presetsMenu_->addAction(localized(QStringLiteral("Show Presets Folder")), this, &ScenesSection::managePresets);
   // Files may have come or gone behind the engine's back (the file manager).
   connect(presetsMenu_, &QMenu::aboutToShow, this, &ScenesSection::refreshPresets);
 }
@@ -192,8 +200,15 @@ void ScenesSection::askRename(const QUuid& id, const QString& currentName) {
 }
 
 void ScenesSection::managePresets() {
+  if (!openSettings_) {
+    const QString folder = presetsFolder();
+    QDir().mkpath(folder);
+    if (openFolder_) openFolder_(QUrl::fromLocalFile(folder));
+    else QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    return;
+  }
   UserDefaults::standard().setString(settingsPageKey, presetsPage);
-  if (openSettings_) openSettings_();
+  openSettings_();
 }
 
 }  // namespace qv
