@@ -2,6 +2,7 @@
 
 #include "app/LinkApprovalDialog.h"
 #include "app/MainWindow.h"
+#include "app/controls/DynamicColor.h"
 #include "app/commands/StudioCommands.h"
 #include "app/golive/StreamSetupView.h"
 #include "app/root/MainTab.h"
@@ -16,6 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -220,6 +224,12 @@ std::vector<WindowFault> StudioWindowFixture::auditEverything() {
     if (qobject_cast<StreamSetupView*>(w)) waitForFrame(*w);
   }
   append(faults, auditShown(QStringLiteral("go live")));
+  // Kept to look at: the studio with the sheet over it in this appearance.
+  QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
+  QGuiApplication::primaryScreen()->grabWindow(0).save(
+      QStringLiteral(QV_ARTEFACTS_DIR "/go-live-%1.png")
+          .arg(appearanceOf(QGuiApplication::palette()) == Appearance::dark ? QStringLiteral("dark")
+                                                                             : QStringLiteral("light")));
   engine_->setShowStreamSetup(false);
   pollUntil([] { return false; }, 100ms);
 

@@ -151,6 +151,8 @@ QWidget* StreamSetupView::makeQuality() {
   auto* row = new QHBoxLayout;
   quality_ = styledLabel({}, 12, Palette::textSecondary, section);
   quality_->setFont(ControlFont{12, QFont::Normal, true}.font());
+  // One line ("1080p · 30 fps · 6.0 Mbps"): wrapping squeezed it beside the stretch.
+  quality_->setWordWrap(false);
   row->addWidget(quality_);
   row->addStretch();
   bitrate_ = new QComboBox(section);
