@@ -30,6 +30,8 @@ build_pkgs=(
 test_pkgs=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool dbus
+  # A window manager and the desktop's default sans-serif, for the window tests.
+  openbox fonts-dejavu-core
   pulseaudio pulseaudio-utils sox espeak-ng
   gnome-keyring libsecret-tools
   imagemagick

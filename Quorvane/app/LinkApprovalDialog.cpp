@@ -1,5 +1,6 @@
 #include "app/LinkApprovalDialog.h"
 
+#include "app/controls/WindowAlert.h"
 #include "platform/Localization.h"
 
 #include <QPushButton>
@@ -26,6 +27,7 @@ LinkApproval LinkApprovalDialog::answer() const {
 
 LinkApproval askLinkApproval(QWidget* parent) {
   LinkApprovalDialog dialog(parent);
+  prepareWindowAlert(dialog, parent);
   dialog.exec();
   return dialog.answer();
 }

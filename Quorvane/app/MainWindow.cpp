@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/root/CloseThroughAlerts.h"
 #include "app/root/RootView.h"
 #include "app/stage/LivePreviewWidget.h"
 
@@ -16,7 +17,10 @@ MainWindow::MainWindow(StudioEngine& engine, std::function<bool()> screenPreflig
   setMinimumSize(minimumWidth, minimumHeight);
   resize(defaultWidth, defaultHeight);
   setCentralWidget(root_);
+  closeThroughAlerts_ = std::make_unique<CloseThroughAlerts>(*this);
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closeHandler_) {

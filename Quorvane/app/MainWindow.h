@@ -6,9 +6,11 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 namespace qv {
 
+class CloseThroughAlerts;
 class LivePreviewWidget;
 class RootView;
 class StudioEngine;
@@ -18,6 +20,7 @@ class MainWindow : public QMainWindow {
  public:
   // `screenPreflight` as RootView takes it (empty: this desktop's).
   explicit MainWindow(StudioEngine& engine, std::function<bool()> screenPreflight = {}, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   static constexpr int defaultWidth = 1384;
   static constexpr int defaultHeight = 844;
@@ -37,6 +40,7 @@ class MainWindow : public QMainWindow {
  private:
   RootView* root_;
   std::function<void()> closeHandler_;
+  std::unique_ptr<CloseThroughAlerts> closeThroughAlerts_;
 };
 
 }  // namespace qv

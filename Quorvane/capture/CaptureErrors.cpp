@@ -31,6 +31,11 @@ AppError noCameraFound() { return {noCamera, localized(QStringLiteral("No camera
 
 AppError noMicrophoneFound() { return {noMicrophone, localized(QStringLiteral("No microphone found."))}; }
 
+QString noPermissionOnX11() {
+  return localized(QStringLiteral("On X11 every program may record the screen; there is no permission to give. If "
+                                  "capture doesn't start, check that Quorvane runs on the desktop you present."));
+}
+
 QString withDetail(const QString& sentence, const QString& detail) {
   if (detail.trimmed().isEmpty()) return sentence;
   QString base = sentence;

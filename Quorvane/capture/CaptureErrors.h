@@ -36,6 +36,10 @@ AppError displayServerUnavailable(const QString& detail);
 AppError noCameraFound();
 AppError noMicrophoneFound();
 
+// What an X11 session asks of the user before the screen is captured: nothing.
+// Shown where capture isn't running and the session itself is no reason.
+QString noPermissionOnX11();
+
 // `sentence` followed by the backend's own description, when it gave one.
 QString withDetail(const QString& sentence, const QString& detail);
 

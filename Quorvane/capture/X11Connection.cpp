@@ -22,6 +22,11 @@ std::optional<AppError> X11Connection::sessionProblem(const QString& display, co
   return captureErrors::noDisplayAvailable();
 }
 
+std::optional<AppError> X11Connection::sessionProblem() {
+  return sessionProblem(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                        qEnvironmentVariable("XDG_SESSION_TYPE"));
+}
+
 QString X11Connection::connectionErrorText(int error, const QString& display) {
   const char* reason = "the connection failed";
   switch (error) {
@@ -37,10 +42,7 @@ QString X11Connection::connectionErrorText(int error, const QString& display) {
 }
 
 std::variant<std::unique_ptr<X11Connection>, AppError> X11Connection::open() {
-  if (auto problem = sessionProblem(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                    qEnvironmentVariable("XDG_SESSION_TYPE"))) {
-    return *problem;
-  }
+  if (auto problem = sessionProblem()) return *problem;
   int screenNumber = 0;
   xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
   if (const int error = xcb_connection_has_error(connection)) {

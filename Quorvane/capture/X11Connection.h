@@ -33,6 +33,8 @@ class X11Connection {
   // environment: nothing when an X display is named.
   static std::optional<AppError> sessionProblem(const QString& display, const QString& waylandDisplay,
                                                 const QString& sessionType);
+  // The same for this process's environment.
+  static std::optional<AppError> sessionProblem();
 
   // The server's reason for a failed connection (an xcb connection error code),
   // in the words that follow the catalogue's sentence.

@@ -238,11 +238,14 @@ std::optional<QString> CameraExtensionManager::unavailableReason() const {
     case Kind::unknown:
     case Kind::notInstalled:
     case Kind::ready:
-      return QStringLiteral("The virtual camera isn't installed yet. Open Settings → Virtual Camera and choose Install camera.");
+      // Where the user can install it today: the inspector's Camera tab.
+      return QStringLiteral(
+          "The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's "
+          "Camera tab.");
     case Kind::awaitingApproval:
       return QStringLiteral(
-          "The Quorvane camera service isn't running. Open Settings → Virtual Camera and choose Install camera to "
-          "start it, then try again.");
+          "The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the "
+          "inspector's Camera tab to start it, then try again.");
     case Kind::installing:
       return QStringLiteral("The Quorvane camera is still installing. Try again in a moment.");
     case Kind::failed:

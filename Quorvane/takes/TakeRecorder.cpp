@@ -14,6 +14,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace qv {
 
@@ -68,11 +70,20 @@ TakeRecorder::TakeRecorder(QString folder, const StudioSettings& settings)
 
 std::unique_ptr<TakeRecorder> TakeRecorder::create(const QString& folder, const StudioSettings& settings,
                                                    AppError* error) {
-  auto failed = [&](const QString& why) {
-    if (error) *error = AppError{EIO, why};
+  auto failed = [&](const QString& why, int code = EIO) {
+    if (error) *error = AppError{code, why};
     return nullptr;
   };
-  if (!QDir().mkpath(folder)) return failed(localizedFormat(QStringLiteral("The folder %@ can't be created."), {folder}));
+  std::error_code made;
+  std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), made);
+  if (made) {
+    // The system's reason (read-only, no space, no permission, a file in the
+    // way) follows the sentence, so the user knows what to change.
+    QString sentence = localizedFormat(QStringLiteral("The folder %@ can't be created."), {folder});
+    sentence.chop(1);
+    return failed(sentence + QStringLiteral(": ") + QString::fromLocal8Bit(made.message()) + QLatin1Char('.'),
+                  made.value());
+  }
   std::unique_ptr<TakeRecorder> r(new TakeRecorder(folder, settings));
   const Size size = takeProgramSize(settings);
   r->programWidth_ = int(size.width);

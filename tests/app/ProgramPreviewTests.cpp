@@ -183,13 +183,13 @@ TEST_F(ProgramPreviewTest, LaysThePictureItsFrameAndWhatIsOverItOnTheFittedRecta
   EXPECT_EQ(appearanceOf(preview.capturePrompt()->palette()), Appearance::dark);
   EXPECT_FALSE(preview.hud()->isVisible());
   EXPECT_FALSE(preview.banner()->isVisible());
-  // Its button explains how this desktop allows recording the screen.
+  // Its button explains, in the prompt's own sentence, how this desktop allows
+  // recording the screen.
   QTest::mouseClick(preview.capturePrompt()->helpButton(), Qt::LeftButton);
-  auto* box = preview.capturePrompt()->findChild<QMessageBox*>();
+  auto* box = preview.window()->findChild<QMessageBox*>();
   ASSERT_TRUE(box);
   EXPECT_TRUE(box->isVisible());
-  EXPECT_EQ(box->text(), CapturePrompt::explanation(QGuiApplication::platformName()));
-  EXPECT_NE(CapturePrompt::explanation(QStringLiteral("xcb")), CapturePrompt::explanation(QStringLiteral("wayland")));
+  EXPECT_EQ(box->text(), preview.capturePrompt()->shownSentence());
   box->close();
 
   changeSettings([](StudioSettings& s) { s.showPerformanceHUD = true; });

@@ -139,9 +139,9 @@ TEST_F(SceneListRowTest, DrawsTheHotKeyInTertiaryTextAndTheActiveRowOnTheControl
   // Right of the text column, left of the hot key: only the background shows.
   EXPECT_TRUE(test::pixelNear(onImage, {200, 26}, test::onWindow(Palette::control)));
   EXPECT_TRUE(test::pixelNear(offImage, {200, 26}, test::windowColour()));
-  // The hot key at the trailing edge; row 10 has none.
-  const QImage onKey = onImage.copy(250, 10, 61, 32);
-  const QImage offKey = offImage.copy(250, 10, 61, 32);
+  // The hot key on its own line under the description; row 10 has none.
+  const QImage onKey = onImage.copy(79, 42, 120, 8);
+  const QImage offKey = offImage.copy(79, 42, 120, 8);
   EXPECT_TRUE(test::anyPixelNear(onKey, test::over(Palette::textTertiary.resolve(Appearance::dark),
                                                    test::onWindow(Palette::control)), 12));
   EXPECT_FALSE(test::anyPixelNear(offKey, test::onWindow(Palette::textTertiary), 24));

@@ -152,7 +152,7 @@ TEST_F(ScenesSectionTest, PresetsMenuHoldsSaveLoadAndManage) {
   QStringList titles;
   for (QAction* a : section_->presetsMenu()->actions()) titles.append(a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(titles, (QStringList{QString::fromUtf8("Save Scenes as Preset…"), QStringLiteral("Load Preset"), "-",
-                                 QString::fromUtf8("Manage Presets…")}));
+                                 QStringLiteral("Show Presets Folder")}));
   SymbolButton* button = section_->presetsButton();
   EXPECT_EQ(button->toolTip(), QStringLiteral("Presets: save all your scenes and settings, or load a saved set"));
   EXPECT_EQ(button->accessibleName(), QStringLiteral("Presets"));
@@ -283,13 +283,14 @@ TEST_F(ScenesSectionTest, LoadsAPresetFileOfExactlyTheLimit) {
   EXPECT_EQ(sceneNames(), (QStringList{"Edge 1", "Edge 2"}));
 }
 
-TEST_F(ScenesSectionTest, ManagePresetsStoresThePresetsPageThenOpensTheSettings) {
-  // No settings window to open yet: the item waits, saying why.
-  QAction* manage = item(section_->presetsMenu(), QString::fromUtf8("Manage Presets…"));
-  ASSERT_TRUE(manage);
-  EXPECT_FALSE(manage->isEnabled());
-  EXPECT_EQ(manage->toolTip(), QStringLiteral("Settings aren't available yet."));
-  EXPECT_TRUE(section_->presetsMenu()->toolTipsVisible());
+TEST_F(ScenesSectionTest, WithoutASettingsWindowThePresetsFolderOpensElseThePresetsPage) {
+  QList<QUrl> opened;
+  section_->setOpenFolder([&opened](const QUrl& url) { opened.append(url); });
+  UserDefaults::standard().setString(ScenesSection::settingsPageKey, QStringLiteral("general"));
+  choose(QStringLiteral("Show Presets Folder"));
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(presetsFolder())});
+  EXPECT_TRUE(QFileInfo(presetsFolder()).isDir());
+  EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("settings.page")), QStringLiteral("general"));
 
   UserDefaults::standard().setString(ScenesSection::settingsPageKey, QStringLiteral("streaming"));
   QStringList pagesSeen;

@@ -58,7 +58,7 @@ TEST_F(EngineVirtualCameraTest, ACameraThatCantBeSeenIsRefusedBeforeAnyoneSeesIt
   // The switch was never on for anyone watching, so it never counted as busy.
   EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 0);
   EXPECT_EQ(engine.errorMessage(),
-            QStringLiteral("The virtual camera isn't installed yet. Open Settings → Virtual Camera and choose Install camera."));
+            QStringLiteral("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Camera tab."));
   EXPECT_EQ(engine.extensionManager().state().kind, CameraExtensionManager::State::Kind::notInstalled);
   EXPECT_EQ(vcam->starts.load(), 0);
 
@@ -123,7 +123,7 @@ TEST_F(EngineVirtualCameraTest, WithoutAnOutputOfItsOwnTheEngineFeedsTheCameraDa
   engine.setVirtualCameraOn(true);
   EXPECT_FALSE(engine.virtualCameraOn());
   EXPECT_EQ(engine.errorMessage(),
-            QStringLiteral("The virtual camera isn't installed yet. Open Settings → Virtual Camera and choose Install camera."));
+            QStringLiteral("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Camera tab."));
 }
 
 }  // namespace

@@ -45,13 +45,28 @@ std::vector<TakeEvent::Kind> kinds(const std::vector<TakeEvent>& events) {
 
 }  // namespace
 
-TEST(TakeRecorder, ACreateThatCanNotMakeTheFolderFails) {
+// The system's own reason follows the sentence (running as root, a folder without
+// write permission can't be shown here).
+TEST(TakeRecorder, ACreateThatCanNotMakeTheFolderSaysWhy) {
   QTemporaryDir dir;
   QFile blocker(dir.filePath(QStringLiteral("file")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  AppError error;
-  EXPECT_FALSE(TakeRecorder::create(dir.filePath(QStringLiteral("file/Take 1")), takeSettings(), &error));
-  EXPECT_EQ(error.description, QStringLiteral("The folder %1 can't be created.").arg(dir.filePath(QStringLiteral("file/Take 1"))));
+  struct Case {
+    QString folder;
+    QString reason;
+    int code;
+  };
+  const Case cases[] = {
+      {dir.filePath(QStringLiteral("file/Take 1")), QStringLiteral("Not a directory"), ENOTDIR},
+      {dir.filePath(QString(300, QLatin1Char('x')) + QStringLiteral("/Take 1")), QStringLiteral("File name too long"),
+       ENAMETOOLONG},
+  };
+  for (const Case& c : cases) {
+    AppError error;
+    EXPECT_FALSE(TakeRecorder::create(c.folder, takeSettings(), &error));
+    EXPECT_EQ(error.description, QStringLiteral("The folder %1 can't be created: %2.").arg(c.folder, c.reason));
+    EXPECT_EQ(error.code, c.code);
+  }
 }
 
 TEST(TakeRecorder, NothingCountsBeforeTheStartOrAfterTheFinish) {

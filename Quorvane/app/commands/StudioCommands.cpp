@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandTable.h"
 #include "app/controls/LiteralText.h"
+#include "app/controls/WindowAlert.h"
 #include "app/shell/AboutPanel.h"
 #include "app/shell/DesktopOpen.h"
 #include "app/shell/Diagnostics.h"
@@ -38,9 +39,9 @@ StudioCommands::StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop 
   if (!desktop_.alert) {
     desktop_.alert = [this](const StreamDeckInstall::Alert& alert) {
       QMessageBox box(menuBar_ ? menuBar_->window() : nullptr);
-      box.setWindowModality(Qt::ApplicationModal);
       box.setText(alert.message);
       box.setInformativeText(alert.informativeText);
+      prepareWindowAlert(box);
       box.exec();
     };
   }
@@ -125,7 +126,8 @@ void StudioCommands::apply(QAction* action, const CommandItem& item) {
   action->setEnabled(item.enabled);
   action->setCheckable(item.checked.has_value());
   if (item.checked) action->setChecked(*item.checked);
-  action->setToolTip(item.toolTip.isEmpty() ? item.title : item.toolTip);
+  // Items without help of their own show none: their title already says it.
+  action->setToolTip(item.toolTip);
 }
 
 void StudioCommands::perform(const CommandItem& item) {

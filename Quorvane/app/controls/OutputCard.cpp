@@ -80,7 +80,8 @@ double OutputCard::shortcutLeft() const {
 }
 
 QString OutputCard::shownDetail() const {
-  const double room = std::max(0.0, shortcutLeft() - rowGap - textLeft);
+  // The keyboard hint shares the title's line, so the detail has the card's width.
+  const double room = std::max(0.0, width() - trailingPadding - textLeft);
   QString line = localized(content_.detail);
   line.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return QFontMetricsF(detailFont.font()).elidedText(line, Qt::ElideRight, room);
@@ -126,9 +127,7 @@ void OutputCard::paintEvent(QPaintEvent*) {
   painter.drawText(QPointF(textLeft, top + titleMetrics.height() + lineGap + detailMetrics.ascent()), shownDetail());
 
   painter.setFont(shortcutFont.font());
-  const QFontMetricsF shortcutMetrics(shortcutFont.font());
-  painter.drawText(QPointF(shortcutLeft(), (height() - shortcutMetrics.height()) / 2 + shortcutMetrics.ascent()),
-                   localized(content_.shortcut));
+  painter.drawText(QPointF(shortcutLeft(), baseline), localized(content_.shortcut));
 }
 
 }  // namespace qv

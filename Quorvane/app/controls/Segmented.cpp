@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -17,6 +18,7 @@ namespace {
 constexpr double trackPadding = 3;
 constexpr double segmentGap = 2;
 constexpr double labelPadding = 10;
+constexpr double minimumLabelPadding = 3;
 constexpr double trackRadius = 8;
 constexpr double chipRadius = 6;
 
@@ -56,9 +58,12 @@ class Segment : public QAbstractButton, public AccessibleControl {
     }
     painter.setFont(segmentFont(track_.isMono(), selected).font());
     painter.setPen((selected ? Palette::textPrimary : Palette::textSecondary).resolve(*this));
-    const QRectF area = QRectF(rect()).adjusted(labelPadding, 0, -labelPadding, 0);
+    // A label wider than the padded share takes some of its padding first.
+    const double padding =
+        std::clamp((width() - std::ceil(labelWidth(selected)) - 1) / 2, minimumLabelPadding, labelPadding);
+    const QRectF area = QRectF(rect()).adjusted(padding, 0, -padding, 0);
     painter.drawText(area, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(localized(text()), Qt::ElideRight, int(area.width())));
+                     painter.fontMetrics().elidedText(localized(text()), Qt::ElideRight, int(std::ceil(area.width()))));
   }
 
  private:

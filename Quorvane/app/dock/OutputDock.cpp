@@ -4,6 +4,7 @@
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
+#include "app/controls/WindowAlert.h"
 #include "app/dock/MicMeterCard.h"
 #include "app/dock/RecordCard.h"
 #include "app/dock/StreamCard.h"
@@ -96,7 +97,7 @@ void OutputDock::followStreamSetup() {
     if (sheet_ == sheet) sheet_ = nullptr;
   });
   sheet_ = sheet;
-  sheet->open();
+  openWindowAlert(*sheet, this);
 }
 
 void OutputDock::colourTagline() {

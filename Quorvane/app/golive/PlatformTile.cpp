@@ -1,5 +1,6 @@
 #include "app/golive/PlatformTile.h"
 
+#include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "platform/Localization.h"
 
@@ -60,10 +61,7 @@ void PlatformTile::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(badge, 7, 7);
   brandGlyph(platform_).paint(&p, badge.adjusted(5, 5, -5, -5).toRect());
 
-  QFont f = font();
-  f.setPointSizeF(12.5);
-  f.setWeight(selected_ ? QFont::DemiBold : QFont::Normal);
-  p.setFont(f);
+  p.setFont(ControlFont{12.5, selected_ ? QFont::DemiBold : QFont::Normal}.font());
   p.setPen(Palette::textPrimary.resolve(*this));
   const double checkRoom = ready_ ? 20 : 0;
   const QRectF name(badge.right() + 9, 0, width() - badge.right() - 9 - 10 - checkRoom, height());

@@ -2,6 +2,7 @@
 // steps, the platform's page, the server URL and the stream key.
 
 #include "app/controls/LiteralText.h"
+#include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
 #include "app/controls/Segmented.h"
@@ -83,9 +84,7 @@ QPushButton* linkButton(const QString& key, const QString& help, QWidget* parent
   button->setFlat(true);
   button->setAutoDefault(false);
   button->setCursor(Qt::PointingHandCursor);
-  QFont f = button->font();
-  f.setPointSizeF(11.5);
-  button->setFont(f);
+  button->setFont(ControlFont{11.5}.font());
   button->setToolTip(localized(help));
   return button;
 }
@@ -123,7 +122,7 @@ QWidget* StreamSetupView::makeAccountForm() {
     stack->addLayout(row);
 
     stack->addWidget(styledLabel(localized(QStringLiteral("Title")), 12, Palette::textSecondary, form));
-    auto* titleField = new QLineEdit(engine_.settings().streamTitle, form);
+    auto* titleField = styledField(new QLineEdit(engine_.settings().streamTitle, form));
     titleField->setPlaceholderText(localized(QStringLiteral("Live with Quorvane")));
     titleField->setToolTip(localized(QStringLiteral("The broadcast title viewers see on YouTube")));
     connect(titleField, &QLineEdit::textEdited, this,
@@ -196,7 +195,7 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
   if (hasServerField(platform)) {
     stack->addWidget(styledLabel(localized(QStringLiteral("Stream URL")), 12, Palette::textSecondary, form));
-    urlField_ = new QLineEdit(engine_.streamServerURL(platform), form);
+    urlField_ = styledField(new QLineEdit(engine_.streamServerURL(platform), form));
     urlField_->setPlaceholderText(localized(QStringLiteral("rtmps://…")));
     urlField_->setToolTip(
         localizedFormat(QStringLiteral("Server address from %1$@, usually starting with rtmp:// or rtmps://"), {name}));
@@ -207,10 +206,10 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
   stack->addWidget(styledLabel(localized(QStringLiteral("Stream key")), 12, Palette::textSecondary, form));
   auto* keyRow = new QHBoxLayout;
-  keyField_ = new QLineEdit(shownKey(platform), form);
+  keyField_ = styledField(new QLineEdit(shownKey(platform), form));
   keyField_->setEchoMode(QLineEdit::Password);
   keyField_->setPlaceholderText(localizedFormat(QStringLiteral("Paste from %1$@"), {name}));
-  keyField_->setToolTip(localizedFormat(QStringLiteral("Secret key from %1$@. Stored in your Keychain. Never share it"), {name}));
+  keyField_->setToolTip(localizedFormat(QStringLiteral("Secret key from %1$@. Stored in your keyring. Never share it"), {name}));
   connect(keyField_, &QLineEdit::textEdited, this, &StreamSetupView::keyEdited);
   keyRow->addWidget(keyField_, 1);
   paste_ = new QPushButton(literalText(localized(QStringLiteral("Paste"))), form);
@@ -222,8 +221,8 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
   stack->addWidget(styledLabel(
       changesKeyEveryLive(platform)
-          ? localizedFormat(QStringLiteral("%1$@ gives a new URL and key for every live. Keys stay in your Keychain."), {name})
-          : localized(QStringLiteral("Saved in your Keychain, so next time it's one click.")),
+          ? localizedFormat(QStringLiteral("%1$@ gives a new URL and key for every live. Keys stay in your keyring."), {name})
+          : localized(QStringLiteral("Saved in your keyring, so next time it's one click.")),
       11, Palette::textTertiary, form));
 
   if (platform == StreamPlatform::youtube && !infoString(QStringLiteral("QVYouTubeClientID")).isEmpty()) {

@@ -1,5 +1,6 @@
 #include "app/golive/StreamSetupView.h"
 
+#include "app/controls/ControlFont.h"
 #include "app/controls/Hairline.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
@@ -57,7 +58,9 @@ StreamSetupView::StreamSetupView(StudioEngine& engine, QWidget* parent)
   auto* stack = new QVBoxLayout(this);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(0);
-  stack->addWidget(makeHeader());
+  // The sheet is a window of its own here: its frame carries the title "Go live"
+  // and the close button, so the content starts with the platforms.
+  stack->addSpacing(20);
   stack->addWidget(makeChooser());
   stack->addWidget(makeScrollArea(), 1);
   stack->addWidget(makeFooter());
@@ -78,27 +81,6 @@ void StreamSetupView::changeSettings(const std::function<void(StudioSettings&)>&
 }
 
 // ---- frame ----------------------------------------------------------------------------
-
-QWidget* StreamSetupView::makeHeader() {
-  auto* header = new QWidget;
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(22, 20, 22, 14);
-  QLabel* title = styledLabel(localized(QStringLiteral("Go live")), 17, Palette::textPrimary, header);
-  QFont f = title->font();
-  f.setWeight(QFont::DemiBold);
-  title->setFont(f);
-  row->addWidget(title);
-  row->addStretch();
-  auto* closeButton = new QPushButton(header);
-  closeButton->setIcon(QIcon(symbolPixmap(QStringLiteral("xmark"), 14, Palette::textSecondary.resolve(*header))));
-  closeButton->setFlat(true);
-  closeButton->setAutoDefault(false);
-  closeButton->setAccessibleName(localized(QStringLiteral("Close")));
-  closeButton->setToolTip(localized(QStringLiteral("Close without going live (Esc)")));
-  connect(closeButton, &QPushButton::clicked, this, &StreamSetupView::close);
-  row->addWidget(closeButton);
-  return header;
-}
 
 QWidget* StreamSetupView::makeChooser() {
   auto* chooser = new QWidget;
@@ -170,7 +152,9 @@ QWidget* StreamSetupView::makeQuality() {
   column->addWidget(new SectionLabel(QStringLiteral("Quality"), section));
   auto* row = new QHBoxLayout;
   quality_ = styledLabel({}, 12, Palette::textSecondary, section);
-  quality_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  quality_->setFont(ControlFont{12, QFont::Normal, true}.font());
+  // One line ("1080p · 30 fps · 6.0 Mbps"): wrapping squeezed it beside the stretch.
+  quality_->setWordWrap(false);
   row->addWidget(quality_);
   row->addStretch();
   bitrate_ = new QComboBox(section);

@@ -80,7 +80,6 @@ class StreamSetupView : public QDialog {
   // Assigns the engine a copy of its settings with `change` applied.
   void changeSettings(const std::function<void(StudioSettings&)>& change);
 
-  QWidget* makeHeader();
   QWidget* makeChooser();
   QWidget* makeScrollArea();
   QWidget* makeShapeWarning();

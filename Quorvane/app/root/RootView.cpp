@@ -1,6 +1,7 @@
 #include "app/root/RootView.h"
 
 #include "app/controls/Palette.h"
+#include "app/controls/WindowAlert.h"
 #include "app/drovik/PostToSocialView.h"
 #include "app/editorui/EditorView.h"
 #include "app/library/LibraryView.h"
@@ -155,15 +156,15 @@ void RootView::presentError() {
     alert_->setObjectName(QStringLiteral("errorAlert"));
     alert_->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
     alert_->setAttribute(Qt::WA_DeleteOnClose);
-    // Over the window but not blocking it: a message must never keep the window
-    // from closing (start-up errors arrive before the user does anything).
-    alert_->setWindowModality(Qt::NonModal);
     // However the alert goes, the message goes with it.
     connect(alert_, &QDialog::finished, this, [this] {
       alert_.clear();
       engine_.setErrorMessage(std::nullopt);
     });
-    alert_->show();
+    alert_->setText(localized(*message));
+    // The window's own alert; a close of the window dismisses it (MainWindow).
+    openWindowAlert(*alert_, this);
+    return;
   }
   alert_->setText(localized(*message));
 }
@@ -178,7 +179,7 @@ void RootView::presentPostSheet() {
   connect(sheet, &QDialog::finished, this, [this, sheet] {
     if (engine_.socialPost() && *engine_.socialPost() == sheet->request()) engine_.setSocialPost(std::nullopt);
   });
-  sheet->open();
+  openWindowAlert(*sheet, this);
 }
 
 void RootView::presentProjectSheet() {
@@ -191,7 +192,7 @@ void RootView::presentProjectSheet() {
   connect(sheet, &QDialog::finished, this, [this, sheet] {
     if (engine_.projectDialog() == sheet->dialog()) engine_.setProjectDialog(std::nullopt);
   });
-  sheet->open();
+  openWindowAlert(*sheet, this);
 }
 
 }  // namespace qv

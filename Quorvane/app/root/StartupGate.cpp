@@ -26,8 +26,7 @@ CapturePermissions readCapturePermissions(const CaptureAccess& access, const std
 }
 
 bool screenCapturePreflight() {
-  return !X11Connection::sessionProblem(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                        qEnvironmentVariable("XDG_SESSION_TYPE"));
+  return !X11Connection::sessionProblem();
 }
 
 }  // namespace qv

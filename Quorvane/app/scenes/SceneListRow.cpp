@@ -136,36 +136,30 @@ void SceneListRow::paintEvent(QPaintEvent*) {
 
   const QFontMetricsF nameMetrics(nameFont.font());
   const QFontMetricsF descriptionMetrics(descriptionFont.font());
-  const double top = (height() - nameMetrics.height() - lineGap - descriptionMetrics.height()) / 2;
-  const double descriptionTop = top + nameMetrics.height() + lineGap;
-  const double right = width() - SceneRowLook::sidePadding;
-
-  // This desktop names chords in words ("Meta+Shift+1"), too long to share the
-  // name's line in the sidebar: the hot key sits on the description's line, so
-  // the scene's name keeps the row's whole width.
-  double descriptionRight = right;
+  const QFontMetricsF hotkeyMetrics(hotkeyFont.font());
+  // This desktop names chords in words ("Meta+Shift+1"), too long to share a line
+  // with the name or the description in the sidebar: the hot key gets a line of
+  // its own under them, so both keep the row's whole width.
   const QString hotkey = hotkeyText();
-  if (!hotkey.isEmpty()) {
-    painter.setFont(hotkeyFont.font());
-    painter.setPen(Palette::textTertiary.resolve(*this));
-    const QFontMetricsF hotkeyMetrics(hotkeyFont.font());
-    const double advance = hotkeyMetrics.horizontalAdvance(hotkey);
-    const double baseline = descriptionTop + descriptionMetrics.ascent();
-    painter.drawText(QPointF(right - advance, baseline), hotkey);
-    descriptionRight = right - advance - 2 * SceneRowLook::spacing;
-  }
+  const double hotkeyHeight = hotkey.isEmpty() ? 0 : lineGap + hotkeyMetrics.height();
+  const double top = (height() - nameMetrics.height() - lineGap - descriptionMetrics.height() - hotkeyHeight) / 2;
+  const double descriptionTop = top + nameMetrics.height() + lineGap;
+  const double width = std::max(0.0, this->width() - SceneRowLook::sidePadding - SceneRowLook::textLeft);
 
   painter.setFont(nameFont.font());
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(QPointF(SceneRowLook::textLeft, top + nameMetrics.ascent()),
-                   nameMetrics.elidedText(localized(fields_.scene.name), Qt::ElideRight,
-                                          std::max(0.0, right - SceneRowLook::textLeft)));
+                   nameMetrics.elidedText(localized(fields_.scene.name), Qt::ElideRight, width));
 
   painter.setFont(descriptionFont.font());
   painter.setPen(Palette::textTertiary.resolve(*this));
   painter.drawText(QPointF(SceneRowLook::textLeft, descriptionTop + descriptionMetrics.ascent()),
-                   descriptionMetrics.elidedText(description(), Qt::ElideRight,
-                                                 std::max(0.0, descriptionRight - SceneRowLook::textLeft)));
+                   descriptionMetrics.elidedText(description(), Qt::ElideRight, width));
+
+  if (hotkey.isEmpty()) return;
+  painter.setFont(hotkeyFont.font());
+  const double hotkeyTop = descriptionTop + descriptionMetrics.height() + lineGap;
+  painter.drawText(QPointF(SceneRowLook::textLeft, hotkeyTop + hotkeyMetrics.ascent()), hotkey);
 }
 
 void SceneListRow::mouseDoubleClickEvent(QMouseEvent* event) {

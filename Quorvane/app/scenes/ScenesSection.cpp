@@ -3,6 +3,7 @@
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
+#include "app/controls/WindowAlert.h"
 #include "app/scenes/SceneAlert.h"
 #include "app/scenes/SceneListRow.h"
 #include "app/scenes/SymbolButton.h"
@@ -11,9 +12,12 @@
 #include "platform/OutsideFile.h"
 #include "platform/UserDefaults.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -38,10 +42,10 @@ ScenesSection::ScenesSection(StudioEngine& engine, QWidget* parent) : QWidget(pa
 
 void ScenesSection::setOpenSettings(std::function<void()> openSettings) {
   openSettings_ = std::move(openSettings);
-  // Presets are managed in the settings window; until it comes the item says why it waits.
-  manageItem_->setEnabled(static_cast<bool>(openSettings_));
-  manageItem_->setToolTip(openSettings_ ? QString() : localized(QStringLiteral("Settings aren't available yet.")));
+  manage_->setText(literalText(localized(openSettings_ ? QStringLiteral("Manage Presets…") : QStringLiteral("Show Presets Folder"))));
 }
+
+void ScenesSection::setOpenFolder(std::function<void(const QUrl&)> openFolder) { openFolder_ = std::move(openFolder); }
 
 void ScenesSection::buildHeader(QVBoxLayout* layout) {
   auto* header = new QHBoxLayout;
@@ -68,9 +72,7 @@ void ScenesSection::buildPresetsMenu() {
   presetsMenu_->addAction(literalText(localized(QStringLiteral("Save Scenes as Preset…"))), this, &ScenesSection::askPresetName);
   loadMenu_ = presetsMenu_->addMenu(literalText(localized(QStringLiteral("Load Preset"))));
   presetsMenu_->addSeparator();
-  manageItem_ = presetsMenu_->addAction(literalText(localized(QStringLiteral("Manage Presets…"))), this,
-                                        &ScenesSection::managePresets);
-  setOpenSettings({});
+  manage_ = presetsMenu_->addAction(literalText(localized(QStringLiteral("Show Presets Folder"))), this, &ScenesSection::managePresets);
   // Files may have come or gone behind the engine's back (the file manager).
   connect(presetsMenu_, &QMenu::aboutToShow, this, &ScenesSection::refreshPresets);
 }
@@ -136,7 +138,7 @@ void ScenesSection::present(SceneAlert* alert, std::function<void(bool confirmed
   alert->setAttribute(Qt::WA_DeleteOnClose);
   connect(alert, &QDialog::finished, this,
           [done = std::move(done)](int result) { done(result == QDialog::Accepted); });
-  alert->open();
+  openWindowAlert(*alert, this);
 }
 
 void ScenesSection::askPresetName() {
@@ -200,8 +202,15 @@ void ScenesSection::askRename(const QUuid& id, const QString& currentName) {
 }
 
 void ScenesSection::managePresets() {
+  if (!openSettings_) {
+    const QString folder = presetsFolder();
+    QDir().mkpath(folder);
+    if (openFolder_) openFolder_(QUrl::fromLocalFile(folder));
+    else QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    return;
+  }
   UserDefaults::standard().setString(settingsPageKey, presetsPage);
-  if (openSettings_) openSettings_();
+  openSettings_();
 }
 
 }  // namespace qv

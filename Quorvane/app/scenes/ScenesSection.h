@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QUrl>
 #include <QUuid>
 #include <QWidget>
 
@@ -44,6 +45,10 @@ class ScenesSection : public QWidget {
   // Opens (or brings forward) the settings window; "Manage Presets…" first
   // stores the presets page under "settings.page", then calls it. Main thread.
   void setOpenSettings(std::function<void()> openSettings);
+  // Until a settings window can be opened, the presets are managed in their
+  // folder: the item reads "Show Presets Folder" and hands the folder to this
+  // (the desktop's file manager by default). Main thread.
+  void setOpenFolder(std::function<void(const QUrl&)> openFolder);
 
   // The rows in list order.
   const std::vector<SceneListRow*>& rows() const { return rows_; }
@@ -69,7 +74,8 @@ class ScenesSection : public QWidget {
 
   StudioEngine& engine_;
   std::function<void()> openSettings_;
-  QAction* manageItem_ = nullptr;
+  std::function<void(const QUrl&)> openFolder_;
+  QAction* manage_ = nullptr;
   QVBoxLayout* layout_ = nullptr;
   SymbolButton* presetsButton_ = nullptr;
   SymbolButton* addButton_ = nullptr;

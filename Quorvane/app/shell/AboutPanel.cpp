@@ -1,8 +1,10 @@
 #include "app/shell/AboutPanel.h"
 
+#include "app/controls/WindowAlert.h"
 #include "platform/InfoDictionary.h"
 #include "platform/Localization.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -26,11 +28,13 @@ void showAboutPanel(QWidget* parent) {
                  localizedFormat(QStringLiteral("Version %1$@"), {versionWithBuild()}).toHtmlEscaped();
   const QString credits = infoString(QStringLiteral("QVBuildDescription"));
   if (!credits.isEmpty()) text += QStringLiteral("<br><br>") + credits.toHtmlEscaped();
-  QMessageBox::about(parent, localized(QStringLiteral("About Quorvane")), text);
-  if (parent) {
-    parent->raise();
-    parent->activateWindow();
-  }
+  auto* box = new QMessageBox(QMessageBox::NoIcon, localized(QStringLiteral("About Quorvane")), text,
+                              QMessageBox::NoButton, parent);
+  box->setTextFormat(Qt::RichText);
+  box->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+  box->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  openWindowAlert(*box, parent);
 }
 
 }  // namespace qv

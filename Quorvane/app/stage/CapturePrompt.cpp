@@ -2,20 +2,27 @@
 
 #include "app/ApplicationAppearance.h"
 #include "app/controls/Palette.h"
+#include "app/controls/WindowAlert.h"
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"
+#include "capture/CaptureErrors.h"
+#include "capture/X11Connection.h"
 #include "platform/Localization.h"
 
-#include <QGuiApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
 namespace {
 const ControlFont headlineFont{16, QFont::DemiBold};
 const ControlFont bodyFont{12.5};
+constexpr int bodyWidth = 420;
 }  // namespace
 
 CapturePrompt::CapturePrompt(QWidget* parent)
@@ -28,33 +35,39 @@ CapturePrompt::CapturePrompt(QWidget* parent)
   setPalette(darkPalette());
   auto* headline = new StageLabel(headlineFont, std::nullopt, this);
   headline->setText(localized(QStringLiteral("Waiting for screen capture")));
-  auto* body = new StageLabel(bodyFont, Palette::textSecondary, this);
-  body->setText(localized(QStringLiteral("Allow Screen Recording for Quorvane, then reopen the app.")));
+  // This desktop's one sentence for the situation, as the capture error says it;
+  // longer than the Part's line, so it wraps under the headline.
+  body_ = new QLabel(sentence(X11Connection::sessionProblem()), this);
+  body_->setFont(bodyFont.font());
+  body_->setWordWrap(true);
+  body_->setAlignment(Qt::AlignHCenter);
+  QPalette ink = body_->palette();
+  ink.setColor(QPalette::WindowText, Palette::textSecondary.resolve(ink));
+  body_->setPalette(ink);
+  const int advance = QFontMetrics(body_->font()).horizontalAdvance(body_->text()) + 2;
+  body_->setFixedWidth(std::min(advance, bodyWidth));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
   column->addWidget(headline, 0, Qt::AlignHCenter);
-  column->addWidget(body, 0, Qt::AlignHCenter);
+  column->addWidget(body_, 0, Qt::AlignHCenter);
   column->addWidget(help_, 0, Qt::AlignHCenter);
   column->setSizeConstraint(QLayout::SetFixedSize);
   connect(help_, &QPushButton::clicked, this, &CapturePrompt::explain);
 }
 
-QString CapturePrompt::explanation(const QString& platformName) {
-  if (platformName == QLatin1String("wayland"))
-    return localized(QStringLiteral(
-        "On Wayland the desktop asks whether Quorvane may share the screen when capture starts. Allow it in that "
-        "dialog (or in the desktop's screen sharing settings), then reopen the app."));
-  return localized(QStringLiteral(
-      "On X11 every program may record the screen; there is no permission to give. Quorvane couldn't capture the "
-      "display: check that it runs on the desktop you present, then reopen the app."));
+QString CapturePrompt::sentence(const std::optional<AppError>& sessionProblem) {
+  return sessionProblem ? sessionProblem->description : captureErrors::noPermissionOnX11();
 }
+
+QString CapturePrompt::shownSentence() const { return body_->text(); }
 
 void CapturePrompt::explain() {
   auto* box = new QMessageBox(QMessageBox::Information, localized(QStringLiteral("Screen recording")),
-                              explanation(QGuiApplication::platformName()), QMessageBox::Ok, this);
+                              sentence(X11Connection::sessionProblem()), QMessageBox::NoButton, this);
+  box->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  openWindowAlert(*box, this);
 }
 
 }  // namespace qv

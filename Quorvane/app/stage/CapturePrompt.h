@@ -1,13 +1,19 @@
 #pragma once
-// Shown on the program picture while screen capture isn't running: says so and
-// offers an explanation of how this desktop lets a program record the screen. X11
-// has no per-program permission to open; Wayland asks through the screen-sharing
-// portal when capture starts. Nothing is retried from here.
+// Shown on the program picture while screen capture isn't running: says so, with
+// the one sentence this session's situation has (the capture error catalogue's),
+// and offers the same sentence as an explanation. X11 has no per-program
+// permission to open; a Wayland-only session can't be captured yet. Nothing is
+// retried from here.
 //
 // Thread: main.
 
+#include "platform/AppError.h"
+
 #include <QWidget>
 
+#include <optional>
+
+class QLabel;
 class QPushButton;
 
 namespace qv {
@@ -19,15 +25,19 @@ class CapturePrompt : public QWidget {
  public:
   explicit CapturePrompt(QWidget* parent = nullptr);
 
-  // The explanation for the running window system ("xcb", "wayland", …).
-  static QString explanation(const QString& platformName);
+  // The sentence the prompt and its explanation show: the capture catalogue's
+  // words for why this session can't be captured, or that X11 asks for nothing.
+  static QString sentence(const std::optional<AppError>& sessionProblem);
 
   QPushButton* helpButton() const { return help_; }
+  // The sentence under the headline.
+  QString shownSentence() const;
 
  private:
   void explain();
 
   QPushButton* help_;
+  QLabel* body_ = nullptr;
 };
 
 }  // namespace qv

@@ -45,7 +45,7 @@ QString sceneHotkeyHint(SceneHotkeyModifier modifier) {
 
 QString hotkeyFailureHint(int failures) {
   const QString format = localized(QString::fromUtf8(
-      "%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts & Automation."));
+      "%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again."));
   return localized(QString(format).replace(QStringLiteral("%lld"), QString::number(failures)));
 }
 

@@ -229,7 +229,7 @@ TEST_F(EngineRecordControlLiveTest, AProjectFolderThatCantHoldATakeIsReported) {
   EXPECT_FALSE(engine.liveFrames().recorder());
   const QString takeFolder = QDir(projectPath).filePath(QStringLiteral("Take 1"));
   EXPECT_EQ(engine.errorMessage(),
-            std::optional<QString>(QStringLiteral("Couldn't start recording: The folder %1 can't be created.")
+            std::optional<QString>(QStringLiteral("Couldn't start recording: The folder %1 can't be created: Not a directory.")
                                        .arg(takeFolder)));
   // Idle: stop and pause do nothing.
   engine.stopRecording();

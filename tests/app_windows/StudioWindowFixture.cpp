@@ -1,0 +1,245 @@
+#include "app_windows/StudioWindowFixture.h"
+
+#include "app/LinkApprovalDialog.h"
+#include "app/MainWindow.h"
+#include "app/controls/DynamicColor.h"
+#include "app/commands/StudioCommands.h"
+#include "app/golive/StreamSetupView.h"
+#include "app/root/MainTab.h"
+#include "app/root/RootView.h"
+#include "app/root/StartupGate.h"
+#include "app/scenes/ScenesSection.h"
+#include "app/stage/CapturePrompt.h"
+#include "capture/CaptureErrors.h"
+#include "inspector/InspectorTab.h"
+#include "platform/UserDefaults.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the views' own descriptions ask to be shortened, and what lies on the
+// picture on purpose.
+WindowAuditRules studioRules() {
+  WindowAuditRules rules;
+  // The picture, its frame, the stage's drag layer, the capture prompt, the
+  // performance read-out and the call-playback banner lie on one another.
+  rules.layered = {QStringLiteral("qv::ProgramPreview")};
+  return rules;
+}
+
+std::vector<WindowFault> inStep(const QString& step, std::vector<WindowFault> faults) {
+  for (WindowFault& f : faults) f.where = step + QStringLiteral(": ") + f.where;
+  return faults;
+}
+
+// A fault already seen in an earlier step is told once.
+void append(std::vector<WindowFault>& to, std::vector<WindowFault> more) {
+  for (WindowFault& f : more) {
+    const QString place = f.where.section(QStringLiteral(": "), 1);
+    const bool seen = std::any_of(to.begin(), to.end(), [&](const WindowFault& t) {
+      return t.where.section(QStringLiteral(": "), 1) == place && t.text == f.text && t.what == f.what;
+    });
+    if (!seen) to.push_back(std::move(f));
+  }
+}
+
+void closeWindow(QWidget& window) {
+  if (auto* dialog = qobject_cast<QDialog*>(&window)) dialog->reject();
+  else window.close();
+}
+
+}  // namespace
+
+bool waitForFrame(QWidget& window) {
+  // Framed once the manager has reparented it and said how thick the frame is;
+  // placed once two looks a moment apart agree.
+  QRect last;
+  return pollUntil([&] {
+    const QRect now = managedFrame(window);
+    if (!window.isVisible() || now.isEmpty()) return false;
+    const bool settled = now == last;
+    last = now;
+    if (!settled) pollUntil([] { return false; }, 50ms);
+    return settled;
+  });
+}
+
+std::vector<QWidget*> shownWindows() {
+  std::vector<QWidget*> shown;
+  const QList<QWidget*> tops = QApplication::topLevelWidgets();
+  for (QWidget* w : tops) {
+    const Qt::WindowType type = w->windowType();
+    if (w->isVisible() && type != Qt::ToolTip && type != Qt::Popup && !qobject_cast<QMenu*>(w)) shown.push_back(w);
+  }
+  return shown;
+}
+
+void StudioWindowFixture::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
+  UserDefaults::standard().setBool(onboardingCompletedKey, true);
+  // As the application draws itself on every desktop.
+  if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  StudioEngine::Dependencies deps;
+  deps.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
+  deps.loadVisionModels = false;
+  deps.watchDevices = false;
+  engine_ = std::make_unique<StudioEngine>(std::move(deps));
+}
+
+void StudioWindowFixture::TearDown() {
+  for (QWidget* w : shownWindows()) {
+    if (w != window_.get()) closeWindow(*w);
+  }
+  window_.reset();
+  engine_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void StudioWindowFixture::openMainWindow() {
+  window_ = std::make_unique<MainWindow>(*engine_);
+  new StudioCommands(*engine_, window_->menuBar());  // owned by the menu bar
+  engine_->setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  ASSERT_TRUE(waitForFrame(*window_));
+  ASSERT_TRUE(pollUntil([&] { return engine_->sourcesRunning(); }, 60s))
+      << "capture never started: " << engine_->errorMessage().value_or(QString()).toStdString();
+  // Whatever the start said (no camera here) is read with the alerts.
+  engine_->setErrorMessage(std::nullopt);
+  pollUntil([] { return false; }, 200ms);
+}
+
+std::vector<WindowFault> StudioWindowFixture::auditShown(const QString& step) {
+  std::vector<WindowFault> faults;
+  for (QWidget* w : shownWindows()) {
+    for (auto read : {auditWidgets(*w, studioRules()), auditTitle(*w)}) faults.insert(faults.end(), read.begin(), read.end());
+  }
+  return inStep(step, std::move(faults));
+}
+
+std::vector<StudioWindowFixture::Alert> StudioWindowFixture::alerts() {
+  auto* scenes = window_->findChild<ScenesSection*>();
+  auto* prompt = window_->findChild<CapturePrompt*>();
+  auto menuItem = [this](const QString& title) -> QAction* {
+    for (QMenu* menu : window_->menuBar()->findChildren<QMenu*>()) {
+      for (QAction* a : menu->actions()) {
+        if (QString(a->text()).remove(QLatin1Char('&')) == title) return a;
+      }
+    }
+    return nullptr;
+  };
+  return {
+      {QStringLiteral("No camera found"),
+       [this] { engine_->setErrorMessage(captureErrors::noCameraFound().description); }},
+      {QStringLiteral("Screen capture needs X11"),
+       [this] { engine_->setErrorMessage(captureErrors::screenCaptureNeedsX11().description); }},
+      {QStringLiteral("Screen recording help"), [prompt] { prompt->helpButton()->click(); }},
+      {QStringLiteral("Save preset"),
+       [scenes] { scenes->presetsMenu()->actions().first()->trigger(); }},
+      {QStringLiteral("Open a link"), [this] { engine_->handleURL(QStringLiteral("quorvane://record/start")); }},
+      {QStringLiteral("About"), [menuItem] {
+         if (QAction* about = menuItem(QStringLiteral("About Quorvane"))) about->trigger();
+       }},
+  };
+}
+
+void StudioWindowFixture::whileShown(const Alert& alert, const std::function<void(QWidget&)>& seen) {
+  const std::vector<QWidget*> before = shownWindows();
+  bool done = false;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (done) return;
+    for (QWidget* w : shownWindows()) {
+      if (std::find(before.begin(), before.end(), w) != before.end()) continue;
+      // Modal ones run their own loop: everything happens from in there.
+      look.stop();
+      if (waitForFrame(*w)) seen(*w);
+      else ADD_FAILURE() << alert.name.toStdString() << ": its window never got a frame";
+      done = true;
+      closeWindow(*w);
+      return;
+    }
+  });
+  look.start();
+  alert.raise();
+  EXPECT_TRUE(pollUntil([&] { return done; })) << alert.name.toStdString() << " never showed";
+  pollUntil([] { return false; }, 100ms);
+}
+
+std::vector<WindowFault> StudioWindowFixture::auditEverything() {
+  std::vector<WindowFault> faults;
+  append(faults, auditShown(QStringLiteral("studio")));
+  for (InspectorTab tab : allInspectorTabs) {
+    storeInspectorTab(UserDefaults::standard(), tab);
+    pollUntil([] { return false; }, 50ms);
+    append(faults, auditShown(QStringLiteral("inspector ") + rawValue(tab)));
+  }
+  RootView* root = window_->rootView();
+  for (auto [tab, name] : {std::pair{MainTab::edit, "edit"}, std::pair{MainTab::library, "library"}}) {
+    root->setTab(tab);
+    pollUntil([] { return false; }, 50ms);
+    append(faults, auditShown(QString::fromLatin1(name)));
+  }
+  root->setTab(MainTab::studio);
+
+  const QList<QAction*> menus = window_->menuBar()->actions();
+  for (QAction* entry : menus) {
+    QMenu* menu = entry->menu();
+    if (!menu) continue;
+    menu->popup(window_->mapToGlobal(QPoint(40, 40)));
+    if (!pollUntil([&] { return menu->isVisible(); })) continue;
+    pollUntil([] { return false; }, 50ms);
+    append(faults, inStep(QStringLiteral("menu ") + entry->text(), auditMenu(*menu)));
+    append(faults, inStep(QStringLiteral("menu ") + entry->text(), auditWidgets(*menu, studioRules())));
+    menu->close();
+  }
+
+  engine_->setShowStreamSetup(true);
+  EXPECT_TRUE(pollUntil([] {
+    const auto shown = shownWindows();
+    return std::any_of(shown.begin(), shown.end(), [](QWidget* w) { return qobject_cast<StreamSetupView*>(w); });
+  })) << "the go-live sheet never showed";
+  for (QWidget* w : shownWindows()) {
+    if (qobject_cast<StreamSetupView*>(w)) waitForFrame(*w);
+  }
+  append(faults, auditShown(QStringLiteral("go live")));
+  // Kept to look at: the studio with the sheet over it in this appearance.
+  QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
+  QGuiApplication::primaryScreen()->grabWindow(0).save(
+      QStringLiteral(QV_ARTEFACTS_DIR "/go-live-%1.png")
+          .arg(appearanceOf(QGuiApplication::palette()) == Appearance::dark ? QStringLiteral("dark")
+                                                                             : QStringLiteral("light")));
+  engine_->setShowStreamSetup(false);
+  pollUntil([] { return false; }, 100ms);
+
+  for (const Alert& alert : alerts()) {
+    whileShown(alert, [&](QWidget& shown) {
+      append(faults, inStep(alert.name, auditWidgets(shown, studioRules())));
+      append(faults, inStep(alert.name, auditTitle(shown)));
+    });
+  }
+  return faults;
+}
+
+}  // namespace qv::test

@@ -1,0 +1,57 @@
+#pragma once
+// Reads a shown window as a person would: every text each widget paints must fit
+// the widget (not cut by its edge or its clip, not shortened with "…" unless the
+// widget is one that elides by design), no two visible sibling widgets may cover
+// each other, the window's title must fit its frame, and no menu item's hover help
+// may repeat its own title. Texts are taken from what each widget really paints,
+// so custom-painted views are read like labels and buttons.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace qv::test {
+
+struct WindowFault {
+  QString where;  // the widget's object-name path ("root/titleBar/QLabel")
+  QString text;   // the text concerned
+  QString what;   // what is wrong with it
+};
+
+struct WindowAuditRules {
+  // Widgets that elide by design (a long name in a fixed column), by object name.
+  QStringList mayElide;
+  // Sibling pairs that lie on one another by design, by object name; either order.
+  std::vector<std::pair<QString, QString>> mayOverlap;
+  // Widgets whose children are layers on one picture by design, by object or
+  // class name.
+  QStringList layered;
+};
+
+// The widget's object names from the window down, classes where a name is missing.
+QString widgetPath(const QWidget& widget);
+
+// Every visible widget of `window` (itself included).
+std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules = {});
+
+// The frame the window manager put around `window`, read from the X server, in
+// screen coordinates; empty while the window is not framed.
+QRect managedFrame(const QWidget& window);
+
+// The title against the frame the window manager gave the window: the title's
+// advance in the frame's font plus the frame's buttons must fit its width.
+std::vector<WindowFault> auditTitle(QWidget& window);
+
+// Each item of a shown menu: the hover help the menu would show must add something.
+std::vector<WindowFault> auditMenu(QMenu& menu);
+
+std::string describe(const std::vector<WindowFault>& faults);
+
+}  // namespace qv::test
