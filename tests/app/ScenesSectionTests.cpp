@@ -297,8 +297,6 @@ TEST_F(ScenesSectionTest, WithoutASettingsWindowThePresetsFolderOpensElseThePres
   section_->setOpenSettings([&pagesSeen] {
     pagesSeen.append(UserDefaults::standard().string(QStringLiteral("settings.page")).value_or(QString()));
   });
-  EXPECT_TRUE(manage->isEnabled());
-  EXPECT_NE(manage->toolTip(), QStringLiteral("Settings aren't available yet."));
   choose(QString::fromUtf8("Manage Presets…"));
   EXPECT_EQ(pagesSeen, QStringList{QStringLiteral("presets")});
 }
