@@ -69,6 +69,10 @@ class ScreenGrabber {
   // The pointer now, in one request to the window system; nothing when it
   // can't be read.
   virtual std::optional<Pointer> pointer() = 0;
+  // The answer to the request the previous call sent, sending the next one, so
+  // a caller that asks every frame never waits for the window system and sees
+  // the pointer one call late. The first call waits for a fresh answer.
+  virtual std::optional<Pointer> pointerOneBehind() { return pointer(); }
 
   // Prepares capture of `source`; an error when it can't be captured.
   virtual std::optional<AppError> begin(const Source& source) = 0;

@@ -214,7 +214,7 @@ std::optional<ScreenSource::PointerNow> ScreenSource::pointer() {
   std::optional<ScreenGrabber::Pointer> read;
   {
     std::lock_guard lock(windowReaderLock_);
-    if (ScreenGrabber* reader = windowReader()) read = reader->pointer();
+    if (ScreenGrabber* reader = windowReader()) read = reader->pointerOneBehind();
   }
   if (!read) return std::nullopt;
   std::vector<ScreenDescription> screens;

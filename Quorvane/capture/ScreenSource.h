@@ -85,8 +85,9 @@ class ScreenSource {
   bool isDeviceCapture() const;
 
   // The pointer in the space of contentFrame() (desktop points, y up), with
-  // the picture it shows, in one request to the window system; nothing when it
-  // can't be read. Any thread.
+  // the picture it shows, as the window system answered the previous call (the
+  // first call waits for an answer); nothing when it can't be read. Any
+  // thread; meant for one caller that asks once a frame.
   struct PointerNow {
     Point location;
     std::optional<CursorImage> shape;

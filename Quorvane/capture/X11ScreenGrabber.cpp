@@ -49,7 +49,10 @@ size_t X11ScreenGrabber::imageBytes(int width, int height) {
   return size_t(width) * size_t(height) * 4;
 }
 
-X11ScreenGrabber::~X11ScreenGrabber() { end(); }
+X11ScreenGrabber::~X11ScreenGrabber() {
+  if (pendingPointer_) xcb_discard_reply(x_->get(), pendingPointer_->sequence);
+  end();
+}
 
 std::vector<ScreenGrabber::Display> X11ScreenGrabber::displays() {
   std::vector<Display> result;
@@ -187,6 +190,18 @@ std::optional<ScreenGrabber::Pointer> X11ScreenGrabber::pointer() {
   XcbReply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c, xcb_query_pointer(c, x_->root()), nullptr));
   if (!r) return std::nullopt;
   return Pointer{{double(r->root_x), double(r->root_y)}, std::nullopt};
+}
+
+std::optional<ScreenGrabber::Pointer> X11ScreenGrabber::pointerOneBehind() {
+  xcb_connection_t* c = x_->get();
+  if (!x_->hasXFixes()) return pointer();
+  const xcb_xfixes_get_cursor_image_cookie_t cookie =
+      pendingPointer_ ? *pendingPointer_ : xcb_xfixes_get_cursor_image(c);
+  pendingPointer_ = xcb_xfixes_get_cursor_image(c);
+  xcb_flush(c);  // on its way now, so the answer is in by the next call
+  XcbReply<xcb_xfixes_get_cursor_image_reply_t> r(xcb_xfixes_get_cursor_image_reply(c, cookie, nullptr));
+  if (!r) return std::nullopt;
+  return Pointer{{double(r->x), double(r->y)}, cursorShape(*r)};
 }
 
 // The server's picture is premultiplied ARGB in 32-bit words of our byte order:

@@ -26,6 +26,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
   std::vector<Window> windows() override;
   std::optional<IntRect> windowFrame(uint32_t id) override;
   std::optional<Pointer> pointer() override;
+  std::optional<Pointer> pointerOneBehind() override;
 
   std::optional<AppError> begin(const Source& source) override;
   bool waitForChange(std::chrono::milliseconds timeout) override;
@@ -58,6 +59,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
   uint32_t damage_ = 0;
   xcb_window_t redirected_ = XCB_NONE;
   std::optional<CursorImage> lastCursor_;
+  std::optional<xcb_xfixes_get_cursor_image_cookie_t> pendingPointer_;
 };
 
 }  // namespace qv

@@ -423,8 +423,9 @@ class StudioEngine : public QObject {
   void toggleVirtualCameraFromHotkey();
   std::optional<Point> contentPointOf(Point pointer);
   Point pointerLocation() const;
-  // The pointer over the captured content now, with its picture; one request
-  // to the window system. Render queue.
+  // The pointer over the captured content, with its picture, as the window
+  // system answered at the previous tick: the tick never waits for a round
+  // trip. Render queue.
   PointerReading pointerOverContent();
   // Actions of later work, wired when they land: scenes, streaming, the
   // teleprompter, drawing, spotlight, zoom lock, the virtual camera's observer,

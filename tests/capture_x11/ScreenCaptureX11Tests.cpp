@@ -594,6 +594,27 @@ TEST(ScreenCaptureX11, PointerPositionAndPictureComeFromTheServer) {
   EXPECT_TRUE(second->shape->pixels == shape.pixels);
 }
 
+// Asked once a frame, the grabber hands out the answer to the request the
+// previous call sent: the first call waits for a fresh one, later ones are one
+// call late and never wait.
+TEST(ScreenCaptureX11, ThePointerOneCallBehindTrailsByOneCall) {
+  const std::unique_ptr<ScreenGrabber> g = grabber();
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "100", "200"}));
+  const auto first = g->pointerOneBehind();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->location, (Point{100, 200}));
+  EXPECT_TRUE(first->shape);
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "300", "400"}));
+  const auto second = g->pointerOneBehind();  // the request sent by the first call
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->location, (Point{100, 200}));
+  const auto third = g->pointerOneBehind();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->location, (Point{300, 400}));
+  // A plain read in between keeps its own order.
+  EXPECT_EQ(g->pointer()->location, (Point{300, 400}));
+}
+
 TEST(ScreenCaptureX11, SystemAudioRunsWithTheCaptureAndStopsWithIt) {
   ScreenSource source;
   Collector frames(source);
