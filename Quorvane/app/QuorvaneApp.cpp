@@ -6,6 +6,8 @@
 #include "app/shell/InstanceLink.h"
 #include "app/shell/QuitSignal.h"
 #include "capture/CameraDiscovery.h"
+#include "capture/ShareableContent.h"
+#include "capture/picker/AreaOutline.h"
 #include "engine/StudioEngine.h"
 #include "platform/UserDefaults.h"
 
@@ -43,6 +45,16 @@ void logErrors(StudioEngine& engine) {
     if (engine.errorMessage() == *shown) return;
     *shown = engine.errorMessage();
     if (*shown) std::fprintf(stderr, "quorvane: %s\n", qPrintable(**shown));
+  });
+}
+
+// The frame around a captured area, shown and moved as the engine says. It
+// lives as long as the engine keeps the handler.
+void showAreaOutline(StudioEngine& engine) {
+  auto outline = std::make_shared<AreaOutline>();
+  engine.setAreaOutlineHandler([outline](const std::optional<AreaOutlinePlacement>& placement) {
+    if (placement) outline->update(placement->area, screen(placement->displayID));
+    else outline->update(std::nullopt, nullptr);
   });
 }
 
@@ -87,6 +99,7 @@ int runQuorvaneApp(int argc, char** argv) {
   // The delegate keeps the one engine for the whole run.
   AppDelegate delegate(engineDependencies());
   logErrors(delegate.engine());
+  showAreaOutline(delegate.engine());
   QObject::connect(&instances, &InstanceServer::linksArrived, &delegate,
                    [&delegate](const QStringList& arrived) { delegate.openURLs(linksInArguments(arrived)); });
   QObject::connect(&instances, &InstanceServer::peerRefused, &delegate, [](unsigned uid) {

@@ -28,4 +28,8 @@ struct ScreenDescription {
 // no screen).
 Rect appKitRect(const Rect& topLeft, const std::vector<ScreenDescription>& screens);
 
+// A point of the window system's root (pixels from the top-left) in the
+// desktop's bottom-left, y-up points, at the first screen's scale.
+Point desktopPoint(Point rootPixels, const std::vector<ScreenDescription>& screens);
+
 }  // namespace qv

@@ -6,6 +6,7 @@
 // Thread: a grabber is used by one thread at a time. Listing grabbers live on the
 // caller's thread; a capturing grabber lives on the screen source's capture thread.
 
+#include "imaging/CursorImage.h"
 #include "imaging/PixelBuffer.h"
 #include "imaging/PlacedImage.h"
 #include "platform/AppError.h"
@@ -59,8 +60,19 @@ class ScreenGrabber {
   virtual std::vector<Window> windows() = 0;
   // One window's current frame; nothing when it is gone.
   virtual std::optional<IntRect> windowFrame(uint32_t id) = 0;
-  // The pointer's position in global pixels; nothing when it can't be read.
-  virtual std::optional<Point> pointerLocation() = 0;
+  // Where the pointer is (global pixels from the desktop's top-left corner) and,
+  // when the window system tells, the picture it shows there.
+  struct Pointer {
+    Point location;
+    std::optional<CursorImage> shape;
+  };
+  // The pointer now, in one request to the window system; nothing when it
+  // can't be read.
+  virtual std::optional<Pointer> pointer() = 0;
+  // The answer to the request the previous call sent, sending the next one, so
+  // a caller that asks every frame never waits for the window system and sees
+  // the pointer one call late. The first call waits for a fresh answer.
+  virtual std::optional<Pointer> pointerOneBehind() { return pointer(); }
 
   // Prepares capture of `source`; an error when it can't be captured.
   virtual std::optional<AppError> begin(const Source& source) = 0;

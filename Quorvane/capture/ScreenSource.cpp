@@ -194,16 +194,37 @@ void ScreenSource::refreshWindowFrame() {
   std::optional<IntRect> frame;
   {
     std::lock_guard lock(windowReaderLock_);
-    if (!windowReader_) {
-      auto made = makeGrabber_ ? makeGrabber_() : makeScreenGrabber();
-      if (auto* grabber = std::get_if<std::unique_ptr<ScreenGrabber>>(&made)) windowReader_ = std::move(*grabber);
-    }
-    if (windowReader_) frame = windowReader_->windowFrame(id);
+    if (ScreenGrabber* reader = windowReader()) frame = reader->windowFrame(id);
   }
   if (!frame) return;
   const Rect content = framedContent(appKitRect(frame->rect(), screens), frame->width, frame->height, width, height);
   std::lock_guard lock(frameLock_);
   contentFrame_ = content;
+}
+
+ScreenGrabber* ScreenSource::windowReader() {
+  if (!windowReader_) {
+    auto made = makeGrabber_ ? makeGrabber_() : makeScreenGrabber();
+    if (auto* grabber = std::get_if<std::unique_ptr<ScreenGrabber>>(&made)) windowReader_ = std::move(*grabber);
+  }
+  return windowReader_.get();
+}
+
+std::optional<ScreenSource::PointerNow> ScreenSource::pointer() {
+  std::optional<ScreenGrabber::Pointer> read;
+  {
+    std::lock_guard lock(windowReaderLock_);
+    if (ScreenGrabber* reader = windowReader()) read = reader->pointerOneBehind();
+  }
+  if (!read) return std::nullopt;
+  std::vector<ScreenDescription> screens;
+  {
+    std::lock_guard lock(frameLock_);
+    screens = screensAtStart_;
+  }
+  PointerNow now{desktopPoint(read->location, screens), std::move(read->shape)};
+  if (now.shape && !screens.empty() && screens.front().scale > 0) now.shape->pixelsPerPoint = screens.front().scale;
+  return now;
 }
 
 Rect ScreenSource::contentFrame() const {

@@ -83,6 +83,16 @@ class ScreenSource {
   void refreshWindowFrame();
   Rect contentFrame() const;
   bool isDeviceCapture() const;
+
+  // The pointer in the space of contentFrame() (desktop points, y up), with
+  // the picture it shows, as the window system answered the previous call (the
+  // first call waits for an answer); nothing when it can't be read. Any
+  // thread; meant for one caller that asks once a frame.
+  struct PointerNow {
+    Point location;
+    std::optional<CursorImage> shape;
+  };
+  std::optional<PointerNow> pointer();
   // Whether a capture thread is running now.
   bool isCapturing() const;
   Drops drops() const;
@@ -104,6 +114,8 @@ class ScreenSource {
   void deliver(PixelBuffer frame, int64_t hostTimeNanos, uint64_t generation);
   void endWithError(AppError error, uint64_t generation);
   std::optional<AppError> startAudio();
+  // The reader connection, opened on first use; call with windowReaderLock_ held.
+  ScreenGrabber* windowReader();
 
   GrabberFactory makeGrabber_;
   // Made on the first start with audio, so a source that never records sound
@@ -134,8 +146,8 @@ class ScreenSource {
   std::atomic<uint64_t> droppedQueueFull_{0};
   std::atomic<uint64_t> droppedUnreadable_{0};
 
-  // A connection of its own for window-place reads, which come from the
-  // engine's threads rather than the capture thread.
+  // A connection of its own for window-place and pointer reads, which come
+  // from the engine's threads rather than the capture thread.
   std::mutex windowReaderLock_;
   std::unique_ptr<ScreenGrabber> windowReader_;
 

@@ -49,7 +49,10 @@ size_t X11ScreenGrabber::imageBytes(int width, int height) {
   return size_t(width) * size_t(height) * 4;
 }
 
-X11ScreenGrabber::~X11ScreenGrabber() { end(); }
+X11ScreenGrabber::~X11ScreenGrabber() {
+  if (pendingPointer_) xcb_discard_reply(x_->get(), pendingPointer_->sequence);
+  end();
+}
 
 std::vector<ScreenGrabber::Display> X11ScreenGrabber::displays() {
   std::vector<Display> result;
@@ -176,16 +179,44 @@ std::optional<IntRect> X11ScreenGrabber::windowFrame(uint32_t id) {
   return IntRect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
 }
 
-std::optional<Point> X11ScreenGrabber::pointerLocation() {
+std::optional<ScreenGrabber::Pointer> X11ScreenGrabber::pointer() {
   xcb_connection_t* c = x_->get();
   if (x_->hasXFixes()) {
+    // One request gives both the place and the picture.
     XcbReply<xcb_xfixes_get_cursor_image_reply_t> r(
         xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr));
-    if (r) return Point{double(r->x), double(r->y)};
+    if (r) return Pointer{{double(r->x), double(r->y)}, cursorShape(*r)};
   }
   XcbReply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c, xcb_query_pointer(c, x_->root()), nullptr));
   if (!r) return std::nullopt;
-  return Point{double(r->root_x), double(r->root_y)};
+  return Pointer{{double(r->root_x), double(r->root_y)}, std::nullopt};
+}
+
+std::optional<ScreenGrabber::Pointer> X11ScreenGrabber::pointerOneBehind() {
+  xcb_connection_t* c = x_->get();
+  if (!x_->hasXFixes()) return pointer();
+  const xcb_xfixes_get_cursor_image_cookie_t cookie =
+      pendingPointer_ ? *pendingPointer_ : xcb_xfixes_get_cursor_image(c);
+  pendingPointer_ = xcb_xfixes_get_cursor_image(c);
+  xcb_flush(c);  // on its way now, so the answer is in by the next call
+  XcbReply<xcb_xfixes_get_cursor_image_reply_t> r(xcb_xfixes_get_cursor_image_reply(c, cookie, nullptr));
+  if (!r) return std::nullopt;
+  return Pointer{{double(r->x), double(r->y)}, cursorShape(*r)};
+}
+
+// The server's picture is premultiplied ARGB in 32-bit words of our byte order:
+// BGRA bytes, as our buffers hold them. Converted once per picture.
+std::optional<CursorImage> X11ScreenGrabber::cursorShape(const xcb_xfixes_get_cursor_image_reply_t& reply) {
+  if (lastCursor_ && lastCursor_->serial == reply.cursor_serial) return lastCursor_;
+  const int width = reply.width, height = reply.height;
+  const int words = xcb_xfixes_get_cursor_image_cursor_image_length(&reply);
+  if (width < 1 || height < 1 || words < width * height) return std::nullopt;
+  PixelBuffer pixels = PixelBuffer::make(width, height);
+  if (pixels.isNull()) return std::nullopt;
+  const uint32_t* argb = xcb_xfixes_get_cursor_image_cursor_image(&reply);
+  for (int y = 0; y < height; ++y) std::memcpy(pixels.row(y), argb + std::ptrdiff_t(y) * width, size_t(width) * 4);
+  lastCursor_ = CursorImage{pixels, {double(reply.xhot), double(reply.yhot)}, 1, reply.cursor_serial};
+  return lastCursor_;
 }
 
 std::optional<AppError> X11ScreenGrabber::begin(const Source& source) {

@@ -2,7 +2,7 @@
 // The X11 screen grabber: RandR monitors as displays, the top-level window list,
 // MIT-SHM images of a desktop region, Composite pixmaps of a followed window (so
 // it can move, be covered or resize), DAMAGE to tell when nothing has changed, and
-// XFixes for the pointer position. The pointer itself is never in a picture.
+// XFixes for the pointer's position and picture. The pointer itself is never in a picture.
 //
 // Thread: owns its own X connection; used by one thread at a time.
 
@@ -11,6 +11,7 @@
 #include "imaging/PixelBufferPool.h"
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 namespace qv {
 
@@ -24,7 +25,8 @@ class X11ScreenGrabber final : public ScreenGrabber {
   std::vector<Display> displays() override;
   std::vector<Window> windows() override;
   std::optional<IntRect> windowFrame(uint32_t id) override;
-  std::optional<Point> pointerLocation() override;
+  std::optional<Pointer> pointer() override;
+  std::optional<Pointer> pointerOneBehind() override;
 
   std::optional<AppError> begin(const Source& source) override;
   bool waitForChange(std::chrono::milliseconds timeout) override;
@@ -45,6 +47,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
   bool ensureImage(int width, int height);
   PixelBuffer readImage(xcb_drawable_t drawable, int x, int y, int width, int height, bool opaque);
   PixelBuffer grabWindow();
+  std::optional<CursorImage> cursorShape(const xcb_xfixes_get_cursor_image_reply_t& reply);
 
   std::unique_ptr<X11Connection> x_;
   bool sharedMemory_ = true;
@@ -55,6 +58,8 @@ class X11ScreenGrabber final : public ScreenGrabber {
   bool changed_ = true;
   uint32_t damage_ = 0;
   xcb_window_t redirected_ = XCB_NONE;
+  std::optional<CursorImage> lastCursor_;
+  std::optional<xcb_xfixes_get_cursor_image_cookie_t> pendingPointer_;
 };
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // A plain value built per frame; read-only for the compositor.
 
 #include "compositor/PointerMarks.h"
+#include "imaging/CursorImage.h"
 #include "model/TimerSettings.h"
 #include "platform/Geometry.h"
 
@@ -16,6 +17,7 @@ namespace qv {
 struct OverlayInputs {
   std::optional<Point> cursor;        // source coordinates; absent: no pointer
   double contentPointWidth = 0;       // width of the captured content in screen points
+  std::optional<CursorImage> cursorShape;  // the pointer's own picture; absent: the arrow
   bool cursorAsTouch = false;
   std::optional<QString> keystroke;   // absent or empty: no badge
   double keystrokeOpacity = 0;        // 0.01 or below: no badge

@@ -61,6 +61,25 @@ PointerImages::Cursor PointerImages::makeCursor(double q) const {
   return {q, pixels, {arrow.hotSpot.x * q, h - arrow.hotSpot.y * q}};
 }
 
+PointerImages::Cursor PointerImages::scaledShape(const CursorImage& shape, double q) {
+  const double ppp = shape.pixelsPerPoint > 0 ? shape.pixelsPerPoint : 1;
+  const double k = q / ppp;  // output pixels per pixel of the picture
+  const int w = int(std::lround(shape.pixels.width() * k)), h = int(std::lround(shape.pixels.height() * k));
+  if (shape.pixels.isNull() || !(q > 0) || w < 1 || h < 1) return {q, {}, {}};
+  PixelBuffer pixels =
+      (w == shape.pixels.width() && h == shape.pixels.height()) ? shape.pixels : resized(shape.pixels, w, h);
+  return {q, pixels, {shape.hotSpot.x * k, h - shape.hotSpot.y * k}};
+}
+
+PlacedImage PointerImages::cursorImage(Point at, double scale, const CursorImage& shape) {
+  const double q = std::min(quarterStep(scale), largestCursorScale);
+  if (!shaped_ || shaped_->scale != q || shapedSerial_ != shape.serial) {
+    shaped_ = scaledShape(shape, q);
+    shapedSerial_ = shape.serial;
+  }
+  return placedAt(shaped_->pixels, at, shaped_->hotSpot);
+}
+
 PlacedImage PointerImages::cursorImage(Point at, double scale) {
   const double q = std::min(quarterStep(scale), largestCursorScale);
   if (!cursor_ || cursor_->scale != q) cursor_ = makeCursor(q);

@@ -5,6 +5,7 @@
 // the size changes. Thread: the compositor's thread only; no locks.
 
 #include "compositor/ArrowCursor.h"
+#include "imaging/CursorImage.h"
 #include "imaging/PlacedImage.h"
 #include "platform/Geometry.h"
 
@@ -27,6 +28,9 @@ class PointerImages {
   PlacedImage touchImage(Point at, double radius);
   // The arrow at `scale` pixels per point with its hot spot on `at`.
   PlacedImage cursorImage(Point at, double scale);
+  // The window system's own pointer picture at `scale` pixels per point with
+  // its hot spot on `at`.
+  PlacedImage cursorImage(Point at, double scale, const CursorImage& shape);
 
   // 4 s rounded, over 4.
   static double quarterStep(double scale);
@@ -42,10 +46,13 @@ class PointerImages {
     Point hotSpot;  // pixels from the picture's bottom-left corner (image space)
   };
   Cursor makeCursor(double q) const;
+  static Cursor scaledShape(const CursorImage& shape, double q);
 
   std::function<ArrowCursor(double)> load_;
   std::optional<Touch> touch_;
   std::optional<Cursor> cursor_;
+  std::optional<Cursor> shaped_;  // the window system's picture
+  uint64_t shapedSerial_ = 0;
 };
 
 }  // namespace qv

@@ -53,8 +53,10 @@ void PointerMarkLayer::drawClicks(Canvas& canvas, const CompositeInputs& inputs,
 void PointerMarkLayer::drawPointer(Canvas& canvas, const CompositeInputs& inputs, const ScreenPlacement& screen) {
   const auto plan = pointerPlan(inputs, screen);
   if (!plan) return;
-  const PlacedImage image =
-      plan->touch ? pointer_.touchImage(plan->at, plan->touchRadius) : pointer_.cursorImage(plan->at, plan->cursorScale);
+  const auto& shape = inputs.overlays.cursorShape;
+  const PlacedImage image = plan->touch ? pointer_.touchImage(plan->at, plan->touchRadius)
+                            : shape     ? pointer_.cursorImage(plan->at, plan->cursorScale, *shape)
+                                        : pointer_.cursorImage(plan->at, plan->cursorScale);
   canvas.draw(image, plan->alpha);
 }
 

@@ -145,6 +145,7 @@ CompositeInputs LiveComposer::liveInputs(const LiveTick& tick) {
     in.overlays.timerText = timerText(*seconds, settings.timer.format, s.rTimer.mode == TimerMode::countdown);
   in.overlays.timerStyle = settings.timer;
   in.overlays.cursor = s.rCursor.position;
+  if (s.rCursor.position) in.overlays.cursorShape = reading.shape;
   in.overlays.contentPointWidth = reading.contentPointWidth;
   in.overlays.cursorAsTouch = settings.captureKind == CaptureKind::mirroring;
   if (s.rLook.spotlight > 0.01) in.overlays.spotlight = s.rSpotlightPoint;

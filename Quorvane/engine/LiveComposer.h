@@ -16,6 +16,7 @@
 #include "engine/LookSmoother.h"
 #include "engine/OverlayStage.h"
 #include "engine/ZoomController.h"
+#include "imaging/CursorImage.h"
 #include "takes/TakeEvent.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ class VideoOverlayPool;
 struct PointerReading {
   std::optional<Point> position;  // shares of the content; absent: off the content or not tracked
   double contentPointWidth = 0;
+  std::optional<CursorImage> shape;  // the pointer's own picture; absent: the theme's arrow is drawn
 };
 
 // A zoom or cursor event for the take being recorded, at the tick's host time.

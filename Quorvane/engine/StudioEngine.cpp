@@ -36,7 +36,6 @@ StudioEngine::Dependencies withDefaults(StudioEngine::Dependencies d) {
   if (!d.makeTimerClock) d.makeTimerClock = [] { return std::make_unique<SteadyTimerClock>(); };
   if (!d.clock) d.clock = hostTimeNanos;
   if (!d.access) d.access = &systemCaptureAccess();
-  if (!d.pointer) d.pointer = [] { return PointerReading{}; };
   if (!d.extensionManager) d.extensionManager = std::make_shared<CameraExtensionManager>();
   if (!d.virtualCameraDeviceInUse) d.virtualCameraDeviceInUse = [] { return VirtualCameraSink::isDeviceRunningSomewhere(); };
   return d;
@@ -64,6 +63,8 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   compositor_ = std::make_unique<Compositor>();
   listingQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.listing"));
   renderQueue_ = std::make_unique<SerialQueue>(renderQueueLabel);
+  // The tick calls this only once the constructor has made the screen source.
+  if (!deps_.pointer) deps_.pointer = [this] { return pointerOverContent(); };
   render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer, soundOutput());
 
   screenSource_ = std::make_unique<ScreenSource>(deps_.makeGrabber);

@@ -115,6 +115,7 @@ class StudioEngine : public QObject {
     // Sets up and watches the virtual camera. Null: the system's.
     std::shared_ptr<CameraExtensionManager> extensionManager;
     // Pointer over the captured content, read once per tick on the render queue.
+    // Empty: the window system's pointer over what the screen source captures.
     std::function<PointerReading()> pointer;
     bool watchDevices = true;                    // udev camera hot-plug and microphone changes
   };
@@ -422,8 +423,10 @@ class StudioEngine : public QObject {
   void toggleVirtualCameraFromHotkey();
   std::optional<Point> contentPointOf(Point pointer);
   Point pointerLocation() const;
-  // Root-window pixels (top-left) in the desktop's y-up points.
-  Point desktopPoint(int x, int y) const;
+  // The pointer over the captured content, with its picture, as the window
+  // system answered at the previous tick: the tick never waits for a round
+  // trip. Render queue.
+  PointerReading pointerOverContent();
   // Actions of later work, wired when they land: scenes, streaming, the
   // teleprompter, drawing, spotlight, zoom lock, the virtual camera's observer,
   // hold-to-laser.

@@ -104,9 +104,14 @@ void StudioEngine::installEventMonitors() {
   // The server reports input meant for our own windows too; like the desktop's
   // global monitors, clicks, keys and the Option zoom count only while another
   // program is frontmost. Hold-to-laser listens in both cases.
+  // Every click counts, whichever program gets it: a click that moves the focus
+  // to or from this one would otherwise be judged by a focus that has not
+  // changed yet. Our own windows are in the captured picture here, so a click
+  // on them is one the audience sees. The laser window reports its own clicks.
   monitor->onClick = [this](bool right, int x, int y) {
     onMain([this, right, x, y] {
-      if (!applicationIsFrontmost()) handleGlobalClick(right, desktopPoint(x, y));
+      if (laserOn_ || laserHeld_) return;
+      handleGlobalClick(right, desktopPoint(Point{double(x), double(y)}, screenDescriptions()));
     });
   };
   monitor->onKey = [this](const KeyDown& key) {
@@ -138,12 +143,20 @@ Point StudioEngine::pointerLocation() const {
   return {r.x, r.y};
 }
 
-Point StudioEngine::desktopPoint(int x, int y) const {
-  const std::vector<ScreenDescription> screens = screenDescriptions();
-  // Root-window pixels to the toolkit's points, then to the y-up space.
-  const double scale = screens.empty() || !(screens.front().scale > 0) ? 1.0 : screens.front().scale;
-  const Rect r = appKitRect(Rect{x / scale, y / scale, 0, 0}, screens);
-  return {r.x, r.y};
+PointerReading StudioEngine::pointerOverContent() {
+  // A cabled device's picture has no pointer.
+  if (screenSource_->isDeviceCapture()) return {};
+  screenSource_->refreshWindowFrame();
+  PointerReading reading;
+  const Rect frame = screenSource_->contentFrame();
+  reading.contentPointWidth = frame.width;
+  // Nothing captured: no need to ask the window system.
+  if (!(frame.width > 0)) return reading;
+  std::optional<ScreenSource::PointerNow> now = screenSource_->pointer();
+  if (!now) return reading;
+  reading.position = contentPoint(frame, now->location);
+  if (reading.position) reading.shape = std::move(now->shape);
+  return reading;
 }
 
 std::optional<Point> StudioEngine::contentPointOf(Point pointer) {

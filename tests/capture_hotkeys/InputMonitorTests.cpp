@@ -3,6 +3,9 @@
 #include "capture/X11InputMonitor.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 #include <mutex>
 #include <string>
@@ -59,6 +62,29 @@ TEST_F(InputMonitor, LeftAndRightClicksWithThePointerPlaceAndNoWheel) {
   std::this_thread::sleep_for(300ms);
   std::lock_guard g(seen.lock);
   EXPECT_EQ(seen.clicks, (std::vector<std::string>{"left 123,456", "right 700,30"}));
+}
+
+// Another client holding the pointer (an open menu, a window manager's
+// click-to-focus grab) must not hide presses from the monitor.
+TEST_F(InputMonitor, ClicksAreSeenWhileAnotherClientHoldsThePointer) {
+  xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+  ASSERT_EQ(xcb_connection_has_error(other), 0);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+  xcb_grab_pointer_reply_t* grab = xcb_grab_pointer_reply(
+      other,
+      xcb_grab_pointer(other, 0, root, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE,
+                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+      nullptr);
+  const bool grabbed = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
+  std::free(grab);
+  ASSERT_TRUE(grabbed);
+  const bool clicked = xdotool({"mousemove", "200", "300", "click", "1", "mousemove", "210", "310", "click", "3"});
+  const bool seenBoth = pollUntil([&] { return seen.clickCount() >= 2; });
+  xcb_disconnect(other);
+  ASSERT_TRUE(clicked);
+  ASSERT_TRUE(seenBoth) << seen.clickCount() << " of 2 clicks seen";
+  std::lock_guard g(seen.lock);
+  EXPECT_EQ(seen.clicks, (std::vector<std::string>{"left 200,300", "right 210,310"}));
 }
 
 TEST_F(InputMonitor, KeyPressesComeWithTheirModifiersAndText) {

@@ -135,7 +135,7 @@ class ClosesAfterListing : public ScreenGrabber {
     return listed;
   }
   std::optional<IntRect> windowFrame(uint32_t id) override { return real_->windowFrame(id); }
-  std::optional<Point> pointerLocation() override { return real_->pointerLocation(); }
+  std::optional<Pointer> pointer() override { return real_->pointer(); }
   std::optional<AppError> begin(const Source& source) override { return real_->begin(source); }
   bool waitForChange(std::chrono::milliseconds timeout) override { return real_->waitForChange(timeout); }
   PixelBuffer grab() override { return real_->grab(); }
@@ -566,9 +566,53 @@ TEST(ScreenCaptureX11, ChangesAfterAnIdleSpellKeepTheMinimumInterval) {
   }
 }
 
-TEST(ScreenCaptureX11, PointerPositionComesFromTheServer) {
+// The place and the picture come in one answer; the picture is converted once
+// and handed out again while the server shows the same one.
+TEST(ScreenCaptureX11, PointerPositionAndPictureComeFromTheServer) {
+  const std::unique_ptr<ScreenGrabber> g = grabber();
   ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "321", "654"}));
-  EXPECT_EQ(grabber()->pointerLocation(), (Point{321, 654}));
+  const auto first = g->pointer();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->location, (Point{321, 654}));
+  ASSERT_TRUE(first->shape);
+  const CursorImage& shape = *first->shape;
+  ASSERT_FALSE(shape.pixels.isNull());
+  EXPECT_GE(shape.pixels.width(), 8);
+  EXPECT_GE(shape.hotSpot.x, 0);
+  EXPECT_LT(shape.hotSpot.x, shape.pixels.width());
+  EXPECT_LT(shape.hotSpot.y, shape.pixels.height());
+  int opaque = 0;
+  for (int y = 0; y < shape.pixels.height(); ++y)
+    for (int x = 0; x < shape.pixels.width(); ++x) opaque += shape.pixels.row(y)[4 * x + 3] == 0xFF;
+  EXPECT_GT(opaque, 10) << "the picture is empty";
+
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "40", "50"}));
+  const auto second = g->pointer();
+  ASSERT_TRUE(second && second->shape);
+  EXPECT_EQ(second->location, (Point{40, 50}));
+  EXPECT_EQ(second->shape->serial, shape.serial);
+  EXPECT_TRUE(second->shape->pixels == shape.pixels);
+}
+
+// Asked once a frame, the grabber hands out the answer to the request the
+// previous call sent: the first call waits for a fresh one, later ones are one
+// call late and never wait.
+TEST(ScreenCaptureX11, ThePointerOneCallBehindTrailsByOneCall) {
+  const std::unique_ptr<ScreenGrabber> g = grabber();
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "100", "200"}));
+  const auto first = g->pointerOneBehind();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->location, (Point{100, 200}));
+  EXPECT_TRUE(first->shape);
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "300", "400"}));
+  const auto second = g->pointerOneBehind();  // the request sent by the first call
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->location, (Point{100, 200}));
+  const auto third = g->pointerOneBehind();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->location, (Point{300, 400}));
+  // A plain read in between keeps its own order.
+  EXPECT_EQ(g->pointer()->location, (Point{300, 400}));
 }
 
 TEST(ScreenCaptureX11, SystemAudioRunsWithTheCaptureAndStopsWithIt) {

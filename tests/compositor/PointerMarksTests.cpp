@@ -186,6 +186,28 @@ TEST(PointerPlan, VisibilityPlaceAndScale) {
   EXPECT_NEAR(pointerPlan(touch, s)->touchRadius, 400 * 20 * 1.5 / 1.4, 1e-9);
 }
 
+// The window system's own picture: 32 x 16 pixels at 2 pixels per point with
+// its hot spot 8 px right and 4 px down, drawn at 3 output pixels per point.
+TEST(PointerImages, TheSystemsPictureIsScaledFromItsPointsAndHangsFromItsHotSpot) {
+  PointerImages images([](double) { return drawnArrowCursor(); });
+  CursorImage shape{PixelBuffer::make(32, 16), {8, 4}, 2, 7};
+  ASSERT_FALSE(shape.pixels.isNull());
+  const PlacedImage drawn = images.cursorImage({300, 200}, 3, shape);
+  ASSERT_FALSE(drawn.isEmpty());
+  EXPECT_EQ(drawn.pixels.width(), 48);
+  EXPECT_EQ(drawn.pixels.height(), 24);
+  // Hot spot 12 px in and 6 px down: left edge 288, top edge at 206, bottom 182.
+  EXPECT_EQ(drawn.extent(), (IntRect{288, 182, 48, 24}));
+  // Kept while serial and scale stay; a new serial is a new picture.
+  EXPECT_EQ(images.cursorImage({0, 0}, 3, shape).pixels, drawn.pixels);
+  CursorImage other{PixelBuffer::make(32, 16), {8, 4}, 2, 8};
+  EXPECT_FALSE(images.cursorImage({0, 0}, 3, other).pixels == drawn.pixels);
+  // At its own size the picture is handed on untouched.
+  EXPECT_EQ(images.cursorImage({0, 0}, 2, other).pixels, other.pixels);
+  // The arrow's cache is not disturbed by the system's picture.
+  EXPECT_EQ(images.cursorImage({0, 0}, 2).pixels.width(), 28);
+}
+
 TEST(PointerImages, CachesAndPlacesThePictures) {
   int loads = 0;
   PointerImages images([&](double) {

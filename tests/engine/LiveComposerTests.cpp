@@ -103,7 +103,7 @@ TEST(LiveComposer, ALongStallEasesTheLookByATenthOfASecondAtMost) {
 
 TEST(LiveComposer, ZoomEventsOnlyWhenTheZoomStateFlipsAndCursorEventsAtMostThirtyASecond) {
   Harness h;
-  h.pointer = {Point{0.4, 0.6}, 1440};
+  h.pointer = {Point{0.4, 0.6}, 1440, std::nullopt};
   h.composer.liveInputs(h.tick(0, smallStage(), true));
   h.composer.state().rZoom.clicked({0.4, 0.6}, 0);
   for (double t = 1.0 / 60; t < 6; t += 1.0 / 60) h.composer.liveInputs(h.tick(t, smallStage(), true));
@@ -205,4 +205,21 @@ TEST(LiveComposer, TimerClicksAndTouchPointer) {
   EXPECT_TRUE(h.composer.liveInputs(h.tick(10.2, s)).clicks.empty());
   s.timer.visibility = TimerVisibility::audience;
   EXPECT_EQ(h.composer.liveInputs(h.tick(10.3, s)).overlays.timerText, QString(QChar(0x2212)) + "00:05");
+}
+
+// The pointer's own picture goes to the compositor with the pointer, and only
+// while there is one to draw.
+TEST(LiveComposer, ThePointersPictureTravelsWithThePointer) {
+  Harness h;
+  const CursorImage shape{solid(16, 16, 0, 0, 0), {3, 2}, 1, 41};
+  h.pointer = {Point{0.3, 0.7}, 1280, shape};
+  CompositeInputs in = h.composer.liveInputs(h.tick(0));
+  EXPECT_EQ(in.overlays.cursor, (std::optional<Point>(Point{0.3, 0.7})));
+  EXPECT_EQ(in.overlays.cursorShape, std::optional<CursorImage>(shape));
+  EXPECT_EQ(in.overlays.contentPointWidth, 1280);
+
+  h.pointer = {std::nullopt, 1280, shape};
+  in = h.composer.liveInputs(h.tick(0.1));
+  EXPECT_FALSE(in.overlays.cursor);
+  EXPECT_FALSE(in.overlays.cursorShape);
 }

@@ -26,7 +26,7 @@ class EngineDrawingTest : public EngineTest {
  protected:
   std::unique_ptr<StudioEngine> engineWithWindow(std::optional<Point> pointer = std::nullopt) {
     auto d = dependencies();
-    if (pointer) d.pointer = [p = *pointer] { return PointerReading{p, 320}; };
+    if (pointer) d.pointer = [p = *pointer] { return PointerReading{p, 320, std::nullopt}; };
     auto engine = std::make_unique<StudioEngine>(d);
     auto window = std::make_unique<DrawOverlayStandIn>();
     window_ = window.get();

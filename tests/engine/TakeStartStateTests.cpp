@@ -86,7 +86,7 @@ TEST(TakeStartState, TheLogOpensWithTheZoomAndSpotlightTheTakeStartsIn) {
 // zoom-out it logs once the zoom relaxes is matched.
 TEST(TakeStartState, ATakeStartedZoomedInLogsTheZoomInBeforeItsZoomOut) {
   Compositor compositor;
-  const PointerReading pointer{Point{0.4, 0.6}, 1440};
+  const PointerReading pointer{Point{0.4, 0.6}, 1440, std::nullopt};
   LiveComposer composer(compositor, nullptr, [&] { return pointer; });
   const StudioSettings settings = smallStage();
 
