@@ -62,6 +62,8 @@ void AppDelegate::applicationDidFinishLaunching() {
   qApp->setQuitOnLastWindowClosed(false);
   connect(qApp, &QGuiApplication::lastWindowClosed, this, &AppDelegate::lastWindowClosed);
   window_->show();
+  // After the window, so its notice has somewhere to appear.
+  engine_.recoverUnfinishedTakes();
 }
 
 void AppDelegate::engineStarted() {

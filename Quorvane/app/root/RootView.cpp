@@ -136,6 +136,7 @@ void RootView::setShowSetup(bool show) {
 
 void RootView::engineChanged() {
   presentError();
+  presentNotice();
   presentPostSheet();
   presentProjectSheet();
 }
@@ -147,21 +148,41 @@ void RootView::presentError() {
     return;
   }
   if (!alert_) {
-    alert_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quorvane"), QString(), QMessageBox::NoButton, this);
-    alert_->setObjectName(QStringLiteral("errorAlert"));
-    alert_->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
-    alert_->setAttribute(Qt::WA_DeleteOnClose);
-    // Over the window but not blocking it: a message must never keep the window
-    // from closing (start-up errors arrive before the user does anything).
-    alert_->setWindowModality(Qt::NonModal);
-    // However the alert goes, the message goes with it.
-    connect(alert_, &QDialog::finished, this, [this] {
+    alert_ = messageBox(QStringLiteral("errorAlert"), [this] {
       alert_.clear();
       engine_.setErrorMessage(std::nullopt);
     });
-    alert_->show();
   }
   alert_->setText(localized(*message));
+}
+
+void RootView::presentNotice() {
+  const std::optional<QString>& notice = engine_.notice();
+  if (!notice) {
+    if (noticeBox_) noticeBox_->close();
+    return;
+  }
+  if (!noticeBox_) {
+    noticeBox_ = messageBox(QStringLiteral("noticeAlert"), [this] {
+      noticeBox_.clear();
+      engine_.setNotice(std::nullopt);
+    });
+  }
+  noticeBox_->setText(*notice);
+}
+
+QMessageBox* RootView::messageBox(const QString& objectName, std::function<void()> closed) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quorvane"), QString(), QMessageBox::NoButton, this);
+  box->setObjectName(objectName);
+  box->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // Over the window but not blocking it: a message must never keep the window
+  // from closing (start-up messages arrive before the user does anything).
+  box->setWindowModality(Qt::NonModal);
+  // However the box goes, the message goes with it.
+  connect(box, &QDialog::finished, this, std::move(closed));
+  box->show();
+  return box;
 }
 
 void RootView::presentPostSheet() {
