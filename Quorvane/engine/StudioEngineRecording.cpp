@@ -43,6 +43,10 @@ void StudioEngine::startRecording() {
     frames_.setRecorder(recorder);
     logTakeStartState(render_->composer.state(), *recorder, hostNow());
   });
+  // A still screen sends no new picture: the source movies begin with the ones on show.
+  const int64_t shown = hostNow();
+  if (const auto screen = frames_.latestScreen()) recorder->appendScreen(*screen, shown);
+  if (const auto camera = frames_.latestCamera()) recorder->appendCamera(*camera, shown);
 
   isRecording_ = true;
   isPaused_ = false;
