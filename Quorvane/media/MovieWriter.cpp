@@ -299,24 +299,26 @@ bool MovieWriter::appendVideo(const PixelBuffer& bgra, int64_t timeNanos) {
   }
   v.lastPts = pts;
   ++v.written;
-  catchUpSilentTracks(timeNanos);
+  catchUpSilentTracks(timeNanos - 1'000'000'000);
   return true;
 }
 
 // The fragmented movie's index waits for every track's first sample: a sound
 // track that gets nothing (no microphone) would keep the whole movie off the
-// disk until it is finished. A track more than a second behind the pictures is
-// given silence up to there; real sound never lags that far.
-void MovieWriter::catchUpSilentTracks(int64_t videoNanos) {
-  constexpr int64_t lag = 1'000'000'000;
+// disk until it is finished. While recording, a track more than a second behind
+// the pictures is given silence up to there (real sound never lags that far);
+// at the finish, up to the last picture.
+void MovieWriter::catchUpSilentTracks(int64_t untilNanos) {
   for (size_t track = 0; track < impl_->audio.size(); ++track) {
     const AudioTrack& t = impl_->audio[track];
     const int rate = t.codec->sample_rate;
-    const int64_t until = av_rescale_q(videoNanos - lag, nanos, AVRational{1, rate});
-    const int64_t missing = std::min<int64_t>(until - t.queuedEnd, rate);
-    if (missing <= 0) continue;
-    const std::vector<float> silence(size_t(missing) * size_t(t.codec->ch_layout.nb_channels), 0.0f);
-    appendAudio(track, silence.data(), size_t(missing), av_rescale_q(t.queuedEnd, AVRational{1, rate}, nanos));
+    const int64_t until = av_rescale_q(untilNanos, nanos, AVRational{1, rate});
+      while (impl_->audio[track].queuedEnd < until) {
+      const int64_t from = impl_->audio[track].queuedEnd;
+      const int64_t missing = std::min<int64_t>(until - from, rate);
+      const std::vector<float> silence(size_t(missing) * size_t(t.codec->ch_layout.nb_channels), 0.0f);
+      if (!appendAudio(track, silence.data(), size_t(missing), av_rescale_q(from, AVRational{1, rate}, nanos))) break;
+    }
   }
 }
 
@@ -366,6 +368,10 @@ bool MovieWriter::appendAudio(size_t track, const float* interleaved, size_t fra
 bool MovieWriter::finish() {
   Impl& d = *impl_;
   if (d.finished) return d.error.isEmpty();
+  if (d.video && d.video->lastPts != INT64_MIN) {
+    const AVCodecContext& c = *d.video->codec;
+    catchUpSilentTracks(av_rescale_q(d.video->lastPts, c.time_base, nanos) + av_rescale_q(1, av_inv_q(c.framerate), nanos));
+  }
   d.finished = true;
   bool ok = true;
   for (AudioTrack& t : d.audio) ok = d.encodeQueuedAudio(t, true) && d.encode(t, nullptr) && ok;
