@@ -39,6 +39,8 @@ test_pkgs=(
   # A local RTMP server with its TLS stream proxy, and the test CA, for the stream output.
   nginx libnginx-mod-rtmp libnginx-mod-stream openssl
   python3-imageio
+  # Load for the tests that kill a recording at a random moment.
+  stress-ng
 )
 fuzz_pkgs=(clang)
 

@@ -67,6 +67,8 @@ void AppDelegate::applicationDidFinishLaunching() {
   // Only the quit path ends the application, so a take is always saved first.
   qApp->setQuitOnLastWindowClosed(false);
   window_->show();
+  // After the window, so its notice has somewhere to appear.
+  engine_.recoverUnfinishedTakes();
 }
 
 void AppDelegate::engineStarted() {

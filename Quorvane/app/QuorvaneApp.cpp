@@ -9,6 +9,7 @@
 #include "capture/ShareableContent.h"
 #include "capture/picker/AreaOutline.h"
 #include "engine/StudioEngine.h"
+#include "media/FfmpegLog.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -38,13 +39,21 @@ StudioEngine::Dependencies engineDependencies() {
   return d;
 }
 
-// The engine's error sentences go to the log as well as to the window's alert.
-void logErrors(StudioEngine& engine) {
-  auto shown = std::make_shared<std::optional<QString>>();
+void logWhenChanged(std::optional<QString>& shown, const std::optional<QString>& now) {
+  if (now == shown) return;
+  shown = now;
+  if (shown) std::fprintf(stderr, "quorvane: %s\n", qPrintable(*shown));
+}
+
+// The engine's error sentences and notices go to the log as well as to the window.
+void logMessages(StudioEngine& engine) {
+  struct Shown {
+    std::optional<QString> error, notice;
+  };
+  auto shown = std::make_shared<Shown>();
   QObject::connect(&engine, &StudioEngine::changed, &engine, [&engine, shown] {
-    if (engine.errorMessage() == *shown) return;
-    *shown = engine.errorMessage();
-    if (*shown) std::fprintf(stderr, "quorvane: %s\n", qPrintable(**shown));
+    logWhenChanged(shown->error, engine.errorMessage());
+    logWhenChanged(shown->notice, engine.notice());
   });
 }
 
@@ -68,6 +77,7 @@ void prepareApplication() {
   // on every desktop.
   if (auto* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
   installTranslator(currentAppLanguage());
+  FfmpegLog::install();
   applyStoredAndObserve();
 }
 
@@ -98,7 +108,7 @@ int runQuorvaneApp(int argc, char** argv) {
 
   // The delegate keeps the one engine for the whole run.
   AppDelegate delegate(engineDependencies());
-  logErrors(delegate.engine());
+  logMessages(delegate.engine());
   showAreaOutline(delegate.engine());
   QObject::connect(&instances, &InstanceServer::linksArrived, &delegate,
                    [&delegate](const QStringList& arrived) { delegate.openURLs(linksInArguments(arrived)); });

@@ -104,6 +104,11 @@ LiveFrames::MicState LiveFrames::micState() {
   return {recorder_, streaming_, micMutedNow_};
 }
 
+std::optional<PixelBuffer> LiveFrames::latestScreen() {
+  std::lock_guard guard(lock_);
+  return latestScreen_;
+}
+
 std::optional<PixelBuffer> LiveFrames::latestCamera() {
   std::lock_guard guard(lock_);
   return latestCamera_;

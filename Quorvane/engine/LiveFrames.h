@@ -74,6 +74,7 @@ class LiveFrames {
   void setMicMuted(bool muted);
   MicState micState();
 
+  std::optional<PixelBuffer> latestScreen();
   std::optional<PixelBuffer> latestCamera();
   CameraCrossfade<PixelBuffer> cameraFade();
 

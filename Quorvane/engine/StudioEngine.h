@@ -375,20 +375,31 @@ class StudioEngine : public QObject {
   const std::optional<SocialPostRequest>& socialPost() const { return socialPost_; }
   // The sheet clears the request when it closes.
   void setSocialPost(std::optional<SocialPostRequest> request);
+  // Finishes, in the background, the takes an earlier run left unfinished when
+  // its process died while recording; when there were any, they are listed from
+  // then on and `notice` says so.
+  void recoverUnfinishedTakes();
+  // A sentence for the user that reports no failure; the window shows it until
+  // the user closes it, which clears it.
+  const std::optional<QString>& notice() const { return notice_; }
+  void setNotice(std::optional<QString> notice);
   // For the quit path: true once the take being finished (if any) is on disk,
   // false after `timeout`. Main thread; what it publishes still comes later.
   bool waitUntilTakeFinished(std::chrono::milliseconds timeout) const;
 
  private:
   void takeFinished(const std::shared_ptr<TakeRecorder>& recorder, const TakeFinish& done);
+  void takesRecovered(const std::vector<TakeSummary>& takes);
 
   bool isFinishingTake_ = false;
+  std::optional<QString> notice_;
   std::optional<TakeSummary> lastTake_;
   std::optional<SocialPostRequest> socialPost_;
   std::shared_ptr<TakeRecorder> finishing_;  // main thread
   // Waits for a finish off the main thread; declared last so it is joined
   // before anything the publish touches goes away.
   std::unique_ptr<SerialQueue> finishWaiter_;
+  std::unique_ptr<SerialQueue> recoveryQueue_;  // reads every unfinished take's movies
   // ======== end of recording control ========
 
   // ======== global hot keys and input monitors (StudioEngineHotkeys.cpp) ========

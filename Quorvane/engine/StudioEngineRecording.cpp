@@ -7,6 +7,7 @@
 #include "engine/TakeStartState.h"
 #include "platform/Localization.h"
 #include "platform/SerialQueue.h"
+#include "takes/TakeRecovery.h"
 
 #include <QFileInfo>
 
@@ -42,6 +43,10 @@ void StudioEngine::startRecording() {
     frames_.setRecorder(recorder);
     logTakeStartState(render_->composer.state(), *recorder, hostNow());
   });
+  // A still screen sends no new picture: the source movies begin with the ones on show.
+  const int64_t shown = hostNow();
+  if (const auto screen = frames_.latestScreen()) recorder->appendScreen(*screen, shown);
+  if (const auto camera = frames_.latestCamera()) recorder->appendCamera(*camera, shown);
 
   isRecording_ = true;
   isPaused_ = false;
@@ -76,12 +81,40 @@ void StudioEngine::takeFinished(const std::shared_ptr<TakeRecorder>& recorder, c
   if (finishing_ == recorder) finishing_.reset();
   isFinishingTake_ = false;
   if (done.failure) errorMessage_ = *done.failure;  // set even when equal, so it shows again
-  if (done.manifestWritten) {
+  // A take that failed is never shown as saved, not even as the one before it.
+  if (done.failure) lastTake_.reset();
+  else if (done.manifestWritten) {
     const QString& folder = recorder->folder();
     lastTake_ = TakeSummary{folder, QFileInfo(folder).fileName(), done.manifest.createdAt, done.manifest.duration,
                             std::nullopt};
   }
   takeNumber_ = takeCount(projectName_) + 1;
+  emit changed();
+}
+
+void StudioEngine::recoverUnfinishedTakes() {
+  if (!recoveryQueue_) recoveryQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.takeRecovery"));
+  recoveryQueue_->async([this] {
+    std::vector<TakeSummary> recovered = qv::recoverUnfinishedTakes();
+    if (!recovered.empty()) onMain([this, recovered = std::move(recovered)] { takesRecovered(recovered); });
+  });
+}
+
+void StudioEngine::takesRecovered(const std::vector<TakeSummary>& takes) {
+  QStringList names;
+  for (const TakeSummary& take : takes)
+    names << localizedFormat(QString::fromUtf8("“%@” in “%@”"), {take.name, QFileInfo(QFileInfo(take.folder).path()).fileName()});
+  notice_ = localizedFormat(
+      QStringLiteral("Quorvane stopped while recording %@. The take was recovered as far as it was written and is listed with the project's takes."),
+      {names.join(QStringLiteral(", "))});
+  ++projectsVersion_;
+  takeNumber_ = takeCount(projectName_) + 1;
+  emit changed();
+}
+
+void StudioEngine::setNotice(std::optional<QString> notice) {
+  if (notice_ == notice) return;
+  notice_ = std::move(notice);
   emit changed();
 }
 

@@ -82,6 +82,12 @@ void StudioEngine::tick() {
     std::optional<PerformanceMonitor::Snapshot> perf;
     if (settings.showPerformanceHUD) perf = r.perf.snapshot();
     onMain([this, elapsed, perf] { publishStatus(elapsed, perf); });
+    // A movie or the event log that can't be written (a full disk) ends the
+    // take now, keeping what was written; the finish says why.
+    if (snap.recorder && snap.recorder->hasFailed())
+      onMain([this, failed = snap.recorder] {
+        if (frames_.recorder() == failed) stopRecording();
+      });
   }
 }
 

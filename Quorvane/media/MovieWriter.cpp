@@ -1,5 +1,7 @@
 #include "media/MovieWriter.h"
 
+#include "media/FfmpegLog.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -10,6 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 namespace qv {
 
@@ -72,6 +75,10 @@ struct MovieWriter::Impl {
   bool headerWritten = false;
   bool finished = false;
   QString error;
+  QByteArray path;
+  // Bytes on disk that end with a whole fragment, and whether a write failed.
+  int64_t wholeBytes = 0;
+  bool writeFailed = false;
 
   ~Impl() {
     if (format) {
@@ -96,7 +103,12 @@ struct MovieWriter::Impl {
       av_packet_rescale_ts(packet.get(), track.codec->time_base, track.stream->time_base);
       packet->stream_index = track.stream->index;
       rc = av_interleaved_write_frame(format, packet.get());
-      if (rc < 0) return fail(QStringLiteral("Couldn't write"), rc);
+      if (rc < 0) {
+        writeFailed = true;
+        return fail(QStringLiteral("Couldn't write"), rc);
+      }
+      // Every packet is flushed, so the file now ends where the muxer left off.
+      wholeBytes = avio_tell(format->pb);
     }
   }
 
@@ -147,6 +159,7 @@ bool MovieWriter::Impl::addVideo(const VideoTrackSettings& s) {
   if (format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   AVDictionary* options = nullptr;
   av_dict_set(&options, "preset", s.preset.toUtf8().constData(), 0);
+  if (s.lowDelay) av_dict_set(&options, "tune", "zerolatency", 0);
   if (hevc)
     av_dict_set(&options, "x265-params", "log-level=error:bframes=0", 0);
   else
@@ -231,8 +244,10 @@ MovieWriter::~MovieWriter() {
 }
 
 std::unique_ptr<MovieWriter> MovieWriter::create(const QString& path, const MovieSettings& settings, QString* error) {
+  FfmpegLog::install();
   auto impl = std::make_unique<Impl>();
   const QByteArray file = path.toUtf8();
+  impl->path = file;
   auto failed = [&](QString why) {
     if (error) *error = std::move(why);
     return nullptr;
@@ -252,6 +267,9 @@ std::unique_ptr<MovieWriter> MovieWriter::create(const QString& path, const Movi
   av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+delay_moov+default_base_moof", 0);
   av_dict_set_int(&options, "frag_duration", static_cast<int64_t>(std::max(settings.fragmentSeconds, 0.05) * 1e6), 0);
   av_dict_set(&options, "flush_packets", "1", 0);
+  // A track that gets nothing (no microphone) must not hold the others back:
+  // by default the muxer waits up to ten seconds for it before writing.
+  impl->format->max_interleave_delta = static_cast<int64_t>(std::max(settings.fragmentSeconds, 0.05) * 1e6);
   rc = avformat_write_header(impl->format, &options);
   av_dict_free(&options);
   if (rc < 0) return failed(QStringLiteral("Couldn't start %1: ").arg(path) + ffmpegError(rc));
@@ -281,7 +299,27 @@ bool MovieWriter::appendVideo(const PixelBuffer& bgra, int64_t timeNanos) {
   }
   v.lastPts = pts;
   ++v.written;
+  catchUpSilentTracks(timeNanos - 1'000'000'000);
   return true;
+}
+
+// The fragmented movie's index waits for every track's first sample: a sound
+// track that gets nothing (no microphone) would keep the whole movie off the
+// disk until it is finished. While recording, a track more than a second behind
+// the pictures is given silence up to there (real sound never lags that far);
+// at the finish, up to the last picture.
+void MovieWriter::catchUpSilentTracks(int64_t untilNanos) {
+  for (size_t track = 0; track < impl_->audio.size(); ++track) {
+    const AudioTrack& t = impl_->audio[track];
+    const int rate = t.codec->sample_rate;
+    const int64_t until = av_rescale_q(untilNanos, nanos, AVRational{1, rate});
+      while (impl_->audio[track].queuedEnd < until) {
+      const int64_t from = impl_->audio[track].queuedEnd;
+      const int64_t missing = std::min<int64_t>(until - from, rate);
+      const std::vector<float> silence(size_t(missing) * size_t(t.codec->ch_layout.nb_channels), 0.0f);
+      if (!appendAudio(track, silence.data(), size_t(missing), av_rescale_q(from, AVRational{1, rate}, nanos))) break;
+    }
+  }
 }
 
 bool MovieWriter::appendAudio(size_t track, const float* interleaved, size_t frames, int64_t timeNanos) {
@@ -330,14 +368,24 @@ bool MovieWriter::appendAudio(size_t track, const float* interleaved, size_t fra
 bool MovieWriter::finish() {
   Impl& d = *impl_;
   if (d.finished) return d.error.isEmpty();
+  if (d.video && d.video->lastPts != INT64_MIN) {
+    const AVCodecContext& c = *d.video->codec;
+    catchUpSilentTracks(av_rescale_q(d.video->lastPts, c.time_base, nanos) + av_rescale_q(1, av_inv_q(c.framerate), nanos));
+  }
   d.finished = true;
   bool ok = true;
   for (AudioTrack& t : d.audio) ok = d.encodeQueuedAudio(t, true) && d.encode(t, nullptr) && ok;
   if (d.video) ok = d.encode(*d.video, nullptr) && ok;
   const int rc = av_write_trailer(d.format);
-  if (rc < 0) ok = d.fail(QStringLiteral("Couldn't finish the movie"), rc);
+  if (rc < 0) {
+    d.writeFailed = true;
+    ok = d.fail(QStringLiteral("Couldn't finish the movie"), rc);
+  }
   const int closed = avio_closep(&d.format->pb);
   if (closed < 0) ok = d.fail(QStringLiteral("Couldn't close the movie"), closed);
+  // A write that failed (a full disk) may have left half a fragment at the end;
+  // without it the movie plays cleanly to its last whole fragment.
+  if (d.writeFailed && d.wholeBytes > 0) ::truncate(d.path.constData(), d.wholeBytes);
   if (!ok) lastError_ = d.error;
   return ok;
 }

@@ -31,6 +31,10 @@ struct VideoTrackSettings {
   // Encoder speed: the libx264/libx265 preset name.
   QString preset = QStringLiteral("veryfast");
   int threads = 0;  // 0: the encoder's own choice
+  // Pictures leave the encoder as soon as they are encoded (no look-ahead, no
+  // frame threads), so a fragment never waits on pictures held inside it and a
+  // process that dies loses only the fragment under way.
+  bool lowDelay = false;
 };
 
 struct AudioTrackSettings {
@@ -60,7 +64,9 @@ class MovieWriter {
   // increase. False when the picture was not taken.
   bool appendVideo(const PixelBuffer& bgra, int64_t timeNanos);
   // `frames` frames of the track's channel count. A gap before `timeNanos` is
-  // filled with silence and an overlap is cut, so sound stays on its clock.
+  // filled with silence and an overlap is cut, so sound stays on its clock. A
+  // track that falls more than a second behind the pictures is filled with
+  // silence as the pictures come.
   bool appendAudio(size_t track, const float* interleaved, size_t frames, int64_t timeNanos);
 
   // Drains the encoders and closes the file; true when every byte was written.
@@ -76,6 +82,7 @@ class MovieWriter {
 
  private:
   explicit MovieWriter(std::unique_ptr<Impl> impl);
+  void catchUpSilentTracks(int64_t videoNanos);
   std::unique_ptr<Impl> impl_;
   QString lastError_;
 };

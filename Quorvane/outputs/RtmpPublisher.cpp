@@ -1,6 +1,6 @@
 #include "outputs/RtmpPublisher.h"
 
-#include "outputs/FfmpegLogRedaction.h"
+#include "media/FfmpegLog.h"
 #include "outputs/StreamSettings.h"
 #include "platform/HostClock.h"
 #include "platform/Localization.h"
@@ -105,7 +105,7 @@ int RtmpPublisher::settle(std::chrono::milliseconds wait) {
 std::optional<QString> RtmpPublisher::open(const RtmpSettings& settings) {
   Impl& d = *impl_;
   d.settings = settings;
-  FfmpegLog::installRedaction();
+  FfmpegLog::install();
   d.secret = std::make_unique<FfmpegLog::SecretGuard>(settings.streamKey);
   if (!isPublishableStreamURL(settings.server))
     return localized(QStringLiteral("Only rtmp:// and rtmps:// server addresses can be streamed to."));

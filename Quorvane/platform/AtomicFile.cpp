@@ -1,10 +1,11 @@
 #include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,22 +13,62 @@
 
 namespace qv {
 
+namespace {
+
+QString errnoText(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
+
+bool writeAll(int fd, const QByteArray& bytes, int* number) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      *number = n < 0 ? errno : ENOSPC;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+// Makes the rename itself survive a power cut; a folder that can't be synced
+// (some file systems refuse) doesn't undo a rename that already happened.
+void syncFolder(const QByteArray& folder) {
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+// Every step's result is checked before the rename: a buffered library write
+// can report success for bytes a full disk refused, and renaming that empty or
+// cut temporary file over the target would lose the only good copy.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  // QSaveFile writes to a temporary file beside the target and renames on commit.
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
+  auto failed = [&](int number, const QByteArray& temporary) {
+    if (!temporary.isEmpty()) ::unlink(temporary.constData());
+    if (error) *error = QStringLiteral("%1: %2").arg(path, errnoText(number));
     return false;
+  };
+  if (path.isEmpty() || path.contains(QChar(0))) return failed(EINVAL, {});
+  const QByteArray target = QFile::encodeName(path);
+  QByteArray temporary = target + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return failed(errno, {});
+  // The new file keeps the old one's permissions; a new document is readable by all
+  // (reading the umask would change it for every thread for a moment).
+  struct stat old {};
+  const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  int number = 0;
+  if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes, &number) || ::fsync(fd) != 0) {
+    if (number == 0) number = errno;
+    ::close(fd);
+    return failed(number, temporary);
   }
-  if (file.write(bytes) != bytes.size()) {
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  if (::close(fd) != 0) return failed(errno, temporary);
+  if (::rename(temporary.constData(), target.constData()) != 0) return failed(errno, temporary);
+  syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
   return true;
 }
 

@@ -6,11 +6,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace qv {
 
 namespace {
+
+constexpr const char* kHeaderKey = "take";
 
 // Writes all of `bytes`; the error text, or nothing.
 std::optional<QString> writeAll(int fd, const std::string& bytes) {
@@ -34,7 +37,18 @@ std::unique_ptr<EventJournal> EventJournal::open(const QString& path, QString* e
     if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
     return nullptr;
   }
+  // Held while the take records (and released by the kernel when the process
+  // dies), so the recovery of unfinished takes leaves a live take alone.
+  ::flock(fd, LOCK_EX | LOCK_NB);
   return std::unique_ptr<EventJournal>(new EventJournal(path, fd));
+}
+
+bool eventJournalInUse(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
 }
 
 EventJournal::EventJournal(QString path, int fd) : path_(std::move(path)), fd_(fd) {
@@ -43,6 +57,15 @@ EventJournal::EventJournal(QString path, int fd) : path_(std::move(path)), fd_(f
 }
 
 EventJournal::~EventJournal() { close(); }
+
+void EventJournal::writeHeader(Json header) {
+  {
+    std::lock_guard lock(mutex_);
+    if (closing_) return;
+    header_ = Json{{kHeaderKey, std::move(header)}};
+  }
+  wake_.notify_one();
+}
 
 void EventJournal::append(const TakeEvent& event) {
   {
@@ -56,16 +79,21 @@ void EventJournal::append(const TakeEvent& event) {
 void EventJournal::run() {
   for (;;) {
     std::deque<TakeEvent> batch;
+    std::optional<Json> header;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return closing_ || !queued_.empty(); });
-      if (queued_.empty()) return;
+      wake_.wait(lock, [this] { return closing_ || header_ || !queued_.empty(); });
+      if (!header_ && queued_.empty()) return;
       batch.swap(queued_);
+      header.swap(header_);
     }
-    std::string lines;
+    std::string lines = header ? header->dump() + '\n' : std::string();
     for (const TakeEvent& e : batch) lines += e.toJson().dump() + '\n';
     // One write per batch: a killed process leaves at most its last line torn.
-    if (auto failed = writeAll(fd_, lines); failed && !error_) error_ = failed;
+    if (auto failed = writeAll(fd_, lines)) {
+      if (!error_) error_ = failed;
+      failed_.store(true);
+    }
   }
 }
 
@@ -94,6 +122,16 @@ std::vector<TakeEvent> readEventJournal(const QString& path) {
     if (auto e = TakeEvent::fromJson(j)) events.push_back(std::move(*e));
   }
   return events;
+}
+
+std::optional<Json> readEventJournalHeader(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray line = file.readLine().trimmed();
+  const Json j = Json::parse(line.constBegin(), line.constEnd(), nullptr, false);
+  const Json* header = j.is_discarded() ? nullptr : json::member(j, kHeaderKey);
+  if (!header) return std::nullopt;
+  return *header;
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -30,7 +31,13 @@ class EventJournal {
   EventJournal(const EventJournal&) = delete;
   EventJournal& operator=(const EventJournal&) = delete;
 
+  // A first line that is no event: what the take is, kept so a take whose
+  // process died can be finished later (readers of events skip it). Written
+  // before every event appended after it.
+  void writeHeader(Json header);
   void append(const TakeEvent& event);
+  // True once a line could not be written (a full disk).
+  bool hasFailed() const { return failed_.load(); }
   // Writes every queued event, closes the file and joins the thread; the first
   // write error, if any.
   std::optional<QString> close();
@@ -45,14 +52,22 @@ class EventJournal {
   int fd_ = -1;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::optional<Json> header_;
   std::deque<TakeEvent> queued_;
   bool closing_ = false;
   std::optional<QString> error_;  // the writer thread's until it is joined
+  std::atomic<bool> failed_{false};
   std::thread writer_;
 };
 
 // The events of a side file, in the order written; a line that doesn't read
 // (the torn last line of a killed process) is left out.
 std::vector<TakeEvent> readEventJournal(const QString& path);
+
+// True while a recorder (of this process or another) writes the side file.
+bool eventJournalInUse(const QString& path);
+
+// The header of a side file; nothing when its first line is no header.
+std::optional<Json> readEventJournalHeader(const QString& path);
 
 }  // namespace qv

@@ -32,6 +32,7 @@ VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const 
   v.bitRate = int64_t(double(v.fps) * (double(width) * double(height)) * (hevc ? 0.09 : 0.13));
   v.keyFrameInterval = 2 * v.fps;
   v.preset = hevc ? QStringLiteral("ultrafast") : QStringLiteral("veryfast");
+  v.lowDelay = true;  // a take killed mid-recording keeps all but its last moments
   return v;
 }
 

@@ -33,7 +33,8 @@ Size takeSourceMovieSize(int width, int height);
 // movies, and for the program at a quality of 2160 or more; H.264 High below.
 // Average bit rate fps × width × height × 0.09 (HEVC) or 0.13 (H.264), a key
 // frame every 2 × fps frames, no reordering. HEVC uses x265's fastest preset so
-// three movies keep up in real time on an ordinary machine.
+// three movies keep up in real time on an ordinary machine. Every movie encodes
+// with low delay, so what is written trails the take by a fragment at most.
 VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const StudioSettings& settings);
 
 // The program's sound: AAC at 48 kHz, the microphone (mono, 128 kbit/s) first,

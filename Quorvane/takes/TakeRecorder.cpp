@@ -25,11 +25,25 @@ struct TakeRecorder::SourceMovie {
   std::shared_ptr<MovieEncoder> encoder;
   int width = 0;   // the movie's size; 0 until the first frame
   int height = 0;
+  PixelBuffer last = {};  // the last picture taken, as fitted
+  int64_t lastTime = 0;   // and its take time
 };
 
 namespace {
 
+// A screen source sends pictures only when something changes. A still source's
+// last picture is given again after this much take time, so its movie keeps
+// growing fragment by fragment while nothing moves and a process that dies
+// loses at most the last moments, as the program movie does. Take time, not
+// host time: a pause doesn't make a source look still.
+constexpr int64_t kStillSourceRepeatNanos = 100'000'000;
+
+// Seconds of pictures per fragment of a take's movies: what a process that
+// dies loses at most, beyond what the encoder still held.
+constexpr double kTakeFragmentSeconds = 0.25;
+
 MovieEncoder::Opener openerFor(const QString& path, MovieSettings settings) {
+  settings.fragmentSeconds = kTakeFragmentSeconds;
   return [path, settings](QString* error) { return MovieWriter::create(path, settings, error); };
 }
 
@@ -135,6 +149,7 @@ void TakeRecorder::start(int64_t hostTime, StageScene scene, const LayoutParams&
   if (started_ || finished_) return;
   started_ = true;
   mapper_.start(hostTime);
+  journal_->writeHeader(manifest(0, false, false).toJson());
   TakeEvent first(0, TakeEvent::Kind::scene);
   first.scene = scene;
   first.params = params;
@@ -177,7 +192,14 @@ void TakeRecorder::appendSource(SourceMovie& movie, const PixelBuffer& frame, in
   if (finished_ || movie.encoder != encoder) return;
   const std::optional<int64_t> takeTime = mapper_.map(hostTime);
   if (!takeTime) return;
-  encoder->pushVideo(*fitted, *takeTime);
+  if (!encoder->pushVideo(*fitted, *takeTime)) return;
+  movie.last = *fitted;
+  movie.lastTime = *takeTime;
+}
+
+void TakeRecorder::holdStillSource(SourceMovie& movie, int64_t takeTime) {
+  if (!movie.encoder || movie.last.isNull() || takeTime - movie.lastTime < kStillSourceRepeatNanos) return;
+  if (movie.encoder->pushVideo(movie.last, takeTime)) movie.lastTime = takeTime;
 }
 
 void TakeRecorder::appendScreen(const PixelBuffer& frame, int64_t hostTime) { appendSource(*screen_, frame, hostTime); }
@@ -229,6 +251,9 @@ void TakeRecorder::appendProgram(const PixelBuffer& frame, int64_t hostTime) {
   const std::optional<int64_t> takeTime = mapper_.map(hostTime);
   if (!takeTime || *takeTime <= lastProgramTime_) return;
   if (program_->pushVideo(std::move(picture), *takeTime)) lastProgramTime_ = *takeTime;
+  // The render tick is the take's steady clock.
+  holdStillSource(*screen_, *takeTime);
+  holdStillSource(*camera_, *takeTime);
 }
 
 void TakeRecorder::log(TakeEvent::Kind kind, int64_t hostTime, std::optional<StageScene> scene,
@@ -253,6 +278,18 @@ void TakeRecorder::resume(int64_t hostTime) {
   if (finished_ || !mapper_.isPaused()) return;
   mapper_.resume(hostTime);
   record(TakeEvent(mapper_.elapsedSeconds(hostTime), TakeEvent::Kind::resume));
+}
+
+bool TakeRecorder::hasFailed() const {
+  std::shared_ptr<MovieEncoder> screen, camera;
+  {
+    std::lock_guard guard(lock_);
+    screen = screen_->encoder;
+    camera = camera_->encoder;
+  }
+  // A source movie that couldn't be made is tried again on its next picture.
+  auto failedWhileWriting = [](const std::shared_ptr<MovieEncoder>& e) { return e && e->hasFailed() && !e->openFailed(); };
+  return program_->hasFailed() || failedWhileWriting(screen) || failedWhileWriting(camera) || journal_->hasFailed();
 }
 
 TimeMapper TakeRecorder::mapper() const {
@@ -314,41 +351,46 @@ TakeFinish TakeRecorder::finishWork(double duration, std::vector<TakeEvent> even
     if (i > 0) hasMovie[i] = outcome.opened;
     if (outcome.opened && outcome.error) reasons << file + QStringLiteral(": ") + *outcome.error;
   }
-  journal_->close();
+  if (auto failed = journal_->close()) reasons << kTakeEventsJournalFile + QStringLiteral(": ") + *failed;
 
   TakeFinish result;
-  TakeManifest& m = result.manifest;
+  {
+    std::lock_guard guard(lock_);
+    result.manifest = manifest(duration, hasMovie[1], hasMovie[2]);
+  }
+  const TakeManifest& m = result.manifest;
+
+  // Without its events the take isn't finished: it gets no "take.json", so it
+  // stays unfinished with its side file, and the next start recovers it. The
+  // side file goes only once both documents are known to be on disk.
+  if (auto failed = writeTakeEvents(folder_, events))
+    reasons << kTakeEventsFile + QStringLiteral(": ") + failed->description;
+  else if (auto manifestFailed = writeTakeManifest(folder_, m))
+    reasons << kTakeManifestFile + QStringLiteral(": ") + manifestFailed->description;
+  else
+    result.manifestWritten = true;
+  if (result.manifestWritten) QFile::remove(journal_->path());
+  if (!reasons.isEmpty())
+    result.failure = localized(QStringLiteral("Couldn't finish the take: ")) + reasons.join(QStringLiteral("; "));
+  return result;
+}
+
+TakeManifest TakeRecorder::manifest(double duration, bool hasScreen, bool hasCamera) const {
+  TakeManifest m;
   m.version = 1;
   m.createdAt = createdAt_;
   m.duration = duration;
   m.outputWidth = programWidth_;
   m.outputHeight = programHeight_;
   m.fps = settings_.fps;
-  m.files = takeFiles(hasMovie[1], hasMovie[2]);
+  m.files = takeFiles(hasScreen, hasCamera);
   m.settings = settings_;
-  std::optional<Size> pointSize;
-  {
-    std::lock_guard guard(lock_);
-    pointSize = screenPointSize_;
-    m.cursorDrawnByApp = cursorDrawnByApp_;
+  m.cursorDrawnByApp = cursorDrawnByApp_;
+  if (screenPointSize_) {
+    m.screenPointWidth = screenPointSize_->width;
+    m.screenPointHeight = screenPointSize_->height;
   }
-  if (pointSize) {
-    m.screenPointWidth = pointSize->width;
-    m.screenPointHeight = pointSize->height;
-  }
-
-  if (auto failed = writeTakeEvents(folder_, events)) {
-    reasons << kTakeEventsFile + QStringLiteral(": ") + failed->description;  // the side file stays
-  } else {
-    QFile::remove(journal_->path());
-  }
-  if (auto failed = writeTakeManifest(folder_, m))
-    reasons << kTakeManifestFile + QStringLiteral(": ") + failed->description;
-  else
-    result.manifestWritten = true;
-  if (!reasons.isEmpty())
-    result.failure = localized(QStringLiteral("Couldn't finish the take: ")) + reasons.join(QStringLiteral("; "));
-  return result;
+  return m;
 }
 
 }  // namespace qv

@@ -98,6 +98,11 @@ class TakeRecorder {
   void pause(int64_t hostTime);
   void resume(int64_t hostTime);
 
+  // True once a movie that was made, or the event side file, could not be
+  // written (a full disk, a failing encoder): the take should stop at once.
+  // What was written so far stays.
+  bool hasFailed() const;
+
   // A copy of the take clock, read under the lock.
   TimeMapper mapper() const;
 
@@ -134,6 +139,10 @@ class TakeRecorder {
                    int sampleRate, int64_t hostTime);
   void record(TakeEvent event);  // under lock_
   TakeFinish finishWork(double duration, std::vector<TakeEvent> events);
+  // The manifest of this take with the given duration and movies; under lock_.
+  TakeManifest manifest(double duration, bool hasScreen, bool hasCamera) const;
+  // Repeats a still source's last picture into its movie (under lock_).
+  void holdStillSource(SourceMovie& movie, int64_t takeTime);
 
   const QString folder_;
   const StudioSettings settings_;

@@ -5,6 +5,12 @@
 
 #include "EngineFixture.h"
 
+#include "PrivateHome.h"
+
+#include "platform/Paths.h"
+#include "takes/EventJournal.h"
+#include "takes/TakeFiles.h"
+#include "takes/TakeFolders.h"
 #include "takes/TakeRecorder.h"
 
 #include <QFile>
@@ -70,6 +76,70 @@ TEST_F(EngineRecordingTest, ATakeGetsFramesElapsedTimeAndLayoutEvents) {
     EXPECT_TRUE(o.contains(QStringLiteral("screenLook")));
   }
   EXPECT_TRUE(layoutLogged);
+}
+
+// A take whose recorder went away without finishing (as when its process dies)
+// is finished at the next start from its side file and movies, listed, and
+// announced in a notice; a take still recording is left alone.
+TEST_F(EngineRecordingTest, TheNextStartRecoversATakeLeftUnfinishedAndSaysSo) {
+  PrivateHome home(dir_.filePath(QStringLiteral("home")));
+  auto engine = makeEngine();
+  useSmallProgram(*engine);
+  const QString project = projectFolder(engine->projectName());
+  const QString cut = QDir(project).filePath(QStringLiteral("Take 1"));
+  const QString live = QDir(project).filePath(QStringLiteral("Take 2"));
+  AppError error;
+  {
+    std::unique_ptr<TakeRecorder> dying = TakeRecorder::create(cut, engine->settings(), &error);
+    ASSERT_TRUE(dying) << error.description.toStdString();
+    dying->setScreenPointSize(1440, 900);
+    dying->start(clock_.nanos, StageScene::screenAndCamera, engine->settings().layoutParams());
+    for (int frame = 0; frame < 45; ++frame) {
+      dying->appendScreen(solidFrame(320, 200, 0, 0, 255), clock_.nanos);
+      dying->appendProgram(solidFrame(320, 180, 0, 255, 0), clock_.nanos);
+      dying->log(TakeEvent::Kind::click, clock_.nanos, std::nullopt, 0.5, 0.5);
+      clock_.advance(1.0 / 30);
+    }
+  }  // gone without a finish
+  ASSERT_FALSE(QFileInfo::exists(QDir(cut).filePath(kTakeManifestFile)));
+  std::unique_ptr<TakeRecorder> recording = TakeRecorder::create(live, engine->settings(), &error);
+  ASSERT_TRUE(recording);
+  recording->start(clock_.nanos, StageScene::screenOnly, engine->settings().layoutParams());
+
+  const int projects = engine->projectsVersion();
+  engine->recoverUnfinishedTakes();
+  ASSERT_TRUE(waitFor([&] { return engine->notice().has_value(); }));
+  EXPECT_EQ(*engine->notice(),
+            QString::fromUtf8("Quorvane stopped while recording “Take 1” in “%1”. The take was recovered as far as it "
+                              "was written and is listed with the project's takes.")
+                .arg(engine->projectName()));
+  EXPECT_GT(engine->projectsVersion(), projects);
+
+  const auto manifest = readTakeManifest(cut);
+  ASSERT_TRUE(manifest);
+  EXPECT_NEAR(manifest->duration, 1.5, 0.1);
+  EXPECT_EQ(manifest->screenPointWidth, std::optional(1440.0));
+  EXPECT_EQ(manifest->settings.quality, 180);
+  EXPECT_EQ(manifest->files.count(QStringLiteral("screen")), 1u);
+  EXPECT_EQ(manifest->files.count(QStringLiteral("camera")), 0u);
+  const auto events = readTakeEvents(cut);
+  ASSERT_TRUE(events);
+  ASSERT_EQ(events->size(), 46u);
+  EXPECT_EQ(events->front().scene, std::optional(StageScene::screenAndCamera));
+  EXPECT_FALSE(QFileInfo::exists(QDir(cut).filePath(kTakeEventsJournalFile)));
+  const std::vector<ProjectSummary> listed = listProjects();
+  ASSERT_EQ(listed.size(), 1u);
+  ASSERT_EQ(listed[0].takes.size(), 1u);
+  EXPECT_EQ(listed[0].takes[0].name, QStringLiteral("Take 1"));
+
+  // The live take kept its side file and got no manifest.
+  EXPECT_TRUE(QFileInfo::exists(QDir(live).filePath(kTakeEventsJournalFile)));
+  EXPECT_FALSE(QFileInfo::exists(QDir(live).filePath(kTakeManifestFile)));
+  EXPECT_FALSE(recording->finish(clock_.nanos).get().failure);
+
+  // The window's OK clears the notice.
+  engine->setNotice(std::nullopt);
+  EXPECT_FALSE(engine->notice());
 }
 
 }  // namespace

@@ -178,3 +178,22 @@ TEST(MovieWriter, AKilledWriterLeavesAMovieThatDecodesToItsEnd) {
   EXPECT_GE(frames, 60) << "at least two of the three seconds survive";
   EXPECT_LE(frames, 90);
 }
+
+// A sound track that gets nothing (no microphone) doesn't hold the pictures
+// back: they are on disk within a fragment or so, while the movie is still open.
+TEST(MovieWriter, ASilentSoundTrackDoesNotHoldThePicturesBack) {
+  MediaFolder folder;
+  const QString path = folder.path(QStringLiteral("silent.mov"));
+  QString error;
+  MovieSettings settings = settingsFor(VideoTrackSettings::Codec::h264, {{1, 128000}});
+  settings.video->lowDelay = true;
+  settings.fragmentSeconds = 0.25;
+  auto w = MovieWriter::create(path, settings, &error);
+  ASSERT_TRUE(w) << error.toStdString();
+  for (int64_t f = 0; f < 60; ++f) ASSERT_TRUE(w->appendVideo(picture(320, 240, uint8_t(f)), f * second / 30));
+  // Two seconds given, the writer still open: all but the last fragment is there.
+  const int frames = decodedVideoFrames(path);
+  EXPECT_GE(frames, 45);
+  EXPECT_TRUE(w->finish());
+  EXPECT_EQ(decodedVideoFrames(path), 60);
+}

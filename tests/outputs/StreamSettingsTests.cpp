@@ -1,4 +1,4 @@
-#include "outputs/FfmpegLogRedaction.h"
+#include "media/FfmpegLog.h"
 #include "outputs/StreamSettings.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // that aren't RTMP, and what reaches the log.
 #include "StreamFixture.h"
 
-#include "outputs/FfmpegLogRedaction.h"
+#include "media/FfmpegLog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,9 +29,9 @@ const QString kSecretKey = QStringLiteral("sk-9f3c7Qz-do-not-log");
 class LogCapture {
  public:
   LogCapture() {
+    FfmpegLog::install();
     previousLevel_ = av_log_get_level();
     av_log_set_level(AV_LOG_DEBUG);
-    FfmpegLog::installRedaction();
     FfmpegLog::setSink([this](int, const QString& line) {
       std::lock_guard lock(mutex_);
       text_ += line;

@@ -4,15 +4,25 @@
 #include "RecorderFixtures.h"
 #include "Synthetic.h"
 
+#include "engine/PrivateHome.h"
+#include "media/MovieStreams.h"
+#include "platform/Paths.h"
 #include "takes/EventJournal.h"
 #include "takes/TakeFiles.h"
+#include "takes/TakeFolders.h"
+#include "takes/TakeRecovery.h"
+
+#include <QTemporaryDir>
 
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <map>
+#include <random>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -36,6 +46,24 @@ pid_t spawnChild(const char* mode, const QString& folder, int stdoutFd = -1) {
   const int rc = posix_spawn(&pid, QV_RECORDER_CHILD, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0 ? pid : -1;
+}
+
+// An outside program, started by name from PATH; its pid, or -1.
+pid_t start(const char* program, std::vector<std::string> arguments) {
+  std::vector<char*> argv{const_cast<char*>(program)};
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  return posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+// The take time of the last frame the child handed over: it logs a frame's
+// cursor right after the frame's pictures and sound.
+double lastLoggedSeconds(const QString& journal) {
+  double last = 0;
+  for (const TakeEvent& e : readEventJournal(journal))
+    if (e.kind == TakeEvent::Kind::cursor) last = std::max(last, e.t);
+  return last;
 }
 
 // The journal has a cursor event for frame 60 and every movie decodes its first second.
@@ -133,4 +161,79 @@ TEST(TakeRecorderCrash, AMovieThatCanNotBeWrittenMidTakeIsReported) {
   EXPECT_TRUE(readTakeManifest(folder.path()));
   EXPECT_TRUE(readTakeEvents(folder.path()));
   EXPECT_TRUE(probe(folder.file(QStringLiteral("program.mov"))).contains("streams"));
+}
+
+// A recording killed at a random moment 3 to 8 seconds into the take, ten times,
+// with every core but a few kept busy: each movie (the screen one from a still
+// desktop that sends a picture every two seconds) plays up to within a second
+// of the last frame handed over, and the next start finishes the take from its
+// side file and movies and lists it.
+TEST(TakeRecorderCrash, KilledAtRandomMomentsUnderLoadEveryTakeIsRecoveredUpToItsLastSecond) {
+  QTemporaryDir home;
+  PrivateHome privateHome(home.path());
+  const long cores = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+  const pid_t load = start("stress-ng", {"--cpu", std::to_string(std::max(1L, cores - 2)), "--timeout", "600s", "--quiet"});
+  ASSERT_GT(load, 0) << "stress-ng couldn't be started";
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> killAfterMs(3000, 8000);
+  const QString project = projectFolder(QStringLiteral("Crashes"));
+  std::map<QString, double> lastFrame;  // take folder → take time of its last frame
+  for (int run = 1; run <= 10; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const QString folder = QDir(project).filePath(QStringLiteral("Take %1").arg(run));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const pid_t child = spawnChild("still", folder);
+    ASSERT_GT(child, 0);
+    const QString journal = QDir(folder).filePath(kTakeEventsJournalFile);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (QFileInfo(journal).size() == 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int after = killAfterMs(random);
+    std::this_thread::sleep_for(std::chrono::milliseconds(after));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const double last = lastLoggedSeconds(journal);
+    ASSERT_GT(last, 1.0) << "the child never got going";
+    lastFrame[folder] = last;
+
+    std::printf("run %d: killed %d ms in, last frame at %.2f s;", run, after, last);
+    for (const char* file : {"program.mov", "screen.mov", "camera.mov"}) {
+      const QString path = QDir(folder).filePath(QString::fromLatin1(file));
+      EXPECT_GT(decodedFrames(path), 0) << file << " doesn't play";
+      const auto ends = movieTrackEnds(path);
+      ASSERT_TRUE(ends && !ends->empty()) << file;
+      const double end = *std::min_element(ends->begin(), ends->end());
+      std::printf(" %s %.2f s", file, end);
+      EXPECT_GE(end, last - 1.0) << file;
+    }
+    std::printf("\n");
+  }
+  kill(load, SIGKILL);
+  waitpid(load, nullptr, 0);
+
+  // The next start: every take is finished and listed.
+  const std::vector<TakeSummary> recovered = recoverUnfinishedTakes();
+  EXPECT_EQ(recovered.size(), 10u);
+  const std::vector<ProjectSummary> projects = listProjects();
+  ASSERT_EQ(projects.size(), 1u);
+  EXPECT_EQ(projects[0].takes.size(), 10u);
+  for (const TakeSummary& take : recovered) {
+    SCOPED_TRACE(take.name.toStdString());
+    const auto manifest = readTakeManifest(take.folder);
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->files.count(QStringLiteral("screen")), 1u);
+    EXPECT_EQ(manifest->files.count(QStringLiteral("camera")), 1u);
+    EXPECT_EQ(manifest->createdAt.isValid(), true);
+    std::printf("%s recovered: %.2f s of %.2f s\n", qPrintable(take.name), manifest->duration, lastFrame[take.folder]);
+    EXPECT_GE(manifest->duration, lastFrame[take.folder] - 1.0);
+    EXPECT_FALSE(QFileInfo::exists(QDir(take.folder).filePath(kTakeEventsJournalFile)));
+    const auto events = readTakeEvents(take.folder);
+    ASSERT_TRUE(events);
+    ASSERT_FALSE(events->empty());
+    EXPECT_EQ(events->front().kind, TakeEvent::Kind::scene);
+  }
+  // Nothing is left to recover.
+  EXPECT_TRUE(recoverUnfinishedTakes().empty());
 }

@@ -258,7 +258,8 @@ TEST(TakeRecorder, ATakeJsonThatCanNotBeWrittenIsReportedAndNotPublishable) {
   EXPECT_TRUE(done.failure->startsWith(QStringLiteral("Couldn't finish the take: take.json: "))) << done.failure->toStdString();
   EXPECT_FALSE(readTakeManifest(folder.path()));
   EXPECT_TRUE(readTakeEvents(folder.path()));  // the events made it
-  EXPECT_FALSE(folder.exists(kTakeEventsJournalFile));
+  // Still unfinished: the side file stays for the next start to recover from.
+  EXPECT_TRUE(folder.exists(kTakeEventsJournalFile));
 }
 
 TEST(TakeRecorder, AnEventsJsonThatCanNotBeWrittenKeepsTheSideFile) {
@@ -273,7 +274,10 @@ TEST(TakeRecorder, AnEventsJsonThatCanNotBeWrittenKeepsTheSideFile) {
   const TakeFinish done = r->finish(T + kSecond).get();
   ASSERT_TRUE(done.failure);
   EXPECT_TRUE(done.failure->startsWith(QStringLiteral("Couldn't finish the take: events.json: "))) << done.failure->toStdString();
-  EXPECT_TRUE(done.manifestWritten);
+  // A take without its events isn't finished: no manifest lists it before the
+  // next start recovers it from the side file.
+  EXPECT_FALSE(done.manifestWritten);
+  EXPECT_FALSE(folder.exists(kTakeManifestFile));
   const auto kept = readEventJournal(folder.file(kTakeEventsJournalFile));
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[1].text, QStringLiteral("⌘K"));

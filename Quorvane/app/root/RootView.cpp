@@ -141,6 +141,7 @@ void RootView::setShowSetup(bool show) {
 
 void RootView::engineChanged() {
   presentError();
+  presentNotice();
   presentPostSheet();
   presentProjectSheet();
 }
@@ -152,21 +153,42 @@ void RootView::presentError() {
     return;
   }
   if (!alert_) {
-    alert_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quorvane"), QString(), QMessageBox::NoButton, this);
-    alert_->setObjectName(QStringLiteral("errorAlert"));
-    alert_->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
-    alert_->setAttribute(Qt::WA_DeleteOnClose);
-    // However the alert goes, the message goes with it.
-    connect(alert_, &QDialog::finished, this, [this] {
+    alert_ = messageBox(QStringLiteral("errorAlert"), localized(*message), [this] {
       alert_.clear();
       engine_.setErrorMessage(std::nullopt);
     });
-    alert_->setText(localized(*message));
-    // The window's own alert; a close of the window dismisses it (MainWindow).
-    openWindowAlert(*alert_, this);
     return;
   }
   alert_->setText(localized(*message));
+}
+
+void RootView::presentNotice() {
+  const std::optional<QString>& notice = engine_.notice();
+  if (!notice) {
+    if (noticeBox_) noticeBox_->close();
+    return;
+  }
+  if (!noticeBox_) {
+    noticeBox_ = messageBox(QStringLiteral("noticeAlert"), *notice, [this] {
+      noticeBox_.clear();
+      engine_.setNotice(std::nullopt);
+    });
+    return;
+  }
+  noticeBox_->setText(*notice);
+}
+
+QMessageBox* RootView::messageBox(const QString& objectName, const QString& text, std::function<void()> closed) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quorvane"), QString(), QMessageBox::NoButton, this);
+  box->setObjectName(objectName);
+  box->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // However the box goes, the message goes with it.
+  connect(box, &QDialog::finished, this, std::move(closed));
+  box->setText(text);
+  // The window's own alert, sized to its text; a close of the window dismisses it (MainWindow).
+  openWindowAlert(*box, this);
+  return box;
 }
 
 void RootView::presentPostSheet() {

@@ -66,6 +66,9 @@ class RootView : public QWidget {
   void startEngine();
   void engineChanged();
   void presentError();
+  void presentNotice();
+  // A message box over the window that never blocks it; closing it calls `closed`.
+  QMessageBox* messageBox(const QString& objectName, const QString& text, std::function<void()> closed);
   void presentPostSheet();
   void presentProjectSheet();
   void notified(const QString& name);
@@ -86,6 +89,7 @@ class RootView : public QWidget {
   LibraryView* library_;
   OnboardingView* onboarding_ = nullptr;
   QPointer<QMessageBox> alert_;
+  QPointer<QMessageBox> noticeBox_;
   QPointer<PostToSocialView> postSheet_;
   QPointer<ProjectDialogView> projectSheet_;
 };

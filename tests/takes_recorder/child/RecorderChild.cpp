@@ -2,6 +2,8 @@
 //   takes_recorder_child record <take folder>  records program, screen, camera,
 //       microphone, system audio and a cursor event per frame until killed
 //       (20 s at most, then it finishes the take).
+//   takes_recorder_child still <take folder>   the same, but the screen sends a
+//       picture only every two seconds, as a still desktop does.
 //   takes_recorder_child fsize <take folder>   records 720p noise with files
 //       limited to 200 kB, finishes, and prints the finish's failure sentence.
 #include "Synthetic.h"
@@ -28,7 +30,7 @@ StudioSettings smallSettings(int64_t quality) {
 }
 
 // Feeds `seconds` of input at 30 frames a second, paced by the host clock.
-void feed(TakeRecorder& r, int64_t origin, double seconds, bool noise, int programW, int programH) {
+void feed(TakeRecorder& r, int64_t origin, double seconds, bool noise, bool stillScreen, int programW, int programH) {
   const int64_t frames = int64_t(seconds * 30);
   int64_t soundFrame = 0;
   for (int64_t f = 0; f < frames; ++f) {
@@ -36,7 +38,7 @@ void feed(TakeRecorder& r, int64_t origin, double seconds, bool noise, int progr
     sleepUntilHost(t);
     const uint8_t shade = uint8_t(f * 3);
     r.appendProgram(noise ? noiseFrame(programW, programH, uint32_t(f)) : markedFrame(programW, programH, {shade, 40, 90}, {250, 250, 250}), t);
-    r.appendScreen(markedFrame(320, 240, {20, shade, 200}, {255, 0, 0}), t);
+    if (!stillScreen || f % 60 == 0) r.appendScreen(markedFrame(320, 240, {20, shade, 200}, {255, 0, 0}), t);
     r.appendCamera(markedFrame(160, 120, {200, 120, shade}, {0, 255, 0}), t);
     r.log(TakeEvent::Kind::cursor, t, std::nullopt, double(f) / 10000, 0.5);
     for (const int64_t until = (f + 1) * 1600; soundFrame < until; soundFrame += 480) {
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
   r->setScreenPointSize(1440, 900);
   const int64_t origin = hostTimeNanos() + kSecond / 10;
   r->start(origin, StageScene::screenAndCamera, settings.layoutParams());
-  feed(*r, origin, limited ? 1.5 : 20.0, limited, r->programWidth(), r->programHeight());
+  const bool still = std::strcmp(argv[1], "still") == 0;
+  feed(*r, origin, limited ? 1.5 : 20.0, limited, still, r->programWidth(), r->programHeight());
   const TakeFinish done = r->finish(hostTimeNanos()).get();
   if (limited) {
     std::printf("%s\n", done.failure.value_or(QString()).toUtf8().constData());

@@ -1,8 +1,8 @@
-#include "outputs/FfmpegLogRedaction.h"
+#include "media/FfmpegLog.h"
 
+#include <QLoggingCategory>
 #include <QUrl>
 
-#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -12,6 +12,8 @@ extern "C" {
 
 namespace qv::FfmpegLog {
 namespace {
+
+Q_LOGGING_CATEGORY(ffmpegLog, "quorvane.ffmpeg")
 
 struct Registry {
   std::mutex mutex;
@@ -44,16 +46,19 @@ void callback(void* avcl, int level, const char* format, va_list args) {
   const QString clean = redactLocked(r, QString::fromUtf8(line));
   if (r.sink) {
     r.sink(level, clean);
-  } else {
-    std::fputs(clean.toUtf8().constData(), stderr);
+  } else if (const QString text = clean.trimmed(); !text.isEmpty()) {
+    qCWarning(ffmpegLog).noquote() << text;
   }
 }
 
 }  // namespace
 
-void installRedaction() {
+void install() {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_callback(callback); });
+  std::call_once(once, [] {
+    av_log_set_level(AV_LOG_WARNING);
+    av_log_set_callback(callback);
+  });
 }
 
 SecretGuard::SecretGuard(const QString& secret) : secret_(secret) {

@@ -1,8 +1,10 @@
 #pragma once
-// FFmpeg's log, with the stream keys taken out. The RTMP client names the play
-// path it publishes to in its messages, and that path is the user's stream key;
-// this installs one process-wide log callback that replaces every registered
-// secret (and its percent-encoded form) before a line goes anywhere.
+// FFmpeg's log, routed through the application's log and with the stream keys
+// taken out. Only warnings and errors are kept: the encoders' banners and
+// statistics are noise to a user. The RTMP client names the play path it
+// publishes to in its messages, and that path is the user's stream key; the one
+// process-wide log callback replaces every registered secret (and its
+// percent-encoded form) before a line goes anywhere.
 //
 // Thread: any. FFmpeg calls the callback on whichever thread logs.
 
@@ -13,7 +15,7 @@
 namespace qv::FfmpegLog {
 
 // Installs the redacting callback (once; later calls do nothing).
-void installRedaction();
+void install();
 
 // A secret stays registered while the returned guard lives.
 class SecretGuard {
@@ -30,8 +32,9 @@ class SecretGuard {
 // `text` with every registered secret replaced by "[redacted]".
 QString redact(const QString& text);
 
-// Where redacted lines go, instead of stderr. Called with FFmpeg's log level and
-// the finished line; nothing restores stderr but another call with no function.
+// Where redacted lines go, instead of the application's log (Qt's warning
+// channel, category "quorvane.ffmpeg"). Called with FFmpeg's log level and the
+// finished line; another call with no function restores the application's log.
 void setSink(std::function<void(int level, const QString& line)> sink);
 
 }  // namespace qv::FfmpegLog

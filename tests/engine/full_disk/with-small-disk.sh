@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs the program in a mount namespace of its own (inside a user namespace of
+# its own, so no privilege is needed) where QV_SMALL_DISK is a fresh 16 MB tmpfs
+# that the tests may fill to the last byte without touching the machine's disks.
+set -euo pipefail
+if (($# == 0)); then
+  echo "usage: $0 program [arguments...]" >&2
+  exit 2
+fi
+disk=$(mktemp -d)
+trap 'rmdir "$disk" 2>/dev/null || true' EXIT
+status=0
+QV_SMALL_DISK="$disk" unshare --map-root-user --mount --propagation private \
+  bash -c 'mount -t tmpfs -o size=16m,mode=0700 quorvane-small-disk "$QV_SMALL_DISK" && exec "$@"' _ "$@" || status=$?
+exit "$status"
