@@ -8,9 +8,10 @@
 // writes. In front of it sit two bounded queues that keep the newest 4 frames
 // and the newest 32 sound buffers: when the network is slow the oldest are
 // displaced (and counted), so the render tick and the microphone never wait.
-// Every network wait is bounded (15 s to connect and publish, 15 s for one
-// write); a write that fails or stalls while live ends the stream as failed.
-// There is no reconnection.
+// Every network wait is bounded (15 s to connect and publish; while live, 15 s
+// since the server last read, as its socket shows); a write that fails, or a
+// server that stops reading, ends the stream as failed with the connection
+// lost. There is no reconnection.
 //
 // Threads: `start`, `stop`, `state` and the destructor on the main thread, which
 // needs a running Qt event loop; `pushFrame` on the render queue, `pushAudio`
