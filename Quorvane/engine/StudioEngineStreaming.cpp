@@ -100,7 +100,8 @@ void StudioEngine::stopStreaming() {
     }
   }
   if (outputIdle) return;
-  // The output reports idle from the event loop; streamStateChanged publishes it.
+  // Returns at once: the output waits for the network off the main thread and
+  // reports idle from the event loop; streamStateChanged publishes it.
   liveStream_->stop();
 }
 

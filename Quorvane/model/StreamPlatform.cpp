@@ -1,5 +1,7 @@
 #include "model/StreamPlatform.h"
 
+#include <charconv>
+
 namespace qv {
 
 QString displayName(StreamPlatform platform) {
@@ -41,8 +43,14 @@ int defaultBitrateKbps(StreamPlatform platform, int fps) {
 QString qualityLabel(StreamPlatform platform, int fps, int64_t bitrateKbps) {
   const int f = std::min(maxFrameRate(platform), fps);
   const int64_t kbps = bitrateKbps < 1 ? defaultBitrateKbps(platform, f) : bitrateKbps;
-  // asprintf formats without a locale: always a full stop.
-  return QString::asprintf("%dp \u00B7 %d fps \u00B7 %.1f Mbps", int(shortSide(platform)), f, double(kbps) / 1000.0);
+  // to_chars rounds as C's "%.1f" does (an exact tie goes to the even digit:
+  // 2250 kbit/s reads 2.2) and, unlike printf, never takes a locale's comma.
+  char mbps[32];
+  const auto end = std::to_chars(mbps, mbps + sizeof mbps, double(kbps) / 1000.0, std::chars_format::fixed, 1).ptr;
+  return QStringLiteral("%1p \u00B7 %2 fps \u00B7 %3 Mbps")
+      .arg(int(shortSide(platform)))
+      .arg(f)
+      .arg(QLatin1String(mbps, end - mbps));
 }
 
 QString dashboardURL(StreamPlatform platform) {

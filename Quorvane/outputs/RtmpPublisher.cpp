@@ -1,6 +1,7 @@
 #include "outputs/RtmpPublisher.h"
 
 #include "media/FfmpegLog.h"
+#include "outputs/PeerAcknowledgement.h"
 #include "outputs/StreamSettings.h"
 #include "platform/HostClock.h"
 #include "platform/Localization.h"
@@ -75,6 +76,13 @@ QString describe(int error) {
 int64_t nanosFrom(std::chrono::milliseconds d) { return int64_t(d.count()) * 1'000'000; }
 
 constexpr std::chrono::milliseconds kPublishAnswerWait{500};
+// FFmpeg asks whether to give up many times a second while it waits; the
+// socket's counters are read at most this often.
+constexpr int64_t kPeerPollNanos = 50'000'000;
+
+int defaultPort(const QUrl& url) {
+  return url.port(url.scheme().compare(QLatin1String("rtmps"), Qt::CaseInsensitive) == 0 ? 443 : 1935);
+}
 
 }  // namespace
 
@@ -87,10 +95,20 @@ int RtmpPublisher::interruptCallback(void* opaque) {
   return static_cast<RtmpPublisher*>(opaque)->interrupted() ? 1 : 0;
 }
 
-bool RtmpPublisher::interrupted() const {
+bool RtmpPublisher::interrupted() {
   if (shouldAbort_ && shouldAbort_()) return true;
+  const int64_t now = hostTimeNanos();
   const int64_t deadline = deadlineNanos_.load();
-  return deadline != 0 && hostTimeNanos() > deadline;
+  if ((deadline != 0 && now > deadline) || (watchingPeer_ && stalled(now))) timedOut_ = true;
+  return timedOut_;
+}
+
+bool RtmpPublisher::stalled(int64_t now) {
+  if (now - lastPollNanos_ >= kPeerPollNanos) {
+    lastPollNanos_ = now;
+    if (peer_->advanced()) lastProgressNanos_ = now;
+  }
+  return now - lastProgressNanos_ > nanosFrom(impl_->settings.writeTimeout);
 }
 
 int RtmpPublisher::settle(std::chrono::milliseconds wait) {
@@ -205,7 +223,9 @@ std::optional<QString> RtmpPublisher::connectAndPublish() {
   if (!settings.caFile.isEmpty()) av_dict_set(&options, "ca_file", settings.caFile.toUtf8().constData(), 0);
   av_dict_set_int(&options, "rw_timeout", int64_t(settings.connectTimeout.count()) * 1000, 0);
 
+  timedOut_ = false;
   deadlineNanos_ = hostTimeNanos() + nanosFrom(settings.connectTimeout);
+  const PeerAcknowledgement::Sockets socketsBefore = PeerAcknowledgement::openSockets();
   QString address = url.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
   if (!app.isEmpty()) address += QLatin1Char('/') + url.path(QUrl::FullyEncoded).mid(1);
   int err = avio_open2(&d.format->pb, address.toUtf8().constData(), AVIO_FLAG_WRITE, &d.format->interrupt_callback,
@@ -223,19 +243,18 @@ std::optional<QString> RtmpPublisher::connectAndPublish() {
     av_dict_free(&muxerOptions);
     if (err >= 0 && d.format->pb->error < 0) err = d.format->pb->error;
   }
-  const bool timedOut = deadlineNanos_.load() != 0 && hostTimeNanos() > deadlineNanos_.load();
   deadlineNanos_ = 0;
   if (err < 0) {
-    if (err == AVERROR_EXIT && timedOut)
-      return localized(QStringLiteral("The server didn't answer in time."));
+    if (err == AVERROR_EXIT && timedOut_) return localized(QStringLiteral("The server didn't answer in time."));
     return FfmpegLog::redact(describe(err));
   }
   d.headerWritten = true;
+  peer_ = PeerAcknowledgement::find(socketsBefore, defaultPort(url));
+  lastProgressNanos_ = lastPollNanos_ = hostTimeNanos();
   return std::nullopt;
 }
 
 std::optional<QString> RtmpPublisher::writeWithDeadline(AVPacket* packet) {
-  deadlineNanos_ = hostTimeNanos() + nanosFrom(impl_->settings.writeTimeout);
   Impl& d = *impl_;
   // The FLV muxer refuses any packet older than the first one it wrote, and the
   // video encoder's first packet comes out well after the sound has started:
@@ -247,12 +266,26 @@ std::optional<QString> RtmpPublisher::writeWithDeadline(AVPacket* packet) {
              av_rescale_q(packet->dts, d.audioStream->time_base, AV_TIME_BASE_Q) < d.firstVideoDts) {
     return std::nullopt;
   }
+  const auto stoppedTaking = [] { return localized(QStringLiteral("The server stopped taking the stream.")); };
+  const int64_t now = hostTimeNanos();
+  if (peer_) {
+    // Read the socket before writing: what was sent before may all be
+    // acknowledged by now, and a stall counts from that.
+    lastPollNanos_ = 0;
+    if (stalled(now)) return stoppedTaking();
+  }
+  timedOut_ = false;
+  deadlineNanos_ = peer_ ? 0 : now + nanosFrom(d.settings.writeTimeout);
+  watchingPeer_ = peer_ != nullptr;
   const int err = av_interleaved_write_frame(d.format, packet);
-  const bool timedOut = hostTimeNanos() > deadlineNanos_.load();
+  watchingPeer_ = false;
   deadlineNanos_ = 0;
-  if (err >= 0 && impl_->format->pb && impl_->format->pb->error < 0) return describe(impl_->format->pb->error);
+  if (err >= 0 && d.format->pb && d.format->pb->error < 0) {
+    if (d.format->pb->error == AVERROR_EXIT && timedOut_) return stoppedTaking();
+    return describe(d.format->pb->error);
+  }
   if (err >= 0) return std::nullopt;
-  if (err == AVERROR_EXIT && timedOut) return localized(QStringLiteral("The server stopped taking the stream."));
+  if (err == AVERROR_EXIT && timedOut_) return stoppedTaking();
   return describe(err);
 }
 
@@ -392,12 +425,16 @@ void RtmpPublisher::close(bool flush) {
     bool ok = !encode(d.video, nullptr, d.packet, d.videoStream, write);
     ok = ok && !encode(d.audio, nullptr, d.packet, d.audioStream, write);
     if (ok) {
+      timedOut_ = false;
       deadlineNanos_ = hostTimeNanos() + nanosFrom(d.settings.writeTimeout);
       av_write_trailer(d.format);
     }
   }
   // Closing tells the server the publish ended; bounded like every other wait.
-  deadlineNanos_ = hostTimeNanos() + 2'000'000'000LL;
+  // After a failure the server can't take it (gone, or not reading): no wait.
+  peer_.reset();
+  timedOut_ = false;
+  deadlineNanos_ = hostTimeNanos() + (flush ? 2'000'000'000LL : 0);
   impl_ = std::make_unique<Impl>();
   deadlineNanos_ = 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The FFmpeg side of a live stream: libx264 and AAC encoders in front of the FLV
 // muxer, published over rtmp:// or rtmps://. Every network wait is bounded: the
-// connection and publish by the connect time-out, each write by the write
-// time-out, and all of them end at once when `shouldAbort` turns true (FFmpeg's
+// connection and publish by the connect time-out, and writing by the write
+// time-out counted from the server's last acknowledged progress (so a server
+// that stops reading fails the stream on time, however much the socket buffers
+// still take); all of them end at once when `shouldAbort` turns true (FFmpeg's
 // interrupt callback polls it about every 100 ms).
 //
 // Thread: one thread at a time (the stream's worker); `shouldAbort` is called
@@ -24,6 +26,8 @@
 struct AVPacket;
 
 namespace qv {
+
+class PeerAcknowledgement;
 
 struct RtmpSettings {
   QString server;     // rtmp:// or rtmps:// address of the ingest application
@@ -66,7 +70,8 @@ class RtmpPublisher {
  private:
   struct Impl;
   static int interruptCallback(void* opaque);
-  bool interrupted() const;
+  bool interrupted();
+  bool stalled(int64_t now);
   int settle(std::chrono::milliseconds wait);
   std::optional<QString> prepareEncoders();
   std::optional<QString> connectAndPublish();
@@ -74,8 +79,15 @@ class RtmpPublisher {
 
   std::function<bool()> shouldAbort_;
   std::atomic<int64_t> deadlineNanos_{0};  // 0: none
+  bool timedOut_ = false;  // the last wait ended by a time-out
   std::optional<int64_t> origin_;
   std::unique_ptr<Impl> impl_;
+  // The connection's socket while writing, when it could be found; without it
+  // each write gets the whole time-out from its own start.
+  std::unique_ptr<PeerAcknowledgement> peer_;
+  bool watchingPeer_ = false;
+  int64_t lastProgressNanos_ = 0;
+  int64_t lastPollNanos_ = 0;
 };
 
 }  // namespace qv

@@ -17,6 +17,8 @@ namespace qv {
 namespace {
 constexpr size_t kFramesKept = 4;
 constexpr size_t kSoundsKept = 32;
+constexpr std::chrono::milliseconds kCleanStop{1500};  // to drain the encoders and tell the server
+constexpr std::chrono::milliseconds kCutStop{500};     // once every wait is cut short
 }  // namespace
 
 struct StreamOutput::Session {
@@ -56,8 +58,9 @@ StreamOutput::~StreamOutput() {
     }
     session_.reset();
   }
+  for (auto& teardown : teardowns_) teardown.session->abort = true;
   if (worker_.joinable()) worker_.join();
-  for (auto& t : retired_) t.join();
+  for (auto& teardown : teardowns_) teardown.thread.join();
   mainContext_.reset();
 }
 
@@ -86,14 +89,9 @@ void StreamOutput::finishSession(uint64_t generation, StreamState outcome) {
   if (onStateChange_) onStateChange_(outcome);
 }
 
-void StreamOutput::retireWorker() {
-  // A stuck attempt (a name lookup can't be interrupted) ends on its own; it
-  // touches only its session, and is joined at destruction.
-  if (worker_.joinable()) retired_.push_back(std::move(worker_));
-}
-
 void StreamOutput::start(const StreamRequest& request) {
   if (state_.kind == StreamState::Kind::connecting || state_.kind == StreamState::Kind::live) return;
+  reapTeardowns();
   if (request.server.isEmpty() || request.streamKey.isEmpty()) {
     report(StreamState::failed(localized(QStringLiteral("Connect a platform first: click Stream to set it up."))));
     return;
@@ -188,45 +186,81 @@ void StreamOutput::start(const StreamRequest& request) {
     }
     publisher.close(!failure && !session->abort.load());
     if (failure)
-      post(StreamState::failed(
+      post(StreamState::lost(
           localizedFormat(QStringLiteral("The connection to the server was lost: %1$@"), {*failure})));
     markDone();
   });
 }
 
 void StreamOutput::stop() {
-  ++generation_;  // whatever the running attempt still reports is dropped
+  if (stopping_) return;  // the teardown under way reports idle
+  ++generation_;          // whatever the running attempt still reports is dropped
+  reapTeardowns();
   std::shared_ptr<Session> session;
   {
     std::lock_guard lock(sessionMutex_);
     session = std::move(session_);
   }
-  if (session) {
-    std::unique_lock lock(session->mutex);
-    const bool wasLive = session->accepting;
-    session->accepting = false;
+  if (!session) {
+    // Failed or idle: the worker has reported its end and returns at once.
+    if (worker_.joinable()) worker_.join();
+    report(StreamState::idle());
+    return;
+  }
+  {
+    std::lock_guard lock(session->mutex);
     // Nothing to drain while connecting: cut the attempt short at once.
-    if (!wasLive) session->abort = true;
+    if (!session->accepting) session->abort = true;
+    session->accepting = false;
     session->stopRequested = true;
     session->frames.clear();
     session->sounds.clear();
     session->wake.notify_all();
-    // A clean end first (the encoders drain, the server is told); then cut short.
-    if (!session->finished.wait_for(lock, std::chrono::milliseconds(1500), [&] { return session->done; })) {
-      session->abort = true;
-      session->finished.wait_for(lock, std::chrono::milliseconds(500), [&] { return session->done; });
-    }
-    const bool done = session->done;
-    lock.unlock();
-    if (done) {
-      if (worker_.joinable()) worker_.join();
-    } else {
-      retireWorker();
-    }
-  } else if (worker_.joinable()) {
-    worker_.join();  // a failed stream's worker, already finished
   }
-  report(StreamState::idle());
+  // The worker is waited for on a thread of its own, so a stuck network never
+  // holds the main thread; idle comes back through the event loop.
+  stopping_ = true;
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  QObject* context = mainContext_.get();
+  auto reportIdle = [this, context] {
+    QMetaObject::invokeMethod(
+        context,
+        [this] {
+          stopping_ = false;
+          reapTeardowns();
+          state_ = StreamState::idle();
+          if (onStateChange_) onStateChange_(state_);
+        },
+        Qt::QueuedConnection);
+  };
+  std::thread thread([session, worker = std::move(worker_), reportIdle, finished]() mutable {
+    pthread_setname_np(pthread_self(), "qv.stream.stop");
+    {
+      std::unique_lock lock(session->mutex);
+      // A clean end first (the encoders drain, the server is told); then cut short.
+      if (!session->finished.wait_for(lock, kCleanStop, [&] { return session->done; })) {
+        session->abort = true;
+        session->finished.wait_for(lock, kCutStop, [&] { return session->done; });
+      }
+    }
+    reportIdle();
+    // A stuck attempt (a name lookup can't be interrupted) ends on its own; it
+    // touches only its session.
+    worker.join();
+    finished->store(true);
+  });
+  teardowns_.push_back({std::move(thread), std::move(session), std::move(finished)});
+}
+
+void StreamOutput::reapTeardowns() {
+  for (auto it = teardowns_.begin(); it != teardowns_.end();) {
+    if (it->finished->load()) {
+      it->thread.join();
+      it = teardowns_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void StreamOutput::pushFrame(const PixelBuffer& frame, int64_t hostTimeNanos) {

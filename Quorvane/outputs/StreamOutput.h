@@ -8,16 +8,19 @@
 // writes. In front of it sit two bounded queues that keep the newest 4 frames
 // and the newest 32 sound buffers: when the network is slow the oldest are
 // displaced (and counted), so the render tick and the microphone never wait.
-// Every network wait is bounded (15 s to connect and publish, 15 s for one
-// write); a write that fails or stalls while live ends the stream as failed.
-// There is no reconnection.
+// Every network wait is bounded (15 s to connect and publish; while live, 15 s
+// since the server last read, as its socket shows); a write that fails, or a
+// server that stops reading, ends the stream as failed with the connection
+// lost. There is no reconnection.
 //
 // Threads: `start`, `stop`, `state` and the destructor on the main thread, which
 // needs a running Qt event loop; `pushFrame` on the render queue, `pushAudio`
-// on the microphone's capture queue, `droppedCount` from any thread.
-// `onStateChange` is always called on the main thread from the event loop
-// (never from inside `start` or `stop`, never on the worker), once per change,
-// in order; outcomes of a stream that was stopped or replaced are dropped.
+// on the microphone's capture queue, `droppedCount` from any thread. A stop
+// waits for the worker on a teardown thread of its own. `onStateChange` is
+// always called on the main thread from the event loop (never from inside
+// `start` or `stop`, never on the worker or a teardown thread), once per
+// change, in order; outcomes of a stream that was stopped or replaced are
+// dropped. The destructor joins every thread, so it may wait up to 2 s.
 
 #include "outputs/ProgramOutput.h"
 #include "outputs/StreamSettings.h"
@@ -62,11 +65,13 @@ class StreamOutput : public ProgramOutput {
   // The engine attaches every output when it starts; a stream begins only with
   // `start(request)`, so this does nothing.
   bool start() override { return true; }
-  // Ends the stream (or the attempt) and reports `idle`. A live stream gets
-  // up to 1.5 s to drain its encoders and tell the server; then every wait is
-  // cut short, so this returns within about 2 s even when the network is stuck.
-  // An attempt that still can't end (a name lookup) finishes on its own and
-  // its outcome is dropped.
+  // Ends the stream (or the attempt) and returns at once; `idle` is reported
+  // once the stream is torn down, until then the state stays as it was (so a
+  // start is still ignored). A live stream gets up to 1.5 s to drain its
+  // encoders and tell the server; then every wait is cut short, so idle comes
+  // within about 2 s even when the network is stuck. An attempt that still
+  // can't end (a name lookup) finishes on its own and its outcome is dropped.
+  // A second stop while one is under way does nothing.
   void stop() override;
 
   StreamState state() const { return state_; }
@@ -84,7 +89,14 @@ class StreamOutput : public ProgramOutput {
   struct Session;
   void report(StreamState state);
   void finishSession(uint64_t generation, StreamState outcome);
-  void retireWorker();
+  void reapTeardowns();
+
+  // A stopped stream's worker, waited for off the main thread.
+  struct Teardown {
+    std::thread thread;
+    std::shared_ptr<Session> session;
+    std::shared_ptr<std::atomic<bool>> finished;  // the thread has nothing left to do
+  };
 
   const Options options_;
   std::function<void(StreamState)> onStateChange_;
@@ -96,7 +108,8 @@ class StreamOutput : public ProgramOutput {
   std::mutex sessionMutex_;  // guards session_ against the render and capture queues
   std::shared_ptr<Session> session_;
   std::thread worker_;
-  std::vector<std::thread> retired_;  // stuck attempts, joined at destruction
+  bool stopping_ = false;  // a teardown has yet to report idle
+  std::vector<Teardown> teardowns_;
   std::atomic<int64_t> dropped_{0};
 };
 

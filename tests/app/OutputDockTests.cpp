@@ -145,6 +145,9 @@ TEST(OutputDockLooks, StreamCardForEveryStreamState) {
         QStringLiteral("Go live on YouTube (Ctrl+Shift+L). Right-click for stream settings"), "Start streaming"}},
       {"failed, not ready", {Kind::failed, StreamPlatform::tiktok, false},
        {"Stream", "Off", QStringLiteral("TikTok · couldn't connect"), setUpHelp, "Start streaming"}},
+      {"lost while live", {Kind::failed, StreamPlatform::twitch, true, true},
+       {"Stream", "Off", QStringLiteral("Twitch · connection lost"),
+        QStringLiteral("Go live on Twitch (Ctrl+Shift+L). Right-click for stream settings"), "Start streaming"}},
   };
   for (const Row& row : rows) {
     const CardLook look = StreamCard::look(row.reading);
@@ -273,6 +276,10 @@ TEST_F(OutputDockTest, CardsSayWhatTheEngineStateIs) {
        },
        recordReady, cameraOff,
        {"Stream", "Off", QStringLiteral("YouTube · couldn't connect"), setUpHelp, "Start streaming"}},
+      {"YouTube lost while live",
+       [&] { publishStream(StreamState::lost(QStringLiteral("The server stopped taking the stream."))); },
+       recordReady, cameraOff,
+       {"Stream", "Off", QStringLiteral("YouTube · connection lost"), setUpHelp, "Start streaming"}},
       {"idle on Custom RTMP",
        [&] {
          changeSettings([](StudioSettings& s) { s.streamPlatform = StreamPlatform::custom; });

@@ -6,6 +6,7 @@
 // for the take.
 #include "Spawned.h"
 #include "TestOutput.h"
+#include "StudioApp.h"
 #include "support/TestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/stage/LivePreviewWidget.h"
@@ -66,6 +67,9 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
+using test::run;
+using test::StudioApp;
+using test::takeFolders;
 
 // What the captured monitor shows: one window over all of it, filled with one
 // colour and its top-left quarter with another, so a flipped picture is caught.
@@ -143,34 +147,12 @@ std::string hex(uint32_t colour) {
   return text;
 }
 
-// Outside programs, named where they are started (the repo check reads the names).
-bool run(const std::string& program, const std::vector<std::string>& arguments, std::chrono::milliseconds timeout) {
-  return test::runProgram(program, arguments, timeout);
-}
-std::unique_ptr<test::Spawned> start(const std::string& program, const std::vector<std::string>& arguments) {
-  return std::make_unique<test::Spawned>(program, arguments);
-}
-
-// The id of the top-level window titled exactly `title`, once it is mapped.
-// (import itself would wait for a mouse click when given a window not there yet.)
-std::optional<std::string> windowNamed(const std::string& title) {
-  const auto search = start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-  auto id = search->readLine(10s);
-  search->wait(10s);
-  if (!id || id->empty()) return std::nullopt;
-  return id;
-}
-
 class LiveStudioX11 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new QTemporaryDir;
     clip_ = dir_->filePath(QStringLiteral("green-camera.mp4"));
-    // Two seconds of one colour; the file camera plays it in a loop.
-    ASSERT_TRUE(run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                                            "color=c=0x" + hex(cameraColour) + ":s=640x360:r=30", "-t", "2",
-                                            "-c:v", "libx264", "-pix_fmt", "yuv420p", clip_.toStdString()},
-                                 60s))
+    ASSERT_TRUE(test::makeCameraClip(clip_, hex(cameraColour)))
         << "ffmpeg couldn't make the camera clip";
     const std::string window = "captured:" + std::to_string(capturedWidth) + "x" + std::to_string(capturedHeight) +
                                "+0+0:" + hex(windowFill) + ":" + hex(windowCorner);
@@ -262,98 +244,6 @@ TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayo
   EXPECT_TRUE(inPreview.frame == inOutput.frame);
   EXPECT_EQ(mismatches(spots, [&](double x, double y) { return framePixel(inPreview.frame, x, y); }), "");
 }
-
-// The real application on the private server with a fresh home, its window on
-// the second monitor (away from the captured one). Its output and error lines
-// come to readLine().
-class StudioApp {
- public:
-  // `appearance` and `settings`, when given, are stored before launch.
-  explicit StudioApp(const std::vector<std::string>& environment, const std::optional<QString>& appearance = {},
-                     const std::optional<StudioSettings>& settings = {}) {
-    const std::string h = home_.path().toStdString();
-    QDir().mkpath(home_.filePath(QStringLiteral("home")));
-    const QString defaultsFile = home_.filePath(QStringLiteral("config/Quorvane/Quorvane.conf"));
-    if (appearance) {
-      UserDefaults defaults(defaultsFile);
-      defaults.setString(appearanceModeKey, *appearance);
-      defaults.sync();
-    }
-    if (settings) {
-      UserDefaults::setStandardPath(defaultsFile);
-      settings->save();
-      UserDefaults::standard().sync();
-    }
-    // Its own runtime folder: no other application of the test machine's user
-    // can take its place as the running one.
-    std::vector<std::string> args{"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
-                                  "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
-                                  "XDG_CACHE_HOME=" + h + "/cache", "XDG_RUNTIME_DIR=" + h};
-    args.insert(args.end(), environment.begin(), environment.end());
-    for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"),
-                                 std::string(QV_QUORVANE), std::string("-qwindowgeometry"),
-                                 std::string("1384x844+1400+100")})
-      args.push_back(a);
-    process_ = start("env", args);
-    EXPECT_TRUE(process_->started());
-  }
-  ~StudioApp() { process_->kill(); }
-
-  // A picture of the window; null while there is no window yet.
-  QImage shot() {
-    if (!window_) window_ = windowNamed("Quorvane");
-    if (!window_) return {};
-    const QString path = home_.filePath(QStringLiteral("window.png"));
-    QFile::remove(path);
-    if (!run("import", {"-window", *window_, path.toStdString()}, 30s)) return {};
-    return QImage(path);
-  }
-
-  // The application's home folder.
-  QString home() const { return home_.filePath(QStringLiteral("home")); }
-  // Gives the window the keyboard focus (there is no window manager to do it).
-  bool focus() {
-    if (!window_) window_ = windowNamed("Quorvane");
-    return window_ && run("xdotool", {"windowfocus", "--sync", *window_}, 30s);
-  }
-
-  // Whether the application has ended by itself.
-  bool ended() { return process_->wait(0ms).has_value(); }
-
-  // The first shot of the window in which `mismatches` finds nothing, taken
-  // every 300 ms for up to two minutes; null when none came, with the last
-  // shot's mismatches in `last`.
-  QImage awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last) {
-    last = "the window was never seen";
-    QDeadlineTimer deadline(120s);
-    while (!deadline.hasExpired() && !ended()) {
-      QThread::msleep(300);
-      const QImage shot = this->shot();
-      if (shot.isNull()) continue;
-      last = mismatches(shot);
-      if (last.empty()) return shot;
-    }
-    return {};
-  }
-  std::optional<std::string> readLine(std::chrono::milliseconds timeout) { return process_->readLine(timeout); }
-
-  // Closes the window; the exit code. A close request can be lost on a bare X
-  // server (no window manager), so it is sent again every few seconds, as a
-  // user would click again.
-  std::optional<int> close() {
-    std::optional<int> exitCode;
-    for (int attempt = 0; attempt < 20 && !exitCode; ++attempt) {
-      run(QV_CLOSE_WINDOW, {"Quorvane"}, 30s);
-      exitCode = process_->wait(3s);
-    }
-    return exitCode;
-  }
-
- private:
-  QTemporaryDir home_;
-  std::unique_ptr<test::Spawned> process_;
-  std::optional<std::string> window_;
-};
 
 // Where the program lies in a shot of the window, wherever the page puts the
 // preview: found by the captured window's top-left quarter, a colour no view of
@@ -489,17 +379,6 @@ TEST_F(LiveStudioX11, TheWindowAndTheStageShowThePaletteColourOfTheStoredAppeara
     std::printf("  picture for review: %s\n", qPrintable(path));
     EXPECT_EQ(app.close(), std::optional<int>(0));
   }
-}
-
-// Every take folder under the projects root of `home`, by path.
-QStringList takeFolders(const QString& home) {
-  QStringList takes;
-  const QDir root(home + QStringLiteral("/Videos/Quorvane"));
-  for (const QFileInfo& project : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    for (const QFileInfo& take : QDir(project.filePath()).entryInfoList({QStringLiteral("Take *")}, QDir::Dirs))
-      takes << take.filePath();
-  }
-  return takes;
 }
 
 // The recording chord belongs both to the Stage menu and to the engine's grab of
@@ -914,7 +793,11 @@ std::optional<WindowState> windowState(const std::string& title) {
 TEST_F(LiveStudioX11, TheApplicationFollowsThePointerItsClicksAndTheZoomKey) {
   HotkeyCenter::shared().unregisterAll();
   const StudioSettings settings = sceneSettings();
-  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, settings);
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, [&settings](const QString& defaultsFile) {
+    UserDefaults::setStandardPath(defaultsFile);
+    settings.save();
+    UserDefaults::standard().sync();
+  });
   expectPathClearOfTheCamera(settings);
   std::string last;
   const QImage first = app.awaitShot(

@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace qv;
 
 TEST(StreamPlatformPresets, TableOfEveryPlatform) {
@@ -66,6 +68,24 @@ TEST(StreamPlatformPresets, QualityLabels) {
       {StreamPlatform::facebook, 30, -10, "1080p · 30 fps · 6.0 Mbps"},
   };
   for (const auto& r : rows) EXPECT_EQ(qualityLabel(r.platform, r.fps, r.kbps), QString::fromUtf8(r.label)) << r.label;
+}
+
+TEST(StreamPlatformPresets, QualityLabelRoundsTheBitRateAsPrintfDoes) {
+  // 0.25, 1.25 and 2.25 are exact in binary, so "%.1f" rounds them to the even
+  // digit; 2.35 and 1.05 are stored a hair above, so they round up.
+  struct Row {
+    int64_t kbps;
+    const char* mbps;
+  };
+  const Row rows[] = {{250, "0.2"}, {1250, "1.2"}, {2250, "2.2"}, {2350, "2.4"}, {1050, "1.1"}, {12345, "12.3"}};
+  for (const auto& r : rows) {
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.1f", double(r.kbps) / 1000.0);
+    EXPECT_STREQ(printed, r.mbps) << r.kbps;
+    EXPECT_EQ(qualityLabel(StreamPlatform::custom, 30, r.kbps),
+              QString::fromUtf8("1080p · 30 fps · %1 Mbps").arg(QLatin1String(r.mbps)))
+        << r.kbps;
+  }
 }
 
 TEST(StreamPlatformPresets, NormalizedStreamTarget) {

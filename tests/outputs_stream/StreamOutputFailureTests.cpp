@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <mutex>
 
 extern "C" {
@@ -146,16 +149,26 @@ TEST_F(StreamFailureTest, AddressesThatAreNotRtmpOpenNothing) {
   }
 }
 
-TEST_F(StreamFailureTest, AServerKilledWhileLiveTurnsTheStreamFailed) {
+TEST_F(StreamFailureTest, AServerKilledWhileLiveFailsTheStreamWithinTwoSeconds) {
   auto output = makeOutput();
+  QElapsedTimer sinceKill;
+  qint64 failedAfterMs = -1;
+  output->setOnStateChange([&](StreamState state) {
+    states.push_back(state);
+    if (state.kind == StreamState::Kind::failed && failedAfterMs < 0) failedAfterMs = sinceKill.elapsed();
+  });
   output->start({rtmpServer(), kSecretKey, QSize(640, 360), 30, 1080, 0});
   ASSERT_TRUE(waitFor(StreamState::Kind::live, 20000));
   StreamFeeder feeder(*output, QSize(640, 360), 30);
   QTest::qWait(1500);
+  sinceKill.start();
   nginx.kill();
   ASSERT_TRUE(waitFor(StreamState::Kind::failed, 17000));
+  std::printf("killed server: the stream failed %lld ms after the kill\n", static_cast<long long>(failedAfterMs));
+  EXPECT_LE(failedAfterMs, 2000);
   EXPECT_TRUE(states.back().message.startsWith(QStringLiteral("The connection to the server was lost: ")))
       << states.back().message.toStdString();
+  EXPECT_TRUE(states.back().connectionLost);
   EXPECT_FALSE(states.back().message.contains(kSecretKey));
   // Nothing more is taken once failed.
   const int64_t dropped = output->droppedCount();
@@ -163,24 +176,49 @@ TEST_F(StreamFailureTest, AServerKilledWhileLiveTurnsTheStreamFailed) {
   EXPECT_EQ(output->droppedCount(), dropped);
 }
 
-TEST_F(StreamFailureTest, AWriteThatStallsEndsTheStreamByItsTimeOut) {
-  // A shorter write time-out than the program's 15 s keeps this test brief; the
-  // stall itself is real: the server stops reading and the socket fills up.
-  StreamOutput::Options options;
-  options.writeTimeout = std::chrono::seconds(3);
-  auto output = makeOutput(options);
-  output->start({rtmpServer(), kSecretKey, QSize(1280, 720), 30, 1080, 20000});
-  ASSERT_TRUE(waitFor(StreamState::Kind::live, 20000));
-  StreamFeeder feeder(*output, QSize(1280, 720), 30);
-  QTest::qWait(1000);
-  nginx.pause();
-  ASSERT_TRUE(waitFor(StreamState::Kind::failed, 60000));
-  EXPECT_EQ(states.back().message,
-            QStringLiteral("The connection to the server was lost: The server stopped taking the stream."));
-  nginx.resume();
+// Slow: the program's own 15 s write time-out runs out. The stall is real: the
+// server stops reading, its socket stops acknowledging, and the socket buffers
+// on this side still take several seconds of stream before a write blocks.
+TEST_F(StreamFailureTest, AStalledServerFailsTheStreamFifteenSecondsAfterItStopsReading) {
+  struct Case {
+    const char* name;
+    bool tls;
+    int kbps;
+  };
+  // A low bit rate, where little arrives to tell a read from the kernel's own
+  // widening of the window, and a high one over TLS.
+  for (const Case& c : {Case{"rtmp at 300 kbit/s", false, 300}, Case{"rtmps at 6000 kbit/s", true, 6000}}) {
+    SCOPED_TRACE(c.name);
+    states.clear();
+    auto output = makeOutput({.caFile = nginx.caFile()});
+    QElapsedTimer sinceStall;
+    qint64 failedAfterMs = -1;
+    output->setOnStateChange([&](StreamState state) {
+      states.push_back(state);
+      if (state.kind == StreamState::Kind::failed && failedAfterMs < 0) failedAfterMs = sinceStall.elapsed();
+    });
+    output->start({c.tls ? rtmpsServer() : rtmpServer(), kSecretKey, QSize(1280, 720), 30, 1080, c.kbps});
+    ASSERT_TRUE(waitFor(StreamState::Kind::live, 20000));
+    StreamFeeder feeder(*output, QSize(1280, 720), 30);
+    QTest::qWait(2000);
+    ASSERT_EQ(output->state(), StreamState::live());
+    sinceStall.start();
+    nginx.pause();
+    ASSERT_TRUE(waitFor(StreamState::Kind::failed, 40000));
+    nginx.resume();
+    std::printf("%s: the stream failed %lld ms after the server stopped\n", c.name,
+                static_cast<long long>(failedAfterMs));
+    EXPECT_EQ(states.back(), StreamState::lost(QStringLiteral(
+                                 "The connection to the server was lost: The server stopped taking the stream.")));
+    EXPECT_GE(failedAfterMs, 14000);
+    EXPECT_LE(failedAfterMs, 16000);
+    feeder.halt();
+    output->stop();
+    ASSERT_TRUE(waitFor(StreamState::Kind::idle, 3000));
+  }
 }
 
-TEST_F(StreamFailureTest, StopDuringAStalledWriteEndsIdle) {
+TEST_F(StreamFailureTest, StopDuringAStalledWriteReturnsAtOnceAndEndsIdle) {
   auto output = makeOutput();
   output->start({rtmpServer(), kSecretKey, QSize(1280, 720), 30, 1080, 20000});
   ASSERT_TRUE(waitFor(StreamState::Kind::live, 20000));
@@ -190,9 +228,25 @@ TEST_F(StreamFailureTest, StopDuringAStalledWriteEndsIdle) {
     nginx.pause();
     QTest::qWait(6000);  // long enough for the socket to fill and a write to wait
   }
+  // The event loop keeps turning while the stream is torn down.
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  ticker.start(20);
+  QElapsedTimer sinceStop;
+  sinceStop.start();
   output->stop();
+  output->stop();  // a second stop while the first is under way does nothing
+  // Idle comes through the event loop once the teardown is done.
+  EXPECT_EQ(output->state(), StreamState::live());
+  ASSERT_TRUE(waitFor(StreamState::Kind::idle, 3000));
+  const qint64 idleAfterMs = sinceStop.elapsed();
+  std::printf("stop on a stalled server: idle after %lld ms, %d event-loop ticks meanwhile\n",
+              static_cast<long long>(idleAfterMs), ticks);
+  EXPECT_LE(idleAfterMs, 2500);
+  EXPECT_GE(ticks, int(idleAfterMs / 20) / 2);
   EXPECT_EQ(output->state(), StreamState::idle());
-  ASSERT_TRUE(waitFor(StreamState::Kind::idle, 2000));
+  EXPECT_EQ(std::count(states.begin(), states.end(), StreamState::idle()), 1);
   for (const auto& s : states) EXPECT_NE(s.kind, StreamState::Kind::failed);
   nginx.resume();
 }
@@ -215,7 +269,7 @@ TEST_F(StreamFailureTest, StopWhileConnectingEndsIdleWithNoLateOutcome) {
   output->start({rtmpServer(), kSecretKey, QSize(640, 360), 30, 1080, 0});
   QTest::qWait(300);
   output->stop();
-  EXPECT_EQ(output->state(), StreamState::idle());
+  ASSERT_TRUE(waitFor(StreamState::Kind::idle, 2500));
   QTest::qWait(1500);
   EXPECT_EQ(states, (std::vector<StreamState>{StreamState::connecting(), StreamState::idle()}));
 }
@@ -225,12 +279,13 @@ TEST_F(StreamFailureTest, StopWhileLiveEndsIdleAndTakesNothingMore) {
   output->start({rtmpServer(), QStringLiteral("stop-key"), QSize(640, 360), 30, 1080, 0});
   ASSERT_TRUE(waitFor(StreamState::Kind::live, 20000));
   output->stop();
-  EXPECT_EQ(output->state(), StreamState::idle());
+  // From the stop on, nothing is taken, even before idle is reported.
   auto frame = PixelBuffer::make(640, 360);
   for (int i = 0; i < 10; ++i) output->pushFrame(frame, int64_t(i) * 40'000'000);
   EXPECT_EQ(output->droppedCount(), 0);
   EXPECT_EQ(frame.useCount(), 1);  // no queue kept a handle
-  ASSERT_TRUE(waitFor(StreamState::Kind::idle, 2000));
+  ASSERT_TRUE(waitFor(StreamState::Kind::idle, 2500));
+  EXPECT_EQ(output->state(), StreamState::idle());
   EXPECT_EQ(states, (std::vector<StreamState>{StreamState::connecting(), StreamState::live(), StreamState::idle()}));
 
   // A start after a stop makes a new connection.

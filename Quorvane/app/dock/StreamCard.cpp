@@ -41,7 +41,8 @@ void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& kno
 
 StreamCard::Reading StreamCard::Reading::of(const StudioEngine& engine) {
   const StreamPlatform platform = engine.settings().streamPlatform;
-  return {engine.streamState().kind, platform, engine.isReady(platform)};
+  const StreamState& state = engine.streamState();
+  return {state.kind, platform, engine.isReady(platform), state.connectionLost};
 }
 
 CardLook StreamCard::look(const Reading& r) {
@@ -64,7 +65,10 @@ CardLook StreamCard::look(const Reading& r) {
       c.detail = r.platformReady ? localizedFormat(QStringLiteral("%1$@ · ready"), {name})
                                  : QStringLiteral("Pick a platform");
       break;
-    case Kind::failed: c.detail = localizedFormat(QStringLiteral("%1$@ · couldn't connect"), {name}); break;
+    case Kind::failed:
+      c.detail = r.connectionLost ? localizedFormat(QStringLiteral("%1$@ · connection lost"), {name})
+                                  : localizedFormat(QStringLiteral("%1$@ · couldn't connect"), {name});
+      break;
   }
   c.shortcut = QStringLiteral("Ctrl+Shift+L");
   c.active = on;

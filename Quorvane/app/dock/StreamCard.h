@@ -19,6 +19,7 @@ class StreamCard : public DockCard {
     StreamState::Kind state = StreamState::Kind::idle;
     StreamPlatform platform = StreamPlatform::youtube;
     bool platformReady = false;  // going live needs no setup first
+    bool connectionLost = false;  // failed after being live
 
     static Reading of(const StudioEngine& engine);
   };

@@ -1,0 +1,115 @@
+#include "StudioApp.h"
+
+#include "model/Appearance.h"
+#include "platform/UserDefaults.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace qv::test {
+
+using namespace std::chrono_literals;
+
+bool run(const std::string& program, const std::vector<std::string>& arguments, std::chrono::milliseconds timeout) {
+  return runProgram(program, arguments, timeout);
+}
+
+std::unique_ptr<Spawned> start(const std::string& program, const std::vector<std::string>& arguments) {
+  return std::make_unique<Spawned>(program, arguments);
+}
+
+std::optional<std::string> windowNamed(const std::string& title) {
+  const auto search = start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+  auto id = search->readLine(10s);
+  search->wait(10s);
+  if (!id || id->empty()) return std::nullopt;
+  return id;
+}
+
+bool makeCameraClip(const QString& path, const std::string& colourHex) {
+  return run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                        "color=c=0x" + colourHex + ":s=640x360:r=30", "-t", "2", "-c:v", "libx264", "-pix_fmt",
+                        "yuv420p", path.toStdString()},
+             60s);
+}
+
+QStringList takeFolders(const QString& home) {
+  QStringList takes;
+  const QDir root(home + QStringLiteral("/Videos/Quorvane"));
+  for (const QFileInfo& project : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& take : QDir(project.filePath()).entryInfoList({QStringLiteral("Take *")}, QDir::Dirs))
+      takes << take.filePath();
+  }
+  return takes;
+}
+
+StudioApp::StudioApp(const std::vector<std::string>& environment, const std::optional<QString>& appearance,
+                     const std::function<void(const QString& defaultsFile)>& seedDefaults) {
+  const std::string h = home_.path().toStdString();
+  QDir().mkpath(home_.filePath(QStringLiteral("home")));
+  const QString defaultsFile = home_.filePath(QStringLiteral("config/Quorvane/Quorvane.conf"));
+  if (appearance) {
+    UserDefaults defaults(defaultsFile);
+    defaults.setString(appearanceModeKey, *appearance);
+    defaults.sync();
+  }
+  if (seedDefaults) seedDefaults(defaultsFile);
+  // Its own runtime folder: no other application of the test machine's user
+  // can take its place as the running one.
+  std::vector<std::string> args{"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
+                                "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
+                                "XDG_CACHE_HOME=" + h + "/cache", "XDG_RUNTIME_DIR=" + h};
+  args.insert(args.end(), environment.begin(), environment.end());
+  for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"),
+                               std::string(QV_QUORVANE), std::string("-qwindowgeometry"),
+                               std::string("1384x844+1400+100")})
+    args.push_back(a);
+  process_ = start("env", args);
+  EXPECT_TRUE(process_->started());
+}
+
+StudioApp::~StudioApp() { process_->kill(); }
+
+QImage StudioApp::shot() {
+  if (!window_) window_ = windowNamed("Quorvane");
+  if (!window_) return {};
+  const QString path = home_.filePath(QStringLiteral("window.png"));
+  QFile::remove(path);
+  if (!run("import", {"-window", *window_, path.toStdString()}, 30s)) return {};
+  return QImage(path);
+}
+
+bool StudioApp::focus() {
+  if (!window_) window_ = windowNamed("Quorvane");
+  return window_ && run("xdotool", {"windowfocus", "--sync", *window_}, 30s);
+}
+
+bool StudioApp::ended() { return process_->wait(0ms).has_value(); }
+
+QImage StudioApp::awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last) {
+  last = "the window was never seen";
+  QDeadlineTimer deadline(120s);
+  while (!deadline.hasExpired() && !ended()) {
+    QThread::msleep(300);
+    const QImage shot = this->shot();
+    if (shot.isNull()) continue;
+    last = mismatches(shot);
+    if (last.empty()) return shot;
+  }
+  return {};
+}
+
+std::optional<int> StudioApp::close() {
+  std::optional<int> exitCode;
+  for (int attempt = 0; attempt < 20 && !exitCode; ++attempt) {
+    run(QV_CLOSE_WINDOW, {"Quorvane"}, 30s);
+    exitCode = process_->wait(3s);
+  }
+  return exitCode;
+}
+
+}  // namespace qv::test

@@ -1,0 +1,75 @@
+#pragma once
+// The real `quorvane` program for the window tests, on the private X server the
+// wrapper starts, with a fresh home; and the outside programs those tests run.
+
+#include "Spawned.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+// Outside programs, named where they are started (the repo check reads the names).
+bool run(const std::string& program, const std::vector<std::string>& arguments, std::chrono::milliseconds timeout);
+std::unique_ptr<Spawned> start(const std::string& program, const std::vector<std::string>& arguments);
+
+// The id of the top-level window titled exactly `title`, once it is mapped.
+// (import itself would wait for a mouse click when given a window not there yet.)
+std::optional<std::string> windowNamed(const std::string& title);
+
+// Two seconds of one colour (six hex digits), for the file camera to play in a loop.
+bool makeCameraClip(const QString& path, const std::string& colourHex);
+
+// Every take folder under the projects root of `home`, by path.
+QStringList takeFolders(const QString& home);
+
+// The real application on the private server with a fresh home, its window on
+// the second monitor (away from the captured one). Its output and error lines
+// come to readLine().
+class StudioApp {
+ public:
+  // `appearance`, when given, is stored as the appearance choice before launch;
+  // `seedDefaults`, when given, may write more into the defaults file (its path)
+  // before launch.
+  explicit StudioApp(const std::vector<std::string>& environment, const std::optional<QString>& appearance = {},
+                     const std::function<void(const QString& defaultsFile)>& seedDefaults = {});
+  ~StudioApp();
+
+  // A picture of the window; null while there is no window yet.
+  QImage shot();
+
+  // The application's home folder.
+  QString home() const { return home_.filePath(QStringLiteral("home")); }
+  // Gives the window the keyboard focus (there is no window manager to do it).
+  bool focus();
+
+  // Whether the application has ended by itself.
+  bool ended();
+
+  // The first shot of the window in which `mismatches` finds nothing, taken
+  // every 300 ms for up to two minutes; null when none came, with the last
+  // shot's mismatches in `last`.
+  QImage awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last);
+  std::optional<std::string> readLine(std::chrono::milliseconds timeout) { return process_->readLine(timeout); }
+
+  // Closes the window; the exit code. A close request can be lost on a bare X
+  // server (no window manager), so it is sent again every few seconds, as a
+  // user would click again.
+  std::optional<int> close();
+
+ private:
+  QTemporaryDir home_;
+  std::unique_ptr<Spawned> process_;
+  std::optional<std::string> window_;
+};
+
+}  // namespace qv::test
