@@ -192,9 +192,10 @@ void deliver(const std::shared_ptr<Core>& core, const CameraSample& sample, cons
 // The first preset size the device offers, as its active format.
 void applyPreset(CameraDevice& device) {
   const auto deviceFormats = device.formats();
-  for (const auto& [w, h] : presetSizes) {
+  // Not a structured binding: clang before 16 can't capture one in a lambda.
+  for (const auto& size : presetSizes) {
     auto preset = std::find_if(deviceFormats.begin(), deviceFormats.end(),
-                               [&](const DeviceFormat& f) { return f.width == w && f.height == h; });
+                               [&](const DeviceFormat& f) { return f.width == size.first && f.height == size.second; });
     if (preset == deviceFormats.end()) continue;
     if (device.lockForConfiguration()) {
       device.setActiveFormat(*preset);

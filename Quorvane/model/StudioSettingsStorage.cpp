@@ -1,11 +1,10 @@
 #include "model/StudioSettings.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/KeptAside.h"
 #include "platform/UserDefaults.h"
 
-#include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 #include <nlohmann/json.hpp>
@@ -52,16 +51,14 @@ template <typename Document> std::optional<QByteArray> dumped(const Document& do
 }
 
 // Keeps an unreadable stored document beside the defaults file before a save
-// replaces it, so a user's settings are never lost without a trace. The name
-// carries the time (UTC) and, should that name be taken, a counter.
-bool keepUnreadableAside(const QByteArray& bytes, const QString& defaultsFile) {
-  const QDir folder = QFileInfo(defaultsFile).absoluteDir();
-  const QString stem = kStorageKey + QStringLiteral(".unreadable-") +
-                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-  QString name = stem;
-  for (int n = 2; QFileInfo::exists(folder.filePath(name)); ++n) name = stem + QStringLiteral("-%1").arg(n);
+// replaces it, so a user's settings are never lost without a trace.
+bool keepUnreadableAside(const QByteArray& bytes, UserDefaults& defaults) {
+  const QString path = unreadableCopyPath(QFileInfo(defaults.filePath()).absolutePath(), kStorageKey);
   QString error;
-  if (writeFileAtomically(folder.filePath(name), bytes, &error)) return true;
+  if (writeFileAtomically(path, bytes, &error)) {
+    defaults.noteKeptAside(path);
+    return true;
+  }
   qWarning() << "Couldn't keep the unreadable settings aside:" << error;
   return false;
 }
@@ -84,7 +81,7 @@ bool StudioSettings::save() const {
   UserDefaults& defaults = UserDefaults::standard();
   const auto previous = defaults.data(kStorageKey);
   if (previous && !previous->isEmpty() && !isSettingsDocument(*previous) &&
-      !keepUnreadableAside(*previous, defaults.filePath())) {
+      !keepUnreadableAside(*previous, defaults)) {
     qWarning() << "Settings not saved; the unreadable stored settings are kept.";
     return false;
   }

@@ -1,8 +1,16 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/KeptAside.h"
+
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace qv {
 
@@ -10,17 +18,64 @@ namespace {
 std::mutex standardMutex;
 std::unique_ptr<UserDefaults> standardInstance;
 QString standardPath;
+
+// False when the file can't be read or parsed. Sections are parsed on first use,
+// so every key is listed to find a fault anywhere in the file.
+bool readsWhole(QSettings& settings) {
+  settings.allKeys();
+  return settings.status() == QSettings::NoError;
+}
+
+// Moves `path` to a free "<name>.unreadable-<time>" beside it; the new path, or
+// nothing when it couldn't be moved.
+std::optional<QString> moveAside(const QString& path) {
+  const QFileInfo file(path);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const QString aside = unreadableCopyPath(file.absolutePath(), file.fileName());
+    QString error;
+    int number = 0;
+    if (renameWithoutReplacing(path, aside, &error, &number)) return aside;
+    // EEXIST: the free name was taken meanwhile; a second one is picked.
+    if (number != EEXIST) {
+      qWarning().noquote() << "Couldn't move the unreadable settings aside:" << error;
+      break;
+    }
+  }
+  return std::nullopt;
+}
 }  // namespace
 
-UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
-    : QObject(parent) {
+UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(parent), path_(filePath) {
   QDir().mkpath(QFileInfo(filePath).absolutePath());
-  settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+  open();
+  if (problem_ && problem_->keptAside.isEmpty())
+    qWarning().noquote() << "Settings file" << path_ << "left as it is; this run's settings are not saved";
+  else if (problem_)
+    qWarning().noquote() << "Settings file" << path_ << "couldn't be read; moved aside to" << problem_->keptAside;
 }
 
 UserDefaults::~UserDefaults() {
   std::lock_guard lock(mutex_);
-  settings_->sync();
+  if (settings_) settings_->sync();
+}
+
+void UserDefaults::open() {
+  struct stat entry {};
+  const bool found = ::stat(QFile::encodeName(path_).constData(), &entry) == 0 || errno != ENOENT;
+  if (found && !S_ISREG(entry.st_mode)) {
+    problem_ = OpenProblem{OpenProblem::Kind::notAFile, path_, {}};
+    return;
+  }
+  settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+  if (!found || readsWhole(*settings_)) return;
+  // Unreadable: moved aside before anything could write over it, then a fresh start.
+  settings_.reset();
+  if (const auto moved = moveAside(path_)) {
+    problem_ = OpenProblem{OpenProblem::Kind::unreadable, path_, *moved};
+    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+  } else {
+    problem_ = OpenProblem{OpenProblem::Kind::unreadable, path_, {}};
+  }
 }
 
 QString UserDefaults::defaultPath() {
@@ -41,9 +96,25 @@ void UserDefaults::setStandardPath(const QString& filePath) {
   if (standardInstance) standardInstance = std::make_unique<UserDefaults>(filePath);
 }
 
-QString UserDefaults::filePath() const {
+QString UserDefaults::filePath() const { return path_; }
+
+std::optional<UserDefaults::OpenProblem> UserDefaults::openProblem() const {
   std::lock_guard lock(mutex_);
-  return settings_->fileName();
+  return problem_;
+}
+
+void UserDefaults::noteKeptAside(const QString& keptAside) {
+  {
+    std::lock_guard lock(mutex_);
+    if (problem_) return;
+    problem_ = OpenProblem{OpenProblem::Kind::unreadable, path_, keptAside};
+  }
+  emit openProblemNoted();
+}
+
+bool UserDefaults::savesToFile() const {
+  std::lock_guard lock(mutex_);
+  return settings_ != nullptr;
 }
 
 // QSettings treats '/' and '\' as group separators; keys such as
@@ -59,6 +130,7 @@ QString UserDefaults::storageKey(const QString& key) {
 std::optional<QVariant> UserDefaults::value(const QString& key) const {
   std::lock_guard lock(mutex_);
   const QString k = storageKey(key);
+  if (!settings_) return memory_.contains(k) ? std::optional<QVariant>(memory_.value(k)) : std::nullopt;
   if (!settings_->contains(k)) return std::nullopt;
   return settings_->value(k);
 }
@@ -66,7 +138,8 @@ std::optional<QVariant> UserDefaults::value(const QString& key) const {
 void UserDefaults::setValue(const QString& key, const QVariant& value) {
   {
     std::lock_guard lock(mutex_);
-    settings_->setValue(storageKey(key), value);
+    if (settings_) settings_->setValue(storageKey(key), value);
+    else memory_.insert(storageKey(key), value);
   }
   emit changed(key);
 }
@@ -134,14 +207,15 @@ void UserDefaults::setInteger(const QString& key, qint64 value) { setValue(key, 
 void UserDefaults::remove(const QString& key) {
   {
     std::lock_guard lock(mutex_);
-    settings_->remove(storageKey(key));
+    if (settings_) settings_->remove(storageKey(key));
+    else memory_.remove(storageKey(key));
   }
   emit changed(key);
 }
 
 void UserDefaults::sync() {
   std::lock_guard lock(mutex_);
-  settings_->sync();
+  if (settings_) settings_->sync();
 }
 
 }  // namespace qv

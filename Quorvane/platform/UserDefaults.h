@@ -4,12 +4,20 @@
 // (~/.config/Quorvane/Quorvane.conf). Tests point `standard()` at a temporary file
 // with setStandardPath() before first use.
 //
+// Only a regular file is opened: a FIFO, folder or device at the path is left as
+// it is (opening a FIFO would wait for a writer forever) and the run keeps its
+// values in memory. A file that can't be read or parsed is moved aside
+// ("Quorvane.conf.unreadable-<UTC time>") before anything is written, and the
+// run starts on the defaults. openProblem() says which, for the window to tell;
+// an unreadable entry kept aside later on (noteKeptAside) is told the same way.
+//
 // Thread: any; QSettings is reentrant and each call locks this object's mutex.
 // `changed` is emitted on the thread that wrote, after the write.
 
 #include <QByteArray>
 #include <QObject>
 #include <QSettings>
+#include <QVariantMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,6 +31,20 @@ namespace qv {
 class UserDefaults : public QObject {
   Q_OBJECT
  public:
+  // Why the file wasn't used as it stood when the defaults were opened.
+  struct OpenProblem {
+    enum class Kind {
+      notAFile,    // something else is at the path; it is left alone and nothing is saved
+      unreadable,  // a file that couldn't be read or parsed
+    };
+    Kind kind;
+    QString path;
+    // Where the unreadable file now is; empty when it couldn't be moved, and
+    // then it is left in place and nothing is saved.
+    QString keptAside;
+    friend bool operator==(const OpenProblem&, const OpenProblem&) = default;
+  };
+
   explicit UserDefaults(const QString& filePath, QObject* parent = nullptr);
   ~UserDefaults() override;
 
@@ -34,6 +56,13 @@ class UserDefaults : public QObject {
   static QString defaultPath();
 
   QString filePath() const;
+  // The first problem of the run; it stays once set, so the user is told once.
+  std::optional<OpenProblem> openProblem() const;
+  // An unreadable entry was copied to `keptAside` before a save replaced it: the
+  // settings it held were reset.
+  void noteKeptAside(const QString& keptAside);
+  // False while the values live in memory only (see OpenProblem).
+  bool savesToFile() const;
 
   bool contains(const QString& key) const;
   std::optional<QString> string(const QString& key) const;
@@ -57,14 +86,21 @@ class UserDefaults : public QObject {
  signals:
   // After any write or removal; views and observers re-read what they need.
   void changed(const QString& key);
+  // When openProblem() was first set after construction, on the noting thread.
+  void openProblemNoted();
 
  private:
   void setValue(const QString& key, const QVariant& value);
   std::optional<QVariant> value(const QString& key) const;
   static QString storageKey(const QString& key);
+  void open();
 
+  const QString path_;
+  std::optional<OpenProblem> problem_;
   mutable std::mutex mutex_;
+  // Null while the values are kept in `memory_` only.
   std::unique_ptr<QSettings> settings_;
+  QVariantMap memory_;
 };
 
 }  // namespace qv

@@ -4,20 +4,25 @@
 #include "app/root/ExtensionStatusPill.h"
 #include "app/root/MainTab.h"
 #include "app/root/RootView.h"
+#include "app/root/SettingsNotice.h"
 #include "app/root/StartupGate.h"
 #include "app/root/TitleBar.h"
 #include "app/settings/OnboardingView.h"
 #include "app/drovik/PostToSocialView.h"
 #include "app/library/ProjectDialogView.h"
 #include "app/studio/StudioView.h"
+#include "model/StudioSettings.h"
 #include "platform/NotificationCenter.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -208,6 +213,50 @@ TEST_F(RootViewTest, TheErrorAlertShowsTheMessageAndClearsItHoweverItCloses) {
   ASSERT_NE(root->errorAlert(), nullptr);
   root->errorAlert()->reject();
   EXPECT_EQ(engine().errorMessage(), std::nullopt);
+}
+
+// Settings that weren't read as they were: the window says so over its pages,
+// the onboarding included, and the user closes the bar.
+TEST_F(RootViewTest, ABarSaysWhyTheSettingsAreTheDefaultsUntilTheUserClosesIt) {
+  ASSERT_EQ(shownRoot(false)->settingsNotice(), nullptr) << "no bar when the settings were read";
+
+  const QString fifo = dir_.filePath(QStringLiteral("fifo.conf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  UserDefaults::setStandardPath(fifo);
+  auto root = shownRoot(false);
+  ASSERT_NE(root->onboarding(), nullptr);
+  SettingsNotice* notice = root->settingsNotice();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_TRUE(notice->text().contains(fifo)) << notice->text().toStdString();
+  EXPECT_TRUE(notice->text().contains(QStringLiteral("won't be kept")));
+  notice->closeButton()->click();
+  EXPECT_FALSE(notice->isVisible());
+
+  const QString garbage = dir_.filePath(QStringLiteral("garbage.conf"));
+  QFile file(garbage);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not settings at all\n");
+  file.close();
+  UserDefaults::setStandardPath(garbage);
+  const QString aside = UserDefaults::standard().openProblem().value().keptAside;
+  ASSERT_FALSE(aside.isEmpty());
+  root = shownRoot(false);
+  ASSERT_NE(root->settingsNotice(), nullptr);
+  EXPECT_EQ(root->settingsNotice()->text(),
+            QStringLiteral("Your settings couldn't be read, so Quorvane started with its default settings. "
+                           "The old settings file is kept at %1.").arg(aside));
+
+  // An unreadable settings entry in a readable file: told when its copy is made.
+  UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("entry.conf")));
+  UserDefaults::standard().setData(QStringLiteral("studioSettings.v1"), "{\"quality\": 72");
+  root = shownRoot(false);
+  ASSERT_EQ(root->settingsNotice(), nullptr);
+  ASSERT_TRUE(StudioSettings().save());
+  ASSERT_NE(root->settingsNotice(), nullptr);
+  EXPECT_TRUE(root->settingsNotice()->isVisible());
+  EXPECT_TRUE(root->settingsNotice()->text().contains(dir_.filePath(QStringLiteral("studioSettings.v1.unreadable-"))))
+      << root->settingsNotice()->text().toStdString();
 }
 
 TEST_F(RootViewTest, TheSheetsFollowTheEngineAndClearItsFieldWhenTheyClose) {

@@ -44,6 +44,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -60,8 +61,10 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <functional>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -378,6 +381,83 @@ TEST_F(LiveStudioX11, TheWindowAndTheStageShowThePaletteColourOfTheStoredAppeara
     EXPECT_TRUE(shown.save(path)) << path.toStdString();
     std::printf("  picture for review: %s\n", qPrintable(path));
     EXPECT_EQ(app.close(), std::optional<int>(0));
+  }
+}
+
+// Whatever sits at the settings path, the application opens its window at once
+// on the default settings, keeps the user's file (left alone, or moved aside when
+// it can't be read) and says so in a bar over the window.
+TEST_F(LiveStudioX11, ASettingsPathHoldingNoReadableFileNeitherHoldsTheLaunchNorGetsLost) {
+  const char garbageBytes[] = "\x7f" "ELF this is no settings file\n\x01\x02\x03\n[broken\n";
+  const QByteArray garbage(garbageBytes, sizeof garbageBytes - 1);
+  const auto entryKind = [](const QString& path) {
+    struct stat s {};
+    if (::lstat(QFile::encodeName(path).constData(), &s) != 0) return std::string("nothing");
+    return std::string(S_ISFIFO(s.st_mode) ? "FIFO" : S_ISDIR(s.st_mode) ? "folder" : S_ISREG(s.st_mode) ? "file" : "other");
+  };
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> make;
+    std::string kindAfter;
+  } cases[] = {
+      {"a FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, "FIFO"},
+      {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }, "folder"},
+      {"a garbage file",
+       [&](const QString& p) {
+         QFile f(p);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         ASSERT_EQ(f.write(garbage), garbage.size());
+       },
+       "file"},
+  };
+  const Rgb amber = Rgb::of(Palette::amber.resolve(Appearance::dark).rgb() & 0xFFFFFF);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QElapsedTimer launched;
+    launched.start();
+    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, [&c](const QString& defaultsFile) {
+      QDir().mkpath(QFileInfo(defaultsFile).absolutePath());
+      c.make(defaultsFile);
+    });
+    // A launch that waits on the settings path never shows its window (the tool
+    // gives up after 20 s).
+    ASSERT_TRUE(run(QV_CLOSE_WINDOW, {"--shown", "Quorvane"}, 30s)) << "no window";
+    std::printf("  %s: window shown %lld ms after launch\n", c.name, static_cast<long long>(launched.elapsed()));
+
+    // The bar runs along the top of the window, over the menu bar's row.
+    std::string last;
+    const QImage shown = app.awaitShot(
+        [&](const QImage& shot) -> std::string {
+          for (int y = 0; y < 120 && y < shot.height(); ++y)
+            if (shotPixel(shot, shot.width() - 4, y).near(amber, 3) && shotPixel(shot, 4, y).near(amber, 3)) return {};
+          return "no amber bar across the window's top";
+        },
+        last);
+    ASSERT_FALSE(shown.isNull()) << last;
+    const QString picture = artefactsDir() + QStringLiteral("/settings-notice-%1.png").arg(QString::fromLatin1(c.name).split(u' ').last());
+    EXPECT_TRUE(shown.save(picture));
+    std::printf("  picture for review: %s\n", qPrintable(picture));
+    bool logged = false;
+    while (!logged) {
+      const auto line = app.readLine(5s);
+      if (!line) break;
+      logged = line->find("Settings file") != std::string::npos;
+    }
+    EXPECT_TRUE(logged) << "the log names the settings file";
+    EXPECT_EQ(app.close(), std::optional<int>(0));
+
+    EXPECT_EQ(entryKind(app.settingsFile()), c.kindAfter);
+    const QDir folder = QFileInfo(app.settingsFile()).absoluteDir();
+    const QStringList aside = folder.entryList({QStringLiteral("Quorvane.conf.unreadable-*")}, QDir::Files);
+    if (c.kindAfter == "file") {
+      ASSERT_EQ(aside.size(), 1) << folder.entryList().join(u' ').toStdString();
+      QFile kept(folder.filePath(aside.front()));
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll(), garbage);
+      EXPECT_FALSE(UserDefaults(app.settingsFile()).openProblem().has_value()) << "the new settings file reads";
+    } else {
+      EXPECT_TRUE(aside.isEmpty());
+    }
   }
 }
 

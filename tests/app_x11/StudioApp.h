@@ -47,6 +47,8 @@ class StudioApp {
   // A picture of the window; null while there is no window yet.
   QImage shot();
 
+  // Where the application keeps its settings.
+  QString settingsFile() const { return home_.filePath(QStringLiteral("config/Quorvane/Quorvane.conf")); }
   // The application's home folder.
   QString home() const { return home_.filePath(QStringLiteral("home")); }
   // Gives the window the keyboard focus (there is no window manager to do it).

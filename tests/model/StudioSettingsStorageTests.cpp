@@ -404,6 +404,7 @@ TEST_F(StudioSettingsStorage, AnUnreadableEntryIsKeptAsideBeforeTheFirstSave) {
     EXPECT_EQ(loaded.presenterName, QString());
     EXPECT_TRUE(asideCopies(folder.path()).isEmpty());
     EXPECT_EQ(stored(), c.bytes);
+    EXPECT_EQ(UserDefaults::standard().openProblem(), std::nullopt);
 
     StudioSettings changed = loaded;
     changed.presenterName = QStringLiteral("Grace");
@@ -413,9 +414,14 @@ TEST_F(StudioSettingsStorage, AnUnreadableEntryIsKeptAsideBeforeTheFirstSave) {
     const QStringList copies = asideCopies(folder.path());
     if (!c.keptAside) {
       EXPECT_TRUE(copies.isEmpty()) << copies.join(u' ').toStdString();
+      EXPECT_EQ(UserDefaults::standard().openProblem(), std::nullopt);
       continue;
     }
     ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    // The window tells the user where the copy is.
+    EXPECT_EQ(UserDefaults::standard().openProblem(),
+              (UserDefaults::OpenProblem{UserDefaults::OpenProblem::Kind::unreadable,
+                                         folder.filePath(QStringLiteral("defaults.conf")), folder.filePath(copies[0])}));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^studioSettings\\.v1\\.unreadable-\\d{8}T\\d{6}Z$"))
                     .match(copies[0])
                     .hasMatch())

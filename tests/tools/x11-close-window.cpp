@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -71,7 +72,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* title = argv[argc - 1];
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  // Every exit disconnects, a failed connection too: a leak checker would
+  // otherwise fail the tool and the caller would read "no window".
+  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
+                                                                                &xcb_disconnect);
+  xcb_connection_t* c = connection.get();
   if (xcb_connection_has_error(c)) return 1;
   xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME"), utf8 = atom(c, "UTF8_STRING");
@@ -99,6 +104,5 @@ int main(int argc, char** argv) {
   ev.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
   xcb_flush(c);
-  xcb_disconnect(c);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/editorui/EditorView.h"
 #include "app/library/LibraryView.h"
 #include "app/library/ProjectDialogView.h"
+#include "app/root/SettingsNotice.h"
 #include "app/root/StartupGate.h"
 #include "app/root/TitleBar.h"
 #include "app/settings/OnboardingView.h"
@@ -51,6 +52,8 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(0);
   stack->addWidget(root_);
+  showSettingsNotice();
+  connect(&UserDefaults::standard(), &UserDefaults::openProblemNoted, this, &RootView::showSettingsNotice);
 
   connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, &RootView::notified);
   connect(&engine_, &StudioEngine::changed, this, &RootView::engineChanged);
@@ -138,6 +141,15 @@ void RootView::setShowSetup(bool show) {
 }
 
 // ---- sheets and the alert -------------------------------------------------------
+
+void RootView::showSettingsNotice() {
+  const std::optional<UserDefaults::OpenProblem> problem = UserDefaults::standard().openProblem();
+  if (!problem || settingsNotice_) return;
+  settingsNotice_ = new SettingsNotice(*problem, this);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, settingsNotice_);
+  // Noted while the window is up: shown now, not on a later turn of the loop.
+  settingsNotice_->show();
+}
 
 void RootView::engineChanged() {
   presentError();

@@ -3,9 +3,11 @@
 // permissions and "onboarding.completed", whether the engine starts at once or the
 // first-run onboarding comes first (the engine then starts when the onboarding
 // closes). The working window is the title bar over the page of the chosen tab.
-// The root view also presents the posting sheet, the project sheet and the
-// engine's error message, each clearing its engine field when it closes, and
-// follows the notifications "Quorvane.openStudio" and "Quorvane.openEditor".
+// A bar over it all tells why the run started on the default settings, when it
+// did (see SettingsNotice). The root view also presents the posting sheet, the
+// project sheet and the engine's error message, each clearing its engine field
+// when it closes, and follows the notifications "Quorvane.openStudio" and
+// "Quorvane.openEditor".
 //
 // Thread: main.
 
@@ -26,6 +28,7 @@ class EditorView;
 class LibraryView;
 class OnboardingView;
 class PostToSocialView;
+class SettingsNotice;
 class ProjectDialogView;
 class StudioEngine;
 class StudioView;
@@ -50,6 +53,8 @@ class RootView : public QWidget {
   // The page on show under the title bar.
   QWidget* currentPage() const;
   QMessageBox* errorAlert() const;
+  // Null when the settings were read as they were.
+  SettingsNotice* settingsNotice() const { return settingsNotice_; }
   PostToSocialView* postSheet() const;
   ProjectDialogView* projectSheet() const;
 
@@ -65,6 +70,7 @@ class RootView : public QWidget {
   void runStartupGate();
   void startEngine();
   void engineChanged();
+  void showSettingsNotice();
   void presentError();
   void presentNotice();
   // A message box over the window that never blocks it; closing it calls `closed`.
@@ -87,6 +93,7 @@ class RootView : public QWidget {
   StudioView* studio_;
   EditorView* editor_;
   LibraryView* library_;
+  SettingsNotice* settingsNotice_ = nullptr;
   OnboardingView* onboarding_ = nullptr;
   QPointer<QMessageBox> alert_;
   QPointer<QMessageBox> noticeBox_;
