@@ -23,16 +23,32 @@ Size takeSourceMovieSize(int width, int height) {
 }
 
 VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const StudioSettings& settings) {
-  VideoTrackSettings v;
+  return takeVideoTrack(movie, width, height, settings,
+                        MovieWriter::hasHardwareEncoder(VideoTrackSettings::Codec::hevc));
+}
+
+VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const StudioSettings& settings,
+                                  bool hardwareHevc) {
+  auto track = [&](VideoTrackSettings::Codec codec, bool hardware) {
+    const bool hevc = codec == VideoTrackSettings::Codec::hevc;
+    VideoTrackSettings v;
+    v.codec = codec;
+    v.hardware = hardware;
+    v.width = width;
+    v.height = height;
+    v.fps = movieFps(movie, settings);
+    v.bitRate = int64_t(double(v.fps) * (double(width) * double(height)) * (hevc ? 0.09 : 0.13));
+    v.keyFrameInterval = 2 * v.fps;
+    // The program is one of three movies; the raw screen and camera keep up with less search.
+    v.preset = movie == TakeMovie::program ? QStringLiteral("veryfast") : QStringLiteral("superfast");
+    return v;
+  };
+  const VideoTrackSettings software = track(VideoTrackSettings::Codec::h264, false);
   const bool hevc = movie != TakeMovie::program || settings.quality >= 2160;
-  v.codec = hevc ? VideoTrackSettings::Codec::hevc : VideoTrackSettings::Codec::h264;
-  v.width = width;
-  v.height = height;
-  v.fps = movieFps(movie, settings);
-  v.bitRate = int64_t(double(v.fps) * (double(width) * double(height)) * (hevc ? 0.09 : 0.13));
-  v.keyFrameInterval = 2 * v.fps;
-  v.preset = hevc ? QStringLiteral("ultrafast") : QStringLiteral("veryfast");
-  return v;
+  if (!hevc || !hardwareHevc) return software;
+  VideoTrackSettings hardware = track(VideoTrackSettings::Codec::hevc, true);
+  hardware.otherwise = {software};
+  return hardware;
 }
 
 std::vector<AudioTrackSettings> takeAudioTracks(const StudioSettings& settings) {
