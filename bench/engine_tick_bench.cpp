@@ -50,6 +50,9 @@
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLinearGradient>
@@ -521,6 +524,13 @@ void BM_IdleStudioCapturingItsOwnDisplay(benchmark::State& state) {
   if (!writeCameraClip(clip)) {
     state.SkipWithError("couldn't write the camera clip");
     return;
+  }
+  // The user's installed models, as the application finds them at home.
+  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
+  const QString models = dataHome + QStringLiteral("/Quorvane/models");
+  if (QFileInfo::exists(models)) {
+    QDir().mkpath(home.filePath(QStringLiteral("data/Quorvane")));
+    QFile::link(models, home.filePath(QStringLiteral("data/Quorvane/models")));
   }
   double cores = 0;
   for (auto _ : state) {
