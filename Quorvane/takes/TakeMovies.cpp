@@ -13,6 +13,11 @@ int movieFps(TakeMovie movie, const StudioSettings& settings) {
   return int(std::clamp<int64_t>(settings.fps, 1, 240));
 }
 
+// The movies meant for HEVC: the raw screen and camera, and a program of 2160 or more.
+bool meantForHevc(TakeMovie movie, const StudioSettings& settings) {
+  return movie != TakeMovie::program || settings.quality >= 2160;
+}
+
 }  // namespace
 
 Size takeProgramSize(const StudioSettings& settings) { return sanitizedFrameSize(settings.outputSize()); }
@@ -23,8 +28,9 @@ Size takeSourceMovieSize(int width, int height) {
 }
 
 VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const StudioSettings& settings) {
+  // The hardware is looked for only when a movie could use it (the first time opens it).
   return takeVideoTrack(movie, width, height, settings,
-                        MovieWriter::hasHardwareEncoder(VideoTrackSettings::Codec::hevc));
+                        meantForHevc(movie, settings) && MovieWriter::hasHardwareEncoder(VideoTrackSettings::Codec::hevc));
 }
 
 VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const StudioSettings& settings,
@@ -44,8 +50,7 @@ VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const 
     return v;
   };
   const VideoTrackSettings software = track(VideoTrackSettings::Codec::h264, false);
-  const bool hevc = movie != TakeMovie::program || settings.quality >= 2160;
-  if (!hevc || !hardwareHevc) return software;
+  if (!meantForHevc(movie, settings) || !hardwareHevc) return software;
   VideoTrackSettings hardware = track(VideoTrackSettings::Codec::hevc, true);
   hardware.otherwise = {software};
   return hardware;
