@@ -18,17 +18,23 @@
 // and "desktop", where the screen is still but for a small region and the
 // camera moves. It counts the ticks that reached the fan-out against those
 // due, the longest gap between two of them, the frames each movie dropped and
-// the process's CPU seconds per wall second. Capture runs on a real X display
-// (an idle one, so the fed frames are what is recorded).
+// the process's CPU seconds per wall second; `missed_ticks` (due less reached)
+// and `dropped_pictures` (program, screen and camera together) sum it up.
+// Capture runs on a real X display (an idle one, so the fed frames are what is
+// recorded).
+//
+// A fourth starts the real application on the X display it captures, with a
+// file camera and nothing recording, and reports its CPU seconds per second
+// (`cpu_cores`) over 20 s (`--idle-seconds=N`).
 //
 //   taskset -c 0-3 bench_engine_tick_bench [--frames-to=DIR] [--seconds=N] [--camera=WxH] [benchmark flags]
 //   taskset -c 0 bench_engine_tick_bench
 //   scripts/with-xvfb.sh taskset -c 0-3 build/bench/bench_engine_tick_bench --benchmark_filter=Recording
+//   scripts/with-xvfb.sh build/bench/bench_engine_tick_bench --benchmark_filter=Idle
 // --frames-to saves each scene's last frame as a PNG, to see what was timed.
 // --seconds sets how long a take records; --camera the camera's picture size
-// (1280x720, a webcam's usual size, unless told). taskset doesn't hold x265's
-// worker pool, which sets its own affinity to every core; to give a take four
-// cores, bound it with a cpuset (sudo systemd-run --scope -p AllowedCPUs=0-3 ...).
+// (1280x720, a webcam's usual size, unless told). The take's encoders (x264, or
+// the video hardware) keep to the CPUs taskset gives.
 
 #include "MovingPictures.h"
 #include "PrivateHome.h"  // the engine tests' own: the take goes to a private home
@@ -37,16 +43,21 @@
 #include "app/stage/ProgramPreview.h"
 #include "engine/StudioEngine.h"
 #include "imaging/Imaging.h"
+#include "media/MovieWriter.h"
 #include "outputs/NullOutput.h"
 #include "outputs/PreviewOutput.h"
 #include "platform/HostClock.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -62,6 +73,7 @@
 #include <optional>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -74,6 +86,8 @@ constexpr int maskW = 256, maskH = 144;
 constexpr int fps = 30;
 int cameraW = 1280, cameraH = 720;  // --camera
 int recordSeconds = 10;             // --seconds
+int idleSeconds = 20;               // --idle-seconds
+constexpr int settleSeconds = 5;    // the idle studio's start before it is measured
 QString framesFolder;               // --frames-to
 
 PixelBuffer paintedFrame(int w, int h, QColor a, QColor b, int shift) {
@@ -465,6 +479,94 @@ void BM_TicksWhileRecording(benchmark::State& state, InputMix mix) {
   state.counters["dropped_screen"] = sum.droppedScreen / runs;
   state.counters["dropped_camera"] = sum.droppedCamera / runs;
   state.counters["cpu_per_wall_s"] = sum.cpuPerWall / runs;
+  state.counters["missed_ticks"] = double(recordSeconds * fps) - sum.ticks / runs;
+  state.counters["dropped_pictures"] = (sum.droppedProgram + sum.droppedScreen + sum.droppedCamera) / runs;
+}
+
+// ---- the idle studio ----------------------------------------------------------
+
+// The CPU time the process `pid` has used so far, from /proc; negative when it is gone.
+double childCpuSeconds(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray line = stat.readAll();
+  // Fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return -1;
+  const double ticks = double(sysconf(_SC_CLK_TCK));
+  return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+}
+
+// A clip the file camera plays in a loop: two seconds of a scrolling picture.
+bool writeCameraClip(const QString& path) {
+  MovieSettings m;
+  m.video = VideoTrackSettings{VideoTrackSettings::Codec::h264, cameraW, cameraH, fps, int64_t(fps) * cameraW * cameraH / 8, 2 * fps};
+  QString error;
+  const std::unique_ptr<MovieWriter> w = MovieWriter::create(path, m, &error);
+  if (!w) return false;
+  const PixelBuffer base = bench::basePicture(cameraW, cameraH, 2);
+  for (int n = 0; n < 2 * fps; ++n)
+    if (!w->appendVideo(bench::scrolled(base, n), int64_t(n) * 1'000'000'000 / fps)) return false;
+  return w->finish();
+}
+
+// The real application, idle on the X display it captures (its own window in
+// the picture, so every preview frame changes the screen), with a file camera:
+// nothing recording, streaming or on the virtual camera. Its CPU seconds per
+// second over `idleSeconds`, after a few seconds to settle.
+void BM_IdleStudioCapturingItsOwnDisplay(benchmark::State& state) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    state.SkipWithError("the studio needs an X display: run under scripts/with-xvfb.sh");
+    return;
+  }
+  QTemporaryDir home;
+  const QString clip = home.filePath(QStringLiteral("camera.mp4"));
+  if (!writeCameraClip(clip)) {
+    state.SkipWithError("couldn't write the camera clip");
+    return;
+  }
+  // The user's installed models, as the application finds them at home.
+  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
+  const QString models = dataHome + QStringLiteral("/Quorvane/models");
+  if (QFileInfo::exists(models)) {
+    QDir().mkpath(home.filePath(QStringLiteral("data/Quorvane")));
+    QFile::link(models, home.filePath(QStringLiteral("data/Quorvane/models")));
+  }
+  double cores = 0;
+  for (auto _ : state) {
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString h = home.path();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), h);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), h + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), h + QStringLiteral("/state"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), h + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("QV_FILE_CAMERA"), clip);
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    app.start(QStringLiteral(QV_QUORVANE), {});
+    if (!app.waitForStarted(10000)) {
+      state.SkipWithError("quorvane didn't start");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
+    const pid_t pid = pid_t(app.processId());
+    const double before = childCpuSeconds(pid);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+    const double after = childCpuSeconds(pid);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    app.terminate();
+    if (!app.waitForFinished(30000)) app.kill();
+    if (before < 0 || after < 0) {
+      state.SkipWithError("quorvane ended while it was measured");
+      return;
+    }
+    cores += (after - before) / wall;
+  }
+  state.counters["cpu_cores"] = cores / double(state.iterations());
 }
 
 // The main thread's share: one paint of the preview at the window's default size
@@ -499,6 +601,8 @@ BENCHMARK(BM_TicksIn3sWhilePreviewResizes)->Iterations(1)->Unit(benchmark::kMill
 // Named "Recording" so `--benchmark_filter=Recording` runs them alone.
 BENCHMARK_CAPTURE(BM_TicksWhileRecording, moving, InputMix::moving)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TicksWhileRecording, desktop, InputMix::desktop)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Named "Idle" so `--benchmark_filter=Idle` runs it alone.
+BENCHMARK(BM_IdleStudioCapturingItsOwnDisplay)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -507,6 +611,7 @@ int main(int argc, char** argv) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg.startsWith(QStringLiteral("--frames-to="))) framesFolder = arg.mid(12);
     if (arg.startsWith(QStringLiteral("--seconds="))) recordSeconds = std::max(1, arg.mid(10).toInt());
+    if (arg.startsWith(QStringLiteral("--idle-seconds="))) idleSeconds = std::max(1, arg.mid(15).toInt());
     if (arg.startsWith(QStringLiteral("--camera="))) {
       const QStringList sides = arg.mid(9).split(QLatin1Char('x'));
       if (sides.size() == 2 && sides[0].toInt() >= 16 && sides[1].toInt() >= 16) {

@@ -273,10 +273,19 @@ QStringList rawSoundInput(const Inputs& in, const char* file, int channels, Pace
                             QStringLiteral("-i"), in.path(QString::fromLatin1(file))};
 }
 
+// The render node a hardware track encodes on (the first, as the writer takes it).
+QString renderNode() {
+  const QStringList nodes = QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System, QDir::Name);
+  return nodes.isEmpty() ? QString() : QStringLiteral("/dev/dri/") + nodes.front();
+}
+
 // Inputs 0 program, 1 microphone, 2 system audio, 3 screen, 4 camera.
 QStringList rawInputs(const Inputs& in, Pace pace) {
   QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
                    QStringLiteral("error"), QStringLiteral("-y")};
+  if (MovieWriter::hasHardwareEncoder(VideoTrackSettings::Codec::hevc))
+    args += {QStringLiteral("-init_hw_device"), QStringLiteral("vaapi=hw:") + renderNode(),
+             QStringLiteral("-filter_hw_device"), QStringLiteral("hw")};
   args += rawVideoInput(in, in.program, pace);
   args += rawSoundInput(in, "microphone.f32", 1, pace);
   args += rawSoundInput(in, "system.f32", 2, pace);
@@ -288,20 +297,25 @@ QStringList rawInputs(const Inputs& in, Pace pace) {
 // The picture track of one output with the settings the recorder gives that movie.
 QStringList videoOutput(int input, const VideoTrackSettings& v) {
   const bool hevc = v.codec == VideoTrackSettings::Codec::hevc;
+  // BGRA to 4:2:0 with BT.709 coefficients in video range, bilinear, as the writer converts.
+  const QString convert = QStringLiteral("scale=flags=bilinear:out_color_matrix=bt709:out_range=tv,format=");
   QStringList args{QStringLiteral("-map"), QStringLiteral("%1:v").arg(input), QStringLiteral("-frames:v"),
-                   QString::number(seconds * v.fps),
-                   // BGRA to 4:2:0 with BT.709 coefficients in video range, bilinear, as the writer converts.
-                   QStringLiteral("-vf"),
-                   QStringLiteral("scale=flags=bilinear:out_color_matrix=bt709:out_range=tv,format=yuv420p"),
-                   QStringLiteral("-c:v"), hevc ? QStringLiteral("libx265") : QStringLiteral("libx264"),
-                   QStringLiteral("-preset"), v.preset, QStringLiteral("-b:v"), QString::number(v.bitRate),
-                   QStringLiteral("-g"), QString::number(v.keyFrameInterval), QStringLiteral("-bf"),
-                   QStringLiteral("0"), QStringLiteral("-color_primaries"), QStringLiteral("bt709"),
-                   QStringLiteral("-color_trc"), QStringLiteral("bt709"), QStringLiteral("-colorspace"),
-                   QStringLiteral("bt709"), QStringLiteral("-color_range"), QStringLiteral("tv")};
+                   QString::number(seconds * v.fps), QStringLiteral("-vf"),
+                   v.hardware ? convert + QStringLiteral("nv12,hwupload") : convert + QStringLiteral("yuv420p"),
+                   QStringLiteral("-c:v")};
+  if (v.hardware)
+    args << (hevc ? QStringLiteral("hevc_vaapi") : QStringLiteral("h264_vaapi"));
+  else
+    args << (hevc ? QStringLiteral("libx265") : QStringLiteral("libx264")) << QStringLiteral("-preset") << v.preset;
+  args += {QStringLiteral("-b:v"), QString::number(v.bitRate),
+           QStringLiteral("-g"), QString::number(v.keyFrameInterval), QStringLiteral("-bf"),
+           QStringLiteral("0"), QStringLiteral("-color_primaries"), QStringLiteral("bt709"),
+           QStringLiteral("-color_trc"), QStringLiteral("bt709"), QStringLiteral("-colorspace"),
+           QStringLiteral("bt709"), QStringLiteral("-color_range"), QStringLiteral("tv")};
+  if (hevc && !v.hardware)
+    args += {QStringLiteral("-x265-params"), QStringLiteral("log-level=error:bframes=0")};
   if (hevc)
-    args += {QStringLiteral("-x265-params"), QStringLiteral("log-level=error:bframes=0"), QStringLiteral("-tag:v"),
-             QStringLiteral("hvc1")};
+    args += {QStringLiteral("-tag:v"), QStringLiteral("hvc1")};
   else
     args += {QStringLiteral("-profile:v"), QStringLiteral("high")};
   return args;
@@ -413,8 +427,10 @@ Sameness compare(const QString& ffmpeg, const QString& ours, const QString& peer
   Sameness s;
   for (const QString& movie : movies) {
     const QString a = QDir(ours).filePath(movie), b = QDir(peer).filePath(movie);
+    // Hardware encoders note no options; the software ones must agree.
     const QByteArray options = encoderOptions(a);
-    s.settings = s.settings && !options.isEmpty() && options == encoderOptions(b);
+    const bool hardware = MovieWriter::hasHardwareEncoder(VideoTrackSettings::Codec::hevc);
+    s.settings = s.settings && (!options.isEmpty() || hardware) && options == encoderOptions(b);
     const QByteArray digest = pictureDigest(ffmpeg, a);
     s.pictures = s.pictures && !digest.isEmpty() && digest == pictureDigest(ffmpeg, b);
   }
@@ -424,7 +440,7 @@ Sameness compare(const QString& ffmpeg, const QString& ours, const QString& peer
 // ---- the benchmark -------------------------------------------------------------
 
 // Argument 1: the screen and camera movies too; 0: the program alone, which
-// tells the H.264 and sound side apart from the two HEVC movies.
+// tells the program and its sound apart from the two source movies.
 void BM_Record1080p30(benchmark::State& state) {
   const bool sources = state.range(0) != 0;
   const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));

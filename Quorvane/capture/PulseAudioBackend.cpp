@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <utility>
 
 #include "capture/AudioSampleClock.h"
 #include "platform/HostClock.h"
@@ -284,7 +285,7 @@ namespace {
 void onContextState(pa_context* context, void* userdata) {
   auto* backend = static_cast<PulseAudioBackend*>(userdata);
   const pa_context_state_t state = pa_context_get_state(context);
-  if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) backend->notifyDevicesChanged();
+  backend->contextStateChanged(state == PA_CONTEXT_READY, state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED);
   pa_threaded_mainloop_signal(backend->mainloop(), 0);
 }
 
@@ -312,6 +313,7 @@ bool PulseAudioBackend::ensureConnected() {
       pa_context_unref(context_);
     }
     context_ = pa_context_new(pa_threaded_mainloop_get_api(mainloop_), "Quorvane");
+    contextWasReady_ = false;
     if (!context_) {
       recordError(AppError{-PA_ERR_INTERNAL, QString::fromUtf8(pa_strerror(PA_ERR_INTERNAL))});
       return false;
@@ -375,6 +377,11 @@ void PulseAudioBackend::recordError(AppError error) {
 AppError PulseAudioBackend::lastError() const {
   std::lock_guard guard(errorMutex_);
   return lastError_;
+}
+
+void PulseAudioBackend::contextStateChanged(bool ready, bool ended) {
+  if (ready) contextWasReady_ = true;
+  if (ended && std::exchange(contextWasReady_, false)) notifyDevicesChanged();
 }
 
 void PulseAudioBackend::notifyDevicesChanged() {

@@ -55,6 +55,9 @@ class PulseAudioBackend : public AudioBackend,
   void recordError(AppError error);
   // Called on the loop thread when devices or defaults change.
   void notifyDevicesChanged();
+  // On the loop thread, when the context's state changes to `ready` or to
+  // failed or ended (`ended`).
+  void contextStateChanged(bool ready, bool ended);
 
  private:
   PulseAudioBackend();
@@ -63,7 +66,11 @@ class PulseAudioBackend : public AudioBackend,
 
   pa_threaded_mainloop* mainloop_ = nullptr;
   pa_context* context_ = nullptr;
-  std::atomic<int> contextState_{0};
+  // Guarded by the loop's lock: the current context got as far as connected.
+  // Only a server that was there and went away changes the devices; a connection
+  // that never came up changes nothing, or every retry (each listing makes one)
+  // would set off another listing, for ever.
+  bool contextWasReady_ = false;
 
   mutable std::mutex errorMutex_;
   AppError lastError_;

@@ -12,18 +12,11 @@
 
 namespace qv {
 
-std::optional<PixelBuffer> gradientImage(const GradientStyle& style, double width, double height) {
-  const auto& stops = style.stops;
-  const auto& glows = style.glows;
-  if (!std::isfinite(width) || !std::isfinite(height)) return std::nullopt;
-  const double wd = std::max(1.0, std::floor(width)), hd = std::max(1.0, std::floor(height));
-  if (wd > PixelBuffer::maximumSide || hd > PixelBuffer::maximumSide) return std::nullopt;
-  const int w = int(wd), h = int(hd);
-  PixelBuffer buffer = PixelBuffer::make(w, h);
-  if (buffer.isNull()) return std::nullopt;
+namespace {
 
-  QImage view = imageView(buffer);
-  QPainter painter(&view);
+// The stops across (w × h) and the glows over them, onto `painter`.
+void paintGradient(QPainter& painter, const GradientStyle& style, int w, int h) {
+  const auto& stops = style.stops;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   // Points are shares with y from the top, which is also how the buffer runs.
@@ -36,7 +29,7 @@ std::optional<PixelBuffer> gradientImage(const GradientStyle& style, double widt
     painter.fillRect(QRectF(0, 0, w, h), blend);
   }
   const double longer = std::max(w, h);
-  for (const GradientStyle::Glow& glow : glows) {
+  for (const GradientStyle::Glow& glow : style.glows) {
     const double r = glow.radius * longer;
     if (!(r > 0)) continue;
     const QPointF centre(glow.x * w, glow.y * h);
@@ -46,7 +39,30 @@ std::optional<PixelBuffer> gradientImage(const GradientStyle& style, double widt
     painter.setBrush(light);
     painter.drawEllipse(centre, r, r);
   }
-  painter.end();
+}
+
+}  // namespace
+
+std::optional<PixelBuffer> gradientImage(const GradientStyle& style, double width, double height) {
+  if (!std::isfinite(width) || !std::isfinite(height)) return std::nullopt;
+  const double wd = std::max(1.0, std::floor(width)), hd = std::max(1.0, std::floor(height));
+  if (wd > PixelBuffer::maximumSide || hd > PixelBuffer::maximumSide) return std::nullopt;
+  const int w = int(wd), h = int(hd);
+  PixelBuffer buffer = PixelBuffer::make(w, h);
+  if (buffer.isNull()) return std::nullopt;
+
+  // Painted in bands of at most 64 K pixels: Qt hands a larger fill to its own
+  // worker threads, whose writes ThreadSanitizer can't see end, so every later
+  // read of the backdrop (each frame copies it) would be a race to check and
+  // suppress, word by word, until a sanitized render thread does nothing else.
+  const int bandRows = std::max(1, 65536 / w);
+  for (int y0 = 0; y0 < h; y0 += bandRows) {
+    const int rows = std::min(bandRows, h - y0);
+    QImage view(buffer.row(y0), w, rows, buffer.bytesPerRow(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&view);
+    painter.translate(0, -y0);
+    paintGradient(painter, style, w, h);
+  }
   return buffer;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// Owning handles of FFmpeg's decoding objects, freed the way FFmpeg asks.
+// Owning handles of FFmpeg's coding objects, freed the way FFmpeg asks, and
+// the text of FFmpeg's error codes.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
+
+#include <QString>
 
 #include <memory>
 
@@ -22,5 +25,12 @@ struct FfmpegCodecFree {
 using FramePtr = std::unique_ptr<AVFrame, FfmpegFrameFree>;
 using PacketPtr = std::unique_ptr<AVPacket, FfmpegPacketFree>;
 using CodecPtr = std::unique_ptr<AVCodecContext, FfmpegCodecFree>;
+
+// FFmpeg's sentence for an error code such as AVERROR(EINVAL).
+inline QString ffmpegErrorText(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return QString::fromUtf8(text);
+}
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include "media/MovieWriter.h"
 
 #include "media/FfmpegLog.h"
+#include "media/FfmpegPointers.h"
+#include "media/VaapiSurfaces.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -20,30 +22,12 @@ namespace {
 
 constexpr AVRational nanos{1, 1'000'000'000};
 
-QString ffmpegError(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return QString::fromUtf8(text);
-}
-
-struct CodecDeleter {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameDeleter {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketDeleter {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
 struct FifoDeleter {
   void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); }
 };
 struct SwsDeleter {
   void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
-
-using CodecPtr = std::unique_ptr<AVCodecContext, CodecDeleter>;
-using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 
 struct Track {
   CodecPtr codec;
@@ -59,8 +43,10 @@ struct AudioTrack : Track {
 };
 
 struct VideoTrack : Track {
+  VideoTrackSettings settings;  // as opened, without its alternatives
   std::unique_ptr<SwsContext, SwsDeleter> scaler;
-  FramePtr frame;
+  FramePtr frame;                           // the converted picture, in memory
+  std::unique_ptr<VaapiSurfaces> surfaces;  // hardware encoding: where the picture is copied to
   int64_t lastPts = INT64_MIN;
   int64_t written = 0;
 };
@@ -71,7 +57,7 @@ struct MovieWriter::Impl {
   AVFormatContext* format = nullptr;
   std::optional<VideoTrack> video;
   std::vector<AudioTrack> audio;
-  std::unique_ptr<AVPacket, PacketDeleter> packet{av_packet_alloc()};
+  PacketPtr packet{av_packet_alloc()};
   bool headerWritten = false;
   bool finished = false;
   QString error;
@@ -88,7 +74,7 @@ struct MovieWriter::Impl {
   }
 
   bool fail(const QString& what, int code) {
-    error = what + QStringLiteral(": ") + ffmpegError(code);
+    error = what + QStringLiteral(": ") + ffmpegErrorText(code);
     return false;
   }
 
@@ -113,6 +99,7 @@ struct MovieWriter::Impl {
   }
 
   bool addVideo(const VideoTrackSettings& s);
+  bool openVideo(const VideoTrackSettings& s);
   bool addAudio(const AudioTrackSettings& s);
   bool encodeQueuedAudio(AudioTrack& t, bool final);
 };
@@ -121,17 +108,37 @@ namespace {
 
 bool openEncoder(AVCodecContext* c, const AVCodec* codec, AVDictionary** options, QString* error) {
   const int rc = avcodec_open2(c, codec, options);
-  if (rc < 0) *error = QStringLiteral("Couldn't open the %1 encoder: ").arg(QString::fromUtf8(codec->name)) + ffmpegError(rc);
+  if (rc < 0) *error = QStringLiteral("Couldn't open the %1 encoder: ").arg(QString::fromUtf8(codec->name)) + ffmpegErrorText(rc);
   return rc >= 0;
+}
+
+const char* encoderName(const VideoTrackSettings& s) {
+  const bool hevc = s.codec == VideoTrackSettings::Codec::hevc;
+  if (s.hardware) return hevc ? "hevc_vaapi" : "h264_vaapi";
+  return hevc ? "libx265" : "libx264";
 }
 
 }  // namespace
 
 bool MovieWriter::Impl::addVideo(const VideoTrackSettings& s) {
+  if (openVideo(s)) return true;
+  for (const VideoTrackSettings& other : s.otherwise) {
+    const QString first = error;
+    if (openVideo(other)) {
+      error.clear();
+      return true;
+    }
+    error = first + QStringLiteral("; ") + error;
+  }
+  return false;
+}
+
+bool MovieWriter::Impl::openVideo(const VideoTrackSettings& s) {
   const bool hevc = s.codec == VideoTrackSettings::Codec::hevc;
-  const AVCodec* codec = avcodec_find_encoder_by_name(hevc ? "libx265" : "libx264");
+  const char* name = encoderName(s);
+  const AVCodec* codec = avcodec_find_encoder_by_name(name);
   if (!codec) {
-    error = QStringLiteral("No %1 encoder in this FFmpeg").arg(hevc ? "libx265" : "libx264");
+    error = QStringLiteral("No %1 encoder in this FFmpeg").arg(QString::fromLatin1(name));
     return false;
   }
   if (s.width <= 0 || s.height <= 0 || s.width % 2 || s.height % 2 || s.width > PixelBuffer::maximumSide ||
@@ -140,6 +147,8 @@ bool MovieWriter::Impl::addVideo(const VideoTrackSettings& s) {
     return false;
   }
   VideoTrack t;
+  t.settings = s;
+  t.settings.otherwise.clear();
   t.codec.reset(avcodec_alloc_context3(codec));
   AVCodecContext* c = t.codec.get();
   const int fps = std::clamp(s.fps, 1, 240);
@@ -157,13 +166,21 @@ bool MovieWriter::Impl::addVideo(const VideoTrackSettings& s) {
   c->colorspace = AVCOL_SPC_BT709;
   c->color_range = AVCOL_RANGE_MPEG;
   if (format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if (s.hardware) {
+    t.surfaces = VaapiSurfaces::open(s.width, s.height, &error);
+    if (!t.surfaces) return false;
+    if (!t.surfaces->attach(c)) return fail(QStringLiteral("Couldn't use the video hardware"), AVERROR(ENOMEM));
+    if (!hevc) c->profile = FF_PROFILE_H264_HIGH;
+  }
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "preset", s.preset.toUtf8().constData(), 0);
-  if (s.lowDelay) av_dict_set(&options, "tune", "zerolatency", 0);
-  if (hevc)
-    av_dict_set(&options, "x265-params", "log-level=error:bframes=0", 0);
-  else
-    av_dict_set(&options, "profile", "high", 0);
+  if (!s.hardware) {
+    av_dict_set(&options, "preset", s.preset.toUtf8().constData(), 0);
+    if (s.lowDelay) av_dict_set(&options, "tune", "zerolatency", 0);
+    if (hevc)
+      av_dict_set(&options, "x265-params", "log-level=error:bframes=0", 0);
+    else
+      av_dict_set(&options, "profile", "high", 0);
+  }
   const bool opened = openEncoder(c, codec, &options, &error);
   av_dict_free(&options);
   if (!opened) return false;
@@ -175,13 +192,15 @@ bool MovieWriter::Impl::addVideo(const VideoTrackSettings& s) {
   t.stream->time_base = c->time_base;
   t.stream->avg_frame_rate = c->framerate;
 
+  // Hardware takes NV12 surfaces; the picture is converted in memory first.
+  const AVPixelFormat picture = t.surfaces ? AV_PIX_FMT_NV12 : AV_PIX_FMT_YUV420P;
   t.frame.reset(av_frame_alloc());
-  t.frame->format = c->pix_fmt;
+  t.frame->format = picture;
   t.frame->width = c->width;
   t.frame->height = c->height;
   if (av_frame_get_buffer(t.frame.get(), 0) < 0) return fail(QStringLiteral("Couldn't allocate a frame"), AVERROR(ENOMEM));
-  t.scaler.reset(sws_getContext(c->width, c->height, AV_PIX_FMT_BGRA, c->width, c->height, AV_PIX_FMT_YUV420P,
-                                SWS_BILINEAR, nullptr, nullptr, nullptr));
+  t.scaler.reset(sws_getContext(c->width, c->height, AV_PIX_FMT_BGRA, c->width, c->height, picture, SWS_BILINEAR,
+                                nullptr, nullptr, nullptr));
   if (!t.scaler) return fail(QStringLiteral("Couldn't convert pictures"), AVERROR(EINVAL));
   const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
   sws_setColorspaceDetails(t.scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
@@ -253,12 +272,12 @@ std::unique_ptr<MovieWriter> MovieWriter::create(const QString& path, const Movi
     return nullptr;
   };
   int rc = avformat_alloc_output_context2(&impl->format, nullptr, nullptr, file.constData());
-  if (rc < 0 || !impl->format) return failed(QStringLiteral("Couldn't make a movie named %1: ").arg(path) + ffmpegError(rc));
+  if (rc < 0 || !impl->format) return failed(QStringLiteral("Couldn't make a movie named %1: ").arg(path) + ffmpegErrorText(rc));
   if (settings.video && !impl->addVideo(*settings.video)) return failed(impl->error);
   for (const AudioTrackSettings& a : settings.audio)
     if (!impl->addAudio(a)) return failed(impl->error);
   rc = avio_open(&impl->format->pb, file.constData(), AVIO_FLAG_WRITE);
-  if (rc < 0) return failed(QStringLiteral("Couldn't create %1: ").arg(path) + ffmpegError(rc));
+  if (rc < 0) return failed(QStringLiteral("Couldn't create %1: ").arg(path) + ffmpegErrorText(rc));
   // Fragments with an empty index: whatever was flushed stays playable. The index
   // waits for the first fragment, so it can say where each track starts (a track
   // whose first sample comes late, AAC's priming) instead of pulling every
@@ -272,7 +291,7 @@ std::unique_ptr<MovieWriter> MovieWriter::create(const QString& path, const Movi
   impl->format->max_interleave_delta = static_cast<int64_t>(std::max(settings.fragmentSeconds, 0.05) * 1e6);
   rc = avformat_write_header(impl->format, &options);
   av_dict_free(&options);
-  if (rc < 0) return failed(QStringLiteral("Couldn't start %1: ").arg(path) + ffmpegError(rc));
+  if (rc < 0) return failed(QStringLiteral("Couldn't start %1: ").arg(path) + ffmpegErrorText(rc));
   impl->headerWritten = true;
   return std::unique_ptr<MovieWriter>(new MovieWriter(std::move(impl)));
 }
@@ -293,7 +312,16 @@ bool MovieWriter::appendVideo(const PixelBuffer& bgra, int64_t timeNanos) {
   const int srcStride[1] = {bgra.bytesPerRow()};
   sws_scale(v.scaler.get(), src, srcStride, 0, bgra.height(), v.frame->data, v.frame->linesize);
   v.frame->pts = pts;
-  if (!d.encode(v, v.frame.get())) {
+  FramePtr surface;
+  if (v.surfaces) {
+    surface = v.surfaces->upload(*v.frame);
+    if (!surface) {
+      d.fail(QStringLiteral("Couldn't hand the picture to the video hardware"), AVERROR(EIO));
+      lastError_ = d.error;
+      return false;
+    }
+  }
+  if (!d.encode(v, surface ? surface.get() : v.frame.get())) {
     lastError_ = d.error;
     return false;
   }
@@ -388,6 +416,18 @@ bool MovieWriter::finish() {
   if (d.writeFailed && d.wholeBytes > 0) ::truncate(d.path.constData(), d.wholeBytes);
   if (!ok) lastError_ = d.error;
   return ok;
+}
+
+bool MovieWriter::hasHardwareEncoder(VideoTrackSettings::Codec codec) {
+  VideoTrackSettings s;
+  s.codec = codec;
+  s.hardware = true;
+  return vaapiEncoderWorks(encoderName(s));
+}
+
+std::optional<VideoTrackSettings> MovieWriter::videoTrack() const {
+  if (!impl_->video) return std::nullopt;
+  return impl_->video->settings;
 }
 
 bool MovieWriter::failed() const { return !impl_->error.isEmpty(); }

@@ -28,13 +28,19 @@ struct VideoTrackSettings {
   int fps = 30;
   int64_t bitRate = 0;          // bits per second, average
   int keyFrameInterval = 60;    // frames
-  // Encoder speed: the libx264/libx265 preset name.
+  // Encoder speed: the libx264/libx265 preset name (hardware has none).
   QString preset = QStringLiteral("veryfast");
   int threads = 0;  // 0: the encoder's own choice
   // Pictures leave the encoder as soon as they are encoded (no look-ahead, no
   // frame threads), so a fragment never waits on pictures held inside it and a
   // process that dies loses only the fragment under way.
   bool lowDelay = false;
+  // Encoded by the machine's video hardware through VAAPI (hevc_vaapi,
+  // h264_vaapi) instead of libx264/libx265.
+  bool hardware = false;
+  // Tried in order when this track's encoder won't open (a hardware encoder
+  // that refuses the size, say).
+  std::vector<VideoTrackSettings> otherwise = {};
 };
 
 struct AudioTrackSettings {
@@ -71,6 +77,14 @@ class MovieWriter {
 
   // Drains the encoders and closes the file; true when every byte was written.
   bool finish();
+
+  // Whether this machine encodes `codec` in hardware; tried once per codec for
+  // the process's life. Any thread.
+  static bool hasHardwareEncoder(VideoTrackSettings::Codec codec);
+
+  // The picture track's encoder as it opened: the settings given, or the one of
+  // their `otherwise` that was taken instead.
+  std::optional<VideoTrackSettings> videoTrack() const;
 
   const QString& lastError() const { return lastError_; }
   // True once encoding or writing failed: nothing more will be written. A

@@ -68,16 +68,29 @@ const std::array<int16_t, radius + 1>& blurWeights() {
 }
 
 // acc = w(0) * mid + the sum of w(t) * (mid[-t * stride] + mid[t * stride]) for t = 1 ... radius.
-// A plain loop, built for AVX2 as well where the processor has it.
-#if defined(__x86_64__)
-[[gnu::target_clones("arch=x86-64-v3", "default")]]
-#endif
-void blurLine(int16_t* __restrict acc, const int16_t* __restrict mid, int stride, const int16_t* __restrict w, int n) {
+// A plain loop, built for AVX2 as well and picked on each call where the
+// processor has it (not by an ifunc: its resolver runs before the sanitizers
+// are set up and crashes a sanitized program as it loads).
+[[gnu::always_inline]] inline void blurLineWith(int16_t* __restrict acc, const int16_t* __restrict mid, int stride,
+                                                const int16_t* __restrict w, int n) {
   for (int i = 0; i < n; ++i) {
     int sum = truncation + ((mid[i] * w[0]) >> 16);
     for (int t = 1; t <= radius; ++t) sum += (int16_t(mid[i - t * stride] + mid[i + t * stride]) * w[t]) >> 16;
     acc[i] = int16_t(sum);
   }
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void blurLineAvx2(int16_t* acc, const int16_t* mid, int stride, const int16_t* w, int n) {
+  blurLineWith(acc, mid, stride, w, n);
+}
+#endif
+
+void blurLine(int16_t* acc, const int16_t* mid, int stride, const int16_t* w, int n) {
+#if defined(__x86_64__)
+  if (processorHasAvx2()) return blurLineAvx2(acc, mid, stride, w, n);
+#endif
+  blurLineWith(acc, mid, stride, w, n);
 }
 
 // Pairs [from, to) of cells, already blended down the rows (in sixteenths),

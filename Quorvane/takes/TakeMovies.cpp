@@ -13,6 +13,11 @@ int movieFps(TakeMovie movie, const StudioSettings& settings) {
   return int(std::clamp<int64_t>(settings.fps, 1, 240));
 }
 
+// The movies meant for HEVC: the raw screen and camera, and a program of 2160 or more.
+bool meantForHevc(TakeMovie movie, const StudioSettings& settings) {
+  return movie != TakeMovie::program || settings.quality >= 2160;
+}
+
 }  // namespace
 
 Size takeProgramSize(const StudioSettings& settings) { return sanitizedFrameSize(settings.outputSize()); }
@@ -23,17 +28,33 @@ Size takeSourceMovieSize(int width, int height) {
 }
 
 VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const StudioSettings& settings) {
-  VideoTrackSettings v;
-  const bool hevc = movie != TakeMovie::program || settings.quality >= 2160;
-  v.codec = hevc ? VideoTrackSettings::Codec::hevc : VideoTrackSettings::Codec::h264;
-  v.width = width;
-  v.height = height;
-  v.fps = movieFps(movie, settings);
-  v.bitRate = int64_t(double(v.fps) * (double(width) * double(height)) * (hevc ? 0.09 : 0.13));
-  v.keyFrameInterval = 2 * v.fps;
-  v.preset = hevc ? QStringLiteral("ultrafast") : QStringLiteral("veryfast");
-  v.lowDelay = true;  // a take killed mid-recording keeps all but its last moments
-  return v;
+  // The hardware is looked for only when a movie could use it (the first time opens it).
+  return takeVideoTrack(movie, width, height, settings,
+                        meantForHevc(movie, settings) && MovieWriter::hasHardwareEncoder(VideoTrackSettings::Codec::hevc));
+}
+
+VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const StudioSettings& settings,
+                                  bool hardwareHevc) {
+  auto track = [&](VideoTrackSettings::Codec codec, bool hardware) {
+    const bool hevc = codec == VideoTrackSettings::Codec::hevc;
+    VideoTrackSettings v;
+    v.codec = codec;
+    v.hardware = hardware;
+    v.width = width;
+    v.height = height;
+    v.fps = movieFps(movie, settings);
+    v.bitRate = int64_t(double(v.fps) * (double(width) * double(height)) * (hevc ? 0.09 : 0.13));
+    v.keyFrameInterval = 2 * v.fps;
+    // The program is one of three movies; the raw screen and camera keep up with less search.
+    v.lowDelay = true;  // a take killed mid-recording keeps all but its last moments
+    v.preset = movie == TakeMovie::program ? QStringLiteral("veryfast") : QStringLiteral("superfast");
+    return v;
+  };
+  const VideoTrackSettings software = track(VideoTrackSettings::Codec::h264, false);
+  if (!meantForHevc(movie, settings) || !hardwareHevc) return software;
+  VideoTrackSettings hardware = track(VideoTrackSettings::Codec::hevc, true);
+  hardware.otherwise = {software};
+  return hardware;
 }
 
 std::vector<AudioTrackSettings> takeAudioTracks(const StudioSettings& settings) {

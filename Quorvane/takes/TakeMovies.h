@@ -30,12 +30,17 @@ Size takeProgramSize(const StudioSettings& settings);
 Size takeSourceMovieSize(int width, int height);
 
 // Picture track of a movie of width × height. HEVC for the screen and camera
-// movies, and for the program at a quality of 2160 or more; H.264 High below.
-// Average bit rate fps × width × height × 0.09 (HEVC) or 0.13 (H.264), a key
-// frame every 2 × fps frames, no reordering. HEVC uses x265's fastest preset so
-// three movies keep up in real time on an ordinary machine. Every movie encodes
+// movies, and for the program at a quality of 2160 or more, when the machine
+// encodes HEVC in hardware (`hardwareHevc`; by default probed once), with
+// H.264 in software as the alternative should the hardware refuse the movie.
+// Without such hardware those movies are H.264 too: x265 in software can't keep
+// three movies in real time on an ordinary machine. Everything else is H.264
+// High through libx264. Average bit rate fps × width × height × 0.09 (HEVC) or
+// 0.13 (H.264), a key frame every 2 × fps frames, no reordering. Every movie encodes
 // with low delay, so what is written trails the take by a fragment at most.
 VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const StudioSettings& settings);
+VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const StudioSettings& settings,
+                                  bool hardwareHevc);
 
 // The program's sound: AAC at 48 kHz, the microphone (mono, 128 kbit/s) first,
 // then the system audio (stereo, 192 kbit/s) when the settings capture it.

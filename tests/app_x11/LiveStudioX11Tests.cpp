@@ -709,8 +709,14 @@ TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
   // The frame turns red, easing there.
   EXPECT_EQ(preview.border().colour(), Palette::red);
   EXPECT_TRUE(preview.border().isEasing());
-  ASSERT_TRUE(pumpUntil([&] { return strip.clockLabel().text() == QStringLiteral("00:00:02"); }, 30s))
-      << strip.clockLabel().text().toStdString();
+  // The clock runs in whole seconds as hh:mm:ss. A slow (sanitized) build may
+  // show a second only between two looks, so it is read as a time, not matched.
+  const auto shownSeconds = [&strip] {
+    const QStringList parts = strip.clockLabel().text().split(u':');
+    if (parts.size() != 3 || parts[0].size() != 2 || parts[1].size() != 2 || parts[2].size() != 2) return -1;
+    return parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt();
+  };
+  ASSERT_TRUE(pumpUntil([&] { return shownSeconds() >= 2; }, 30s)) << strip.clockLabel().text().toStdString();
 
   engine.stopRecording();
   EXPECT_EQ(strip.statusLabel().text(), QString::fromUtf8("Saving take…"));

@@ -209,8 +209,14 @@ TEST(MicrophoneWithoutServer, UnreachableServerMeansNoMicrophoneWithoutHanging) 
   qputenv("PULSE_SERVER", "unix:/nonexistent/quorvane-test/native");
   auto backend = PulseAudioBackend::create();
   MicrophoneSource source(backend);
+  AudioCollector collector;
+  connect(source, collector);
   EXPECT_EQ(source.start(std::nullopt), (AppError{21, QStringLiteral("No microphone found.")}));
   EXPECT_LT(backend->lastError().code, 0);
+  // Each listing tries the server again; a try that fails is no change of
+  // devices (else the engine, which lists again on every change, would spin).
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(MicrophoneSource::discoverMicrophones(*backend).empty());
+  EXPECT_FALSE(collector.waitForEvents(1, 500ms));
   qputenv("PULSE_SERVER", saved);
 }
 

@@ -2,6 +2,7 @@
 
 #include "MediaFixtures.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -110,6 +111,40 @@ TEST(MovieWriter, TracksCodecsProfilesAndColourTags) {
     }
     EXPECT_NEAR(std::stod(info["format"]["duration"].get<std::string>()), 2.0, 0.05) << r.name;
     EXPECT_EQ(decodedVideoFrames(path), 60) << r.name;
+  }
+}
+
+// A hardware HEVC track opens on the machine's video hardware where it has
+// such, and as the software H.264 track it names instead where it hasn't.
+TEST(MovieWriter, AHardwareTrackThatWontOpenGivesWayToItsAlternative) {
+  using Codec = VideoTrackSettings::Codec;
+  const bool hardware = MovieWriter::hasHardwareEncoder(Codec::hevc);
+  MovieSettings m = settingsFor(Codec::h264, {});
+  VideoTrackSettings software = *m.video;
+  m.video->codec = Codec::hevc;
+  m.video->hardware = true;
+  m.video->otherwise = {software};
+  MediaFolder folder;
+  const QString path = folder.path(QStringLiteral("either.mov"));
+  QString error;
+  auto w = MovieWriter::create(path, m, &error);
+  ASSERT_TRUE(w) << error.toStdString();
+  ASSERT_TRUE(w->videoTrack());
+  EXPECT_EQ(w->videoTrack()->hardware, hardware);
+  EXPECT_EQ(w->videoTrack()->codec, hardware ? Codec::hevc : Codec::h264);
+  EXPECT_TRUE(w->videoTrack()->otherwise.empty());
+  feed(*w, 1.0, 0, {});
+  ASSERT_TRUE(w->finish()) << w->lastError().toStdString();
+  EXPECT_EQ(probe(path)["streams"][0]["codec_name"], hardware ? "hevc" : "h264");
+  EXPECT_EQ(decodedVideoFrames(path), 30);
+
+  // Alone, a hardware track the machine can't open is a clear error and no movie.
+  if (!hardware) {
+    m.video->otherwise.clear();
+    const QString alone = folder.path(QStringLiteral("alone.mov"));
+    EXPECT_FALSE(MovieWriter::create(alone, m, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(alone));
   }
 }
 

@@ -5,38 +5,61 @@
 using namespace qv;
 using Codec = VideoTrackSettings::Codec;
 
+// Each movie with and without HEVC hardware: the movies meant for HEVC get it
+// from the hardware (with software H.264 behind it, at H.264's bit rate), or
+// are H.264 from the start.
 TEST(TakeMovies, CodecRateBitRateAndKeyFrameSpacingOfEachMovie) {
   struct Row {
     TakeMovie movie;
     int64_t quality, fps;
     int w, h;
+    bool hardwareHevc;
     Codec codec;
     int rate;
     int64_t bitRate;
+    int64_t softwareBitRate;  // of the H.264 alternative behind a hardware track
   };
   const Row rows[] = {
-      {TakeMovie::program, 1080, 30, 1920, 1080, Codec::h264, 30, 8087040},    // 30 × 1920 × 1080 × 0.13
-      {TakeMovie::program, 2159, 30, 3838, 2159, Codec::h264, 30, 32316343},
-      {TakeMovie::program, 2160, 30, 3840, 2160, Codec::hevc, 30, 22394880},   // 30 × 3840 × 2160 × 0.09
-      {TakeMovie::program, 720, 60, 1280, 720, Codec::h264, 60, 7188480},
-      {TakeMovie::screen, 720, 60, 2560, 1440, Codec::hevc, 60, 19906560},     // HEVC whatever the quality
-      {TakeMovie::screen, 2160, 24, 1920, 1080, Codec::hevc, 24, 4478976},
-      {TakeMovie::camera, 720, 60, 1280, 720, Codec::hevc, 30, 2488320},       // always 30 frames a second
-      {TakeMovie::camera, 1080, 0, 640, 480, Codec::hevc, 30, 829440},
-      {TakeMovie::program, 1080, 0, 1920, 1080, Codec::h264, 1, 269568},       // a stored 0 can't divide
+      {TakeMovie::program, 1080, 30, 1920, 1080, false, Codec::h264, 30, 8087040, 0},    // 30 × 1920 × 1080 × 0.13
+      {TakeMovie::program, 1080, 30, 1920, 1080, true, Codec::h264, 30, 8087040, 0},     // H.264 below 2160 anyway
+      {TakeMovie::program, 2159, 30, 3838, 2159, true, Codec::h264, 30, 32316343, 0},
+      {TakeMovie::program, 2160, 30, 3840, 2160, true, Codec::hevc, 30, 22394880, 32348160},  // × 0.09
+      {TakeMovie::program, 2160, 30, 3840, 2160, false, Codec::h264, 30, 32348160, 0},
+      {TakeMovie::program, 720, 60, 1280, 720, false, Codec::h264, 60, 7188480, 0},
+      {TakeMovie::screen, 720, 60, 2560, 1440, true, Codec::hevc, 60, 19906560, 28753920},  // whatever the quality
+      {TakeMovie::screen, 720, 60, 2560, 1440, false, Codec::h264, 60, 28753920, 0},
+      {TakeMovie::screen, 2160, 24, 1920, 1080, true, Codec::hevc, 24, 4478976, 6469632},
+      {TakeMovie::camera, 720, 60, 1280, 720, true, Codec::hevc, 30, 2488320, 3594240},  // always 30 a second
+      {TakeMovie::camera, 1080, 0, 640, 480, false, Codec::h264, 30, 1198080, 0},
+      {TakeMovie::program, 1080, 0, 1920, 1080, false, Codec::h264, 1, 269568, 0},  // a stored 0 can't divide
   };
   for (const Row& r : rows) {
     StudioSettings s;
     s.quality = r.quality;
     s.fps = r.fps;
-    const VideoTrackSettings v = takeVideoTrack(r.movie, r.w, r.h, s);
-    EXPECT_EQ(v.codec, r.codec) << r.w << " " << r.quality;
+    const VideoTrackSettings v = takeVideoTrack(r.movie, r.w, r.h, s, r.hardwareHevc);
+    SCOPED_TRACE(testing::Message() << r.w << "x" << r.h << " quality " << r.quality << " hardware " << r.hardwareHevc);
+    EXPECT_EQ(v.codec, r.codec);
+    EXPECT_EQ(v.hardware, r.codec == Codec::hevc);  // HEVC only ever in hardware
     EXPECT_EQ(v.width, r.w);
     EXPECT_EQ(v.height, r.h);
-    EXPECT_EQ(v.fps, r.rate) << r.w;
-    EXPECT_EQ(v.bitRate, r.bitRate) << r.w;
-    EXPECT_EQ(v.keyFrameInterval, 2 * r.rate) << r.w;
-    EXPECT_EQ(v.preset, r.codec == Codec::hevc ? QStringLiteral("ultrafast") : QStringLiteral("veryfast"));
+    EXPECT_EQ(v.fps, r.rate);
+    EXPECT_EQ(v.bitRate, r.bitRate);
+    EXPECT_EQ(v.keyFrameInterval, 2 * r.rate);
+    const QString preset = r.movie == TakeMovie::program ? QStringLiteral("veryfast") : QStringLiteral("superfast");
+    if (v.hardware) {
+      ASSERT_EQ(v.otherwise.size(), 1u);
+      const VideoTrackSettings& alt = v.otherwise.front();
+      EXPECT_EQ(alt.codec, Codec::h264);
+      EXPECT_FALSE(alt.hardware);
+      EXPECT_EQ(alt.bitRate, r.softwareBitRate);
+      EXPECT_EQ(alt.fps, r.rate);
+      EXPECT_EQ(alt.keyFrameInterval, 2 * r.rate);
+      EXPECT_EQ(alt.preset, preset);
+    } else {
+      EXPECT_TRUE(v.otherwise.empty());
+      EXPECT_EQ(v.preset, preset);
+    }
   }
 }
 

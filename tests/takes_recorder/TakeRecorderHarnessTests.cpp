@@ -4,6 +4,7 @@
 #include "RecorderFixtures.h"
 #include "Synthetic.h"
 
+#include "media/MovieWriter.h"
 #include "platform/HostClock.h"
 #include "takes/EventJournal.h"
 #include "takes/TakeFiles.h"
@@ -206,31 +207,40 @@ TEST(TakeRecorderHarness, FiveSecondsWithAPauseMakeThreeMoviesAndTheirEvents) {
   }
   EXPECT_EQ(decodedFrames(program), 150);
 
-  // screen.mov and camera.mov: HEVC tagged hvc1, at their first frame's size.
+  // screen.mov and camera.mov at their first frame's size: HEVC tagged hvc1
+  // where the video hardware encodes it, else H.264 High tagged avc1.
+  const bool hevc = MovieWriter::hasHardwareEncoder(VideoTrackSettings::Codec::hevc);
   struct MovieRow {
     const char* file;
     int w, h;
+    const char* softwareKbps;  // 30 × w × h × 0.13 bit/s, as x264 notes it
   };
-  for (const MovieRow m : {MovieRow{"screen.mov", 320, 180}, MovieRow{"camera.mov", 160, 120}}) {
+  for (const MovieRow m : {MovieRow{"screen.mov", 320, 180, "224"}, MovieRow{"camera.mov", 160, 120, "74"}}) {
     const QString path = folder.file(QString::fromLatin1(m.file));
     const auto s = probe(path);
     ASSERT_EQ(s["streams"].size(), 1u) << m.file;
     const auto& sv = s["streams"][0];
-    EXPECT_EQ(sv["codec_name"], "hevc") << m.file;
-    EXPECT_EQ(sv["profile"], "Main") << m.file;
-    EXPECT_EQ(sv["codec_tag_string"], "hvc1") << m.file;
+    EXPECT_EQ(sv["codec_name"], hevc ? "hevc" : "h264") << m.file;
+    EXPECT_EQ(sv["profile"], hevc ? "Main" : "High") << m.file;
+    EXPECT_EQ(sv["codec_tag_string"], hevc ? "hvc1" : "avc1") << m.file;
     EXPECT_EQ(sv["width"], m.w) << m.file;
     EXPECT_EQ(sv["height"], m.h) << m.file;
     expectBt709(sv);
-    EXPECT_EQ(encoderOption(path, QStringLiteral("keyint")), QStringLiteral("60")) << m.file;
+    if (!hevc) {  // the hardware notes no options in the stream
+      EXPECT_EQ(encoderOption(path, QStringLiteral("keyint")), QStringLiteral("60")) << m.file;
+      EXPECT_EQ(encoderOption(path, QStringLiteral("bitrate")), QString::fromLatin1(m.softwareKbps)) << m.file;
+      EXPECT_EQ(encoderOption(path, QStringLiteral("bframes")), QStringLiteral("0")) << m.file;
+    }
     const auto list = packets(path, QStringLiteral("v:0"));
     ASSERT_EQ(list.size(), 150u) << m.file;
     expectEvenSteps(list, frame, 2e-3, m.file);
+    int sinceKey = 0;
+    for (const Packet& p : list) {
+      sinceKey = p.key ? 0 : sinceKey + 1;
+      EXPECT_LT(sinceKey, 60) << m.file;
+    }
     EXPECT_EQ(decodedFrames(path), 150) << m.file;
   }
-  // 30 × 320 × 180 × 0.09 bit/s for the screen, 30 × 160 × 120 × 0.09 for the camera.
-  EXPECT_EQ(encoderOption(folder.file(QStringLiteral("screen.mov")), QStringLiteral("bitrate")), QStringLiteral("155"));
-  EXPECT_EQ(encoderOption(folder.file(QStringLiteral("camera.mov")), QStringLiteral("bitrate")), QStringLiteral("51"));
 
   // The square screen frames sent at 4 s (take time 3 s, frames 90…99) are
   // scaled to 180 × 180 and placed 70 pixels from the left, over black.
