@@ -72,7 +72,9 @@ namespace {
 using namespace std::chrono_literals;
 using test::run;
 using test::StudioApp;
+using test::start;
 using test::takeFolders;
+using test::windowNamed;
 
 // What the captured monitor shows: one window over all of it, filled with one
 // colour and its top-left quarter with another, so a flipped picture is caught.
