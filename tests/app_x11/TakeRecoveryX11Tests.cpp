@@ -3,6 +3,7 @@
 // within a second of the kill, and the new start finishes the take, lists it and
 // tells the user in a notice over its window.
 #include "Spawned.h"
+#include "engine/HotkeyCenter.h"
 #include "support/TestSupport.h"
 
 #include "takes/EventJournal.h"
@@ -56,6 +57,37 @@ QStringList quorvaneWindows() {
   return ids;
 }
 
+// Whether the window is a dialog over another window (an alert).
+bool isDialog(const QString& window) {
+  auto prop = start("xprop", {"-id", window.toStdString(), "WM_TRANSIENT_FOR"});
+  bool dialog = false;
+  while (auto line = prop->readLine(5s)) dialog = dialog || line->find("window id") != std::string::npos;
+  prop->wait(5s);
+  return dialog;
+}
+
+// Answers the application's alerts (no microphone or sound server, say) as a
+// user does before going on: an open alert holds the window's keys. The main
+// window, or an empty id while it isn't shown.
+QString answerAlertsAndFindTheWindow() {
+  QString main;
+  for (const QString& window : quorvaneWindows()) {
+    if (!isDialog(window)) {
+      main = window;
+      continue;
+    }
+    run("xdotool", {"windowfocus", "--sync", window.toStdString()}, 30s);
+    run("xdotool", {"key", "--clearmodifiers", "Return"}, 30s);
+  }
+  return main;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
 // Reads what the application printed so far (so its pipe never fills); the
 // lines are kept.
 void drain(test::Spawned& app, std::vector<std::string>& lines) {
@@ -70,6 +102,8 @@ QString takeFolder(const QString& home) {
 }
 
 TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNextStart) {
+  // An engine of an earlier test in this process may still hold the desktop's chords.
+  HotkeyCenter::shared().unregisterAll();
   QTemporaryDir home;
   home.setAutoRemove(qEnvironmentVariableIsEmpty("QV_KEEP_HOME"));
   std::printf("home %s\n", qPrintable(home.path()));
@@ -92,8 +126,8 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   ASSERT_TRUE(test::pollUntil(
       [&] {
         drain(*app, lines);
-        const QStringList windows = quorvaneWindows();
-        if (!windows.isEmpty()) run("xdotool", {"windowfocus", "--sync", windows.front().toStdString()}, 30s);
+        const QString window = answerAlertsAndFindTheWindow();
+        if (!window.isEmpty()) run("xdotool", {"windowfocus", "--sync", window.toStdString()}, 30s);
         run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s);
         for (int i = 0; i < 30 && take.isEmpty(); ++i) {
           QThread::msleep(100);
@@ -102,7 +136,7 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
         return !take.isEmpty();
       },
       120s))
-      << "no take started";
+      << "no take started; the application said:\n" << joined(lines);
   const QString journal = QDir(take).filePath(kTakeEventsJournalFile);
   ASSERT_TRUE(test::pollUntil([&] { return QFileInfo(journal).size() > 0; }, 60s));
   // The take began when its side file was made, a moment before the polls saw it.
