@@ -22,7 +22,7 @@ if [[ -z "${QV_UNDER_DESKTOP:-}" ]]; then
     "$here/../capture_audio/with-pulseaudio.sh" "$0" "$@"
 fi
 export QV_TEST_HOME="$HOME"
-source "$here/app_session.sh"
+source "$(dirname "$0")/app_session.sh"
 mkdir -p "$artefacts"
 
 # The camera shows one colour no control of the window uses.
@@ -31,6 +31,10 @@ clip="$HOME/camera.mp4"
 ffmpeg -hide_banner -loglevel error -f lavfi -i "color=c=0x$camera_colour:s=640x360:r=30" -t 2 \
   -c:v libx264 -pix_fmt yuv420p "$clip" || fail "ffmpeg couldn't make the camera clip"
 export QV_FILE_CAMERA="$clip"
+# A microphone that hears silence, on the private sound server.
+pactl load-module module-null-source source_name=voice format=float32le rate=48000 channels=1 >/dev/null ||
+  fail "pactl couldn't add a microphone"
+pactl set-default-source voice || fail "pactl couldn't make the microphone the default"
 
 # The share of the main window's pixels showing the camera's colour, 0 to 1;
 # the screenshot is kept as $artefacts/$1.png.
@@ -91,8 +95,11 @@ camera_only=$(python3 -c 'import sys; print(float(sys.argv[1]) * 3)' "$share")
 await_camera_share camera-only "$camera_only"
 echo "  camera share: $share"
 
-# Along the desktop below the window, clear of the studio's controls.
+# Along the desktop below the window, clear of the studio's controls; the
+# window manager places new windows where it likes, so the user first drags the
+# window to the top left corner.
 read -r width height < <(xdotool getdisplaygeometry)
+xdotool windowmove --sync "$(main_window)" 0 0 || fail "xdotool couldn't move the main window"
 eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
 top=$((Y + HEIGHT + 20))
 ((height - top >= 60)) || fail "no room below the window ($X,$Y ${WIDTH}x$HEIGHT) for the pointer's path"
@@ -116,6 +123,9 @@ done
 expect_saved_take "$take" 6
 movies=$(ls "$take"/*.mov | grep -c .)
 ((movies == 3)) || fail "the take holds $movies movies, not 3"
+streams=$(ffprobe -v error -show_entries stream=codec_type -of csv=p=0 "$take/program.mov" | sort | tr '\n' ' ')
+echo "  program.mov streams: $streams"
+[[ "$streams" == *audio* ]] || fail "program.mov holds no sound from the microphone"
 
 echo "# the events log holds the pointer's path, the clicks where they were made and the scene"
 python3 - "$take/events.json" "$width" "$height" "${clicks[*]}" "${path[*]}" <<'PY' || fail "the events log doesn't hold what the user did"
