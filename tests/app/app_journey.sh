@@ -5,7 +5,8 @@
 # - the first start with no settings shows the studio with the camera in its
 #   program preview;
 # - the "Camera only" scene's hot key (Meta+Shift+3, pressed while the desktop
-#   has the focus) fills the preview with the camera;
+#   has the focus) fills the preview with the camera, and a click on the
+#   "Screen + camera" row in the sidebar brings the screen back;
 # - a take recorded with Ctrl+Shift+R while the pointer moves along a path and
 #   clicks holds three movies that ffprobe reads and an events log with a
 #   cursor event at each point of the path, a click event at each click and the
@@ -45,17 +46,18 @@ camera_share() {
     -format '%[fx:mean]' info:
 }
 
-# Waits until the camera covers more than $2 of the window (screenshots named
-# $1); the share is left in $share.
+# Waits until the camera covers more or less ($2) than $3 of the window
+# (screenshots named $1); the share is left in $share.
 share=0
 await_camera_share() {
   for _ in $(seq 1 40); do
     dismiss_alerts
     share=$(camera_share "$1")
-    python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) > float(sys.argv[2]) else 1)' "$share" "$2" && return 0
+    python3 -c 'import sys; a, b = float(sys.argv[2]), float(sys.argv[3]); sys.exit(0 if (a > b) == (sys.argv[1] == "more") else 1)' \
+      "$2" "$share" "$3" && return 0
     sleep 0.5
   done
-  fail "the camera covers $share of the window, not more than $2 ($artefacts/$1.png)"
+  fail "the camera covers $share of the window, not $2 than $3 ($artefacts/$1.png)"
 }
 
 # The window manager reparents the window, so it is looked for in the whole tree.
@@ -80,7 +82,7 @@ press_in_main() {
 echo "# the first start shows the studio and the camera in its preview"
 start_with_window_manager
 dismiss_alerts
-await_camera_share first-start 0.002
+await_camera_share first-start more 0.002
 echo "  camera share: $share"
 
 echo "# recording while the pointer moves, clicks and the scene changes"
@@ -92,7 +94,7 @@ echo "# the Camera only scene's hot key fills the preview with the camera"
 # The scene keys work from any application: pressed while the desktop has the focus.
 xdotool key --clearmodifiers super+shift+3 || fail "xdotool couldn't press Meta+Shift+3"
 camera_only=$(python3 -c 'import sys; print(float(sys.argv[1]) * 3)' "$share")
-await_camera_share camera-only "$camera_only"
+await_camera_share camera-only more "$camera_only"
 echo "  camera share: $share"
 
 # Along the desktop below the window, clear of the studio's controls; the
@@ -156,6 +158,12 @@ if not any(e.get("scene") == "cameraOnly" for e in kinds.get("scene", [])):
 print("  clicks:", [(round(e["t"], 2), e["x"], e["y"]) for e in kinds.get("click", [])])
 sys.exit(0 if ok else 1)
 PY
+
+echo "# a click on the Screen + camera row brings the screen back"
+# The first row of the sidebar, in the window the user dragged to the corner.
+xdotool mousemove --sync $((X + 117)) $((Y + 140)) click 1 || fail "xdotool couldn't click the scene row"
+await_camera_share screen-and-camera less "$(python3 -c 'import sys; print(float(sys.argv[1]) / 3)' "$share")"
+echo "  camera share: $share"
 
 echo "# Ctrl+Q while recording saves the take and quits"
 press_in_main ctrl+shift+r
