@@ -62,7 +62,7 @@ await_camera_share() {
 
 # The window manager reparents the window, so it is looked for in the whole tree.
 start_with_window_manager() {
-  "$app" "$@" >"$log" 2>&1 &
+  "$app" >"$log" 2>&1 &
   pid=$!
   for _ in $(seq 1 200); do
     [[ -n "$(main_window)" ]] && return 0
