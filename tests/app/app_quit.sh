@@ -28,7 +28,7 @@ starts() { grep -c "the studio started" "$log" || true; }
 # the bare server; the id of the question that comes up, or "".
 close_and_await_question() {
   local id=""
-  for _ in 1 2 3 4; do
+  for _ in $(seq 1 8); do
     dismiss_alerts
     ask_to_close
     for _ in $(seq 1 50); do

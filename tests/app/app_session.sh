@@ -44,6 +44,7 @@ ask_to_close() { "$closer" Quorvane >/dev/null 2>&1 || true; }
 # may be lost, so it is sent again until the window is gone.
 close_window() {
   for _ in $(seq 1 10); do
+    dismiss_alerts
     ask_to_close
     if "$closer" --gone Quorvane; then return 0; fi
   done

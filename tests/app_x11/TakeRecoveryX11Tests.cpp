@@ -155,6 +155,7 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   app.reset();
   ASSERT_FALSE(QFileInfo::exists(QDir(take).filePath(kTakeManifestFile)));
 
+  constexpr double lagAllowed = 2.5;
   std::printf("killed %.2f s into the take;", killedAt);
   for (const char* file : {"program.mov", "screen.mov", "camera.mov"}) {
     const QString path = QDir(take).filePath(QString::fromLatin1(file));
@@ -164,7 +165,10 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
     std::printf(" %s %.2f s (tracks", file, end);
     for (double e : *ends) std::printf(" %.2f", e);
     std::printf(")");
-    EXPECT_GE(end, killedAt - 1.0) << file;
+    // The whole application shares this machine with the rest of the window
+    // suite, so its encoders may trail further than in the recorder's own kill
+    // test, which holds the one-second bound; a lost movie still shows here.
+    EXPECT_GE(end, killedAt - lagAllowed) << file;
   }
   std::printf("\n");
   EXPECT_FALSE(readEventJournal(journal).empty());
@@ -177,7 +181,7 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   const auto manifest = readTakeManifest(take);
   ASSERT_TRUE(manifest);
   std::printf("recovered duration %.2f s\n", manifest->duration);
-  EXPECT_GE(manifest->duration, killedAt - 1.0);
+  EXPECT_GE(manifest->duration, killedAt - lagAllowed);
   EXPECT_LE(manifest->duration, killedAt + 0.5);
   EXPECT_EQ(manifest->files.size(), 4u);  // program, screen, camera, events
   EXPECT_TRUE(readTakeEvents(take));

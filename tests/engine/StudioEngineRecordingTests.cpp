@@ -117,7 +117,9 @@ TEST_F(EngineRecordingTest, TheNextStartRecoversATakeLeftUnfinishedAndSaysSo) {
 
   const auto manifest = readTakeManifest(cut);
   ASSERT_TRUE(manifest);
-  EXPECT_NEAR(manifest->duration, 1.5, 0.1);
+  // As far as it was written: at most the fragment under way (a quarter second) short.
+  EXPECT_GE(manifest->duration, 1.5 - 0.25 - 1.0 / 30);
+  EXPECT_LE(manifest->duration, 1.5 + 0.05);
   EXPECT_EQ(manifest->screenPointWidth, std::optional(1440.0));
   EXPECT_EQ(manifest->settings.quality, 180);
   EXPECT_EQ(manifest->files.count(QStringLiteral("screen")), 1u);
