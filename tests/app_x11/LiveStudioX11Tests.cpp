@@ -1025,6 +1025,8 @@ TEST_F(LiveStudioX11, TheApplicationFollowsThePointerItsClicksAndTheZoomKey) {
     if (e.kind != TakeEvent::Kind::cursor) continue;
     ++cursorEvents;
     ASSERT_TRUE(e.x && e.y);
+    // The take opens with wherever the pointer was left before the path began.
+    if (cursorEvents == 1 && pixelsApart({*e.x, *e.y}, pointerPath.front()) > 2.0) continue;
     while (place < pointerPath.size() && pixelsApart({*e.x, *e.y}, pointerPath[place]) > 2.0) ++place;
     ASSERT_LT(place, pointerPath.size()) << "a cursor event off the path at " << shareText({*e.x, *e.y}) << ", t "
                                          << e.t;
