@@ -40,17 +40,6 @@ start_first() {
 # Asks the main window to close as a window manager does, once.
 ask_to_close() { "$closer" Quorvane >/dev/null 2>&1 || true; }
 
-# Closes the main window; a close sent while the window is still being set up
-# may be lost, so it is sent again until the window is gone.
-close_window() {
-  for _ in $(seq 1 10); do
-    dismiss_alerts
-    ask_to_close
-    if "$closer" --gone Quorvane; then return 0; fi
-  done
-  fail "the main window did not close"
-}
-
 expect_still_running() {
   sleep 3
   kill -0 "$pid" 2>/dev/null || fail "$1"
@@ -131,4 +120,15 @@ main_window() {
     is_dialog "$w" || { echo "$w"; return 0; }
   done
   echo ""
+}
+
+# Closes the main window; a close sent while the window is still being set up
+# may be lost, so it is sent again until the window is gone.
+close_window() {
+  for _ in $(seq 1 10); do
+    dismiss_alerts
+    ask_to_close
+    if "$closer" --gone Quorvane; then return 0; fi
+  done
+  fail "the main window did not close"
 }

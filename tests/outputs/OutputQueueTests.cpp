@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <future>
 #include <mutex>
 #include <vector>
@@ -67,7 +69,10 @@ TEST(QueuedOutput, AFullQueueDropsTheNewestAndNeverBlocks) {
   const auto times = out.times();
   ASSERT_GE(times.size(), 3u);
   ASSERT_LE(times.size(), 4u);
-  for (size_t i = 0; i < times.size(); ++i) EXPECT_EQ(times[i], static_cast<int64_t>(i) + 1);  // in order, oldest kept
+  // The oldest are kept, in order. Whether the worker took the first frame
+  // before the queue filled decides only which later frame found room.
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(times[i], static_cast<int64_t>(i) + 1);
+  EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
   EXPECT_EQ(out.droppedCount(), 10 - static_cast<int64_t>(times.size()));
 }
 
