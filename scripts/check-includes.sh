@@ -3,8 +3,12 @@
 # folder it may not depend on. Dependencies point down: platform at the bottom,
 # the views (app) at the top. Includes are read as "folder/File.h" from the
 # Quorvane/ include root, or relative to the including file.
-#   scripts/check-includes.sh [SOURCE_ROOT]
+# The table lists only the arrows in use, so a new arrow is a decision made
+# here, not an accident; --used prints the arrows the sources draw today.
+#   scripts/check-includes.sh [--used] [SOURCE_ROOT]
 set -euo pipefail
+print_used=0
+if [[ "${1:-}" == --used ]]; then print_used=1; shift; fi
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 
 # folder: the folders it may include besides itself.
@@ -64,6 +68,7 @@ normalise() {
 
 failures=0
 files=0
+declare -A used
 fail() { echo "$1" >&2; failures=$((failures + 1)); }
 
 # scan BASE PREFIX: the sources under BASE; PREFIX is how the table names BASE.
@@ -89,6 +94,7 @@ scan() {
     if [[ "$header" == ../* || "$header" == ./* ]]; then normalise "$dir/$header"; else path=$header; fi
     key_for "${path%/*}"; to=$key
     [[ -n "${allowed[$to]+set}" ]] || continue  # a library's header, not one of ours
+    [[ "$to" != "$from" ]] && used["$from $to"]=1
     [[ "${allowed[$from]}" == *" $to "* ]] && continue
     [[ "$exceptions" == *$'\n'"${rel} ${path}"$'\n'* ]] && continue
     fail "$file:$number: '$from' may not include \"$header\" ('$to' is not below it)"
@@ -98,6 +104,11 @@ scan() {
 
 scan "$root/Quorvane" ""
 scan "$root/CameraExtension" "CameraExtension"
+
+if ((print_used)); then
+  for pair in "${!used[@]}"; do echo "$pair"; done | sort
+  exit 0
+fi
 
 if ((files == 0)); then
   echo "check-includes: no sources under $root/Quorvane" >&2

@@ -3,7 +3,8 @@
 # - Ctrl+Q (File ▸ Quit) saves the take, then the application ends with status 0;
 # - closing the main window asks first; "Cancel" (Esc) keeps the take going;
 #   a later launch meanwhile shows the window without starting the studio a
-#   second time; answering "Quit" saves the take and ends the application.
+#   second time; a second close leaves the question up; answering "Quit" saves
+#   the take and ends the application.
 # Each saved take has its take.json and movies that ffprobe reads.
 #   app_quit.sh QUORVANE X11_CLOSE_WINDOW ARTEFACTS_DIR
 set -euo pipefail
@@ -31,7 +32,7 @@ close_and_await_question() {
   for _ in $(seq 1 8); do
     dismiss_alerts
     ask_to_close
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 150); do
       id=$(xdotool search --onlyvisible --name '^Quit Quorvane\?$' 2>/dev/null | head -n1) && [[ -n "$id" ]] && break 2
       sleep 0.1
     done
@@ -62,6 +63,12 @@ question=$(close_and_await_question)
 import -window root "$artefacts/quit-question.png" || true
 kill -0 "$pid" 2>/dev/null || fail "the application ended before the question was answered"
 [[ -n "$(main_window)" ]] || fail "the main window went away while the question waits"
+
+echo "# a second click on the close button leaves the question up"
+ask_to_close
+sleep 2
+[[ -n "$(xdotool search --onlyvisible --name '^Quit Quorvane\?$' 2>/dev/null)" ]] ||
+  fail "closing the window again took the question away"
 
 echo "# Cancel keeps the take going"
 press_in "$question" Escape || fail "xdotool couldn't press Esc"

@@ -18,6 +18,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <chrono>
+#include <thread>
+
 namespace qv::test {
 namespace {
 
@@ -99,7 +102,12 @@ TEST_F(EngineRecordingTest, TheNextStartRecoversATakeLeftUnfinishedAndSaysSo) {
       dying->appendProgram(solidFrame(320, 180, 0, 255, 0), clock_.nanos);
       dying->log(TakeEvent::Kind::click, clock_.nanos, std::nullopt, 0.5, 0.5);
       clock_.advance(1.0 / 30);
+      // At the pace of a live take: frames pushed faster than the encoders take
+      // them are dropped from full queues, which is not what this test is about.
+      std::this_thread::sleep_for(std::chrono::milliseconds(33));
     }
+    ASSERT_EQ(dying->dropped().programFrames, 0);
+    ASSERT_EQ(dying->dropped().screenFrames, 0);
   }  // gone without a finish
   ASSERT_FALSE(QFileInfo::exists(QDir(cut).filePath(kTakeManifestFile)));
   std::unique_ptr<TakeRecorder> recording = TakeRecorder::create(live, engine->settings(), &error);

@@ -49,6 +49,7 @@ bool CloseThroughAlerts::nativeEventFilter(const QByteArray& eventType, void* me
 void CloseThroughAlerts::dismissAlerts() {
   const QList<QDialog*> dialogs = window_->findChildren<QDialog*>();
   for (QDialog* dialog : dialogs) {
+    if (dialog->property(keepOpenProperty).toBool()) continue;
     if (dialog->isVisible() && dialog->windowModality() != Qt::NonModal) dialog->reject();
   }
 }

@@ -2,7 +2,9 @@
 // A window that a window-modal alert blocks would lose the close its frame's
 // button sends: the toolkit drops closes to blocked windows. On X11 the alerts
 // over the window give way first (as if dismissed), so one click still closes the
-// window and a message can never keep it open.
+// window and a message can never keep it open. A question that waits for an
+// answer (marked with `keepOpenProperty`) stays: a second click on the frame's
+// button must not take back the question the first one asked.
 //
 // Thread: main (native events arrive on the GUI thread).
 
@@ -21,6 +23,9 @@ class CloseThroughAlerts : public QAbstractNativeEventFilter {
   ~CloseThroughAlerts() override;
   CloseThroughAlerts(const CloseThroughAlerts&) = delete;
   CloseThroughAlerts& operator=(const CloseThroughAlerts&) = delete;
+
+  // The dynamic property that marks a dialog the close leaves open.
+  static constexpr const char* keepOpenProperty = "qvKeepsOpenOnWindowClose";
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -1,5 +1,6 @@
 #include "app/shell/QuitQuestion.h"
 
+#include "app/root/CloseThroughAlerts.h"
 #include "platform/Localization.h"
 
 #include <QMessageBox>
@@ -25,6 +26,7 @@ QMessageBox* askToQuit(QWidget* parent, const BusyOutputs& busy, std::function<v
                               parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
+  box->setProperty(CloseThroughAlerts::keepOpenProperty, true);
   box->setInformativeText(quitQuestionDetail(busy));
   QPushButton* quitButton = box->addButton(localized(QStringLiteral("Quit")), QMessageBox::AcceptRole);
   box->addButton(localized(QStringLiteral("Cancel")), QMessageBox::RejectRole);
