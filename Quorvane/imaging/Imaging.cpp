@@ -246,12 +246,27 @@ namespace {
 
 // One row of source-over at full opacity. Runs of opaque source pixels are
 // copied whole (a screen or camera picture is mostly such runs); the rest blend.
+// The end of the run of opaque pixels that starts at i. Blocks of eight are
+// tested with one AND, which the compiler vectorises: an opaque screen picture
+// is one long run, and a pixel-by-pixel scan of it cost more than its copy.
+int opaqueRunEnd(const uint32_t* s, int i, int n) {
+  constexpr int block = 8;
+  while (i + block <= n) {
+    uint32_t all = 0xFFFFFFFFu;
+    for (int k = 0; k < block; ++k) all &= s[i + k];
+    if (all < 0xFF000000u) break;
+    i += block;
+  }
+  while (i < n && s[i] >= 0xFF000000u) ++i;
+  return i;
+}
+
 void overRow(uint32_t* d, const uint32_t* s, int n) {
   int i = 0;
   while (i < n) {
     int j = i + 1;
     if (s[i] >= 0xFF000000u) {
-      while (j < n && s[j] >= 0xFF000000u) ++j;
+      j = opaqueRunEnd(s, j, n);
       std::memcpy(d + i, s + i, std::size_t(j - i) * 4);
     } else {
       while (j < n && s[j] < 0xFF000000u) ++j;

@@ -86,6 +86,26 @@ TEST(SourceOver, CompositesPremultipliedPixelsAtAnOpacity) {
   }
 }
 
+// A wide row of opaque runs broken by single translucent pixels, at the start,
+// inside and at the end of the blocks the opaque scan tests together: every
+// pixel is composited as if on its own.
+TEST(SourceOver, TranslucentPixelsInsideLongOpaqueRunsAreBlended) {
+  const int width = 37;
+  const uint32_t translucent = 0x80008000u;
+  const uint32_t under = opaque(0x0000FF);
+  PixelBuffer src = test::filled(width, 1, opaque(0xFF0000));
+  auto* row = reinterpret_cast<uint32_t*>(src.row(0));
+  for (int x : {0, 7, 8, 13, 31, 36}) row[x] = translucent;
+  PixelBuffer dst = test::filled(width, 1, under);
+  sourceOver(dst, src, 0, 0);
+  for (int x = 0; x < width; ++x) {
+    SCOPED_TRACE(x);
+    const bool see = row[x] == translucent;
+    EXPECT_LE(channelDistance(pixelAt(dst, x, 0), see ? opaque(0x00807F) : opaque(0xFF0000)), 1)
+        << std::hex << pixelAt(dst, x, 0);
+  }
+}
+
 TEST(SourceOver, ClipsAtTheDestinationsEdges) {
   PixelBuffer dst = test::filled(10, 10, opaque(0x000000));
   sourceOver(dst, test::filled(4, 4, opaque(0xFFFFFF)), -2, 8);
