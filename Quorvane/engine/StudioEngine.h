@@ -725,8 +725,10 @@ class StudioEngine : public QObject {
   // The stored key ("" when none), from the Keychain's cache in memory, so views
   // may ask on every repaint. Custom RTMP falls back to the older single key.
   QString streamKey(StreamPlatform platform) const;
-  // Stores the address, trimmed and without the platform's key pasted onto its
-  // end (so the key never lands in the settings file), under the platform.
+  // Stores the address, trimmed, under the platform. A key pasted onto its end
+  // (see splitPastedAddress) goes to the keyring as the platform's key instead,
+  // so it never lands in the settings file; `errorMessage` says when the keyring
+  // refused it.
   void setStreamServer(const QString& url, StreamPlatform platform);
   bool isStreamActive() const;
   // Recording, virtual camera on, or a stream connecting or live.

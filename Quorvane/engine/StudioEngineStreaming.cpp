@@ -5,8 +5,10 @@
 #include "engine/StudioEngine.h"
 
 #include "engine/ShortcutRunner.h"
+#include "model/StreamAddress.h"
 #include "platform/InfoDictionary.h"
 #include "platform/Keychain.h"
+#include "platform/Localization.h"
 
 namespace qv {
 
@@ -163,13 +165,15 @@ QString StudioEngine::streamKey(StreamPlatform platform) const {
 }
 
 void StudioEngine::setStreamServer(const QString& url, StreamPlatform platform) {
-  QString server = url.trimmed();
   // A whole address pasted with the key on its end would put the key into the
-  // settings file in clear; the key lives in the Keychain only.
-  const QString key = streamKey(platform).trimmed();
-  if (!key.isEmpty() && server.endsWith(QLatin1Char('/') + key)) server.chop(key.size() + 1);
+  // settings file in clear (and into every take's manifest); the key lives in
+  // the keyring only.
+  const QString saved = streamKey(platform);
+  const StreamTarget split = splitPastedAddress(url, platform, saved);
+  if (!split.key.isEmpty() && split.key != saved.trimmed() && !Keychain::save(split.key, keychainAccount(platform)))
+    setErrorMessage(localized(QStringLiteral("The stream key couldn't be saved to your keyring. Paste it into Stream key.")));
   StudioSettings s = settings_;
-  s.streamServers[serverKey(platform)] = server;
+  s.streamServers[serverKey(platform)] = split.server;
   setSettings(std::move(s));
 }
 

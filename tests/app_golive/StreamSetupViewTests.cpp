@@ -229,6 +229,38 @@ TEST_F(StreamSetupViewTest, PasteSendsURLsToTheServerFieldAndAnythingElseToTheKe
   }
 }
 
+// An address with the key on its end, pasted into the Stream URL field or through
+// Paste: the field and the settings keep the address, the keyring the key.
+TEST_F(StreamSetupViewTest, AnAddressPastedWithItsKeyKeepsTheKeyInTheKeyringOnly) {
+  const QString server = QStringLiteral("rtmps://edge.ig.example:443/rtmp");
+  const QString key = QStringLiteral("1789?s_bl=1&a=ig-Secret");
+  const QString account = keychainAccount(StreamPlatform::instagram);
+  for (const bool throughField : {true, false}) {
+    SCOPED_TRACE(throughField ? "into the field" : "Paste button");
+    ASSERT_TRUE(Keychain::save(QStringLiteral("older-key"), account));
+    useKeyForm(StreamPlatform::instagram);
+    StreamSetupView& view = sheet();
+    QGuiApplication::clipboard()->setText(server + QLatin1Char('/') + key + QStringLiteral("\n"));
+    if (throughField) {
+      view.serverField()->setFocus();
+      view.serverField()->selectAll();
+      QTest::keyClick(view.serverField(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+      view.pasteFromClipboard();
+    }
+    EXPECT_EQ(engine_->settings().streamServers.at(QStringLiteral("instagram")), server);
+    EXPECT_EQ(view.serverField()->text(), server);
+    EXPECT_EQ(settledSecret(account), key);
+    EXPECT_EQ(view.keyField()->text(), key);
+    EXPECT_TRUE(view.goLiveButton()->isEnabled());
+    UserDefaults::standard().sync();
+    QFile defaults(UserDefaults::standard().filePath());
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(defaults.readAll().contains("ig-Secret")) << "the key reached the settings file";
+    engine_->setStreamServer({}, StreamPlatform::instagram);
+  }
+}
+
 TEST_F(StreamSetupViewTest, CustomRTMPShowsTheOlderKeyUntilItsOwnIsTyped) {
   ASSERT_TRUE(Keychain::save(QStringLiteral("old-key"), legacyAccount));
   useKeyForm(StreamPlatform::custom);

@@ -200,7 +200,7 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
     urlField_->setToolTip(
         localizedFormat(QStringLiteral("Server address from %1$@, usually starting with rtmp:// or rtmps://"), {name}));
     connect(urlField_, &QLineEdit::textEdited, this,
-            [this, platform](const QString& text) { engine_.setStreamServer(text, platform); });
+            [this, platform](const QString& text) { setServer(text, platform); });
     stack->addWidget(urlField_);
   }
 
@@ -250,10 +250,17 @@ void StreamSetupView::pasteFromClipboard() {
   const bool isURL = test.startsWith(QStringLiteral("rtmp://")) || test.startsWith(QStringLiteral("rtmps://"));
   const StreamPlatform platform = engine_.settings().streamPlatform;
   if (isURL && hasServerField(platform)) {
-    engine_.setStreamServer(text, platform);
+    setServer(text, platform);
     return;
   }
   saveKey(text, platform);
+}
+
+void StreamSetupView::setServer(const QString& address, StreamPlatform platform) {
+  // A key pasted onto the address goes to the keyring from the engine; an older
+  // typed key still on its way there must not land after it.
+  writer_->flush();
+  engine_.setStreamServer(address, platform);
 }
 
 void StreamSetupView::setUseAccount(bool useAccount) {

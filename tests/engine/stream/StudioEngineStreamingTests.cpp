@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "FakeGoogle.h"
 #include "NginxPeer.h"
+#include "RecordedTake.h"
 #include "StreamProbe.h"
 
 #include "platform/InfoDictionary.h"
@@ -254,8 +255,10 @@ TEST_F(EngineStreamingTest, SetStreamServerStoresTheTrimmedAddressWithoutTheKey)
        QStringLiteral("rtmp://tt.example/live/tt-Secret-1\n"), QStringLiteral("rtmp://tt.example/live"), true},
       {"the older key pasted onto a custom server", StreamPlatform::custom, {{legacyAccount, QStringLiteral("old-Secret")}},
        QStringLiteral("rtmp://c.example/app/old-Secret"), QStringLiteral("rtmp://c.example/app"), true},
-      {"a path that only begins like the key", StreamPlatform::tiktok, {{tiktok, QStringLiteral("abc")}},
-       QStringLiteral("rtmp://tt.example/live/abcd"), QStringLiteral("rtmp://tt.example/live/abcd")},
+      // Custom RTMP: TikTok's form now makes any segment after the application a key.
+      {"a path that only begins like the key", StreamPlatform::custom,
+       {{keychainAccount(StreamPlatform::custom), QStringLiteral("abc")}}, QStringLiteral("rtmp://c.example/live/abcd"),
+       QStringLiteral("rtmp://c.example/live/abcd")},
       {"a trailing slash stays", StreamPlatform::linkedin, {}, QStringLiteral("rtmps://li.example/live/"),
        QStringLiteral("rtmps://li.example/live/")},
       {"only white space keeps an empty entry", StreamPlatform::instagram, {}, QStringLiteral(" \t\n"), QString()},
@@ -283,6 +286,84 @@ TEST_F(EngineStreamingTest, SetStreamServerStoresTheTrimmedAddressWithoutTheKey)
     if (row.keyPasted) {
       for (const auto& [account, key] : row.keys)
         EXPECT_FALSE(stored.contains(key.toUtf8())) << "the key reached the settings file";
+    }
+  }
+}
+
+// A key pasted onto an address goes to the keyring, whether or not one was saved,
+// and reaches neither the settings file nor a recorded take's manifest.
+TEST_F(EngineStreamingTest, APastedKeyGoesToTheKeyringAndIntoNoFile) {
+  const QString customAccount = keychainAccount(StreamPlatform::custom);
+  struct Row {
+    const char* what;
+    StreamPlatform platform;
+    std::map<QString, QString> saved;
+    QString pasted, stored;
+    std::map<QString, QString> keyring;  // afterwards, read back from the Secret Service
+    QString secret;                      // text that must be in no file ("" none)
+  };
+  const std::vector<Row> rows = {
+      {"no key saved", StreamPlatform::tiktok, {}, QStringLiteral("rtmp://push.tt.example/third/tt-Secret-1"),
+       QStringLiteral("rtmp://push.tt.example/third"),
+       {{keychainAccount(StreamPlatform::tiktok), QStringLiteral("tt-Secret-1")}}, QStringLiteral("tt-Secret-1")},
+      {"another key saved", StreamPlatform::tiktok, {{keychainAccount(StreamPlatform::tiktok), QStringLiteral("tt-Old-1")}},
+       QStringLiteral("rtmp://push.tt.example/third/tt-Secret-2"), QStringLiteral("rtmp://push.tt.example/third"),
+       {{keychainAccount(StreamPlatform::tiktok), QStringLiteral("tt-Secret-2")}}, QStringLiteral("tt-Secret-2")},
+      {"query text", StreamPlatform::instagram, {},
+       QStringLiteral("rtmps://edge.ig.example:443/rtmp/1789?s_bl=1&a=ig-Secret-3"),
+       QStringLiteral("rtmps://edge.ig.example:443/rtmp"),
+       {{keychainAccount(StreamPlatform::instagram), QStringLiteral("1789?s_bl=1&a=ig-Secret-3")}},
+       QStringLiteral("ig-Secret-3")},
+      {"a trailing slash", StreamPlatform::linkedin, {},
+       QStringLiteral("rtmps://ch.li.example:2935/live/0f1e2d/li-Secret-4/"),
+       QStringLiteral("rtmps://ch.li.example:2935/live/0f1e2d"),
+       {{keychainAccount(StreamPlatform::linkedin), QStringLiteral("li-Secret-4")}}, QStringLiteral("li-Secret-4")},
+      {"custom RTMP, the older key saved", StreamPlatform::custom, {{legacyAccount, QStringLiteral("old-Secret-5")}},
+       QStringLiteral("rtmp://c.example/app/old-Secret-5"), QStringLiteral("rtmp://c.example/app"),
+       {{legacyAccount, QStringLiteral("old-Secret-5")}, {customAccount, QString()}}, QStringLiteral("old-Secret-5")},
+      {"custom RTMP, a name with parameters", StreamPlatform::custom, {},
+       QStringLiteral("rtmp://c.example/live/show?token=c-Secret-6"), QStringLiteral("rtmp://c.example/live"),
+       {{customAccount, QStringLiteral("show?token=c-Secret-6")}}, QStringLiteral("c-Secret-6")},
+      {"custom RTMP, a plain segment is the server's", StreamPlatform::custom, {},
+       QStringLiteral("rtmp://media.example/live/show"), QStringLiteral("rtmp://media.example/live/show"),
+       {{customAccount, QString()}}, {}},
+  };
+  int index = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    saveKeys(row.saved);
+    auto engine = makeEngine();
+    useSmallProgram(*engine);
+    useDestination(*engine, row.platform, {});
+    engine->setStreamServer(row.pasted, row.platform);
+    EXPECT_EQ(engine->streamServerURL(row.platform), row.stored);
+    EXPECT_EQ(engine->errorMessage(), std::nullopt);
+    for (const auto& [account, value] : row.keyring) EXPECT_EQ(Keychain::read(account), value) << account.toStdString();
+
+    // A take recorded with these settings, as the engine records one.
+    QTemporaryDir takes(dir_.filePath(QStringLiteral("takes-%1-XXXXXX").arg(index++)));
+    RecordedTake take(*engine, takes, clock_);
+    ASSERT_TRUE(take.ok());
+    engine->screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
+    clock_.advance(0.2);
+    engine->renderTick();
+    take.finish();
+    QFile manifestFile(QDir(take.recorder().folder()).filePath(QStringLiteral("take.json")));
+    ASSERT_TRUE(manifestFile.open(QIODevice::ReadOnly));
+    const QByteArray manifest = manifestFile.readAll();
+    EXPECT_FALSE(manifest.contains(row.stored.toUtf8())) << "the take names the stream server";
+    const nlohmann::json settings = nlohmann::json::parse(manifest.toStdString())["settings"];
+    EXPECT_EQ(settings["streamServers"], nlohmann::json::object());
+    EXPECT_EQ(settings["streamURL"], "");
+
+    UserDefaults::standard().sync();
+    QFile defaults(UserDefaults::standard().filePath());
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    const QByteArray stored = defaults.readAll();
+    EXPECT_TRUE(stored.contains(row.stored.toUtf8()));
+    if (!row.secret.isEmpty()) {
+      EXPECT_FALSE(manifest.contains(row.secret.toUtf8())) << "the key reached take.json";
+      EXPECT_FALSE(stored.contains(row.secret.toUtf8())) << "the key reached the settings file";
     }
   }
 }
