@@ -76,8 +76,8 @@ class LiveStreamControl : public QObject {
   QString key(StreamPlatform platform) const;
   // Stores the address, trimmed, under the platform. A key pasted onto its end
   // (see splitPastedAddress) goes to the keyring as the platform's key instead,
-  // so it never lands in the settings file; `reportError` says when the keyring
-  // refused it.
+  // so it never lands in the settings file; that write is waited for (at most
+  // Keychain::timeout()) and `reportError` says when the keyring refused it.
   void setServer(const QString& address, StreamPlatform platform);
   // Reads the stream keys into the Keychain's cache in the background.
   static void preloadKeys();
