@@ -107,7 +107,7 @@ void AppDelegate::mainWindowCloseRequested() {
     quitQuestion_->activateWindow();
     return;
   }
-  const BusyOutputs busy{engine_.isRecording(), engine_.isStreamActive(), engine_.virtualCameraOn()};
+  const BusyOutputs busy{engine_.isRecording(), engine_.liveStream().isActive(), engine_.virtualCameraOn()};
   quitQuestion_ = askToQuit(window_.get(), busy, [this] { requestQuit(); });
 }
 

@@ -154,7 +154,7 @@ void StudioEngine::runMainWork() {
 // ---- lifecycle ---------------------------------------------------------------
 
 void StudioEngine::start() {
-  preloadStreamKeys();
+  LiveStreamControl::preloadKeys();
   refreshSources();
   startCapture();
   setUpCamera();

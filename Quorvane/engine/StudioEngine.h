@@ -26,6 +26,7 @@
 #include "capture/ScreenSource.h"
 #include "engine/DrawOverlayController.h"
 #include "engine/LinkCommand.h"
+#include "engine/LiveStreamControl.h"
 #include "engine/LiveComposer.h"
 #include "engine/LiveFrames.h"
 #include "engine/PerformanceMonitor.h"
@@ -42,9 +43,7 @@
 #include "model/SourceDescriptions.h"
 #include "model/StreamPlatform.h"
 #include "model/StudioSettings.h"
-#include "outputs/StreamOutput.h"
 #include "outputs/StreamState.h"
-#include "outputs/YouTubeLive.h"
 #include "platform/AppError.h"
 #include "takes/TakeFolders.h"
 #include "takes/TakeRecorder.h"
@@ -703,71 +702,22 @@ class StudioEngine : public QObject {
   std::unique_ptr<DrawOverlayController> drawOverlay_;
   // ======== end of drawing, laser, spotlight and zoom lock ========
 
-  // ======== going live (StudioEngineStreaming.cpp) ========
+  // ======== going live (LiveStreamControl; StudioEngineStreaming.cpp) ========
  public:
-  // All on the main thread.
-
-  // Stops a stream that is connecting or live (or being prepared); otherwise goes
-  // live when the chosen platform is ready, else asks for the setup sheet.
-  void toggleStreaming();
-  // Starts streaming to `settings.streamPlatform` from idle or failed: through a
-  // YouTube broadcast of the signed-in account, or to the platform's stored server
-  // and key. The output's reports arrive through streamStateChanged.
-  void goLive();
-  // Cancels a pending YouTube preparation (idle at once) or stops the output.
-  void stopStreaming();
-  // Whether going live on the platform can start without the setup sheet.
-  bool isReady(StreamPlatform platform) const;
-  // Whether going live creates a broadcast through the signed-in YouTube account.
-  bool usesYouTubeSignIn(StreamPlatform platform) const;
-  // The ingest address; "" when none is known.
-  QString streamServerURL(StreamPlatform platform) const;
-  // The stored key ("" when none), from the Keychain's cache in memory, so views
-  // may ask on every repaint. Custom RTMP falls back to the older single key.
-  QString streamKey(StreamPlatform platform) const;
-  // Stores the address, trimmed and without the platform's key pasted onto its
-  // end (so the key never lands in the settings file), under the platform.
-  void setStreamServer(const QString& url, StreamPlatform platform);
-  bool isStreamActive() const;
-  // Recording, virtual camera on, or a stream connecting or live.
+  // The stream's destinations and keys, the setup request, going live and
+  // stopping. Main thread; lives as long as the engine.
+  LiveStreamControl& liveStream() { return *liveStream_; }
+  const LiveStreamControl& liveStream() const { return *liveStream_; }
+  // Recording, virtual camera on, or a stream connecting or live. Main thread.
   bool isBusy() const;
 
-  bool showStreamSetup() const { return showStreamSetup_; }
-  // The YouTube account the engine goes live through; the setup sheet signs in and out here.
-  YouTubeLive& youTube();
-  // The setup sheet clears the request when it closes.
-  void setShowStreamSetup(bool show);
-  // The watch page of the YouTube broadcast; cleared at each go-live.
-  const std::optional<QUrl>& streamWatchURL() const { return streamWatchURL_; }
-
-  // Test hooks, before the first go-live: the stream output's waits and
-  // certificate authorities, and the YouTube client's hosts.
-  void setStreamOutputOptions(StreamOutput::Options options) { streamOptions_ = std::move(options); }
-  void setYouTubeEnvironment(YouTubeLive::Environment environment) { youTubeEnvironment_ = std::move(environment); }
-
  private:
-  // The YouTube preparation in flight; `cancelled` once it no longer counts.
-  struct StreamPrep {
-    bool cancelled = false;
-  };
-  void prepareYouTubeBroadcast(const StudioSettings& s, const StreamPlan& plan);
-  void startStreamOutput(const QString& server, const QString& key, const StreamPlan& plan);
-  // A state the engine itself decides (around a YouTube preparation).
+  std::unique_ptr<LiveStreamControl> makeLiveStream();
+  // A state the stream control decides itself (around a YouTube preparation).
   void publishStreamState(StreamState state);
-  StreamOutput& liveStream();
-  // Reads the stream keys into the Keychain's cache in the background.
-  void preloadStreamKeys();
 
-  std::shared_ptr<StreamOutput> liveStream_;
-  std::optional<StreamOutput::Options> streamOptions_;
-  std::unique_ptr<YouTubeLive> youTube_;
-  std::optional<YouTubeLive::Environment> youTubeEnvironment_;
-  std::shared_ptr<StreamPrep> streamPrep_;
-  std::optional<QUrl> streamWatchURL_;
-  bool showStreamSetup_ = false;
   bool wasLive_ = false;
-  // Gone first when the engine goes, so a late YouTube answer finds it expired.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::unique_ptr<LiveStreamControl> liveStream_ = makeLiveStream();
   // ======== end of going live ========
 
   // ======== playing into the call (StudioEngineCallPlayback.cpp) ========

@@ -202,7 +202,7 @@ void StudioEngine::handleGlobalKeyDown(const KeyDown& key) {
 // ---- actions of later work ---------------------------------------------------
 
 void StudioEngine::activateSceneHook(int index) { activateScene(index + 1); }
-void StudioEngine::toggleStreamingHook() { toggleStreaming(); }
+void StudioEngine::toggleStreamingHook() { liveStream_->toggle(); }
 void StudioEngine::toggleTeleprompterHook() {}
 void StudioEngine::toggleDrawingHook() { toggleDrawing(); }
 void StudioEngine::toggleSpotlightHook() { toggleSpotlight(); }

@@ -1,108 +1,27 @@
-// Going live: the stream's destination, frame rate, bit rate and size for the
-// chosen platform, stopping, readiness, and the focus shortcuts that follow the
-// engine's busy state.
+// The engine's side of going live: the wiring of its stream control, the states
+// the control publishes, and the busy state with the focus shortcuts that
+// follow it.
 
 #include "engine/StudioEngine.h"
 
 #include "engine/ShortcutRunner.h"
-#include "platform/InfoDictionary.h"
-#include "platform/Keychain.h"
 
 namespace qv {
 
-namespace {
-
-const QString legacyStreamKeyAccount = QStringLiteral("streamKey");
-
-// The fixed ingest endpoints: scheme, port and path are the platforms'; the
-// hosts are values of this build (Info.json).
-QString ingestURL(const char* hostKey, const char* scheme, const char* portAndPath) {
-  const QString host = infoString(QString::fromLatin1(hostKey));
-  if (host.isEmpty()) return {};
-  return QString::fromLatin1(scheme) + QStringLiteral("://") + host + QString::fromLatin1(portAndPath);
-}
-
-// The platform's key in `streamServers`.
-QString serverKey(StreamPlatform platform) {
-  const auto raw = rawValue(platform);
-  return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
-}
-
-}  // namespace
-
-void StudioEngine::toggleStreaming() {
-  if (isStreamActive()) {
-    stopStreaming();
-    return;
-  }
-  if (isReady(settings_.streamPlatform)) goLive();
-  else setShowStreamSetup(true);
-}
-
-void StudioEngine::goLive() {
-  if (isStreamActive()) return;
-  const StudioSettings s = settings_;
-  const StreamPlan plan = streamPlan(s);
-  if (streamWatchURL_) {
-    streamWatchURL_.reset();
-    emit changed();
-  }
-  if (usesYouTubeSignIn(plan.platform)) {
-    prepareYouTubeBroadcast(s, plan);
-    return;
-  }
-  const StreamTarget target = normalizedStreamTarget(streamServerURL(plan.platform), streamKey(plan.platform));
-  startStreamOutput(target.server, target.key, plan);
-}
-
-void StudioEngine::prepareYouTubeBroadcast(const StudioSettings& s, const StreamPlan& plan) {
-  publishStreamState(StreamState::connecting());
-  // A preparation stored before is released, not cancelled: its answer still
-  // checks its own flag.
-  auto prep = std::make_shared<StreamPrep>();
-  streamPrep_ = prep;
-  std::weak_ptr<bool> alive = alive_;
-  youTube().prepareBroadcast(
-      s.streamTitle, s.youtubePrivacy,
-      [this, alive, prep, plan](YouTubeResult<YouTubeLive::Destination> result) {
-        if (alive.expired() || prep->cancelled) return;
-        if (streamPrep_ == prep) streamPrep_.reset();
-        if (!result.ok()) {
-          publishStreamState(StreamState::failed(result.failure.message));
-          setShowStreamSetup(true);
-          return;
-        }
-        streamWatchURL_ = result.value->watchURL;
-        emit changed();
-        startStreamOutput(result.value->server, result.value->key, plan);
-      });
-}
-
-void StudioEngine::startStreamOutput(const QString& server, const QString& key, const StreamPlan& plan) {
-  StreamRequest request;
-  request.server = server;
-  request.streamKey = key;
-  request.canvasSize = plan.canvas;
-  request.fps = plan.fps;
-  request.shortSide = plan.shortSide;
-  request.bitrateKbps = plan.bitrateKbps;
-  liveStream().start(request);
-}
-
-void StudioEngine::stopStreaming() {
-  const bool outputIdle = !liveStream_ || liveStream_->state().kind == StreamState::Kind::idle;
-  if (streamPrep_) {
-    streamPrep_->cancelled = true;
-    streamPrep_.reset();
-    if (outputIdle) {
-      publishStreamState(StreamState::idle());
-      return;
-    }
-  }
-  if (outputIdle) return;
-  // Returns at once: the output waits for the network off the main thread and
-  // reports idle from the event loop; streamStateChanged publishes it.
-  liveStream_->stop();
+std::unique_ptr<LiveStreamControl> StudioEngine::makeLiveStream() {
+  // Runs while the members are made: everything named here is declared earlier
+  // and is only reached once the control is called.
+  LiveStreamControl::Wiring w;
+  w.settings = &settings_;
+  w.commit = [this](StudioSettings s) { setSettings(std::move(s)); };
+  w.state = &streamState_;
+  w.publish = [this](StreamState state) { publishStreamState(std::move(state)); };
+  w.outputReported = [this](StreamState state) { streamStateChanged(std::move(state)); };
+  w.attachOutput = [this](std::shared_ptr<ProgramOutput> output) { setStreamOutput(std::move(output)); };
+  w.reportError = [this](QString message) { setErrorMessage(std::move(message)); };
+  auto control = std::make_unique<LiveStreamControl>(std::move(w));
+  connect(control.get(), &LiveStreamControl::changed, this, &StudioEngine::changed);
+  return control;
 }
 
 void StudioEngine::publishStreamState(StreamState state) {
@@ -113,83 +32,7 @@ void StudioEngine::publishStreamState(StreamState state) {
   updateLiveState();
 }
 
-StreamOutput& StudioEngine::liveStream() {
-  if (!liveStream_) {
-    liveStream_ = streamOptions_ ? std::make_shared<StreamOutput>(*streamOptions_) : std::make_shared<StreamOutput>();
-    // Called on the main thread from the event loop, while the output lives.
-    liveStream_->setOnStateChange([this](StreamState state) { streamStateChanged(std::move(state)); });
-    setStreamOutput(liveStream_);
-  }
-  return *liveStream_;
-}
-
-YouTubeLive& StudioEngine::youTube() {
-  if (!youTube_)
-    youTube_ = youTubeEnvironment_ ? std::make_unique<YouTubeLive>(*youTubeEnvironment_)
-                                   : std::make_unique<YouTubeLive>();
-  return *youTube_;
-}
-
-// ---- readiness and destinations ------------------------------------------------
-
-bool StudioEngine::isReady(StreamPlatform platform) const {
-  if (usesYouTubeSignIn(platform)) return true;
-  if (streamServerURL(platform).isEmpty()) return false;
-  return !streamKey(platform).isEmpty();
-}
-
-bool StudioEngine::usesYouTubeSignIn(StreamPlatform platform) const {
-  return platform == StreamPlatform::youtube && !infoString(QStringLiteral("QVYouTubeClientID")).isEmpty() &&
-         settings_.youtubeUseAccount &&
-         !Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty();
-}
-
-QString StudioEngine::streamServerURL(StreamPlatform platform) const {
-  switch (platform) {
-    case StreamPlatform::youtube: return ingestURL("QVYouTubeIngestHost", "rtmps", ":443/live2");
-    case StreamPlatform::facebook: return ingestURL("QVFacebookIngestHost", "rtmps", ":443/rtmp/");
-    case StreamPlatform::twitch: return ingestURL("QVTwitchIngestHost", "rtmp", "/app");
-    default: break;
-  }
-  const auto stored = settings_.streamServers.find(serverKey(platform));
-  if (stored != settings_.streamServers.end()) return stored->second;
-  return platform == StreamPlatform::custom ? settings_.streamURL : QString();
-}
-
-QString StudioEngine::streamKey(StreamPlatform platform) const {
-  const QString key = Keychain::cached(keychainAccount(platform));
-  if (platform == StreamPlatform::custom && key.isEmpty()) return Keychain::cached(legacyStreamKeyAccount);
-  return key;
-}
-
-void StudioEngine::setStreamServer(const QString& url, StreamPlatform platform) {
-  QString server = url.trimmed();
-  // A whole address pasted with the key on its end would put the key into the
-  // settings file in clear; the key lives in the Keychain only.
-  const QString key = streamKey(platform).trimmed();
-  if (!key.isEmpty() && server.endsWith(QLatin1Char('/') + key)) server.chop(key.size() + 1);
-  StudioSettings s = settings_;
-  s.streamServers[serverKey(platform)] = server;
-  setSettings(std::move(s));
-}
-
-bool StudioEngine::isStreamActive() const {
-  return streamState_.kind == StreamState::Kind::connecting || streamState_.kind == StreamState::Kind::live;
-}
-
-bool StudioEngine::isBusy() const { return isRecording_ || virtualCameraOn_ || isStreamActive(); }
-
-void StudioEngine::setShowStreamSetup(bool show) {
-  if (showStreamSetup_ == show) return;
-  showStreamSetup_ = show;
-  emit changed();
-}
-
-void StudioEngine::preloadStreamKeys() {
-  QStringList accounts{QString::fromLatin1(YouTubeLive::refreshTokenAccount), legacyStreamKeyAccount};
-  for (const StreamPlatform platform : allCases<StreamPlatform>()) accounts << keychainAccount(platform);
-  Keychain::preload(accounts);
-}
+bool StudioEngine::isBusy() const { return isRecording_ || virtualCameraOn_ || liveStream_->isActive(); }
 
 // ---- focus shortcuts ---------------------------------------------------------------
 

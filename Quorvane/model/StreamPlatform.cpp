@@ -75,6 +75,14 @@ bool isVertical(StreamPlatform platform) {
   return platform == StreamPlatform::instagram || platform == StreamPlatform::tiktok;
 }
 
+std::optional<int> ingestAppSegments(StreamPlatform platform) {
+  switch (platform) {
+    case StreamPlatform::linkedin: return 2;
+    case StreamPlatform::custom: return std::nullopt;
+    default: return 1;
+  }
+}
+
 StreamTarget normalizedStreamTarget(const QString& server, const QString& key) {
   QString url = server.trimmed();
   const QString trimmedKey = key.trimmed();

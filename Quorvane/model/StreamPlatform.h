@@ -50,6 +50,11 @@ QString dashboardURL(StreamPlatform platform);
 bool changesKeyEveryLive(StreamPlatform platform);
 // Instagram and TikTok show portrait video.
 bool isVertical(StreamPlatform platform);
+// How many path segments of the platform's ingest address name its application,
+// the part before the stream key: 1 for "…/live2", "…/rtmp/", "…/app" and the
+// like, 2 for LinkedIn's "…/live/<channel token>". Nothing for custom RTMP,
+// whose servers lay out their paths as they like.
+std::optional<int> ingestAppSegments(StreamPlatform platform);
 
 struct StreamTarget {
   QString server;

@@ -245,6 +245,10 @@ struct StudioSettings {
   // `stripSceneSources` every scene's sources too. Never empty: the writer turns
   // NaN into defaults and bad text into replacement characters.
   QByteArray presetData(bool stripSceneSources) const;
+  // The stream servers emptied ("streamServers", "streamURL"): they belong to
+  // this machine and an older one may hold a key pasted onto an address. Copies
+  // that leave the machine's settings file (presets, take manifests) use this.
+  StudioSettings withoutStreamServers() const;
   // False (and nothing changed) when the data is not a settings document.
   [[nodiscard]] bool applyPreset(const QByteArray& data);
 

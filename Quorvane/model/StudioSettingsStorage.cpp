@@ -89,8 +89,15 @@ bool StudioSettings::save() const {
   return true;
 }
 
-QByteArray StudioSettings::presetData(bool stripSceneSources) const {
+StudioSettings StudioSettings::withoutStreamServers() const {
   StudioSettings copy = *this;
+  copy.streamServers.clear();
+  copy.streamURL.clear();
+  return copy;
+}
+
+QByteArray StudioSettings::presetData(bool stripSceneSources) const {
+  StudioSettings copy = withoutStreamServers();
   if (stripSceneSources) {
     for (auto& scene : copy.scenes) scene.sources.reset();
   }
@@ -101,8 +108,6 @@ QByteArray StudioSettings::presetData(bool stripSceneSources) const {
   copy.cameraID.reset();
   copy.microphoneID.reset();
   copy.cameraFormatChoices.clear();
-  copy.streamServers.clear();
-  copy.streamURL.clear();
   copy.focusOnShortcut.clear();
   copy.focusOffShortcut.clear();
   // nlohmann::json keeps object members in a std::map, so converting the ordered

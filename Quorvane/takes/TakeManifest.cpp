@@ -62,7 +62,9 @@ Json TakeManifest::toJson() const {
   Json fileObject = Json::object();
   for (const auto& [role, name] : files) fileObject[role.toStdString()] = name.toStdString();
   j["files"] = std::move(fileObject);
-  j["settings"] = settings.toJson();
+  // The stream servers stay on this machine: the editor never needs them and
+  // an older settings value may hold a key pasted onto an address.
+  j["settings"] = settings.withoutStreamServers().toJson();
   json::writeOptionalNumber(j, "screenPointWidth", screenPointWidth);
   json::writeOptionalNumber(j, "screenPointHeight", screenPointHeight);
   json::write(j, "cursorDrawnByApp", cursorDrawnByApp);

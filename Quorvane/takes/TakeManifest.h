@@ -1,7 +1,8 @@
 #pragma once
 // A take's manifest ("take.json"): when it was made, how long its timeline runs,
 // the program frame's size and rate, which files the recorder wrote, and every
-// setting as it was when the take started. Plain value; any thread.
+// setting as it was when the take started, but the stream servers, which are
+// written empty. Plain value; any thread.
 
 #include "model/StudioSettings.h"
 

@@ -375,7 +375,7 @@ TEST_F(OutputDockTest, StreamMenuOpensTheSettingsSheet) {
   EXPECT_EQ(settings->text(), QString::fromUtf8("Stream settings…"));
   EXPECT_EQ(settings->toolTip(), QStringLiteral("Choose the platform, stream key and quality"));
   settings->trigger();
-  EXPECT_TRUE(engine_->showStreamSetup());
+  EXPECT_TRUE(engine_->liveStream().showsSetup());
   ASSERT_TRUE(test::waitFor([&] { return shownSheets().size() == 1; }, std::chrono::seconds(10)));
 }
 
@@ -383,7 +383,7 @@ TEST_F(OutputDockTest, GoLiveSheetOpensFromTheDockOneAtATime) {
   EXPECT_TRUE(shownSheets().empty());
   EXPECT_EQ(dock_->streamSetup(), nullptr);
 
-  engine_->setShowStreamSetup(true);
+  engine_->liveStream().setShowSetup(true);
   ASSERT_EQ(shownSheets().size(), 1u);
   StreamSetupView* sheet = dock_->streamSetup();
   EXPECT_EQ(shownSheets().front(), sheet);
@@ -391,7 +391,7 @@ TEST_F(OutputDockTest, GoLiveSheetOpensFromTheDockOneAtATime) {
 
   // More changes while it is up open no second one.
   engine_->setVirtualCameraOn(true);
-  engine_->setShowStreamSetup(true);
+  engine_->liveStream().setShowSetup(true);
   QTest::mouseClick(dock_->streamCard(), Qt::LeftButton);  // not ready: asks for the sheet again
   test::drainMainThread();
   EXPECT_EQ(shownSheets().size(), 1u);
@@ -399,25 +399,25 @@ TEST_F(OutputDockTest, GoLiveSheetOpensFromTheDockOneAtATime) {
 
   // Closing the sheet clears the request.
   sheet->close();
-  EXPECT_FALSE(engine_->showStreamSetup());
+  EXPECT_FALSE(engine_->liveStream().showsSetup());
   EXPECT_EQ(dock_->streamSetup(), nullptr);
   EXPECT_TRUE(shownSheets().empty());
 
   // Asked again before the closed one is gone: a new one, still one at a time.
   QTest::mouseClick(dock_->streamCard(), Qt::LeftButton);
-  EXPECT_TRUE(engine_->showStreamSetup());
+  EXPECT_TRUE(engine_->liveStream().showsSetup());
   ASSERT_EQ(shownSheets().size(), 1u);
   EXPECT_NE(dock_->streamSetup(), nullptr);
 
   // The request withdrawn elsewhere closes it.
-  engine_->setShowStreamSetup(false);
+  engine_->liveStream().setShowSetup(false);
   EXPECT_TRUE(shownSheets().empty());
   EXPECT_EQ(dock_->streamSetup(), nullptr);
 }
 
 TEST_F(OutputDockTest, ARequestMadeBeforeTheDockIsAnsweredOnce) {
   dock_.reset();
-  engine_->setShowStreamSetup(true);
+  engine_->liveStream().setShowSetup(true);
   dock_ = std::make_unique<OutputDock>(*engine_);
   dock_->show();
   ASSERT_TRUE(test::waitFor([&] { return shownSheets().size() == 1; }, std::chrono::seconds(10)));

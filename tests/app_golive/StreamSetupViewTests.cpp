@@ -84,7 +84,7 @@ class StreamSetupViewTest : public ::testing::Test {
 
   StreamSetupView& sheet() {
     if (!sheet_) {
-      engine_->setShowStreamSetup(true);
+      engine_->liveStream().setShowSetup(true);
       sheet_ = std::make_unique<StreamSetupView>(*engine_);
       sheet_->show();
     }
@@ -221,7 +221,7 @@ TEST_F(StreamSetupViewTest, PasteSendsURLsToTheServerFieldAndAnythingElseToTheKe
     useKeyForm(c.platform);
     QGuiApplication::clipboard()->setText(c.clipboard);
     sheet().pasteFromClipboard();
-    EXPECT_EQ(engine_->streamServerURL(c.platform), c.server);
+    EXPECT_EQ(engine_->liveStream().serverURL(c.platform), c.server);
     const std::optional<QString> stored = settledSecret(keychainAccount(c.platform));
     if (c.key.isEmpty()) EXPECT_FALSE(stored.has_value()) << stored.value_or(QString()).toStdString();
     else EXPECT_EQ(stored, c.key);
@@ -229,10 +229,42 @@ TEST_F(StreamSetupViewTest, PasteSendsURLsToTheServerFieldAndAnythingElseToTheKe
   }
 }
 
+// An address with the key on its end, pasted into the Stream URL field or through
+// Paste: the field and the settings keep the address, the keyring the key.
+TEST_F(StreamSetupViewTest, AnAddressPastedWithItsKeyKeepsTheKeyInTheKeyringOnly) {
+  const QString server = QStringLiteral("rtmps://edge.ig.example:443/rtmp");
+  const QString key = QStringLiteral("1789?s_bl=1&a=ig-Secret");
+  const QString account = keychainAccount(StreamPlatform::instagram);
+  for (const bool throughField : {true, false}) {
+    SCOPED_TRACE(throughField ? "into the field" : "Paste button");
+    ASSERT_TRUE(Keychain::save(QStringLiteral("older-key"), account));
+    useKeyForm(StreamPlatform::instagram);
+    StreamSetupView& view = sheet();
+    QGuiApplication::clipboard()->setText(server + QLatin1Char('/') + key + QStringLiteral("\n"));
+    if (throughField) {
+      view.serverField()->setFocus();
+      view.serverField()->selectAll();
+      QTest::keyClick(view.serverField(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+      view.pasteFromClipboard();
+    }
+    EXPECT_EQ(engine_->settings().streamServers.at(QStringLiteral("instagram")), server);
+    EXPECT_EQ(view.serverField()->text(), server);
+    EXPECT_EQ(settledSecret(account), key);
+    EXPECT_EQ(view.keyField()->text(), key);
+    EXPECT_TRUE(view.goLiveButton()->isEnabled());
+    UserDefaults::standard().sync();
+    QFile defaults(UserDefaults::standard().filePath());
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(defaults.readAll().contains("ig-Secret")) << "the key reached the settings file";
+    engine_->liveStream().setServer({}, StreamPlatform::instagram);
+  }
+}
+
 TEST_F(StreamSetupViewTest, CustomRTMPShowsTheOlderKeyUntilItsOwnIsTyped) {
   ASSERT_TRUE(Keychain::save(QStringLiteral("old-key"), legacyAccount));
   useKeyForm(StreamPlatform::custom);
-  engine_->setStreamServer(QStringLiteral("rtmp://media.local/live"), StreamPlatform::custom);
+  engine_->liveStream().setServer(QStringLiteral("rtmp://media.local/live"), StreamPlatform::custom);
   StreamSetupView& view = sheet();
   EXPECT_EQ(view.keyField()->text(), QStringLiteral("old-key"));
   EXPECT_TRUE(view.tile(StreamPlatform::custom)->showsCheckMark());
@@ -240,7 +272,7 @@ TEST_F(StreamSetupViewTest, CustomRTMPShowsTheOlderKeyUntilItsOwnIsTyped) {
   typeKey(QStringLiteral("new-key"));
   EXPECT_EQ(settledSecret(keychainAccount(StreamPlatform::custom)), QStringLiteral("new-key"));
   EXPECT_EQ(storedSecret(legacyAccount), QStringLiteral("old-key"));
-  EXPECT_EQ(engine_->streamKey(StreamPlatform::custom), QStringLiteral("new-key"));
+  EXPECT_EQ(engine_->liveStream().key(StreamPlatform::custom), QStringLiteral("new-key"));
 }
 
 TEST_F(StreamSetupViewTest, TypedKeyIsStoredTrimmedAndClearingDeletesIt) {
@@ -256,7 +288,7 @@ TEST_F(StreamSetupViewTest, TypedKeyIsStoredTrimmedAndClearingDeletesIt) {
   EXPECT_FALSE(view.tile(StreamPlatform::facebook)->showsCheckMark());
   EXPECT_FALSE(view.goLiveButton()->isEnabled());
   EXPECT_EQ(settledSecret(keychainAccount(StreamPlatform::facebook)), std::nullopt);
-  EXPECT_EQ(engine_->streamKey(StreamPlatform::facebook), QString());
+  EXPECT_EQ(engine_->liveStream().key(StreamPlatform::facebook), QString());
 }
 
 TEST_F(StreamSetupViewTest, TwentyFastEditsLeaveTheLastValueStored) {
@@ -267,7 +299,7 @@ TEST_F(StreamSetupViewTest, TwentyFastEditsLeaveTheLastValueStored) {
   typeKey(typed);  // twenty edits, each one a save
   EXPECT_TRUE(view.tile(StreamPlatform::twitch)->showsCheckMark());
   EXPECT_EQ(settledSecret(keychainAccount(StreamPlatform::twitch)), typed);
-  EXPECT_EQ(engine_->streamKey(StreamPlatform::twitch), typed);
+  EXPECT_EQ(engine_->liveStream().key(StreamPlatform::twitch), typed);
 
   // Shortening it edit by edit ends on the shortest key, not a longer one landing late.
   for (int i = 0; i < 15; ++i) QTest::keyClick(view.keyField(), Qt::Key_Backspace);
@@ -291,13 +323,13 @@ TEST_F(StreamSetupViewTest, EscClosesWithoutGoingLive) {
   StreamSetupView& view = sheet();
   QTest::keyClick(&view, Qt::Key_Escape);
   EXPECT_FALSE(view.isVisible());
-  EXPECT_FALSE(engine_->showStreamSetup());
+  EXPECT_FALSE(engine_->liveStream().showsSetup());
   EXPECT_EQ(engine_->streamState().kind, StreamState::Kind::idle);
 }
 
 TEST_F(StreamSetupViewTest, ReturnGoesLiveOnlyWhenReady) {
   useKeyForm(StreamPlatform::custom);
-  engine_->setStreamServer(QStringLiteral("rtmp://127.0.0.1:9/live"), StreamPlatform::custom);
+  engine_->liveStream().setServer(QStringLiteral("rtmp://127.0.0.1:9/live"), StreamPlatform::custom);
   StreamSetupView& view = sheet();
   view.keyField()->setFocus();
   QTest::keyClick(view.keyField(), Qt::Key_Return);
@@ -307,11 +339,11 @@ TEST_F(StreamSetupViewTest, ReturnGoesLiveOnlyWhenReady) {
   typeKey(QStringLiteral("k1"));
   QTest::keyClick(view.keyField(), Qt::Key_Return);
   EXPECT_FALSE(view.isVisible());
-  EXPECT_FALSE(engine_->showStreamSetup());
+  EXPECT_FALSE(engine_->liveStream().showsSetup());
   // The output reports its state through the main thread's queue.
   EXPECT_TRUE(test::pollUntil([&] { return engine_->streamState().kind != StreamState::Kind::idle; }))
       << "the stream started with the typed key";
-  engine_->stopStreaming();
+  engine_->liveStream().stop();
 }
 
 TEST_F(StreamSetupViewTest, StageShapeWarningPerPlatformAndShape) {
@@ -410,8 +442,8 @@ TEST(StreamSetupPresentation, TheDockPresentsTheSheetWhileTheEngineAsksForIt) {
   OutputDock dock(engine);
   dock.show();
 
-  engine.toggleStreaming();  // nothing is connected: the engine asks for the sheet
-  ASSERT_TRUE(engine.showStreamSetup());
+  engine.liveStream().toggle();  // nothing is connected: the engine asks for the sheet
+  ASSERT_TRUE(engine.liveStream().showsSetup());
   QList<StreamSetupView*> sheets;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (auto* sheet = qobject_cast<StreamSetupView*>(w); sheet && sheet->isVisible()) sheets << sheet;
@@ -421,7 +453,7 @@ TEST(StreamSetupPresentation, TheDockPresentsTheSheetWhileTheEngineAsksForIt) {
 
   QPointer<StreamSetupView> sheet(sheets.front());
   QTest::keyClick(sheet, Qt::Key_Escape);
-  EXPECT_FALSE(engine.showStreamSetup());
+  EXPECT_FALSE(engine.liveStream().showsSetup());
   EXPECT_TRUE(test::pollUntil([&] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return sheet.isNull();

@@ -215,7 +215,7 @@ std::vector<WindowFault> StudioWindowFixture::auditEverything() {
     menu->close();
   }
 
-  engine_->setShowStreamSetup(true);
+  engine_->liveStream().setShowSetup(true);
   EXPECT_TRUE(pollUntil([] {
     const auto shown = shownWindows();
     return std::any_of(shown.begin(), shown.end(), [](QWidget* w) { return qobject_cast<StreamSetupView*>(w); });
@@ -230,7 +230,7 @@ std::vector<WindowFault> StudioWindowFixture::auditEverything() {
       QStringLiteral(QV_ARTEFACTS_DIR "/go-live-%1.png")
           .arg(appearanceOf(QGuiApplication::palette()) == Appearance::dark ? QStringLiteral("dark")
                                                                              : QStringLiteral("light")));
-  engine_->setShowStreamSetup(false);
+  engine_->liveStream().setShowSetup(false);
   pollUntil([] { return false; }, 100ms);
 
   for (const Alert& alert : alerts()) {

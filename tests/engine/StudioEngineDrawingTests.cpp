@@ -375,7 +375,7 @@ TEST_F(EngineDrawingTest, TheStreamIsActiveWhileConnectingOrLive) {
     engine->streamStateChanged(row.state);
     drainMainThread();
     ASSERT_EQ(engine->streamState(), row.state);
-    EXPECT_EQ(engine->isStreamActive(), row.active);
+    EXPECT_EQ(engine->liveStream().isActive(), row.active);
   }
 }
 

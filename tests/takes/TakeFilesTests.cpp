@@ -249,6 +249,30 @@ TEST(TakeFiles, NumbersThatArentFiniteNeverCostTheFile) {
   EXPECT_FALSE(read->screenPointWidth.has_value());
 }
 
+// The stream servers are this machine's and an older value may hold a key pasted
+// onto an address: the manifest writes them empty, under the same keys, and
+// keeps every other setting.
+TEST(TakeFiles, TheManifestWritesTheStreamServersEmpty) {
+  TakeManifest m = test::sampleManifest();
+  m.settings.streamPlatform = StreamPlatform::custom;
+  m.settings.streamURL = QStringLiteral("rtmp://old.example/live/url-Secret");
+  m.settings.streamServers = {{QStringLiteral("tiktok"), QStringLiteral("rtmp://tt.example/third/tt-Secret")},
+                              {QStringLiteral("custom"), QStringLiteral("rtmp://c.example/live")}};
+  const QByteArray bytes = m.encode();
+  for (const char* text : {"url-Secret", "tt-Secret", "rtmp://"}) EXPECT_FALSE(bytes.contains(text)) << text;
+  const auto file = parseJson(bytes.toStdString());
+  EXPECT_EQ(file["settings"]["streamServers"], parseJson("{}"));
+  EXPECT_EQ(file["settings"]["streamURL"], "");
+  EXPECT_EQ(file["settings"]["streamPlatform"], "custom");
+  const auto read = TakeManifest::decode(bytes);
+  ASSERT_TRUE(read.has_value());
+  TakeManifest expected = m;
+  expected.settings = m.settings.withoutStreamServers();
+  EXPECT_EQ(*read, expected);
+  // Encoding leaves the value itself as it was.
+  EXPECT_EQ(m.settings.streamServers.size(), 2u);
+}
+
 TEST(TakeFiles, NoNullIsEverWrittenForAbsentValues) {
   TakeManifest m = test::minimalManifest();
   const QByteArray manifest = m.encode();

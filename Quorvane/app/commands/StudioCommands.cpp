@@ -218,14 +218,14 @@ void StudioCommands::installStreamDeckPlugin() {
 bool StudioCommands::laserOnHook() const { return engine_.laserOn(); }
 bool StudioCommands::drawOnHook() const { return engine_.drawOn(); }
 bool StudioCommands::timerRunningHook() const { return engine_.timerRunning(); }
-bool StudioCommands::isStreamActiveHook() const { return engine_.isStreamActive(); }
+bool StudioCommands::isStreamActiveHook() const { return engine_.liveStream().isActive(); }
 bool StudioCommands::updateFeedConfiguredHook() const { return updateFeedConfigured(); }
 QString StudioCommands::versionTextHook() const { return versionWithBuild(); }
 QString StudioCommands::diagnosticsFolderHook() const { return diagnosticsFolder(); }
 void StudioCommands::showAboutPanelHook() { showAboutPanel(QApplication::activeWindow()); }
 void StudioCommands::checkForUpdatesHook() {}
 void StudioCommands::toggleLaserHook() { engine_.toggleLaser(); }
-void StudioCommands::toggleStreamingHook() { engine_.toggleStreaming(); }
+void StudioCommands::toggleStreamingHook() { engine_.liveStream().toggle(); }
 void StudioCommands::toggleSpotlightHook() { engine_.toggleSpotlight(); }
 void StudioCommands::startDrawingHook() { engine_.startDrawing(DrawOverlayController::Mode::draw); }
 void StudioCommands::stopDrawingHook() { engine_.stopDrawing(); }

@@ -85,7 +85,7 @@ QWidget* OutputDock::makeOutputsGroup() {
 }
 
 void OutputDock::followStreamSetup() {
-  if (!engine_.showStreamSetup()) {
+  if (!engine_.liveStream().showsSetup()) {
     if (sheet_) sheet_->close();
     return;
   }

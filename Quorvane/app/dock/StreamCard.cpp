@@ -42,7 +42,7 @@ void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& kno
 StreamCard::Reading StreamCard::Reading::of(const StudioEngine& engine) {
   const StreamPlatform platform = engine.settings().streamPlatform;
   const StreamState& state = engine.streamState();
-  return {state.kind, platform, engine.isReady(platform), state.connectionLost};
+  return {state.kind, platform, engine.liveStream().isReady(platform), state.connectionLost};
 }
 
 CardLook StreamCard::look(const Reading& r) {
@@ -105,18 +105,18 @@ void StreamCard::refresh() {
 
 CardLook StreamCard::look() const { return look(Reading::of(engine_)); }
 
-void StreamCard::act() { engine_.toggleStreaming(); }
+void StreamCard::act() { engine_.liveStream().toggle(); }
 
 std::unique_ptr<QMenu> StreamCard::makeMenu() {
   auto menu = std::make_unique<QMenu>(this);
   QAction* settings = addMenuItem(*menu, QString::fromUtf8("Stream settings…"),
                                   QStringLiteral("Choose the platform, stream key and quality"));
-  connect(settings, &QAction::triggered, this, [this] { engine_.setShowStreamSetup(true); });
-  if (engine_.streamWatchURL()) {
+  connect(settings, &QAction::triggered, this, [this] { engine_.liveStream().setShowSetup(true); });
+  if (engine_.liveStream().watchURL()) {
     QAction* page = addMenuItem(*menu, QStringLiteral("Open live page"),
                                 QStringLiteral("Open your live stream in the browser"));
     connect(page, &QAction::triggered, this, [this] {
-      if (const auto& url = engine_.streamWatchURL()) openOnDesktop(*url, this);
+      if (const auto& url = engine_.liveStream().watchURL()) openOnDesktop(*url, this);
     });
   }
   return menu;

@@ -195,12 +195,12 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
   if (hasServerField(platform)) {
     stack->addWidget(styledLabel(localized(QStringLiteral("Stream URL")), 12, Palette::textSecondary, form));
-    urlField_ = styledField(new QLineEdit(engine_.streamServerURL(platform), form));
+    urlField_ = styledField(new QLineEdit(engine_.liveStream().serverURL(platform), form));
     urlField_->setPlaceholderText(localized(QStringLiteral("rtmps://…")));
     urlField_->setToolTip(
         localizedFormat(QStringLiteral("Server address from %1$@, usually starting with rtmp:// or rtmps://"), {name}));
     connect(urlField_, &QLineEdit::textEdited, this,
-            [this, platform](const QString& text) { engine_.setStreamServer(text, platform); });
+            [this, platform](const QString& text) { setServer(text, platform); });
     stack->addWidget(urlField_);
   }
 
@@ -250,10 +250,17 @@ void StreamSetupView::pasteFromClipboard() {
   const bool isURL = test.startsWith(QStringLiteral("rtmp://")) || test.startsWith(QStringLiteral("rtmps://"));
   const StreamPlatform platform = engine_.settings().streamPlatform;
   if (isURL && hasServerField(platform)) {
-    engine_.setStreamServer(text, platform);
+    setServer(text, platform);
     return;
   }
   saveKey(text, platform);
+}
+
+void StreamSetupView::setServer(const QString& address, StreamPlatform platform) {
+  // A key pasted onto the address goes to the keyring from the engine; an older
+  // typed key still on its way there must not land after it.
+  writer_->flush();
+  engine_.liveStream().setServer(address, platform);
 }
 
 void StreamSetupView::setUseAccount(bool useAccount) {
@@ -267,7 +274,7 @@ void StreamSetupView::signIn() {
   // The sign-in outlives a closed sheet; its answer is then only stored.
   QPointer<StreamSetupView> self(this);
   StudioEngine* engine = &engine_;
-  engine_.youTube().signIn([self, engine](YouTubeDone result) {
+  engine_.liveStream().youTube().signIn([self, engine](YouTubeDone result) {
     if (self) {
       self->signingIn_ = false;
       if (!result.ok()) self->signInError_ = result.failure.message;
@@ -277,7 +284,7 @@ void StreamSetupView::signIn() {
 }
 
 void StreamSetupView::signOut() {
-  engine_.youTube().signOut();
+  engine_.liveStream().youTube().signOut();
   emit engine_.changed();
 }
 

@@ -214,15 +214,15 @@ std::optional<QString> StreamSetupView::footerMessage() const {
 
 QString StreamSetupView::shownKey(StreamPlatform platform) const {
   const std::optional<QString> pending = writer_->pending(keychainAccount(platform));
-  if (!pending) return engine_.streamKey(platform);
+  if (!pending) return engine_.liveStream().key(platform);
   if (pending->isEmpty() && platform == StreamPlatform::custom) return Keychain::cached(legacyStreamKeyAccount);
   return *pending;
 }
 
 bool StreamSetupView::isReady(StreamPlatform platform) const {
-  if (!writer_->pending(keychainAccount(platform))) return engine_.isReady(platform);
-  if (engine_.usesYouTubeSignIn(platform)) return true;
-  return !engine_.streamServerURL(platform).isEmpty() && !shownKey(platform).isEmpty();
+  if (!writer_->pending(keychainAccount(platform))) return engine_.liveStream().isReady(platform);
+  if (engine_.liveStream().usesYouTubeSignIn(platform)) return true;
+  return !engine_.liveStream().serverURL(platform).isEmpty() && !shownKey(platform).isEmpty();
 }
 
 void StreamSetupView::refresh() {
@@ -252,7 +252,8 @@ void StreamSetupView::refresh() {
     connection_->show();  // at once, not on the layout's later turn
   }
   if (keyField_ && keyField_->text() != shownKey(platform)) keyField_->setText(shownKey(platform));
-  if (urlField_ && urlField_->text() != engine_.streamServerURL(platform)) urlField_->setText(engine_.streamServerURL(platform));
+  const QString server = engine_.liveStream().serverURL(platform);
+  if (urlField_ && urlField_->text() != server) urlField_->setText(server);
 
   refreshShape();
 
@@ -315,14 +316,14 @@ void StreamSetupView::goLive() {
   if (!isReady(engine_.settings().streamPlatform)) return;
   // The engine reads the key from the keyring's answers: the last edit must be there.
   writer_->flush();
-  engine_.goLive();
+  engine_.liveStream().goLive();
   close();
 }
 
 void StreamSetupView::close() { reject(); }
 
 void StreamSetupView::done(int result) {
-  engine_.setShowStreamSetup(false);
+  engine_.liveStream().setShowSetup(false);
   QDialog::done(result);
 }
 

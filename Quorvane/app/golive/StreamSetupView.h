@@ -92,6 +92,9 @@ class StreamSetupView : public QDialog {
 
   void keyEdited(const QString& text);
   void saveKey(const QString& key, StreamPlatform platform);
+  // Hands a typed or pasted server address to the engine, which keeps any key on
+  // its end out of the settings.
+  void setServer(const QString& address, StreamPlatform platform);
   // Rebuilds the connection section when its form changed, then updates the rest.
   void refresh();
   void refreshShape();

@@ -60,7 +60,7 @@ class OutputDockStream : public ::testing::Test {
     auto engine = std::make_unique<StudioEngine>(std::move(d));
     YouTubeLive::Environment env = google_.youTubeEnvironment();
     env.openBrowser = [](const QUrl&) {};
-    engine->setYouTubeEnvironment(std::move(env));
+    engine->liveStream().setYouTubeEnvironment(std::move(env));
     StudioSettings s = engine->settings();
     s.quality = 180;  // a small program keeps the encoder quick
     s.fps = 30;
@@ -84,7 +84,7 @@ class OutputDockStream : public ::testing::Test {
 
 TEST_F(OutputDockStream, TheCardFollowsAYouTubeBroadcastAndOffersItsPage) {
   auto engine = makeEngine();
-  ASSERT_TRUE(engine->isReady(StreamPlatform::youtube));
+  ASSERT_TRUE(engine->liveStream().isReady(StreamPlatform::youtube));
   OutputDock dock(*engine);
   dock.show();
   StreamCard& card = *dock.streamCard();
@@ -130,7 +130,7 @@ TEST_F(OutputDockStream, TheCardFollowsAYouTubeBroadcastAndOffersItsPage) {
   EXPECT_EQ(page->toolTip(), QStringLiteral("Open your live stream in the browser"));
   page->trigger();
   ASSERT_EQ(opened.pages.size(), 1u);
-  EXPECT_EQ(opened.pages.front(), engine->streamWatchURL().value());
+  EXPECT_EQ(opened.pages.front(), engine->liveStream().watchURL().value());
 
   // A click ends the stream; the page stays offered until the next go-live.
   QTest::mouseClick(&card, Qt::LeftButton);

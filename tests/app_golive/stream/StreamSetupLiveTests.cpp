@@ -44,7 +44,7 @@ TEST(StreamSetupLive, GoLiveWithACustomServerPublishesWhatFfprobeReads) {
   s.fps = 30;
   s.streamPlatform = StreamPlatform::custom;
   engine.setSettings(s);
-  engine.setShowStreamSetup(true);
+  engine.liveStream().setShowSetup(true);
 
   {
     StreamSetupView sheet(engine);
@@ -55,14 +55,14 @@ TEST(StreamSetupLive, GoLiveWithACustomServerPublishesWhatFfprobeReads) {
     QTest::mouseClick(sheet.goLiveButton(), Qt::LeftButton);
     EXPECT_FALSE(sheet.isVisible()) << "the sheet closes at once";
   }
-  EXPECT_FALSE(engine.showStreamSetup());
+  EXPECT_FALSE(engine.liveStream().showsSetup());
   ASSERT_TRUE(test::pollUntil([&] { return engine.streamState().kind == StreamState::Kind::live; }, 60s))
       << engine.streamState().message.toStdString();
   for (int i = 0; i < 60; ++i) {
     engine.renderTick();
     QTest::qWait(33);
   }
-  engine.stopStreaming();
+  engine.liveStream().stop();
   ASSERT_TRUE(test::pollUntil([&] { return engine.streamState().kind == StreamState::Kind::idle; }, 60s));
 
   const QString file = nginx.recording(QStringLiteral("sheet-key"));

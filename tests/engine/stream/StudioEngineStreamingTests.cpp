@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "FakeGoogle.h"
 #include "NginxPeer.h"
+#include "RecordedTake.h"
 #include "StreamProbe.h"
 
 #include "platform/InfoDictionary.h"
@@ -189,10 +190,10 @@ TEST_F(EngineStreamingTest, ServerKeyAndReadinessOfEachPlatform) {
     SCOPED_TRACE(row.what);
     saveKeys(row.keys);
     useDestination(*engine, row.platform, row.servers, row.legacyServer);
-    EXPECT_EQ(engine->streamServerURL(row.platform), row.server);
-    EXPECT_EQ(engine->streamKey(row.platform), row.key);
-    EXPECT_EQ(engine->isReady(row.platform), row.ready);
-    EXPECT_FALSE(engine->usesYouTubeSignIn(row.platform));
+    EXPECT_EQ(engine->liveStream().serverURL(row.platform), row.server);
+    EXPECT_EQ(engine->liveStream().key(row.platform), row.key);
+    EXPECT_EQ(engine->liveStream().isReady(row.platform), row.ready);
+    EXPECT_FALSE(engine->liveStream().usesYouTubeSignIn(row.platform));
   }
 }
 
@@ -203,10 +204,10 @@ TEST_F(EngineStreamingTest, FixedEndpointsNeedTheirHostFromTheBuild) {
   auto engine = makeEngine();
   for (const StreamPlatform p : {StreamPlatform::youtube, StreamPlatform::twitch}) {
     SCOPED_TRACE(raw(p).toStdString());
-    EXPECT_EQ(engine->streamServerURL(p), QString());
-    EXPECT_FALSE(engine->isReady(p));
+    EXPECT_EQ(engine->liveStream().serverURL(p), QString());
+    EXPECT_FALSE(engine->liveStream().isReady(p));
   }
-  EXPECT_EQ(engine->streamServerURL(StreamPlatform::facebook), QStringLiteral("rtmps://fb.ingest.test:443/rtmp/"));
+  EXPECT_EQ(engine->liveStream().serverURL(StreamPlatform::facebook), QStringLiteral("rtmps://fb.ingest.test:443/rtmp/"));
 }
 
 TEST_F(EngineStreamingTest, YouTubeSignInNeedsTheBuildsClientTheSettingAndAToken) {
@@ -232,9 +233,9 @@ TEST_F(EngineStreamingTest, YouTubeSignInNeedsTheBuildsClientTheSettingAndAToken
     writeInfo({{"QVYouTubeClientID", row.clientID.toStdString()}});
     saveKeys({{refreshTokenAccount, row.token}});
     change(*engine, [&](StudioSettings& s) { s.youtubeUseAccount = row.useAccount; });
-    EXPECT_EQ(engine->usesYouTubeSignIn(row.platform), row.signIn);
+    EXPECT_EQ(engine->liveStream().usesYouTubeSignIn(row.platform), row.signIn);
     // Signed in, YouTube is ready without a stream key; otherwise it needs one.
-    EXPECT_EQ(engine->isReady(row.platform), row.signIn);
+    EXPECT_EQ(engine->liveStream().isReady(row.platform), row.signIn);
   }
 }
 
@@ -254,8 +255,10 @@ TEST_F(EngineStreamingTest, SetStreamServerStoresTheTrimmedAddressWithoutTheKey)
        QStringLiteral("rtmp://tt.example/live/tt-Secret-1\n"), QStringLiteral("rtmp://tt.example/live"), true},
       {"the older key pasted onto a custom server", StreamPlatform::custom, {{legacyAccount, QStringLiteral("old-Secret")}},
        QStringLiteral("rtmp://c.example/app/old-Secret"), QStringLiteral("rtmp://c.example/app"), true},
-      {"a path that only begins like the key", StreamPlatform::tiktok, {{tiktok, QStringLiteral("abc")}},
-       QStringLiteral("rtmp://tt.example/live/abcd"), QStringLiteral("rtmp://tt.example/live/abcd")},
+      // Custom RTMP: TikTok's form now makes any segment after the application a key.
+      {"a path that only begins like the key", StreamPlatform::custom,
+       {{keychainAccount(StreamPlatform::custom), QStringLiteral("abc")}}, QStringLiteral("rtmp://c.example/live/abcd"),
+       QStringLiteral("rtmp://c.example/live/abcd")},
       {"a trailing slash stays", StreamPlatform::linkedin, {}, QStringLiteral("rtmps://li.example/live/"),
        QStringLiteral("rtmps://li.example/live/")},
       {"only white space keeps an empty entry", StreamPlatform::instagram, {}, QStringLiteral(" \t\n"), QString()},
@@ -265,9 +268,9 @@ TEST_F(EngineStreamingTest, SetStreamServerStoresTheTrimmedAddressWithoutTheKey)
     saveKeys(row.keys);
     {
       auto engine = makeEngine();
-      engine->setStreamServer(row.given, row.platform);
+      engine->liveStream().setServer(row.given, row.platform);
       EXPECT_EQ(engine->settings().streamServers.at(raw(row.platform)), row.stored);
-      EXPECT_EQ(engine->streamServerURL(row.platform), row.stored);
+      EXPECT_EQ(engine->liveStream().serverURL(row.platform), row.stored);
     }
     // Persisted through the settings' change handling: a new engine reads it back.
     auto reopened = makeEngine();
@@ -285,6 +288,133 @@ TEST_F(EngineStreamingTest, SetStreamServerStoresTheTrimmedAddressWithoutTheKey)
         EXPECT_FALSE(stored.contains(key.toUtf8())) << "the key reached the settings file";
     }
   }
+}
+
+// A key pasted onto an address goes to the keyring, whether or not one was saved,
+// and reaches neither the settings file nor a recorded take's manifest.
+TEST_F(EngineStreamingTest, APastedKeyGoesToTheKeyringAndIntoNoFile) {
+  const QString customAccount = keychainAccount(StreamPlatform::custom);
+  struct Row {
+    const char* what;
+    StreamPlatform platform;
+    std::map<QString, QString> saved;
+    QString pasted, stored;
+    std::map<QString, QString> keyring;  // afterwards, read back from the Secret Service
+    QString secret;                      // text that must be in no file ("" none)
+  };
+  const std::vector<Row> rows = {
+      {"no key saved", StreamPlatform::tiktok, {}, QStringLiteral("rtmp://push.tt.example/third/tt-Secret-1"),
+       QStringLiteral("rtmp://push.tt.example/third"),
+       {{keychainAccount(StreamPlatform::tiktok), QStringLiteral("tt-Secret-1")}}, QStringLiteral("tt-Secret-1")},
+      {"another key saved", StreamPlatform::tiktok, {{keychainAccount(StreamPlatform::tiktok), QStringLiteral("tt-Old-1")}},
+       QStringLiteral("rtmp://push.tt.example/third/tt-Secret-2"), QStringLiteral("rtmp://push.tt.example/third"),
+       {{keychainAccount(StreamPlatform::tiktok), QStringLiteral("tt-Secret-2")}}, QStringLiteral("tt-Secret-2")},
+      {"query text", StreamPlatform::instagram, {},
+       QStringLiteral("rtmps://edge.ig.example:443/rtmp/1789?s_bl=1&a=ig-Secret-3"),
+       QStringLiteral("rtmps://edge.ig.example:443/rtmp"),
+       {{keychainAccount(StreamPlatform::instagram), QStringLiteral("1789?s_bl=1&a=ig-Secret-3")}},
+       QStringLiteral("ig-Secret-3")},
+      {"a trailing slash", StreamPlatform::linkedin, {},
+       QStringLiteral("rtmps://ch.li.example:2935/live/0f1e2d/li-Secret-4/"),
+       QStringLiteral("rtmps://ch.li.example:2935/live/0f1e2d"),
+       {{keychainAccount(StreamPlatform::linkedin), QStringLiteral("li-Secret-4")}}, QStringLiteral("li-Secret-4")},
+      {"custom RTMP, the older key saved", StreamPlatform::custom, {{legacyAccount, QStringLiteral("old-Secret-5")}},
+       QStringLiteral("rtmp://c.example/app/old-Secret-5"), QStringLiteral("rtmp://c.example/app"),
+       {{legacyAccount, QStringLiteral("old-Secret-5")}, {customAccount, QString()}}, QStringLiteral("old-Secret-5")},
+      {"custom RTMP, a name with parameters", StreamPlatform::custom, {},
+       QStringLiteral("rtmp://c.example/live/show?token=c-Secret-6"), QStringLiteral("rtmp://c.example/live"),
+       {{customAccount, QStringLiteral("show?token=c-Secret-6")}}, QStringLiteral("c-Secret-6")},
+      {"custom RTMP, a plain segment is the server's", StreamPlatform::custom, {},
+       QStringLiteral("rtmp://media.example/live/show"), QStringLiteral("rtmp://media.example/live/show"),
+       {{customAccount, QString()}}, {}},
+  };
+  int index = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    saveKeys(row.saved);
+    auto engine = makeEngine();
+    useSmallProgram(*engine);
+    useDestination(*engine, row.platform, {});
+    engine->liveStream().setServer(row.pasted, row.platform);
+    EXPECT_EQ(engine->liveStream().serverURL(row.platform), row.stored);
+    EXPECT_EQ(engine->errorMessage(), std::nullopt);
+    for (const auto& [account, value] : row.keyring) EXPECT_EQ(Keychain::read(account), value) << account.toStdString();
+
+    // A take recorded with these settings, as the engine records one.
+    QTemporaryDir takes(dir_.filePath(QStringLiteral("takes-%1-XXXXXX").arg(index++)));
+    RecordedTake take(*engine, takes, clock_);
+    ASSERT_TRUE(take.ok());
+    engine->screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
+    clock_.advance(0.2);
+    engine->renderTick();
+    take.finish();
+    QFile manifestFile(QDir(take.recorder().folder()).filePath(QStringLiteral("take.json")));
+    ASSERT_TRUE(manifestFile.open(QIODevice::ReadOnly));
+    const QByteArray manifest = manifestFile.readAll();
+    EXPECT_FALSE(manifest.contains(row.stored.toUtf8())) << "the take names the stream server";
+    const nlohmann::json settings = nlohmann::json::parse(manifest.toStdString())["settings"];
+    EXPECT_EQ(settings["streamServers"], nlohmann::json::object());
+    EXPECT_EQ(settings["streamURL"], "");
+
+    UserDefaults::standard().sync();
+    QFile defaults(UserDefaults::standard().filePath());
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    const QByteArray stored = defaults.readAll();
+    EXPECT_TRUE(stored.contains(row.stored.toUtf8()));
+    if (!row.secret.isEmpty()) {
+      EXPECT_FALSE(manifest.contains(row.secret.toUtf8())) << "the key reached take.json";
+      EXPECT_FALSE(stored.contains(row.secret.toUtf8())) << "the key reached the settings file";
+    }
+  }
+}
+
+// The control needs no engine: it reads and commits the settings and reads the
+// state it is wired to, and asks for the setup sheet when nothing is ready.
+TEST_F(EngineStreamingTest, TheStreamControlWorksOnWhatItIsWiredTo) {
+  StudioSettings settings;
+  settings.streamPlatform = StreamPlatform::tiktok;
+  StreamState state = StreamState::idle();
+  std::vector<StudioSettings> commits;
+  std::vector<QString> errors;
+  LiveStreamControl::Wiring w;
+  w.settings = &settings;
+  w.commit = [&](StudioSettings s) {
+    commits.push_back(s);
+    settings = std::move(s);
+  };
+  w.state = &state;
+  w.publish = [&](StreamState s) { state = std::move(s); };
+  w.outputReported = w.publish;
+  w.attachOutput = [](std::shared_ptr<ProgramOutput>) { FAIL() << "no output is made without going live"; };
+  w.reportError = [&](QString message) { errors.push_back(std::move(message)); };
+  LiveStreamControl control(std::move(w));
+  int changes = 0;
+  QObject::connect(&control, &LiveStreamControl::changed, [&] { ++changes; });
+
+  control.toggle();
+  EXPECT_TRUE(control.showsSetup());
+  EXPECT_EQ(changes, 1);
+  control.setShowSetup(false);
+  EXPECT_EQ(changes, 2);
+
+  control.setServer(QStringLiteral(" rtmp://push.tt.example/third/tt-Wired-1 "), StreamPlatform::tiktok);
+  ASSERT_EQ(commits.size(), 1u);
+  EXPECT_EQ(commits[0].streamServers.at(QStringLiteral("tiktok")), QStringLiteral("rtmp://push.tt.example/third"));
+  EXPECT_EQ(Keychain::read(keychainAccount(StreamPlatform::tiktok)), QStringLiteral("tt-Wired-1"));
+  EXPECT_EQ(control.key(StreamPlatform::tiktok), QStringLiteral("tt-Wired-1"));
+  EXPECT_TRUE(control.isReady(StreamPlatform::tiktok));
+  EXPECT_TRUE(errors.empty());
+
+  const std::vector<std::pair<StreamState, bool>> states = {{StreamState::connecting(), true},
+                                                            {StreamState::live(), true},
+                                                            {StreamState::failed(QStringLiteral("x")), false},
+                                                            {StreamState::idle(), false}};
+  for (const auto& [given, active] : states) {
+    state = given;
+    EXPECT_EQ(control.isActive(), active);
+  }
+  control.stop();  // nothing under way: nothing published
+  EXPECT_EQ(state, StreamState::idle());
 }
 
 // ---- going live --------------------------------------------------------------------
@@ -338,16 +468,16 @@ TEST_F(EngineGoLiveTest, GoLivePublishesTheProgramToACustomServerAndStopEndsIt) 
                  {{QStringLiteral("custom"), rtmpServer() + QStringLiteral("/engine-key")}});
   useFocusShortcuts(*engine);
 
-  engine->goLive();
+  engine->liveStream().goLive();
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::live)) << engine->streamState().message.toStdString();
-  EXPECT_TRUE(engine->isStreamActive());
+  EXPECT_TRUE(engine->liveStream().isActive());
   EXPECT_TRUE(engine->isBusy());
   render(*engine, 1.5);
-  engine->goLive();  // while live: nothing
+  engine->liveStream().goLive();  // while live: nothing
   render(*engine, 1.5);
   EXPECT_EQ(engine->streamState(), StreamState::live());
 
-  engine->stopStreaming();
+  engine->liveStream().stop();
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::idle));
   EXPECT_FALSE(engine->isBusy());
   EXPECT_EQ(kinds(states_), (std::vector{StreamState::Kind::connecting, StreamState::Kind::live, StreamState::Kind::idle}));
@@ -367,7 +497,7 @@ TEST_F(EngineGoLiveTest, GoLivePublishesTheProgramToACustomServerAndStopEndsIt) 
   EXPECT_GT(probeVideoPackets(file).size(), 30u);
 
   // Stopping again with the output idle does nothing.
-  engine->stopStreaming();
+  engine->liveStream().stop();
   drainMainThread();
   EXPECT_EQ(states_.size(), 3u);
 }
@@ -377,13 +507,13 @@ TEST_F(EngineGoLiveTest, ToggleOpensTheSetupSheetWhenTheDestinationIsIncomplete)
   saveKeys({{keychainAccount(StreamPlatform::tiktok), QStringLiteral("tt-key")}});
   useDestination(*engine, StreamPlatform::tiktok, {});
 
-  engine->toggleStreaming();
+  engine->liveStream().toggle();
   drainMainThread();
-  EXPECT_TRUE(engine->showStreamSetup());
+  EXPECT_TRUE(engine->liveStream().showsSetup());
   EXPECT_EQ(engine->streamState(), StreamState::idle());
   EXPECT_TRUE(states_.empty());
-  engine->setShowStreamSetup(false);
-  EXPECT_FALSE(engine->showStreamSetup());
+  engine->liveStream().setShowSetup(false);
+  EXPECT_FALSE(engine->liveStream().showsSetup());
 }
 
 // A refused publish and a missing key both end in failed with the output's
@@ -405,7 +535,7 @@ TEST_F(EngineGoLiveTest, AStreamThatCannotStartFailsWithItsSentenceAndStopsToIdl
     saveKeys({{keychainAccount(StreamPlatform::custom), row.key}});
     useDestination(*engine, StreamPlatform::custom, {{QStringLiteral("custom"), rtmpServer(row.app)}});
 
-    engine->goLive();
+    engine->liveStream().goLive();
     ASSERT_TRUE(waitForState(*engine, StreamState::Kind::failed));
     const QString message = engine->streamState().message;
     EXPECT_FALSE(message.isEmpty());
@@ -415,7 +545,7 @@ TEST_F(EngineGoLiveTest, AStreamThatCannotStartFailsWithItsSentenceAndStopsToIdl
     }
     EXPECT_FALSE(engine->isBusy());
 
-    engine->stopStreaming();
+    engine->liveStream().stop();
     ASSERT_TRUE(waitForState(*engine, StreamState::Kind::idle));
     EXPECT_EQ(states_.back(), StreamState::idle());
   }
@@ -426,16 +556,16 @@ TEST_F(EngineGoLiveTest, ToggleStartsAReadyStreamAndStopsItWhileConnectingOrLive
   saveKeys({{legacyAccount, QStringLiteral("legacy-key")}});
   useDestination(*engine, StreamPlatform::custom, {}, rtmpServer());
 
-  engine->toggleStreaming();
-  EXPECT_FALSE(engine->showStreamSetup());
+  engine->liveStream().toggle();
+  EXPECT_FALSE(engine->liveStream().showsSetup());
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::connecting));
-  engine->toggleStreaming();  // while connecting: stops
+  engine->liveStream().toggle();  // while connecting: stops
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::idle));
 
-  engine->toggleStreaming();
+  engine->liveStream().toggle();
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::live)) << engine->streamState().message.toStdString();
   render(*engine, 1);
-  engine->toggleStreaming();
+  engine->liveStream().toggle();
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::idle));
   // Published under the older single key of custom RTMP.
   EXPECT_TRUE(waitForSettledFile(nginx.recording(QStringLiteral("legacy-key")), 10000));
@@ -458,7 +588,7 @@ class EngineYouTubeTest : public EngineGoLiveTest {
     auto engine = makeLiveEngine();
     YouTubeLive::Environment env = google.youTubeEnvironment();
     env.openBrowser = [](const QUrl&) {};
-    engine->setYouTubeEnvironment(std::move(env));
+    engine->liveStream().setYouTubeEnvironment(std::move(env));
     change(*engine, [](StudioSettings& s) {
       s.streamPlatform = StreamPlatform::youtube;
       s.youtubeUseAccount = true;
@@ -473,18 +603,18 @@ class EngineYouTubeTest : public EngineGoLiveTest {
 TEST_F(EngineYouTubeTest, GoLiveCreatesABroadcastAndStreamsToItsIngest) {
   serveBroadcast();
   auto engine = makeYouTubeEngine();
-  ASSERT_TRUE(engine->usesYouTubeSignIn(StreamPlatform::youtube));
+  ASSERT_TRUE(engine->liveStream().usesYouTubeSignIn(StreamPlatform::youtube));
 
-  engine->goLive();
+  engine->liveStream().goLive();
   EXPECT_EQ(engine->streamState(), StreamState::connecting());  // at once, while preparing
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::live)) << engine->streamState().message.toStdString();
-  EXPECT_EQ(engine->streamWatchURL(), QUrl(QStringLiteral("https://youtu.be/bc-7")));
+  EXPECT_EQ(engine->liveStream().watchURL(), QUrl(QStringLiteral("https://youtu.be/bc-7")));
   render(*engine, 1);
-  engine->stopStreaming();
+  engine->liveStream().stop();
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::idle));
   EXPECT_EQ(kinds(states_), (std::vector{StreamState::Kind::connecting, StreamState::Kind::live, StreamState::Kind::idle}));
   // Stopping keeps the watch page; the next go-live clears it.
-  EXPECT_TRUE(engine->streamWatchURL().has_value());
+  EXPECT_TRUE(engine->liveStream().watchURL().has_value());
   EXPECT_TRUE(waitForSettledFile(nginx.recording(QStringLiteral("yt-name")), 10000));
 }
 
@@ -492,10 +622,10 @@ TEST_F(EngineYouTubeTest, StoppingDuringThePreparationGivesIdleAndItsLateAnswerC
   serveBroadcast();
   auto engine = makeYouTubeEngine();
   useFocusShortcuts(*engine);
-  engine->goLive();
+  engine->liveStream().goLive();
   EXPECT_EQ(engine->streamState(), StreamState::connecting());
-  EXPECT_TRUE(engine->isStreamActive());
-  engine->toggleStreaming();  // while preparing: stops
+  EXPECT_TRUE(engine->liveStream().isActive());
+  engine->liveStream().toggle();  // while preparing: stops
   EXPECT_EQ(engine->streamState(), StreamState::idle());
   // The preparation made the engine busy and its end made it idle again.
   EXPECT_EQ(runsAfter(2), (QStringList{QStringLiteral("[on]"), QStringLiteral("[off]")}));
@@ -504,8 +634,8 @@ TEST_F(EngineYouTubeTest, StoppingDuringThePreparationGivesIdleAndItsLateAnswerC
   ASSERT_TRUE(waitFor([&] { return google.requests.size() >= 4; }));
   QTest::qWait(500);
   EXPECT_EQ(engine->streamState(), StreamState::idle());
-  EXPECT_EQ(engine->streamWatchURL(), std::nullopt);
-  EXPECT_FALSE(engine->showStreamSetup());
+  EXPECT_EQ(engine->liveStream().watchURL(), std::nullopt);
+  EXPECT_FALSE(engine->liveStream().showsSetup());
   EXPECT_FALSE(QFile::exists(nginx.recording(QStringLiteral("yt-name"))));
 }
 
@@ -515,10 +645,10 @@ TEST_F(EngineYouTubeTest, AFailedPreparationFailsAndOpensTheSetupSheetWithoutAnE
   };
   auto engine = makeYouTubeEngine();
   useFocusShortcuts(*engine);
-  engine->goLive();
+  engine->liveStream().goLive();
   ASSERT_TRUE(waitForState(*engine, StreamState::Kind::failed));
   EXPECT_FALSE(engine->streamState().message.isEmpty());
-  EXPECT_TRUE(engine->showStreamSetup());
+  EXPECT_TRUE(engine->liveStream().showsSetup());
   EXPECT_EQ(engine->errorMessage(), std::nullopt);
   EXPECT_FALSE(engine->isBusy());
   EXPECT_EQ(runsAfter(2), (QStringList{QStringLiteral("[on]"), QStringLiteral("[off]")}));
