@@ -7,7 +7,7 @@
 #include "app/shell/InstanceLink.h"
 #include "app/shell/QuitQuestion.h"
 #include "platform/Localization.h"
-#include "presenter/TimerPanel.h"
+#include "app/presenter/TimerPanel.h"
 
 #include <QApplication>
 #include <QLabel>

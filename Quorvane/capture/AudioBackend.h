@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "capture/AudioDropCounters.h"
-#include "capture/AudioSamples.h"
+#include "media/AudioSamples.h"
 #include "platform/AppError.h"
 
 namespace qv {

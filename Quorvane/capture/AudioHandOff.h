@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "capture/AudioDropCounters.h"
-#include "capture/AudioSamples.h"
+#include "media/AudioSamples.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "capture/AudioSamples.h"
+#include "media/AudioSamples.h"
 
 namespace qv {
 

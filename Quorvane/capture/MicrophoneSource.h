@@ -22,8 +22,8 @@
 
 #include "capture/AudioBackend.h"
 #include "capture/AudioDropCounters.h"
-#include "capture/AudioSamples.h"
 #include "capture/CaptureErrors.h"
+#include "media/AudioSamples.h"
 #include "platform/AppError.h"
 
 namespace qv {

@@ -12,11 +12,11 @@
 // from those callbacks. `frameLock_` guards the content frame and window
 // tracking, read by the engine from its render queue and the main thread.
 
-#include "capture/AudioSamples.h"
 #include "capture/CapturePlan.h"
 #include "capture/ScreenDescription.h"
 #include "capture/ScreenGrabber.h"
 #include "imaging/PixelBuffer.h"
+#include "media/AudioSamples.h"
 #include "model/SourceDescriptions.h"
 #include "platform/AppError.h"
 #include "platform/SerialQueue.h"

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "capture/AudioDropCounters.h"
-#include "capture/AudioSamples.h"
+#include "media/AudioSamples.h"
 #include "platform/AppError.h"
 
 namespace qv {

@@ -16,7 +16,7 @@
 // - The destructor stops the render timer, the sources and every timer it owns
 //   and waits for them, so nothing of the engine runs after it returns.
 
-#include "capture/AudioSamples.h"
+#include "media/AudioSamples.h"
 #include "capture/CameraDevice.h"
 #include "capture/CameraDiscovery.h"
 #include "capture/CameraFormatInfo.h"

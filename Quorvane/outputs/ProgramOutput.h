@@ -7,8 +7,8 @@
 // Threads: `start` and `stop` on the main thread; `pushFrame` and `pushAudio` on
 // the render queue or a capture queue; `droppedCount` from any thread.
 
-#include "capture/AudioSamples.h"
 #include "imaging/PixelBuffer.h"
+#include "media/AudioSamples.h"
 
 #include <cstdint>
 

@@ -10,8 +10,8 @@
 // Thread: one thread at a time (the stream's worker); `shouldAbort` is called
 // on that thread and must be cheap and thread-safe.
 
-#include "capture/AudioSamples.h"
 #include "imaging/PixelBuffer.h"
+#include "media/AudioSamples.h"
 
 #include <QSize>
 #include <QString>

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "capture/AudioSamples.h"
+#include "media/AudioSamples.h"
 
 namespace qv::test {
 

@@ -1,7 +1,7 @@
 // The timer panel over a real engine that captures nothing: shown and ordered
 // out with the timer, its time and buttons driving the engine, its place kept.
 
-#include "presenter/TimerPanel.h"
+#include "app/presenter/TimerPanel.h"
 
 #include "engine/StudioEngine.h"
 #include "platform/UserDefaults.h"

@@ -1,4 +1,4 @@
-#include "presenter/TimerPanel.h"
+#include "app/presenter/TimerPanel.h"
 
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
