@@ -184,11 +184,12 @@ void StudioEngine::setSettings(StudioSettings value) {
 
 void StudioEngine::documentChanged(const StudioSettings& before, const StudioSettings& after) {
   std::optional<StudioScene> switched;
-  if (const auto& id = document_.switchedScene(); id && after.activeSceneID == id)
+  const auto& stageSwitch = document_.stageSwitch();
+  if (stageSwitch && after.activeSceneID == stageSwitch->scene)
     if (const auto i = after.activeSceneIndex()) switched = after.scenes[*i];
   // A switch is on the published layout and the next frame before anyone hears
   // of the new value, so the change itself asks for no second transition.
-  if (switched) showSwitchedScene(*switched);
+  if (switched) showSwitchedScene(*switched, stageSwitch->wholeStage);
   emit settingsChanged();
   const int switchesBefore = cameraSwitchCount_;
   applySettingsChange(before);

@@ -277,8 +277,9 @@ class StudioEngine : public QObject {
   void updateLiveState();
   void beginSceneTransition(StageScene scene, const LayoutParams& params, bool cameraSwitched);
   // The published layout and the render side's parameters and overlays
-  // (cross-faded) of a scene an edit put on stage (StudioEngineScenes.cpp).
-  void showSwitchedScene(const StudioScene& scene);
+  // (cross-faded; with `fadeAlways` even to equal ones) of a scene an edit put
+  // on stage (StudioEngineScenes.cpp).
+  void showSwitchedScene(const StudioScene& scene, bool fadeAlways);
   void beginLayoutTransition(const LayoutParams& params);
   void tick();
   std::shared_ptr<ProgramOutput> streamOutput();

@@ -50,14 +50,14 @@ void StudioEngine::beginLayoutTransition(const LayoutParams& params) {
 
 // ---- switching -----------------------------------------------------------------
 
-void StudioEngine::showSwitchedScene(const StudioScene& scene) {
+void StudioEngine::showSwitchedScene(const StudioScene& scene, bool fadeAlways) {
   layout_ = scene.base;
   emit changed();
-  renderQueue_->sync([this, &scene] {
+  renderQueue_->sync([this, &scene, fadeAlways] {
     auto& state = render_->composer.state();
     state.layout.rParams = scene.params;
     OverlayStage& stage = state.overlays;
-    if (stage.rOverlays != scene.overlays)
+    if (fadeAlways || stage.rOverlays != scene.overlays)
       stage.crossFadeTo(scene.overlays, mediaNow(), render_->rSettings.transitionDuration);
   });
 }

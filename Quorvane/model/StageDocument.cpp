@@ -21,19 +21,19 @@ bool StageDocument::edit(const QString& label, const std::function<void(StudioSe
   return true;
 }
 
-void StageDocument::commitSwitch(const QString& label, StudioSettings after, std::optional<QUuid> scene) {
+void StageDocument::commitSwitch(const QString& label, StudioSettings after, std::optional<StageSwitch> stageSwitch) {
   // The active scene always holds the live stage, so every step is whole.
   after.storeActiveScene();
   history_.record(label, settings_, after);
-  replace(std::move(after), scene);
+  replace(std::move(after), stageSwitch);
 }
 
-void StageDocument::replace(StudioSettings value, std::optional<QUuid> switchedScene) {
+void StageDocument::replace(StudioSettings value, std::optional<StageSwitch> stageSwitch) {
   const StudioSettings before = std::exchange(settings_, std::move(value));
   // Restored afterwards: an observer may commit again while this one is emitted.
-  const auto outer = std::exchange(switchedScene_, switchedScene);
+  const auto outer = std::exchange(stageSwitch_, stageSwitch);
   emit changed(before, settings_);
-  switchedScene_ = outer;
+  stageSwitch_ = outer;
 }
 
 bool StageDocument::undo() {
@@ -63,7 +63,7 @@ bool StageDocument::applyPreset(const QByteArray& json) {
   const QString label = localized(QStringLiteral("Load Preset"));
   if (const auto active = copy.activeSceneIndex()) {
     const QUuid id = copy.scenes[*active].id;
-    commitSwitch(label, std::move(copy), id);
+    commitSwitch(label, std::move(copy), StageSwitch{id, true});
   } else {
     commit(label, std::move(copy));
   }

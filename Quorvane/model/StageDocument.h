@@ -50,10 +50,16 @@ class StageDocument : public QObject {
   bool undo();
   bool redo();
 
-  // While changed() is emitted: the scene the edit put on stage (a switch, a
-  // duplicate, the active scene's deletion, a preset with an active scene), so
-  // observers can cross-fade to it; nothing for every other commit, undo and redo.
-  const std::optional<QUuid>& switchedScene() const { return switchedScene_; }
+  // An edit that puts a scene on stage anew: a switch, a duplicate, the active
+  // scene's deletion, a new base layout, a preset with an active scene.
+  struct StageSwitch {
+    QUuid scene;             // the active scene afterwards
+    bool wholeStage = false; // a preset replaced everything: fade even to equal overlays
+    friend bool operator==(const StageSwitch&, const StageSwitch&) = default;
+  };
+  // While changed() is emitted: the switch the edit made, so observers can
+  // animate to it; nothing for every other commit, undo and redo.
+  const std::optional<StageSwitch>& stageSwitch() const { return stageSwitch_; }
 
   // ---- scenes and layout (StageDocumentScenes.cpp) ----------------------------
   // Unknown ids, blank names, offsets out of range, deleting the last scene and
@@ -128,16 +134,16 @@ class StageDocument : public QObject {
 
  private:
   // Emits changed() for a new value that the history already holds.
-  void replace(StudioSettings value, std::optional<QUuid> switchedScene);
+  void replace(StudioSettings value, std::optional<StageSwitch> stageSwitch);
   // commit() naming the scene put on stage, if any.
-  void commitSwitch(const QString& label, StudioSettings after, std::optional<QUuid> scene);
+  void commitSwitch(const QString& label, StudioSettings after, std::optional<StageSwitch> stageSwitch);
   // Edits the first overlay with the id in a copy and commits; false (nothing
   // committed) when there is none.
   bool editOverlay(const QString& label, QUuid id, const std::function<void(StageOverlay&)>& change);
 
   StudioSettings settings_;
   History history_;
-  std::optional<QUuid> switchedScene_;
+  std::optional<StageSwitch> stageSwitch_;
   std::optional<QUuid> selectedOverlayID_;
 };
 

@@ -33,7 +33,7 @@ bool StageDocument::activateScene(QUuid id) {
   if (!index || settings_.activeSceneID == id) return false;
   StudioSettings copy = settings_;
   copy.apply(settings_.scenes[*index]);
-  commitSwitch(localized(QStringLiteral("Switch Scene")), std::move(copy), id);
+  commitSwitch(localized(QStringLiteral("Switch Scene")), std::move(copy), StageSwitch{id});
   return true;
 }
 
@@ -49,7 +49,8 @@ bool StageDocument::applyLayout(StageScene scene) {
   copy.scenes[*active].base = scene;
   copy.cameraShiftX = copy.cameraShiftY = 0;
   copy.screenShiftX = copy.screenShiftY = 0;
-  commit(localized(QStringLiteral("Change Layout")), std::move(copy));
+  const QUuid id = copy.scenes[*active].id;
+  commitSwitch(localized(QStringLiteral("Change Layout")), std::move(copy), StageSwitch{id});
   return true;
 }
 
@@ -95,7 +96,7 @@ std::optional<QUuid> StageDocument::duplicateScene(QUuid id) {
   StudioSettings copy = settings_;
   copy.apply(duplicate);
   copy.scenes.insert(copy.scenes.begin() + std::ptrdiff_t(*index + 1), std::move(duplicate));
-  commitSwitch(localized(QStringLiteral("Duplicate Scene")), std::move(copy), newID);
+  commitSwitch(localized(QStringLiteral("Duplicate Scene")), std::move(copy), StageSwitch{newID});
   return newID;
 }
 
@@ -121,7 +122,7 @@ bool StageDocument::deleteScene(QUuid id) {
   }
   const StudioScene next = copy.scenes[std::min(*index, copy.scenes.size() - 1)];
   copy.apply(next);
-  commitSwitch(label, std::move(copy), next.id);
+  commitSwitch(label, std::move(copy), StageSwitch{next.id});
   return true;
 }
 

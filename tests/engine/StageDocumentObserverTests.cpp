@@ -45,8 +45,8 @@ TEST_F(DocumentObserverTest, AnEditOnTheDocumentIsInTheNextComposedFrameAndUndoT
   auto engine = makeEngine();
   useSmallProgram(*engine);
   StageDocument& document = engine->document();
-  ASSERT_TRUE(document.applyLayout(StageScene::screenOnly) ||
-              engine->settings().scenes[*engine->settings().activeSceneIndex()].base == StageScene::screenOnly);
+  document.applyLayout(StageScene::screenOnly);
+  ASSERT_EQ(engine->layout(), StageScene::screenOnly);
   // Let the layout transition end, so only the edit below changes the picture.
   clock_.advance(5);
   const Rgb before = centreAfterTick(*engine);

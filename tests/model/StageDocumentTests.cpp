@@ -203,34 +203,37 @@ TEST(StageDocument, EachAcceptedEditCommitsOnceUnderItsLabelAndEachRefusedOneCha
   }
 }
 
-TEST(StageDocument, OnlyEditsThatPutAnotherSceneOnStageNameItWhileChangedIsEmitted) {
+TEST(StageDocument, OnlyEditsThatPutASceneOnStageAnewNameItWhileChangedIsEmitted) {
   const StudioSettings s = threeScenes();
   const struct {
     const char* name;
     std::function<void(StageDocument&)> edit;
     bool switches;
+    bool wholeStage = false;
   } rows[] = {
       {"switch", [&](StageDocument& d) { d.activateScene(s.scenes[2].id); }, true},
       {"duplicate", [&](StageDocument& d) { d.duplicateScene(s.scenes[1].id); }, true},
       {"delete the active scene", [&](StageDocument& d) { d.deleteScene(s.scenes[0].id); }, true},
-      {"preset", [&](StageDocument& d) { (void)d.applyPreset(s.presetData(true)); }, true},
+      {"layout", [](StageDocument& d) { d.applyLayout(StageScene::cameraOnly); }, true},
+      {"preset", [&](StageDocument& d) { (void)d.applyPreset(s.presetData(true)); }, true, true},
       {"add: already on stage", [](StageDocument& d) { d.addScene({}); }, false},
-      {"layout", [](StageDocument& d) { d.applyLayout(StageScene::cameraOnly); }, false},
+      {"delete an inactive scene", [&](StageDocument& d) { d.deleteScene(s.scenes[2].id); }, false},
       {"rename", [&](StageDocument& d) { d.renameScene(s.scenes[0].id, QStringLiteral("A")); }, false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     StageDocument document(s);
-    std::vector<std::optional<QUuid>> seen;
+    std::vector<std::optional<StageDocument::StageSwitch>> seen;
     QObject::connect(&document, &StageDocument::changed,
                      [&](const StudioSettings&, const StudioSettings& after) {
-                       seen.push_back(document.switchedScene());
-                       if (document.switchedScene()) EXPECT_EQ(*document.switchedScene(), after.activeSceneID);
+                       seen.push_back(document.stageSwitch());
+                       if (document.stageSwitch()) EXPECT_EQ(document.stageSwitch()->scene, after.activeSceneID);
                      });
     row.edit(document);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].has_value(), row.switches);
-    EXPECT_FALSE(document.switchedScene()) << "only while emitted";
+    if (seen[0]) EXPECT_EQ(seen[0]->wholeStage, row.wholeStage);
+    EXPECT_FALSE(document.stageSwitch()) << "only while emitted";
     document.undo();
     EXPECT_FALSE(seen.back()) << "undo switches nothing by itself";
   }
