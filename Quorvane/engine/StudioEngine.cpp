@@ -47,6 +47,14 @@ void seedZoom(ZoomController& zoom, const StudioSettings& s) {
   zoom.springStrength = ZoomController::springStrengthFor(s.zoomFeel);
 }
 
+// The saved settings with their scenes, the active one on stage.
+StudioSettings loadedSettings() {
+  StudioSettings loaded = StudioSettings::load();
+  loaded.ensureScenes();
+  if (const auto i = loaded.activeSceneIndex()) loaded.apply(loaded.scenes[*i]);
+  return loaded;
+}
+
 template <typename T> bool assign(T& field, T value) {
   if (field == value) return false;
   field = std::move(value);
@@ -58,7 +66,7 @@ template <typename T> bool assign(T& field, T value) {
 StudioEngine::StudioEngine(QObject* parent) : StudioEngine(Dependencies{}, parent) {}
 
 StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
-    : QObject(parent), deps_(withDefaults(std::move(dependencies))) {
+    : QObject(parent), deps_(withDefaults(std::move(dependencies))), document_(loadedSettings()) {
   preview_ = std::make_shared<PreviewOutput>();
   compositor_ = std::make_unique<Compositor>();
   listingQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.listing"));
@@ -78,10 +86,6 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   micSource_ = deps_.audioBackend ? std::make_unique<MicrophoneSource>(deps_.audioBackend)
                                   : std::make_unique<MicrophoneSource>();
 
-  StudioSettings loaded = StudioSettings::load();
-  loaded.ensureScenes();
-  if (const auto i = loaded.activeSceneIndex()) loaded.apply(loaded.scenes[*i]);
-  settings_ = loaded;
   const auto active = settings_.activeSceneIndex();
   const StageScene scene = active ? settings_.scenes[*active].base : StageScene::screenAndCamera;
   // Nothing runs on the render queue yet, so the copies are set in place.
@@ -98,6 +102,8 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   takeNumber_ = takeCount(projectName_) + 1;
 
   wireCallbacks();
+  connect(&document_, &StageDocument::changed, this, &StudioEngine::documentChanged);
+  connect(&document_, &StageDocument::selectionChanged, this, &StudioEngine::changed);
 
   projectAutosave_ = new QTimer(this);
   projectAutosave_->setSingleShot(true);
@@ -173,20 +179,21 @@ void StudioEngine::start() {
 // ---- settings ----------------------------------------------------------------
 
 void StudioEngine::setSettings(StudioSettings value) {
-  const StudioSettings old = std::exchange(settings_, std::move(value));
-  emit settingsChanged();
-  settingsDidSet(old);
+  document_.commit(localized(QStringLiteral("Change Settings")), std::move(value));
 }
 
-void StudioEngine::settingsDidSet(const StudioSettings& old) {
-  if (storingScene_) return;
-  StudioSettings copy = settings_;
-  if (copy.storeActiveScene()) {
-    storingScene_ = true;
-    setSettings(std::move(copy));
-    storingScene_ = false;
-  }
-  applySettingsChange(old);
+void StudioEngine::documentChanged(const StudioSettings& before, const StudioSettings& after) {
+  std::optional<StudioScene> switched;
+  const auto& stageSwitch = document_.stageSwitch();
+  if (stageSwitch && after.activeSceneID == stageSwitch->scene)
+    if (const auto i = after.activeSceneIndex()) switched = after.scenes[*i];
+  // A switch is on the published layout and the next frame before anyone hears
+  // of the new value, so the change itself asks for no second transition.
+  if (switched) showSwitchedScene(*switched, stageSwitch->wholeStage);
+  emit settingsChanged();
+  const int switchesBefore = cameraSwitchCount_;
+  applySettingsChange(before);
+  if (switched) beginSceneTransition(switched->base, switched->params, cameraSwitchCount_ != switchesBefore);
 }
 
 void StudioEngine::applySettingsChange(const StudioSettings& old) {
@@ -289,7 +296,7 @@ void StudioEngine::setVirtualCameraOn(bool on) {
   const bool previous = virtualCameraOn_;
   virtualCameraOn_ = on;
   // The observer may turn a refused switch back off before anyone sees it.
-  virtualCameraObserverHook(previous);
+  virtualCameraChanged(previous);
   if (virtualCameraOn_ != previous) emit changed();
 }
 

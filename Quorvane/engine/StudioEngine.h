@@ -41,6 +41,7 @@
 #include "imaging/PixelBuffer.h"
 #include "model/CameraFormatChoice.h"
 #include "model/SourceDescriptions.h"
+#include "model/StageDocument.h"
 #include "model/StreamPlatform.h"
 #include "model/StudioSettings.h"
 #include "outputs/StreamState.h"
@@ -138,9 +139,13 @@ class StudioEngine : public QObject {
   void start();
 
   // ---- published state (main thread) -------------------------------------
-  const StudioSettings& settings() const { return settings_; }
-  // Every assignment saves, schedules the project autosave, copies the value to
-  // the render side and restarts what the change needs.
+  // The stage document the engine observes: every commit there saves, schedules
+  // the project autosave, copies the value to the render side, restarts what the
+  // change needs and begins the transitions and take events it implies.
+  StageDocument& document() { return document_; }
+  const StageDocument& document() const { return document_; }
+  const StudioSettings& settings() const { return document_.settings(); }
+  // A commit of the whole value to the document.
   void setSettings(StudioSettings settings);
 
   StageScene layout() const { return layout_; }
@@ -256,7 +261,8 @@ class StudioEngine : public QObject {
 
   void wireCallbacks();
   void publishListing(std::vector<std::shared_ptr<CameraDevice>> cameraDevices, Listing listing);
-  void settingsDidSet(const StudioSettings& old);
+  // The document's changed(): the live work a new value implies.
+  void documentChanged(const StudioSettings& before, const StudioSettings& after);
   void applySettingsChange(const StudioSettings& old);
   void scheduleProjectAutosave();
   void runCaptureStart();
@@ -269,6 +275,10 @@ class StudioEngine : public QObject {
   // its last run (StudioEngineStreaming.cpp).
   void updateLiveState();
   void beginSceneTransition(StageScene scene, const LayoutParams& params, bool cameraSwitched);
+  // The published layout and the render side's parameters and overlays
+  // (cross-faded; with `fadeAlways` even to equal ones) of a scene an edit put
+  // on stage (StudioEngineScenes.cpp).
+  void showSwitchedScene(const StudioScene& scene, bool fadeAlways);
   void beginLayoutTransition(const LayoutParams& params);
   void tick();
   std::shared_ptr<ProgramOutput> streamOutput();
@@ -288,8 +298,9 @@ class StudioEngine : public QObject {
   Dependencies deps_;
 
   // Published, first group.
-  StudioSettings settings_;
-  bool storingScene_ = false;
+  StageDocument document_;
+  // The document's value, read by every section of the engine.
+  const StudioSettings& settings_ = document_.settings();
   StageScene layout_ = StageScene::screenAndCamera;
   bool isRecording_ = false;
   bool isPaused_ = false;
@@ -437,19 +448,7 @@ class StudioEngine : public QObject {
   // system answered at the previous tick: the tick never waits for a round
   // trip. Render queue.
   PointerReading pointerOverContent();
-  // Actions of later work, wired when they land: scenes, streaming, the
-  // teleprompter, drawing, spotlight, zoom lock, the virtual camera's observer,
-  // hold-to-laser.
-  void activateSceneHook(int index);
-  void toggleStreamingHook();
-  void toggleTeleprompterHook();
-  void toggleDrawingHook();
-  void toggleSpotlightHook();
-  void toggleZoomLockHook();
-  void virtualCameraObserverHook(bool previous);
-  void holdToLaserHook(const KeyModifiers& held);
   static bool applicationIsFrontmost();
-  bool drawOnHook() const;
 
   HotkeyCenter* hotkeyCenter_ = nullptr;
   int hotkeyFailures_ = 0;
@@ -459,40 +458,14 @@ class StudioEngine : public QObject {
 
   // ======== scenes and layout (StudioEngineScenes.cpp) ========
  public:
-  // Ids are taken by value here and in the overlays: callers pass ids that
-  // live in the settings these operations replace.
-  // All on the main thread. Ids that name no scene, blank names, positions and
-  // offsets out of range, deleting the last scene and switching to the scene
-  // already on stage do nothing and commit nothing.
-
-  // Puts the scene on stage: its settings, the overlays' cross-fade, the
-  // animated transition and a "scene" event in a running take.
-  void activateScene(QUuid id);
-  // The scene at that 1-based position.
-  void activateScene(int number);
-  // A new base layout for the stage and the active scene; resets the dragged
-  // offsets unless the layout is already on stage.
-  void applyLayout(StageScene scene);
-  // A scene of the current stage, placed after the active one and made active
-  // without a transition. A blank name becomes nextSceneName().
-  QUuid addScene(const QString& name);
-  // "Scene " and the first free number from the scene count + 1.
-  QString nextSceneName() const;
-  // A copy named "<name> copy" right after the scene, then switched to.
-  void duplicateScene(QUuid id);
-  void renameScene(QUuid id, const QString& name);
-  // Keeps at least one scene; deleting the active one switches to the scene
-  // that followed it (or the new last one).
-  void deleteScene(QUuid id);
-  // Exchanges the scene with the one `offset` places away.
-  void moveScene(QUuid id, int offset);
+  // The scene and layout edits are the document's; the engine reacts to them.
+  // All on the main thread.
 
   // Where the camera picture shows inside the frame's camera slot.
   Rect visibleCameraRect(const LayoutFrame& frame) const;
-  // A stage drag: shows the offsets on the next frame, settings untouched.
+  // A stage drag: shows the offsets on the next frame, settings untouched; the
+  // release commits them through the document.
   void previewShifts(Point camera, Point screen);
-  // The drag's end: stores the offsets (a layout transition and event follow).
-  void setShifts(Point camera, Point screen);
 
   // Copies of the render side's layout and scene-overlay state, read by a
   // block on the render queue. Main thread.
@@ -502,49 +475,21 @@ class StudioEngine : public QObject {
 
   // ======== overlays (StudioEngineOverlays.cpp) ========
  public:
-  // All on the main thread. An id is looked up in the scene's overlays first,
-  // then in the every-scene overlays (the watermarks); an edit acts on the
-  // first overlay with that id, and an unknown id changes nothing.
+  // The overlay edits are the document's; these need what only the live side
+  // has. All on the main thread.
 
-  // Appends the overlay unchanged to one list, commits and selects it.
-  void addOverlay(const StageOverlay& overlay, bool onEveryScene);
-  std::optional<StageOverlay> overlay(QUuid id) const;
-  bool isOnEveryScene(QUuid id) const;
-  void toggleOverlayVisibility(QUuid id);
-  // Rescales for a new width share (a text overlay by its letter size).
-  void resizeOverlay(QUuid id, double toWidth);
-  // Centres the overlay's drawn box on a stage of `canvas` pixels.
+  // Centres the overlay's drawn box (as the renderer measures it) on a stage
+  // of `canvas` pixels.
   void centerOverlay(QUuid id, Size canvas);
-  // Runs `change` on the stored overlay (at once, on the calling main thread) and commits.
-  void updateOverlay(QUuid id, const std::function<void(StageOverlay&)>& change);
   // Stores the colour (as 0xRRGGBB) in one of the overlay's colour fields.
   void setOverlayColor(QUuid id, uint32_t StageOverlay::* field, const QColor& color);
-  // Exchanges the overlay with the one at its place + offset, clamped to its list.
-  void moveOverlay(QUuid id, int offset);
-  // Moves the overlay to the end of the other list, keeping its id.
-  void setOverlay(QUuid id, bool onEveryScene);
-  // Removes every overlay with the id from both lists; clears its selection.
-  void removeOverlay(QUuid id);
   // A drag on the stage: the render side shows the edited overlay at once;
   // settings, take and selection untouched.
   void previewOverlay(const StageOverlay& overlay);
-  // Whether any every-scene overlay is shown.
-  bool watermarksVisible() const;
-  // Shows all every-scene overlays, or hides all of them when any is shown.
-  void toggleWatermarks();
-
-  const std::optional<QUuid>& selectedOverlayID() const { return selectedOverlayID_; }
-  void setSelectedOverlayID(std::optional<QUuid> id);
 
   // The every-scene overlays the render side draws. Main thread.
   std::vector<StageOverlay> renderGlobalOverlays() const;
 
- private:
-  // Edits the first overlay with the id in a copy of the settings and commits;
-  // false (nothing committed) when there is none.
-  bool editOverlay(QUuid id, const std::function<void(StageOverlay&)>& change);
-
-  std::optional<QUuid> selectedOverlayID_;
   // ======== end of overlays ========
 
   // ======== projects and presets (StudioEngineProjects.cpp) ========
@@ -619,9 +564,6 @@ class StudioEngine : public QObject {
  private:
   bool linkApproved(LinkVerb verb);
   void perform(const LinkCommand& command);
-  // Actions of later work, wired when they land: the laser and the meeting timer.
-  void toggleLaserHook();
-  void toggleTimerHook();
 
   std::function<void(const QUrl&)> signInCallback_;
   std::function<LinkApproval(LinkVerb)> linkApproval_;

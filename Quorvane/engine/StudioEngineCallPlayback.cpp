@@ -37,7 +37,7 @@ void StudioEngine::playIntoCall(const QString& path) {
   const bool streamActive = streamState_.kind == StreamState::Kind::connecting || streamState_.isLive();
   if (!virtualCameraOn_ && !streamActive) {
     setVirtualCameraOn(true);
-    virtualCameraObserverHook(false);
+    virtualCameraChanged(false);
   }
 }
 

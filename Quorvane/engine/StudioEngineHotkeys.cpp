@@ -53,25 +53,26 @@ void StudioEngine::registerHotkeys() {
     });
     if (!ok) ++failures;
   }
-  using Action = void (StudioEngine::*)();
+  using Action = void (*)(StudioEngine&);
   const struct {
     char key;
     uint16_t modifiers;
     Action action;
   } fixed[] = {
-      {'r', commandShift, &StudioEngine::toggleRecordingFromHotkey},
-      {'p', commandShift, &StudioEngine::togglePause},
-      {'v', commandShift, &StudioEngine::toggleVirtualCameraFromHotkey},
-      {'l', commandShift, &StudioEngine::toggleStreamingHook},
-      {'t', commandShift, &StudioEngine::toggleTeleprompterHook},
-      {'d', commandShift, &StudioEngine::toggleDrawingHook},
-      {'s', controlOption, &StudioEngine::toggleSpotlightHook},
-      {'z', controlOption, &StudioEngine::toggleZoomLockHook},
+      {'r', commandShift, [](StudioEngine& e) { e.toggleRecordingFromHotkey(); }},
+      {'p', commandShift, [](StudioEngine& e) { e.togglePause(); }},
+      {'v', commandShift, [](StudioEngine& e) { e.toggleVirtualCameraFromHotkey(); }},
+      {'l', commandShift, [](StudioEngine& e) { e.liveStream().toggle(); }},
+      // Held for the teleprompter, which has no action yet.
+      {'t', commandShift, nullptr},
+      {'d', commandShift, [](StudioEngine& e) { e.toggleDrawing(); }},
+      {'s', controlOption, [](StudioEngine& e) { e.toggleSpotlight(); }},
+      {'z', controlOption, [](StudioEngine& e) { e.toggleZoomLock(); }},
   };
   // A refused fixed chord is simply absent.
   for (const auto& f : fixed) {
     center.registerKey({uint32_t(f.key), f.modifiers}, [self, action = f.action] {
-      if (self) (self.data()->*action)();
+      if (self && action) action(*self);
     });
   }
   if (hotkeyFailures_ != failures) {
@@ -83,7 +84,7 @@ void StudioEngine::registerHotkeys() {
 void StudioEngine::switchToSceneFromHotkey(int number) {
   if (number < 1 || int(settings_.scenes.size()) < number) return;
   emit sceneHotkeyPressed(number - 1);
-  activateSceneHook(number - 1);
+  document_.activateScene(number);
 }
 
 void StudioEngine::toggleRecordingFromHotkey() {
@@ -125,7 +126,7 @@ void StudioEngine::installEventMonitors() {
         const bool optionAlone = held == KeyModifiers{.option = true};
         renderQueue_->async([this, optionAlone] { render_->composer.state().rZoom.optionHeld = optionAlone; });
       }
-      holdToLaserHook(held);
+      handleLaserKey(held);
     });
   };
   // Without an X display (a Wayland-only session) there is nothing to watch.
@@ -166,7 +167,7 @@ std::optional<Point> StudioEngine::contentPointOf(Point pointer) {
 
 void StudioEngine::handleGlobalClick(bool right, Point at) {
   // While drawing, the drawing overlay has the mouse.
-  if (drawOnHook()) return;
+  if (drawOn_) return;
   const std::optional<Point> point = contentPointOf(at);
   if (!point) return;
   const int64_t now = hostNow();
@@ -198,17 +199,5 @@ void StudioEngine::handleGlobalKeyDown(const KeyDown& key) {
     recorder->log(TakeEvent::Kind::keystroke, now, std::nullopt, std::nullopt, std::nullopt, std::nullopt, extras);
   }
 }
-
-// ---- actions of later work ---------------------------------------------------
-
-void StudioEngine::activateSceneHook(int index) { activateScene(index + 1); }
-void StudioEngine::toggleStreamingHook() { liveStream_->toggle(); }
-void StudioEngine::toggleTeleprompterHook() {}
-void StudioEngine::toggleDrawingHook() { toggleDrawing(); }
-void StudioEngine::toggleSpotlightHook() { toggleSpotlight(); }
-void StudioEngine::toggleZoomLockHook() { toggleZoomLock(); }
-void StudioEngine::virtualCameraObserverHook(bool previous) { virtualCameraChanged(previous); }
-void StudioEngine::holdToLaserHook(const KeyModifiers& held) { handleLaserKey(held); }
-bool StudioEngine::drawOnHook() const { return drawOn_; }
 
 }  // namespace qv

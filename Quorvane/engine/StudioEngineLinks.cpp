@@ -47,24 +47,19 @@ bool StudioEngine::linkApproved(LinkVerb verb) {
 
 void StudioEngine::perform(const LinkCommand& command) {
   switch (command.verb) {
-    case LinkVerb::scene: activateScene(command.sceneNumber); return;
-    case LinkVerb::layout: applyLayout(command.layout); return;
+    case LinkVerb::scene: document_.activateScene(command.sceneNumber); return;
+    case LinkVerb::layout: document_.applyLayout(command.layout); return;
     case LinkVerb::record: toggleRecordingFromHotkey(); return;
     case LinkVerb::pause: togglePause(); return;
     case LinkVerb::camera: toggleVirtualCameraFromHotkey(); return;
-    case LinkVerb::stream: toggleStreamingHook(); return;
-    case LinkVerb::prompter: toggleTeleprompterHook(); return;
-    case LinkVerb::draw: toggleDrawingHook(); return;
-    case LinkVerb::laser: toggleLaserHook(); return;
-    case LinkVerb::spotlight: toggleSpotlightHook(); return;
-    case LinkVerb::timer: toggleTimerHook(); return;
-    case LinkVerb::zoom: toggleZoomLockHook(); return;
+    case LinkVerb::stream: liveStream_->toggle(); return;
+    case LinkVerb::prompter: return;  // no teleprompter yet
+    case LinkVerb::draw: toggleDrawing(); return;
+    case LinkVerb::laser: toggleLaser(); return;
+    case LinkVerb::spotlight: toggleSpotlight(); return;
+    case LinkVerb::timer: toggleTimer(); return;
+    case LinkVerb::zoom: toggleZoomLock(); return;
   }
 }
-
-// ---- actions of later work ---------------------------------------------------
-
-void StudioEngine::toggleLaserHook() { toggleLaser(); }
-void StudioEngine::toggleTimerHook() { toggleTimer(); }
 
 }  // namespace qv

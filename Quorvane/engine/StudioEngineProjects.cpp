@@ -131,27 +131,10 @@ void StudioEngine::loadPreset(const QByteArray& json, const QString& name, bool 
   // Best effort: a stage that can't be kept doesn't stop the load.
   if (autosaveFirst && name != autosavePresetName) (void)qv::savePreset(settings_, autosavePresetName);
 
-  StudioSettings copy = settings_;
-  if (!copy.applyPreset(json)) {
+  // The document switches to the preset's active scene; the observer shows it.
+  if (!document_.applyPreset(json)) {
     setErrorMessage(localizedFormat(QString::fromUtf8("“%@” isn't a Quorvane preset."), {name}));
     return;
-  }
-  setSelectedOverlayID(std::nullopt);
-
-  if (const auto active = copy.activeSceneIndex()) {
-    const StageScene base = copy.scenes[*active].base;
-    layout_ = base;
-    emit changed();
-    // The very next frame shows the new layout and starts the overlays' cross-fade.
-    renderQueue_->sync([this, params = copy.layoutParams(), overlays = copy.overlays] {
-      auto& state = render_->composer.state();
-      state.layout.rParams = params;
-      state.overlays.crossFadeTo(overlays, mediaNow(), render_->rSettings.transitionDuration);
-    });
-    setSettings(std::move(copy));
-    beginSceneTransition(base, settings_.layoutParams(), false);
-  } else {
-    setSettings(std::move(copy));
   }
   ++presetsVersion_;
   emit changed();

@@ -199,7 +199,7 @@ TEST_F(SceneListRowTest, ContextMenuItemsActOnTheScene) {
   EXPECT_EQ(sceneNames(), (QStringList{"A", "B", "D", "E"}));
   EXPECT_EQ(activeName(), QStringLiteral("D"));
   // Deleting the active last one puts the new last one on stage.
-  engine_->activateScene(engine_->settings().scenes[3].id);
+  engine_->document().activateScene(engine_->settings().scenes[3].id);
   run(3, QStringLiteral("Delete"));
   EXPECT_EQ(activeName(), QStringLiteral("D"));
   run(0, QStringLiteral("Duplicate"));

@@ -88,17 +88,17 @@ TEST_F(ScenesSectionTest, BuildsOneRowPerSceneAndKeepsEachRowWithItsScene) {
   }
   SceneListRow* b = section_->rows()[1];
   const QUuid id = b->fields().scene.id;
-  engine_->moveScene(id, +1);
+  engine_->document().moveScene(id, +1);
   EXPECT_EQ(rowNames(), (QStringList{"A", "C", "B"}));
   EXPECT_EQ(section_->rows()[2], b);
   EXPECT_EQ(b->fields().number, 3);
   EXPECT_TRUE(b->fields().isLast);
-  engine_->renameScene(id, QStringLiteral("Demo"));
+  engine_->document().renameScene(id, QStringLiteral("Demo"));
   EXPECT_EQ(section_->rows()[2], b);
   EXPECT_EQ(b->accessibleName(), QStringLiteral("Scene 3: Demo"));
 
-  engine_->deleteScene(section_->rows()[0]->fields().scene.id);
-  engine_->deleteScene(section_->rows()[0]->fields().scene.id);
+  engine_->document().deleteScene(section_->rows()[0]->fields().scene.id);
+  engine_->document().deleteScene(section_->rows()[0]->fields().scene.id);
   ASSERT_EQ(section_->rows().size(), 1u);
   EXPECT_FALSE(section_->rows()[0]->fields().canDelete);
 }

@@ -22,7 +22,7 @@ class StageDragGeometryTest : public test::StageDragTest {
  protected:
   StageDragGeometry geometry(Size view = kHalfView, std::optional<StageDragState> drag = std::nullopt) const {
     return StageDragGeometry(
-        engine_->settings(), engine_->layout(), engine_->selectedOverlayID(),
+        engine_->settings(), engine_->layout(), engine_->document().selectedOverlayID(),
         [this](const LayoutFrame& f) { return engine_->visibleCameraRect(f); }, view, std::move(drag));
   }
   // The committed layout's frame with the shifts applied.
@@ -146,7 +146,7 @@ TEST_F(StageDragGeometryTest, VisibleOverlaysListSceneThenEverySceneAndTheDragsC
 }
 
 TEST_F(StageDragGeometryTest, LiveLayoutParamsCarryTheDragsShifts) {
-  engine_->setShifts({0.1, 0.05}, {-0.02, 0});
+  engine_->document().setShifts({0.1, 0.05}, {-0.02, 0});
   EXPECT_EQ(geometry().liveLayoutParams(), engine_->settings().layoutParams());
 
   StageDragState drag{StageDragTarget::camera(), {0.1, 0.05}, {-0.02, 0}, {0.2, 0.1}, {-0.02, 0}, {}, {}};
@@ -178,7 +178,7 @@ class StageHitTest : public StageDragGeometryTest {
       s.overlays = {first_, second_, overCamera_, hidden_};
       s.globalOverlays = {everyScene_};
     });
-    engine_->setSelectedOverlayID(first_.id);
+    engine_->document().setSelectedOverlayID(first_.id);
   }
 
   // first: 192..480 x 108..270 px, its handle centred on (480, 270).
@@ -234,7 +234,7 @@ TEST_F(StageHitTest, TargetsInTheirOrder) {
 }
 
 TEST_F(StageHitTest, MaximumEdgesAndRotationDoNotWidenTheBox) {
-  engine_->setSelectedOverlayID(std::nullopt);
+  engine_->document().setSelectedOverlayID(std::nullopt);
   editSettings([&](StudioSettings& s) {
     s.overlays = {shape(0.5, 0.1, 0.1, 0.1)};  // 960..1152 x 108..216
     s.overlays[0].rotation = 45;
@@ -251,7 +251,7 @@ TEST_F(StageHitTest, MaximumEdgesAndRotationDoNotWidenTheBox) {
 }
 
 TEST_F(StageHitTest, AHiddenSelectedOverlayHasNoHandle) {
-  engine_->setSelectedOverlayID(hidden_.id);
+  engine_->document().setSelectedOverlayID(hidden_.id);
   const Rect box = overlayPixelRect(hidden_, {1920, 1080});
   EXPECT_NE(geometry().target(view(box.maxX() + 3, box.maxY() + 3)), StageDragTarget::resize(hidden_.id));
   EXPECT_FALSE(geometry().selectedOverlay().has_value());
@@ -259,13 +259,13 @@ TEST_F(StageHitTest, AHiddenSelectedOverlayHasNoHandle) {
 
 TEST_F(StageDragGeometryTest, ACameraThatMayNotMoveIsNoTarget) {
   // The camera alone fills the stage: not movable, and there is no screen to hit.
-  engine_->applyLayout(StageScene::cameraOnly);
+  engine_->document().applyLayout(StageScene::cameraOnly);
   const LayoutFrame frame = currentFrame();
   ASSERT_FALSE(movableElements(homeFrame(), {1920, 1080}).camera);
   EXPECT_EQ(geometry().target(view(frame.camera.midX(), frame.camera.midY())), std::nullopt);
 
   // A hidden camera (screen only) lets the point through to the screen.
-  engine_->applyLayout(StageScene::screenOnly);
+  engine_->document().applyLayout(StageScene::screenOnly);
   const LayoutFrame screenOnly = currentFrame();
   ASSERT_LE(screenOnly.cameraOpacity, 0.01);
   EXPECT_EQ(geometry().target(view(screenOnly.screen.midX(), screenOnly.screen.midY())), StageDragTarget::screen());

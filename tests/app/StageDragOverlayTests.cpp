@@ -105,7 +105,7 @@ TEST_F(StageDragOverlayTest, MovementUnderTheThresholdStartsNoDrag) {
 }
 
 TEST_F(StageDragOverlayTest, CameraDragPreviewsEveryMoveAndCommitsOnceAtRelease) {
-  engine_->setShifts({}, {0.01, 0.02});
+  engine_->document().setShifts({}, {0.01, 0.02});
   const QPoint start = cameraCentre();
   const StudioSettings before = engine_->settings();
   QSignalSpy settings(engine_.get(), &StudioEngine::settingsChanged);
@@ -135,11 +135,11 @@ TEST_F(StageDragOverlayTest, CameraDragPreviewsEveryMoveAndCommitsOnceAtRelease)
   EXPECT_FALSE(overlay_->drag().has_value());
   EXPECT_TRUE(overlay_->resetButton()->isVisible());
   // Exactly what one write of the same kind causes.
-  EXPECT_EQ(commits, notificationsOf([&] { engine_->setShifts({0.2, -0.2}, {0.01, 0.02}); }));
+  EXPECT_EQ(commits, notificationsOf([&] { engine_->document().setShifts({0.2, -0.2}, {0.01, 0.02}); }));
 }
 
 TEST_F(StageDragOverlayTest, ScreenDragKeepsTheCameraAndADragWithoutMovementStillCommits) {
-  engine_->setShifts({0.05, 0}, {});
+  engine_->document().setShifts({0.05, 0}, {});
   const QPoint start = screenPoint();
   press(start);
   moveTo(start + QPoint(-48, 0));
@@ -153,7 +153,7 @@ TEST_F(StageDragOverlayTest, ScreenDragKeepsTheCameraAndADragWithoutMovementStil
   release(start);
   const int commits = int(settings.count());
   EXPECT_EQ(engine_->settings().layoutParams(), before.layoutParams());
-  EXPECT_EQ(commits, notificationsOf([&] { engine_->setShifts({0.05, 0}, {}); }));
+  EXPECT_EQ(commits, notificationsOf([&] { engine_->document().setShifts({0.05, 0}, {}); }));
   EXPECT_GE(commits, 1);
 }
 
@@ -172,7 +172,7 @@ TEST_F(StageDragOverlayTest, OverlayDragPreviewsTheMovedCopyAndCommitsItOnce) {
     EXPECT_NEAR(shown->y, (108 + 10 * step) / 1080.0, 1e-12) << "step " << step;
     EXPECT_EQ(engine_->settings().overlays[0], box) << "the stored overlay stays during the drag";
   }
-  EXPECT_EQ(engine_->selectedOverlayID(), box.id) << "starting a drag selects the overlay";
+  EXPECT_EQ(engine_->document().selectedOverlayID(), box.id) << "starting a drag selects the overlay";
   EXPECT_EQ(storedTab(), InspectorTab::camera) << "without turning the inspector";
   EXPECT_EQ(settings.count(), 0);
 
@@ -185,7 +185,7 @@ TEST_F(StageDragOverlayTest, OverlayDragPreviewsTheMovedCopyAndCommitsItOnce) {
   EXPECT_NEAR(engine_->settings().overlays[0].x, expected.x, 1e-12);
   EXPECT_NEAR(engine_->settings().overlays[0].y, expected.y, 1e-12);
   EXPECT_EQ(engine_->settings().overlays[0].width, box.width);
-  EXPECT_EQ(commits, notificationsOf([&] { engine_->updateOverlay(box.id, [](StageOverlay& o) { o.x = 0.3; }); }));
+  EXPECT_EQ(commits, notificationsOf([&] { engine_->document().updateOverlay(box.id, [](StageOverlay& o) { o.x = 0.3; }); }));
 }
 
 TEST_F(StageDragOverlayTest, AnOverlayRemovedDuringItsDragStaysRemoved) {
@@ -194,15 +194,15 @@ TEST_F(StageDragOverlayTest, AnOverlayRemovedDuringItsDragStaysRemoved) {
   press(at(300, 200));
   moveTo(at(300, 200) + QPoint(20, 0));
   ASSERT_TRUE(overlay_->drag().has_value());
-  engine_->removeOverlay(box.id);
+  engine_->document().removeOverlay(box.id);
   release(at(300, 200) + QPoint(20, 0));
   EXPECT_EQ(engine_->settings().overlays, std::vector{kept});
-  EXPECT_EQ(engine_->overlay(box.id), std::nullopt);
+  EXPECT_EQ(engine_->document().overlay(box.id), std::nullopt);
 }
 
 TEST_F(StageDragOverlayTest, DraggingTheHandleResizesTheSelectedOverlay) {
   const StageOverlay box = addShape();  // 288 x 162 px, its corner at (480, 270)
-  engine_->setSelectedOverlayID(box.id);
+  engine_->document().setSelectedOverlayID(box.id);
   const QPoint handle = at(480, 270);
   press(handle);
   moveTo(handle + QPoint(144, 90));  // 288 px to the right: twice as wide
@@ -223,31 +223,31 @@ TEST_F(StageDragOverlayTest, ClickingSelectsOverlaysAndStoresTheOverlaysTab) {
   storeInspectorTab(UserDefaults::standard(), InspectorTab::look);
 
   QTest::mouseClick(overlay_.get(), Qt::LeftButton, {}, at(300, 200));
-  EXPECT_EQ(engine_->selectedOverlayID(), box.id);
+  EXPECT_EQ(engine_->document().selectedOverlayID(), box.id);
   EXPECT_EQ(storedTab(), InspectorTab::overlays);
   EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("inspector.tab")), QStringLiteral("Overlays"));
 
   // The handle of the selected overlay selects it again and turns the inspector back.
   storeInspectorTab(UserDefaults::standard(), InspectorTab::pointer);
   QTest::mouseClick(overlay_.get(), Qt::LeftButton, {}, at(486, 276));
-  EXPECT_EQ(engine_->selectedOverlayID(), box.id);
+  EXPECT_EQ(engine_->document().selectedOverlayID(), box.id);
   EXPECT_EQ(storedTab(), InspectorTab::overlays);
 
   // The camera, the screen and empty stage clear the selection; the tab stays.
   const std::vector<std::pair<const char*, QPoint>> elsewhere = {
       {"camera", cameraCentre()}, {"screen", screenPoint()}, {"empty stage", at(1, 1)}};
   for (const auto& [name, point] : elsewhere) {
-    engine_->setSelectedOverlayID(box.id);
+    engine_->document().setSelectedOverlayID(box.id);
     storeInspectorTab(UserDefaults::standard(), InspectorTab::camera);
     QTest::mouseClick(overlay_.get(), Qt::LeftButton, {}, point);
-    EXPECT_EQ(engine_->selectedOverlayID(), std::nullopt) << name;
+    EXPECT_EQ(engine_->document().selectedOverlayID(), std::nullopt) << name;
     EXPECT_EQ(storedTab(), InspectorTab::camera) << name;
   }
 }
 
 TEST_F(StageDragOverlayTest, DoubleClickingTheCameraResetsOnlyTheCamera) {
   const StageOverlay box = addShape(0.6, 0.1);
-  engine_->setShifts({0.1, -0.1}, {0.02, 0.03});
+  engine_->document().setShifts({0.1, -0.1}, {0.02, 0.03});
 
   QTest::mouseDClick(overlay_.get(), Qt::LeftButton, {}, cameraCentre());
   EXPECT_EQ(engine_->settings().cameraShiftX, 0);
@@ -257,7 +257,7 @@ TEST_F(StageDragOverlayTest, DoubleClickingTheCameraResetsOnlyTheCamera) {
   EXPECT_EQ(renderedCameraShift(), (Point{}));
 
   // On an overlay nothing moves.
-  engine_->setShifts({0.1, -0.1}, {0.02, 0.03});
+  engine_->document().setShifts({0.1, -0.1}, {0.02, 0.03});
   const StudioSettings before = engine_->settings();
   QTest::mouseDClick(overlay_.get(), Qt::LeftButton, {}, at(1200, 150));
   EXPECT_EQ(engine_->settings().layoutParams(), before.layoutParams());
@@ -274,7 +274,7 @@ TEST_F(StageDragOverlayTest, DoubleClickingTheCameraResetsOnlyTheCamera) {
 
 TEST_F(StageDragOverlayTest, HoverSetsThePointerAndHelpAndADragFreezesThem) {
   const StageOverlay box = addShape();
-  engine_->setSelectedOverlayID(box.id);
+  engine_->document().setSelectedOverlayID(box.id);
   struct Row {
     const char* name;
     QPoint point;
@@ -325,13 +325,13 @@ TEST_F(StageDragOverlayTest, ADragThatBeginsOnNothingDoesNothing) {
   EXPECT_FALSE(overlay_->drag().has_value());
   release(at(300, 200));
   EXPECT_EQ(settings.count(), 0);
-  EXPECT_EQ(engine_->selectedOverlayID(), std::nullopt) << "the end of a drag is no click";
+  EXPECT_EQ(engine_->document().selectedOverlayID(), std::nullopt) << "the end of a drag is no click";
   EXPECT_EQ(renderedOverlay(box.id), box);
 }
 
 TEST_F(StageDragOverlayTest, ResetButtonShowsWhileShiftedAndPutsBothBack) {
   EXPECT_FALSE(overlay_->resetButton()->isVisible());
-  engine_->setShifts({0, 0}, {0, 0.05});
+  engine_->document().setShifts({0, 0}, {0, 0.05});
   ASSERT_TRUE(overlay_->resetButton()->isVisible());
   const QRect r = overlay_->resetButton()->geometry();
   EXPECT_EQ(r.right() + 1, 960 - StageDragOverlay::resetInset);
@@ -340,7 +340,7 @@ TEST_F(StageDragOverlayTest, ResetButtonShowsWhileShiftedAndPutsBothBack) {
   EXPECT_EQ(overlay_->resetButton()->toolTip(),
             QStringLiteral("Put the camera and screen back where the layout places them"));
 
-  engine_->setShifts({0.1, 0}, {0, 0.05});
+  engine_->document().setShifts({0.1, 0}, {0, 0.05});
   QTest::mouseClick(overlay_->resetButton(), Qt::LeftButton);
   const StudioSettings& s = engine_->settings();
   EXPECT_EQ((std::vector{s.cameraShiftX, s.cameraShiftY, s.screenShiftX, s.screenShiftY}),
@@ -369,7 +369,7 @@ TEST_F(StageDragOverlayTest, PaintsTheSelectionHandleOutlinesAndGuides) {
   EXPECT_FALSE(test::pixelNear(plain, handleCentre, Qt::white, 10));
   EXPECT_FALSE(test::pixelNear(plain, otherEdge, accent, 40));
 
-  engine_->setSelectedOverlayID(box.id);
+  engine_->document().setSelectedOverlayID(box.id);
   moveTo(at(1300, 200));  // hovering the other overlay outlines it
   ASSERT_EQ(overlay_->hover(), StageDragTarget::overlay(other.id));
   QImage selected = test::render(*overlay_);

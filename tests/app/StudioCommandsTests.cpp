@@ -100,8 +100,8 @@ TEST_F(StudioCommandsTest, MenuBarHoldsTheMenusInOrder) {
 
 TEST_F(StudioCommandsTest, ScenesFollowTheSettingsAndSwitchTheStage) {
   commands();
-  const QUuid demo = engine_->addScene(QStringLiteral("Demo"));
-  engine_->addScene(QStringLiteral("Close-up"));
+  const QUuid demo = engine_->document().addScene(QStringLiteral("Demo"));
+  engine_->document().addScene(QStringLiteral("Close-up"));
   ASSERT_TRUE(stage("Demo"));
   ASSERT_TRUE(stage("Close-up"));
   const auto& scenes = engine_->settings().scenes;
@@ -132,7 +132,7 @@ TEST_F(StudioCommandsTest, ScenesFollowTheSettingsAndSwitchTheStage) {
 // as written all the same.
 TEST_F(StudioCommandsTest, TitlesWithAnAmpersandShowAsWritten) {
   commands();
-  for (const char* name : {"Q&A", "R&&D", "&Intro", "Outro &"}) engine_->addScene(QString::fromUtf8(name));
+  for (const char* name : {"Q&A", "R&&D", "&Intro", "Outro &"}) engine_->document().addScene(QString::fromUtf8(name));
   for (const char* name : {"Q&A", "R&&D", "&Intro", "Outro &"}) EXPECT_TRUE(stage(QString::fromUtf8(name))) << name;
   EXPECT_TRUE(stage(QStringLiteral("Reset Camera & Screen Positions")));
   for (QAction* item : menu("Stage")->actions())
@@ -169,10 +169,10 @@ TEST_F(StudioCommandsTest, ToggledItemsActAndRetitle) {
   // Watermarks: disabled without every-scene overlays, then hide and show.
   ASSERT_TRUE(stage("Show Watermarks"));
   EXPECT_FALSE(stage("Show Watermarks")->isEnabled());
-  engine_->addOverlay(StageOverlay(QStringLiteral("Logo"), OverlayKind::text), true);
+  engine_->document().addOverlay(StageOverlay(QStringLiteral("Logo"), OverlayKind::text), true);
   ASSERT_TRUE(stage("Hide Watermarks"));
   stage("Hide Watermarks")->trigger();
-  EXPECT_FALSE(engine_->watermarksVisible());
+  EXPECT_FALSE(engine_->document().watermarksVisible());
   ASSERT_TRUE(stage("Show Watermarks"));
   EXPECT_TRUE(stage("Show Watermarks")->isEnabled());
 
@@ -180,7 +180,7 @@ TEST_F(StudioCommandsTest, ToggledItemsActAndRetitle) {
   QAction* reset = stage("Reset Camera & Screen Positions");
   ASSERT_TRUE(reset);
   EXPECT_FALSE(reset->isEnabled());
-  engine_->setShifts({0.1, 0}, {0, 0});
+  engine_->document().setShifts({0.1, 0}, {0, 0});
   EXPECT_TRUE(reset->isEnabled());
   reset->trigger();
   EXPECT_EQ(engine_->settings().cameraShiftX, 0);

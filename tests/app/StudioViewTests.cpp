@@ -234,16 +234,16 @@ TEST_F(StudioViewTest, TheWatermarksButtonExistsOnlyWithOverlaysOnEveryScene) {
   ToolRow row(engine());
   row.show();
   StageOverlay logo(QStringLiteral("Logo"), OverlayKind::text);
-  engine().addOverlay(logo, true);
+  engine().document().addOverlay(logo, true);
   ASSERT_EQ(engine().settings().globalOverlays.size(), 1u);
   ASSERT_TRUE(row.shownTitles().contains(QStringLiteral("Watermarks")));
   ToolButton* watermarks = row.button(QStringLiteral("Watermarks"));
   EXPECT_TRUE(watermarks->isOn());
   watermarks->click();
-  EXPECT_FALSE(engine().watermarksVisible());
+  EXPECT_FALSE(engine().document().watermarksVisible());
   EXPECT_FALSE(watermarks->isOn());
 
-  engine().removeOverlay(engine().settings().globalOverlays.front().id);
+  engine().document().removeOverlay(engine().settings().globalOverlays.front().id);
   EXPECT_FALSE(row.shownTitles().contains(QStringLiteral("Watermarks")));
 }
 

@@ -166,7 +166,7 @@ TEST_F(EngineCallPlaybackTest, VideoOverlaysPlayOnTheLiveStage) {
   video.width = 0.5;
   video.height = 0.5;
   video.volume = 0.5;
-  engine->addOverlay(video, true);
+  engine->document().addOverlay(video, true);
   std::set<int> reds;
   ASSERT_TRUE(tickUntil(*engine, [&] {
     if (auto red = previewRed(*engine)) reds.insert(*red);

@@ -278,7 +278,7 @@ TEST_F(EngineDrawingTest, WithoutCapturedContentEveryStrokeIsDropped) {
 TEST_F(EngineDrawingTest, TheSpotlightDimsAllButThePointerAndIsLoggedEachWay) {
   auto engine = engineWithWindow(Point{0.5, 0.5});
   useSmallProgram(*engine);
-  engine->applyLayout(StageScene::screenOnly);
+  engine->document().applyLayout(StageScene::screenOnly);
   PixelBuffer screen = PixelBuffer::make(320, 200);
   fill(screen, 0xFFFFFFFF);
   engine->screenFrameArrived(screen, clock_.nanos);

@@ -33,8 +33,8 @@ class EngineLinksTest : public EngineTest {
 
   // At least seven scenes, the first active.
   static void useSevenScenes(StudioEngine& engine) {
-    while (engine.settings().scenes.size() < 7) engine.addScene(QString());
-    engine.activateScene(1);
+    while (engine.settings().scenes.size() < 7) engine.document().addScene(QString());
+    engine.document().activateScene(1);
   }
 
   static QUuid sceneID(const StudioEngine& engine, std::size_t index) { return engine.settings().scenes.at(index).id; }
@@ -78,7 +78,7 @@ TEST_F(EngineLinksTest, SceneAndLayoutLinksActWithoutAsking) {
 TEST_F(EngineLinksTest, IgnoredLinksLeaveTheEngineUnchanged) {
   auto engine = makeEngine();
   useSevenScenes(*engine);
-  engine->activateScene(2);
+  engine->document().activateScene(2);
   answerWith(*engine, {LinkApproval::allowOnce});
   const StudioSettings before = engine->settings();
   const StageScene layoutBefore = engine->layout();

@@ -53,21 +53,21 @@ TEST_F(EngineOverlaysTest, AddingAppendsToOneListAndSelectsAndRemovingClearsOnly
   auto engine = engineWith({make("a")}, {make("w")});
   const StageOverlay scene = make("b");
   const StageOverlay every = make("x");
-  engine->addOverlay(scene, false);
-  EXPECT_EQ(engine->selectedOverlayID(), scene.id);
-  engine->addOverlay(every, true);
-  EXPECT_EQ(engine->selectedOverlayID(), every.id);
+  engine->document().addOverlay(scene, false);
+  EXPECT_EQ(engine->document().selectedOverlayID(), scene.id);
+  engine->document().addOverlay(every, true);
+  EXPECT_EQ(engine->document().selectedOverlayID(), every.id);
   EXPECT_EQ(namesOf(engine->settings().overlays), names({"a", "b"}));
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w", "x"}));
   EXPECT_EQ(engine->settings().overlays.back(), scene) << "added unchanged";
   const auto& s = engine->settings();
   EXPECT_EQ(s.scenes[*s.activeSceneIndex()].overlays, s.overlays) << "the active scene keeps its overlays";
 
-  engine->removeOverlay(scene.id);  // another overlay than the selected one
-  EXPECT_EQ(engine->selectedOverlayID(), every.id);
+  engine->document().removeOverlay(scene.id);  // another overlay than the selected one
+  EXPECT_EQ(engine->document().selectedOverlayID(), every.id);
   EXPECT_EQ(namesOf(engine->settings().overlays), names({"a"}));
-  engine->removeOverlay(every.id);
-  EXPECT_FALSE(engine->selectedOverlayID());
+  engine->document().removeOverlay(every.id);
+  EXPECT_FALSE(engine->document().selectedOverlayID());
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w"}));
 }
 
@@ -75,14 +75,14 @@ TEST_F(EngineOverlaysTest, AddingAppendsToOneListAndSelectsAndRemovingClearsOnly
 // outlive the replacement (AddressSanitizer sees a use after free otherwise).
 TEST_F(EngineOverlaysTest, AnIdTakenFromTheSettingsStaysValidWhileTheyAreReplaced) {
   auto engine = engineWith({make("a"), make("b")}, {make("w")});
-  engine->setSelectedOverlayID(engine->settings().globalOverlays[0].id);
-  engine->removeOverlay(engine->settings().globalOverlays[0].id);
-  EXPECT_FALSE(engine->selectedOverlayID());
+  engine->document().setSelectedOverlayID(engine->settings().globalOverlays[0].id);
+  engine->document().removeOverlay(engine->settings().globalOverlays[0].id);
+  EXPECT_FALSE(engine->document().selectedOverlayID());
   EXPECT_TRUE(engine->settings().globalOverlays.empty());
-  engine->moveOverlay(engine->settings().overlays[0].id, 1);
+  engine->document().moveOverlay(engine->settings().overlays[0].id, 1);
   EXPECT_EQ(namesOf(engine->settings().overlays), names({"b", "a"}));
-  engine->deleteScene(engine->settings().scenes[0].id);
-  engine->duplicateScene(engine->settings().scenes[0].id);
+  engine->document().deleteScene(engine->settings().scenes[0].id);
+  engine->document().duplicateScene(engine->settings().scenes[0].id);
   EXPECT_EQ(engine->settings().scenes[1].name, engine->settings().scenes[0].name + QStringLiteral(" copy"));
 }
 
@@ -93,22 +93,22 @@ TEST_F(EngineOverlaysTest, LookupPrefersTheSceneListAndEditsActOnTheFirstMatchOn
   const StageOverlay w = make("w");
   auto engine = engineWith({twin}, {everyTwin, w});
 
-  EXPECT_EQ(engine->overlay(twin.id)->name, QStringLiteral("scene twin"));
-  EXPECT_EQ(engine->overlay(w.id)->name, QStringLiteral("w"));
-  EXPECT_FALSE(engine->overlay(QUuid::createUuid()));
-  EXPECT_TRUE(engine->isOnEveryScene(twin.id));
-  EXPECT_TRUE(engine->isOnEveryScene(w.id));
-  EXPECT_FALSE(engine->isOnEveryScene(QUuid::createUuid()));
+  EXPECT_EQ(engine->document().overlay(twin.id)->name, QStringLiteral("scene twin"));
+  EXPECT_EQ(engine->document().overlay(w.id)->name, QStringLiteral("w"));
+  EXPECT_FALSE(engine->document().overlay(QUuid::createUuid()));
+  EXPECT_TRUE(engine->document().isOnEveryScene(twin.id));
+  EXPECT_TRUE(engine->document().isOnEveryScene(w.id));
+  EXPECT_FALSE(engine->document().isOnEveryScene(QUuid::createUuid()));
 
-  engine->toggleOverlayVisibility(twin.id);
+  engine->document().toggleOverlayVisibility(twin.id);
   EXPECT_FALSE(engine->settings().overlays[0].visible);
   EXPECT_TRUE(engine->settings().globalOverlays[0].visible);
 
   // Either placement leaves exactly one copy: the one the lookup finds.
-  engine->setOverlay(twin.id, false);
+  engine->document().setOverlay(twin.id, false);
   EXPECT_EQ(namesOf(engine->settings().overlays), names({"scene twin"}));
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w"}));
-  engine->setOverlay(twin.id, true);
+  engine->document().setOverlay(twin.id, true);
   EXPECT_TRUE(engine->settings().overlays.empty());
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w", "scene twin"}));
 }
@@ -117,20 +117,20 @@ TEST_F(EngineOverlaysTest, MovingBetweenTheListsKeepsTheIdAndTheSelection) {
   const StageOverlay a = make("a");
   const StageOverlay b = make("b");
   auto engine = engineWith({a, b}, {make("w")});
-  engine->setSelectedOverlayID(a.id);
-  engine->setOverlay(a.id, true);
+  engine->document().setSelectedOverlayID(a.id);
+  engine->document().setOverlay(a.id, true);
   EXPECT_EQ(namesOf(engine->settings().overlays), names({"b"}));
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w", "a"}));
   EXPECT_EQ(engine->settings().globalOverlays.back(), a);
-  EXPECT_EQ(engine->selectedOverlayID(), a.id);
+  EXPECT_EQ(engine->document().selectedOverlayID(), a.id);
 
-  engine->setOverlay(a.id, false);
+  engine->document().setOverlay(a.id, false);
   EXPECT_EQ(namesOf(engine->settings().overlays), names({"b", "a"}));
   EXPECT_EQ(namesOf(engine->settings().globalOverlays), names({"w"}));
 
   const StudioSettings before = engine->settings();
-  engine->setOverlay(a.id, false);
-  engine->setOverlay(QUuid::createUuid(), true);
+  engine->document().setOverlay(a.id, false);
+  engine->document().setOverlay(QUuid::createUuid(), true);
   EXPECT_EQ(engine->settings(), before);
 }
 
@@ -153,7 +153,7 @@ TEST_F(EngineOverlaysTest, ReorderingExchangesWithTheClampedTarget) {
     // The same list in either place moves the same way.
     for (const bool every : {false, true}) {
       auto engine = every ? engineWith({}, list) : engineWith(list, {});
-      engine->moveOverlay(list[row.from].id, row.offset);
+      engine->document().moveOverlay(list[row.from].id, row.offset);
       EXPECT_EQ(namesOf(every ? engine->settings().globalOverlays : engine->settings().overlays), row.order);
     }
   }
@@ -191,7 +191,7 @@ TEST_F(EngineOverlaysTest, ResizingScalesTheLettersOfATextAndTheBoxOfAnythingEls
     o.height = row.height;
     o.fontSize = row.fontSize;
     auto engine = engineWith({o}, {});
-    engine->resizeOverlay(o.id, row.toWidth);
+    engine->document().resizeOverlay(o.id, row.toWidth);
     const StageOverlay& now = engine->settings().overlays[0];
     if (std::isnan(row.expectedWidth)) EXPECT_TRUE(std::isnan(now.width));
     else EXPECT_NEAR(now.width, row.expectedWidth, 1e-12);
@@ -270,7 +270,7 @@ TEST_F(EngineOverlaysTest, CentringATextUsesItsLettersAndItsBackgroundPadding) {
 TEST_F(EngineOverlaysTest, UpdatesAndColoursChangeTheStoredOverlayAndUnknownIdsNothing) {
   const StageOverlay o = make("o");
   auto engine = engineWith({o}, {});
-  engine->updateOverlay(o.id, [](StageOverlay& s) { s.x = 0.42; });
+  engine->document().updateOverlay(o.id, [](StageOverlay& s) { s.x = 0.42; });
   EXPECT_EQ(engine->settings().overlays[0].x, 0.42);
 
   struct Row {
@@ -290,13 +290,13 @@ TEST_F(EngineOverlaysTest, UpdatesAndColoursChangeTheStoredOverlayAndUnknownIdsN
 
   const StudioSettings before = engine->settings();
   const QUuid unknown = QUuid::createUuid();
-  engine->updateOverlay(unknown, [](StageOverlay& s) { s.x = 0.9; });
-  engine->toggleOverlayVisibility(unknown);
-  engine->resizeOverlay(unknown, 0.5);
+  engine->document().updateOverlay(unknown, [](StageOverlay& s) { s.x = 0.9; });
+  engine->document().toggleOverlayVisibility(unknown);
+  engine->document().resizeOverlay(unknown, 0.5);
   engine->centerOverlay(unknown, {100, 100});
   engine->setOverlayColor(unknown, &StageOverlay::fillHex, Qt::red);
-  engine->moveOverlay(unknown, 1);
-  engine->removeOverlay(unknown);
+  engine->document().moveOverlay(unknown, 1);
+  engine->document().removeOverlay(unknown);
   EXPECT_EQ(engine->settings(), before);
 }
 
@@ -321,17 +321,17 @@ TEST_F(EngineOverlaysTest, TheWatermarksToggleHidesAllWhenAnyIsShownElseShowsAll
     }
     const StageOverlay scene = make("scene");
     auto engine = engineWith({scene}, every);
-    EXPECT_EQ(engine->watermarksVisible(), row.visibleBefore);
-    engine->toggleWatermarks();
+    EXPECT_EQ(engine->document().watermarksVisible(), row.visibleBefore);
+    engine->document().toggleWatermarks();
     for (const auto& o : engine->settings().globalOverlays) EXPECT_EQ(o.visible, row.after);
     EXPECT_TRUE(engine->settings().overlays[0].visible) << "scene overlays are not watermarks";
-    engine->toggleWatermarks();
+    engine->document().toggleWatermarks();
     for (const auto& o : engine->settings().globalOverlays) EXPECT_EQ(o.visible, !row.after);
   }
   auto engine = engineWith({make("scene")}, {});
-  EXPECT_FALSE(engine->watermarksVisible());
-  engine->toggleWatermarks();
-  EXPECT_FALSE(engine->watermarksVisible());
+  EXPECT_FALSE(engine->document().watermarksVisible());
+  engine->document().toggleWatermarks();
+  EXPECT_FALSE(engine->document().watermarksVisible());
 }
 
 TEST_F(EngineOverlaysTest, ADragPreviewReachesOnlyTheRenderSideUntilTheDrop) {
@@ -343,10 +343,10 @@ TEST_F(EngineOverlaysTest, ADragPreviewReachesOnlyTheRenderSideUntilTheDrop) {
   ASSERT_TRUE(take.ok());
   const StudioSettings before = engine->settings();
 
-  StageOverlay moved = *engine->overlay(scene.id);
+  StageOverlay moved = *engine->document().overlay(scene.id);
   moved.x = 0.6;
   engine->previewOverlay(moved);
-  StageOverlay movedEvery = *engine->overlay(every.id);
+  StageOverlay movedEvery = *engine->document().overlay(every.id);
   movedEvery.y = 0.7;
   engine->previewOverlay(movedEvery);
   StageOverlay stranger = make("stranger");
@@ -359,7 +359,7 @@ TEST_F(EngineOverlaysTest, ADragPreviewReachesOnlyTheRenderSideUntilTheDrop) {
   EXPECT_EQ(engine->settings(), before);
 
   clock_.advance(1);
-  engine->updateOverlay(scene.id, [](StageOverlay& o) { o.x = 0.6; });
+  engine->document().updateOverlay(scene.id, [](StageOverlay& o) { o.x = 0.6; });
   EXPECT_EQ(engine->renderOverlayState().rOverlays, std::vector{moved});
 
   const std::vector<TakeEvent> events = take.finish();
@@ -374,7 +374,7 @@ TEST_F(EngineOverlaysTest, AnEditOfTheOtherListUndoesALeftoverPreview) {
   StageOverlay moved = scene;
   moved.x = 0.6;
   engine->previewOverlay(moved);  // a drag given up without a drop
-  engine->toggleOverlayVisibility(every.id);
+  engine->document().toggleOverlayVisibility(every.id);
   EXPECT_EQ(engine->renderOverlayState().rOverlays, std::vector{scene});
   EXPECT_FALSE(engine->renderGlobalOverlays()[0].visible);
 }
@@ -389,21 +389,21 @@ TEST_F(EngineOverlaysTest, EveryCommittedEditDuringATakeLogsOneLayoutEventWithBo
   ASSERT_TRUE(take.ok());
 
   const std::vector<std::function<void()>> edits = {
-      [&] { engine->toggleOverlayVisibility(a.id); },
-      [&] { engine->resizeOverlay(b.id, 0.5); },
+      [&] { engine->document().toggleOverlayVisibility(a.id); },
+      [&] { engine->document().resizeOverlay(b.id, 0.5); },
       [&] { engine->centerOverlay(w.id, {640, 360}); },
-      [&] { engine->moveOverlay(a.id, 1); },
-      [&] { engine->setOverlay(b.id, true); },
-      [&] { engine->toggleWatermarks(); },
-      [&] { engine->removeOverlay(w.id); },
+      [&] { engine->document().moveOverlay(a.id, 1); },
+      [&] { engine->document().setOverlay(b.id, true); },
+      [&] { engine->document().toggleWatermarks(); },
+      [&] { engine->document().removeOverlay(w.id); },
   };
   for (const auto& edit : edits) {
     clock_.advance(0.25);
     edit();
   }
   // Commits that change no overlay log nothing.
-  engine->moveOverlay(QUuid::createUuid(), 1);
-  engine->removeOverlay(QUuid::createUuid());
+  engine->document().moveOverlay(QUuid::createUuid(), 1);
+  engine->document().removeOverlay(QUuid::createUuid());
 
   const StudioSettings final = engine->settings();
   const std::vector<TakeEvent> events = take.finish();

@@ -271,7 +271,7 @@ TEST_F(EngineProjectsTest, ABlankProjectHasTheBuiltInScenesAndKeepsThisMachinesV
   s.activeSceneID = s.scenes[1].id;
   s.presenterName = QStringLiteral("Ada");
   engine.setSettings(s);
-  engine.setSelectedOverlayID(s.scenes[1].overlays.front().id);
+  engine.document().setSelectedOverlayID(s.scenes[1].overlays.front().id);
   settle();
 
   engine.newProject(QStringLiteral("Fresh"), ProjectStart::blank());
@@ -280,7 +280,7 @@ TEST_F(EngineProjectsTest, ABlankProjectHasTheBuiltInScenesAndKeepsThisMachinesV
   EXPECT_EQ(engine.projectName(), QStringLiteral("Fresh"));
   EXPECT_EQ(sceneNames(engine.settings()), sceneNames(builtIn));
   EXPECT_EQ(engine.settings().presenterName, QString());
-  EXPECT_FALSE(engine.selectedOverlayID());
+  EXPECT_FALSE(engine.document().selectedOverlayID());
   StudioSettings expected = engine.settings();
   setMachineValues(expected);
   EXPECT_EQ(engine.settings(), expected) << "a machine value was lost";
@@ -442,12 +442,12 @@ TEST_F(EngineProjectsTest, RenamingWorksWhileTheCameraIsOnOrTheStreamIsLive) {
 TEST_F(EngineProjectsTest, LoadingAPresetShowsItsActiveSceneAtOnceAndCountsEvenWhenNothingChanged) {
   StudioEngine& engine = engineOn(QStringLiteral("Stage"));
   const StudioSettings talk = talkSettings();
-  engine.setSelectedOverlayID(QUuid::createUuid());
+  engine.document().setSelectedOverlayID(QUuid::createUuid());
   const int presets = engine.presetsVersion();
 
   engine.loadPreset(talk.presetData(false), QStringLiteral("Talk"), false);
   EXPECT_EQ(engine.layout(), StageScene::cameraOnly);
-  EXPECT_FALSE(engine.selectedOverlayID());
+  EXPECT_FALSE(engine.document().selectedOverlayID());
   EXPECT_EQ(engine.presetsVersion(), presets + 1);
   EXPECT_EQ(engine.settings().cameraSize, 0.37);
   // The render side already shows the scene's parameters and overlays.
@@ -461,9 +461,9 @@ TEST_F(EngineProjectsTest, LoadingAPresetShowsItsActiveSceneAtOnceAndCountsEvenW
 
   // The same preset again: equal scenes, still a fade and a count.
   clock_.advance(5);
-  engine.setSelectedOverlayID(talk.scenes[1].overlays.front().id);
+  engine.document().setSelectedOverlayID(talk.scenes[1].overlays.front().id);
   engine.loadPreset(talk.presetData(false), QStringLiteral("Talk"), false);
-  EXPECT_FALSE(engine.selectedOverlayID());
+  EXPECT_FALSE(engine.document().selectedOverlayID());
   EXPECT_EQ(engine.presetsVersion(), presets + 2);
   const OverlayStage again = engine.renderOverlayState();
   ASSERT_TRUE(again.rOverlayFade);
@@ -475,7 +475,7 @@ TEST_F(EngineProjectsTest, LoadingAPresetShowsItsActiveSceneAtOnceAndCountsEvenW
 TEST_F(EngineProjectsTest, AFailedLoadChangesNothing) {
   StudioEngine& engine = engineOn(QStringLiteral("Stage"));
   const QUuid selected = QUuid::createUuid();
-  engine.setSelectedOverlayID(selected);
+  engine.document().setSelectedOverlayID(selected);
   const StudioSettings stage = engine.settings();
   const StageScene layout = engine.layout();
   const LayoutTransitions renderLayout = engine.renderLayoutState();
@@ -490,7 +490,7 @@ TEST_F(EngineProjectsTest, AFailedLoadChangesNothing) {
         << bytes.toStdString();
     EXPECT_EQ(engine.settings(), stage);
     EXPECT_EQ(engine.layout(), layout);
-    EXPECT_EQ(engine.selectedOverlayID(), std::optional(selected));
+    EXPECT_EQ(engine.document().selectedOverlayID(), std::optional(selected));
     EXPECT_EQ(engine.renderLayoutState().rParams, renderLayout.rParams);
     EXPECT_EQ(engine.renderOverlayState().rOverlays, renderOverlays.rOverlays);
     EXPECT_EQ(engine.renderOverlayState().rOverlayFade.has_value(), renderOverlays.rOverlayFade.has_value());

@@ -50,7 +50,7 @@ TEST_F(EngineScenesTest, ActivatingASceneAppliesItAndShowsItsLayoutAndParameters
   engine->setSettings(s);
   const QUuid target = s.scenes[2].id;
 
-  engine->activateScene(target);
+  engine->document().activateScene(target);
   EXPECT_EQ(engine->settings().activeSceneID, target);
   EXPECT_EQ(engine->layout(), StageScene::cameraOnly);
   EXPECT_EQ(engine->settings().cameraSize, 0.41);
@@ -61,7 +61,7 @@ TEST_F(EngineScenesTest, ActivatingASceneAppliesItAndShowsItsLayoutAndParameters
 
   // An id that names no scene changes nothing.
   const StudioSettings before = engine->settings();
-  engine->activateScene(QUuid::createUuid());
+  engine->document().activateScene(QUuid::createUuid());
   EXPECT_EQ(engine->settings(), before);
   EXPECT_EQ(engine->layout(), StageScene::cameraOnly);
 }
@@ -90,7 +90,7 @@ TEST_F(EngineScenesTest, TheOverlaysCrossFadeOnlyWhenTheyDiffer) {
     engine->setSettings(s);
     clock_.setSeconds(200);
 
-    engine->activateScene(s.scenes[1].id);
+    engine->document().activateScene(s.scenes[1].id);
     const OverlayStage stage = engine->renderOverlayState();
     EXPECT_EQ(stage.rOverlays, engine->settings().scenes[1].overlays);
     ASSERT_EQ(stage.rOverlayFade.has_value(), row.fade.has_value());
@@ -113,7 +113,7 @@ TEST_F(EngineScenesTest, ChoosingByNumberIgnoresPositionsOutsideTheList) {
     SCOPED_TRACE(row.number);
     auto engine = engineWithScenes(3);
     const StudioSettings before = engine->settings();
-    engine->activateScene(row.number);
+    engine->document().activateScene(row.number);
     if (row.activated) {
       EXPECT_EQ(engine->settings().activeSceneID, before.scenes[*row.activated].id);
       EXPECT_EQ(engine->layout(), before.scenes[*row.activated].base);
@@ -135,9 +135,9 @@ TEST_F(EngineScenesTest, ASwitchDuringATakeLogsTheObserversLayoutEventsThenTheSc
   RecordedTake take(*engine, dir_, clock_);
   ASSERT_TRUE(take.ok());
   clock_.advance(0.5);
-  engine->activateScene(s.scenes[1].id);
+  engine->document().activateScene(s.scenes[1].id);
   clock_.advance(0.5);
-  engine->activateScene(s.scenes[2].id);
+  engine->document().activateScene(s.scenes[2].id);
 
   const std::vector<TakeEvent> events = take.finish();
   // Scene 2 takes the first scene's parameters back, so it gets a params event too.
@@ -164,8 +164,8 @@ TEST_F(EngineScenesTest, TheSceneAlreadyOnStageIsNotSwitchedToAgain) {
   RecordedTake take(*engine, dir_, clock_);
   ASSERT_TRUE(take.ok());
   const StudioSettings before = engine->settings();
-  engine->activateScene(before.scenes[0].id);
-  engine->activateScene(1);
+  engine->document().activateScene(before.scenes[0].id);
+  engine->document().activateScene(1);
   EXPECT_EQ(engine->settings(), before);
   EXPECT_TRUE(take.finish().empty());
 }
@@ -178,11 +178,11 @@ TEST_F(EngineScenesTest, APausedTakeGetsNoSceneEventAndAResumedOneDoes) {
   clock_.advance(1);
   take.recorder().pause(clock_.nanos);
   clock_.advance(1);
-  engine->activateScene(2);
+  engine->document().activateScene(2);
   clock_.advance(1);
   take.recorder().resume(clock_.nanos);
   clock_.advance(1);
-  engine->activateScene(3);
+  engine->document().activateScene(3);
 
   const std::vector<TakeEvent> events = take.finish();
   ASSERT_EQ(kindsOf(events), (std::vector{K::pause, K::resume, K::scene}));
@@ -210,7 +210,7 @@ TEST_F(EngineScenesTest, TheNextNameIsTheFirstFreeNumberFromCountPlusOne) {
     StudioSettings s = engine->settings();
     for (std::size_t i = 0; i < 3; ++i) s.scenes[i].name = row.names[i];
     engine->setSettings(s);
-    EXPECT_EQ(engine->nextSceneName(), row.expected);
+    EXPECT_EQ(engine->document().nextSceneName(), row.expected);
   }
 }
 
@@ -228,7 +228,7 @@ TEST_F(EngineScenesTest, AnAddedSceneFollowsTheActiveOneAndHoldsTheLiveStage) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     auto engine = engineWithScenes(3);
-    engine->activateScene(2);
+    engine->document().activateScene(2);
     StudioSettings s = engine->settings();
     s.overlays = {named("live")};
     s.awayMessage = QStringLiteral("Lunch");
@@ -239,7 +239,7 @@ TEST_F(EngineScenesTest, AnAddedSceneFollowsTheActiveOneAndHoldsTheLiveStage) {
     RecordedTake take(*engine, dir_, clock_);
     ASSERT_TRUE(take.ok());
 
-    const QUuid id = engine->addScene(row.given);
+    const QUuid id = engine->document().addScene(row.given);
     const StudioSettings& now = engine->settings();
     ASSERT_EQ(now.scenes.size(), 4u);
     EXPECT_EQ(ids(*engine), (std::vector{before[0], before[1], id, before[2]}));
@@ -260,7 +260,7 @@ TEST_F(EngineScenesTest, WithoutAnActiveSceneANewSceneIsAppended) {
   StudioSettings s = engine->settings();
   s.activeSceneID.reset();
   engine->setSettings(s);
-  const QUuid id = engine->addScene(QStringLiteral("Last"));
+  const QUuid id = engine->document().addScene(QStringLiteral("Last"));
   ASSERT_EQ(engine->settings().scenes.size(), 3u);
   EXPECT_EQ(engine->settings().scenes.back().id, id);
   EXPECT_EQ(engine->settings().activeSceneID, id);
@@ -273,7 +273,7 @@ TEST_F(EngineScenesTest, ADuplicateFollowsItsOriginalAndGoesOnStage) {
   s.scenes[1].base = StageScene::sideBySide;
   engine->setSettings(s);
 
-  engine->duplicateScene(s.scenes[1].id);
+  engine->document().duplicateScene(s.scenes[1].id);
   const StudioSettings& now = engine->settings();
   ASSERT_EQ(now.scenes.size(), 4u);
   const StudioScene& copy = now.scenes[2];
@@ -285,7 +285,7 @@ TEST_F(EngineScenesTest, ADuplicateFollowsItsOriginalAndGoesOnStage) {
   EXPECT_EQ(now.scenes[3].id, s.scenes[2].id);
 
   const StudioSettings before = engine->settings();
-  engine->duplicateScene(QUuid::createUuid());
+  engine->document().duplicateScene(QUuid::createUuid());
   EXPECT_EQ(engine->settings(), before);
 }
 
@@ -306,12 +306,12 @@ TEST_F(EngineScenesTest, RenamingTrimsAndIgnoresBlankNamesAndUnknownScenes) {
     SCOPED_TRACE(row.name);
     auto engine = engineWithScenes(2);
     const QUuid first = engine->settings().scenes[0].id;
-    engine->renameScene(row.knownScene ? first : QUuid::createUuid(), row.given);
+    engine->document().renameScene(row.knownScene ? first : QUuid::createUuid(), row.given);
     EXPECT_EQ(engine->settings().scenes[0].name, row.expected);
   }
   // Names need not be unique.
   auto engine = engineWithScenes(2);
-  engine->renameScene(engine->settings().scenes[1].id, engine->settings().scenes[0].name);
+  engine->document().renameScene(engine->settings().scenes[1].id, engine->settings().scenes[0].name);
   EXPECT_EQ(engine->settings().scenes[1].name, engine->settings().scenes[0].name);
 }
 
@@ -334,9 +334,9 @@ TEST_F(EngineScenesTest, DeletingKeepsOneSceneAndMovesTheStageOnlyForTheActiveOn
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     auto engine = engineWithScenes(row.count);
-    engine->activateScene(int(row.active) + 1);
+    engine->document().activateScene(int(row.active) + 1);
     const StudioSettings before = engine->settings();
-    engine->deleteScene(row.deleted ? before.scenes[*row.deleted].id : QUuid::createUuid());
+    engine->document().deleteScene(row.deleted ? before.scenes[*row.deleted].id : QUuid::createUuid());
     if (!row.activeAfter) {
       EXPECT_EQ(engine->settings(), before);
       continue;
@@ -365,7 +365,7 @@ TEST_F(EngineScenesTest, MovingTradesPlacesOnlyWithinTheList) {
     SCOPED_TRACE(testing::Message() << row.from << " by " << row.offset);
     auto engine = engineWithScenes(4);
     const std::vector<QUuid> before = ids(*engine);
-    engine->moveScene(before[row.from], row.offset);
+    engine->document().moveScene(before[row.from], row.offset);
     std::vector<QUuid> expected;
     for (std::size_t i : row.order) expected.push_back(before[i]);
     EXPECT_EQ(ids(*engine), expected);
@@ -382,13 +382,13 @@ TEST_F(EngineScenesTest, ANewBaseLayoutResetsTheDraggedOffsetsAndTheSameOneKeeps
   RecordedTake take(*engine, dir_, clock_);
   ASSERT_TRUE(take.ok());
 
-  engine->applyLayout(onStage);
+  engine->document().applyLayout(onStage);
   EXPECT_EQ(engine->settings().cameraShiftX, 0.1);
   EXPECT_EQ(engine->settings().screenShiftY, 0.4);
 
   const StageScene other = onStage == StageScene::sideBySide ? StageScene::cameraOnly : StageScene::sideBySide;
   clock_.advance(1);
-  engine->applyLayout(other);
+  engine->document().applyLayout(other);
   const StudioSettings& now = engine->settings();
   EXPECT_EQ(engine->layout(), other);
   EXPECT_EQ(now.scenes[*now.activeSceneIndex()].base, other);
@@ -406,7 +406,7 @@ TEST_F(EngineScenesTest, ANewLayoutWithoutOffsetsLogsOnlyTheSceneEvent) {
   clock_.advance(1);
   RecordedTake take(*engine, dir_, clock_);
   ASSERT_TRUE(take.ok());
-  engine->applyLayout(engine->layout() == StageScene::away ? StageScene::screenOnly : StageScene::away);
+  engine->document().applyLayout(engine->layout() == StageScene::away ? StageScene::screenOnly : StageScene::away);
   EXPECT_EQ(kindsOf(take.finish()), std::vector{K::scene});
 }
 
@@ -454,7 +454,7 @@ TEST_F(EngineScenesTest, ADragPreviewShowsAtOnceAndOnlyTheDropIsStoredAndLogged)
   EXPECT_EQ(engine->settings(), before);
 
   clock_.advance(1);
-  engine->setShifts({0.1, 0.2}, {-0.05, 0.0});
+  engine->document().setShifts({0.1, 0.2}, {-0.05, 0.0});
   const StudioSettings& now = engine->settings();
   EXPECT_EQ(now.cameraShiftX, 0.1);
   EXPECT_EQ(now.cameraShiftY, 0.2);

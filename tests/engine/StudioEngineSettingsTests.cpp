@@ -90,8 +90,8 @@ TEST_F(EngineSettingsTest, WritingTheStageBackIntoTheSceneRestartsCaptureOnceNot
   engine->setSettings(s);
   drainMainThread();
 
-  // The assignment and its nested write-back: two assignments, one restart.
-  EXPECT_EQ(assigned.count(), 2);
+  // The write-back is part of the one commit: one notification, one restart.
+  EXPECT_EQ(assigned.count(), 1);
   EXPECT_EQ(engine->captureStarts(), captures + 1);
   const StudioScene& scene = engine->settings().scenes[*engine->settings().activeSceneIndex()];
   ASSERT_TRUE(scene.sources.has_value());

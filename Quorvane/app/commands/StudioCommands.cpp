@@ -8,6 +8,7 @@
 #include "app/shell/Diagnostics.h"
 #include "app/shell/UpdateFeed.h"
 #include "engine/StudioEngine.h"
+#include "platform/Localization.h"
 #include "platform/Paths.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ CommandState StudioCommands::state() const {
   s.cameraShift = layout.cameraShift;
   s.screenShift = layout.screenShift;
   s.showPerformanceHUD = settings.showPerformanceHUD;
-  s.watermarksVisible = engine_.watermarksVisible();
+  s.watermarksVisible = engine_.document().watermarksVisible();
   s.laserOn = laserOnHook();
   s.isRecording = engine_.isRecording();
   s.isPaused = engine_.isPaused();
@@ -149,10 +150,10 @@ void StudioCommands::perform(const CommandItem& item) {
 
 void StudioCommands::performStage(const CommandItem& item) {
   switch (item.command) {
-    case Command::scene: engine_.activateScene(item.sceneID); return;
-    case Command::newScene: engine_.addScene(QString()); return;
+    case Command::scene: engine_.document().activateScene(item.sceneID); return;
+    case Command::newScene: engine_.document().addScene(QString()); return;
     case Command::laser: toggleLaserHook(); return;
-    case Command::watermarks: engine_.toggleWatermarks(); return;
+    case Command::watermarks: engine_.document().toggleWatermarks(); return;
     case Command::resetPositions: engine_.resetPositions(true, true); return;
     case Command::recording:
       if (engine_.isRecording()) {
@@ -176,9 +177,8 @@ void StudioCommands::performStage(const CommandItem& item) {
     case Command::teleprompter: toggleTeleprompterHook(); return;
     case Command::timer: toggleTimerHook(); return;
     case Command::performanceOverlay: {
-      StudioSettings settings = engine_.settings();
-      settings.showPerformanceHUD = !settings.showPerformanceHUD;
-      engine_.setSettings(std::move(settings));
+      engine_.document().edit(localized(QStringLiteral("Performance Overlay")),
+                              [](StudioSettings& s) { s.showPerformanceHUD = !s.showPerformanceHUD; });
       return;
     }
     default: return;

@@ -75,9 +75,8 @@ std::unique_ptr<QMenu> VirtualCameraCard::makeMenu() {
     item->setChecked(choice.fit == current);
     group->addAction(item);
     connect(item, &QAction::triggered, this, [this, fit = choice.fit] {
-      StudioSettings s = engine_.settings();
-      s.virtualCameraFit = fit;
-      engine_.setSettings(std::move(s));
+      engine_.document().edit(localized(QStringLiteral("Virtual Camera Framing")),
+                              [fit](StudioSettings& s) { s.virtualCameraFit = fit; });
     });
   }
   return menu;

@@ -75,9 +75,7 @@ StreamSetupView::StreamSetupView(StudioEngine& engine, QWidget* parent)
 StreamSetupView::~StreamSetupView() = default;
 
 void StreamSetupView::changeSettings(const std::function<void(StudioSettings&)>& change) {
-  StudioSettings s = engine_.settings();
-  change(s);
-  engine_.setSettings(std::move(s));
+  engine_.document().edit(localized(QStringLiteral("Change Stream Setup")), change);
 }
 
 // ---- frame ----------------------------------------------------------------------------

@@ -53,7 +53,7 @@ SceneListRow::SceneListRow(StudioEngine& engine, Fields fields, std::function<vo
   installAccessibility();
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFocusPolicy(Qt::TabFocus);
-  connect(this, &QAbstractButton::clicked, this, [this] { engine_.activateScene(fields_.scene.id); });
+  connect(this, &QAbstractButton::clicked, this, [this] { engine_.document().activateScene(fields_.scene.id); });
   applyFields();
 }
 
@@ -107,16 +107,16 @@ QMenu* SceneListRow::makeContextMenu(QWidget* parent) {
             if (rename) rename();
           });
   addItem(*menu, QStringLiteral("Duplicate"), QStringLiteral("Make a copy of this scene"), true,
-          [&engine, id] { engine.duplicateScene(id); });
+          [&engine, id] { engine.document().duplicateScene(id); });
   menu->addSeparator();
   addItem(*menu, QStringLiteral("Move Up"), QStringLiteral("Move this scene earlier in the list"), !fields_.isFirst,
-          [&engine, id] { engine.moveScene(id, -1); });
+          [&engine, id] { engine.document().moveScene(id, -1); });
   addItem(*menu, QStringLiteral("Move Down"), QStringLiteral("Move this scene later in the list"), !fields_.isLast,
-          [&engine, id] { engine.moveScene(id, +1); });
+          [&engine, id] { engine.document().moveScene(id, +1); });
   menu->addSeparator();
   addItem(*menu, QStringLiteral("Delete"),
           fields_.canDelete ? QStringLiteral("Delete this scene") : QStringLiteral("You need at least one scene"),
-          fields_.canDelete, [&engine, id] { engine.deleteScene(id); });
+          fields_.canDelete, [&engine, id] { engine.document().deleteScene(id); });
   return menu;
 }
 

@@ -61,7 +61,7 @@ void ScenesSection::buildHeader(QVBoxLayout* layout) {
   addButton_ = new SymbolButton(SymbolButton::Symbol::plus, Palette::textSecondary,
                                 QStringLiteral("New scene, starting as a copy of the one on stage"),
                                 QStringLiteral("New scene"), this);
-  connect(addButton_, &QAbstractButton::clicked, this, [this] { engine_.addScene(QString()); });
+  connect(addButton_, &QAbstractButton::clicked, this, [this] { engine_.document().addScene(QString()); });
   header->addWidget(addButton_);
   layout->addLayout(header);
 }
@@ -196,7 +196,7 @@ void ScenesSection::askRename(const QUuid& id, const QString& currentName) {
                          this),
           [this](bool confirmed) {
             // The engine trims the name and keeps the old one for a blank field.
-            if (confirmed && renaming_) engine_.renameScene(*renaming_, name_);
+            if (confirmed && renaming_) engine_.document().renameScene(*renaming_, name_);
             renaming_.reset();
           });
 }

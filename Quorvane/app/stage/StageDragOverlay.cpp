@@ -73,7 +73,7 @@ Size StageDragOverlay::viewSize() const { return {double(width()), double(height
 
 StageDragGeometry StageDragOverlay::stageGeometry() const {
   return StageDragGeometry(
-      engine_.settings(), engine_.layout(), engine_.selectedOverlayID(),
+      engine_.settings(), engine_.layout(), engine_.document().selectedOverlayID(),
       [&engine = engine_](const LayoutFrame& frame) { return engine.visibleCameraRect(frame); }, viewSize(), drag_);
 }
 
@@ -173,10 +173,10 @@ void StageDragOverlay::hoverChanged(const std::optional<Point>& location) {
 void StageDragOverlay::clicked(Point location) {
   const std::optional<Target> t = stageGeometry().target(location);
   if (t && t->isOverlayKind()) {
-    engine_.setSelectedOverlayID(t->id);
+    engine_.document().setSelectedOverlayID(t->id);
     storeInspectorTab(UserDefaults::standard(), InspectorTab::overlays);
   } else {
-    engine_.setSelectedOverlayID(std::nullopt);
+    engine_.document().setSelectedOverlayID(std::nullopt);
   }
 }
 
@@ -193,8 +193,8 @@ bool StageDragOverlay::beginDrag(Point start) {
   const LayoutParams params = engine_.settings().layoutParams();
   DragState d{*t, params.cameraShift, params.screenShift, params.cameraShift, params.screenShift, {}, {}};
   if (t->isOverlayKind()) {
-    d.startOverlay = d.overlay = engine_.overlay(t->id);
-    engine_.setSelectedOverlayID(t->id);
+    d.startOverlay = d.overlay = engine_.document().overlay(t->id);
+    engine_.document().setSelectedOverlayID(t->id);
   }
   drag_ = std::move(d);
   setCursor(Qt::ClosedHandCursor);
@@ -217,9 +217,9 @@ void StageDragOverlay::dragEnded() {
   if (!drag_) return;
   const DragState d = *std::exchange(drag_, std::nullopt);
   if (!d.target.isOverlayKind()) {
-    engine_.setShifts(d.camera, d.screen);
+    engine_.document().setShifts(d.camera, d.screen);
   } else if (d.overlay) {
-    engine_.updateOverlay(d.overlay->id, [edited = *d.overlay](StageOverlay& stored) { stored = edited; });
+    engine_.document().updateOverlay(d.overlay->id, [edited = *d.overlay](StageOverlay& stored) { stored = edited; });
   }
   setCursor(Qt::OpenHandCursor);
   refresh();

@@ -6,6 +6,7 @@
 #include "app/studio/StageStatus.h"
 #include "app/studio/ToolRow.h"
 #include "engine/StudioEngine.h"
+#include "platform/Localization.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -14,14 +15,13 @@ namespace qv {
 
 namespace {
 
-// A binding to one field of the engine's settings: each write is one whole-settings assignment.
+// A binding to one field of the stage document: each write that changes it is one commit.
 template <typename Value>
 Binding<Value> settingsField(StudioEngine& engine, Value StudioSettings::* field) {
-  return {[&engine, field] { return engine.settings().*field; },
-          [&engine, field](const Value& value) {
-            StudioSettings s = engine.settings();
-            s.*field = value;
-            engine.setSettings(std::move(s));
+  StageDocument& document = engine.document();
+  return {[&document, field] { return document.settings().*field; },
+          [&document, field](const Value& value) {
+            document.edit(localized(QStringLiteral("Change Stage")), [&](StudioSettings& s) { s.*field = value; });
           }};
 }
 

@@ -31,9 +31,7 @@ ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engin
   StudioEngine* e = &engine_;
   add("Auto-zoom", "plus.magnifyingglass", [e] { return e->settings().autoZoom; },
       [e] {
-        StudioSettings s = e->settings();
-        s.autoZoom = !s.autoZoom;
-        e->setSettings(std::move(s));
+        e->document().edit(localized(QStringLiteral("Auto-zoom")), [](StudioSettings& s) { s.autoZoom = !s.autoZoom; });
       },
       localized(QStringLiteral("Zoom in on clicks")));
   add("Spotlight", "light.max", [e] { return e->spotlightOn(); }, [e] { e->toggleSpotlight(); },
@@ -51,7 +49,7 @@ ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engin
       ->setEnabled(false);
   add("Timer", "timer", [e] { return e->timerRunning(); }, [e] { e->toggleTimer(); },
       localized(QStringLiteral("Start or stop the timer")));
-  watermarks_ = add("Watermarks", "seal", [e] { return e->watermarksVisible(); }, [e] { e->toggleWatermarks(); },
+  watermarks_ = add("Watermarks", "seal", [e] { return e->document().watermarksVisible(); }, [e] { e->document().toggleWatermarks(); },
                     localized(QStringLiteral("Show or hide the watermarks and overlays that stay on every scene")));
   connect(&engine_, &StudioEngine::changed, this, &ToolRow::refresh);
   connect(&engine_, &StudioEngine::settingsChanged, this, &ToolRow::refresh);

@@ -51,7 +51,7 @@ class EngineDrawingLiveTest : public EngineTest {
     s.drawFadeAfter = 0;
     s.laserFadeAfter = 0.1;
     engine_->setSettings(s);
-    engine_->applyLayout(StageScene::screenOnly);
+    engine_->document().applyLayout(StageScene::screenOnly);
     engine_->startCapture();
     ASSERT_TRUE(waitFor([&] { return engine_->sourcesRunning(); }))
         << engine_->errorMessage().value_or(QString()).toStdString();
