@@ -5,6 +5,7 @@
 #include "capture/ShareableContent.h"
 #include "capture/X11InputMonitor.h"
 #include "engine/ContentPoint.h"
+#include "engine/DrawingTools.h"
 #include "engine/EngineRenderSide.h"
 #include "engine/HotkeyCenter.h"
 #include "engine/StudioEngine.h"
@@ -110,7 +111,7 @@ void StudioEngine::installEventMonitors() {
   // on them is one the audience sees. The laser window reports its own clicks.
   monitor->onClick = [this](bool right, int x, int y) {
     onMain([this, right, x, y] {
-      if (laserOn_ || laserHeld_) return;
+      if (drawing_->laserShown()) return;
       handleGlobalClick(right, desktopPoint(Point{double(x), double(y)}, screenDescriptions()));
     });
   };
@@ -204,11 +205,11 @@ void StudioEngine::handleGlobalKeyDown(const KeyDown& key) {
 void StudioEngine::activateSceneHook(int index) { activateScene(index + 1); }
 void StudioEngine::toggleStreamingHook() { toggleStreaming(); }
 void StudioEngine::toggleTeleprompterHook() {}
-void StudioEngine::toggleDrawingHook() { toggleDrawing(); }
-void StudioEngine::toggleSpotlightHook() { toggleSpotlight(); }
-void StudioEngine::toggleZoomLockHook() { toggleZoomLock(); }
+void StudioEngine::toggleDrawingHook() { drawing_->toggle(); }
+void StudioEngine::toggleSpotlightHook() { drawing_->toggleSpotlight(); }
+void StudioEngine::toggleZoomLockHook() { drawing_->toggleZoomLock(); }
 void StudioEngine::virtualCameraObserverHook(bool previous) { virtualCameraChanged(previous); }
-void StudioEngine::holdToLaserHook(const KeyModifiers& held) { handleLaserKey(held); }
-bool StudioEngine::drawOnHook() const { return drawOn_; }
+void StudioEngine::holdToLaserHook(const KeyModifiers& held) { drawing_->handleLaserKey(held); }
+bool StudioEngine::drawOnHook() const { return drawing_->drawOn(); }
 
 }  // namespace qv
