@@ -68,6 +68,7 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   compositor_ = std::make_unique<Compositor>();
   listingQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.listing"));
   renderQueue_ = std::make_unique<SerialQueue>(renderQueueLabel);
+  // Before the render side, which plays video overlays on the call playback's sound output.
   makeDrawingTools();
   makeMeetingTimer();
   makeCallPlayback();
