@@ -86,8 +86,8 @@ void DrawingTools::stop() {
   setDrawOn(false);
   engine_.onRender([this](EngineRenderSide& render) {
     auto& state = render.composer.state();
-    const bool anyStaying =
-        std::any_of(state.rStrokes.begin(), state.rStrokes.end(), [](const LiveStroke& s) { return !(s.fadeAfter > 0); });
+    const bool anyStaying = std::any_of(state.rStrokes.begin(), state.rStrokes.end(),
+                                        [](const LiveStroke& s) { return !(s.fadeAfter > 0); });
     if (anyStaying) state.rStrokesFadeStart = mediaNow();
   });
   // A stroke event without points: the staying strokes are cleared from here on.

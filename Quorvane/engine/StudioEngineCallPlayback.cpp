@@ -15,7 +15,8 @@ void StudioEngine::makeCallPlayback() {
     setVirtualCameraOn(true);
     virtualCameraObserverHook(false);
   };
-  callPlayback_ = std::make_unique<CallPlayback>(engineAccess(), *compositor_, deps_.audioBackend, std::move(showOnCall));
+  callPlayback_ =
+      std::make_unique<CallPlayback>(engineAccess(), *compositor_, deps_.audioBackend, std::move(showOnCall));
 }
 
 }  // namespace qv

@@ -46,7 +46,8 @@ ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engin
                 else e->drawing().start(DrawOverlayController::Mode::draw);
               },
               {});
-  laser_ = add("Laser", "wand.and.rays", [e] { return e->drawing().laserOn(); }, [e] { e->drawing().toggleLaser(); }, {});
+  laser_ = add("Laser", "wand.and.rays", [e] { return e->drawing().laserOn(); },
+               [e] { e->drawing().toggleLaser(); }, {});
   add("Prompter", "text.alignleft", [] { return false; }, [] {},
       helpWithReason(localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")), false,
                      "The teleprompter isn't available yet."))
