@@ -6,6 +6,8 @@
 #include "app/root/RootView.h"
 #include "app/shell/InstanceLink.h"
 #include "app/shell/QuitQuestion.h"
+#include "engine/LinkHandler.h"
+#include "engine/MeetingTimer.h"
 #include "platform/Localization.h"
 #include "app/presenter/TimerPanel.h"
 
@@ -56,8 +58,8 @@ void AppDelegate::applicationDidFinishLaunching() {
   desktop.quit = [this] { requestQuit(); };
   new StudioCommands(engine_, window_->menuBar(), std::move(desktop));  // owned by the menu bar
   window_->setCloseHandler([this] { mainWindowCloseRequested(); });
-  engine_.setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
-  engine_.setTimerPanel(std::make_unique<TimerPanel>(engine_));
+  engine_.links().setApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
+  engine_.timer().setPanel(std::make_unique<TimerPanel>(engine_));
   // The window's start-up gate starts the engine, at once or when the onboarding closes.
   connect(window_->rootView(), &RootView::engineStarted, this, [this] {
     std::fprintf(stderr, "quorvane: the studio started\n");
@@ -74,7 +76,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::engineStarted() {
   engineStarted_ = true;
   const QStringList links = std::exchange(waitingLinks_, {});
-  for (const QString& link : links) engine_.handleURL(link);
+  for (const QString& link : links) engine_.links().handle(link);
 }
 
 void AppDelegate::openURLs(const QStringList& urls) {
@@ -86,7 +88,7 @@ void AppDelegate::openURLs(const QStringList& urls) {
     waitingLinks_ += urls;
     return;
   }
-  for (const QString& url : urls) engine_.handleURL(url);
+  for (const QString& url : urls) engine_.links().handle(url);
 }
 
 void AppDelegate::showMainWindow() {

@@ -1,9 +1,9 @@
 #pragma once
 // The presenter's drawing window as the engine drives it: a transparent window
 // over one screen on which strokes are drawn (draw mode) or pointed with a
-// fading laser (laser mode). The window is the views' work; the engine owns
-// the controller, sets its style before every start and its four callbacks
-// once.
+// fading laser (laser mode). The window is the views' work; the engine's
+// drawing tools own the controller, set its style before every start and its
+// four callbacks once.
 //
 // Threads: main thread only. The window calls the callbacks on the main thread,
 // never from inside another callback of its own, and never from its destructor.

@@ -7,7 +7,12 @@
 #include "capture/VisionModels.h"
 #include "capture/X11InputMonitor.h"
 #include "compositor/Compositor.h"
+#include "engine/CallPlayback.h"
+#include "engine/DrawingTools.h"
+#include "engine/EngineAccess.h"
 #include "engine/EngineRenderSide.h"
+#include "engine/LinkHandler.h"
+#include "engine/MeetingTimer.h"
 #include "engine/RenderTimer.h"
 #include "engine/SettingsChange.h"
 #include "engine/SteadyTimerClock.h"
@@ -71,9 +76,14 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   compositor_ = std::make_unique<Compositor>();
   listingQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.listing"));
   renderQueue_ = std::make_unique<SerialQueue>(renderQueueLabel);
+  // Before the render side, which plays video overlays on the call playback's sound output.
+  makeDrawingTools();
+  makeMeetingTimer();
+  makeCallPlayback();
+  makeLinkHandler();
   // The tick calls this only once the constructor has made the screen source.
   if (!deps_.pointer) deps_.pointer = [this] { return pointerOverContent(); };
-  render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer, soundOutput());
+  render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer, callPlayback_->soundOutput());
 
   screenSource_ = std::make_unique<ScreenSource>(deps_.makeGrabber);
   std::shared_ptr<PersonSegmenter> segmenter;
@@ -155,6 +165,20 @@ void StudioEngine::runMainWork() {
     mainWork_.pop_front();
   }
   work();
+}
+
+EngineAccess StudioEngine::engineAccess() {
+  EngineAccess a;
+  a.settings = [this]() -> const StudioSettings& { return settings_; };
+  a.changed = [this] { emit changed(); };
+  a.showError = [this](const QString& message) { setErrorMessage(message); };
+  a.onRender = [this](std::function<void(EngineRenderSide&)> block) {
+    renderQueue_->async([this, block = std::move(block)] { block(*render_); });
+  };
+  a.onMain = [this](std::function<void()> work) { onMain(std::move(work)); };
+  a.clock = deps_.clock;
+  a.recorder = [this] { return frames_.recorder(); };
+  return a;
 }
 
 // ---- lifecycle ---------------------------------------------------------------

@@ -24,8 +24,6 @@
 #include "capture/CameraTraits.h"
 #include "capture/KeyText.h"
 #include "capture/ScreenSource.h"
-#include "engine/DrawOverlayController.h"
-#include "engine/LinkCommand.h"
 #include "engine/LiveStreamControl.h"
 #include "engine/LiveComposer.h"
 #include "engine/LiveFrames.h"
@@ -34,10 +32,7 @@
 #include "engine/ProjectStart.h"
 #include "engine/SocialPostRequest.h"
 #include "engine/StreamPlan.h"
-#include "engine/StrokeStyle.h"
 #include "engine/TimerClock.h"
-#include "engine/TimerPanelController.h"
-#include "engine/CountdownTimer.h"
 #include "imaging/PixelBuffer.h"
 #include "model/CameraFormatChoice.h"
 #include "model/SourceDescriptions.h"
@@ -69,20 +64,23 @@ class QTimer;
 namespace qv {
 
 class AudioBackend;
+class CallPlayback;
 class CameraExtensionManager;
 class CameraHotplugMonitor;
 class CameraSource;
 class CaptureAccess;
 class Compositor;
+class DrawingTools;
+struct EngineAccess;
 struct EngineRenderSide;
 class HotkeyCenter;
+class LinkHandler;
+class MeetingTimer;
 class MicrophoneSource;
-class PlaybackSource;
 class PreviewOutput;
 class ProgramOutput;
 class RenderTimer;
 class SerialQueue;
-class SoundOutput;
 class VirtualCameraSink;
 class X11InputMonitor;
 
@@ -544,30 +542,14 @@ class StudioEngine : public QObject {
 
   // ======== URL scheme commands (StudioEngineLinks.cpp) ========
  public:
-  // The user-defaults key that lets links record, go live and turn on the
-  // camera without asking; off unless the user chose "Always Allow".
-  static inline const QString linkControlKey = QStringLiteral("allowLinkControl");
-
-  // A link of the scheme "quorvane", as the desktop handed it over (its text:
-  // the verbs are compared in their letter case). Main thread. A sign-in
-  // callback goes to the sign-in handler; scene, layout and presenter verbs
-  // act at once; recording, streaming and the camera act only while links
-  // are allowed or the approval handler allows this one. Nothing is reported.
-  void handleURL(const QString& url);
-  // Receives the AI service's sign-in callbacks, on the main thread, on a later
-  // turn of the event loop. Main thread, before links arrive.
-  void setSignInCallbackHandler(std::function<void(const QUrl&)> handler);
-  // Asks the user whether a link may do `verb`; runs on the main thread within
-  // handleURL. None set: such links do nothing.
-  void setLinkApprovalHandler(std::function<LinkApproval(LinkVerb)> handler);
+  // Links of the scheme "quorvane", each verb acting through an engine
+  // operation. Main thread.
+  LinkHandler& links() { return *links_; }
 
  private:
-  bool linkApproved(LinkVerb verb);
-  void perform(const LinkCommand& command);
+  void makeLinkHandler();
 
-  std::function<void(const QUrl&)> signInCallback_;
-  std::function<LinkApproval(LinkVerb)> linkApproval_;
-  bool askingLinkApproval_ = false;
+  std::unique_ptr<LinkHandler> links_;
   // ======== end of URL scheme commands ========
 
   // ======== virtual camera (StudioEngineVirtualCamera.cpp) ========
@@ -593,55 +575,16 @@ class StudioEngine : public QObject {
 
   // ======== drawing, laser, spotlight and zoom lock (StudioEngineDrawing.cpp) ========
  public:
-  // All on the main thread; render-side changes go to the render queue as
-  // blocks and are never waited for.
-
-  // The drawing window the engine drives (null: none yet). Wires its four
-  // callbacks; each does nothing once the engine is gone.
-  void setDrawOverlay(std::unique_ptr<DrawOverlayController> overlay);
-  DrawOverlayController* drawOverlay() const { return drawOverlay_.get(); }
-
-  // Opens the drawing window in `mode` on the screen under the pointer; draw
-  // mode also publishes `drawOn` and ends laser mode.
-  void startDrawing(DrawOverlayController::Mode mode);
-  // Ends laser mode (switched on or held), or else drawing mode; ending
-  // drawing fades out the strokes that stay and logs the clearing.
-  void stopDrawing();
-  // What the Stage menu, the hot key, the tool row and the URL do.
-  void toggleDrawing();
-  // Laser mode on or off; nothing while drawing.
-  void toggleLaser();
-  // Hold-to-laser: the modifiers held after every modifier-key change.
-  void handleLaserKey(const KeyModifiers& held);
-  // Copies the settings' colours and fade delays to the drawing window.
-  void applyDrawSettings();
-  StrokeStyle strokeStyle(bool laser) const;
-  // The stroke being drawn (desktop points), or nothing once it ended.
-  void strokeChanged(const std::optional<std::vector<Point>>& points, bool laser);
-  // A finished stroke (desktop points): to the program and the take.
-  void strokeFinished(const std::vector<Point>& points, bool laser);
-  void toggleSpotlight();
-  void toggleZoomLock();
-
-  bool drawOn() const { return drawOn_; }
-  bool laserOn() const { return laserOn_; }
-  bool spotlightOn() const { return spotlightOn_; }
-  bool zoomLocked() const { return zoomLocked_; }
+  // The drawing window, the laser, the spotlight and the zoom lock. Main thread.
+  DrawingTools& drawing() { return *drawing_; }
+  const DrawingTools& drawing() const { return *drawing_; }
 
  private:
-  // The points that fall on the captured content, as shares of it.
-  std::vector<Point> contentPointsOf(const std::vector<Point>& desktopPoints);
-  void setDrawOn(bool on);
-  void setLaserOn(bool on);
-  void stopDrawOverlay();
-  std::optional<ScreenDescription> drawingScreen() const;
+  void makeDrawingTools();
+  // What the engine's parts reach of it (StudioEngine.cpp).
+  EngineAccess engineAccess();
 
-  bool drawOn_ = false;
-  bool laserOn_ = false;
-  bool laserHeld_ = false;
-  bool spotlightOn_ = false;
-  bool zoomLocked_ = false;
-  std::unique_ptr<DrawOverlayController> drawOverlay_;
+  std::unique_ptr<DrawingTools> drawing_;
   // ======== end of drawing, laser, spotlight and zoom lock ========
 
   // ======== going live (LiveStreamControl; StudioEngineStreaming.cpp) ========
@@ -664,68 +607,27 @@ class StudioEngine : public QObject {
 
   // ======== playing into the call (StudioEngineCallPlayback.cpp) ========
  public:
-  // Main thread. Plays the movie at `path` (an absolute path) in place of the
-  // live program: its pictures go to the preview, the stream and the virtual
-  // camera but not into a running take, its sound to the default output only.
-  // A second file replaces the first. The virtual camera is switched on unless
-  // a stream is connecting or live. At the file's end the live program returns;
-  // a file that can't be played sets `errorMessage` to "Couldn't play the
-  // file: " and why, and the live program returns too.
-  void playIntoCall(const QString& path);
-  // Main thread. Back to the live program; the virtual camera stays as it is.
-  void stopPlayingIntoCall();
-  // The file being played; nothing while the live program is shown.
-  const std::optional<QString>& playingIntoCall() const { return playingIntoCall_; }
+  // A movie file played in place of the live program. Main thread; the render
+  // tick reads its picture on the render queue.
+  CallPlayback& callPlayback() { return *callPlayback_; }
+  const CallPlayback& callPlayback() const { return *callPlayback_; }
 
  private:
-  // Render queue: the played picture as the whole stage; nothing without an
-  // output buffer.
-  std::optional<PixelBuffer> playbackFrame(PlaybackSource& source, const StudioSettings& settings);
-  // The default sound output of played files and video overlays, made on first
-  // use from the engine's sound-server connection.
-  std::shared_ptr<SoundOutput> soundOutput();
-  // Main thread: the source's end or failure.
-  void playbackFinished(const PlaybackSource* source, const std::optional<QString>& failure);
-  // Render queue: stops the source on stage and hands it to `playbackRelease_`.
-  void releasePlayback();
+  void makeCallPlayback();
 
-  std::optional<QString> playingIntoCall_;
-  const PlaybackSource* playingSource_ = nullptr;  // main thread; identity only
-  std::shared_ptr<SoundOutput> soundOutput_;       // main thread, made on first use
-  // Stopped sources are released here: joining a decoder must not hold up a tick.
-  std::unique_ptr<SerialQueue> playbackRelease_;
+  std::unique_ptr<CallPlayback> callPlayback_;
   // ======== end of playing into the call ========
 
   // ======== meeting timer (StudioEngineTimer.cpp) ========
  public:
-  // All on the main thread. Every change runs on the render queue, in order,
-  // taking its date there; the published copy follows one main-thread turn later.
-
-  // The floating panel the timer shows in (null: none).
-  void setTimerPanel(std::unique_ptr<TimerPanelController> panel);
-  TimerPanelController* timerPanel() const { return timerPanel_.get(); }
-
-  // Starts (or restarts) the timer from the settings' `timer` and shows the panel.
-  void startTimer();
-  // Stops the timer and orders the panel out; mode and length stay.
-  void stopTimer();
-  void toggleTimer();
-  void pauseOrResumeTimer();
-  void addTimerMinute();
-  void removeTimerMinute();
-  // The one channel every change above goes through.
-  void updateTimer(std::function<void(CountdownTimer&, double date)> change);
-
-  // Published (signal `changed`).
-  const CountdownTimer& timerState() const { return timerState_; }
-  bool timerRunning() const { return timerRunning_; }
-  // Seconds of the wall clock the timer's dates are in.
-  static double timerDate();
+  // The meeting timer and its panel. Main thread.
+  MeetingTimer& timer() { return *timer_; }
+  const MeetingTimer& timer() const { return *timer_; }
 
  private:
-  CountdownTimer timerState_;
-  bool timerRunning_ = false;
-  std::unique_ptr<TimerPanelController> timerPanel_;
+  void makeMeetingTimer();
+
+  std::unique_ptr<MeetingTimer> timer_;
   // ======== end of meeting timer ========
 
   // ======== start-up gate (StudioEngineStartupGate.cpp) ========

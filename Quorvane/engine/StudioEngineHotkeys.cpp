@@ -5,6 +5,7 @@
 #include "capture/ShareableContent.h"
 #include "capture/X11InputMonitor.h"
 #include "engine/ContentPoint.h"
+#include "engine/DrawingTools.h"
 #include "engine/EngineRenderSide.h"
 #include "engine/HotkeyCenter.h"
 #include "engine/StudioEngine.h"
@@ -65,9 +66,9 @@ void StudioEngine::registerHotkeys() {
       {'l', commandShift, [](StudioEngine& e) { e.liveStream().toggle(); }},
       // Held for the teleprompter, which has no action yet.
       {'t', commandShift, nullptr},
-      {'d', commandShift, [](StudioEngine& e) { e.toggleDrawing(); }},
-      {'s', controlOption, [](StudioEngine& e) { e.toggleSpotlight(); }},
-      {'z', controlOption, [](StudioEngine& e) { e.toggleZoomLock(); }},
+      {'d', commandShift, [](StudioEngine& e) { e.drawing().toggle(); }},
+      {'s', controlOption, [](StudioEngine& e) { e.drawing().toggleSpotlight(); }},
+      {'z', controlOption, [](StudioEngine& e) { e.drawing().toggleZoomLock(); }},
   };
   // A refused fixed chord is simply absent.
   for (const auto& f : fixed) {
@@ -111,7 +112,7 @@ void StudioEngine::installEventMonitors() {
   // on them is one the audience sees. The laser window reports its own clicks.
   monitor->onClick = [this](bool right, int x, int y) {
     onMain([this, right, x, y] {
-      if (laserOn_ || laserHeld_) return;
+      if (drawing_->laserShown()) return;
       handleGlobalClick(right, desktopPoint(Point{double(x), double(y)}, screenDescriptions()));
     });
   };
@@ -126,7 +127,7 @@ void StudioEngine::installEventMonitors() {
         const bool optionAlone = held == KeyModifiers{.option = true};
         renderQueue_->async([this, optionAlone] { render_->composer.state().rZoom.optionHeld = optionAlone; });
       }
-      handleLaserKey(held);
+      drawing_->handleLaserKey(held);
     });
   };
   // Without an X display (a Wayland-only session) there is nothing to watch.
@@ -167,7 +168,7 @@ std::optional<Point> StudioEngine::contentPointOf(Point pointer) {
 
 void StudioEngine::handleGlobalClick(bool right, Point at) {
   // While drawing, the drawing overlay has the mouse.
-  if (drawOn_) return;
+  if (drawing_->drawOn()) return;
   const std::optional<Point> point = contentPointOf(at);
   if (!point) return;
   const int64_t now = hostNow();

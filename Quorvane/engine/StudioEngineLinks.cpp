@@ -1,65 +1,28 @@
-// Links of the scheme "quorvane": each verb calls one engine operation.
+// The engine's side of links of the scheme "quorvane": each verb calls one
+// engine operation.
 
-#include "engine/LinkCommand.h"
+#include "engine/DrawingTools.h"
+#include "engine/LinkHandler.h"
+#include "engine/MeetingTimer.h"
 #include "engine/StudioEngine.h"
-#include "platform/UserDefaults.h"
-
-#include <QScopedValueRollback>
 
 namespace qv {
 
-void StudioEngine::setSignInCallbackHandler(std::function<void(const QUrl&)> handler) {
-  signInCallback_ = std::move(handler);
-}
-
-void StudioEngine::setLinkApprovalHandler(std::function<LinkApproval(LinkVerb)> handler) {
-  linkApproval_ = std::move(handler);
-}
-
-void StudioEngine::handleURL(const QString& url) {
-  if (isSignInCallback(url)) {
-    // Never read as a command, even when its path looks like one.
-    onMain([this, link = QUrl(url)] {
-      if (signInCallback_) signInCallback_(link);
-    });
-    return;
-  }
-  const std::optional<LinkCommand> command = linkCommand(url);
-  if (!command) return;
-  if (linkNeedsApproval(command->verb) && !linkApproved(command->verb)) return;
-  perform(*command);
-}
-
-bool StudioEngine::linkApproved(LinkVerb verb) {
-  UserDefaults& defaults = UserDefaults::standard();
-  if (defaults.boolValue(linkControlKey).value_or(false)) return true;
-  // One question at a time: links that arrive while it is open (the dialog
-  // runs its own event loop) are dropped, so a page can't stack dialogs.
-  if (!linkApproval_ || askingLinkApproval_) return false;
-  LinkApproval answer = LinkApproval::dontAllow;
-  {
-    const QScopedValueRollback asking(askingLinkApproval_, true);
-    answer = linkApproval_(verb);
-  }
-  if (answer == LinkApproval::alwaysAllow) defaults.setBool(linkControlKey, true);
-  return answer != LinkApproval::dontAllow;
-}
-
-void StudioEngine::perform(const LinkCommand& command) {
-  switch (command.verb) {
-    case LinkVerb::scene: document_.activateScene(command.sceneNumber); return;
-    case LinkVerb::layout: document_.applyLayout(command.layout); return;
-    case LinkVerb::record: toggleRecordingFromHotkey(); return;
-    case LinkVerb::pause: togglePause(); return;
-    case LinkVerb::camera: toggleVirtualCameraFromHotkey(); return;
-    case LinkVerb::stream: liveStream_->toggle(); return;
-    case LinkVerb::prompter: return;  // no teleprompter yet
-    case LinkVerb::draw: toggleDrawing(); return;
-    case LinkVerb::laser: toggleLaser(); return;
-    case LinkVerb::spotlight: toggleSpotlight(); return;
-    case LinkVerb::timer: toggleTimer(); return;
-    case LinkVerb::zoom: toggleZoomLock(); return;
-  }
+void StudioEngine::makeLinkHandler() {
+  LinkHandler::Actions a;
+  a.scene = [this](int number) { document_.activateScene(number); };
+  a.layout = [this](StageScene scene) { document_.applyLayout(scene); };
+  a.record = [this] { toggleRecordingFromHotkey(); };
+  a.pause = [this] { togglePause(); };
+  a.camera = [this] { toggleVirtualCameraFromHotkey(); };
+  a.stream = [this] { liveStream_->toggle(); };
+  a.prompter = [] {};  // no teleprompter yet
+  a.draw = [this] { drawing_->toggle(); };
+  a.laser = [this] { drawing_->toggleLaser(); };
+  a.spotlight = [this] { drawing_->toggleSpotlight(); };
+  a.timer = [this] { timer_->toggle(); };
+  a.zoom = [this] { drawing_->toggleZoomLock(); };
+  links_ = std::make_unique<LinkHandler>(std::move(a), [this](std::function<void()> work) { onMain(std::move(work)); });
 }
 
 }  // namespace qv

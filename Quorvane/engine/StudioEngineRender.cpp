@@ -4,6 +4,7 @@
 
 #include "engine/StudioEngine.h"
 
+#include "engine/CallPlayback.h"
 #include "engine/EngineRenderSide.h"
 #include "engine/RenderTimer.h"
 #include "outputs/PreviewOutput.h"
@@ -57,7 +58,7 @@ void StudioEngine::tick() {
   }
   // A file played into the call is the whole stage, and no take gets it.
   const std::optional<PixelBuffer> frame =
-      r.rPlayback ? playbackFrame(*r.rPlayback, settings) : r.composer.composeLiveFrame(live);
+      r.rPlayback ? callPlayback_->frame(*r.rPlayback, settings) : r.composer.composeLiveFrame(live);
   if (!frame) return;
 
   preview_->pushFrame(*frame, hostTime);

@@ -1,7 +1,7 @@
 #pragma once
 // The presenter's floating timer panel as the engine drives it: shown when the
 // meeting timer starts, ordered out when it stops. The panel is the views'
-// work; it reads the engine's `timerState` itself.
+// work; it reads the meeting timer's `state` itself.
 //
 // Threads: main thread only.
 

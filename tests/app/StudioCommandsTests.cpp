@@ -1,6 +1,7 @@
 #include "app/commands/StudioCommands.h"
 
 #include "QuietEngine.h"
+#include "engine/DrawingTools.h"
 #include "engine/StudioEngine.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -151,7 +152,7 @@ TEST_F(StudioCommandsTest, QuitTakesTheApplicationsQuitPath) {
 // Without a drawing window or a teleprompter their items wait, saying why.
 TEST_F(StudioCommandsTest, ItemsOfToolsStillToComeAreDisabledWithTheirReason) {
   commands();
-  ASSERT_EQ(engine_->drawOverlay(), nullptr);
+  ASSERT_EQ(engine_->drawing().overlay(), nullptr);
   for (const auto& [title, reason] :
        {std::pair{"Laser Pointer", "Drawing on screen isn't available yet."},
         std::pair{"Draw on Screen", "Drawing on screen isn't available yet."},

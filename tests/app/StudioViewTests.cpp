@@ -1,4 +1,6 @@
 #include "StudioTestEngine.h"
+#include "engine/DrawingTools.h"
+#include "engine/MeetingTimer.h"
 #include "support/TestSupport.h"
 
 #include "app/controls/Segmented.h"
@@ -156,13 +158,13 @@ TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
   ToolButton* spotlight = row.button(QStringLiteral("Spotlight"));
   EXPECT_FALSE(spotlight->isOn());
   spotlight->click();
-  EXPECT_TRUE(engine().spotlightOn());
+  EXPECT_TRUE(engine().drawing().spotlightOn());
   EXPECT_TRUE(spotlight->isOn());
   EXPECT_EQ(spotlight->toolTip(), QStringLiteral("Dim everything except around the cursor (Meta+Alt+S)"));
   EXPECT_EQ(zoom->toolTip(), QStringLiteral("Zoom in on clicks"));
 
   // No drawing window yet: Draw and Laser wait, their help saying why.
-  ASSERT_EQ(engine().drawOverlay(), nullptr);
+  ASSERT_EQ(engine().drawing().overlay(), nullptr);
   const QString noDrawing = QStringLiteral("\nDrawing on screen isn't available yet.");
   changeSettings([](StudioSettings& s) { s.drawFadeAfter = 0.4; });
   EXPECT_EQ(row.button(QStringLiteral("Draw"))->toolTip(), drawHelp(0.4) + noDrawing);
@@ -180,10 +182,10 @@ TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
   ToolButton* timer = row.button(QStringLiteral("Timer"));
   EXPECT_FALSE(timer->isOn());
   timer->click();
-  EXPECT_TRUE(test::pollUntil([&] { return engine().timerRunning(); }));
+  EXPECT_TRUE(test::pollUntil([&] { return engine().timer().isRunning(); }));
   EXPECT_TRUE(timer->isOn());
   timer->click();
-  EXPECT_TRUE(test::pollUntil([&] { return !engine().timerRunning(); }));
+  EXPECT_TRUE(test::pollUntil([&] { return !engine().timer().isRunning(); }));
   EXPECT_FALSE(timer->isOn());
   EXPECT_EQ(timer->toolTip(), QStringLiteral("Start or stop the timer"));
   EXPECT_EQ(row.button(QStringLiteral("Prompter"))->toolTip(),

@@ -7,6 +7,7 @@
 #include "app/stage/ProgramPreview.h"
 #include "app/stage/StageLabel.h"
 #include "app/stage/TakeStrip.h"
+#include "engine/CallPlayback.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ TEST_F(CallPlaybackTest, WhileAFilePlaysIntoTheCallTheBannerTopsThePictureAndSto
   CallPlaybackBanner* banner = preview.banner();
   ASSERT_FALSE(banner->isVisible());
 
-  engine().playIntoCall(movie);
+  engine().callPlayback().play(movie);
   ASSERT_TRUE(banner->isVisible());
   EXPECT_EQ(banner->titleLabel().text(), QStringLiteral("Playing Launch demo into the call"));
   EXPECT_FALSE(preview.dragOverlay());  // no arranging the stage meanwhile
@@ -134,7 +135,7 @@ TEST_F(CallPlaybackTest, WhileAFilePlaysIntoTheCallTheBannerTopsThePictureAndSto
   EXPECT_EQ(banner->stopButton()->toolTip(), QStringLiteral("Stop the take and return to the live stage"));
 
   QTest::mouseClick(banner->stopButton(), Qt::LeftButton);
-  EXPECT_FALSE(engine().playingIntoCall());
+  EXPECT_FALSE(engine().callPlayback().playing());
   EXPECT_FALSE(banner->isVisible());
 }
 

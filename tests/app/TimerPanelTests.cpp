@@ -3,6 +3,7 @@
 
 #include "app/presenter/TimerPanel.h"
 
+#include "engine/MeetingTimer.h"
 #include "engine/StudioEngine.h"
 #include "platform/UserDefaults.h"
 
@@ -29,7 +30,7 @@ class TimerPanelTest : public ::testing::Test {
     engine_ = std::make_unique<StudioEngine>(std::move(d));
     auto panel = std::make_unique<TimerPanel>(*engine_);
     panel_ = panel.get();
-    engine_->setTimerPanel(std::move(panel));
+    engine_->timer().setPanel(std::move(panel));
   }
   void TearDown() override {
     engine_.reset();
@@ -58,7 +59,7 @@ TEST_F(TimerPanelTest, ShowsTheRunningTimeAndItsButtonsDriveTheEngine) {
   engine_->setSettings(s);
   EXPECT_EQ(panel_->window(), nullptr);  // nothing until the first start
 
-  engine_->startTimer();
+  engine_->timer().start();
   settle();
   ASSERT_NE(panel_->window(), nullptr);
   EXPECT_TRUE(panel_->window()->isVisible());
@@ -72,16 +73,16 @@ TEST_F(TimerPanelTest, ShowsTheRunningTimeAndItsButtonsDriveTheEngine) {
 
   button("Pause")->click();
   settle();
-  EXPECT_TRUE(engine_->timerState().isPaused());
+  EXPECT_TRUE(engine_->timer().state().isPaused());
   ASSERT_NE(button("Resume"), nullptr);
 
   button("Stop")->click();
-  EXPECT_FALSE(engine_->timerRunning());
+  EXPECT_FALSE(engine_->timer().isRunning());
   EXPECT_FALSE(panel_->window()->isVisible());
 }
 
 TEST_F(TimerPanelTest, KeepsItsPlaceAcrossPanels) {
-  engine_->startTimer();
+  engine_->timer().start();
   settle();
   panel_->window()->move(140, 90);
   QCoreApplication::processEvents();

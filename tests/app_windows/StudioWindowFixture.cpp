@@ -11,6 +11,7 @@
 #include "app/scenes/ScenesSection.h"
 #include "app/stage/CapturePrompt.h"
 #include "capture/CaptureErrors.h"
+#include "engine/LinkHandler.h"
 #include "inspector/InspectorTab.h"
 #include "platform/UserDefaults.h"
 
@@ -117,7 +118,7 @@ void StudioWindowFixture::TearDown() {
 void StudioWindowFixture::openMainWindow() {
   window_ = std::make_unique<MainWindow>(*engine_);
   new StudioCommands(*engine_, window_->menuBar());  // owned by the menu bar
-  engine_->setLinkApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
+  engine_->links().setApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -156,7 +157,7 @@ std::vector<StudioWindowFixture::Alert> StudioWindowFixture::alerts() {
       {QStringLiteral("Screen recording help"), [prompt] { prompt->helpButton()->click(); }},
       {QStringLiteral("Save preset"),
        [scenes] { scenes->presetsMenu()->actions().first()->trigger(); }},
-      {QStringLiteral("Open a link"), [this] { engine_->handleURL(QStringLiteral("quorvane://record/start")); }},
+      {QStringLiteral("Open a link"), [this] { engine_->links().handle(QStringLiteral("quorvane://record/start")); }},
       {QStringLiteral("About"), [menuItem] {
          if (QAction* about = menuItem(QStringLiteral("About Quorvane"))) about->trigger();
        }},

@@ -2,6 +2,7 @@
 // screen: the onboarding closing while capture already runs doesn't start the
 // engine again, a take being recorded shows its badge in the stage header and
 // locks the stage shape, and the draw and laser tools follow the drawing window.
+#include "engine/DrawingTools.h"
 #include "support/TestSupport.h"
 #include "app/pickers/AspectPicker.h"
 #include "app/root/RootView.h"
@@ -103,25 +104,25 @@ TEST_F(StudioPageX11, TheLaserWaitsWhileDrawingAndTheDrawButtonFollowsTheDrawing
   startCapturing();
   auto overlay = std::make_unique<test::DrawOverlayStandIn>();
   test::DrawOverlayStandIn& window = *overlay;
-  engine_->setDrawOverlay(std::move(overlay));
+  engine_->drawing().setOverlay(std::move(overlay));
   ToolRow row(*engine_);
   row.show();
   ToolButton* draw = row.button(QStringLiteral("Draw"));
   ToolButton* laser = row.button(QStringLiteral("Laser"));
 
   draw->click();
-  ASSERT_TRUE(engine_->drawOn());
+  ASSERT_TRUE(engine_->drawing().drawOn());
   EXPECT_EQ(window.open, std::optional(DrawOverlayController::Mode::draw));
   EXPECT_TRUE(draw->isOn());
   laser->click();
-  EXPECT_FALSE(engine_->laserOn());
+  EXPECT_FALSE(engine_->drawing().laserOn());
   EXPECT_FALSE(laser->isOn());
   draw->click();
-  EXPECT_FALSE(engine_->drawOn());
+  EXPECT_FALSE(engine_->drawing().drawOn());
   EXPECT_FALSE(draw->isOn());
 
   laser->click();
-  EXPECT_TRUE(engine_->laserOn());
+  EXPECT_TRUE(engine_->drawing().laserOn());
   EXPECT_TRUE(laser->isOn());
   EXPECT_EQ(window.open, std::optional(DrawOverlayController::Mode::laser));
   laser->click();

@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "RecordedTake.h"
 
+#include "engine/CallPlayback.h"
 #include "media/VideoFileReader.h"
 #include "outputs/PreviewOutput.h"
 #include "support/TestSupport.h"
@@ -48,7 +49,7 @@ class EngineCallPlaybackTest : public EngineTest {
       clock_.advance(0.02);
       engine.renderTick();
       // The end reaches the render side only after the main thread heard of it.
-      const bool played = bool(engine.playingIntoCall());
+      const bool played = bool(engine.callPlayback().playing());
       if (auto red = previewRed(engine); red && reds && played) reds->insert(*red);
       return done();
     }, limit);
@@ -78,15 +79,15 @@ TEST_F(EngineCallPlaybackTest, AFilePlaysIntoTheOutputsButNotIntoTheTakeAndLiveR
   engine->renderTick();  // one live frame into the take
   ASSERT_FALSE(engine->virtualCameraOn());
 
-  engine->playIntoCall(movie);
-  EXPECT_EQ(engine->playingIntoCall(), movie);
+  engine->callPlayback().play(movie);
+  EXPECT_EQ(engine->callPlayback().playing(), movie);
   EXPECT_TRUE(engine->virtualCameraOn()) << "the call needs the virtual camera";
 
   std::set<int> reds;
   std::vector<double> elapsed;
   ASSERT_TRUE(tickUntil(*engine, [&] {
     elapsed.push_back(engine->recordElapsed());
-    return !engine->playingIntoCall();
+    return !engine->callPlayback().playing();
   }, &reds));
   EXPECT_GE(reds.size(), 10u) << "the preview showed the file's frames one after another";
   EXPECT_GT(*reds.rbegin(), 200) << "up to its last frames";
@@ -112,15 +113,15 @@ TEST_F(EngineCallPlaybackTest, ASecondFileReplacesTheFirstAndOnlyItsEndStopsPlay
   ASSERT_FALSE(shortOne.isEmpty());
   auto engine = makeEngine();
   useSmallProgram(*engine);
-  engine->playIntoCall(longOne);
+  engine->callPlayback().play(longOne);
   ASSERT_TRUE(tickUntil(*engine, [&] { return previewRed(*engine).value_or(0) > 20; }));
 
-  engine->playIntoCall(shortOne);
-  EXPECT_EQ(engine->playingIntoCall(), shortOne);
+  engine->callPlayback().play(shortOne);
+  EXPECT_EQ(engine->callPlayback().playing(), shortOne);
   ASSERT_TRUE(tickUntil(*engine, [&] { return previewRed(*engine).value_or(0) > 200; }));
   std::set<int> reds;
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(tickUntil(*engine, [&] { return !engine->playingIntoCall(); }, &reds, std::chrono::seconds(15)));
+  ASSERT_TRUE(tickUntil(*engine, [&] { return !engine->callPlayback().playing(); }, &reds, std::chrono::seconds(15)));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "the short file's end stopped it";
   for (int red : reds) EXPECT_TRUE(red > 200 || red < 20) << "the first file came back: " << red;
 }
@@ -136,9 +137,9 @@ TEST_F(EngineCallPlaybackTest, AFileThatCannotBePlayedSaysWhyAndTheLiveProgramRe
     SCOPED_TRACE(path.toStdString());
     auto engine = makeEngine();
     useSmallProgram(*engine);
-    engine->playIntoCall(path);
+    engine->callPlayback().play(path);
     EXPECT_TRUE(engine->virtualCameraOn());
-    ASSERT_TRUE(tickUntil(*engine, [&] { return !engine->playingIntoCall(); }));
+    ASSERT_TRUE(tickUntil(*engine, [&] { return !engine->callPlayback().playing(); }));
     ASSERT_TRUE(engine->errorMessage());
     EXPECT_TRUE(engine->errorMessage()->startsWith(QStringLiteral("Couldn't play the file: ")))
         << engine->errorMessage()->toStdString();
@@ -181,10 +182,10 @@ TEST_F(EngineCallPlaybackTest, WhileAStreamIsActiveTheVirtualCameraIsLeftAlone) 
     auto engine = makeEngine();
     engine->streamStateChanged(state);
     drainMainThread();
-    engine->playIntoCall(movie);
+    engine->callPlayback().play(movie);
     EXPECT_FALSE(engine->virtualCameraOn());
-    engine->stopPlayingIntoCall();
-    EXPECT_FALSE(engine->playingIntoCall());
+    engine->callPlayback().stop();
+    EXPECT_FALSE(engine->callPlayback().playing());
   }
 }
 

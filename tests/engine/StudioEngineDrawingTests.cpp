@@ -11,6 +11,7 @@
 #include "RecordedTake.h"
 
 #include "capture/X11KeyGrabber.h"
+#include "engine/DrawingTools.h"
 #include "engine/ScreenUnderPointer.h"
 #include "imaging/Imaging.h"
 #include "outputs/PreviewOutput.h"
@@ -30,7 +31,7 @@ class EngineDrawingTest : public EngineTest {
     auto engine = std::make_unique<StudioEngine>(d);
     auto window = std::make_unique<DrawOverlayStandIn>();
     window_ = window.get();
-    engine->setDrawOverlay(std::move(window));
+    engine->drawing().setOverlay(std::move(window));
     return engine;
   }
   // Ticks every `step` for `seconds` on the test clock.
@@ -49,12 +50,12 @@ enum class Act { toggleDrawing, toggleLaser, stopDrawing, chordDown, chordWithSh
 
 void perform(StudioEngine& engine, DrawOverlayStandIn& window, Act act) {
   switch (act) {
-    case Act::toggleDrawing: engine.toggleDrawing(); break;
-    case Act::toggleLaser: engine.toggleLaser(); break;
-    case Act::stopDrawing: engine.stopDrawing(); break;
-    case Act::chordDown: engine.handleLaserKey(controlOption); break;
-    case Act::chordWithShift: engine.handleLaserKey({.control = true, .option = true, .shift = true}); break;
-    case Act::chordUp: engine.handleLaserKey({}); break;
+    case Act::toggleDrawing: engine.drawing().toggle(); break;
+    case Act::toggleLaser: engine.drawing().toggleLaser(); break;
+    case Act::stopDrawing: engine.drawing().stop(); break;
+    case Act::chordDown: engine.drawing().handleLaserKey(controlOption); break;
+    case Act::chordWithShift: engine.drawing().handleLaserKey({.control = true, .option = true, .shift = true}); break;
+    case Act::chordUp: engine.drawing().handleLaserKey({}); break;
     case Act::escape: window.exit(); break;
   }
 }
@@ -97,8 +98,8 @@ TEST_F(EngineDrawingTest, TheModesLeaveTheRightWindowOpen) {
     auto engine = engineWithWindow();
     QSignalSpy changed(engine.get(), &StudioEngine::changed);
     for (Act act : row.acts) perform(*engine, *window_, act);
-    EXPECT_EQ(engine->drawOn(), row.drawOn);
-    EXPECT_EQ(engine->laserOn(), row.laserOn);
+    EXPECT_EQ(engine->drawing().drawOn(), row.drawOn);
+    EXPECT_EQ(engine->drawing().laserOn(), row.laserOn);
     EXPECT_EQ(window_->open, row.window);
     if (row.drawOn || row.laserOn) {
       EXPECT_GE(changed.size(), 1);
@@ -108,15 +109,15 @@ TEST_F(EngineDrawingTest, TheModesLeaveTheRightWindowOpen) {
 
 TEST_F(EngineDrawingTest, WithoutADrawingWindowNoModeStarts) {
   auto engine = makeEngine();
-  engine->toggleDrawing();
-  engine->handleLaserKey(controlOption);
-  EXPECT_FALSE(engine->drawOn());
-  engine->handleLaserKey({});
+  engine->drawing().toggle();
+  engine->drawing().handleLaserKey(controlOption);
+  EXPECT_FALSE(engine->drawing().drawOn());
+  engine->drawing().handleLaserKey({});
   // The spotlight and the zoom lock need no window.
-  engine->toggleSpotlight();
-  engine->toggleZoomLock();
-  EXPECT_TRUE(engine->spotlightOn());
-  EXPECT_TRUE(engine->zoomLocked());
+  engine->drawing().toggleSpotlight();
+  engine->drawing().toggleZoomLock();
+  EXPECT_TRUE(engine->drawing().spotlightOn());
+  EXPECT_TRUE(engine->drawing().zoomLocked());
 }
 
 TEST_F(EngineDrawingTest, TheLaserChordIsExactlyItsModifiersWhateverTheLockKeys) {
@@ -149,10 +150,10 @@ TEST_F(EngineDrawingTest, TheLaserChordIsExactlyItsModifiersWhateverTheLockKeys)
     StudioSettings s = engine->settings();
     s.laserKey = row.key;
     engine->setSettings(s);
-    engine->handleLaserKey(keyModifiersFromX(row.state));
+    engine->drawing().handleLaserKey(keyModifiersFromX(row.state));
     EXPECT_EQ(window_->open, row.opens ? std::optional(Mode::laser) : std::nullopt);
-    EXPECT_FALSE(engine->laserOn()) << "holding the chord publishes nothing";
-    engine->handleLaserKey(keyModifiersFromX(0));
+    EXPECT_FALSE(engine->drawing().laserOn()) << "holding the chord publishes nothing";
+    engine->drawing().handleLaserKey(keyModifiersFromX(0));
     EXPECT_EQ(window_->open, std::nullopt);
   }
 }
@@ -182,14 +183,14 @@ TEST_F(EngineDrawingTest, EveryStartHandsTheWindowTheSettingsStyle) {
     engine->setSettings(s);
     // Set before each start, so a change between two starts reaches the window.
     window_->fadeAfter = window_->laserFadeAfter = -7;
-    engine->toggleLaser();
+    engine->drawing().toggleLaser();
     EXPECT_DOUBLE_EQ(window_->fadeAfter, row.windowFade);
     EXPECT_DOUBLE_EQ(window_->laserFadeAfter, row.windowLaserFade);
     EXPECT_EQ(window_->color, QColor(0x12, 0x34, 0x56, 255));
     EXPECT_EQ(window_->laserColor, QColor(0xFE, 0xDC, 0xBA, 255));
-    EXPECT_EQ(engine->strokeStyle(false), (StrokeStyle{0x123456, row.windowFade}));
-    EXPECT_EQ(engine->strokeStyle(true), (StrokeStyle{0xFEDCBA, row.windowLaserFade}));
-    engine->toggleLaser();
+    EXPECT_EQ(engine->drawing().strokeStyle(false), (StrokeStyle{0x123456, row.windowFade}));
+    EXPECT_EQ(engine->drawing().strokeStyle(true), (StrokeStyle{0xFEDCBA, row.windowLaserFade}));
+    engine->drawing().toggleLaser();
   }
 }
 
@@ -217,7 +218,7 @@ TEST_F(EngineDrawingTest, TheWindowOpensOnTheScreenUnderThePointer) {
   }
   // The engine opens it on one of the toolkit's screens.
   auto engine = engineWithWindow();
-  engine->toggleDrawing();
+  engine->drawing().toggle();
   ASSERT_EQ(window_->starts.size(), 1u);
   EXPECT_EQ(window_->starts[0].mode, Mode::draw);
   EXPECT_FALSE(window_->starts[0].screen.frame.isEmpty());
@@ -228,17 +229,17 @@ TEST_F(EngineDrawingTest, EndingDrawingLogsTheClearingEvenWithNothingDrawn) {
   RecordedTake take(*engine, dir_, clock_);
   ASSERT_TRUE(take.ok());
   clock_.advance(1);
-  engine->toggleDrawing();
+  engine->drawing().toggle();
   clock_.advance(1);
   window_->exit();  // Esc
   clock_.advance(1);
-  engine->toggleLaser();
-  engine->toggleLaser();  // ending the laser clears nothing
-  engine->handleLaserKey(controlOption);
-  engine->handleLaserKey({});
+  engine->drawing().toggleLaser();
+  engine->drawing().toggleLaser();  // ending the laser clears nothing
+  engine->drawing().handleLaserKey(controlOption);
+  engine->drawing().handleLaserKey({});
   clock_.advance(1);
-  engine->toggleDrawing();
-  engine->toggleDrawing();
+  engine->drawing().toggle();
+  engine->drawing().toggle();
   const std::vector<TakeEvent> events = take.finish();
   ASSERT_EQ(kindsOf(events), (std::vector{TakeEvent::Kind::stroke, TakeEvent::Kind::stroke}));
   for (const TakeEvent& e : events) {
@@ -265,7 +266,7 @@ TEST_F(EngineDrawingTest, WithoutCapturedContentEveryStrokeIsDropped) {
   StudioSettings s = engine->settings();
   s.drawColorHex = 0x00FF00;
   engine->setSettings(s);
-  engine->toggleDrawing();
+  engine->drawing().toggle();
   window_->drag({{0, 0}, {500, 500}});
   engine->renderTick();
   window_->mouseUp();
@@ -296,16 +297,16 @@ TEST_F(EngineDrawingTest, TheSpotlightDimsAllButThePointerAndIsLoggedEachWay) {
   EXPECT_NEAR(farOff, nearOff, 8);
 
   QSignalSpy changed(engine.get(), &StudioEngine::changed);
-  engine->toggleSpotlight();
-  EXPECT_TRUE(engine->spotlightOn());
+  engine->drawing().toggleSpotlight();
+  EXPECT_TRUE(engine->drawing().spotlightOn());
   EXPECT_EQ(changed.size(), 1);
   run(*engine, 1.5);
   const auto [nearOn, farOn] = lumas();
   EXPECT_NEAR(nearOn, nearOff, 8);
   EXPECT_LT(farOn, nearOn * 6 / 10) << "outside the circle the program is darkened";
 
-  engine->toggleSpotlight();
-  EXPECT_FALSE(engine->spotlightOn());
+  engine->drawing().toggleSpotlight();
+  EXPECT_FALSE(engine->drawing().spotlightOn());
   run(*engine, 1.5);
   const auto [nearAgain, farAgain] = lumas();
   EXPECT_NEAR(farAgain, nearAgain, 8);
@@ -338,11 +339,11 @@ TEST_F(EngineDrawingTest, TheZoomLockZoomsOnThePointerUntilReleased) {
     // Coarse ticks: each one also goes into the take's movie.
     constexpr double step = 0.1;
     run(*engine, 0.5, step);
-    if (row.lock) engine->toggleZoomLock();
-    EXPECT_EQ(engine->zoomLocked(), row.lock);
+    if (row.lock) engine->drawing().toggleZoomLock();
+    EXPECT_EQ(engine->drawing().zoomLocked(), row.lock);
     run(*engine, 1, step);
-    if (row.lock) engine->toggleZoomLock();
-    EXPECT_FALSE(engine->zoomLocked());
+    if (row.lock) engine->drawing().toggleZoomLock();
+    EXPECT_FALSE(engine->drawing().zoomLocked());
     run(*engine, 4, step);  // the zoom holds 2.5 s after the last activity, then eases out
 
     std::vector<TakeEvent> events = take.finish();

@@ -5,6 +5,7 @@
 
 #include "EngineFixture.h"
 
+#include "engine/LinkHandler.h"
 #include "platform/UserDefaults.h"
 
 #include <QSignalSpy>
@@ -18,7 +19,7 @@ class EngineLinksTest : public EngineTest {
   // question's verb is noted.
   void answerWith(StudioEngine& engine, std::vector<LinkApproval> answers) {
     answers_ = std::move(answers);
-    engine.setLinkApprovalHandler([this](LinkVerb verb) {
+    engine.links().setApprovalHandler([this](LinkVerb verb) {
       asked_.push_back(verb);
       if (answers_.empty()) return LinkApproval::dontAllow;
       const LinkApproval answer = answers_.front();
@@ -28,7 +29,7 @@ class EngineLinksTest : public EngineTest {
   }
 
   static bool linksAllowed() {
-    return UserDefaults::standard().boolValue(StudioEngine::linkControlKey).value_or(false);
+    return UserDefaults::standard().boolValue(LinkHandler::controlKey).value_or(false);
   }
 
   // At least seven scenes, the first active.
@@ -56,7 +57,7 @@ TEST_F(EngineLinksTest, SceneAndLayoutLinksActWithoutAsking) {
       {"quorvane://custom/2", 6}, {"quorvane://custom/-4", 0}, {"quorvane://scene/2/5", 1},
   };
   for (const auto& row : scenes) {
-    engine->handleURL(QString::fromUtf8(row.url));
+    engine->links().handle(QString::fromUtf8(row.url));
     EXPECT_EQ(engine->settings().activeSceneID, sceneID(*engine, row.activeIndex)) << row.url;
   }
 
@@ -69,7 +70,7 @@ TEST_F(EngineLinksTest, SceneAndLayoutLinksActWithoutAsking) {
       {"quorvane:///layout/1", StageScene::screenAndCamera},
   };
   for (const auto& row : layouts) {
-    engine->handleURL(QString::fromUtf8(row.url));
+    engine->links().handle(QString::fromUtf8(row.url));
     EXPECT_EQ(engine->layout(), row.layout) << row.url;
   }
   EXPECT_TRUE(asked_.empty());
@@ -89,7 +90,7 @@ TEST_F(EngineLinksTest, IgnoredLinksLeaveTheEngineUnchanged) {
                           "quorvane://Scene/3", "quorvane://scene/x/3", "quorvane://custom/-5",
                           "quorvane://custom/9223372036854775807", "quorvane://layout/0", "quorvane://layout/6",
                           "quorvane://RECORD", "quorvane://Camera", "other://scene/3", "quorvane:", "quorvane://nothing"})
-    engine->handleURL(QString::fromUtf8(url));
+    engine->links().handle(QString::fromUtf8(url));
   drainMainThread();
 
   EXPECT_EQ(engine->settings(), before);
@@ -121,7 +122,7 @@ TEST_F(EngineLinksTest, CameraLinksAskUntilAlwaysAllowedAndThenActWithoutAsking)
 
   std::size_t questions = 0;
   for (std::size_t i = 0; i < std::size(rows); ++i) {
-    engine->handleURL(QStringLiteral("quorvane://camera"));
+    engine->links().handle(QStringLiteral("quorvane://camera"));
     if (rows[i].answer) ++questions;
     EXPECT_EQ(asked_.size(), questions) << "link " << i;
     EXPECT_EQ(engine->virtualCameraOn(), rows[i].cameraOn) << "link " << i;
@@ -138,15 +139,15 @@ TEST_F(EngineLinksTest, RecordAndStreamLinksAskAndRecordOnlyWhenAllowed) {
   ASSERT_FALSE(engine->sourcesRunning());
   answerWith(*engine, {LinkApproval::dontAllow, LinkApproval::allowOnce, LinkApproval::allowOnce});
 
-  engine->handleURL(QStringLiteral("quorvane://record"));
+  engine->links().handle(QStringLiteral("quorvane://record"));
   EXPECT_FALSE(engine->errorMessage()) << "a refused link tried to record";
   // Allowed, the start runs; without capture it says why nothing records.
-  engine->handleURL(QStringLiteral("quorvane:record"));
+  engine->links().handle(QStringLiteral("quorvane:record"));
   EXPECT_EQ(engine->errorMessage(),
             std::optional<QString>(
                 QStringLiteral("Capture isn't running yet. Check Screen Recording permission and your source.")));
   EXPECT_FALSE(engine->isRecording());
-  engine->handleURL(QStringLiteral("quorvane://stream"));
+  engine->links().handle(QStringLiteral("quorvane://stream"));
   EXPECT_EQ(asked_, (std::vector<LinkVerb>{LinkVerb::record, LinkVerb::record, LinkVerb::stream}));
   EXPECT_FALSE(linksAllowed());
 }
@@ -156,20 +157,20 @@ TEST_F(EngineLinksTest, PauseAndPresenterLinksNeverAsk) {
   answerWith(*engine, {});
   for (const char* url : {"quorvane://pause", "quorvane://prompter", "quorvane://draw", "quorvane://laser",
                           "quorvane://spotlight", "quorvane://timer", "quorvane://zoom"})
-    engine->handleURL(QString::fromUtf8(url));
+    engine->links().handle(QString::fromUtf8(url));
   EXPECT_TRUE(asked_.empty());
   EXPECT_FALSE(engine->isPaused());
 }
 
 TEST_F(EngineLinksTest, WithoutAnApprovalHandlerOnlyTheStoredPermissionLetsLinksAct) {
   auto engine = makeEngine();
-  engine->handleURL(QStringLiteral("quorvane://camera"));
-  engine->handleURL(QStringLiteral("quorvane://record"));
+  engine->links().handle(QStringLiteral("quorvane://camera"));
+  engine->links().handle(QStringLiteral("quorvane://record"));
   EXPECT_FALSE(engine->virtualCameraOn());
   EXPECT_FALSE(engine->errorMessage());
 
-  UserDefaults::standard().setBool(StudioEngine::linkControlKey, true);
-  engine->handleURL(QStringLiteral("quorvane://camera"));
+  UserDefaults::standard().setBool(LinkHandler::controlKey, true);
+  engine->links().handle(QStringLiteral("quorvane://camera"));
   EXPECT_TRUE(engine->virtualCameraOn());
 }
 
@@ -178,13 +179,13 @@ TEST_F(EngineLinksTest, LinksArrivingWhileTheQuestionIsOpenAreNotAskedAgain) {
   useSevenScenes(*engine);
   // The dialog's own event loop lets more links in while the user decides.
   int questions = 0;
-  engine->setLinkApprovalHandler([&](LinkVerb) {
+  engine->links().setApprovalHandler([&](LinkVerb) {
     ++questions;
-    engine->handleURL(QStringLiteral("quorvane://camera"));
-    engine->handleURL(QStringLiteral("quorvane://scene/2"));
+    engine->links().handle(QStringLiteral("quorvane://camera"));
+    engine->links().handle(QStringLiteral("quorvane://scene/2"));
     return LinkApproval::allowOnce;
   });
-  engine->handleURL(QStringLiteral("quorvane://camera"));
+  engine->links().handle(QStringLiteral("quorvane://camera"));
   EXPECT_EQ(questions, 1);
   EXPECT_TRUE(engine->virtualCameraOn()) << "switched once, by the allowed link only";
   EXPECT_EQ(engine->settings().activeSceneID, sceneID(*engine, 1));
@@ -194,10 +195,10 @@ TEST_F(EngineLinksTest, SignInCallbacksGoToTheirReceiverLaterAndNeverAct) {
   auto engine = makeEngine();
   answerWith(*engine, {LinkApproval::allowOnce});
   std::vector<QUrl> received;
-  engine->setSignInCallbackHandler([&](const QUrl& url) { received.push_back(url); });
+  engine->links().setSignInCallbackHandler([&](const QUrl& url) { received.push_back(url); });
 
-  engine->handleURL(QStringLiteral("quorvane://pelmora/callback?code=abc&state=xyz"));
-  engine->handleURL(QStringLiteral("quorvane://pelmora/callback?verb=camera#record"));
+  engine->links().handle(QStringLiteral("quorvane://pelmora/callback?code=abc&state=xyz"));
+  engine->links().handle(QStringLiteral("quorvane://pelmora/callback?verb=camera#record"));
   EXPECT_TRUE(received.empty()) << "handed over within the call";
   drainMainThread();
 
@@ -210,8 +211,8 @@ TEST_F(EngineLinksTest, SignInCallbacksGoToTheirReceiverLaterAndNeverAct) {
   EXPECT_FALSE(engine->errorMessage());
 
   // Lookalikes are not callbacks.
-  engine->handleURL(QStringLiteral("quorvane://Pelmora/callback"));
-  engine->handleURL(QStringLiteral("quorvane:pelmora/callback"));
+  engine->links().handle(QStringLiteral("quorvane://Pelmora/callback"));
+  engine->links().handle(QStringLiteral("quorvane:pelmora/callback"));
   drainMainThread();
   EXPECT_EQ(received.size(), 2u);
 }

@@ -5,6 +5,8 @@
 #include "EngineFixture.h"
 #include "ProgramPixels.h"
 
+#include "engine/LinkHandler.h"
+#include "engine/MeetingTimer.h"
 #include "engine/TimerPanelController.h"
 #include "imaging/Imaging.h"
 #include "outputs/PreviewOutput.h"
@@ -33,7 +35,7 @@ class EngineTimerTest : public EngineTest {
  protected:
   std::unique_ptr<StudioEngine> engineWithPanel(TimerSettings timer = {}) {
     auto engine = makeEngine();
-    engine->setTimerPanel(std::make_unique<PanelStandIn>(panel_));
+    engine->timer().setPanel(std::make_unique<PanelStandIn>(panel_));
     StudioSettings s = engine->settings();
     s.timer = timer;
     engine->setSettings(s);
@@ -51,12 +53,12 @@ TEST_F(EngineTimerTest, StartingPublishesARunningCountdownOfTheSettingsAndShowsT
   TimerSettings timer;
   timer.durationSeconds = 300;
   auto engine = engineWithPanel(timer);
-  const double before = StudioEngine::timerDate();
-  engine->startTimer();
-  EXPECT_TRUE(engine->timerRunning());  // at once, before the render side answers
+  const double before = MeetingTimer::date();
+  engine->timer().start();
+  EXPECT_TRUE(engine->timer().isRunning());  // at once, before the render side answers
   EXPECT_EQ(panel_.shown, 1);
   settle(*engine);
-  const CountdownTimer& t = engine->timerState();
+  const CountdownTimer& t = engine->timer().state();
   ASSERT_TRUE(t.isRunning());
   EXPECT_FALSE(t.isPaused());
   EXPECT_EQ(t.mode, TimerMode::countdown);
@@ -69,41 +71,41 @@ TEST_F(EngineTimerTest, PauseAdjustAndStopKeepModeAndLengthAndOrderThePanelOut) 
   TimerSettings timer;
   timer.mode = TimerMode::countUp;
   auto engine = engineWithPanel(timer);
-  engine->startTimer();
-  engine->pauseOrResumeTimer();
-  engine->addTimerMinute();
+  engine->timer().start();
+  engine->timer().pauseOrResume();
+  engine->timer().addMinute();
   settle(*engine);
-  CountdownTimer t = engine->timerState();
+  CountdownTimer t = engine->timer().state();
   ASSERT_TRUE(t.isPaused());
   EXPECT_GE(t.banked, 60);  // a count-up is lengthened through its banked time
   EXPECT_LT(t.banked, 61);
   EXPECT_EQ(t.displaySeconds(*t.pausedAt + 100), int64_t(std::floor(t.banked)));  // paused: frozen
 
-  engine->pauseOrResumeTimer();
+  engine->timer().pauseOrResume();
   settle(*engine);
-  EXPECT_FALSE(engine->timerState().isPaused());
-  EXPECT_TRUE(engine->timerRunning());
+  EXPECT_FALSE(engine->timer().state().isPaused());
+  EXPECT_TRUE(engine->timer().isRunning());
 
-  engine->stopTimer();
-  EXPECT_FALSE(engine->timerRunning());
+  engine->timer().stop();
+  EXPECT_FALSE(engine->timer().isRunning());
   EXPECT_EQ(panel_.hidden, 1);
   settle(*engine);
-  t = engine->timerState();
+  t = engine->timer().state();
   EXPECT_FALSE(t.isRunning());
   EXPECT_EQ(t.banked, 0);
   EXPECT_EQ(t.mode, TimerMode::countUp);
-  engine->addTimerMinute();  // a stopped timer isn't adjusted
+  engine->timer().addMinute();  // a stopped timer isn't adjusted
   settle(*engine);
-  EXPECT_EQ(engine->timerState(), t);
+  EXPECT_EQ(engine->timer().state(), t);
 }
 
 TEST_F(EngineTimerTest, TogglingTwiceQuicklyEndsStopped) {
   auto engine = engineWithPanel();
-  engine->toggleTimer();
-  engine->toggleTimer();
+  engine->timer().toggle();
+  engine->timer().toggle();
   settle(*engine);
-  EXPECT_FALSE(engine->timerRunning());
-  EXPECT_FALSE(engine->timerState().isRunning());
+  EXPECT_FALSE(engine->timer().isRunning());
+  EXPECT_FALSE(engine->timer().state().isRunning());
   EXPECT_EQ(panel_.shown, 1);
   EXPECT_EQ(panel_.hidden, 1);
 }
@@ -111,12 +113,12 @@ TEST_F(EngineTimerTest, TogglingTwiceQuicklyEndsStopped) {
 TEST_F(EngineTimerTest, TheTimerLinkTogglesItWhenLinksMayControl) {
   UserDefaults::standard().setBool(QStringLiteral("allowLinkControl"), true);
   auto engine = engineWithPanel();
-  engine->handleURL(QStringLiteral("quorvane://timer"));
+  engine->links().handle(QStringLiteral("quorvane://timer"));
   settle(*engine);
-  EXPECT_TRUE(engine->timerRunning());
-  engine->handleURL(QStringLiteral("quorvane://timer"));
+  EXPECT_TRUE(engine->timer().isRunning());
+  engine->links().handle(QStringLiteral("quorvane://timer"));
   settle(*engine);
-  EXPECT_FALSE(engine->timerRunning());
+  EXPECT_FALSE(engine->timer().isRunning());
 }
 
 TEST_F(EngineTimerTest, OnlyAnAudienceTimerIsDrawnIntoTheProgram) {
@@ -139,14 +141,14 @@ TEST_F(EngineTimerTest, OnlyAnAudienceTimerIsDrawnIntoTheProgram) {
       return penStrength(f, ink, 0, f.height() / 3);  // the timer sits top centre
     };
     const double stopped = inkNow();
-    engine->startTimer();
+    engine->timer().start();
     settle(*engine);
     const double running = inkNow();
     if (visibility == TimerVisibility::audience)
       EXPECT_GT(running, stopped + 20);
     else
       EXPECT_DOUBLE_EQ(running, stopped);
-    engine->stopTimer();
+    engine->timer().stop();
     settle(*engine);
     EXPECT_DOUBLE_EQ(inkNow(), stopped);
   }

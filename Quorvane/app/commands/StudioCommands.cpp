@@ -7,6 +7,8 @@
 #include "app/shell/DesktopOpen.h"
 #include "app/shell/Diagnostics.h"
 #include "app/shell/UpdateFeed.h"
+#include "engine/DrawingTools.h"
+#include "engine/MeetingTimer.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -73,7 +75,7 @@ CommandState StudioCommands::state() const {
   s.isStreamActive = isStreamActiveHook();
   s.drawOn = drawOnHook();
   s.timerRunning = timerRunningHook();
-  s.hasDrawingWindow = engine_.drawOverlay() != nullptr;
+  s.hasDrawingWindow = engine_.drawing().overlay() != nullptr;
   s.hasTeleprompter = false;  // the teleprompter is later work
   s.hasUpdater = false;       // and so is the update check
   s.updateFeedConfigured = updateFeedConfiguredHook();
@@ -215,21 +217,21 @@ void StudioCommands::installStreamDeckPlugin() {
 // presenter work), the stream's activity and toggle (going live), the teleprompter (presenter
 // panels), the About panel, version and update check (settings and application
 // entry).
-bool StudioCommands::laserOnHook() const { return engine_.laserOn(); }
-bool StudioCommands::drawOnHook() const { return engine_.drawOn(); }
-bool StudioCommands::timerRunningHook() const { return engine_.timerRunning(); }
+bool StudioCommands::laserOnHook() const { return engine_.drawing().laserOn(); }
+bool StudioCommands::drawOnHook() const { return engine_.drawing().drawOn(); }
+bool StudioCommands::timerRunningHook() const { return engine_.timer().isRunning(); }
 bool StudioCommands::isStreamActiveHook() const { return engine_.liveStream().isActive(); }
 bool StudioCommands::updateFeedConfiguredHook() const { return updateFeedConfigured(); }
 QString StudioCommands::versionTextHook() const { return versionWithBuild(); }
 QString StudioCommands::diagnosticsFolderHook() const { return diagnosticsFolder(); }
 void StudioCommands::showAboutPanelHook() { showAboutPanel(QApplication::activeWindow()); }
 void StudioCommands::checkForUpdatesHook() {}
-void StudioCommands::toggleLaserHook() { engine_.toggleLaser(); }
+void StudioCommands::toggleLaserHook() { engine_.drawing().toggleLaser(); }
 void StudioCommands::toggleStreamingHook() { engine_.liveStream().toggle(); }
-void StudioCommands::toggleSpotlightHook() { engine_.toggleSpotlight(); }
-void StudioCommands::startDrawingHook() { engine_.startDrawing(DrawOverlayController::Mode::draw); }
-void StudioCommands::stopDrawingHook() { engine_.stopDrawing(); }
+void StudioCommands::toggleSpotlightHook() { engine_.drawing().toggleSpotlight(); }
+void StudioCommands::startDrawingHook() { engine_.drawing().start(DrawOverlayController::Mode::draw); }
+void StudioCommands::stopDrawingHook() { engine_.drawing().stop(); }
 void StudioCommands::toggleTeleprompterHook() {}
-void StudioCommands::toggleTimerHook() { engine_.toggleTimer(); }
+void StudioCommands::toggleTimerHook() { engine_.timer().toggle(); }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "app/presenter/TimerPanel.h"
 
+#include "engine/MeetingTimer.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
@@ -76,10 +77,10 @@ void TimerPanel::build() {
   auto* less = new QPushButton(localized(QStringLiteral("−1 min")), window);
   auto* more = new QPushButton(localized(QStringLiteral("+1 min")), window);
   auto* stop = new QPushButton(localized(QStringLiteral("Stop")), window);
-  QObject::connect(pause_, &QPushButton::clicked, window, [this] { engine_.pauseOrResumeTimer(); });
-  QObject::connect(less, &QPushButton::clicked, window, [this] { engine_.removeTimerMinute(); });
-  QObject::connect(more, &QPushButton::clicked, window, [this] { engine_.addTimerMinute(); });
-  QObject::connect(stop, &QPushButton::clicked, window, [this] { engine_.stopTimer(); });
+  QObject::connect(pause_, &QPushButton::clicked, window, [this] { engine_.timer().pauseOrResume(); });
+  QObject::connect(less, &QPushButton::clicked, window, [this] { engine_.timer().removeMinute(); });
+  QObject::connect(more, &QPushButton::clicked, window, [this] { engine_.timer().addMinute(); });
+  QObject::connect(stop, &QPushButton::clicked, window, [this] { engine_.timer().stop(); });
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {pause_, less, more, stop}) buttons->addWidget(b);
@@ -98,8 +99,8 @@ void TimerPanel::build() {
 
 void TimerPanel::refresh() {
   if (!window_) return;
-  const CountdownTimer& t = engine_.timerState();
-  const auto seconds = t.displaySeconds(StudioEngine::timerDate());
+  const CountdownTimer& t = engine_.timer().state();
+  const auto seconds = t.displaySeconds(MeetingTimer::date());
   time_->setText(seconds ? timerText(*seconds, engine_.settings().timer.format, t.mode == TimerMode::countdown)
                          : QStringLiteral("--:--"));
   // Overtime in red, as the program draws it.

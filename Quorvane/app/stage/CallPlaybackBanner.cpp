@@ -3,6 +3,7 @@
 #include "app/controls/Palette.h"
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"
+#include "engine/CallPlayback.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "takes/TakeFolders.h"
@@ -71,7 +72,7 @@ CallPlaybackBanner::CallPlaybackBanner(StudioEngine& engine, QWidget* parent)
   row->addWidget(new PlayGlyph(this), 0, Qt::AlignVCenter);
   row->addWidget(title_, 1, Qt::AlignVCenter);
   row->addWidget(stop_, 0, Qt::AlignVCenter);
-  connect(stop_, &QPushButton::clicked, this, [this] { engine_.stopPlayingIntoCall(); });
+  connect(stop_, &QPushButton::clicked, this, [this] { engine_.callPlayback().stop(); });
   connect(&engine_, &StudioEngine::changed, this, &CallPlaybackBanner::refresh);
   refresh();
 }
@@ -86,7 +87,7 @@ QString CallPlaybackBanner::sentenceFor(const QString& file) {
 }
 
 void CallPlaybackBanner::refresh() {
-  const std::optional<QString>& playing = engine_.playingIntoCall();
+  const std::optional<QString>& playing = engine_.callPlayback().playing();
   // The title is read from disk only when another file starts playing.
   if (playing && *playing != shownFile_) {
     shownFile_ = *playing;

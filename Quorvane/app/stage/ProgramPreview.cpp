@@ -8,6 +8,7 @@
 #include "app/stage/PreviewBorder.h"
 #include "app/stage/PreviewShadow.h"
 #include "app/stage/StageDragOverlay.h"
+#include "engine/CallPlayback.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 
@@ -60,7 +61,7 @@ void ProgramPreview::refresh() {
   border_->setColour(borderColour(recording, engine_.virtualCameraOn()), recording != wasRecording_);
   wasRecording_ = recording;
 
-  const bool staging = engine_.sourcesRunning() && !engine_.playingIntoCall();
+  const bool staging = engine_.sourcesRunning() && !engine_.callPlayback().playing();
   if (staging && !drag_) {
     drag_ = new StageDragOverlay(engine_, this);
     drag_->stackUnder(prompt_);

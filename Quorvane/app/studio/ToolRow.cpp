@@ -2,6 +2,8 @@
 
 #include "app/studio/StudioHints.h"
 #include "app/studio/ToolButton.h"
+#include "engine/DrawingTools.h"
+#include "engine/MeetingTimer.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 
@@ -34,20 +36,21 @@ ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engin
         e->document().edit(localized(QStringLiteral("Auto-zoom")), [](StudioSettings& s) { s.autoZoom = !s.autoZoom; });
       },
       localized(QStringLiteral("Zoom in on clicks")));
-  add("Spotlight", "light.max", [e] { return e->spotlightOn(); }, [e] { e->toggleSpotlight(); },
+  add("Spotlight", "light.max", [e] { return e->drawing().spotlightOn(); }, [e] { e->drawing().toggleSpotlight(); },
       localized(QStringLiteral("Dim everything except around the cursor (Meta+Alt+S)")));
-  draw_ = add("Draw", "pencil.tip", [e] { return e->drawOn(); },
+  draw_ = add("Draw", "pencil.tip", [e] { return e->drawing().drawOn(); },
               [e] {
-                if (e->drawOn()) e->stopDrawing();
-                else e->startDrawing(DrawOverlayController::Mode::draw);
+                if (e->drawing().drawOn()) e->drawing().stop();
+                else e->drawing().start(DrawOverlayController::Mode::draw);
               },
               {});
-  laser_ = add("Laser", "wand.and.rays", [e] { return e->laserOn(); }, [e] { e->toggleLaser(); }, {});
+  laser_ = add("Laser", "wand.and.rays", [e] { return e->drawing().laserOn(); },
+               [e] { e->drawing().toggleLaser(); }, {});
   add("Prompter", "text.alignleft", [] { return false; }, [] {},
       helpWithReason(localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")), false,
                      "The teleprompter isn't available yet."))
       ->setEnabled(false);
-  add("Timer", "timer", [e] { return e->timerRunning(); }, [e] { e->toggleTimer(); },
+  add("Timer", "timer", [e] { return e->timer().isRunning(); }, [e] { e->timer().toggle(); },
       localized(QStringLiteral("Start or stop the timer")));
   watermarks_ = add("Watermarks", "seal", [e] { return e->document().watermarksVisible(); }, [e] { e->document().toggleWatermarks(); },
                     localized(QStringLiteral("Show or hide the watermarks and overlays that stay on every scene")));
@@ -67,7 +70,7 @@ ToolButton* ToolRow::add(const char* title, const char* icon, std::function<bool
 
 void ToolRow::refresh() {
   const StudioSettings& s = engine_.settings();
-  const bool drawing = engine_.drawOverlay() != nullptr;
+  const bool drawing = engine_.drawing().overlay() != nullptr;
   draw_->setToolTip(helpWithReason(drawHelp(s.drawFadeAfter), drawing, noDrawingWindow));
   laser_->setToolTip(helpWithReason(laserHelp(s.laserKey), drawing, noDrawingWindow));
   draw_->setEnabled(drawing);

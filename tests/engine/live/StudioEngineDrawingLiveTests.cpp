@@ -10,6 +10,7 @@
 #include "RecordedTake.h"
 
 #include "../../capture_hotkeys/KeyInput.h"
+#include "engine/DrawingTools.h"
 #include "engine/HotkeyCenter.h"
 #include "outputs/PreviewOutput.h"
 
@@ -43,7 +44,7 @@ class EngineDrawingLiveTest : public EngineTest {
     engine_ = std::make_unique<StudioEngine>(dependencies());
     auto window = std::make_unique<DrawOverlayStandIn>();
     window_ = window.get();
-    engine_->setDrawOverlay(std::move(window));
+    engine_->drawing().setOverlay(std::move(window));
     StudioSettings s = engine_->settings();
     s.quality = 180;
     s.drawColorHex = pen;
@@ -89,7 +90,7 @@ TEST_F(EngineDrawingLiveTest, StrokesReachTheProgramWhereTheyWereDrawnAndTheTake
   const PixelBuffer blank = tickAfter(0.1);
   const double background = upper(blank) + lower(blank);
 
-  engine_->toggleDrawing();
+  engine_->drawing().toggle();
   window_->drag({desk(0.1, 0.35), desk(0.5, 0.35)});
   const PixelBuffer drawing = tickAfter(0.1);
   EXPECT_GT(upper(drawing), background + 20) << "the stroke being drawn shows";
@@ -110,9 +111,9 @@ TEST_F(EngineDrawingLiveTest, StrokesReachTheProgramWhereTheyWereDrawnAndTheTake
   EXPECT_LT(lower(tickAfter(0.1)), background + 2);
   // A click on the drawing window is no click while drawing; in laser mode it is.
   window_->click(desk(0.5, 0.5));
-  engine_->stopDrawing();
+  engine_->drawing().stop();
   clock_.advance(1);
-  engine_->toggleLaser();
+  engine_->drawing().toggleLaser();
   window_->click(desk(0.25, 0.65));
   window_->draw({desk(0.1, 0.65), desk(0.3, 0.8)});
   EXPECT_GT(lower(tickAfter(0.1), laserPen), lower(blank, laserPen) + 10);
@@ -144,15 +145,15 @@ TEST_F(EngineDrawingLiveTest, StayingStrokesFadeWhenDrawingEndsUnlessANewStrokeF
   const double penBase = upper(blank) + lower(blank);
   const double laserBase = lower(blank, laserPen);
 
-  engine_->toggleDrawing();
+  engine_->drawing().toggle();
   window_->draw({desk(0.1, 0.35), desk(0.9, 0.35)});
   const double full = upper(tickAfter(0.1));
   ASSERT_GT(full, 20);
-  engine_->toggleDrawing();
+  engine_->drawing().toggle();
   EXPECT_NEAR(upper(tickAfter(0.2)), full / 2, full * 0.15) << "halfway through the 0.4 s fade-out";
 
   // A laser stroke within the fade-out keeps the drawing on screen.
-  engine_->toggleLaser();
+  engine_->drawing().toggleLaser();
   window_->draw({desk(0.1, 0.65), desk(0.9, 0.65)});
   const auto laserShown = [&](double seconds) { return lower(tickAfter(seconds), laserPen) - laserBase; };
   const double laserFull = laserShown(0.1);
@@ -169,11 +170,11 @@ TEST_F(EngineDrawingLiveTest, StayingStrokesFadeWhenDrawingEndsUnlessANewStrokeF
 
   // Ending the next drawing in the middle of a stroke: the window finishes it
   // first, and it fades out with the others.
-  engine_->toggleLaser();
-  engine_->toggleDrawing();
+  engine_->drawing().toggleLaser();
+  engine_->drawing().toggle();
   window_->drag({desk(0.1, 0.65), desk(0.9, 0.65)});
   tickAfter(0.1);
-  engine_->toggleDrawing();
+  engine_->drawing().toggle();
   const PixelBuffer fading = tickAfter(0.2);
   EXPECT_NEAR(upper(fading), full / 2, full * 0.15);
   EXPECT_NEAR(lower(fading), full / 2, full * 0.15);
@@ -184,11 +185,11 @@ TEST_F(EngineDrawingLiveTest, StayingStrokesFadeWhenDrawingEndsUnlessANewStrokeF
 TEST_F(EngineDrawingLiveTest, EndingDrawingMidStrokeLogsTheStrokeBeforeTheClearing) {
   RecordedTake take(*engine_, dir_, clock_);
   ASSERT_TRUE(take.ok());
-  engine_->toggleDrawing();
+  engine_->drawing().toggle();
   window_->drag({desk(0.1, 0.5), desk(0.2, 0.5)});
   window_->drag({desk(0.1, 0.5), desk(0.2, 0.5), desk(0.3, 0.6)});
   clock_.advance(1);
-  engine_->toggleDrawing();
+  engine_->drawing().toggle();
   const std::vector<TakeEvent> events = take.finish();
   ASSERT_EQ(kindsOf(events), (std::vector{TakeEvent::Kind::stroke, TakeEvent::Kind::stroke}));
   ASSERT_TRUE(events[0].points);
@@ -205,18 +206,18 @@ TEST_F(EngineDrawingLiveTest, TheKeyboardSwitchesTheToolsAndHoldsTheLaser) {
   engine_->registerHotkeys();
 
   ASSERT_TRUE(xdotool({"key", "ctrl+shift+d"}));
-  ASSERT_TRUE(waitFor([&] { return engine_->drawOn(); }));
+  ASSERT_TRUE(waitFor([&] { return engine_->drawing().drawOn(); }));
   EXPECT_EQ(window_->open, std::optional(Mode::draw));
   ASSERT_TRUE(xdotool({"key", "ctrl+shift+d"}));
-  ASSERT_TRUE(waitFor([&] { return !engine_->drawOn(); }));
+  ASSERT_TRUE(waitFor([&] { return !engine_->drawing().drawOn(); }));
   EXPECT_EQ(window_->open, std::nullopt);
 
   ASSERT_TRUE(xdotool({"key", "super+alt+s"}));
-  ASSERT_TRUE(waitFor([&] { return engine_->spotlightOn(); }));
+  ASSERT_TRUE(waitFor([&] { return engine_->drawing().spotlightOn(); }));
   ASSERT_TRUE(xdotool({"key", "super+alt+z"}));
-  ASSERT_TRUE(waitFor([&] { return engine_->zoomLocked(); }));
+  ASSERT_TRUE(waitFor([&] { return engine_->drawing().zoomLocked(); }));
   ASSERT_TRUE(xdotool({"key", "super+alt+s", "super+alt+z"}));
-  ASSERT_TRUE(waitFor([&] { return !engine_->spotlightOn() && !engine_->zoomLocked(); }));
+  ASSERT_TRUE(waitFor([&] { return !engine_->drawing().spotlightOn() && !engine_->drawing().zoomLocked(); }));
 
   s.laserKey = LaserKey::controlOption;
   engine_->setSettings(s);
@@ -226,7 +227,7 @@ TEST_F(EngineDrawingLiveTest, TheKeyboardSwitchesTheToolsAndHoldsTheLaser) {
   ASSERT_TRUE(xdotool({"keyup", "alt", "keyup", "super"}));
   ASSERT_TRUE(opened) << "holding the chord opens the laser";
   ASSERT_TRUE(waitFor([&] { return !window_->open; })) << "releasing it closes the laser";
-  EXPECT_FALSE(engine_->laserOn());
+  EXPECT_FALSE(engine_->drawing().laserOn());
 }
 
 }  // namespace

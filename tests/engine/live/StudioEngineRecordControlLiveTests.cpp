@@ -7,6 +7,7 @@
 
 #include "RunningEngineTest.h"
 
+#include "engine/LinkHandler.h"
 #include "outputs/PreviewOutput.h"
 #include "platform/HostClock.h"
 #include "takes/TakeEvent.h"
@@ -298,23 +299,23 @@ TEST_F(EngineRecordControlLiveTest, RecordLinksTheUserAllowsStartAndStopATake) {
   StudioEngine& engine = runningEngine(project);
   ASSERT_TRUE(engine.sourcesRunning());
   std::vector<LinkApproval> answers{LinkApproval::dontAllow, LinkApproval::allowOnce, LinkApproval::allowOnce};
-  engine.setLinkApprovalHandler([&](LinkVerb) {
+  engine.links().setApprovalHandler([&](LinkVerb) {
     const LinkApproval answer = answers.empty() ? LinkApproval::dontAllow : answers.front();
     if (!answers.empty()) answers.erase(answers.begin());
     return answer;
   });
 
-  engine.handleURL(QStringLiteral("quorvane://record"));
+  engine.links().handle(QStringLiteral("quorvane://record"));
   EXPECT_FALSE(engine.isRecording());
   EXPECT_FALSE(engine.liveFrames().recorder());
 
-  engine.handleURL(QStringLiteral("quorvane://record"));
+  engine.links().handle(QStringLiteral("quorvane://record"));
   ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
   const QString folder = engine.liveFrames().recorder()->folder();
   EXPECT_EQ(folder, QDir(projectFolder(project)).filePath(QStringLiteral("Take 1")));
   ASSERT_TRUE(waitFor([&] { return engine.recordElapsed() > 0.2; }));
 
-  engine.handleURL(QStringLiteral("quorvane:record"));
+  engine.links().handle(QStringLiteral("quorvane:record"));
   EXPECT_FALSE(engine.isRecording());
   EXPECT_TRUE(answers.empty());
   ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s)) << "the take was never published";
