@@ -84,6 +84,9 @@ class LiveFrames {
   CameraCrossfade<PixelBuffer> cameraFade();
 
  private:
+  // The mask the latest camera frame is drawn with. Under the lock.
+  std::optional<PixelBuffer> maskOfLatestCamera() const;
+
   std::mutex lock_;
   std::optional<PixelBuffer> latestScreen_;
   std::optional<PixelBuffer> latestCamera_;
@@ -92,8 +95,6 @@ class LiveFrames {
   // The capture time of the mask the fade holds for the incoming camera.
   int64_t heldMaskTime_ = 0;
   CameraCrossfade<PixelBuffer> cameraFade_;
-  std::optional<PixelBuffer> maskOfLatestCamera() const;  // under the lock
-
   std::shared_ptr<TakeRecorder> recorder_;
   bool streaming_ = false;
   bool micMutedNow_ = false;
