@@ -39,11 +39,12 @@ class StalledOutput : public QueuedOutput {
 
 class EngineOutputsTest : public EngineTest {
  protected:
-  // Two seconds of one red level at 10 frames a second.
+  // A minute of one red level at 10 frames a second: the file plays in real
+  // time and must not end while a row runs, however slow the machine.
   QString redClip() {
     const QString path = dir_.filePath(QStringLiteral("played.mp4"));
     if (!runProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=0xE00000:s=64x48:r=10", "-frames:v",
-                     "20", "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv444p", path}))
+                     "600", "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv444p", path}))
       return {};
     return path;
   }
