@@ -51,6 +51,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     figures.droppedFrames = render.dropped;
     figures.renderFps = render.fps;
     figures.renderP95Ms = render.p95Ms;
+    figures.outputDrops = render.outputDrops;
   });
   installUncaughtExceptionHandler();
   window_ = std::make_unique<MainWindow>(engine_);

@@ -4,6 +4,7 @@
 // and one of 30 frames over the click's life. Also the cache key of that sprite.
 // Plain value and a pure function, any thread.
 
+#include "model/MarkTiming.h"
 #include "model/SettingEnums.h"
 #include "model/StudioSettings.h"
 
@@ -16,7 +17,7 @@ namespace qv {
 
 struct ClickMarkPlan {
   static constexpr int framesPerLife = 30;
-  static constexpr double shortestDuration = 0.15;  // seconds
+  static constexpr double shortestDuration = marktiming::shortestClickSeconds;
   static constexpr int smallestRadius = 6;          // pixels
 
   ClickStyle style = ClickStyle::ripple;

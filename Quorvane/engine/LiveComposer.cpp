@@ -2,6 +2,7 @@
 
 #include "compositor/OverlayPlayback.h"
 #include "media/VideoOverlayPool.h"
+#include "model/MarkTiming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,6 @@ constexpr double cursorRate = 22;
 constexpr double zoomedAbove = 1.02;
 constexpr double cursorLogInterval = 1.0 / 30;
 constexpr double sizeFadeSeconds = 0.45;
-constexpr double keystrokeHold = 1.1;
-constexpr double keystrokeGone = 1.4;
 
 std::vector<StageOverlay> concat(std::vector<StageOverlay> a, const std::vector<StageOverlay>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -31,13 +30,13 @@ LiveComposer::LiveComposer(Compositor& compositor, VideoOverlayPool* videoOverla
 double LiveComposer::keystrokeOpacity(double now, std::optional<QString>& text) {
   auto& k = state_.rKeystroke;
   if (!k) return 1;
-  const double age = now - k->time;
-  if (!(age < keystrokeGone)) {
+  const std::optional<double> opacity = marktiming::keystrokeOpacity(now - k->time);
+  if (!opacity) {
     k.reset();
     return 1;
   }
   text = k->text;
-  return age <= keystrokeHold ? 1 : (keystrokeGone - age) / (keystrokeGone - keystrokeHold);
+  return *opacity;
 }
 
 void LiveComposer::stepSizeFade(Size outputSize, double now, LookAnimation& anim) {
@@ -127,7 +126,7 @@ CompositeInputs LiveComposer::liveInputs(const LiveTick& tick) {
   if (const auto smoothed = s.rCursor.step(reading.position, now, cursorRate)) s.rSpotlightPoint = smoothed;
   s.rZoom.step(reading.position, now);
 
-  const double clickLifetime = std::max(settings.clickDuration, 0.15);
+  const double clickLifetime = marktiming::clickLifetime(settings.clickDuration);
   std::erase_if(s.rClicks, [&](const auto& c) { return now - c.time > clickLifetime; });
   logTakeEvents(tick, reading.position);
 

@@ -9,7 +9,7 @@ LiveFrames::Snapshot LiveFrames::takeSnapshot(double now) {
   Snapshot s;
   s.screen = latestScreen_;
   s.camera = latestCamera_;
-  s.mask = latestMask_;
+  s.mask = maskOfLatestCamera();
   s.recorder = recorder_;
   s.streaming = streaming_;
   if (!cameraFade_.layers.empty()) {
@@ -27,28 +27,38 @@ std::shared_ptr<TakeRecorder> LiveFrames::storeScreen(const PixelBuffer& frame) 
   return recorder_;
 }
 
-std::shared_ptr<TakeRecorder> LiveFrames::storeCamera(const PixelBuffer& frame, double now) {
+std::shared_ptr<TakeRecorder> LiveFrames::storeCamera(const PixelBuffer& frame, double now, int64_t frameTimeNs) {
   std::lock_guard guard(lock_);
   latestCamera_ = frame;
+  latestCameraTime_ = frameTimeNs;
   const bool starts = !cameraFade_.layers.empty() && cameraFade_.unconfirmed == 0 && !cameraFade_.startedAt;
   std::optional<PixelBuffer> held = cameraFade_.receiveFrame(frame, now);
-  // The new camera's first frame brings the mask that waited for it (or none).
+  // The new camera's first frame brings the mask that waited for it (or none);
+  // the old camera's masks go.
   if (starts) {
-    latestMask_ = std::move(held);
+    masks_.clear();
+    if (held) masks_.addMask({std::move(*held), heldMaskTime_});
     cameraFade_.incomingMask.reset();
   }
   return recorder_;
 }
 
-void LiveFrames::storeMask(const PixelBuffer& mask) {
+void LiveFrames::storeMask(const CameraMask& mask) {
   std::lock_guard guard(lock_);
-  if (!cameraFade_.receiveMask(mask)) latestMask_ = mask;
+  if (cameraFade_.receiveMask(mask.image)) heldMaskTime_ = mask.frameTimeNs;
+  else masks_.addMask(mask);
+}
+
+std::optional<PixelBuffer> LiveFrames::maskOfLatestCamera() const {
+  std::optional<CameraMask> mask = masks_.match(latestCameraTime_).mask;
+  if (!mask) return std::nullopt;
+  return std::move(mask->image);
 }
 
 bool LiveFrames::beginCameraSwitch(double now) {
   std::lock_guard guard(lock_);
   if (!latestCamera_) return false;
-  cameraFade_.beginSwitch(latestCamera_, latestMask_, now);
+  cameraFade_.beginSwitch(latestCamera_, maskOfLatestCamera(), now);
   return true;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The newest capture material shared between the capture queues, the main
-// thread and the render tick, behind one lock: the latest screen frame, camera
-// frame and person mask, the camera cross-fade, the running take's recorder,
-// whether the stream is live and whether the microphone is muted.
+// thread and the render tick, behind one lock: the latest screen frame and
+// camera frame, the person masks of the latest camera frames, the camera
+// cross-fade, the running take's recorder, whether the stream is live and
+// whether the microphone is muted. The camera frame is drawn with the mask made
+// from it, or the newest earlier one while its own lags (best quality).
 //
 // Every operation takes the lock only to swap or copy these fields and never
 // calls out while holding it; callers use what they copied after it returns.
 // Any thread.
 
+#include "capture/CameraMask.h"
+#include "capture/CameraMaskPairing.h"
 #include "compositor/CameraCrossfade.h"
 #include "compositor/OutgoingCamera.h"
 #include "imaging/PixelBuffer.h"
@@ -51,13 +55,14 @@ class LiveFrames {
 
   // A screen frame arrived; returns the recorder to hand it to.
   std::shared_ptr<TakeRecorder> storeScreen(const PixelBuffer& frame);
-  // A camera frame arrived at media time `now`: it becomes the latest, and
-  // feeds the fade (the first frame of a confirmed switch starts it and brings
-  // the held mask along). Returns the recorder to hand it to.
-  std::shared_ptr<TakeRecorder> storeCamera(const PixelBuffer& frame, double now);
+  // A camera frame captured at `frameTimeNs` arrived at media time `now`: it
+  // becomes the latest, and feeds the fade (the first frame of a confirmed
+  // switch starts it and brings the held mask along, in place of the old
+  // camera's). Returns the recorder to hand it to.
+  std::shared_ptr<TakeRecorder> storeCamera(const PixelBuffer& frame, double now, int64_t frameTimeNs = 0);
   // A person mask arrived: held for an incoming camera, given to the outgoing
-  // one, or made the latest.
-  void storeMask(const PixelBuffer& mask);
+  // one, or kept for the frame it was made from.
+  void storeMask(const CameraMask& mask);
   // A camera switch is announced at `now`: the current picture is frozen as an
   // outgoing layer. False when there was no camera picture (no fade opens).
   bool beginCameraSwitch(double now);
@@ -79,10 +84,16 @@ class LiveFrames {
   CameraCrossfade<PixelBuffer> cameraFade();
 
  private:
+  // The mask the latest camera frame is drawn with. Under the lock.
+  std::optional<PixelBuffer> maskOfLatestCamera() const;
+
   std::mutex lock_;
   std::optional<PixelBuffer> latestScreen_;
   std::optional<PixelBuffer> latestCamera_;
-  std::optional<PixelBuffer> latestMask_;
+  int64_t latestCameraTime_ = 0;
+  CameraMaskPairing masks_;  // its own lock, taken only inside ours
+  // The capture time of the mask the fade holds for the incoming camera.
+  int64_t heldMaskTime_ = 0;
   CameraCrossfade<PixelBuffer> cameraFade_;
   std::shared_ptr<TakeRecorder> recorder_;
   bool streaming_ = false;

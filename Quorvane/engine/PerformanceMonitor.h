@@ -1,11 +1,14 @@
 #pragma once
 // Measures the render loop: each tick's cost and the interval since the previous
 // tick, over the last 120 of each. Render queue only; the snapshot crosses to
-// the main thread as a value.
+// the main thread as a value, with the frames each output dropped so far.
+
+#include "outputs/OutputDrops.h"
 
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace qv {
 
@@ -16,6 +19,8 @@ class PerformanceMonitor {
     double avgMs = 0;
     double p95Ms = 0;
     int64_t dropped = 0;
+    // The outputs that dropped frames, in the engine's list order; the tick fills it in.
+    std::vector<OutputDrops> outputDrops{};
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
   };
 

@@ -73,6 +73,7 @@ StudioEngine::StudioEngine(QObject* parent) : StudioEngine(Dependencies{}, paren
 StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
     : QObject(parent), deps_(withDefaults(std::move(dependencies))), document_(loadedSettings()) {
   preview_ = std::make_shared<PreviewOutput>();
+  outputs_.set(ProgramOutputName::preview, OutputRule::always, preview_);
   compositor_ = std::make_unique<Compositor>();
   listingQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.listing"));
   renderQueue_ = std::make_unique<SerialQueue>(renderQueueLabel);
@@ -84,6 +85,7 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   // The tick calls this only once the constructor has made the screen source.
   if (!deps_.pointer) deps_.pointer = [this] { return pointerOverContent(); };
   render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer, callPlayback_->soundOutput());
+  outputs_.set(ProgramOutputName::takeProgram, OutputRule::takeProgram, render_->takeProgram);
 
   screenSource_ = std::make_unique<ScreenSource>(deps_.makeGrabber);
   std::shared_ptr<PersonSegmenter> segmenter;
@@ -330,18 +332,13 @@ void StudioEngine::checkAutoVirtualCamera() {
 }
 
 void StudioEngine::setStreamOutput(std::shared_ptr<ProgramOutput> output) {
-  std::lock_guard guard(outputsLock_);
-  streamOutput_ = std::move(output);
+  outputs_.set(ProgramOutputName::stream, OutputRule::stream, std::move(output));
 }
 
 void StudioEngine::setVirtualCameraOutput(std::shared_ptr<ProgramOutput> output) {
-  std::lock_guard guard(outputsLock_);
-  vcamOutput_ = std::move(output);
+  outputs_.set(ProgramOutputName::virtualCamera, OutputRule::virtualCamera, std::move(output));
 }
 
-std::shared_ptr<ProgramOutput> StudioEngine::streamOutput() {
-  std::lock_guard guard(outputsLock_);
-  return streamOutput_;
-}
+std::shared_ptr<ProgramOutput> StudioEngine::streamOutput() { return outputs_.output(ProgramOutputName::stream); }
 
 }  // namespace qv

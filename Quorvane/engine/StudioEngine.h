@@ -39,6 +39,7 @@
 #include "model/StageDocument.h"
 #include "model/StreamPlatform.h"
 #include "model/StudioSettings.h"
+#include "outputs/ProgramFanOut.h"
 #include "outputs/StreamState.h"
 #include "platform/AppError.h"
 #include "takes/TakeFolders.h"
@@ -209,8 +210,13 @@ class StudioEngine : public QObject {
   void renderTick();
   // What the tick shows in the live preview; lives as long as the engine.
   PreviewOutput& previewOutput() { return *preview_; }
-  // The live stream's and the virtual camera's outputs (null: none). The
-  // virtual camera receives frames while `virtualCameraOn`. Main thread.
+  // Every place the tick sends its frame, each by its rule: the preview, the
+  // take's program movie, the stream, the virtual camera, and whatever else is
+  // added (a null output to measure with). Lives as long as the engine.
+  ProgramFanOut& programOutputs() { return outputs_; }
+  // The live stream's and the virtual camera's outputs in that list (null:
+  // none). The virtual camera receives frames while `virtualCameraOn`, the
+  // stream while it is live. Main thread.
   void setStreamOutput(std::shared_ptr<ProgramOutput> output);
   void setVirtualCameraOutput(std::shared_ptr<ProgramOutput> output);
   // Fps of the running render timer (0 before the first start) and how many
@@ -346,12 +352,9 @@ class StudioEngine : public QObject {
   // The frame-lock group.
   LiveFrames frames_;
 
-  // The stream and virtual-camera outputs, read by the tick and the microphone
-  // queue; never held together with the frame lock.
-  std::mutex outputsLock_;
-  std::shared_ptr<ProgramOutput> streamOutput_;
-  std::shared_ptr<ProgramOutput> vcamOutput_;
-
+  // Where the tick's frame goes, read by the tick and the microphone queue
+  // (the stream's sound); never locked together with the frame lock.
+  ProgramFanOut outputs_;
   std::shared_ptr<PreviewOutput> preview_;
   std::unique_ptr<Compositor> compositor_;
   std::unique_ptr<SerialQueue> listingQueue_;  // display and window listings

@@ -223,7 +223,8 @@ void StudioEngine::systemAudioArrived(const AudioSamples& s) {
 }
 
 void StudioEngine::cameraFrameArrived(const CameraSample& sample, const PixelBuffer& frame) {
-  if (const auto recorder = frames_.storeCamera(frame, mediaNow())) recorder->appendCamera(frame, sample.timestampNs);
+  if (const auto recorder = frames_.storeCamera(frame, mediaNow(), sample.timestampNs))
+    recorder->appendCamera(frame, sample.timestampNs);
   const double height = frame.height() < 2 ? 1 : frame.height();
   const double aspect = frame.width() / height;
   if (std::abs(aspect - cameraAspectSeen_) > 0.01) {
@@ -236,7 +237,7 @@ void StudioEngine::publishCameraAspect(double aspect) {
   if (assign(cameraAspect_, aspect)) emit changed();
 }
 
-void StudioEngine::maskArrived(const CameraMask& mask) { frames_.storeMask(mask.image); }
+void StudioEngine::maskArrived(const CameraMask& mask) { frames_.storeMask(mask); }
 
 void StudioEngine::cameraSwitchConfirmed() { frames_.confirmCameraSwitch(); }
 

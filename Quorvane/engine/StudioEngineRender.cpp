@@ -1,14 +1,14 @@
 // The engine's render loop: the strict timer on the render queue, one tick's
-// snapshot, composition and fan-out, and the throttled publish of the take's
-// elapsed time and the performance figures.
+// snapshot, composition and hand-over to the list of outputs, and the
+// throttled publish of the take's elapsed time and the performance figures
+// (with what each output dropped).
 
 #include "engine/StudioEngine.h"
 
 #include "engine/CallPlayback.h"
 #include "engine/EngineRenderSide.h"
 #include "engine/RenderTimer.h"
-#include "outputs/PreviewOutput.h"
-#include "outputs/ProgramOutput.h"
+#include "engine/TakeProgramOutput.h"
 #include "platform/SerialQueue.h"
 #include "takes/TakeRecorder.h"
 
@@ -59,19 +59,14 @@ void StudioEngine::tick() {
   // A file played into the call is the whole stage, and no take gets it.
   const std::optional<PixelBuffer> frame =
       r.rPlayback ? callPlayback_->frame(*r.rPlayback, settings) : r.composer.composeLiveFrame(live);
+  r.takeProgram->setRecorder(snap.recorder);
   if (!frame) return;
 
-  preview_->pushFrame(*frame, hostTime);
-  if (snap.recorder && !r.rPlayback) snap.recorder->appendProgram(*frame, hostTime);
-  std::shared_ptr<ProgramOutput> vcam;
-  std::shared_ptr<ProgramOutput> stream;
-  {
-    std::lock_guard guard(outputsLock_);
-    vcam = vcamOutput_;
-    stream = streamOutput_;
-  }
-  if (r.rVcamOn && vcam) vcam->pushFrame(*frame, hostTime);
-  if (snap.streaming && stream) stream->pushFrame(*frame, hostTime);
+  outputs_.deliver(*frame, hostTime,
+                   ProgramRoute{.recording = bool(snap.recorder),
+                                .playingIntoCall = bool(r.rPlayback),
+                                .virtualCameraOn = r.rVcamOn,
+                                .streaming = snap.streaming});
 
   const double fps = double(std::max<int64_t>(settings.fps, 1));
   r.perf.record(double(hostNow() - hostTime) / 1e6, now, 1000.0 / fps);
@@ -81,7 +76,10 @@ void StudioEngine::tick() {
     std::optional<double> elapsed;
     if (snap.recorder) elapsed = snap.recorder->mapper().elapsedSeconds(hostTime);
     std::optional<PerformanceMonitor::Snapshot> perf;
-    if (settings.showPerformanceHUD) perf = r.perf.snapshot();
+    if (settings.showPerformanceHUD) {
+      perf = r.perf.snapshot();
+      perf->outputDrops = outputs_.drops();
+    }
     onMain([this, elapsed, perf] { publishStatus(elapsed, perf); });
     // A movie or the event log that can't be written (a full disk) ends the
     // take now, keeping what was written; the finish says why.

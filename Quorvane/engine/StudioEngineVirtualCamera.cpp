@@ -37,24 +37,18 @@ void StudioEngine::handOverVirtualCamera(bool on) {
   if (output) output->start();
   renderQueue_->async([this, on] { render_->rVcamOn = on; });
   if (on) return;
-  std::shared_ptr<ProgramOutput> current;
-  {
-    std::lock_guard guard(outputsLock_);
-    current = vcamOutput_;
-  }
   // Frames the tick still pushes are refused once it stopped.
-  if (current) current->stop();
+  if (const auto current = outputs_.output(ProgramOutputName::virtualCamera)) current->stop();
 }
 
 std::shared_ptr<ProgramOutput> StudioEngine::virtualCameraOutput() {
-  std::lock_guard guard(outputsLock_);
-  if (!vcamOutput_) {
+  if (!outputs_.output(ProgramOutputName::virtualCamera)) {
     vcamSink_ = std::make_shared<VirtualCameraSink>();
-    vcamOutput_ = vcamSink_;
+    setVirtualCameraOutput(vcamSink_);
     connect(this, &StudioEngine::settingsChanged, this, &StudioEngine::updateVirtualCameraFraming);
   }
   if (vcamSink_) updateVirtualCameraFraming();
-  return vcamOutput_;
+  return outputs_.output(ProgramOutputName::virtualCamera);
 }
 
 void StudioEngine::updateVirtualCameraFraming() {

@@ -1,17 +1,13 @@
 #include "takes/TimelineMarks.h"
 
+#include "model/MarkTiming.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace qv {
 
 namespace {
-
-constexpr double shortestClick = 0.15;
-constexpr double keystrokeHold = 1.1;
-constexpr double keystrokeGone = 1.4;
-constexpr double strokeFadeOut = 0.5;
-constexpr double clearFadeOut = 0.4;
 
 double rampSeconds(ZoomMotion motion) {
   switch (motion) {
@@ -45,7 +41,7 @@ StrokeMark mark(const TimelineStroke& s, double opacity, bool laser) { return {s
 }  // namespace
 
 std::vector<ClickMark> clickMarksAt(const std::vector<TimelineClick>& clicks, double clickSeconds, double t) {
-  const double window = std::max(clickSeconds, shortestClick);
+  const double window = marktiming::clickLifetime(clickSeconds);
   std::vector<ClickMark> marks;
   for (const TimelineClick& c : clicks)
     if (c.t <= t && t - c.t < window) marks.push_back({c.p, t - c.t, c.right});
@@ -55,9 +51,9 @@ std::vector<ClickMark> clickMarksAt(const std::vector<TimelineClick>& clicks, do
 KeystrokeBadge keystrokeBadgeAt(const std::vector<TimelineKeystroke>& keystrokes, double t) {
   for (auto it = keystrokes.rbegin(); it != keystrokes.rend(); ++it) {
     if (!(it->t <= t)) continue;
-    const double age = t - it->t;
-    if (!(age < keystrokeGone)) return {};
-    return {it->text, age <= keystrokeHold ? 1 : (keystrokeGone - age) / (keystrokeGone - keystrokeHold)};
+    const std::optional<double> opacity = marktiming::keystrokeOpacity(t - it->t);
+    if (!opacity) return {};
+    return {it->text, *opacity};
   }
   return {};
 }
@@ -70,15 +66,15 @@ std::vector<StrokeMark> strokeMarksAt(const std::vector<TimelineStroke>& strokes
     const double age = t - s.t;
     const bool afterClear = c.last ? s.t > *c.last : s.t > -1;
     const bool steady = s.fade <= 0 || age < s.fade;
-    if (s.t <= t && afterClear && (steady || 2 * (age - s.fade) < 1))
-      marks.push_back(mark(s, steady ? 1 : std::max(1 - (age - s.fade) / strokeFadeOut, 0.0), s.laser));
+    if (s.t <= t && afterClear && (steady || marktiming::strokeStillFading(age - s.fade)))
+      marks.push_back(mark(s, steady ? 1 : marktiming::strokeFadeOpacity(age - s.fade), s.laser));
   }
   if (!c.last || !marks.empty()) return marks;
   const double sinceClear = t - *c.last;
-  if (!(sinceClear < clearFadeOut)) return marks;
+  if (!(sinceClear < marktiming::clearFadeOutSeconds)) return marks;
   for (const TimelineStroke& s : strokes)
     if (s.t <= *c.last && s.t > c.previous && s.fade <= 0)
-      marks.push_back(mark(s, 1 - sinceClear / clearFadeOut, false));
+      marks.push_back(mark(s, marktiming::clearFadeOpacity(sinceClear), false));
   return marks;
 }
 

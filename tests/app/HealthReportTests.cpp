@@ -25,6 +25,14 @@ TEST(HealthReport, ThePayloadHoldsEveryFigureAndNeverANonFiniteNumber) {
                                           "droppedFrames":3,"renderFps":0.0,"renderP95Ms":0.0})"));
 }
 
+TEST(HealthReport, TheOutputsDropsAreCountedUnderTheirNames) {
+  HealthFigures figures;
+  figures.outputDrops = {{QStringLiteral("preview"), 4}, {QStringLiteral("virtual camera"), 9}};
+  const auto j = nlohmann::json::parse(healthPayload(figures).toStdString());
+  EXPECT_EQ(j.at("outputDrops"), nlohmann::json::parse(R"({"preview":4,"virtual camera":9})"));
+  EXPECT_FALSE(nlohmann::json::parse(healthPayload(HealthFigures{}).toStdString()).contains("outputDrops"));
+}
+
 TEST(HealthReport, TheProcessFiguresAreThisProcesss) {
   // Burn a little CPU so the time can't read as zero.
   volatile double sink = 0;

@@ -142,6 +142,13 @@ TEST(PerformanceHUD, LinesReadTheSnapshot) {
   EXPECT_EQ(PerformanceHUD::lateFramesLine(s), QStringLiteral("late frames 12"));
 }
 
+TEST(PerformanceHUD, TheDropsLineNamesEachOutputThatDroppedAndIsEmptyWhenNoneDid) {
+  PerformanceMonitor::Snapshot s;
+  EXPECT_EQ(PerformanceHUD::outputDropsLine(s), QString());
+  s.outputDrops = {{QStringLiteral("preview"), 3}, {QStringLiteral("stream"), 120}};
+  EXPECT_EQ(PerformanceHUD::outputDropsLine(s), QString::fromUtf8("dropped: preview 3 · stream 120"));
+}
+
 using ProgramPreviewTest = test::StageEngineTest;
 
 TEST_F(ProgramPreviewTest, TheReadOutIsDarkWhateverTheAppearanceAndShowsTheEnginesSnapshot) {

@@ -1,5 +1,6 @@
 // The frame-lock group on its own: the tick's snapshot of a cross-fade (blend,
-// end, hold), stacking switches, a failed start, and the recorder hand-back.
+// end, hold), stacking switches, a failed start, the recorder hand-back, and
+// each camera frame drawn with the mask made from it (or the newest earlier one).
 
 #include "engine/LiveFrames.h"
 
@@ -9,6 +10,7 @@ namespace qv {
 namespace {
 
 PixelBuffer picture() { return PixelBuffer::make(16, 16); }
+CameraMask maskAt(int64_t frameTime) { return {PixelBuffer::make(8, 8, PixelFormat::oneComponent8), frameTime}; }
 
 TEST(LiveFramesTest, WithoutASwitchTheCameraIsFullyShownAndNothingIsHeld) {
   LiveFrames frames;
@@ -116,6 +118,59 @@ TEST(LiveFramesTest, MuteAndStreamingAreReadTogether) {
   EXPECT_EQ(state.recorder, nullptr);
   frames.setMicMuted(false);
   EXPECT_FALSE(frames.micState().muted);
+}
+
+TEST(LiveFramesTest, EachCameraFrameIsDrawnWithTheMaskOfItsOwnTime) {
+  // Frames at 10, 20, 30 ns; masks come early (fast quality: before their
+  // frame), late (best quality: after it) or out of order.
+  const CameraMask m10 = maskAt(10), m20 = maskAt(20), m30 = maskAt(30), again30 = maskAt(30);
+  struct Step {
+    std::optional<int64_t> frame;  // a frame of this time arrives, or
+    std::optional<CameraMask> mask;  // this mask
+    std::optional<PixelBuffer> drawnWith;  // the snapshot's mask after the step
+  };
+  const std::vector<Step> steps{
+      {std::nullopt, m10, std::nullopt},  // no frame yet: a mask alone is not drawn
+      {10, std::nullopt, m10.image},
+      {std::nullopt, m20, m10.image},  // the next frame's mask, early: frame 10 keeps its own
+      {20, std::nullopt, m20.image},
+      {30, std::nullopt, m20.image},  // its mask is late: the newest earlier one
+      {std::nullopt, m30, m30.image},  // it arrives and pairs
+      {std::nullopt, m20, m30.image},  // a late mask of an older frame changes nothing
+      {std::nullopt, again30, again30.image},  // a second mask of frame 30 replaces the first
+  };
+  LiveFrames frames;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Step& st = steps[i];
+    if (st.frame) frames.storeCamera(picture(), 1.0, *st.frame);
+    if (st.mask) frames.storeMask(*st.mask);
+    EXPECT_EQ(frames.takeSnapshot(1.0).mask, st.drawnWith);
+  }
+}
+
+TEST(LiveFramesTest, ANewCameraIsDrawnWithItsOwnHeldMaskOrNone) {
+  for (bool held : {true, false}) {
+    SCOPED_TRACE(held);
+    LiveFrames frames;
+    const CameraMask old = maskAt(100);
+    frames.storeCamera(picture(), 0, 100);
+    frames.storeMask(old);
+    ASSERT_TRUE(frames.beginCameraSwitch(1.0));
+    frames.confirmCameraSwitch();
+    const CameraMask incoming = maskAt(500);
+    if (held) frames.storeMask(incoming);  // waits for the new camera's first frame
+    EXPECT_EQ(frames.takeSnapshot(1.0).mask, old.image);
+
+    frames.storeCamera(picture(), 1.1, 500);  // the new camera's first frame
+    const auto first = frames.takeSnapshot(1.1);
+    if (held) EXPECT_EQ(first.mask, incoming.image);
+    else EXPECT_FALSE(first.mask.has_value()) << "the old camera's mask on the new camera's picture";
+    frames.storeCamera(picture(), 1.2, 533);
+    const auto next = frames.takeSnapshot(1.2);
+    if (held) EXPECT_EQ(next.mask, incoming.image) << "the newest earlier mask";
+    else EXPECT_FALSE(next.mask.has_value());
+  }
 }
 
 }  // namespace

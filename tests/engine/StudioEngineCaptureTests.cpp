@@ -67,6 +67,20 @@ TEST_F(EngineCaptureTest, AMaskBetweenConfirmationAndTheFirstFrameArrivesWithTha
   EXPECT_TRUE(frames.takeSnapshot(clock_.nanos / 1e9).outgoing.empty());
 }
 
+TEST_F(EngineCaptureTest, TheCallbacksPairEachCameraFrameWithTheMaskOfItsTime) {
+  auto engine = makeEngine();
+  LiveFrames& frames = engine->liveFrames();
+  const PixelBuffer at20 = mask(), at30 = mask();
+  engine->cameraFrameArrived({picture(), 20}, picture());
+  engine->maskArrived({at20, 20});
+  engine->maskArrived({at30, 30});  // made from a frame not drawn yet
+  EXPECT_EQ(frames.takeSnapshot(clock_.nanos / 1e9).mask, at20);
+  engine->cameraFrameArrived({picture(), 30}, picture());
+  EXPECT_EQ(frames.takeSnapshot(clock_.nanos / 1e9).mask, at30);
+  engine->cameraFrameArrived({picture(), 40}, picture());  // its mask lags
+  EXPECT_EQ(frames.takeSnapshot(clock_.nanos / 1e9).mask, at30);
+}
+
 TEST_F(EngineCaptureTest, TheCameraAspectIsPublishedOnlyWhenTheShapeReallyChanges) {
   auto engine = makeEngine();
   QSignalSpy changed(engine.get(), &StudioEngine::changed);

@@ -4,6 +4,7 @@
 // the render loop kept up. Main thread.
 
 #include "app/shell/Diagnostics.h"
+#include "outputs/OutputDrops.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace qv {
 
@@ -23,10 +25,12 @@ struct HealthFigures {
   int64_t droppedFrames = 0;    // render ticks that came too late, so far
   double renderFps = 0;
   double renderP95Ms = 0;
+  std::vector<OutputDrops> outputDrops{};  // the outputs that dropped frames so far
 };
 
 // The payload's bytes: one JSON object with the figures under their field
-// names; a non-finite figure is written as 0.
+// names; a non-finite figure is written as 0. The outputs' drops, when any
+// dropped, are one object "outputDrops" of counts under the outputs' names.
 QByteArray healthPayload(const HealthFigures& figures);
 
 // CPU time and peak memory of this process now.

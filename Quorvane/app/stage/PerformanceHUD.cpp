@@ -27,7 +27,8 @@ PerformanceHUD::PerformanceHUD(StudioEngine& engine, QWidget* parent)
       engine_(engine),
       fps_(new StageLabel(lineFont, std::nullopt, this)),
       render_(new StageLabel(lineFont, std::nullopt, this)),
-      late_(new StageLabel(lineFont, std::nullopt, this)) {
+      late_(new StageLabel(lineFont, std::nullopt, this)),
+      outputDrops_(new StageLabel(lineFont, std::nullopt, this)) {
   // Its own dark palette: the read-out sits on video and keeps its look whatever
   // the application's appearance.
   setPalette(darkPalette());
@@ -35,7 +36,7 @@ PerformanceHUD::PerformanceHUD(StudioEngine& engine, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(padding, padding, padding, padding);
   layout->setSpacing(2);
-  for (StageLabel* label : {fps_, render_, late_}) layout->addWidget(label);
+  for (StageLabel* label : {fps_, render_, late_, outputDrops_}) layout->addWidget(label);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(&engine_, &StudioEngine::statusChanged, this, &PerformanceHUD::refresh);
   connect(&engine_, &StudioEngine::settingsChanged, this, &PerformanceHUD::refresh);
@@ -58,13 +59,27 @@ QString PerformanceHUD::lateFramesLine(const PerformanceMonitor::Snapshot& snaps
   return localized(localizedFormat(QStringLiteral("late frames %1$@"), {QString::number(snapshot.dropped)}));
 }
 
-QStringList PerformanceHUD::lines() const { return {fps_->text(), render_->text(), late_->text()}; }
+QString PerformanceHUD::outputDropsLine(const PerformanceMonitor::Snapshot& snapshot) {
+  QStringList parts;
+  for (const OutputDrops& d : snapshot.outputDrops)
+    parts << localizedFormat(QStringLiteral("%1$@ %2$@"), {localized(d.name), QString::number(d.dropped)});
+  if (parts.isEmpty()) return {};
+  return localizedFormat(QStringLiteral("dropped: %1$@"), {parts.join(QStringLiteral(" · "))});
+}
+
+QStringList PerformanceHUD::lines() const {
+  QStringList shown{fps_->text(), render_->text(), late_->text()};
+  if (!outputDrops_->text().isEmpty()) shown << outputDrops_->text();
+  return shown;
+}
 
 void PerformanceHUD::refresh() {
   const PerformanceMonitor::Snapshot& snapshot = engine_.performance();
   fps_->setText(fpsLine(snapshot));
   render_->setText(renderLine(snapshot));
   late_->setText(lateFramesLine(snapshot));
+  outputDrops_->setText(outputDropsLine(snapshot));
+  outputDrops_->setVisible(!outputDrops_->text().isEmpty());
   render_->setColour(renderLineIsLate(snapshot.p95Ms, engine_.settings().fps) ? std::optional(Palette::red)
                                                                               : std::optional(Palette::textPrimary));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The render read-out over the program preview: frames per second achieved, the
 // average and 95th-percentile render time (red once the p95 passes 85 % of the
-// frame budget) and the late frames. Always in the dark appearance, on a dark
-// translucent plate. Redraws only when the engine publishes a new snapshot.
+// frame budget), the late frames and, once any output dropped frames, how many
+// each dropped. Always in the dark appearance, on a dark translucent plate.
+// Redraws only when the engine publishes a new snapshot.
 //
 // Thread: main.
 
@@ -26,12 +27,14 @@ class PerformanceHUD : public QWidget {
   static double frameBudgetMs(int64_t fps);
   // Whether the render line is shown in red.
   static bool renderLineIsLate(double p95Ms, int64_t fps);
-  // The three lines, translated.
+  // The lines, translated; the drops line is "" while no output dropped any.
   static QString fpsLine(const PerformanceMonitor::Snapshot& snapshot);
   static QString renderLine(const PerformanceMonitor::Snapshot& snapshot);
   static QString lateFramesLine(const PerformanceMonitor::Snapshot& snapshot);
+  static QString outputDropsLine(const PerformanceMonitor::Snapshot& snapshot);
 
   const StageLabel& renderLabel() const { return *render_; }
+  // The lines shown.
   QStringList lines() const;
 
  protected:
@@ -44,6 +47,7 @@ class PerformanceHUD : public QWidget {
   StageLabel* fps_;
   StageLabel* render_;
   StageLabel* late_;
+  StageLabel* outputDrops_;
 };
 
 }  // namespace qv
