@@ -11,7 +11,8 @@ print_used=0
 if [[ "${1:-}" == --used ]]; then print_used=1; shift; fi
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 
-# folder: the folders it may include besides itself.
+# folder: the folders it may include besides itself: the arrows in use, each
+# below the folder (a folder may use less than everything below it).
 # A folder missing here is an error: a new folder needs its place in this table.
 table='
 platform:
@@ -21,12 +22,12 @@ media: platform imaging
 vision: platform imaging
 compositor: platform imaging model media
 capture: platform imaging model media vision
-capture/picker: platform imaging model media vision capture
+capture/picker: platform
 takes: platform imaging model media compositor
-outputs: platform imaging model media capture compositor
-engine: platform imaging model media vision capture compositor takes outputs
-inspector: platform imaging model media vision capture compositor takes outputs engine
-app: platform imaging model media vision capture capture/picker compositor takes outputs engine inspector
+outputs: platform imaging model media
+engine: platform imaging model media capture compositor takes outputs
+inspector: platform
+app: platform imaging model media capture capture/picker compositor takes outputs engine inspector
 CameraExtension: platform
 '
 # Single files allowed one include against the table, each with its reason
