@@ -442,7 +442,7 @@ std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, QSt
   f.cpuPerWall = (processCpuSeconds() - cpuAtStart) / (double(hostTimeNanos() - start) / 1e9);
   engine.stopRecording();
   feeders.stop();
-  if (!runEventsUntil([&] { return !engine.isFinishingTake(); }, std::chrono::seconds(120))) {
+  if (!runEventsUntil([&] { return !engine.takes().isFinishingTake(); }, std::chrono::seconds(120))) {
     *why = QStringLiteral("the take didn't finish");
     return std::nullopt;
   }

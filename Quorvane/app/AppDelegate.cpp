@@ -71,7 +71,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   qApp->setQuitOnLastWindowClosed(false);
   window_->show();
   // After the window, so its notice has somewhere to appear.
-  engine_.recoverUnfinishedTakes();
+  engine_.takes().recoverUnfinishedTakes();
 }
 
 void AppDelegate::engineStarted() {
@@ -119,7 +119,7 @@ void AppDelegate::requestQuit() {
   if (quitQuestion_) quitQuestion_->close();
   // A take that was just stopped is still being written: quitting now would
   // cut the movie short, so it is waited for as well.
-  if (!engine_.isRecording() && !engine_.isFinishingTake()) {
+  if (!engine_.isRecording() && !engine_.takes().isFinishingTake()) {
     emit terminateApproved(true);
     return;
   }
@@ -133,7 +133,7 @@ void AppDelegate::requestQuit() {
 }
 
 void AppDelegate::checkTakeSaved() {
-  const bool saved = engine_.waitUntilTakeFinished(std::chrono::milliseconds(0));
+  const bool saved = engine_.takes().waitUntilTakeFinished(std::chrono::milliseconds(0));
   const bool gaveUp = !saved && savingSince_.elapsed() >= takeSaveLimitSeconds * 1000;
   if (!saved && !gaveUp) return;
   savingPoll_->deleteLater();

@@ -53,7 +53,7 @@ void logMessages(StudioEngine& engine) {
   auto shown = std::make_shared<Shown>();
   QObject::connect(&engine, &StudioEngine::changed, &engine, [&engine, shown] {
     logWhenChanged(shown->error, engine.errorMessage());
-    logWhenChanged(shown->notice, engine.notice());
+    logWhenChanged(shown->notice, engine.takes().notice());
   });
 }
 

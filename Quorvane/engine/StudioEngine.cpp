@@ -82,6 +82,7 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   makeMeetingTimer();
   makeCallPlayback();
   makeLinkHandler();
+  makeTakeControl();
   // The tick calls this only once the constructor has made the screen source.
   if (!deps_.pointer) deps_.pointer = [this] { return pointerOverContent(); };
   render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer, callPlayback_->soundOutput());

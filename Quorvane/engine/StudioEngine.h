@@ -30,7 +30,7 @@
 #include "engine/PerformanceMonitor.h"
 #include "engine/ProjectDialog.h"
 #include "engine/ProjectStart.h"
-#include "engine/SocialPostRequest.h"
+#include "engine/TakeControl.h"
 #include "engine/StreamPlan.h"
 #include "engine/TimerClock.h"
 #include "imaging/PixelBuffer.h"
@@ -372,45 +372,20 @@ class StudioEngine : public QObject {
   // Main thread. A start while a take records or is still being finished is
   // ignored; a failed start leaves the engine idle with `errorMessage` set.
   void startRecording();
-  // Takes the recorder away from the feeders and finishes the take in the
-  // background; `isFinishingTake` holds until the result is published.
+  // Takes the recorder away from the feeders and hands it to `takes` to finish.
   void stopRecording();
   // Pauses a running take or resumes a paused one; nothing without a take.
   void togglePause();
-  // Asks the publishing sheet to post `file` (an absolute path) under `title`.
-  void postToSocial(const QString& file, const QString& title);
-
-  bool isFinishingTake() const { return isFinishingTake_; }
-  // The last take whose "take.json" was written.
-  const std::optional<TakeSummary>& lastTake() const { return lastTake_; }
-  const std::optional<SocialPostRequest>& socialPost() const { return socialPost_; }
-  // The sheet clears the request when it closes.
-  void setSocialPost(std::optional<SocialPostRequest> request);
-  // Finishes, in the background, the takes an earlier run left unfinished when
-  // its process died while recording; when there were any, they are listed from
-  // then on and `notice` says so.
-  void recoverUnfinishedTakes();
-  // A sentence for the user that reports no failure; the window shows it until
-  // the user closes it, which clears it.
-  const std::optional<QString>& notice() const { return notice_; }
-  void setNotice(std::optional<QString> notice);
-  // For the quit path: true once the take being finished (if any) is on disk,
-  // false after `timeout`. Main thread; what it publishes still comes later.
-  bool waitUntilTakeFinished(std::chrono::milliseconds timeout) const;
+  // The take being finished, the last take, recovery, the notice and the
+  // request to post a video. Main thread; lives as long as the engine.
+  TakeControl& takes() { return *takes_; }
+  const TakeControl& takes() const { return *takes_; }
 
  private:
-  void takeFinished(const std::shared_ptr<TakeRecorder>& recorder, const TakeFinish& done);
-  void takesRecovered(const std::vector<TakeSummary>& takes);
+  void makeTakeControl();
 
-  bool isFinishingTake_ = false;
-  std::optional<QString> notice_;
-  std::optional<TakeSummary> lastTake_;
-  std::optional<SocialPostRequest> socialPost_;
-  std::shared_ptr<TakeRecorder> finishing_;  // main thread
-  // Waits for a finish off the main thread; declared last so it is joined
-  // before anything the publish touches goes away.
-  std::unique_ptr<SerialQueue> finishWaiter_;
-  std::unique_ptr<SerialQueue> recoveryQueue_;  // reads every unfinished take's movies
+  // Its queues hand work to the main thread up to their end.
+  std::unique_ptr<TakeControl> takes_;
   // ======== end of recording control ========
 
   // ======== global hot keys and input monitors (StudioEngineHotkeys.cpp) ========

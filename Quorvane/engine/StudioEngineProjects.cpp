@@ -98,7 +98,7 @@ void StudioEngine::renameProject(const QString& name) {
   if (trimmed.isEmpty() || trimmed == projectName_) return;
   // A take being finished still writes into the folder it started in; moving
   // that folder now would lose the take's files.
-  if (isRecording_ || isFinishingTake_) return;
+  if (isRecording_ || takes_->isFinishingTake()) return;
   const QString from = projectFolder(projectName_);
   const QString to = projectFolder(trimmed);
   if (somethingAt(to)) {

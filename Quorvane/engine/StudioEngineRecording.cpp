@@ -1,20 +1,16 @@
-// The engine's recording control: start, pause and resume, stop with the
-// finish in the background, and the request to post a video.
+// The engine's recording control: start, pause and resume, and stop, which
+// hands the recorder to the take control to finish.
 
 #include "engine/StudioEngine.h"
 
 #include "engine/EngineRenderSide.h"
 #include "engine/TakeStartState.h"
 #include "platform/Localization.h"
-#include "platform/SerialQueue.h"
-#include "takes/TakeRecovery.h"
-
-#include <QFileInfo>
 
 namespace qv {
 
 void StudioEngine::startRecording() {
-  if (isRecording_ || isFinishingTake_) return;
+  if (isRecording_ || takes_->isFinishingTake()) return;
   if (!sourcesRunning_) {
     setErrorMessage(
         localized(QStringLiteral("Capture isn't running yet. Check Screen Recording permission and your source.")));
@@ -64,62 +60,9 @@ void StudioEngine::stopRecording() {
 
   isRecording_ = false;
   isPaused_ = false;
-  isFinishingTake_ = true;
+  takes_->finish(recorder, hostNow());
   emit changed();
   updateLiveState();
-
-  const std::shared_future<TakeFinish> result = recorder->finish(hostNow());
-  finishing_ = recorder;
-  if (!finishWaiter_) finishWaiter_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.takeFinish"));
-  finishWaiter_->async([this, recorder, result] {
-    result.wait();
-    onMain([this, recorder, result] { takeFinished(recorder, result.get()); });
-  });
-}
-
-void StudioEngine::takeFinished(const std::shared_ptr<TakeRecorder>& recorder, const TakeFinish& done) {
-  if (finishing_ == recorder) finishing_.reset();
-  isFinishingTake_ = false;
-  if (done.failure) errorMessage_ = *done.failure;  // set even when equal, so it shows again
-  // A take that failed is never shown as saved, not even as the one before it.
-  if (done.failure) lastTake_.reset();
-  else if (done.manifestWritten) {
-    const QString& folder = recorder->folder();
-    lastTake_ = TakeSummary{folder, QFileInfo(folder).fileName(), done.manifest.createdAt, done.manifest.duration,
-                            std::nullopt};
-  }
-  takeNumber_ = takeCount(projectName_) + 1;
-  emit changed();
-}
-
-void StudioEngine::recoverUnfinishedTakes() {
-  if (!recoveryQueue_) recoveryQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.takeRecovery"));
-  recoveryQueue_->async([this] {
-    std::vector<TakeSummary> recovered = qv::recoverUnfinishedTakes();
-    if (!recovered.empty()) onMain([this, recovered = std::move(recovered)] { takesRecovered(recovered); });
-  });
-}
-
-void StudioEngine::takesRecovered(const std::vector<TakeSummary>& takes) {
-  QStringList names;
-  for (const TakeSummary& take : takes)
-    names << localizedFormat(QString::fromUtf8("“%@” in “%@”"), {take.name, QFileInfo(QFileInfo(take.folder).path()).fileName()});
-  notice_ = localizedFormat(
-      QStringLiteral("Quorvane stopped while recording %@. The take was recovered as far as it was written and is listed with the project's takes."),
-      {names.join(QStringLiteral(", "))});
-  ++projectsVersion_;
-  takeNumber_ = takeCount(projectName_) + 1;
-  emit changed();
-}
-
-void StudioEngine::setNotice(std::optional<QString> notice) {
-  if (notice_ == notice) return;
-  notice_ = std::move(notice);
-  emit changed();
-}
-
-bool StudioEngine::waitUntilTakeFinished(std::chrono::milliseconds timeout) const {
-  return !finishing_ || finishing_->waitUntilFinished(timeout);
 }
 
 void StudioEngine::togglePause() {
@@ -135,15 +78,16 @@ void StudioEngine::togglePause() {
   }
 }
 
-void StudioEngine::postToSocial(const QString& file, const QString& title) {
-  socialPost_ = SocialPostRequest{QUuid::createUuid(), file, title};
-  emit changed();
-}
-
-void StudioEngine::setSocialPost(std::optional<SocialPostRequest> request) {
-  if (socialPost_ == request) return;
-  socialPost_ = std::move(request);
-  emit changed();
+void StudioEngine::makeTakeControl() {
+  TakeControl::Wiring w;
+  w.changed = [this] { emit changed(); };
+  w.onMain = [this](std::function<void()> work) { onMain(std::move(work)); };
+  w.raiseError = [this](QString message) { errorMessage_ = std::move(message); };
+  w.takesChanged = [this](bool listed) {
+    if (listed) ++projectsVersion_;
+    takeNumber_ = takeCount(projectName_) + 1;
+  };
+  takes_ = std::make_unique<TakeControl>(std::move(w));
 }
 
 }  // namespace qv

@@ -261,11 +261,11 @@ TEST_F(RootViewTest, ABarSaysWhyTheSettingsAreTheDefaultsUntilTheUserClosesIt) {
 
 TEST_F(RootViewTest, TheSheetsFollowTheEngineAndClearItsFieldWhenTheyClose) {
   auto root = shownRoot();
-  engine().postToSocial(QStringLiteral("/tmp/Take 1/program.mov"), QStringLiteral("Demo"));
+  engine().takes().postToSocial(QStringLiteral("/tmp/Take 1/program.mov"), QStringLiteral("Demo"));
   ASSERT_NE(root->postSheet(), nullptr);
   EXPECT_EQ(root->postSheet()->request().title, QStringLiteral("Demo"));
   root->postSheet()->reject();
-  EXPECT_EQ(engine().socialPost(), std::nullopt);
+  EXPECT_EQ(engine().takes().socialPost(), std::nullopt);
 
   engine().setProjectDialog(ProjectDialog::rename);
   ASSERT_NE(root->projectSheet(), nullptr);

@@ -502,7 +502,7 @@ TEST_F(LiveStudioX11, QuittingWhileRecordingWaitsForTheTakeWithAWindowSayingSo) 
   StudioEngine& engine = delegate.engine();
   std::vector<std::pair<bool, bool>> approvals;  // (takeSaved, finished on disk) at each approval
   QObject::connect(&delegate, &AppDelegate::terminateApproved, [&](bool takeSaved) {
-    approvals.emplace_back(takeSaved, engine.waitUntilTakeFinished(0ms));
+    approvals.emplace_back(takeSaved, engine.takes().waitUntilTakeFinished(0ms));
   });
   delegate.applicationDidFinishLaunching();
   ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
@@ -529,8 +529,8 @@ TEST_F(LiveStudioX11, QuittingWhileRecordingWaitsForTheTakeWithAWindowSayingSo) 
   pumpUntil([] { return false; }, 300ms);
   // Approved once, only with the take on disk.
   EXPECT_EQ(approvals, (std::vector<std::pair<bool, bool>>{{true, true}}));
-  ASSERT_TRUE(engine.lastTake() || pumpUntil([&] { return engine.lastTake().has_value(); }, 30s));
-  EXPECT_TRUE(QFileInfo::exists(QDir(engine.lastTake()->folder).filePath(QStringLiteral("take.json"))));
+  ASSERT_TRUE(engine.takes().lastTake() || pumpUntil([&] { return engine.takes().lastTake().has_value(); }, 30s));
+  EXPECT_TRUE(QFileInfo::exists(QDir(engine.takes().lastTake()->folder).filePath(QStringLiteral("take.json"))));
 }
 
 // The go-live sheet's stage-shape button can't change the stage under a take
@@ -559,7 +559,7 @@ TEST_F(LiveStudioX11, TheSheetsShapeButtonWaitsForTheTakeToEnd) {
   EXPECT_EQ(sheet.shapeButton()->toolTip(), QStringLiteral("Stop recording to change the stage shape"));
 
   engine.stopRecording();
-  ASSERT_TRUE(pumpUntil([&] { return !engine.isRecording() && !engine.isFinishingTake(); }, 60s));
+  ASSERT_TRUE(pumpUntil([&] { return !engine.isRecording() && !engine.takes().isFinishingTake(); }, 60s));
   EXPECT_TRUE(sheet.shapeButton()->isEnabled());
   EXPECT_EQ(sheet.shapeButton()->toolTip(), QStringLiteral("Change the stage shape to match TikTok"));
 }
@@ -623,7 +623,7 @@ TEST_F(LiveStudioX11, TheRecordCardFollowsATakeFromItsStartUntilItIsSaved) {
 
   QTest::mouseClick(&card, Qt::LeftButton);
   ASSERT_FALSE(engine.isRecording());
-  ASSERT_TRUE(engine.isFinishingTake());
+  ASSERT_TRUE(engine.takes().isFinishingTake());
   says("Record", "Saving the last take…", "Start recording");
   EXPECT_EQ(card.content().state, QStringLiteral("Saving"));
   EXPECT_FALSE(card.isEnabled());
@@ -631,12 +631,12 @@ TEST_F(LiveStudioX11, TheRecordCardFollowsATakeFromItsStartUntilItIsSaved) {
   EXPECT_FALSE(engine.isRecording());
   EXPECT_EQ(card.makeMenu(), nullptr);
 
-  ASSERT_TRUE(pumpUntil([&] { return !engine.isFinishingTake(); }, 90s)) << "the take was never saved";
+  ASSERT_TRUE(pumpUntil([&] { return !engine.takes().isFinishingTake(); }, 90s)) << "the take was never saved";
   says("Record", "Start recording the stage to a new take (Ctrl+Shift+R)", "Start recording");
   EXPECT_EQ(card.content().state, QStringLiteral("Ready"));
   EXPECT_TRUE(card.isEnabled());
-  ASSERT_TRUE(engine.lastTake().has_value());
-  EXPECT_TRUE(QFileInfo::exists(QDir(engine.lastTake()->folder).filePath(QStringLiteral("take.json"))));
+  ASSERT_TRUE(engine.takes().lastTake().has_value());
+  EXPECT_TRUE(QFileInfo::exists(QDir(engine.takes().lastTake()->folder).filePath(QStringLiteral("take.json"))));
 }
 
 // The studio's program preview in this process, on the engine capturing the test
@@ -724,9 +724,9 @@ TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
   EXPECT_EQ(strip.statusLabel().text(), QString::fromUtf8("Saving take…"));
   EXPECT_TRUE(strip.spinner().isVisible());
   EXPECT_FALSE(strip.revealButton()->isVisible());
-  ASSERT_TRUE(pumpUntil([&] { return !engine.isFinishingTake() && engine.lastTake().has_value(); }, 60s));
+  ASSERT_TRUE(pumpUntil([&] { return !engine.takes().isFinishingTake() && engine.takes().lastTake().has_value(); }, 60s));
   pumpUntil([] { return false; }, 100ms);
-  const TakeSummary take = *engine.lastTake();
+  const TakeSummary take = *engine.takes().lastTake();
   EXPECT_EQ(strip.titleLabel().text(), QStringLiteral("Next: Take %1").arg(number + 1));
   EXPECT_EQ(strip.statusLabel().text(), QString::fromUtf8("Saved %1 · %2").arg(take.name, clockText(take.duration)));
   EXPECT_FALSE(strip.spinner().isVisible());
@@ -738,9 +738,9 @@ TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
   QTest::mouseClick(strip.revealButton(), Qt::LeftButton);
   EXPECT_EQ(revealed, std::vector<QString>{movie});
   QTest::mouseClick(strip.postButton(), Qt::LeftButton);
-  ASSERT_TRUE(engine.socialPost());
-  EXPECT_EQ(engine.socialPost()->file, movie);
-  EXPECT_EQ(engine.socialPost()->title, QStringLiteral("Strip demo"));
+  ASSERT_TRUE(engine.takes().socialPost());
+  EXPECT_EQ(engine.takes().socialPost()->file, movie);
+  EXPECT_EQ(engine.takes().socialPost()->title, QStringLiteral("Strip demo"));
 }
 
 // ---- the pointer, clicks, the zoom key and the area outline --------------------

@@ -96,7 +96,7 @@ TEST_F(StudioPageX11, ATakeShowsItsBadgeAndLocksTheStageShape) {
   engine_->stopRecording();
   EXPECT_EQ(column.status()->markTexts(), QStringList{});
   EXPECT_TRUE(column.aspectPicker()->isEnabled());
-  ASSERT_TRUE(test::pollUntil([&] { return !engine_->isFinishingTake(); }, 60s));
+  ASSERT_TRUE(test::pollUntil([&] { return !engine_->takes().isFinishingTake(); }, 60s));
 }
 
 // The drawing window itself is stood in for; the screens it opens on are this server's.

@@ -35,7 +35,7 @@ TEST_F(EngineRecordControlTest, StartWithoutCaptureSaysSoAndCreatesNothing) {
   for (int press = 0; press < 2; ++press) {
     engine->startRecording();
     EXPECT_FALSE(engine->isRecording());
-    EXPECT_FALSE(engine->isFinishingTake());
+    EXPECT_FALSE(engine->takes().isFinishingTake());
     EXPECT_FALSE(engine->liveFrames().recorder());
     EXPECT_EQ(engine->errorMessage(),
               std::optional<QString>(
@@ -55,29 +55,29 @@ TEST_F(EngineRecordControlTest, StopAndPauseWithoutATakeDoNothing) {
   EXPECT_EQ(changed.count(), 0);
   EXPECT_FALSE(engine->isRecording());
   EXPECT_FALSE(engine->isPaused());
-  EXPECT_FALSE(engine->isFinishingTake());
-  EXPECT_FALSE(engine->lastTake());
+  EXPECT_FALSE(engine->takes().isFinishingTake());
+  EXPECT_FALSE(engine->takes().lastTake());
   EXPECT_FALSE(engine->errorMessage());
-  EXPECT_TRUE(engine->waitUntilTakeFinished(std::chrono::milliseconds(0)));
+  EXPECT_TRUE(engine->takes().waitUntilTakeFinished(std::chrono::milliseconds(0)));
 }
 
 TEST_F(EngineRecordControlTest, EachPostIsANewRequest) {
   auto engine = makeEngine();
   const QString file = dir_.filePath(QStringLiteral("Take 4/program.mov"));
-  engine->postToSocial(file, QStringLiteral("Launch"));
-  ASSERT_TRUE(engine->socialPost());
-  const SocialPostRequest first = *engine->socialPost();
+  engine->takes().postToSocial(file, QStringLiteral("Launch"));
+  ASSERT_TRUE(engine->takes().socialPost());
+  const SocialPostRequest first = *engine->takes().socialPost();
   EXPECT_EQ(first.file, file);
   EXPECT_EQ(first.title, QStringLiteral("Launch"));
   EXPECT_FALSE(first.id.isNull());
 
-  engine->postToSocial(file, QStringLiteral("Launch"));
-  ASSERT_TRUE(engine->socialPost());
-  EXPECT_NE(engine->socialPost()->id, first.id);
-  EXPECT_EQ(engine->socialPost()->file, file);
+  engine->takes().postToSocial(file, QStringLiteral("Launch"));
+  ASSERT_TRUE(engine->takes().socialPost());
+  EXPECT_NE(engine->takes().socialPost()->id, first.id);
+  EXPECT_EQ(engine->takes().socialPost()->file, file);
 
-  engine->setSocialPost(std::nullopt);  // the sheet closed
-  EXPECT_FALSE(engine->socialPost());
+  engine->takes().setSocialPost(std::nullopt);  // the sheet closed
+  EXPECT_FALSE(engine->takes().socialPost());
 }
 
 }  // namespace

@@ -115,9 +115,9 @@ TEST_F(EngineRecordingTest, TheNextStartRecoversATakeLeftUnfinishedAndSaysSo) {
   recording->start(clock_.nanos, StageScene::screenOnly, engine->settings().layoutParams());
 
   const int projects = engine->projectsVersion();
-  engine->recoverUnfinishedTakes();
-  ASSERT_TRUE(waitFor([&] { return engine->notice().has_value(); }));
-  EXPECT_EQ(*engine->notice(),
+  engine->takes().recoverUnfinishedTakes();
+  ASSERT_TRUE(waitFor([&] { return engine->takes().notice().has_value(); }));
+  EXPECT_EQ(*engine->takes().notice(),
             QString::fromUtf8("Quorvane stopped while recording “Take 1” in “%1”. The take was recovered as far as it "
                               "was written and is listed with the project's takes.")
                 .arg(engine->projectName()));
@@ -148,8 +148,8 @@ TEST_F(EngineRecordingTest, TheNextStartRecoversATakeLeftUnfinishedAndSaysSo) {
   EXPECT_FALSE(recording->finish(clock_.nanos).get().failure);
 
   // The window's OK clears the notice.
-  engine->setNotice(std::nullopt);
-  EXPECT_FALSE(engine->notice());
+  engine->takes().setNotice(std::nullopt);
+  EXPECT_FALSE(engine->takes().notice());
 }
 
 }  // namespace

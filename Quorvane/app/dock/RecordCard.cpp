@@ -36,7 +36,7 @@ void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& kno
 
 RecordCard::Reading RecordCard::Reading::of(const StudioEngine& engine) {
   return {engine.isRecording(),     engine.isPaused(),         engine.recordElapsed(),
-          engine.isFinishingTake(), engine.settings().quality, engine.settings().fps};
+          engine.takes().isFinishingTake(), engine.settings().quality, engine.settings().fps};
 }
 
 CardLook RecordCard::look(const Reading& r) {

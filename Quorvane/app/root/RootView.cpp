@@ -175,7 +175,7 @@ void RootView::presentError() {
 }
 
 void RootView::presentNotice() {
-  const std::optional<QString>& notice = engine_.notice();
+  const std::optional<QString>& notice = engine_.takes().notice();
   if (!notice) {
     if (noticeBox_) noticeBox_->close();
     return;
@@ -183,7 +183,7 @@ void RootView::presentNotice() {
   if (!noticeBox_) {
     noticeBox_ = messageBox(QStringLiteral("noticeAlert"), *notice, [this] {
       noticeBox_.clear();
-      engine_.setNotice(std::nullopt);
+      engine_.takes().setNotice(std::nullopt);
     });
     return;
   }
@@ -204,14 +204,15 @@ QMessageBox* RootView::messageBox(const QString& objectName, const QString& text
 }
 
 void RootView::presentPostSheet() {
-  const std::optional<SocialPostRequest>& request = engine_.socialPost();
+  const std::optional<SocialPostRequest>& request = engine_.takes().socialPost();
   if (!request || (postSheet_ && postSheet_->request() == *request)) return;
   if (postSheet_) postSheet_->close();
   postSheet_ = new PostToSocialView(*request, this);
   postSheet_->setAttribute(Qt::WA_DeleteOnClose);
   PostToSocialView* sheet = postSheet_;
   connect(sheet, &QDialog::finished, this, [this, sheet] {
-    if (engine_.socialPost() && *engine_.socialPost() == sheet->request()) engine_.setSocialPost(std::nullopt);
+    TakeControl& takes = engine_.takes();
+    if (takes.socialPost() && *takes.socialPost() == sheet->request()) takes.setSocialPost(std::nullopt);
   });
   openWindowAlert(*sheet, this);
 }

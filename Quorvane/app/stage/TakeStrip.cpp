@@ -65,7 +65,7 @@ TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
   connect(post_, &QPushButton::clicked, this, [this] {
     // The project's name at the moment of the click, not the take's.
     const QString movie = savedMovie();
-    if (!movie.isEmpty()) engine_.postToSocial(movie, engine_.projectName());
+    if (!movie.isEmpty()) engine_.takes().postToSocial(movie, engine_.projectName());
   });
   connect(&engine_, &StudioEngine::changed, this, &TakeStrip::refresh);
   connect(&engine_, &StudioEngine::statusChanged, this, &TakeStrip::refresh);
@@ -73,7 +73,7 @@ TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
 }
 
 QString TakeStrip::savedMovie() const {
-  const auto& take = engine_.lastTake();
+  const auto& take = engine_.takes().lastTake();
   return take ? QDir(take->folder).filePath(movieFile) : QString();
 }
 

@@ -16,8 +16,8 @@ QString withNumber(const char* key, long long number) {
 }  // namespace
 
 TakeStripState TakeStripState::of(const StudioEngine& engine) {
-  return {engine.isRecording(), engine.takeNumber(), engine.recordElapsed(), engine.isFinishingTake(),
-          engine.lastTake()};
+  return {engine.isRecording(), engine.takeNumber(), engine.recordElapsed(), engine.takes().isFinishingTake(),
+          engine.takes().lastTake()};
 }
 
 TakeStripContent TakeStripContent::of(const TakeStripState& state) {

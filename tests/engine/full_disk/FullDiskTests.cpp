@@ -243,10 +243,10 @@ TEST_F(FullDiskTest, ATakeThatFillsTheDiskStopsAtOnceAndKeepsWhatItWrote) {
   std::printf("disk full at take time %.2f s; the take stopped %lld ms later\n", *filledTake, (long long)stoppedAfter);
   EXPECT_LE(stoppedAfter, 1000);
 
-  ASSERT_TRUE(waitFor([&] { return !engine->isFinishingTake() && engine->errorMessage(); }));
+  ASSERT_TRUE(waitFor([&] { return !engine->takes().isFinishingTake() && engine->errorMessage(); }));
   EXPECT_TRUE(engine->errorMessage()->startsWith(QStringLiteral("Couldn't finish the take: "))) << engine->errorMessage()->toStdString();
   EXPECT_TRUE(engine->errorMessage()->contains(QStringLiteral("No space left on device"))) << engine->errorMessage()->toStdString();
-  EXPECT_FALSE(engine->lastTake()) << "a take that failed is shown as saved";
+  EXPECT_FALSE(engine->takes().lastTake()) << "a take that failed is shown as saved";
 
   // The pictures play to the fill, less the fragment under way (the program's
   // sound track, without a microphone here, is silence a second behind).

@@ -43,7 +43,7 @@ TEST_F(EngineInputMonitorLiveTest, ClicksAndShortcutsOnTheCapturedDisplayAreLogg
   ASSERT_TRUE(xdotool({"key", "a", "ctrl+c", "Escape"}));
   runFor(1500ms);
   engine.stopRecording();
-  ASSERT_TRUE(waitFor([&] { return engine.lastTake().has_value(); }));
+  ASSERT_TRUE(waitFor([&] { return engine.takes().lastTake().has_value(); }));
 
   QFile file(QDir(folder).filePath(kTakeEventsFile));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -60,14 +60,14 @@ TEST_F(EngineProjectsLiveTest, NoRenameWhileATakeRecordsOrIsBeingFinished) {
   engine.togglePause();
 
   engine.stopRecording();
-  ASSERT_TRUE(engine.isFinishingTake());
+  ASSERT_TRUE(engine.takes().isFinishingTake());
   engine.renameProject(QStringLiteral("Keynote"));
   stillDemo("finishing");
   EXPECT_FALSE(engine.errorMessage() && engine.errorMessage()->contains(QStringLiteral("rename")));
 
-  ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s)) << "the take was never published";
-  ASSERT_TRUE(engine.lastTake());
-  EXPECT_EQ(engine.lastTake()->folder, take);
+  ASSERT_TRUE(waitFor([&] { return !engine.takes().isFinishingTake(); }, 180s)) << "the take was never published";
+  ASSERT_TRUE(engine.takes().lastTake());
+  EXPECT_EQ(engine.takes().lastTake()->folder, take);
   EXPECT_TRUE(readTakeManifest(take)) << "the take's manifest is not where the take began";
 
   // Idle again: the folder moves with the finished take in it.
@@ -85,14 +85,14 @@ TEST_F(EngineProjectsLiveTest, SwitchingProjectsWhileATakeFinishesLeavesTheTakeW
   ASSERT_FALSE(take.isEmpty());
 
   engine.stopRecording();
-  ASSERT_TRUE(engine.isFinishingTake());
+  ASSERT_TRUE(engine.takes().isFinishingTake());
   engine.openProject(QStringLiteral("Second"));
   EXPECT_EQ(engine.projectName(), QStringLiteral("Second"));
   EXPECT_EQ(engine.takeNumber(), 1);
 
-  ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s)) << "the take was never published";
-  ASSERT_TRUE(engine.lastTake());
-  EXPECT_EQ(engine.lastTake()->folder, take);
+  ASSERT_TRUE(waitFor([&] { return !engine.takes().isFinishingTake(); }, 180s)) << "the take was never published";
+  ASSERT_TRUE(engine.takes().lastTake());
+  EXPECT_EQ(engine.takes().lastTake()->folder, take);
   EXPECT_TRUE(readTakeManifest(take));
   EXPECT_EQ(takeCount(QStringLiteral("First")), 1);
   // The number shown counts the project that is current now.

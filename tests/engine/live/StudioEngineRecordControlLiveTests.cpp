@@ -85,7 +85,7 @@ TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPubl
   const int64_t t1 = hostTimeNanos();
   ASSERT_TRUE(engine.isRecording()) << engine.errorMessage().value_or(QString()).toStdString();
   EXPECT_FALSE(engine.isPaused());
-  EXPECT_FALSE(engine.isFinishingTake());
+  EXPECT_FALSE(engine.takes().isFinishingTake());
   EXPECT_EQ(engine.recordElapsed(), 0);
   ASSERT_TRUE(engine.liveFrames().recorder());
   const QString folder = QDir(projectFolder(project)).filePath(QStringLiteral("Take 1"));
@@ -115,25 +115,25 @@ TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPubl
   const int64_t s1 = hostTimeNanos();
   EXPECT_FALSE(engine.isRecording());
   EXPECT_FALSE(engine.isPaused());
-  EXPECT_TRUE(engine.isFinishingTake());
+  EXPECT_TRUE(engine.takes().isFinishingTake());
   EXPECT_FALSE(engine.liveFrames().recorder());
 
   // Pressed again and again while the take is finished: nothing starts.
   for (int press = 0; press < 3; ++press) {
     engine.startRecording();
     EXPECT_FALSE(engine.isRecording());
-    EXPECT_TRUE(engine.isFinishingTake());
+    EXPECT_TRUE(engine.takes().isFinishingTake());
     EXPECT_FALSE(engine.liveFrames().recorder());
   }
   EXPECT_FALSE(QDir(QDir(projectFolder(project)).filePath(QStringLiteral("Take 2"))).exists());
-  EXPECT_TRUE(engine.waitUntilTakeFinished(120s));
+  EXPECT_TRUE(engine.takes().waitUntilTakeFinished(120s));
 
-  ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s)) << "the take was never published";
+  ASSERT_TRUE(waitFor([&] { return !engine.takes().isFinishingTake(); }, 180s)) << "the take was never published";
   EXPECT_FALSE(engine.isRecording());
   EXPECT_FALSE(engine.errorMessage() && engine.errorMessage()->startsWith(QStringLiteral("Couldn't")))
       << engine.errorMessage()->toStdString();
-  ASSERT_TRUE(engine.lastTake());
-  const TakeSummary last = *engine.lastTake();
+  ASSERT_TRUE(engine.takes().lastTake());
+  const TakeSummary last = *engine.takes().lastTake();
   EXPECT_EQ(last.name, QStringLiteral("Take 1"));
   EXPECT_EQ(last.folder, folder);
   EXPECT_FALSE(last.title);
@@ -204,11 +204,11 @@ TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPubl
   runFor(300ms);
   engine.stopRecording();
   EXPECT_FALSE(engine.isPaused());
-  ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s));
-  ASSERT_TRUE(engine.lastTake());
-  EXPECT_EQ(engine.lastTake()->name, QStringLiteral("Take 2"));
-  EXPECT_LE(engine.lastTake()->duration, double(q1 - u0) / 1e9 + 1e-3);
-  EXPECT_GT(engine.lastTake()->duration, 0);
+  ASSERT_TRUE(waitFor([&] { return !engine.takes().isFinishingTake(); }, 180s));
+  ASSERT_TRUE(engine.takes().lastTake());
+  EXPECT_EQ(engine.takes().lastTake()->name, QStringLiteral("Take 2"));
+  EXPECT_LE(engine.takes().lastTake()->duration, double(q1 - u0) / 1e9 + 1e-3);
+  EXPECT_GT(engine.takes().lastTake()->duration, 0);
   EXPECT_EQ(engine.takeNumber(), 3);
 }
 
@@ -226,7 +226,7 @@ TEST_F(EngineRecordControlLiveTest, AProjectFolderThatCantHoldATakeIsReported) {
 
   engine.startRecording();
   EXPECT_FALSE(engine.isRecording());
-  EXPECT_FALSE(engine.isFinishingTake());
+  EXPECT_FALSE(engine.takes().isFinishingTake());
   EXPECT_FALSE(engine.liveFrames().recorder());
   const QString takeFolder = QDir(projectPath).filePath(QStringLiteral("Take 1"));
   EXPECT_EQ(engine.errorMessage(),
@@ -235,9 +235,9 @@ TEST_F(EngineRecordControlLiveTest, AProjectFolderThatCantHoldATakeIsReported) {
   // Idle: stop and pause do nothing.
   engine.stopRecording();
   engine.togglePause();
-  EXPECT_FALSE(engine.isFinishingTake());
+  EXPECT_FALSE(engine.takes().isFinishingTake());
   EXPECT_FALSE(engine.isPaused());
-  EXPECT_FALSE(engine.lastTake());
+  EXPECT_FALSE(engine.takes().lastTake());
 }
 
 TEST_F(EngineRecordControlLiveTest, ATakeWhoseManifestCantBeWrittenIsReportedAndNotPublished) {
@@ -256,10 +256,10 @@ TEST_F(EngineRecordControlLiveTest, ATakeWhoseManifestCantBeWrittenIsReportedAnd
   }
   ASSERT_TRUE(waitFor([&] { return engine.recordElapsed() > 0.2; }));
   engine.stopRecording();
-  ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s));
+  ASSERT_TRUE(waitFor([&] { return !engine.takes().isFinishingTake(); }, 180s));
 
   EXPECT_FALSE(engine.isRecording());
-  EXPECT_FALSE(engine.lastTake()) << "a take without its manifest was published";
+  EXPECT_FALSE(engine.takes().lastTake()) << "a take without its manifest was published";
   ASSERT_TRUE(engine.errorMessage());
   EXPECT_TRUE(engine.errorMessage()->startsWith(QStringLiteral("Couldn't finish the take: take.json: ")))
       << engine.errorMessage()->toStdString();
@@ -282,7 +282,7 @@ TEST_F(EngineRecordControlLiveTest, AnEngineDestroyedWhileATakeFinishesLeavesItF
   const QString folder = engine.liveFrames().recorder()->folder();
   ASSERT_TRUE(waitFor([&] { return engine.recordElapsed() > 0.2; }));
   engine.stopRecording();
-  ASSERT_TRUE(engine.isFinishingTake());
+  ASSERT_TRUE(engine.takes().isFinishingTake());
   engine_.reset();
   drainMainThread();  // a publish queued for the gone engine is dropped
 
@@ -318,10 +318,10 @@ TEST_F(EngineRecordControlLiveTest, RecordLinksTheUserAllowsStartAndStopATake) {
   engine.links().handle(QStringLiteral("quorvane:record"));
   EXPECT_FALSE(engine.isRecording());
   EXPECT_TRUE(answers.empty());
-  ASSERT_TRUE(waitFor([&] { return !engine.isFinishingTake(); }, 180s)) << "the take was never published";
-  ASSERT_TRUE(engine.lastTake());
-  EXPECT_EQ(engine.lastTake()->folder, folder);
-  EXPECT_GT(engine.lastTake()->duration, 0);
+  ASSERT_TRUE(waitFor([&] { return !engine.takes().isFinishingTake(); }, 180s)) << "the take was never published";
+  ASSERT_TRUE(engine.takes().lastTake());
+  EXPECT_EQ(engine.takes().lastTake()->folder, folder);
+  EXPECT_GT(engine.takes().lastTake()->duration, 0);
 }
 
 }  // namespace
