@@ -16,6 +16,7 @@
 #include "engine/RenderTimer.h"
 #include "engine/SettingsChange.h"
 #include "engine/SteadyTimerClock.h"
+#include "engine/VirtualCameraControl.h"
 #include "outputs/CameraExtensionManager.h"
 #include "outputs/PreviewOutput.h"
 #include "outputs/ProgramOutput.h"
@@ -124,10 +125,7 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   projectAutosave_->setInterval(int(autosaveDelaySeconds * 1000));
   connect(projectAutosave_, &QTimer::timeout, this, &StudioEngine::saveProject);
 
-  autoVirtualCamera_ = new QTimer(this);
-  autoVirtualCamera_->setInterval(int(autoVirtualCameraSeconds * 1000));
-  connect(autoVirtualCamera_, &QTimer::timeout, this, &StudioEngine::checkAutoVirtualCamera);
-  autoVirtualCamera_->start();
+  makeVirtualCamera();
 }
 
 StudioEngine::~StudioEngine() { stopEverything(); }
@@ -136,7 +134,7 @@ void StudioEngine::stopEverything() {
   // The input monitor first: its thread queues work for the main thread.
   inputMonitor_.reset();
   projectAutosave_->stop();
-  autoVirtualCamera_->stop();
+  virtualCamera_->stopWatching();
   // The timer first, so no tick is queued once the sources stop feeding frames.
   renderTimer_.reset();
   screenSource_->stop();
@@ -196,7 +194,7 @@ void StudioEngine::start() {
   startRenderTimer();
   installEventMonitors();
   registerHotkeys();
-  extensionManager().refresh();
+  virtualCamera_->extensionManager().refresh();
   if (deps_.watchDevices && !hotplug_) {
     hotplug_ = new CameraHotplugMonitor(this);
     connect(hotplug_, &CameraHotplugMonitor::camerasChanged, this, &StudioEngine::refreshSources);
@@ -323,13 +321,8 @@ void StudioEngine::setVirtualCameraOn(bool on) {
   const bool previous = virtualCameraOn_;
   virtualCameraOn_ = on;
   // The observer may turn a refused switch back off before anyone sees it.
-  virtualCameraChanged(previous);
+  virtualCameraChanged();
   if (virtualCameraOn_ != previous) emit changed();
-}
-
-void StudioEngine::checkAutoVirtualCamera() {
-  if (!settings_.autoVirtualCamera || virtualCameraOn_) return;
-  if (deps_.virtualCameraDeviceInUse()) setVirtualCameraOn(true);
 }
 
 void StudioEngine::setStreamOutput(std::shared_ptr<ProgramOutput> output) {

@@ -82,7 +82,7 @@ class PreviewOutput;
 class ProgramOutput;
 class RenderTimer;
 class SerialQueue;
-class VirtualCameraSink;
+class VirtualCameraControl;
 class X11InputMonitor;
 
 // Where the outline around a captured area goes: that rectangle (display
@@ -120,7 +120,6 @@ class StudioEngine : public QObject {
   };
 
   static constexpr double autosaveDelaySeconds = 2.0;
-  static constexpr double autoVirtualCameraSeconds = 1.5;
   static constexpr double publishIntervalSeconds = 0.25;
   static constexpr double micLevelIntervalSeconds = 0.05;
   static inline const QString renderQueueLabel = QStringLiteral("digital.orvel.Quorvane.render");
@@ -226,12 +225,9 @@ class StudioEngine : public QObject {
   // How many capture starts ran. Main thread.
   int captureStarts() const { return captureStarts_; }
 
-  // ---- stream and virtual camera -------------------------------------------
+  // ---- stream ----------------------------------------------------------------
   // The stream output's state; any thread. Published on the main thread.
   void streamStateChanged(StreamState state);
-  // Turns the virtual camera on when the settings allow it and a program reads
-  // it. Main thread; runs every 1.5 s by itself.
-  void checkAutoVirtualCamera();
 
   // ---- capture callbacks (each on its source's queue) ----------------------
   void screenFrameArrived(const PixelBuffer& frame, int64_t hostTime);
@@ -334,7 +330,6 @@ class StudioEngine : public QObject {
 
   // Main-thread bookkeeping.
   QTimer* projectAutosave_ = nullptr;
-  QTimer* autoVirtualCamera_ = nullptr;
   CameraHotplugMonitor* hotplug_ = nullptr;
   std::vector<std::shared_ptr<CameraDevice>> cameraDevices_;
   std::function<void(const std::optional<AreaOutlinePlacement>&)> areaOutline_;
@@ -530,25 +525,18 @@ class StudioEngine : public QObject {
   std::unique_ptr<LinkHandler> links_;
   // ======== end of URL scheme commands ========
 
-  // ======== virtual camera (StudioEngineVirtualCamera.cpp) ========
+  // ======== virtual camera (VirtualCameraControl; StudioEngineVirtualCamera.cpp) ========
  public:
-  // Main thread. Hands the switch's value to the render side. Switched on while
-  // the camera can't be seen, it refreshes the manager, turns the switch back
-  // off at once (so it never counts as busy) and sets `errorMessage` to the
-  // manager's sentence. Switched off, it stops the virtual-camera output.
-  void applyVirtualCamera();
-  // The manager that sets up the camera; lives as long as the engine.
-  CameraExtensionManager& extensionManager();
+  // The camera's manager and sink, the automatic switch-on and whether another
+  // program holds the camera. Main thread; lives as long as the engine.
+  VirtualCameraControl& virtualCamera() { return *virtualCamera_; }
 
  private:
+  void makeVirtualCamera();
   // Runs after every assignment of `virtualCameraOn`.
-  void virtualCameraChanged(bool previous);
-  void handOverVirtualCamera(bool on);
-  // The virtual-camera output, the engine's own sink when none was set.
-  std::shared_ptr<ProgramOutput> virtualCameraOutput();
-  void updateVirtualCameraFraming();
+  void virtualCameraChanged();
 
-  std::shared_ptr<VirtualCameraSink> vcamSink_;  // created on first use
+  std::unique_ptr<VirtualCameraControl> virtualCamera_;
   // ======== end of virtual camera ========
 
   // ======== drawing, laser, spotlight and zoom lock (StudioEngineDrawing.cpp) ========

@@ -13,7 +13,7 @@ void StudioEngine::makeCallPlayback() {
     const bool streamActive = streamState_.kind == StreamState::Kind::connecting || streamState_.isLive();
     if (virtualCameraOn_ || streamActive) return;
     setVirtualCameraOn(true);
-    virtualCameraChanged(false);
+    virtualCameraChanged();
   };
   callPlayback_ =
       std::make_unique<CallPlayback>(engineAccess(), *compositor_, deps_.audioBackend, std::move(showOnCall));

@@ -156,6 +156,25 @@ TEST(OutputDockLooks, StreamCardForEveryStreamState) {
   }
 }
 
+TEST(OutputDockLooks, VirtualCameraCardSaysWhenAnotherProgramHoldsTheCamera) {
+  const QString usual = QStringLiteral("Shows up as a camera in any call app");
+  const QString taken = QStringLiteral("Another program is sending to the virtual camera.");
+  struct Row {
+    const char* name;
+    bool on;
+    bool refused;
+    Said said;
+  };
+  // A switched-off camera sends nothing, so nothing of ours is turned away.
+  const std::vector<Row> rows{
+      {"off", false, false, {"Virtual camera", "Off", usual, cameraOffHelp, "Turn virtual camera on"}},
+      {"off, refused before", false, true, {"Virtual camera", "Off", usual, cameraOffHelp, "Turn virtual camera on"}},
+      {"on", true, false, {"Virtual camera", "On air", usual, cameraOnHelp, "Turn virtual camera off", true}},
+      {"on, refused", true, true, {"Virtual camera", "On air", taken, cameraOnHelp, "Turn virtual camera off", true}},
+  };
+  for (const Row& row : rows) expectLook(VirtualCameraCard::look(row.on, row.refused), row.said, row.name);
+}
+
 TEST(OutputDockLooks, MicrophoneNameRules) {
   const std::vector<MediaDeviceInfo> two{{QStringLiteral("alsa.usb"), QStringLiteral("USB Microphone")},
                                          {QStringLiteral("alsa.builtin"), QStringLiteral("Built-in Audio")}};

@@ -2,6 +2,7 @@
 
 #include "app/controls/Segmented.h"
 #include "app/root/ExtensionStatusPill.h"
+#include "engine/VirtualCameraControl.h"
 #include "app/root/MainTab.h"
 #include "app/root/RootView.h"
 #include "app/root/SettingsNotice.h"
@@ -278,7 +279,7 @@ TEST_F(RootViewTest, TheStatusPillReportsTheVirtualCameraSetUp) {
   using Kind = CameraExtensionManager::State::Kind;
   auto root = shownRoot();
   ExtensionStatusPill* pill = root->titleBar()->statusPill();
-  CameraExtensionManager& manager = engine().extensionManager();
+  CameraExtensionManager& manager = engine().virtualCamera().extensionManager();
   struct Row {
     const char* name;
     std::function<void()> arrange;

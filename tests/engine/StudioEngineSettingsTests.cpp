@@ -3,6 +3,7 @@
 // virtual-camera handlers.
 
 #include "EngineFixture.h"
+#include "engine/VirtualCameraControl.h"
 
 #include "platform/UserDefaults.h"
 #include "takes/TakeFolders.h"
@@ -226,7 +227,7 @@ TEST_F(EngineSettingsTest, TheAutomaticVirtualCameraOnlyEverTurnsItOn) {
     StudioSettings s = engine.settings();
     s.autoVirtualCamera = row.autoOn;
     engine.setSettings(s);
-    engine.checkAutoVirtualCamera();
+    engine.virtualCamera().checkAuto();
     EXPECT_EQ(engine.virtualCameraOn(), row.expectOn);
   }
   // Once on, the check leaves it on even when nobody reads it.
@@ -234,10 +235,10 @@ TEST_F(EngineSettingsTest, TheAutomaticVirtualCameraOnlyEverTurnsItOn) {
   auto d = dependencies();
   d.virtualCameraDeviceInUse = [&] { return inUse; };
   StudioEngine engine(d);
-  engine.checkAutoVirtualCamera();
+  engine.virtualCamera().checkAuto();
   ASSERT_TRUE(engine.virtualCameraOn());
   inUse = false;
-  engine.checkAutoVirtualCamera();
+  engine.virtualCamera().checkAuto();
   EXPECT_TRUE(engine.virtualCameraOn());
 }
 

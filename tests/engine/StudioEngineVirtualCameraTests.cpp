@@ -4,6 +4,7 @@
 // delivers the program to the camera daemon.
 
 #include "EngineFixture.h"
+#include "engine/VirtualCameraControl.h"
 #include "support/TestSupport.h"
 #include "support/VirtualCameraPeer.h"
 
@@ -59,7 +60,7 @@ TEST_F(EngineVirtualCameraTest, ACameraThatCantBeSeenIsRefusedBeforeAnyoneSeesIt
   EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 0);
   EXPECT_EQ(engine.errorMessage(),
             QStringLiteral("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Camera tab."));
-  EXPECT_EQ(engine.extensionManager().state().kind, CameraExtensionManager::State::Kind::notInstalled);
+  EXPECT_EQ(engine.virtualCamera().extensionManager().state().kind, CameraExtensionManager::State::Kind::notInstalled);
   EXPECT_EQ(vcam->starts.load(), 0);
 
   engine.screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
@@ -80,7 +81,7 @@ TEST_F(EngineVirtualCameraTest, TheSwitchStartsAndStopsTheOutputAndTheRenderSide
   EXPECT_EQ(vcam->starts.load(), 1);
   EXPECT_FALSE(engine->errorMessage());
   // Not ready yet, but visible: the manager catches up.
-  EXPECT_EQ(engine->extensionManager().state().kind, CameraExtensionManager::State::Kind::ready);
+  EXPECT_EQ(engine->virtualCamera().extensionManager().state().kind, CameraExtensionManager::State::Kind::ready);
   engine->renderTick();
   EXPECT_EQ(vcam->frames().size(), 1u);
 
@@ -110,7 +111,7 @@ TEST_F(EngineVirtualCameraTest, WithoutAnOutputOfItsOwnTheEngineFeedsTheCameraDa
   useSmallProgram(engine);
 
   // Someone reads the camera: the automatic check turns it on.
-  engine.checkAutoVirtualCamera();
+  engine.virtualCamera().checkAuto();
   ASSERT_TRUE(engine.virtualCameraOn());
   engine.screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
   engine.renderTick();

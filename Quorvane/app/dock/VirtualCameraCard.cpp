@@ -4,6 +4,7 @@
 #include "app/controls/Palette.h"
 #include "app/dock/DockSymbol.h"
 #include "engine/StudioEngine.h"
+#include "engine/VirtualCameraControl.h"
 #include "platform/Localization.h"
 
 #include <QActionGroup>
@@ -35,12 +36,14 @@ void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& kno
 
 }  // namespace
 
-CardLook VirtualCameraCard::look(bool on) {
+CardLook VirtualCameraCard::look(bool on, bool refused) {
   CardLook look;
   OutputCard::Content& c = look.content;
   c.title = QStringLiteral("Virtual camera");
   c.state = on ? QStringLiteral("On air") : QStringLiteral("Off");
-  c.detail = QStringLiteral("Shows up as a camera in any call app");
+  // While the daemon turns our frames away, the detail line says why nothing arrives.
+  c.detail = on && refused ? QStringLiteral("Another program is sending to the virtual camera.")
+                           : QStringLiteral("Shows up as a camera in any call app");
   c.shortcut = QStringLiteral("Ctrl+Shift+V");
   c.active = on;
   c.accent = Palette::accent;
@@ -57,7 +60,9 @@ VirtualCameraCard::VirtualCameraCard(StudioEngine& engine, QWidget* parent)
   refresh();
 }
 
-CardLook VirtualCameraCard::look() const { return look(engine_.virtualCameraOn()); }
+CardLook VirtualCameraCard::look() const {
+  return look(engine_.virtualCameraOn(), engine_.virtualCamera().isRefused());
+}
 
 // The engine's observer of the switch starts or stops the camera.
 void VirtualCameraCard::act() { engine_.setVirtualCameraOn(!engine_.virtualCameraOn()); }

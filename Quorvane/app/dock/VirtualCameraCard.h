@@ -1,7 +1,8 @@
 #pragma once
 // The dock's virtual-camera card: a click switches the virtual camera on or off;
 // its right-click menu chooses how the stage is framed for call apps, whether the
-// camera is on or not.
+// camera is on or not. While another program holds the camera its detail line
+// says so.
 //
 // Thread: main.
 
@@ -11,7 +12,8 @@ namespace qv {
 
 class VirtualCameraCard : public DockCard {
  public:
-  static CardLook look(bool virtualCameraOn);
+  // `refused`: another program holds the camera, so our frames are turned away.
+  static CardLook look(bool virtualCameraOn, bool refused = false);
 
   explicit VirtualCameraCard(StudioEngine& engine, QWidget* parent = nullptr);
 

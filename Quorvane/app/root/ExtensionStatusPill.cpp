@@ -3,6 +3,7 @@
 #include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "engine/StudioEngine.h"
+#include "engine/VirtualCameraControl.h"
 #include "outputs/CameraExtensionManager.h"
 
 #include <QFontMetricsF>
@@ -22,7 +23,7 @@ constexpr double spacing = 7;
 }  // namespace
 
 ExtensionStatusPill::ExtensionStatusPill(StudioEngine& engine, QWidget* parent)
-    : QWidget(parent), manager_(engine.extensionManager()) {
+    : QWidget(parent), manager_(engine.virtualCamera().extensionManager()) {
   setObjectName(QStringLiteral("extensionStatusPill"));
   setFixedHeight(static_cast<int>(pillHeight));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -4,6 +4,7 @@
 #include "app/inspector/InspectorView.h"
 #include "app/inspector/VirtualCameraSection.h"
 #include "engine/StudioEngine.h"
+#include "engine/VirtualCameraControl.h"
 #include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
 
@@ -19,7 +20,7 @@ StudioView::StudioView(StudioEngine& engine, QWidget* parent)
       inspector_(new InspectorView(this)),
       dock_(new OutputDock(engine, this)) {
   setObjectName(QStringLiteral("studio"));
-  inspector_->addToPage(InspectorTab::camera, new VirtualCameraSection(engine.extensionManager()));
+  inspector_->addToPage(InspectorTab::camera, new VirtualCameraSection(engine.virtualCamera().extensionManager()));
   auto* columns = new QHBoxLayout;
   columns->setContentsMargins(0, 0, 0, 0);
   columns->setSpacing(0);

@@ -4,6 +4,7 @@
 // the virtual camera stands.
 
 #include "EngineFixture.h"
+#include "engine/VirtualCameraControl.h"
 
 #include "capture/CaptureErrors.h"
 #include "outputs/PreviewOutput.h"
@@ -74,9 +75,9 @@ TEST_F(EngineLiveTest, AFailedCaptureRestartLeavesNoScreenRunning) {
 
 TEST_F(EngineLiveTest, StartingLooksWhereTheVirtualCameraStands) {
   StudioEngine engine(dependencies());
-  ASSERT_EQ(engine.extensionManager().state().kind, CameraExtensionManager::State::Kind::unknown);
+  ASSERT_EQ(engine.virtualCamera().extensionManager().state().kind, CameraExtensionManager::State::Kind::unknown);
   engine.start();
-  EXPECT_EQ(engine.extensionManager().state().kind, CameraExtensionManager::State::Kind::ready);
+  EXPECT_EQ(engine.virtualCamera().extensionManager().state().kind, CameraExtensionManager::State::Kind::ready);
 }
 
 TEST_F(EngineLiveTest, WithoutASoundServerTheScreenIsStillCaptured) {
