@@ -5,9 +5,9 @@
 #include "capture/CaptureAccess.h"
 #include "capture/MicrophoneSource.h"
 #include "capture/VisionModels.h"
-#include "capture/X11InputMonitor.h"
 #include "compositor/Compositor.h"
 #include "engine/CallPlayback.h"
+#include "engine/DesktopInput.h"
 #include "engine/DrawingTools.h"
 #include "engine/EngineAccess.h"
 #include "engine/EngineRenderSide.h"
@@ -85,11 +85,12 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   makeLinkHandler();
   makeTakeControl();
   // The tick calls this only once the constructor has made the screen source.
-  if (!deps_.pointer) deps_.pointer = [this] { return pointerOverContent(); };
+  if (!deps_.pointer) deps_.pointer = [this] { return desktopInput_->pointerOverContent(); };
   render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer, callPlayback_->soundOutput());
   outputs_.set(ProgramOutputName::takeProgram, OutputRule::takeProgram, render_->takeProgram);
 
   screenSource_ = std::make_unique<ScreenSource>(deps_.makeGrabber);
+  makeDesktopInput();
   std::shared_ptr<PersonSegmenter> segmenter;
   std::shared_ptr<FaceDetector> faces;
   if (deps_.loadVisionModels) {
@@ -132,7 +133,7 @@ StudioEngine::~StudioEngine() { stopEverything(); }
 
 void StudioEngine::stopEverything() {
   // The input monitor first: its thread queues work for the main thread.
-  inputMonitor_.reset();
+  desktopInput_->stopEventMonitors();
   projectAutosave_->stop();
   virtualCamera_->stopWatching();
   // The timer first, so no tick is queued once the sources stop feeding frames.
@@ -192,8 +193,8 @@ void StudioEngine::start() {
   setUpMicrophone();
   updateAreaOutline();
   startRenderTimer();
-  installEventMonitors();
-  registerHotkeys();
+  desktopInput_->installEventMonitors();
+  desktopInput_->registerHotkeys();
   virtualCamera_->extensionManager().refresh();
   if (deps_.watchDevices && !hotplug_) {
     hotplug_ = new CameraHotplugMonitor(this);
@@ -266,7 +267,7 @@ void StudioEngine::applySettingsChange(const StudioSettings& old) {
   if (change.updateAreaOutline) updateAreaOutline();
   if (change.setUpMicrophone) setUpMicrophone();
   if (change.updateMute) frames_.setMicMuted(now.micMuted);
-  if (change.registerHotkeys) registerHotkeys();
+  if (change.registerHotkeys) desktopInput_->registerHotkeys();
   if (change.segmentationEnabled) cameraSource_->setSegmentationEnabled(*change.segmentationEnabled);
   if (change.cutoutQuality) cameraSource_->setCutoutQuality(*change.cutoutQuality);
   if (change.faceTrackingEnabled) cameraSource_->setFaceTrackingEnabled(*change.faceTrackingEnabled);

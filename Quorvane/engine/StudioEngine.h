@@ -71,10 +71,10 @@ class CameraHotplugMonitor;
 class CameraSource;
 class CaptureAccess;
 class Compositor;
+class DesktopInput;
 class DrawingTools;
 struct EngineAccess;
 struct EngineRenderSide;
-class HotkeyCenter;
 class LinkHandler;
 class MeetingTimer;
 class MicrophoneSource;
@@ -83,7 +83,6 @@ class ProgramOutput;
 class RenderTimer;
 class SerialQueue;
 class VirtualCameraControl;
-class X11InputMonitor;
 
 // Where the outline around a captured area goes: that rectangle (display
 // points, top-left origin) on that display.
@@ -383,25 +382,11 @@ class StudioEngine : public QObject {
   std::unique_ptr<TakeControl> takes_;
   // ======== end of recording control ========
 
-  // ======== global hot keys and input monitors (StudioEngineHotkeys.cpp) ========
+  // ======== global hot keys and input monitors (DesktopInput; StudioEngineHotkeys.cpp) ========
  public:
-  // Replaces every global hot key: the nine scene chords with the settings'
-  // modifiers, then the eight fixed chords. Main thread.
-  void registerHotkeys();
-  // Starts watching clicks and key presses on the whole desktop; once per
-  // engine. Presses reach the handlers below on the main thread.
-  void installEventMonitors();
-  // A left or right button press with the pointer at `at` (desktop points,
-  // bottom-left origin, y up). Main thread.
-  void handleGlobalClick(bool right, Point at);
-  // A key press anywhere on the desktop. Main thread.
-  void handleGlobalKeyDown(const KeyDown& key);
-  // How many of the nine scene chords the window system refused at the latest
-  // registration; the views show a hint above 0.
-  int hotkeyFailures() const { return hotkeyFailures_; }
-  // The registry the chords go to; the shared one unless set. Main thread,
-  // before the first registration.
-  void setHotkeyCenter(HotkeyCenter* center) { hotkeyCenter_ = center; }
+  // The global hot keys, the desktop's clicks and key presses, and the pointer
+  // over the captured content. Main thread; lives as long as the engine.
+  DesktopInput& desktopInput() { return *desktopInput_; }
 
  signals:
   // A scene chord chose the scene at `index` (from 0) of the settings' scenes.
@@ -409,22 +394,12 @@ class StudioEngine : public QObject {
   void sceneHotkeyPressed(int index);
 
  private:
-  HotkeyCenter& hotkeyCenter();
-  void switchToSceneFromHotkey(int number);
+  void makeDesktopInput();
   void toggleRecordingFromHotkey();
   void toggleVirtualCameraFromHotkey();
-  std::optional<Point> contentPointOf(Point pointer);
-  Point pointerLocation() const;
-  // The pointer over the captured content, with its picture, as the window
-  // system answered at the previous tick: the tick never waits for a round
-  // trip. Render queue.
-  PointerReading pointerOverContent();
-  static bool applicationIsFrontmost();
 
-  HotkeyCenter* hotkeyCenter_ = nullptr;
-  int hotkeyFailures_ = 0;
-  // Stopped by the destructor before anything its handlers touch goes away.
-  std::unique_ptr<X11InputMonitor> inputMonitor_;
+  // Its monitor is stopped by the destructor before anything its handlers touch goes away.
+  std::unique_ptr<DesktopInput> desktopInput_;
   // ======== end of global hot keys and input monitors ========
 
   // ======== scenes and layout (StudioEngineScenes.cpp) ========

@@ -1,5 +1,6 @@
 // The engine's side of the drawing tools: what they reach of the engine.
 
+#include "engine/DesktopInput.h"
 #include "engine/DrawingTools.h"
 #include "engine/StudioEngine.h"
 
@@ -7,8 +8,8 @@ namespace qv {
 
 void StudioEngine::makeDrawingTools() {
   drawing_ = std::make_unique<DrawingTools>(
-      engineAccess(), [this](Point desktop) { return contentPointOf(desktop); },
-      [this](Point at) { handleGlobalClick(false, at); });
+      engineAccess(), [this](Point desktop) { return desktopInput_->contentPointOf(desktop); },
+      [this](Point at) { desktopInput_->handleGlobalClick(false, at); });
 }
 
 }  // namespace qv

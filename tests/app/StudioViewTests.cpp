@@ -1,4 +1,5 @@
 #include "StudioTestEngine.h"
+#include "engine/DesktopInput.h"
 #include "engine/DrawingTools.h"
 #include "engine/MeetingTimer.h"
 #include "support/TestSupport.h"
@@ -273,9 +274,9 @@ TEST_F(StudioViewTest, TheSidebarHintsFollowTheChordAndTheRefusedKeys) {
 
   // Without an X display every chord is refused.
   HotkeyCenter center;
-  engine().setHotkeyCenter(&center);
-  engine().registerHotkeys();
-  const int refused = engine().hotkeyFailures();
+  engine().desktopInput().setHotkeyCenter(&center);
+  engine().desktopInput().registerHotkeys();
+  const int refused = engine().desktopInput().hotkeyFailures();
   ASSERT_GE(refused, 1);
   QCoreApplication::processEvents();
   EXPECT_FALSE(sidebar.failureHint()->isHidden());

@@ -4,6 +4,7 @@
 #include "app/controls/ToneLabel.h"
 #include "app/scenes/ScenesSection.h"
 #include "app/studio/StudioHints.h"
+#include "engine/DesktopInput.h"
 #include "engine/StudioEngine.h"
 
 #include <QScrollArea>
@@ -57,7 +58,7 @@ SidebarView::SidebarView(StudioEngine& engine, QWidget* parent)
 
 void SidebarView::refresh() {
   chordHint_->setText(sceneHotkeyHint(engine_.settings().sceneHotkeys));
-  const int failures = engine_.hotkeyFailures();
+  const int failures = engine_.desktopInput().hotkeyFailures();
   failureHint_->setVisible(failures >= 1);
   if (failures >= 1) failureHint_->setText(hotkeyFailureHint(failures));
 }

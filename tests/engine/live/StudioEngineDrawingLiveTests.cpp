@@ -10,6 +10,7 @@
 #include "RecordedTake.h"
 
 #include "../../capture_hotkeys/KeyInput.h"
+#include "engine/DesktopInput.h"
 #include "engine/DrawingTools.h"
 #include "engine/HotkeyCenter.h"
 #include "outputs/PreviewOutput.h"
@@ -199,11 +200,11 @@ TEST_F(EngineDrawingLiveTest, EndingDrawingMidStrokeLogsTheStrokeBeforeTheCleari
 
 TEST_F(EngineDrawingLiveTest, TheKeyboardSwitchesTheToolsAndHoldsTheLaser) {
   HotkeyCenter center;
-  engine_->setHotkeyCenter(&center);
+  engine_->desktopInput().setHotkeyCenter(&center);
   StudioSettings s = engine_->settings();
   s.laserKey = LaserKey::off;  // the spotlight and zoom chords share its modifiers
   engine_->setSettings(s);
-  engine_->registerHotkeys();
+  engine_->desktopInput().registerHotkeys();
 
   ASSERT_TRUE(xdotool({"key", "ctrl+shift+d"}));
   ASSERT_TRUE(waitFor([&] { return engine_->drawing().drawOn(); }));
@@ -221,7 +222,7 @@ TEST_F(EngineDrawingLiveTest, TheKeyboardSwitchesTheToolsAndHoldsTheLaser) {
 
   s.laserKey = LaserKey::controlOption;
   engine_->setSettings(s);
-  engine_->installEventMonitors();
+  engine_->desktopInput().installEventMonitors();
   ASSERT_TRUE(xdotool({"keydown", "super", "keydown", "alt"}));
   const bool opened = waitFor([&] { return window_->open == Mode::laser; });
   ASSERT_TRUE(xdotool({"keyup", "alt", "keyup", "super"}));

@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 
 #include "../../capture_hotkeys/KeyInput.h"
+#include "engine/DesktopInput.h"
 #include "engine/HotkeyCenter.h"
 
 #include <QSignalSpy>
@@ -45,7 +46,7 @@ class EngineHotkeysTest : public EngineTest {
  protected:
   std::unique_ptr<StudioEngine> engineWithScenes(int count) {
     auto engine = makeEngine();
-    engine->setHotkeyCenter(&center);
+    engine->desktopInput().setHotkeyCenter(&center);
     StudioSettings s = engine->settings();
     s.scenes.clear();
     for (int i = 0; i < count; ++i) s.scenes.push_back(StudioScene{});
@@ -70,8 +71,8 @@ class EngineHotkeysTest : public EngineTest {
 TEST_F(EngineHotkeysTest, SceneChordsReachOnlyScenesThatExistAndFollowNewScenes) {
   auto engine = engineWithScenes(3);
   QSignalSpy chosen(engine.get(), &StudioEngine::sceneHotkeyPressed);
-  engine->registerHotkeys();
-  EXPECT_EQ(engine->hotkeyFailures(), 0);
+  engine->desktopInput().registerHotkeys();
+  EXPECT_EQ(engine->desktopInput().hotkeyFailures(), 0);
 
   type("super+shift+1");
   ASSERT_TRUE(waitFor([&] { return chosen.size() == 1; }));
@@ -97,8 +98,8 @@ TEST_F(EngineHotkeysTest, AChordHeldElsewhereCountsOnceAndTheOtherEightWork) {
   ASSERT_TRUE(other.grab(digitKeycode(2), 0x40 | 0x01));
   auto engine = engineWithScenes(9);
   QSignalSpy chosen(engine.get(), &StudioEngine::sceneHotkeyPressed);
-  engine->registerHotkeys();
-  EXPECT_EQ(engine->hotkeyFailures(), 1);
+  engine->desktopInput().registerHotkeys();
+  EXPECT_EQ(engine->desktopInput().hotkeyFailures(), 1);
   for (int digit = 1; digit <= 9; ++digit) type("super+shift+" + std::to_string(digit));
   ASSERT_TRUE(waitFor([&] { return chosen.size() >= 8; }));
   settle();
@@ -110,7 +111,7 @@ TEST_F(EngineHotkeysTest, AChordHeldElsewhereCountsOnceAndTheOtherEightWork) {
 TEST_F(EngineHotkeysTest, NewModifiersReleaseTheOldChordsAndNumLockDoesNotMatter) {
   auto engine = engineWithScenes(2);
   QSignalSpy chosen(engine.get(), &StudioEngine::sceneHotkeyPressed);
-  engine->registerHotkeys();
+  engine->desktopInput().registerHotkeys();
   StudioSettings s = engine->settings();
   s.sceneHotkeys = SceneHotkeyModifier::controlOption;
   engine->setSettings(s);
@@ -132,7 +133,7 @@ TEST_F(EngineHotkeysTest, NewModifiersReleaseTheOldChordsAndNumLockDoesNotMatter
 
 TEST_F(EngineHotkeysTest, TheVirtualCameraChordSwitchesItBothWays) {
   auto engine = engineWithScenes(1);
-  engine->registerHotkeys();
+  engine->desktopInput().registerHotkeys();
   ASSERT_FALSE(engine->virtualCameraOn());
   type("ctrl+shift+v");
   ASSERT_TRUE(waitFor([&] { return engine->virtualCameraOn(); }));
@@ -146,13 +147,13 @@ TEST_F(EngineHotkeysTest, WithoutADisplayEverySceneChordIsRefused) {
   {
     HotkeyCenter alone;
     auto engine = makeEngine();
-    engine->setHotkeyCenter(&alone);
+    engine->desktopInput().setHotkeyCenter(&alone);
     QSignalSpy changed(engine.get(), &StudioEngine::changed);
-    engine->registerHotkeys();
-    EXPECT_EQ(engine->hotkeyFailures(), 9);
+    engine->desktopInput().registerHotkeys();
+    EXPECT_EQ(engine->desktopInput().hotkeyFailures(), 9);
     EXPECT_GE(changed.size(), 1);
-    engine->registerHotkeys();
-    EXPECT_EQ(engine->hotkeyFailures(), 9) << "the count describes the latest registration only";
+    engine->desktopInput().registerHotkeys();
+    EXPECT_EQ(engine->desktopInput().hotkeyFailures(), 9) << "the count describes the latest registration only";
   }
   qputenv("DISPLAY", display);
 }

@@ -6,6 +6,7 @@
 #include "RunningEngineTest.h"
 
 #include "../../capture_hotkeys/KeyInput.h"
+#include "engine/DesktopInput.h"
 #include "engine/HotkeyCenter.h"
 #include "outputs/PreviewOutput.h"
 #include "takes/TakeEvent.h"
@@ -27,7 +28,7 @@ class EngineInputMonitorLiveTest : public RunningEngineTest {
 
 TEST_F(EngineInputMonitorLiveTest, ClicksAndShortcutsOnTheCapturedDisplayAreLogged) {
   StudioEngine& engine = runningEngine(QStringLiteral("Input"), [&](StudioEngine& e, StudioSettings& s) {
-    e.setHotkeyCenter(&center_);
+    e.desktopInput().setHotkeyCenter(&center_);
     s.showKeystrokes = true;
   });
   engine.startRecording();
