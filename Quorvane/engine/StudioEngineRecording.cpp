@@ -4,6 +4,7 @@
 #include "engine/StudioEngine.h"
 
 #include "engine/EngineRenderSide.h"
+#include "engine/ProjectControl.h"
 #include "engine/TakeStartState.h"
 #include "platform/Localization.h"
 #include "platform/SerialQueue.h"
@@ -20,7 +21,7 @@ void StudioEngine::startRecording() {
         localized(QStringLiteral("Capture isn't running yet. Check Screen Recording permission and your source.")));
     return;
   }
-  const std::optional<QString> folder = nextTakeFolder(projectName_);
+  const std::optional<QString> folder = nextTakeFolder(projects_->projectName());
   AppError error;
   std::unique_ptr<TakeRecorder> made;
   if (folder) made = TakeRecorder::create(*folder, settings_, &error);
@@ -88,7 +89,7 @@ void StudioEngine::takeFinished(const std::shared_ptr<TakeRecorder>& recorder, c
     lastTake_ = TakeSummary{folder, QFileInfo(folder).fileName(), done.manifest.createdAt, done.manifest.duration,
                             std::nullopt};
   }
-  takeNumber_ = takeCount(projectName_) + 1;
+  projects_->countTakes();
   emit changed();
 }
 
@@ -107,8 +108,7 @@ void StudioEngine::takesRecovered(const std::vector<TakeSummary>& takes) {
   notice_ = localizedFormat(
       QStringLiteral("Quorvane stopped while recording %@. The take was recovered as far as it was written and is listed with the project's takes."),
       {names.join(QStringLiteral(", "))});
-  ++projectsVersion_;
-  takeNumber_ = takeCount(projectName_) + 1;
+  projects_->takesAppeared();
   emit changed();
 }
 
