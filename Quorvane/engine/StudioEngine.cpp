@@ -13,6 +13,7 @@
 #include "engine/EngineRenderSide.h"
 #include "engine/LinkHandler.h"
 #include "engine/MeetingTimer.h"
+#include "engine/ProjectControl.h"
 #include "engine/RenderTimer.h"
 #include "engine/SettingsChange.h"
 #include "engine/SteadyTimerClock.h"
@@ -21,15 +22,12 @@
 #include "outputs/PreviewOutput.h"
 #include "outputs/ProgramOutput.h"
 #include "outputs/VirtualCameraSink.h"
-#include "platform/AtomicFile.h"
 #include "platform/HostClock.h"
 #include "platform/Localization.h"
 #include "platform/SerialQueue.h"
-#include "platform/UserDefaults.h"
 #include "takes/TakeFolders.h"
 #include "takes/TakeRecorder.h"
 
-#include <QDir>
 #include <QTimer>
 
 namespace qv {
@@ -112,19 +110,14 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   seedZoom(state.rZoom, settings_);
   frames_.setMicMuted(settings_.micMuted);
 
-  projectName_ = UserDefaults::standard().string(projectNameKey).value_or(QStringLiteral("Untitled"));
+  projects_ = std::make_unique<ProjectControl>(
+      engineAccess(), ProjectControl::Wiring{&document_, [this] { return isBusy(); },
+                                             [this] { return isRecording_ || takes_->isFinishingTake(); }});
   layout_ = scene;
-  takeNumber_ = takeCount(projectName_) + 1;
 
   wireCallbacks();
   connect(&document_, &StageDocument::changed, this, &StudioEngine::documentChanged);
   connect(&document_, &StageDocument::selectionChanged, this, &StudioEngine::changed);
-
-  projectAutosave_ = new QTimer(this);
-  projectAutosave_->setSingleShot(true);
-  projectAutosave_->setTimerType(Qt::PreciseTimer);  // never early: a burst saves once, after the full delay
-  projectAutosave_->setInterval(int(autosaveDelaySeconds * 1000));
-  connect(projectAutosave_, &QTimer::timeout, this, &StudioEngine::saveProject);
 
   makeVirtualCamera();
 }
@@ -134,7 +127,7 @@ StudioEngine::~StudioEngine() { stopEverything(); }
 void StudioEngine::stopEverything() {
   // The input monitor first: its thread queues work for the main thread.
   desktopInput_->stopEventMonitors();
-  projectAutosave_->stop();
+  projects_->cancelAutosave();
   virtualCamera_->stopWatching();
   // The timer first, so no tick is queued once the sources stop feeding frames.
   renderTimer_.reset();
@@ -225,7 +218,7 @@ void StudioEngine::documentChanged(const StudioSettings& before, const StudioSet
 void StudioEngine::applySettingsChange(const StudioSettings& old) {
   const StudioSettings now = settings_;
   now.save();
-  scheduleProjectAutosave();
+  projects_->scheduleAutosave();
   renderQueue_->async([this, now] {
     render_->rSettings = now;
     seedZoom(render_->composer.state().rZoom, now);
@@ -271,32 +264,6 @@ void StudioEngine::applySettingsChange(const StudioSettings& old) {
   if (change.segmentationEnabled) cameraSource_->setSegmentationEnabled(*change.segmentationEnabled);
   if (change.cutoutQuality) cameraSource_->setCutoutQuality(*change.cutoutQuality);
   if (change.faceTrackingEnabled) cameraSource_->setFaceTrackingEnabled(*change.faceTrackingEnabled);
-}
-
-// ---- project -----------------------------------------------------------------
-
-void StudioEngine::scheduleProjectAutosave() { projectAutosave_->start(); }
-
-bool StudioEngine::autosavePending() const { return projectAutosave_->isActive(); }
-
-void StudioEngine::saveProject() {
-  projectAutosave_->stop();
-  const QString folder = projectFolder(projectName_);
-  QString error;
-  if (!QDir().mkpath(folder)) {
-    error = localized(QStringLiteral("The folder couldn't be created."));
-  } else if (writeFileAtomically(QDir(folder).filePath(kProjectPresetFile), settings_.presetData(false), &error)) {
-    projectSavedAt_ = QDateTime::currentDateTime();
-    ++projectsVersion_;
-    emit changed();
-    return;
-  }
-  setErrorMessage(localized(QStringLiteral("Couldn't save the project: ")) + error);
-}
-
-void StudioEngine::setProjectName(const QString& name) {
-  UserDefaults::standard().setString(projectNameKey, name);
-  if (assign(projectName_, name)) emit changed();
 }
 
 void StudioEngine::setErrorMessage(std::optional<QString> message) {

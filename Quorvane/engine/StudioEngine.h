@@ -28,8 +28,6 @@
 #include "engine/LiveComposer.h"
 #include "engine/LiveFrames.h"
 #include "engine/PerformanceMonitor.h"
-#include "engine/ProjectDialog.h"
-#include "engine/ProjectStart.h"
 #include "engine/TakeControl.h"
 #include "engine/StreamPlan.h"
 #include "engine/TimerClock.h"
@@ -45,7 +43,6 @@
 #include "takes/TakeFolders.h"
 #include "takes/TakeRecorder.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -78,6 +75,7 @@ struct EngineRenderSide;
 class LinkHandler;
 class MeetingTimer;
 class MicrophoneSource;
+class ProjectControl;
 class PreviewOutput;
 class ProgramOutput;
 class RenderTimer;
@@ -118,11 +116,9 @@ class StudioEngine : public QObject {
     bool watchDevices = true;                    // udev camera hot-plug and microphone changes
   };
 
-  static constexpr double autosaveDelaySeconds = 2.0;
   static constexpr double publishIntervalSeconds = 0.25;
   static constexpr double micLevelIntervalSeconds = 0.05;
   static inline const QString renderQueueLabel = QStringLiteral("digital.orvel.Quorvane.render");
-  static inline const QString projectNameKey = QStringLiteral("projectName");
 
   explicit StudioEngine(QObject* parent = nullptr);
   explicit StudioEngine(Dependencies dependencies, QObject* parent = nullptr);
@@ -162,12 +158,6 @@ class StudioEngine : public QObject {
   const PerformanceMonitor::Snapshot& performance() const { return performance_; }
   const std::optional<QString>& errorMessage() const { return errorMessage_; }
   void setErrorMessage(std::optional<QString> message);
-  const QString& projectName() const { return projectName_; }
-  // Also stored in the user defaults under "projectName".
-  void setProjectName(const QString& name);
-  int takeNumber() const { return takeNumber_; }
-  const std::optional<QDateTime>& projectSavedAt() const { return projectSavedAt_; }
-  int projectsVersion() const { return projectsVersion_; }
   double cameraAspect() const { return cameraAspect_; }
   const CameraTraits& cameraTraits() const { return cameraTraits_; }
   const std::vector<CameraFormatInfo>& cameraFormats() const { return cameraFormats_; }
@@ -194,11 +184,6 @@ class StudioEngine : public QObject {
   void setCameraFormatChoice(const CameraFormatChoice& choice);
   void setCenterStage(bool on);
   void resetPositions(bool camera, bool screen);
-
-  // ---- project (main thread) ----------------------------------------------
-  // Writes the settings as the project's preset file; cancels a pending autosave.
-  void saveProject();
-  bool autosavePending() const;
 
   // ---- render loop ---------------------------------------------------------
   // Main thread: (re)starts the strict render timer at the settings' rate.
@@ -263,7 +248,6 @@ class StudioEngine : public QObject {
   // The document's changed(): the live work a new value implies.
   void documentChanged(const StudioSettings& before, const StudioSettings& after);
   void applySettingsChange(const StudioSettings& old);
-  void scheduleProjectAutosave();
   void runCaptureStart();
   void captureStartFailed(const AppError& error);
   void screenCaptureStopped(const AppError& error);
@@ -315,12 +299,8 @@ class StudioEngine : public QObject {
   bool sourcesRunning_ = false;
   PerformanceMonitor::Snapshot performance_;
   std::optional<QString> errorMessage_;
-  QString projectName_;
-  int takeNumber_ = 1;
 
   // Published, second group.
-  std::optional<QDateTime> projectSavedAt_;
-  int projectsVersion_ = 0;
   double cameraAspect_ = 16.0 / 9.0;
   CameraTraits cameraTraits_;
   std::vector<CameraFormatInfo> cameraFormats_;
@@ -328,7 +308,6 @@ class StudioEngine : public QObject {
   int cameraSwitchCount_ = 0;
 
   // Main-thread bookkeeping.
-  QTimer* projectAutosave_ = nullptr;
   CameraHotplugMonitor* hotplug_ = nullptr;
   std::vector<std::shared_ptr<CameraDevice>> cameraDevices_;
   std::function<void(const std::optional<AreaOutlinePlacement>&)> areaOutline_;
@@ -438,54 +417,15 @@ class StudioEngine : public QObject {
 
   // ======== end of overlays ========
 
-  // ======== projects and presets (StudioEngineProjects.cpp) ========
+  // ======== projects and presets (ProjectControl) ========
  public:
-  using ProjectDialog = qv::ProjectDialog;
-  using ProjectStart = qv::ProjectStart;
-  // The preset that keeps the stage as it was before the last load from a list
-  // or an import.
-  static inline const QString autosavePresetName = QStringLiteral("Autosave before last load");
-
-  // All on the main thread; failures are shown through errorMessage().
-
-  // Saves the current project, switches to `name` and loads its project file
-  // when it has one. Refused while busy; the current name does nothing.
-  void openProject(const QString& name);
-  // Saves the current project, then starts a project under a unique form of
-  // `name` from `start` and saves it. Refused while busy.
-  void newProject(const QString& name, const ProjectStart& start);
-  // A new project holding a copy of the current stage; the old one stays.
-  void saveProjectAs(const QString& name);
-  // Moves the project's folder to the trimmed name. Refused while a take is
-  // recorded or still being finished: its files go to the folder it started in.
-  void renameProject(const QString& name);
-  // The trimmed name ("Untitled" when blank), or it followed by " 2", " 3", …:
-  // the first whose project folder path has nothing at it.
-  QString uniqueProjectName(const QString& name) const;
-
-  // Takes over a preset's scenes and look, keeping this machine's devices,
-  // stream destination and focus shortcuts. With `autosaveFirst` the current
-  // stage is first kept as the autosave preset (unless that is what loads).
-  // `name` appears only in the message for bytes that are no preset.
-  void loadPreset(const QByteArray& json, const QString& name, bool autosaveFirst);
-  void savePreset(const QString& name);
-  // Moves the preset file to the trash; the listing is refreshed whatever happens.
-  void deletePreset(const QString& url);
-  void renamePreset(const QString& url, const QString& name);
-
-  // Increased after every preset load, save, rename and delete request.
-  int presetsVersion() const { return presetsVersion_; }
-  const std::optional<ProjectDialog>& projectDialog() const { return projectDialog_; }
-  void setProjectDialog(std::optional<ProjectDialog> dialog);
+  // The current project, its autosave, and the presets. Main thread; lives as
+  // long as the engine.
+  ProjectControl& projects() { return *projects_; }
+  const ProjectControl& projects() const { return *projects_; }
 
  private:
-  // The busy test that refuses switching and creating projects.
-  bool refusesProjectSwitch() const;
-  // Points the engine at another project: its name, next take number.
-  void switchProjectName(const QString& name, int takeNumber);
-
-  int presetsVersion_ = 0;
-  std::optional<ProjectDialog> projectDialog_;
+  std::unique_ptr<ProjectControl> projects_;
   // ======== end of projects and presets ========
 
   // ======== URL scheme commands (StudioEngineLinks.cpp) ========

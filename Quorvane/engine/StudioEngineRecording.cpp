@@ -4,6 +4,7 @@
 #include "engine/StudioEngine.h"
 
 #include "engine/EngineRenderSide.h"
+#include "engine/ProjectControl.h"
 #include "engine/TakeStartState.h"
 #include "platform/Localization.h"
 
@@ -16,7 +17,7 @@ void StudioEngine::startRecording() {
         localized(QStringLiteral("Capture isn't running yet. Check Screen Recording permission and your source.")));
     return;
   }
-  const std::optional<QString> folder = nextTakeFolder(projectName_);
+  const std::optional<QString> folder = nextTakeFolder(projects_->projectName());
   AppError error;
   std::unique_ptr<TakeRecorder> made;
   if (folder) made = TakeRecorder::create(*folder, settings_, &error);
@@ -84,8 +85,8 @@ void StudioEngine::makeTakeControl() {
   w.onMain = [this](std::function<void()> work) { onMain(std::move(work)); };
   w.raiseError = [this](QString message) { errorMessage_ = std::move(message); };
   w.takesChanged = [this](bool listed) {
-    if (listed) ++projectsVersion_;
-    takeNumber_ = takeCount(projectName_) + 1;
+    if (listed) projects_->takesAppeared();
+    else projects_->countTakes();
   };
   takes_ = std::make_unique<TakeControl>(std::move(w));
 }

@@ -12,6 +12,7 @@
 #include "app/drovik/PostToSocialView.h"
 #include "app/library/ProjectDialogView.h"
 #include "app/studio/StudioView.h"
+#include "engine/ProjectControl.h"
 #include "model/StudioSettings.h"
 #include "platform/NotificationCenter.h"
 
@@ -268,11 +269,11 @@ TEST_F(RootViewTest, TheSheetsFollowTheEngineAndClearItsFieldWhenTheyClose) {
   root->postSheet()->reject();
   EXPECT_EQ(engine().takes().socialPost(), std::nullopt);
 
-  engine().setProjectDialog(ProjectDialog::rename);
+  engine().projects().setProjectDialog(ProjectDialog::rename);
   ASSERT_NE(root->projectSheet(), nullptr);
   EXPECT_EQ(root->projectSheet()->dialog(), ProjectDialog::rename);
   root->projectSheet()->reject();
-  EXPECT_EQ(engine().projectDialog(), std::nullopt);
+  EXPECT_EQ(engine().projects().projectDialog(), std::nullopt);
 }
 
 TEST_F(RootViewTest, TheStatusPillReportsTheVirtualCameraSetUp) {

@@ -2,6 +2,7 @@
 
 #include "QuietEngine.h"
 #include "engine/DrawingTools.h"
+#include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -226,9 +227,9 @@ TEST_F(StudioCommandsTest, ProjectItemsAskTheEngineForTheirDialog) {
                {"Open Project…", ProjectDialog::open},
                {"Save Project As…", ProjectDialog::saveAs}};
   for (const auto& c : cases) {
-    engine_->setProjectDialog(std::nullopt);
+    engine_->projects().setProjectDialog(std::nullopt);
     action("File", c.title)->trigger();
-    EXPECT_EQ(engine_->projectDialog(), std::optional(c.dialog)) << c.title;
+    EXPECT_EQ(engine_->projects().projectDialog(), std::optional(c.dialog)) << c.title;
   }
 }
 

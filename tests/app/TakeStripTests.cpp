@@ -8,6 +8,7 @@
 #include "app/stage/StageLabel.h"
 #include "app/stage/TakeStrip.h"
 #include "engine/CallPlayback.h"
+#include "engine/ProjectControl.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ TEST_F(TakeStripTest, BeforeTheFirstTakeShowsTheNextTakeAndTheHint) {
   strip.resize(700, 60);
   strip.show();
   EXPECT_EQ(strip.height(), 44);
-  EXPECT_EQ(strip.titleLabel().text(), QStringLiteral("Next: Take %1").arg(engine().takeNumber()));
+  EXPECT_EQ(strip.titleLabel().text(), QStringLiteral("Next: Take %1").arg(engine().projects().takeNumber()));
   EXPECT_FALSE(strip.clockLabel().isVisible());
   EXPECT_EQ(strip.statusLabel().text(), hint);
   EXPECT_FALSE(strip.spinner().isVisible());

@@ -28,6 +28,7 @@
 #include "app/studio/StageColumn.h"
 #include "engine/HotkeyCenter.h"
 #include "engine/PrivateHome.h"
+#include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "capture/picker/AreaOutline.h"
 #include "takes/EditDocument.h"
@@ -685,7 +686,7 @@ TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
   test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
   UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
   StudioEngine engine(clipEngine());
-  engine.setProjectName(QStringLiteral("Strip demo"));
+  engine.projects().setProjectName(QStringLiteral("Strip demo"));
   StudioSettings s = engine.settings();
   s.quality = 360;
   engine.setSettings(s);
@@ -699,7 +700,7 @@ TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
   strip.show();
   engine.start();
   ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
-  const int number = engine.takeNumber();
+  const int number = engine.projects().takeNumber();
   EXPECT_EQ(strip.titleLabel().text(), QStringLiteral("Next: Take %1").arg(number));
 
   engine.startRecording();

@@ -7,6 +7,7 @@
 #include "PrivateHome.h"
 #include "ProgramPixels.h"
 
+#include "engine/ProjectControl.h"
 #include "outputs/PreviewOutput.h"
 #include "takes/TakeFolders.h"
 
@@ -66,9 +67,9 @@ TEST_F(DocumentObserverTest, AnEditOnTheDocumentIsInTheNextComposedFrameAndUndoT
 TEST_F(DocumentObserverTest, ABurstOfDocumentEditsSavesTheProjectOnceWithTheLastValue) {
   PrivateHome home(dir_.filePath(QStringLiteral("home")));
   auto engine = makeEngine();
-  engine->setProjectName(QStringLiteral("Burst"));
+  engine->projects().setProjectName(QStringLiteral("Burst"));
   StageDocument& document = engine->document();
-  const int before = engine->projectsVersion();
+  const int before = engine->projects().projectsVersion();
   const QUuid second = engine->settings().scenes.at(1).id;
   const std::function<void()> edits[] = {
       [&] { document.activateScene(second); },
@@ -81,15 +82,15 @@ TEST_F(DocumentObserverTest, ABurstOfDocumentEditsSavesTheProjectOnceWithTheLast
   for (const auto& edit : edits) {
     edit();
     sinceLast.start();
-    EXPECT_TRUE(engine->autosavePending());
+    EXPECT_TRUE(engine->projects().autosavePending());
     waitFor([] { return false; }, std::chrono::milliseconds(100));
-    EXPECT_EQ(engine->projectsVersion(), before) << "saved during the burst";
+    EXPECT_EQ(engine->projects().projectsVersion(), before) << "saved during the burst";
   }
   EXPECT_EQ(document.history().undoCount(), std::size(edits));
-  ASSERT_TRUE(waitFor([&] { return engine->projectsVersion() != before; }));
-  EXPECT_GE(sinceLast.elapsed(), qint64(StudioEngine::autosaveDelaySeconds * 1000));
+  ASSERT_TRUE(waitFor([&] { return engine->projects().projectsVersion() != before; }));
+  EXPECT_GE(sinceLast.elapsed(), qint64(ProjectControl::autosaveDelaySeconds * 1000));
   waitFor([] { return false; }, std::chrono::milliseconds(300));
-  EXPECT_EQ(engine->projectsVersion(), before + 1);
+  EXPECT_EQ(engine->projects().projectsVersion(), before + 1);
 
   QFile file(QDir(projectFolder(QStringLiteral("Burst"))).filePath(kProjectPresetFile));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

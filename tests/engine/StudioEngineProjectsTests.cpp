@@ -8,6 +8,7 @@
 #include "PrivateHome.h"
 
 #include "engine/EngineRenderSide.h"
+#include "engine/ProjectControl.h"
 #include "platform/Paths.h"
 #include "platform/Trash.h"
 #include "platform/UserDefaults.h"
@@ -92,7 +93,7 @@ class EngineProjectsTest : public EngineTest {
   // An engine on project `project` whose pending work has run and whose message
   // (a capture start without a screen) is cleared.
   StudioEngine& engineOn(const QString& project) {
-    UserDefaults::standard().setString(StudioEngine::projectNameKey, project);
+    UserDefaults::standard().setString(ProjectControl::projectNameKey, project);
     engine_ = makeEngine();
     settle();
     return *engine_;
@@ -139,16 +140,16 @@ TEST_F(EngineProjectsTest, UniqueNamesCountOnFromTwoPastAnythingAtTheFolderPath)
   for (const Row& row : rows) {
     QDir(root).removeRecursively();
     for (const QString& entry : row.present) makeFolder(QDir(root).filePath(entry));
-    EXPECT_EQ(engine.uniqueProjectName(QString::fromUtf8(row.name)), QString::fromUtf8(row.expected))
+    EXPECT_EQ(engine.projects().uniqueProjectName(QString::fromUtf8(row.name)), QString::fromUtf8(row.expected))
         << "name '" << row.name << "' with " << row.present.join(u',').toStdString();
   }
 
   // A plain file and a dangling link take a name as a folder does.
   QDir(root).removeRecursively();
   ASSERT_TRUE(writeBytes(QDir(root).filePath(QStringLiteral("Notes")), "x"));
-  EXPECT_EQ(engine.uniqueProjectName(QStringLiteral("Notes")), QStringLiteral("Notes 2"));
+  EXPECT_EQ(engine.projects().uniqueProjectName(QStringLiteral("Notes")), QStringLiteral("Notes 2"));
   ASSERT_TRUE(QFile::link(QDir(root).filePath(QStringLiteral("nowhere")), QDir(root).filePath(QStringLiteral("Gone"))));
-  EXPECT_EQ(engine.uniqueProjectName(QStringLiteral("Gone")), QStringLiteral("Gone 2"));
+  EXPECT_EQ(engine.projects().uniqueProjectName(QStringLiteral("Gone")), QStringLiteral("Gone 2"));
 }
 
 TEST_F(EngineProjectsTest, ProjectDialogsGoByTheirRawValues) {
@@ -163,10 +164,10 @@ TEST_F(EngineProjectsTest, ProjectDialogsGoByTheirRawValues) {
   for (const char* other : {"New", "save as", "", "delete"}) EXPECT_FALSE(enumFromRaw<ProjectDialog>(other)) << other;
 
   StudioEngine& engine = engineOn(QStringLiteral("Dialogs"));
-  engine.setProjectDialog(ProjectDialog::rename);
-  EXPECT_EQ(engine.projectDialog(), std::optional(ProjectDialog::rename));
-  engine.setProjectDialog(std::nullopt);
-  EXPECT_FALSE(engine.projectDialog());
+  engine.projects().setProjectDialog(ProjectDialog::rename);
+  EXPECT_EQ(engine.projects().projectDialog(), std::optional(ProjectDialog::rename));
+  engine.projects().setProjectDialog(std::nullopt);
+  EXPECT_FALSE(engine.projects().projectDialog());
 }
 
 // ---- open, new, save as ------------------------------------------------------------
@@ -179,10 +180,10 @@ TEST_F(EngineProjectsTest, OpeningAProjectSavesTheCurrentOneAndLoadsTheOthersFil
   StudioEngine& engine = engineOn(QStringLiteral("Before"));
   commitMachineValues();
   const QStringList before = sceneNames(engine.settings());
-  const int projects = engine.projectsVersion();
-  const int presets = engine.presetsVersion();
+  const int projects = engine.projects().projectsVersion();
+  const int presets = engine.projects().presetsVersion();
 
-  engine.openProject(QStringLiteral("Talk"));
+  engine.projects().openProject(QStringLiteral("Talk"));
   // The old project was written as it was.
   const auto saved = readBytes(projectFileOf(QStringLiteral("Before")));
   ASSERT_TRUE(saved);
@@ -190,37 +191,37 @@ TEST_F(EngineProjectsTest, OpeningAProjectSavesTheCurrentOneAndLoadsTheOthersFil
   ASSERT_TRUE(old.applyPreset(*saved));
   EXPECT_EQ(sceneNames(old), before);
 
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Talk"));
-  EXPECT_EQ(UserDefaults::standard().string(StudioEngine::projectNameKey), std::optional(QStringLiteral("Talk")));
-  EXPECT_EQ(engine.takeNumber(), 4);
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Talk"));
+  EXPECT_EQ(UserDefaults::standard().string(ProjectControl::projectNameKey), std::optional(QStringLiteral("Talk")));
+  EXPECT_EQ(engine.projects().takeNumber(), 4);
   EXPECT_EQ(sceneNames(engine.settings()), (QStringList{"Intro", "Close-up"}));
   EXPECT_EQ(engine.settings().activeSceneID, talk.activeSceneID);
   EXPECT_EQ(engine.layout(), StageScene::cameraOnly);
   EXPECT_EQ(engine.settings().presenterName, QStringLiteral("Ada"));
   EXPECT_EQ(engine.settings().cameraID, std::optional(QStringLiteral("cam-here")));
   EXPECT_EQ(engine.settings().focusOnShortcut, QStringLiteral("on-air"));
-  EXPECT_TRUE(engine.projectSavedAt());
-  EXPECT_EQ(engine.projectsVersion(), projects + 2);  // the save, then the switch
-  EXPECT_EQ(engine.presetsVersion(), presets + 1);
+  EXPECT_TRUE(engine.projects().projectSavedAt());
+  EXPECT_EQ(engine.projects().projectsVersion(), projects + 2);  // the save, then the switch
+  EXPECT_EQ(engine.projects().presetsVersion(), presets + 1);
   // A project's own load keeps no autosave.
-  EXPECT_FALSE(presetExists(StudioEngine::autosavePresetName));
+  EXPECT_FALSE(presetExists(ProjectControl::autosavePresetName));
   EXPECT_FALSE(engine.errorMessage());
 }
 
 TEST_F(EngineProjectsTest, OpeningTheCurrentNameDoesNothingAndAProjectWithoutAFileKeepsTheStage) {
   StudioEngine& engine = engineOn(QStringLiteral("Here"));
-  const int projects = engine.projectsVersion();
+  const int projects = engine.projects().projectsVersion();
 
-  engine.openProject(QStringLiteral("Here"));
-  EXPECT_EQ(engine.projectsVersion(), projects);
+  engine.projects().openProject(QStringLiteral("Here"));
+  EXPECT_EQ(engine.projects().projectsVersion(), projects);
   EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Here"))));
 
   const StudioSettings stage = engine.settings();
-  engine.openProject(QStringLiteral("Empty"));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Empty"));
+  engine.projects().openProject(QStringLiteral("Empty"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Empty"));
   EXPECT_EQ(engine.settings(), stage);
-  EXPECT_EQ(engine.takeNumber(), 1);
-  EXPECT_EQ(engine.projectsVersion(), projects + 2);
+  EXPECT_EQ(engine.projects().takeNumber(), 1);
+  EXPECT_EQ(engine.projects().projectsVersion(), projects + 2);
   EXPECT_FALSE(engine.errorMessage());
   // Opening creates no folder for the opened project.
   EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Empty"))));
@@ -231,28 +232,28 @@ TEST_F(EngineProjectsTest, ADamagedProjectFileIsReportedUnderTheProjectsName) {
   ASSERT_TRUE(writeBytes(projectFileOf(QStringLiteral("Broken")), "not json at all"));
   StudioEngine& engine = engineOn(QStringLiteral("Fine"));
   const StudioSettings stage = engine.settings();
-  const int presets = engine.presetsVersion();
+  const int presets = engine.projects().presetsVersion();
 
-  engine.openProject(QStringLiteral("Broken"));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Broken"));
+  engine.projects().openProject(QStringLiteral("Broken"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Broken"));
   EXPECT_EQ(engine.errorMessage(), std::optional(QString::fromUtf8("“Broken” isn't a Quorvane preset.")));
   EXPECT_EQ(engine.settings(), stage);
-  EXPECT_EQ(engine.presetsVersion(), presets);
+  EXPECT_EQ(engine.projects().presetsVersion(), presets);
 }
 
 TEST_F(EngineProjectsTest, NewProjectFromTheCurrentStageSavesTwiceUnderAUniqueName) {
   makeFolder(projectFolder(QStringLiteral("Talk")));
   for (const char* entry : {"Take 1", "Take 2"}) makeFolder(QDir(projectFolder(QStringLiteral("Old"))).filePath(entry));
   StudioEngine& engine = engineOn(QStringLiteral("Old"));
-  ASSERT_EQ(engine.takeNumber(), 3);
+  ASSERT_EQ(engine.projects().takeNumber(), 3);
   const StudioSettings stage = engine.settings();
-  const int projects = engine.projectsVersion();
+  const int projects = engine.projects().projectsVersion();
 
-  engine.saveProjectAs(QStringLiteral(" Talk "));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Talk 2"));
-  EXPECT_EQ(engine.takeNumber(), 1);
+  engine.projects().saveProjectAs(QStringLiteral(" Talk "));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Talk 2"));
+  EXPECT_EQ(engine.projects().takeNumber(), 1);
   EXPECT_EQ(engine.settings(), stage);
-  EXPECT_EQ(engine.projectsVersion(), projects + 2);
+  EXPECT_EQ(engine.projects().projectsVersion(), projects + 2);
   const auto oldFile = readBytes(projectFileOf(QStringLiteral("Old")));
   const auto newFile = readBytes(projectFileOf(QStringLiteral("Talk 2")));
   ASSERT_TRUE(oldFile && newFile);
@@ -274,10 +275,10 @@ TEST_F(EngineProjectsTest, ABlankProjectHasTheBuiltInScenesAndKeepsThisMachinesV
   engine.document().setSelectedOverlayID(s.scenes[1].overlays.front().id);
   settle();
 
-  engine.newProject(QStringLiteral("Fresh"), ProjectStart::blank());
+  engine.projects().newProject(QStringLiteral("Fresh"), ProjectStart::blank());
   StudioSettings builtIn;
   builtIn.ensureScenes();
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Fresh"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Fresh"));
   EXPECT_EQ(sceneNames(engine.settings()), sceneNames(builtIn));
   EXPECT_EQ(engine.settings().presenterName, QString());
   EXPECT_FALSE(engine.document().selectedOverlayID());
@@ -289,7 +290,7 @@ TEST_F(EngineProjectsTest, ABlankProjectHasTheBuiltInScenesAndKeepsThisMachinesV
   EXPECT_EQ(*file, engine.settings().presetData(false));
   // The stage before was kept in its own project, not as an autosave preset.
   EXPECT_TRUE(QFileInfo::exists(projectFileOf(QStringLiteral("Busy stage"))));
-  EXPECT_FALSE(presetExists(StudioEngine::autosavePresetName));
+  EXPECT_FALSE(presetExists(ProjectControl::autosavePresetName));
 }
 
 TEST_F(EngineProjectsTest, ANewProjectFromAPresetTakesItsScenesAndAnUnreadableOneKeepsTheStage) {
@@ -298,7 +299,7 @@ TEST_F(EngineProjectsTest, ANewProjectFromAPresetTakesItsScenesAndAnUnreadableOn
   ASSERT_TRUE(std::holds_alternative<QString>(path));
   const SavedPreset preset = readPreset(std::get<QString>(path));
 
-  engine.newProject(QStringLiteral("From preset"), ProjectStart::fromPreset(preset));
+  engine.projects().newProject(QStringLiteral("From preset"), ProjectStart::fromPreset(preset));
   EXPECT_EQ(sceneNames(engine.settings()), (QStringList{"Intro", "Close-up"}));
   EXPECT_EQ(engine.layout(), StageScene::cameraOnly);
   ASSERT_TRUE(QFileInfo::exists(projectFileOf(QStringLiteral("From preset"))));
@@ -306,8 +307,8 @@ TEST_F(EngineProjectsTest, ANewProjectFromAPresetTakesItsScenesAndAnUnreadableOn
   const StudioSettings stage = engine.settings();
   SavedPreset missing = preset;
   missing.url = QDir(presetsFolder()).filePath(QStringLiteral("Gone.qvPreset"));
-  engine.newProject(QStringLiteral("From nothing"), ProjectStart::fromPreset(missing));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("From nothing"));
+  engine.projects().newProject(QStringLiteral("From nothing"), ProjectStart::fromPreset(missing));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("From nothing"));
   EXPECT_EQ(engine.settings(), stage);
   EXPECT_FALSE(engine.errorMessage());
   const auto file = readBytes(projectFileOf(QStringLiteral("From nothing")));
@@ -333,14 +334,14 @@ TEST_F(EngineProjectsTest, OpeningAndCreatingAreRefusedWhileTheCameraIsOnOrAStre
     row.makeBusy(engine);
     drainMainThread();
     const StudioSettings stage = engine.settings();
-    const int projects = engine.projectsVersion();
+    const int projects = engine.projects().projectsVersion();
 
-    engine.openProject(QStringLiteral("Other"));
-    engine.newProject(QStringLiteral("New"), ProjectStart::current());
-    engine.saveProjectAs(QStringLiteral("Copy"));
-    EXPECT_EQ(engine.projectName(), QStringLiteral("Mine"));
+    engine.projects().openProject(QStringLiteral("Other"));
+    engine.projects().newProject(QStringLiteral("New"), ProjectStart::current());
+    engine.projects().saveProjectAs(QStringLiteral("Copy"));
+    EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Mine"));
     EXPECT_EQ(engine.settings(), stage);
-    EXPECT_EQ(engine.projectsVersion(), projects);
+    EXPECT_EQ(engine.projects().projectsVersion(), projects);
     // Not even the current project is saved.
     EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Mine"))));
     for (const char* name : {"New", "Copy"}) EXPECT_FALSE(QFileInfo::exists(projectFolder(name))) << name;
@@ -352,34 +353,34 @@ TEST_F(EngineProjectsTest, OpeningAndCreatingAreRefusedWhileTheCameraIsOnOrAStre
 TEST_F(EngineProjectsTest, RenamingMovesTheFolderWithItsTakesAndWritesTheProjectFileThere) {
   StudioEngine& engine = engineOn(QStringLiteral("Demo"));
   ASSERT_TRUE(writeBytes(QDir(projectFolder(QStringLiteral("Demo"))).filePath(QStringLiteral("Take 1/take.json")), "{}"));
-  const int projects = engine.projectsVersion();
+  const int projects = engine.projects().projectsVersion();
 
-  engine.renameProject(QStringLiteral("  Keynote \n"));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Keynote"));
-  EXPECT_EQ(UserDefaults::standard().string(StudioEngine::projectNameKey), std::optional(QStringLiteral("Keynote")));
+  engine.projects().renameProject(QStringLiteral("  Keynote \n"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Keynote"));
+  EXPECT_EQ(UserDefaults::standard().string(ProjectControl::projectNameKey), std::optional(QStringLiteral("Keynote")));
   EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Demo"))));
   EXPECT_EQ(readBytes(QDir(projectFolder(QStringLiteral("Keynote"))).filePath(QStringLiteral("Take 1/take.json"))),
             std::optional(QByteArray("{}")));
   EXPECT_EQ(readBytes(projectFileOf(QStringLiteral("Keynote"))), std::optional(engine.settings().presetData(false)));
-  EXPECT_EQ(engine.projectsVersion(), projects + 1);
+  EXPECT_EQ(engine.projects().projectsVersion(), projects + 1);
   EXPECT_FALSE(engine.errorMessage());
 
   // A project that has no folder yet gets one at the save.
-  engine.renameProject(QStringLiteral("Keynote"));  // its own name: nothing
-  EXPECT_EQ(engine.projectsVersion(), projects + 1);
-  engine.openProject(QStringLiteral("Unsaved"));
-  engine.renameProject(QStringLiteral("Saved"));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Saved"));
+  engine.projects().renameProject(QStringLiteral("Keynote"));  // its own name: nothing
+  EXPECT_EQ(engine.projects().projectsVersion(), projects + 1);
+  engine.projects().openProject(QStringLiteral("Unsaved"));
+  engine.projects().renameProject(QStringLiteral("Saved"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Saved"));
   EXPECT_TRUE(QFileInfo::exists(projectFileOf(QStringLiteral("Saved"))));
   EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Unsaved"))));
 }
 
 TEST_F(EngineProjectsTest, RenamingOntoAnExistingEntrySaysSoInItsOwnWordsAndChangesNothing) {
   StudioEngine& engine = engineOn(QStringLiteral("Demo"));
-  engine.saveProject();
+  engine.projects().saveProject();
   makeFolder(projectFolder(QStringLiteral("Demo-")));
   const QByteArray file = readBytes(projectFileOf(QStringLiteral("Demo"))).value_or(QByteArray());
-  const int projects = engine.projectsVersion();
+  const int projects = engine.projects().projectsVersion();
 
   struct Row {
     const char* name;
@@ -393,46 +394,46 @@ TEST_F(EngineProjectsTest, RenamingOntoAnExistingEntrySaysSoInItsOwnWordsAndChan
   };
   for (const Row& row : rows) {
     engine.setErrorMessage(std::nullopt);
-    engine.renameProject(QString::fromUtf8(row.name));
+    engine.projects().renameProject(QString::fromUtf8(row.name));
     if (row.message) EXPECT_EQ(engine.errorMessage(), std::optional(QString::fromUtf8(row.message))) << row.name;
     else EXPECT_FALSE(engine.errorMessage()) << row.name;
-    EXPECT_EQ(engine.projectName(), QStringLiteral("Demo"));
+    EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Demo"));
     EXPECT_EQ(readBytes(projectFileOf(QStringLiteral("Demo"))), std::optional(file));
     EXPECT_TRUE(QDir(projectFolder(QStringLiteral("Demo-"))).isEmpty());
-    EXPECT_EQ(engine.projectsVersion(), projects);
+    EXPECT_EQ(engine.projects().projectsVersion(), projects);
   }
 
   // A name that sanitises to the project's own folder is taken too.
-  engine.openProject(QStringLiteral("a:b"));
-  engine.saveProject();
+  engine.projects().openProject(QStringLiteral("a:b"));
+  engine.projects().saveProject();
   engine.setErrorMessage(std::nullopt);
-  engine.renameProject(QStringLiteral("a/b"));
+  engine.projects().renameProject(QStringLiteral("a/b"));
   EXPECT_EQ(engine.errorMessage(), std::optional(QString::fromUtf8("There's already a project called “a/b”.")));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("a:b"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("a:b"));
 }
 
 TEST_F(EngineProjectsTest, AMoveTheFileSystemRefusesKeepsTheOldNameAndFolder) {
   StudioEngine& engine = engineOn(QStringLiteral("Short"));
-  engine.saveProject();
+  engine.projects().saveProject();
   // Longer than any file name may be.
   const QString tooLong(300, u'n');
-  engine.renameProject(tooLong);
+  engine.projects().renameProject(tooLong);
   ASSERT_TRUE(engine.errorMessage());
   EXPECT_TRUE(engine.errorMessage()->startsWith(QStringLiteral("Couldn't rename the project: ")))
       << engine.errorMessage()->toStdString();
   EXPECT_GT(engine.errorMessage()->size(), QStringLiteral("Couldn't rename the project: ").size());
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Short"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Short"));
   EXPECT_TRUE(QFileInfo::exists(projectFileOf(QStringLiteral("Short"))));
 }
 
 TEST_F(EngineProjectsTest, RenamingWorksWhileTheCameraIsOnOrTheStreamIsLive) {
   StudioEngine& engine = engineOn(QStringLiteral("Live"));
-  engine.saveProject();
+  engine.projects().saveProject();
   engine.setVirtualCameraOn(true);
   engine.streamStateChanged(StreamState::live());
   drainMainThread();
-  engine.renameProject(QStringLiteral("Live show"));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Live show"));
+  engine.projects().renameProject(QStringLiteral("Live show"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Live show"));
   EXPECT_TRUE(QFileInfo::exists(projectFileOf(QStringLiteral("Live show"))));
   EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Live"))));
 }
@@ -443,12 +444,12 @@ TEST_F(EngineProjectsTest, LoadingAPresetShowsItsActiveSceneAtOnceAndCountsEvenW
   StudioEngine& engine = engineOn(QStringLiteral("Stage"));
   const StudioSettings talk = talkSettings();
   engine.document().setSelectedOverlayID(QUuid::createUuid());
-  const int presets = engine.presetsVersion();
+  const int presets = engine.projects().presetsVersion();
 
-  engine.loadPreset(talk.presetData(false), QStringLiteral("Talk"), false);
+  engine.projects().loadPreset(talk.presetData(false), QStringLiteral("Talk"), false);
   EXPECT_EQ(engine.layout(), StageScene::cameraOnly);
   EXPECT_FALSE(engine.document().selectedOverlayID());
-  EXPECT_EQ(engine.presetsVersion(), presets + 1);
+  EXPECT_EQ(engine.projects().presetsVersion(), presets + 1);
   EXPECT_EQ(engine.settings().cameraSize, 0.37);
   // The render side already shows the scene's parameters and overlays.
   EXPECT_EQ(engine.renderLayoutState().rParams, engine.settings().layoutParams());
@@ -462,9 +463,9 @@ TEST_F(EngineProjectsTest, LoadingAPresetShowsItsActiveSceneAtOnceAndCountsEvenW
   // The same preset again: equal scenes, still a fade and a count.
   clock_.advance(5);
   engine.document().setSelectedOverlayID(talk.scenes[1].overlays.front().id);
-  engine.loadPreset(talk.presetData(false), QStringLiteral("Talk"), false);
+  engine.projects().loadPreset(talk.presetData(false), QStringLiteral("Talk"), false);
   EXPECT_FALSE(engine.document().selectedOverlayID());
-  EXPECT_EQ(engine.presetsVersion(), presets + 2);
+  EXPECT_EQ(engine.projects().presetsVersion(), presets + 2);
   const OverlayStage again = engine.renderOverlayState();
   ASSERT_TRUE(again.rOverlayFade);
   EXPECT_EQ(again.rOverlayFade->old, talk.scenes[1].overlays);
@@ -480,12 +481,12 @@ TEST_F(EngineProjectsTest, AFailedLoadChangesNothing) {
   const StageScene layout = engine.layout();
   const LayoutTransitions renderLayout = engine.renderLayoutState();
   const OverlayStage renderOverlays = engine.renderOverlayState();
-  const int presets = engine.presetsVersion();
-  const int projects = engine.projectsVersion();
+  const int presets = engine.projects().presetsVersion();
+  const int projects = engine.projects().projectsVersion();
 
   for (const QByteArray& bytes : {QByteArray("not json"), QByteArray("[1, 2]"), QByteArray(""), QByteArray("\"text\"")}) {
     engine.setErrorMessage(std::nullopt);
-    engine.loadPreset(bytes, QStringLiteral("Odd file"), false);
+    engine.projects().loadPreset(bytes, QStringLiteral("Odd file"), false);
     EXPECT_EQ(engine.errorMessage(), std::optional(QString::fromUtf8("“Odd file” isn't a Quorvane preset.")))
         << bytes.toStdString();
     EXPECT_EQ(engine.settings(), stage);
@@ -494,38 +495,38 @@ TEST_F(EngineProjectsTest, AFailedLoadChangesNothing) {
     EXPECT_EQ(engine.renderLayoutState().rParams, renderLayout.rParams);
     EXPECT_EQ(engine.renderOverlayState().rOverlays, renderOverlays.rOverlays);
     EXPECT_EQ(engine.renderOverlayState().rOverlayFade.has_value(), renderOverlays.rOverlayFade.has_value());
-    EXPECT_EQ(engine.presetsVersion(), presets);
-    EXPECT_EQ(engine.projectsVersion(), projects);
-    EXPECT_FALSE(engine.autosavePending());
+    EXPECT_EQ(engine.projects().presetsVersion(), presets);
+    EXPECT_EQ(engine.projects().projectsVersion(), projects);
+    EXPECT_FALSE(engine.projects().autosavePending());
   }
-  EXPECT_FALSE(presetExists(StudioEngine::autosavePresetName));
+  EXPECT_FALSE(presetExists(ProjectControl::autosavePresetName));
 }
 
 TEST_F(EngineProjectsTest, TheAutosaveBeforeALoadKeepsTheStageAndIsNeverOverwrittenByItsOwnLoad) {
   StudioEngine& engine = engineOn(QStringLiteral("Stage"));
-  const QString autosave = presetFile(StudioEngine::autosavePresetName);
+  const QString autosave = presetFile(ProjectControl::autosavePresetName);
   const QByteArray before = engine.settings().presetData(false);
 
   // Without the flag nothing is kept.
-  engine.loadPreset(talkSettings().presetData(false), QStringLiteral("Talk"), false);
+  engine.projects().loadPreset(talkSettings().presetData(false), QStringLiteral("Talk"), false);
   EXPECT_FALSE(QFileInfo::exists(autosave));
 
   const QByteArray talkStage = engine.settings().presetData(false);
   StudioSettings other = talkSettings();
   other.presenterName = QStringLiteral("Grace");
-  engine.loadPreset(other.presetData(false), QStringLiteral("Other"), true);
+  engine.projects().loadPreset(other.presetData(false), QStringLiteral("Other"), true);
   EXPECT_EQ(readBytes(autosave), std::optional(talkStage));
   EXPECT_EQ(engine.settings().presenterName, QStringLiteral("Grace"));
 
   // Loading the autosave itself brings the kept stage back and leaves the file alone.
   const QByteArray kept = *readBytes(autosave);
-  engine.loadPreset(kept, StudioEngine::autosavePresetName, true);
+  engine.projects().loadPreset(kept, ProjectControl::autosavePresetName, true);
   EXPECT_EQ(readBytes(autosave), std::optional(kept));
   EXPECT_EQ(engine.settings().presenterName, QStringLiteral("Ada"));
   EXPECT_NE(kept, before);
 
   // A bad file still keeps the stage first; the load then fails.
-  engine.loadPreset("{broken", QStringLiteral("Broken"), true);
+  engine.projects().loadPreset("{broken", QStringLiteral("Broken"), true);
   EXPECT_EQ(readBytes(autosave), std::optional(engine.settings().presetData(false)));
   EXPECT_TRUE(engine.errorMessage());
 }
@@ -569,7 +570,7 @@ TEST_F(EngineProjectsTest, ThisMachinesValuesSurviveEveryPresetLoad) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    engine.loadPreset(row.bytes, QString::fromUtf8(row.what), false);
+    engine.projects().loadPreset(row.bytes, QString::fromUtf8(row.what), false);
     ASSERT_FALSE(engine.errorMessage()) << engine.errorMessage()->toStdString();
     const StudioSettings& s = engine.settings();
     EXPECT_EQ(s.captureKind, mine.captureKind);
@@ -596,7 +597,7 @@ TEST_F(EngineProjectsTest, ThisMachinesValuesSurviveEveryPresetLoad) {
   sources.displayID = 3;
   sources.cameraID = QStringLiteral("scene-cam");
   sourced.scenes[1].sources = sources;
-  engine.loadPreset(sourced.presetData(false), QStringLiteral("Sourced"), false);
+  engine.projects().loadPreset(sourced.presetData(false), QStringLiteral("Sourced"), false);
   const StudioSettings& s = engine.settings();
   EXPECT_EQ(s.captureKind, CaptureKind::display);
   EXPECT_EQ(s.displayID, std::optional<uint32_t>(3));
@@ -613,14 +614,14 @@ TEST_F(EngineProjectsTest, ThisMachinesValuesSurviveEveryPresetLoad) {
 TEST_F(EngineProjectsTest, SavingAPresetWritesTheTrimmedNameAndAFailureIsReported) {
   StudioEngine& engine = engineOn(QStringLiteral("Stage"));
   commitMachineValues();
-  const int presets = engine.presetsVersion();
+  const int presets = engine.projects().presetsVersion();
 
-  engine.savePreset(QStringLiteral(" \n"));
-  EXPECT_EQ(engine.presetsVersion(), presets);
+  engine.projects().savePreset(QStringLiteral(" \n"));
+  EXPECT_EQ(engine.projects().presetsVersion(), presets);
   EXPECT_FALSE(QFileInfo::exists(presetsFolder()));
 
-  engine.savePreset(QStringLiteral("  Keynote look  "));
-  EXPECT_EQ(engine.presetsVersion(), presets + 1);
+  engine.projects().savePreset(QStringLiteral("  Keynote look  "));
+  EXPECT_EQ(engine.projects().presetsVersion(), presets + 1);
   const auto bytes = readBytes(QDir(presetsFolder()).filePath(QStringLiteral("Keynote look.qvPreset")));
   ASSERT_TRUE(bytes);
   EXPECT_EQ(*bytes, engine.settings().presetData(false));
@@ -628,57 +629,57 @@ TEST_F(EngineProjectsTest, SavingAPresetWritesTheTrimmedNameAndAFailureIsReporte
   // A file where the presets folder should be.
   ASSERT_TRUE(QDir(presetsFolder()).removeRecursively());
   ASSERT_TRUE(writeBytes(presetsFolder(), "in the way"));
-  engine.savePreset(QStringLiteral("Keynote look"));
+  engine.projects().savePreset(QStringLiteral("Keynote look"));
   ASSERT_TRUE(engine.errorMessage());
   EXPECT_TRUE(engine.errorMessage()->startsWith(QStringLiteral("Couldn't save the preset: ")))
       << engine.errorMessage()->toStdString();
-  EXPECT_EQ(engine.presetsVersion(), presets + 1);
+  EXPECT_EQ(engine.projects().presetsVersion(), presets + 1);
 }
 
 TEST_F(EngineProjectsTest, RenamingAPresetMovesItsFileAndNeverReplacesAnother) {
   StudioEngine& engine = engineOn(QStringLiteral("Stage"));
-  engine.savePreset(QStringLiteral("First"));
-  engine.savePreset(QStringLiteral("Second"));
+  engine.projects().savePreset(QStringLiteral("First"));
+  engine.projects().savePreset(QStringLiteral("Second"));
   const QString first = presetFile(QStringLiteral("First"));
   const QString second = presetFile(QStringLiteral("Second"));
   ASSERT_TRUE(writeBytes(second, "second's own bytes"));
   const QByteArray firstBytes = readBytes(first).value_or(QByteArray());
-  int presets = engine.presetsVersion();
+  int presets = engine.projects().presetsVersion();
 
-  engine.renamePreset(first, QStringLiteral("  "));
-  EXPECT_EQ(engine.presetsVersion(), presets);
+  engine.projects().renamePreset(first, QStringLiteral("  "));
+  EXPECT_EQ(engine.projects().presetsVersion(), presets);
   EXPECT_TRUE(QFileInfo::exists(first));
 
-  engine.renamePreset(first, QStringLiteral("Second"));
+  engine.projects().renamePreset(first, QStringLiteral("Second"));
   ASSERT_TRUE(engine.errorMessage());
   EXPECT_TRUE(engine.errorMessage()->startsWith(QStringLiteral("Couldn't rename the preset: ")))
       << engine.errorMessage()->toStdString();
   EXPECT_EQ(readBytes(first), std::optional(firstBytes));
   EXPECT_EQ(readBytes(second), std::optional(QByteArray("second's own bytes")));
-  EXPECT_EQ(engine.presetsVersion(), presets);
+  EXPECT_EQ(engine.projects().presetsVersion(), presets);
 
-  engine.renamePreset(first, QStringLiteral(" Third "));
-  EXPECT_EQ(engine.presetsVersion(), presets + 1);
+  engine.projects().renamePreset(first, QStringLiteral(" Third "));
+  EXPECT_EQ(engine.projects().presetsVersion(), presets + 1);
   EXPECT_FALSE(QFileInfo::exists(first));
   EXPECT_EQ(readBytes(presetFile(QStringLiteral("Third"))), std::optional(firstBytes));
 }
 
 TEST_F(EngineProjectsTest, DeletingAPresetTrashesItAndCountsAtOnceEvenWhenNothingMoved) {
   StudioEngine& engine = engineOn(QStringLiteral("Stage"));
-  engine.savePreset(QStringLiteral("Old look"));
+  engine.projects().savePreset(QStringLiteral("Old look"));
   const QString path = presetFile(QStringLiteral("Old look"));
   const QByteArray bytes = readBytes(path).value_or(QByteArray());
-  const int presets = engine.presetsVersion();
+  const int presets = engine.projects().presetsVersion();
 
-  engine.deletePreset(path);
-  EXPECT_EQ(engine.presetsVersion(), presets + 1);
+  engine.projects().deletePreset(path);
+  EXPECT_EQ(engine.projects().presetsVersion(), presets + 1);
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_EQ(readBytes(QDir(homeTrashFolder()).filePath(QStringLiteral("files/Old look.qvPreset"))),
             std::optional(bytes));
   EXPECT_TRUE(listPresets().empty());
 
-  engine.deletePreset(path);  // already gone
-  EXPECT_EQ(engine.presetsVersion(), presets + 2);
+  engine.projects().deletePreset(path);  // already gone
+  EXPECT_EQ(engine.projects().presetsVersion(), presets + 2);
   EXPECT_FALSE(engine.errorMessage());
 }
 

@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "PrivateHome.h"
 
+#include "engine/ProjectControl.h"
 #include "takes/TakeFolders.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ class EngineRecordControlTest : public EngineTest {
 
 TEST_F(EngineRecordControlTest, StartWithoutCaptureSaysSoAndCreatesNothing) {
   auto engine = makeEngine();
-  engine->setProjectName(QStringLiteral("Quiet"));
+  engine->projects().setProjectName(QStringLiteral("Quiet"));
   ASSERT_FALSE(engine->sourcesRunning());
   ASSERT_TRUE(projectFolder(QStringLiteral("Quiet")).startsWith(dir_.path()));
 
@@ -42,7 +43,7 @@ TEST_F(EngineRecordControlTest, StartWithoutCaptureSaysSoAndCreatesNothing) {
                   QStringLiteral("Capture isn't running yet. Check Screen Recording permission and your source.")));
   }
   EXPECT_FALSE(QDir(projectFolder(QStringLiteral("Quiet"))).exists());
-  EXPECT_EQ(engine->takeNumber(), 1);
+  EXPECT_EQ(engine->projects().takeNumber(), 1);
 }
 
 TEST_F(EngineRecordControlTest, StopAndPauseWithoutATakeDoNothing) {

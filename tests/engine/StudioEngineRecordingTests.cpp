@@ -7,6 +7,7 @@
 
 #include "PrivateHome.h"
 
+#include "engine/ProjectControl.h"
 #include "platform/Paths.h"
 #include "takes/EventJournal.h"
 #include "takes/TakeFiles.h"
@@ -88,7 +89,7 @@ TEST_F(EngineRecordingTest, TheNextStartRecoversATakeLeftUnfinishedAndSaysSo) {
   PrivateHome home(dir_.filePath(QStringLiteral("home")));
   auto engine = makeEngine();
   useSmallProgram(*engine);
-  const QString project = projectFolder(engine->projectName());
+  const QString project = projectFolder(engine->projects().projectName());
   const QString cut = QDir(project).filePath(QStringLiteral("Take 1"));
   const QString live = QDir(project).filePath(QStringLiteral("Take 2"));
   AppError error;
@@ -114,14 +115,14 @@ TEST_F(EngineRecordingTest, TheNextStartRecoversATakeLeftUnfinishedAndSaysSo) {
   ASSERT_TRUE(recording);
   recording->start(clock_.nanos, StageScene::screenOnly, engine->settings().layoutParams());
 
-  const int projects = engine->projectsVersion();
+  const int projects = engine->projects().projectsVersion();
   engine->takes().recoverUnfinishedTakes();
   ASSERT_TRUE(waitFor([&] { return engine->takes().notice().has_value(); }));
   EXPECT_EQ(*engine->takes().notice(),
             QString::fromUtf8("Quorvane stopped while recording “Take 1” in “%1”. The take was recovered as far as it "
                               "was written and is listed with the project's takes.")
-                .arg(engine->projectName()));
-  EXPECT_GT(engine->projectsVersion(), projects);
+                .arg(engine->projects().projectName()));
+  EXPECT_GT(engine->projects().projectsVersion(), projects);
 
   const auto manifest = readTakeManifest(cut);
   ASSERT_TRUE(manifest);

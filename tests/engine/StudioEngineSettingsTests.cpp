@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/VirtualCameraControl.h"
 
+#include "engine/ProjectControl.h"
 #include "platform/UserDefaults.h"
 #include "takes/TakeFolders.h"
 
@@ -29,13 +30,13 @@ TEST_F(EngineSettingsTest, AnEqualAssignmentSavesAndSchedulesTheAutosaveButResta
   const StageScene layout = engine->layout();
   UserDefaults::standard().remove(kSettingsKey);
   ASSERT_FALSE(UserDefaults::standard().contains(kSettingsKey));
-  ASSERT_FALSE(engine->autosavePending());
+  ASSERT_FALSE(engine->projects().autosavePending());
 
   engine->setSettings(engine->settings());
   drainMainThread();
 
   EXPECT_TRUE(UserDefaults::standard().contains(kSettingsKey));
-  EXPECT_TRUE(engine->autosavePending());
+  EXPECT_TRUE(engine->projects().autosavePending());
   EXPECT_EQ(engine->captureStarts(), captures);
   EXPECT_EQ(engine->renderTimerStarts(), timers);
   EXPECT_EQ(engine->layout(), layout);
@@ -111,8 +112,8 @@ TEST_F(EngineSettingsTest, ARateOfZeroRunsTheTimerOnceASecond) {
 
 TEST_F(EngineSettingsTest, ABurstOfChangesSavesTheProjectOnceTheFullDelayAfterTheLast) {
   auto engine = makeEngine();
-  engine->setProjectName(QStringLiteral("Burst ") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-  const int before = engine->projectsVersion();
+  engine->projects().setProjectName(QStringLiteral("Burst ") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+  const int before = engine->projects().projectsVersion();
   QElapsedTimer sinceLast;
   for (int i = 0; i < 5; ++i) {
     StudioSettings s = engine->settings();
@@ -120,18 +121,18 @@ TEST_F(EngineSettingsTest, ABurstOfChangesSavesTheProjectOnceTheFullDelayAfterTh
     engine->setSettings(s);
     sinceLast.start();
     waitFor([] { return false; }, std::chrono::milliseconds(150));
-    EXPECT_EQ(engine->projectsVersion(), before) << "saved during the burst";
+    EXPECT_EQ(engine->projects().projectsVersion(), before) << "saved during the burst";
   }
-  ASSERT_TRUE(waitFor([&] { return engine->projectsVersion() != before; }));
-  EXPECT_GE(sinceLast.elapsed(), qint64(StudioEngine::autosaveDelaySeconds * 1000));
-  EXPECT_EQ(engine->projectsVersion(), before + 1);
-  EXPECT_TRUE(engine->projectSavedAt().has_value());
-  EXPECT_FALSE(engine->autosavePending());
+  ASSERT_TRUE(waitFor([&] { return engine->projects().projectsVersion() != before; }));
+  EXPECT_GE(sinceLast.elapsed(), qint64(ProjectControl::autosaveDelaySeconds * 1000));
+  EXPECT_EQ(engine->projects().projectsVersion(), before + 1);
+  EXPECT_TRUE(engine->projects().projectSavedAt().has_value());
+  EXPECT_FALSE(engine->projects().autosavePending());
   // Nothing more comes after the one save.
   waitFor([] { return false; }, std::chrono::milliseconds(300));
-  EXPECT_EQ(engine->projectsVersion(), before + 1);
+  EXPECT_EQ(engine->projects().projectsVersion(), before + 1);
 
-  QFile preset(QDir(projectFolder(engine->projectName())).filePath(kProjectPresetFile));
+  QFile preset(QDir(projectFolder(engine->projects().projectName())).filePath(kProjectPresetFile));
   ASSERT_TRUE(preset.open(QIODevice::ReadOnly));
   StudioSettings read;
   ASSERT_TRUE(read.applyPreset(preset.readAll()));
@@ -140,13 +141,13 @@ TEST_F(EngineSettingsTest, ABurstOfChangesSavesTheProjectOnceTheFullDelayAfterTh
 
 TEST_F(EngineSettingsTest, SavingTheProjectByHandCancelsThePendingAutosave) {
   auto engine = makeEngine();
-  engine->setProjectName(QStringLiteral("Manual ") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+  engine->projects().setProjectName(QStringLiteral("Manual ") + QUuid::createUuid().toString(QUuid::WithoutBraces));
   engine->setSettings(engine->settings());
-  ASSERT_TRUE(engine->autosavePending());
-  const int before = engine->projectsVersion();
-  engine->saveProject();
-  EXPECT_FALSE(engine->autosavePending());
-  EXPECT_EQ(engine->projectsVersion(), before + 1);
+  ASSERT_TRUE(engine->projects().autosavePending());
+  const int before = engine->projects().projectsVersion();
+  engine->projects().saveProject();
+  EXPECT_FALSE(engine->projects().autosavePending());
+  EXPECT_EQ(engine->projects().projectsVersion(), before + 1);
 }
 
 TEST_F(EngineSettingsTest, AProjectThatCannotBeWrittenSaysSo) {
@@ -157,10 +158,10 @@ TEST_F(EngineSettingsTest, AProjectThatCannotBeWrittenSaysSo) {
   QFile blocker(projectFolder(name));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  engine->setProjectName(name);
-  const int before = engine->projectsVersion();
-  engine->saveProject();
-  EXPECT_EQ(engine->projectsVersion(), before);
+  engine->projects().setProjectName(name);
+  const int before = engine->projects().projectsVersion();
+  engine->projects().saveProject();
+  EXPECT_EQ(engine->projects().projectsVersion(), before);
   ASSERT_TRUE(engine->errorMessage().has_value());
   EXPECT_TRUE(engine->errorMessage()->startsWith(QStringLiteral("Couldn't save the project: ")));
   QFile::remove(projectFolder(name));
@@ -169,20 +170,20 @@ TEST_F(EngineSettingsTest, AProjectThatCannotBeWrittenSaysSo) {
 TEST_F(EngineSettingsTest, TheProjectNameComesFromTheUserDefaultsAndGoesBack) {
   {
     auto engine = makeEngine();
-    EXPECT_EQ(engine->projectName(), QStringLiteral("Untitled"));
-    EXPECT_EQ(engine->takeNumber(), takeCount(QStringLiteral("Untitled")) + 1);
-    engine->setProjectName(QStringLiteral("Launch"));
-    EXPECT_EQ(UserDefaults::standard().string(StudioEngine::projectNameKey), QStringLiteral("Launch"));
+    EXPECT_EQ(engine->projects().projectName(), QStringLiteral("Untitled"));
+    EXPECT_EQ(engine->projects().takeNumber(), takeCount(QStringLiteral("Untitled")) + 1);
+    engine->projects().setProjectName(QStringLiteral("Launch"));
+    EXPECT_EQ(UserDefaults::standard().string(ProjectControl::projectNameKey), QStringLiteral("Launch"));
   }
   // A project with two takes already.
   const QString name = QStringLiteral("Counted ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
   ASSERT_TRUE(QDir().mkpath(QDir(projectFolder(name)).filePath(kTakePrefix + QStringLiteral("1"))));
   ASSERT_TRUE(QDir().mkpath(QDir(projectFolder(name)).filePath(kTakePrefix + QStringLiteral("2"))));
-  UserDefaults::standard().setString(StudioEngine::projectNameKey, name);
+  UserDefaults::standard().setString(ProjectControl::projectNameKey, name);
   auto engine = makeEngine();
-  EXPECT_EQ(engine->projectName(), name);
-  EXPECT_EQ(engine->takeNumber(), takeCount(name) + 1);
-  EXPECT_GE(engine->takeNumber(), 3);
+  EXPECT_EQ(engine->projects().projectName(), name);
+  EXPECT_EQ(engine->projects().takeNumber(), takeCount(name) + 1);
+  EXPECT_GE(engine->projects().takeNumber(), 3);
   QDir(projectFolder(name)).removeRecursively();
 }
 

@@ -9,6 +9,7 @@
 #include "app/shell/UpdateFeed.h"
 #include "engine/DrawingTools.h"
 #include "engine/MeetingTimer.h"
+#include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -138,10 +139,10 @@ void StudioCommands::perform(const CommandItem& item) {
     case Command::divider: return;
     case Command::about: showAboutPanelHook(); return;
     case Command::checkForUpdates: checkForUpdatesHook(); return;
-    case Command::newProject: engine_.setProjectDialog(ProjectDialog::new_); return;
-    case Command::openProject: engine_.setProjectDialog(ProjectDialog::open); return;
-    case Command::saveProject: engine_.saveProject(); return;
-    case Command::saveProjectAs: engine_.setProjectDialog(ProjectDialog::saveAs); return;
+    case Command::newProject: engine_.projects().setProjectDialog(ProjectDialog::new_); return;
+    case Command::openProject: engine_.projects().setProjectDialog(ProjectDialog::open); return;
+    case Command::saveProject: engine_.projects().saveProject(); return;
+    case Command::saveProjectAs: engine_.projects().setProjectDialog(ProjectDialog::saveAs); return;
     case Command::quit: desktop_.quit(); return;
     case Command::installStreamDeckPlugin: installStreamDeckPlugin(); return;
     case Command::showDiagnosticsFolder: openFolder(diagnosticsFolderHook()); return;

@@ -1,5 +1,6 @@
 #include "app/library/ProjectDialogView.h"
 
+#include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "takes/TakeFolders.h"
@@ -70,13 +71,13 @@ void ProjectDialogView::filter() {
 
 void ProjectDialogView::confirm() {
   switch (dialog_) {
-    case ProjectDialog::new_: engine_.newProject(name_->text(), ProjectStart::current()); break;
-    case ProjectDialog::saveAs: engine_.saveProjectAs(name_->text()); break;
-    case ProjectDialog::rename: engine_.renameProject(name_->text()); break;
+    case ProjectDialog::new_: engine_.projects().newProject(name_->text(), ProjectStart::current()); break;
+    case ProjectDialog::saveAs: engine_.projects().saveProjectAs(name_->text()); break;
+    case ProjectDialog::rename: engine_.projects().renameProject(name_->text()); break;
     case ProjectDialog::open: {
       const QListWidgetItem* chosen = list_->currentItem();
       if (!chosen || chosen->isHidden()) return;  // nothing chosen: the sheet stays
-      engine_.openProject(chosen->text());
+      engine_.projects().openProject(chosen->text());
       break;
     }
   }

@@ -1,6 +1,7 @@
 #include "app/library/ProjectMenu.h"
 
 #include "app/controls/LiteralText.h"
+#include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 
@@ -16,12 +17,12 @@ ProjectMenu::ProjectMenu(StudioEngine& engine, QWidget* parent) : QToolButton(pa
   auto* menu = new QMenu(this);
   StudioEngine* e = &engine_;
   auto ask = [menu, e](const char* title, ProjectDialog dialog) {
-    menu->addAction(literalText(localized(QString::fromUtf8(title))), [e, dialog] { e->setProjectDialog(dialog); });
+    menu->addAction(literalText(localized(QString::fromUtf8(title))), [e, dialog] { e->projects().setProjectDialog(dialog); });
   };
   ask("New Project…", ProjectDialog::new_);
   ask("Open Project…", ProjectDialog::open);
   menu->addSeparator();
-  menu->addAction(literalText(localized(QStringLiteral("Save Project"))), [e] { e->saveProject(); });
+  menu->addAction(literalText(localized(QStringLiteral("Save Project"))), [e] { e->projects().saveProject(); });
   ask("Save Project As…", ProjectDialog::saveAs);
   ask("Rename Project…", ProjectDialog::rename);
   setMenu(menu);
@@ -30,7 +31,7 @@ ProjectMenu::ProjectMenu(StudioEngine& engine, QWidget* parent) : QToolButton(pa
 }
 
 void ProjectMenu::refresh() {
-  setText(literalText(engine_.projectName()));
+  setText(literalText(engine_.projects().projectName()));
   setToolTip(localized(QStringLiteral("Project")));
 }
 

@@ -11,6 +11,7 @@
 #include "app/root/TitleBar.h"
 #include "app/settings/OnboardingView.h"
 #include "app/studio/StudioView.h"
+#include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
@@ -218,14 +219,14 @@ void RootView::presentPostSheet() {
 }
 
 void RootView::presentProjectSheet() {
-  const std::optional<ProjectDialog>& dialog = engine_.projectDialog();
+  const std::optional<ProjectDialog>& dialog = engine_.projects().projectDialog();
   if (!dialog || (projectSheet_ && projectSheet_->dialog() == *dialog)) return;
   if (projectSheet_) projectSheet_->close();
   projectSheet_ = new ProjectDialogView(engine_, *dialog, this);
   projectSheet_->setAttribute(Qt::WA_DeleteOnClose);
   ProjectDialogView* sheet = projectSheet_;
   connect(sheet, &QDialog::finished, this, [this, sheet] {
-    if (engine_.projectDialog() == sheet->dialog()) engine_.setProjectDialog(std::nullopt);
+    if (engine_.projects().projectDialog() == sheet->dialog()) engine_.projects().setProjectDialog(std::nullopt);
   });
   openWindowAlert(*sheet, this);
 }

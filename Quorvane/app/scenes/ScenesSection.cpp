@@ -7,6 +7,7 @@
 #include "app/scenes/SceneAlert.h"
 #include "app/scenes/SceneListRow.h"
 #include "app/scenes/SymbolButton.h"
+#include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/OutsideFile.h"
@@ -36,7 +37,7 @@ ScenesSection::ScenesSection(StudioEngine& engine, QWidget* parent) : QWidget(pa
   connect(&engine_, &StudioEngine::settingsChanged, this, &ScenesSection::refreshRows);
   connect(&engine_, &StudioEngine::devicesChanged, this, &ScenesSection::refreshRows);
   connect(&engine_, &StudioEngine::changed, this, [this] {
-    if (engine_.presetsVersion() != presetsVersionShown_) refreshPresets();
+    if (engine_.projects().presetsVersion() != presetsVersionShown_) refreshPresets();
   });
 }
 
@@ -119,7 +120,7 @@ void ScenesSection::refreshRows() {
 }
 
 void ScenesSection::refreshPresets() {
-  presetsVersionShown_ = engine_.presetsVersion();
+  presetsVersionShown_ = engine_.projects().presetsVersion();
   loadMenu_->clear();
   const std::vector<SavedPreset> presets = listPresets();
   loadMenu_->menuAction()->setEnabled(!presets.empty());
@@ -153,7 +154,7 @@ void ScenesSection::askPresetName() {
                          this),
           [this](bool confirmed) {
             // The engine trims the name and saves nothing for a blank one.
-            if (confirmed) engine_.savePreset(presetName_);
+            if (confirmed) engine_.projects().savePreset(presetName_);
             savingPreset_ = false;
           });
 }
@@ -163,7 +164,7 @@ void ScenesSection::confirmLoad(const SavedPreset& preset) {
   confirmLoad_ = preset;
   const QString message = localized(localizedFormat(
       QString::fromUtf8("Your scenes and look will be replaced. What you have now is saved as “%1$@”."),
-      {StudioEngine::autosavePresetName}));
+      {ProjectControl::autosavePresetName}));
   present(new SceneAlert({localizedFormat(QString::fromUtf8("Load “%@”?"), {preset.name()}), message, std::nullopt,
                           QStringLiteral("Load")},
                          this),
@@ -182,7 +183,7 @@ void ScenesSection::loadConfirmed() {
     engine_.setErrorMessage(localizedFormat(QString::fromUtf8("Couldn't open the preset “%@”."), {name}));
     return;
   }
-  engine_.loadPreset(*bytes, name, true);
+  engine_.projects().loadPreset(*bytes, name, true);
 }
 
 void ScenesSection::askRename(const QUuid& id, const QString& currentName) {

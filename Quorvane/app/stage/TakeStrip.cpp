@@ -5,6 +5,7 @@
 #include "app/stage/BusySpinner.h"
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"
+#include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
@@ -65,7 +66,7 @@ TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
   connect(post_, &QPushButton::clicked, this, [this] {
     // The project's name at the moment of the click, not the take's.
     const QString movie = savedMovie();
-    if (!movie.isEmpty()) engine_.takes().postToSocial(movie, engine_.projectName());
+    if (!movie.isEmpty()) engine_.takes().postToSocial(movie, engine_.projects().projectName());
   });
   connect(&engine_, &StudioEngine::changed, this, &TakeStrip::refresh);
   connect(&engine_, &StudioEngine::statusChanged, this, &TakeStrip::refresh);

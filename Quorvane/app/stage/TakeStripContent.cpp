@@ -1,5 +1,6 @@
 #include "app/stage/TakeStripContent.h"
 
+#include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -16,7 +17,7 @@ QString withNumber(const char* key, long long number) {
 }  // namespace
 
 TakeStripState TakeStripState::of(const StudioEngine& engine) {
-  return {engine.isRecording(), engine.takeNumber(), engine.recordElapsed(), engine.takes().isFinishingTake(),
+  return {engine.isRecording(), engine.projects().takeNumber(), engine.recordElapsed(), engine.takes().isFinishingTake(),
           engine.takes().lastTake()};
 }
 

@@ -8,6 +8,7 @@
 #include "PrivateHome.h"
 #include "Synthetic.h"
 
+#include "engine/ProjectControl.h"
 #include "media/MovieStreams.h"
 #include "platform/HostClock.h"
 #include "platform/Paths.h"
@@ -107,7 +108,7 @@ class FullDiskTest : public EngineTest {
 TEST_F(FullDiskTest, EveryDocumentWriteKeepsTheOldBytesAndSaysWhy) {
   auto engine = makeEngine();
   drainMainThread();
-  const QString take = QDir(projectFolder(engine->projectName())).filePath(QStringLiteral("Take 1"));
+  const QString take = QDir(projectFolder(engine->projects().projectName())).filePath(QStringLiteral("Take 1"));
   ASSERT_TRUE(QDir().mkpath(take));
   TakeManifest manifest;
   manifest.createdAt = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
@@ -124,11 +125,11 @@ TEST_F(FullDiskTest, EveryDocumentWriteKeepsTheOldBytesAndSaysWhy) {
   const Row rows[] = {
       {"a preset", presetFile(QStringLiteral("Talk")),
        [&](int n) { return std::holds_alternative<QString>(savePreset(n ? other : engine->settings(), QStringLiteral("Talk"))); }},
-      {"the project preset", QDir(projectFolder(engine->projectName())).filePath(kProjectPresetFile),
+      {"the project preset", QDir(projectFolder(engine->projects().projectName())).filePath(kProjectPresetFile),
        [&](int n) {
          if (n) engine->setSettings(other);
          engine->setErrorMessage(std::nullopt);
-         engine->saveProject();
+         engine->projects().saveProject();
          return !engine->errorMessage();
        }},
       {"a take's manifest", QDir(take).filePath(kTakeManifestFile),
@@ -176,7 +177,7 @@ TEST_F(FullDiskTest, EveryDocumentWriteKeepsTheOldBytesAndSaysWhy) {
   engine->setSettings(other);
   {
     Filler full;
-    engine->saveProject();
+    engine->projects().saveProject();
   }
   ASSERT_TRUE(engine->errorMessage());
   EXPECT_TRUE(engine->errorMessage()->startsWith(QStringLiteral("Couldn't save the project: "))) << engine->errorMessage()->toStdString();
@@ -208,10 +209,10 @@ TEST_F(FullDiskTest, ATakeThatFillsTheDiskStopsAtOnceAndKeepsWhatItWrote) {
   auto engine = makeEngine();
   useSmallProgram(*engine);
   drainMainThread();
-  engine->saveProject();
+  engine->projects().saveProject();
   ASSERT_TRUE(std::holds_alternative<QString>(savePreset(engine->settings(), QStringLiteral("Talk"))));
   const std::map<QString, QByteArray> before = filesUnder(root_);
-  const QString folder = QDir(projectFolder(engine->projectName())).filePath(QStringLiteral("Take 1"));
+  const QString folder = QDir(projectFolder(engine->projects().projectName())).filePath(QStringLiteral("Take 1"));
   AppError error;
   std::shared_ptr<TakeRecorder> recorder = TakeRecorder::create(folder, engine->settings(), &error);
   ASSERT_TRUE(recorder) << error.description.toStdString();

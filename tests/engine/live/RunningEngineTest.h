@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "PrivateHome.h"
 
+#include "engine/ProjectControl.h"
 #include "outputs/PreviewOutput.h"
 
 #include <chrono>
@@ -36,7 +37,7 @@ class RunningEngineTest : public EngineTest {
     d.clock = {};
     engine_ = std::make_unique<StudioEngine>(d);
     StudioEngine& engine = *engine_;
-    engine.setProjectName(project);
+    engine.projects().setProjectName(project);
     StudioSettings s = engine.settings();
     s.quality = 180;
     if (prepare) prepare(engine, s);

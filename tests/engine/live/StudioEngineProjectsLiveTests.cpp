@@ -5,6 +5,7 @@
 
 #include "RunningEngineTest.h"
 
+#include "engine/ProjectControl.h"
 #include "takes/TakeFiles.h"
 #include "takes/TakeFolders.h"
 
@@ -32,36 +33,36 @@ class EngineProjectsLiveTest : public RunningEngineTest {
 TEST_F(EngineProjectsLiveTest, NoRenameWhileATakeRecordsOrIsBeingFinished) {
   StudioEngine& engine = runningEngine(QStringLiteral("Demo"));
   ASSERT_TRUE(engine.sourcesRunning());
-  engine.saveProject();
+  engine.projects().saveProject();
   const QString take = recordingIn(engine);
   ASSERT_EQ(take, QDir(projectFolder(QStringLiteral("Demo"))).filePath(QStringLiteral("Take 1")));
 
   const auto stillDemo = [&](const char* when) {
-    EXPECT_EQ(engine.projectName(), QStringLiteral("Demo")) << when;
+    EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Demo")) << when;
     EXPECT_TRUE(QFileInfo(projectFolder(QStringLiteral("Demo"))).isDir()) << when;
     EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Keynote")))) << when;
   };
 
-  engine.renameProject(QStringLiteral("Keynote"));
+  engine.projects().renameProject(QStringLiteral("Keynote"));
   stillDemo("recording");
   // Busy: no other project either, and no save of this one.
-  const int projects = engine.projectsVersion();
-  engine.openProject(QStringLiteral("Other"));
-  engine.newProject(QStringLiteral("New"), ProjectStart::blank());
-  engine.saveProjectAs(QStringLiteral("Copy"));
+  const int projects = engine.projects().projectsVersion();
+  engine.projects().openProject(QStringLiteral("Other"));
+  engine.projects().newProject(QStringLiteral("New"), ProjectStart::blank());
+  engine.projects().saveProjectAs(QStringLiteral("Copy"));
   stillDemo("recording, switching");
-  EXPECT_EQ(engine.projectsVersion(), projects);
+  EXPECT_EQ(engine.projects().projectsVersion(), projects);
   for (const char* name : {"Other", "New", "Copy"}) EXPECT_FALSE(QFileInfo::exists(projectFolder(name))) << name;
 
   engine.togglePause();
   ASSERT_TRUE(engine.isPaused());
-  engine.renameProject(QStringLiteral("Keynote"));
+  engine.projects().renameProject(QStringLiteral("Keynote"));
   stillDemo("paused");
   engine.togglePause();
 
   engine.stopRecording();
   ASSERT_TRUE(engine.takes().isFinishingTake());
-  engine.renameProject(QStringLiteral("Keynote"));
+  engine.projects().renameProject(QStringLiteral("Keynote"));
   stillDemo("finishing");
   EXPECT_FALSE(engine.errorMessage() && engine.errorMessage()->contains(QStringLiteral("rename")));
 
@@ -71,11 +72,11 @@ TEST_F(EngineProjectsLiveTest, NoRenameWhileATakeRecordsOrIsBeingFinished) {
   EXPECT_TRUE(readTakeManifest(take)) << "the take's manifest is not where the take began";
 
   // Idle again: the folder moves with the finished take in it.
-  engine.renameProject(QStringLiteral("Keynote"));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Keynote"));
+  engine.projects().renameProject(QStringLiteral("Keynote"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Keynote"));
   EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Demo"))));
   EXPECT_TRUE(readTakeManifest(QDir(projectFolder(QStringLiteral("Keynote"))).filePath(QStringLiteral("Take 1"))));
-  EXPECT_EQ(engine.takeNumber(), 2);
+  EXPECT_EQ(engine.projects().takeNumber(), 2);
 }
 
 TEST_F(EngineProjectsLiveTest, SwitchingProjectsWhileATakeFinishesLeavesTheTakeWhereItBegan) {
@@ -86,9 +87,9 @@ TEST_F(EngineProjectsLiveTest, SwitchingProjectsWhileATakeFinishesLeavesTheTakeW
 
   engine.stopRecording();
   ASSERT_TRUE(engine.takes().isFinishingTake());
-  engine.openProject(QStringLiteral("Second"));
-  EXPECT_EQ(engine.projectName(), QStringLiteral("Second"));
-  EXPECT_EQ(engine.takeNumber(), 1);
+  engine.projects().openProject(QStringLiteral("Second"));
+  EXPECT_EQ(engine.projects().projectName(), QStringLiteral("Second"));
+  EXPECT_EQ(engine.projects().takeNumber(), 1);
 
   ASSERT_TRUE(waitFor([&] { return !engine.takes().isFinishingTake(); }, 180s)) << "the take was never published";
   ASSERT_TRUE(engine.takes().lastTake());
@@ -96,7 +97,7 @@ TEST_F(EngineProjectsLiveTest, SwitchingProjectsWhileATakeFinishesLeavesTheTakeW
   EXPECT_TRUE(readTakeManifest(take));
   EXPECT_EQ(takeCount(QStringLiteral("First")), 1);
   // The number shown counts the project that is current now.
-  EXPECT_EQ(engine.takeNumber(), 1);
+  EXPECT_EQ(engine.projects().takeNumber(), 1);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPubl
   StudioEngine& engine = runningEngine(project);
   ASSERT_TRUE(engine.sourcesRunning());
   ASSERT_TRUE(projectFolder(project).startsWith(dir_.path()));
-  EXPECT_EQ(engine.takeNumber(), 1);
+  EXPECT_EQ(engine.projects().takeNumber(), 1);
 
   const int64_t t0 = hostTimeNanos();
   engine.startRecording();
@@ -137,7 +137,7 @@ TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPubl
   EXPECT_EQ(last.name, QStringLiteral("Take 1"));
   EXPECT_EQ(last.folder, folder);
   EXPECT_FALSE(last.title);
-  EXPECT_EQ(engine.takeNumber(), 2);
+  EXPECT_EQ(engine.projects().takeNumber(), 2);
 
   // The take clock ran from the start to the stop less the pause.
   const double longest = double((s1 - t0) - (r0 - p1)) / 1e9;
@@ -209,7 +209,7 @@ TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPubl
   EXPECT_EQ(engine.takes().lastTake()->name, QStringLiteral("Take 2"));
   EXPECT_LE(engine.takes().lastTake()->duration, double(q1 - u0) / 1e9 + 1e-3);
   EXPECT_GT(engine.takes().lastTake()->duration, 0);
-  EXPECT_EQ(engine.takeNumber(), 3);
+  EXPECT_EQ(engine.projects().takeNumber(), 3);
 }
 
 TEST_F(EngineRecordControlLiveTest, AProjectFolderThatCantHoldATakeIsReported) {
@@ -265,7 +265,7 @@ TEST_F(EngineRecordControlLiveTest, ATakeWhoseManifestCantBeWrittenIsReportedAnd
       << engine.errorMessage()->toStdString();
   // The folder is counted though not listed, and so is any other entry named
   // "Take …" (a stray file made while the take ran).
-  EXPECT_EQ(engine.takeNumber(), 3);
+  EXPECT_EQ(engine.projects().takeNumber(), 3);
   for (const ProjectSummary& p : listProjects()) {
     if (p.name != project) continue;
     EXPECT_TRUE(p.takes.empty());
