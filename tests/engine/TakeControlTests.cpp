@@ -88,7 +88,9 @@ TEST_F(TakeControlTest, TheNoticeAndThePostRequestAnnounceOnlyChanges) {
     EXPECT_EQ(changes_ - before, row.changes) << row.step;
     if (takes.socialPost()) {
       EXPECT_EQ(takes.socialPost()->file, file) << row.step;
-      if (lastPost && row.changes) EXPECT_NE(takes.socialPost()->id, *lastPost) << "a new request reuses its id";
+      if (lastPost && row.changes) {
+        EXPECT_NE(takes.socialPost()->id, *lastPost) << "a new request reuses its id";
+      }
       lastPost = takes.socialPost()->id;
     }
   }
