@@ -70,15 +70,17 @@ void closeWindow(QWidget& window) {
 
 bool waitForFrame(QWidget& window) {
   // Framed once the manager has reparented it and said how thick the frame is;
-  // placed once two looks a moment apart agree.
+  // placed once four looks over 300 ms agree (a busy manager moves a new
+  // window in more than one step).
   QRect last;
+  int same = 0;
   return pollUntil([&] {
     const QRect now = managedFrame(window);
     if (!window.isVisible() || now.isEmpty()) return false;
-    const bool settled = now == last;
+    same = now == last ? same + 1 : 0;
     last = now;
-    if (!settled) pollUntil([] { return false; }, 50ms);
-    return settled;
+    if (same < 3) pollUntil([] { return false; }, 100ms);
+    return same >= 3;
   });
 }
 

@@ -57,7 +57,11 @@ class InputMonitor : public ::testing::Test {
 };
 
 TEST_F(InputMonitor, LeftAndRightClicksWithThePointerPlaceAndNoWheel) {
-  ASSERT_TRUE(xdotool({"mousemove", "123", "456", "click", "1", "click", "4", "mousemove", "700", "30", "click", "3"}));
+  // Raw presses carry no place: the monitor reads it as it handles one, so the
+  // pointer stays put until the press is seen.
+  ASSERT_TRUE(xdotool({"mousemove", "123", "456", "click", "1", "click", "4"}));
+  ASSERT_TRUE(pollUntil([&] { return seen.clickCount() >= 1; }));
+  ASSERT_TRUE(xdotool({"mousemove", "700", "30", "click", "3"}));
   ASSERT_TRUE(pollUntil([&] { return seen.clickCount() >= 2; }));
   std::this_thread::sleep_for(300ms);
   std::lock_guard g(seen.lock);
@@ -78,8 +82,10 @@ TEST_F(InputMonitor, ClicksAreSeenWhileAnotherClientHoldsThePointer) {
   const bool grabbed = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
   std::free(grab);
   ASSERT_TRUE(grabbed);
-  const bool clicked = xdotool({"mousemove", "200", "300", "click", "1", "mousemove", "210", "310", "click", "3"});
-  const bool seenBoth = pollUntil([&] { return seen.clickCount() >= 2; });
+  const bool clicked = xdotool({"mousemove", "200", "300", "click", "1"}) &&
+                       pollUntil([&] { return seen.clickCount() >= 1; }) &&
+                       xdotool({"mousemove", "210", "310", "click", "3"});
+  const bool seenBoth = clicked && pollUntil([&] { return seen.clickCount() >= 2; });
   xcb_disconnect(other);
   ASSERT_TRUE(clicked);
   ASSERT_TRUE(seenBoth) << seen.clickCount() << " of 2 clicks seen";
