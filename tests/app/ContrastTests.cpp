@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cmath>
 #include <string>
 
@@ -48,12 +49,17 @@ class Contrast : public ::testing::TestWithParam<Appearance> {};
 
 TEST_P(Contrast, EveryTextColourReadsOnEverySurface) {
   const QPalette palette = GetParam() == Appearance::dark ? darkPalette() : lightPalette();
+  double lowest = 100;
+  std::string lowestPair;
   for (const Named& text : texts) {
     for (const Named& surface : surfaces) {
       const QColor ink = test::over(text.colour.resolve(palette), surface.colour.resolve(palette));
-      EXPECT_GE(contrast(ink, surface.colour.resolve(palette)), enough) << text.name << " on " << surface.name;
+      const double ratio = contrast(ink, surface.colour.resolve(palette));
+      EXPECT_GE(ratio, enough) << text.name << " on " << surface.name;
+      if (ratio < lowest) lowest = ratio, lowestPair = std::string(text.name) + " on " + surface.name;
     }
   }
+  std::printf("lowest: %s at %.2f:1\n", lowestPair.c_str(), lowest);
 }
 
 TEST_P(Contrast, TheWidgetsTextRolesReadOnTheirBackgrounds) {
