@@ -231,7 +231,10 @@ wait_for key_is "$stream_key" || fail "the key pasted on the address never reach
 stored_server() { grep -o 'rtmp://127.0.0.1:[^"\\]*' "$settings_file" | sort -u; }
 server_is() { [[ "$(stored_server)" == "$1" ]]; }
 wait_for server_is "$server" || fail "the settings hold the server '$(stored_server)', not $server"
+! grep -qF "$typed_key" "$settings_file" || fail "the settings hold the key pasted on the address"
 echo "  keyring: $(stored_key); settings: $(stored_server)"
+shoot_sheet sheet-ready
+cp "$settings_file" "$artefacts/settings-with-server.conf"
 
 echo "# Go live publishes the program with sound under the key"
 press_in "$sheet" Return || fail "xdotool couldn't press Return in the sheet"
@@ -292,4 +295,42 @@ echo "# neither key is in the settings, the takes or the project"
 leaks=$(grep -rlF -e "$typed_key" -e "$token" "$settings_file" "$HOME/Videos" "$log" || true)
 [[ -z "$leaks" ]] || fail "a stream key is written in: $leaks"
 ls "$take/take.json" "$second/take.json" >/dev/null || fail "a take has no take.json to look in"
+
+echo "# a first-run setup left unfinished shows on the next start; Continue opens the studio"
+# The one way to it on this desktop: settings that say it was never finished.
+grep -qx 'onboarding.completed=true' "$settings_file" || fail "the settings don't note the first-run setup as done"
+sed -i 's/^onboarding\.completed=true$/onboarding.completed=false/' "$settings_file"
+start_first
+# The setup fills the window: a column of text rows on the page's colour down
+# its left side, the Continue button last, and nothing else below the menu bar;
+# the studio (and so the camera) waits behind it.
+setup_shot="$artefacts/first-run-setup.png"
+setup_rows() {
+  local page
+  import -window "$(main_window)" "$setup_shot" || return 1
+  eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
+  page=$(convert "$setup_shot" -format "%[hex:p{$((WIDTH / 2)),$((HEIGHT / 2))}]" info:)
+  python3 "$here/screen_places.py" blocks "$setup_shot" "$page" 0 $((WIDTH / 3))
+  # What shows right of the middle, below the menu bar, comes last, marked.
+  python3 "$here/screen_places.py" blocks "$setup_shot" "$page" $((WIDTH / 2)) $((WIDTH - 1)) |
+    awk -v below=$((HEIGHT / 10)) '$2 >= below { print "right", $0 }'
+}
+setup_shown() {
+  local rows
+  rows=$(setup_rows) || return 1
+  ! grep -q '^right' <<<"$rows" && (($(grep -c . <<<"$rows") >= 5))
+}
+wait_for setup_shown || fail "no first-run setup came up ($setup_shot)"
+share=$(camera_share first-run-setup)
+python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) == 0 else 1)' "$share" ||
+  fail "the camera shows ($share of the window) while the first-run setup is up"
+read -r top bottom left right < <(setup_rows | tail -n1)
+echo "  Continue at $left,$top-$right,$bottom"
+xdotool mousemove --window "$(main_window)" $(((left + right) / 2)) $(((top + bottom) / 2)) click 1 ||
+  fail "xdotool couldn't click Continue"
+await_camera_share after-first-run-setup more 0.002
+echo "  camera share: $share"
+wait_for grep -qx 'onboarding.completed=true' "$settings_file" || fail "Continue didn't note the first-run setup as done"
+press_in_main ctrl+q
+expect_exit_zero "Ctrl+Q after the first-run setup"
 echo "all good"

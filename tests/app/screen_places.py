@@ -8,6 +8,10 @@ a control rather than at numbers that drift with the layout.
   screen_places.py bands IMAGE RRGGBB X0 X1
       one "TOP BOTTOM" line (inclusive) for each run of rows whose pixels X0..X1
       all have that colour, top to bottom.
+  screen_places.py blocks IMAGE RRGGBB X0 X1
+      one "TOP BOTTOM LEFT RIGHT" line (inclusive) for each run of rows that
+      hold some other colour among their pixels X0..X1 (text, a button), with
+      where across those pixels lie, top to bottom.
 
 The image is read through ImageMagick's convert, as binary PPM.
 """
@@ -58,6 +62,17 @@ def main():
             elif not full and top is not None:
                 print(top, y - 1)
                 top = None
+    elif command == "blocks":
+        x0, x1 = int(sys.argv[4]), int(sys.argv[5])
+        block = None
+        for y in range(height + 1):
+            row = pixels[3 * (y * width + x0) : 3 * (y * width + x1 + 1)] if y < height else b""
+            xs = [x0 + i // 3 for i in range(0, len(row), 3) if row[i : i + 3] != colour]
+            if xs:
+                block = [block[0], y, min(block[2], xs[0]), max(block[3], xs[-1])] if block else [y, y, xs[0], xs[-1]]
+            elif block:
+                print(*block)
+                block = None
     else:
         sys.exit(f"unknown command {command}")
 
