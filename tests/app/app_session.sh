@@ -100,10 +100,10 @@ expect_exit_zero() {
 }
 
 # Runs "$@" every tenth of a second until it succeeds, for at most wait_limit
-# seconds; false when it never did.
+# seconds however long each try takes; false when it never did.
 wait_for() {
-  local _
-  for _ in $(seq 1 $((wait_limit * 10))); do
+  local until=$((SECONDS + wait_limit))
+  while ((SECONDS < until)); do
     "$@" && return 0
     sleep 0.1
   done
