@@ -19,7 +19,8 @@
 #   private nginx under that key H.264 video at the program's size with sound;
 #   Ctrl+Shift+L ends the publish;
 # - Ctrl+Q while a second take records saves that take and ends with status 0;
-# - neither key is anywhere in the settings, the takes or the project;
+# - neither key is anywhere in the settings, the takes, the project or the
+#   application's output;
 # - a settings file that says the first-run setup was left unfinished shows the
 #   setup on the next start, and its Continue button opens the studio.
 #   app_journey.sh QUORVANE ARTEFACTS_DIR
@@ -188,7 +189,7 @@ shoot_sheet sheet-opened
 read -r bx by bw bh < <(python3 "$here/screen_places.py" box "$artefacts/sheet-opened.png" 8A94A6) ||
   fail "no Custom RTMP tile on the sheet ($artefacts/sheet-opened.png)"
 field_colour=$(convert "$artefacts/sheet-opened.png" -format "%[hex:p{$((bx + bw + 3)),$((by + bh / 2))}]" info:)
-xdotool mousemove --window "$sheet" $((bx + bw / 2)) $((by + bh / 2)) click 1
+xdotool mousemove --window "$sheet" $((bx + bw / 2)) $((by + bh / 2)) click 1 || fail "xdotool couldn't click Custom RTMP"
 # The fields: runs of rows of the field colour across the sheet's middle,
 # where a tile row has gaps; the custom server has two (address, then key).
 sheet_fields() {
@@ -291,7 +292,7 @@ press_in_main ctrl+q
 expect_exit_zero "Ctrl+Q while recording"
 expect_saved_take "$second" 1
 
-echo "# neither key is in the settings, the takes or the project"
+echo "# neither key is in the settings, the takes, the project or the application's output"
 leaks=$(grep -rlF -e "$typed_key" -e "$token" "$settings_file" "$HOME/Videos" "$log" || true)
 [[ -z "$leaks" ]] || fail "a stream key is written in: $leaks"
 ls "$take/take.json" "$second/take.json" >/dev/null || fail "a take has no take.json to look in"
