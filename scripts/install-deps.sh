@@ -29,7 +29,7 @@ build_pkgs=(
 )
 test_pkgs=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-xserver-utils xdotool dbus
+  xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus
   # A window manager and the desktop's default sans-serif, for the window tests.
   openbox fonts-dejavu-core
   pulseaudio pulseaudio-utils sox espeak-ng

@@ -17,11 +17,6 @@ namespace qv {
 
 namespace {
 
-// A read the peer's program makes moves the window's edge on by about what
-// arrived; a stopped program's kernel still widens the window a little as data
-// arrives (measured: at most about a third of it, more at low bit rates).
-constexpr uint64_t kLeastRead = 16 * 1024;
-
 // Each open socket of this process: its descriptor and its inode number.
 std::map<int, uint64_t> socketDescriptors() {
   std::map<int, uint64_t> found;
@@ -99,7 +94,10 @@ bool PeerAcknowledgement::advanced() {
   // shrinks. Counted from the last read seen, so slow reads add up.
   const uint64_t moved = edge - std::min(edge, edgeAtRead_);
   const uint64_t arrived = acked - std::min(acked, ackedAtRead_);
-  if (moved < kLeastRead || moved * 4 < arrived * 3) return false;
+  // A read the peer's program makes moves the window's edge on by about what
+  // arrived; a stopped program's kernel still widens the window a little as
+  // data arrives (measured: at most about a third of it, more at low bit rates).
+  if (moved < leastRead || moved * 4 < arrived * 3) return false;
   ackedAtRead_ = acked;
   edgeAtRead_ = edge;
   return true;

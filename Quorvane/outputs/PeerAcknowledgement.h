@@ -28,9 +28,12 @@ class PeerAcknowledgement {
   // exactly one of them is a TCP socket connected to `port`.
   static std::unique_ptr<PeerAcknowledgement> find(const Sockets& before, int port);
 
-  // True when the peer's program has read at least 16 KB, and about as much as
-  // arrived, since this last said so (every stream sends that within a second:
-  // its sound alone is 16 KB/s). False when the socket is gone.
+  // The least read that advanced() counts.
+  static constexpr uint64_t leastRead = 16 * 1024;
+
+  // True when the peer's program has read at least leastRead, and about as much
+  // as arrived, since this last said so (a stream that runs sends that within
+  // a second: its sound alone is 16 KB/s). False when the socket is gone.
   bool advanced();
 
  private:

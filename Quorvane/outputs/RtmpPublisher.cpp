@@ -106,8 +106,15 @@ bool RtmpPublisher::interrupted() {
 bool RtmpPublisher::stalled(int64_t now) {
   if (now - lastPollNanos_ >= kPeerPollNanos) {
     lastPollNanos_ = now;
-    if (peer_->advanced()) lastProgressNanos_ = now;
+    if (peer_->advanced()) {
+      lastProgressNanos_ = now;
+      sentAtProgress_ = sent_;
+    }
   }
+  // Until there is enough for a read to show, the peer can't be seen reading,
+  // and nothing counts against it: a starved encoder may send nothing for
+  // longer than the time-out.
+  if (sent_ - sentAtProgress_ < int64_t(PeerAcknowledgement::leastRead)) lastProgressNanos_ = now;
   return now - lastProgressNanos_ > nanosFrom(impl_->settings.writeTimeout);
 }
 
@@ -251,6 +258,7 @@ std::optional<QString> RtmpPublisher::connectAndPublish() {
   d.headerWritten = true;
   peer_ = PeerAcknowledgement::find(socketsBefore, defaultPort(url));
   lastProgressNanos_ = lastPollNanos_ = hostTimeNanos();
+  sent_ = sentAtProgress_ = avio_tell(d.format->pb);
   return std::nullopt;
 }
 
@@ -268,6 +276,7 @@ std::optional<QString> RtmpPublisher::writeWithDeadline(AVPacket* packet) {
   }
   const auto stoppedTaking = [] { return localized(QStringLiteral("The server stopped taking the stream.")); };
   const int64_t now = hostTimeNanos();
+  sent_ = avio_tell(d.format->pb);
   if (peer_) {
     // Read the socket before writing: what was sent before may all be
     // acknowledged by now, and a stall counts from that.

@@ -88,6 +88,10 @@ class RtmpPublisher {
   bool watchingPeer_ = false;
   int64_t lastProgressNanos_ = 0;
   int64_t lastPollNanos_ = 0;
+  // The stream's bytes handed to the connection before the write under way,
+  // and of those, the bytes handed over when the peer was last seen reading.
+  int64_t sent_ = 0;
+  int64_t sentAtProgress_ = 0;
 };
 
 }  // namespace qv

@@ -12,15 +12,8 @@ set -euo pipefail
 app="$1"
 closer="$2"
 
-if [[ -z "${QV_UNDER_XVFB:-}" ]]; then
-  export QV_TEST_HOME
-  QV_TEST_HOME=$(mktemp -d)
-  trap 'rm -rf "$QV_TEST_HOME"' EXIT
-  source "$(dirname "$0")/app_session.sh"
-  run_under_xvfb "$0" "$@"
-  exit $?
-fi
 source "$(dirname "$0")/app_session.sh"
+enter_session bare "$0" "$@"
 
 # The scene on stage, from the project file the engine saves shortly after a change:
 # its position (1-based) among the scenes.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A user's first session with the real application, on a private X server with
-# a window manager, a private sound server and a file camera, driven only by
-# keys, clicks and pointer moves:
+# a window manager, a private sound server, a private Secret Service and a file
+# camera, driven only by keys, clicks, pointer moves and the clipboard:
 # - the first start with no settings shows the studio with the camera in its
-#   program preview;
+#   program preview: on this desktop nothing needs asking, so the first-run
+#   setup is noted as done at once and never shown;
 # - the "Camera only" scene's hot key (Meta+Shift+3, pressed while the desktop
 #   has the focus) fills the preview with the camera, and a click on the
 #   "Screen + camera" row in the sidebar brings the screen back;
@@ -11,20 +12,34 @@
 #   clicks holds three movies that ffprobe reads and an events log with a
 #   cursor event at each point of the path, a click event at each click and the
 #   scene switch;
-# - Ctrl+Q while a second take records saves that take and ends with status 0.
+# - Ctrl+Shift+L with nothing set up opens the go-live sheet; the user picks
+#   Custom RTMP, types a server address and a key, then pastes the address with
+#   a key on its end into the server field: the key goes to the keyring and the
+#   field and the settings keep the bare address. Going live publishes to a
+#   private nginx under that key H.264 video at the program's size with sound;
+#   Ctrl+Shift+L ends the publish;
+# - Ctrl+Q while a second take records saves that take and ends with status 0;
+# - neither key is anywhere in the settings, the takes, the project or the
+#   application's output;
+# - a settings file that says the first-run setup was left unfinished shows the
+#   setup on the next start, and its Continue button opens the studio.
 #   app_journey.sh QUORVANE ARTEFACTS_DIR
 set -euo pipefail
 app="$1"
 artefacts="$2"
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [[ -z "${QV_UNDER_DESKTOP:-}" ]]; then
-  QV_UNDER_DESKTOP=1 exec "$here/../app_windows/with-window-manager.sh" \
-    "$here/../capture_audio/with-pulseaudio.sh" "$0" "$@"
-fi
-export QV_TEST_HOME="$HOME"
-source "$(dirname "$0")/app_session.sh"
+source "$here/app_session.sh"
+enter_session desktop "$0" "$@"
+source "$here/rtmp_server.sh"
 mkdir -p "$artefacts"
+rm -rf "$artefacts/rtmp"
+clipboard_pid=""
+stop_peers() {
+  stop_rtmp_server
+  if [[ -n "$clipboard_pid" ]]; then kill "$clipboard_pid" 2>/dev/null || true; fi
+}
+trap stop_peers EXIT
+settings_file="$XDG_CONFIG_HOME/Quorvane/Quorvane.conf"
 
 # The camera shows one colour no control of the window uses.
 camera_colour="ff00ff"
@@ -60,17 +75,6 @@ await_camera_share() {
   fail "the camera covers $share of the window, not $2 than $3 ($artefacts/$1.png)"
 }
 
-# The window manager reparents the window, so it is looked for in the whole tree.
-start_with_window_manager() {
-  "$app" >"$log" 2>&1 &
-  pid=$!
-  for _ in $(seq 1 200); do
-    [[ -n "$(main_window)" ]] && return 0
-    sleep 0.1
-  done
-  fail "the main window never appeared"
-}
-
 press_in_main() {
   local main
   main=$(main_window)
@@ -79,11 +83,16 @@ press_in_main() {
   press_in "$main" "$@" || fail "xdotool couldn't press $*"
 }
 
-echo "# the first start shows the studio and the camera in its preview"
-start_with_window_manager
+echo "# the first start with no settings shows the studio and the camera in its preview"
+[[ ! -e "$settings_file" ]] || fail "a settings file was there before the first start"
+start_first
 dismiss_alerts
 await_camera_share first-start more 0.002
 echo "  camera share: $share"
+# Screen, camera and microphone need no one's leave on this desktop: the
+# first-run setup is noted as done rather than shown.
+wait_for grep -qx 'onboarding.completed=true' "$settings_file" ||
+  fail "the first start didn't note the first-run setup as done: $(cat "$settings_file")"
 
 echo "# recording while the pointer moves, clicks and the scene changes"
 press_in_main ctrl+shift+r
@@ -165,6 +174,114 @@ xdotool mousemove --sync $((X + 117)) $((Y + 140)) click 1 || fail "xdotool coul
 await_camera_share screen-and-camera less "$(python3 -c 'import sys; print(float(sys.argv[1]) / 3)' "$share")"
 echo "  camera share: $share"
 
+echo "# going live: the stream server set up through the go-live sheet"
+start_rtmp_server "$artefacts/rtmp" || fail "the RTMP server didn't start"
+# The program's size, as the studio recorded it.
+program_size=$(ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=s=x:p=0 "$take/program.mov")
+echo "  the program: $program_size"
+press_in_main ctrl+shift+l
+sheet=$(await_window '^Go live$') || fail "Ctrl+Shift+L with nothing set up opened no go-live sheet"
+eval "$(xdotool getwindowgeometry --shell "$sheet" | sed 's/^/SHEET_/')"
+shoot_sheet() { import -window "$sheet" "$artefacts/$1.png" || fail "couldn't take a screenshot of the sheet"; }
+shoot_sheet sheet-opened
+# The Custom RTMP tile, by its badge's colour; the tile's face beside the badge
+# is the colour of the sheet's fields.
+read -r bx by bw bh < <(python3 "$here/screen_places.py" box "$artefacts/sheet-opened.png" 8A94A6) ||
+  fail "no Custom RTMP tile on the sheet ($artefacts/sheet-opened.png)"
+field_colour=$(convert "$artefacts/sheet-opened.png" -format "%[hex:p{$((bx + bw + 3)),$((by + bh / 2))}]" info:)
+xdotool mousemove --window "$sheet" $((bx + bw / 2)) $((by + bh / 2)) click 1 || fail "xdotool couldn't click Custom RTMP"
+# The fields: runs of rows of the field colour across the sheet's middle,
+# where a tile row has gaps; the custom server has two (address, then key).
+sheet_fields() {
+  shoot_sheet sheet-custom
+  python3 "$here/screen_places.py" bands "$artefacts/sheet-custom.png" "$field_colour" \
+    $((SHEET_WIDTH * 55 / 100)) $((SHEET_WIDTH * 75 / 100))
+}
+two_fields() { (($(sheet_fields | grep -c .) == 2)); }
+wait_for two_fields || fail "the sheet shows no server and key fields for Custom RTMP: $(sheet_fields | tr '\n' ' ') ($artefacts/sheet-custom.png)"
+read -r top bottom < <(sheet_fields | sed -n 1p)
+server_field="$((SHEET_WIDTH * 65 / 100)) $(((top + bottom) / 2))"
+read -r top bottom < <(sheet_fields | sed -n 2p)
+key_field="$((SHEET_WIDTH * 65 / 100)) $(((top + bottom) / 2))"
+click_in_sheet() { xdotool mousemove --window "$sheet" $1 click 1 || fail "xdotool couldn't click in the sheet"; }
+
+server="rtmp://127.0.0.1:$rtmp_port/live"
+typed_key="key-$RANDOM$RANDOM"
+# The key as the server hands it out with its address: the publish name with a
+# password on it. (On a custom server the app takes the last segment of a
+# pasted address for a key only when it is the key saved already or carries
+# such parameters: a bare extra segment may be part of the server's path.)
+token="token$RANDOM$RANDOM"
+stream_key="$typed_key?auth=$token"
+click_in_sheet "$server_field"
+xdotool type --delay 30 "$server"
+click_in_sheet "$key_field"
+xdotool type --delay 30 "$typed_key"
+stored_key() { secret-tool lookup server digital.orvel.Quorvane user streamKey.custom 2>/dev/null; }
+key_is() { [[ "$(stored_key)" == "$1" ]]; }
+wait_for key_is "$typed_key" || fail "the typed key never reached the keyring (it holds '$(stored_key)')"
+
+# The address copied with its key on the end, pasted once over the server field.
+printf '%s' "$server/$stream_key" | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+clipboard_pid=$!
+clipboard_is() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
+wait_for clipboard_is "$server/$stream_key" || fail "xclip never held the address"
+click_in_sheet "$server_field"
+press_in "$sheet" ctrl+a ctrl+v || fail "xdotool couldn't paste"
+wait_for key_is "$stream_key" || fail "the key pasted on the address never reached the keyring (it holds '$(stored_key)')"
+stored_server() { grep -o 'rtmp://127.0.0.1:[^"\\]*' "$settings_file" | sort -u; }
+server_is() { [[ "$(stored_server)" == "$1" ]]; }
+wait_for server_is "$server" || fail "the settings hold the server '$(stored_server)', not $server"
+! grep -qF "$typed_key" "$settings_file" || fail "the settings hold the key pasted on the address"
+echo "  keyring: $(stored_key); settings: $(stored_server)"
+shoot_sheet sheet-ready
+cp "$settings_file" "$artefacts/settings-with-server.conf"
+
+echo "# Go live publishes the program with sound under the key"
+press_in "$sheet" Return || fail "xdotool couldn't press Return in the sheet"
+sheet_gone() { [[ -z "$(xdotool search --onlyvisible --name '^Go live$' 2>/dev/null)" ]]; }
+wait_for sheet_gone || fail "the sheet stayed up after Go live"
+publishing() { (($(rtmp_publishes "$typed_key") >= 1)); }
+wait_for publishing || fail "the server never saw a publish of $typed_key: $(tail -n 5 "$rtmp_dir/error.log")"
+recording="$rtmp_dir/rec/$typed_key.flv"
+# What the server has recorded so far: "codec WIDTHxHEIGHT" for the video,
+# "codec" for the sound, one a line.
+received() {
+  ffprobe -v error -show_entries stream=codec_type,codec_name,width,height -of json "$recording" 2>/dev/null |
+    python3 -c '
+import json, sys
+for s in json.load(sys.stdin).get("streams", []):
+    print(s["codec_type"], s.get("codec_name", "?"), "%sx%s" % (s["width"], s["height"]) if s["codec_type"] == "video" else "")'
+}
+# How far into the stream the server's last picture is, in seconds.
+received_seconds() {
+  ffprobe -v error -select_streams v:0 -show_entries packet=pts_time -of csv=p=0 "$recording" 2>/dev/null | tail -n1
+}
+# The user watches the stream run for a few seconds.
+streamed_a_while() {
+  local got seconds
+  got=$(received)
+  seconds=$(received_seconds)
+  [[ "$got" == *video* && "$got" == *audio* && -n "$seconds" ]] &&
+    python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) >= 3 else 1)' "$seconds"
+}
+wait_for streamed_a_while ||
+  fail "the server recorded no 3 s of picture with sound: $(received | tr '\n' ';') $(received_seconds) s"
+
+echo "# Ctrl+Shift+L ends the publish"
+press_in_main ctrl+shift+l
+publish_ended() { (($(rtmp_publishes_ended "$typed_key") >= 1)); }
+wait_for publish_ended || fail "the server never saw the publish end: $(tail -n 5 "$rtmp_dir/error.log")"
+grep -F "\"$typed_key\"" "$rtmp_dir/access.log" | sed 's/^/  server: /'
+got=$(received)
+echo "$got" | sed 's/^/  received: /'
+video=$(grep '^video' <<<"$got")
+[[ "$video" == "video h264 $program_size"* ]] || fail "the server received '$video', not H.264 at $program_size"
+grep -q '^audio' <<<"$got" || fail "the server received no sound"
+seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$recording")
+echo "  recorded by the server: $seconds s"
+python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) >= 3 else 1)' "$seconds" || fail "the stream lasted $seconds s"
+
 echo "# Ctrl+Q while recording saves the take and quits"
 press_in_main ctrl+shift+r
 await_takes 2
@@ -174,4 +291,47 @@ sleep 3
 press_in_main ctrl+q
 expect_exit_zero "Ctrl+Q while recording"
 expect_saved_take "$second" 1
+
+echo "# neither key is in the settings, the takes, the project or the application's output"
+leaks=$(grep -rlF -e "$typed_key" -e "$token" "$settings_file" "$HOME/Videos" "$log" || true)
+[[ -z "$leaks" ]] || fail "a stream key is written in: $leaks"
+ls "$take/take.json" "$second/take.json" >/dev/null || fail "a take has no take.json to look in"
+
+echo "# a first-run setup left unfinished shows on the next start; Continue opens the studio"
+# The one way to it on this desktop: settings that say it was never finished.
+grep -qx 'onboarding.completed=true' "$settings_file" || fail "the settings don't note the first-run setup as done"
+sed -i 's/^onboarding\.completed=true$/onboarding.completed=false/' "$settings_file"
+start_first
+# The setup fills the window: a column of text rows on the page's colour down
+# its left side, the Continue button last, and nothing else below the menu bar;
+# the studio (and so the camera) waits behind it.
+setup_shot="$artefacts/first-run-setup.png"
+setup_rows() {
+  local page
+  import -window "$(main_window)" "$setup_shot" || return 1
+  eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
+  page=$(convert "$setup_shot" -format "%[hex:p{$((WIDTH / 2)),$((HEIGHT / 2))}]" info:)
+  python3 "$here/screen_places.py" blocks "$setup_shot" "$page" 0 $((WIDTH / 3))
+  # What shows right of the middle, below the menu bar, comes last, marked.
+  python3 "$here/screen_places.py" blocks "$setup_shot" "$page" $((WIDTH / 2)) $((WIDTH - 1)) |
+    awk -v below=$((HEIGHT / 10)) '$2 >= below { print "right", $0 }'
+}
+setup_shown() {
+  local rows
+  rows=$(setup_rows) || return 1
+  ! grep -q '^right' <<<"$rows" && (($(grep -c . <<<"$rows") >= 5))
+}
+wait_for setup_shown || fail "no first-run setup came up ($setup_shot)"
+share=$(camera_share first-run-setup)
+python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) == 0 else 1)' "$share" ||
+  fail "the camera shows ($share of the window) while the first-run setup is up"
+read -r top bottom left right < <(setup_rows | tail -n1)
+echo "  Continue at $left,$top-$right,$bottom"
+xdotool mousemove --window "$(main_window)" $(((left + right) / 2)) $(((top + bottom) / 2)) click 1 ||
+  fail "xdotool couldn't click Continue"
+await_camera_share after-first-run-setup more 0.002
+echo "  camera share: $share"
+wait_for grep -qx 'onboarding.completed=true' "$settings_file" || fail "Continue didn't note the first-run setup as done"
+press_in_main ctrl+q
+expect_exit_zero "Ctrl+Q after the first-run setup"
 echo "all good"

@@ -12,15 +12,8 @@ app="$1"
 closer="$2"
 artefacts="$3"
 
-if [[ -z "${QV_UNDER_XVFB:-}" ]]; then
-  export QV_TEST_HOME
-  QV_TEST_HOME=$(mktemp -d)
-  trap 'rm -rf "$QV_TEST_HOME"' EXIT
-  source "$(dirname "$0")/app_session.sh"
-  run_under_xvfb "$0" "$@"
-  exit $?
-fi
 source "$(dirname "$0")/app_session.sh"
+enter_session bare "$0" "$@"
 mkdir -p "$artefacts"
 
 starts() { grep -c "the studio started" "$log" || true; }

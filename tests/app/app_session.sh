@@ -1,11 +1,44 @@
 # Sourced by the tests that drive real application processes on their own X
-# server (app_instance.sh, app_quit.sh): a fresh home, the first application
-# with its output in a log, later launches, and the ways a user ends it.
-# Expects app, closer, and QV_TEST_HOME set by the caller.
+# server (app_instance.sh, app_quit.sh, app_journey.sh): a fresh home, the first
+# application with its output in a log, later launches, and the ways a user
+# ends it. Expects app (and closer, to close windows) set by the caller, which
+# then calls enter_session.
 
 wait_limit=${QV_EXIT_WAIT:-10}
-log="$QV_TEST_HOME/first.log"
+log=""
 pid=""
+session_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Runs the calling test (its path and arguments, "$0" "$@") again in a fresh
+# home on a private X server and ends with its status; inside that run it only
+# sets QV_TEST_HOME and the log. "bare": Xvfb alone, where links may start a
+# take without asking; "desktop": a window manager, a private sound server and
+# a private Secret Service as well, as a user's desktop has them.
+enter_session() {
+  local kind="$1"
+  shift
+  if [[ -n "${QV_IN_SESSION:-}" ]]; then
+    export QV_TEST_HOME="$HOME"
+    log="$QV_TEST_HOME/first.log"
+    return 0
+  fi
+  export QV_IN_SESSION=1
+  case "$kind" in
+    bare)
+      export QV_TEST_HOME
+      QV_TEST_HOME=$(mktemp -d)
+      trap 'rm -rf "$QV_TEST_HOME"' EXIT
+      run_under_xvfb "$@"
+      exit $?
+      ;;
+    desktop)
+      exec "$session_scripts/../../scripts/with-secret-service.sh" \
+        "$session_scripts/../app_windows/with-window-manager.sh" \
+        "$session_scripts/../capture_audio/with-pulseaudio.sh" "$@"
+      ;;
+    *) echo "enter_session: unknown kind $kind" >&2; exit 2 ;;
+  esac
+}
 
 # A fresh home so the test never touches a developer's settings; links may
 # start a take without asking. Then runs the caller again under its own X server.
@@ -16,7 +49,7 @@ run_under_xvfb() {
   printf '[General]\nallowLinkControl=true\n' >"$XDG_CONFIG_HOME/Quorvane/Quorvane.conf"
   unset QT_QPA_PLATFORM
   local status=0
-  QV_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1920x1080x24" "$@" || status=$?
+  xvfb-run -a -s "-screen 0 1920x1080x24" "$@" || status=$?
   return $status
 }
 
@@ -31,10 +64,17 @@ fail() {
 # A later launch; it must end on its own.
 launch() { timeout 20 "$app" "$@" </dev/null; }
 
+# Starts the first application with the arguments given; returns once its main
+# window is shown (a window manager reparents it, so the whole tree is searched).
 start_first() {
   "$app" "$@" >"$log" 2>&1 &
   pid=$!
-  "$closer" --shown Quorvane || fail "the main window never appeared"
+  local _
+  for _ in $(seq 1 200); do
+    [[ -n "$(main_window)" ]] && return 0
+    sleep 0.1
+  done
+  fail "the main window never appeared"
 }
 
 # Asks the main window to close as a window manager does, once.
@@ -57,6 +97,17 @@ expect_exit_zero() {
     sleep 0.1
   done
   fail "the application did not end: $1"
+}
+
+# Runs "$@" every tenth of a second until it succeeds, for at most wait_limit
+# seconds however long each try takes; false when it never did.
+wait_for() {
+  local until=$((SECONDS + wait_limit))
+  while ((SECONDS < until)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # The take folders of the projects, one a line.
@@ -111,6 +162,18 @@ dismiss_alerts() {
     if is_dialog "$w"; then press_in "$w" Return >/dev/null 2>&1 || true; fi
   done
   return 0
+}
+
+# The id of the shown window whose title matches $1 (a regular expression),
+# waited for; false when none came.
+await_window() {
+  local _ id
+  for _ in $(seq 1 $((wait_limit * 10))); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 # The id of the shown main window (the one titled "Quorvane" that is no dialog), or "".

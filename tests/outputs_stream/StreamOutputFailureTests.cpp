@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -216,6 +217,27 @@ TEST_F(StreamFailureTest, AStalledServerFailsTheStreamFifteenSecondsAfterItStops
     output->stop();
     ASSERT_TRUE(waitFor(StreamState::Kind::idle, 3000));
   }
+}
+
+// A starved machine: the first picture reaches the encoder, and its first packet
+// the server, only after the whole write time-out. Nothing was left for the
+// server to read meanwhile, so that is no stall.
+TEST_F(StreamFailureTest, AStreamWhosePicturesComeLateIsNotTakenForAStalledServer) {
+  auto output = makeOutput({.writeTimeout = std::chrono::milliseconds(2000)});
+  output->start({rtmpServer(), QStringLiteral("late-key"), QSize(640, 360), 30, 1080, 0});
+  ASSERT_TRUE(waitFor(StreamState::Kind::live, 20000));
+  QTest::qWait(3000);
+  {
+    StreamFeeder feeder(*output, QSize(640, 360), 30);
+    QTest::qWait(4000);
+  }
+  EXPECT_EQ(output->state(), StreamState::live()) << output->state().message.toStdString();
+  output->stop();
+  ASSERT_TRUE(waitFor(StreamState::Kind::idle, 5000));
+  const QString file = nginx.recording(QStringLiteral("late-key"));
+  ASSERT_TRUE(waitForSettledFile(file, 10000));
+  // About four seconds of pictures arrived, not just the stream's header.
+  EXPECT_GT(QFileInfo(file).size(), 100'000);
 }
 
 TEST_F(StreamFailureTest, StopDuringAStalledWriteReturnsAtOnceAndEndsIdle) {
