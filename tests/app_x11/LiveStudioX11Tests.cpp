@@ -1044,7 +1044,7 @@ TEST_F(LiveStudioX11, TheApplicationFollowsThePointerItsClicksAndTheZoomKey) {
     ASSERT_GE(timesAt[i].size(), 3u) << "the pointer rested there without cursor events";
     const double t = (timesAt[i].front() + timesAt[i].back()) / 2;
     const std::optional<Point> replayed = evaluator.cursor(t, false);
-    ASSERT_TRUE(replayed);
+    ASSERT_TRUE(replayed) << "no pointer at " << t << " s of a " << manifest->duration << " s take";
     worst = std::max(worst, pixelsApart(*replayed, pointerPath[i]));
     EXPECT_LE(pixelsApart(*replayed, pointerPath[i]), 2.0);
   }

@@ -122,6 +122,8 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   ASSERT_TRUE(test::pollUntil([&] { drain(*app, lines); return !quorvaneWindows().isEmpty(); }, 120s))
       << "the window never appeared";
   // The capture runs a moment after the window shows; the chord is pressed until a take starts.
+  // A press waits long for its take (sanitized builds start one slowly), since
+  // a second press on a take that was starting would stop it.
   QString take;
   ASSERT_TRUE(test::pollUntil(
       [&] {
@@ -129,13 +131,10 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
         const QString window = answerAlertsAndFindTheWindow();
         if (!window.isEmpty()) run("xdotool", {"windowfocus", "--sync", window.toStdString()}, 30s);
         run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s);
-        for (int i = 0; i < 30 && take.isEmpty(); ++i) {
-          QThread::msleep(100);
-          take = takeFolder(home.path());
-        }
+        test::pollUntil([&] { return !(take = takeFolder(home.path())).isEmpty(); }, 15s);
         return !take.isEmpty();
       },
-      120s))
+      180s))
       << "no take started; the application said:\n" << joined(lines);
   const QString journal = QDir(take).filePath(kTakeEventsJournalFile);
   ASSERT_TRUE(test::pollUntil([&] { return QFileInfo(journal).size() > 0; }, 60s));
