@@ -969,7 +969,7 @@ TEST_F(LiveStudioX11, TheApplicationFollowsThePointerItsClicksAndTheZoomKey) {
   for (size_t i = 0; i < pointerPath.size(); ++i) {
     const Point p = pointerPath[i];
     ASSERT_TRUE(pointerTo(p));
-    QThread::msleep(350);
+    QThread::msleep(350 * test::slowdown);  // a few ticks log the pointer at rest
     if (i == 3) continue;
     const Point f = framePointOf(p, settings);
     EXPECT_LT(clickColouredNear(inShot(app.shot()), f, 40), 6) << "a mark before the click at " << shareText(p);

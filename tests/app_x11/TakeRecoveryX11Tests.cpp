@@ -18,6 +18,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <sys/wait.h>
@@ -121,9 +122,14 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   ASSERT_TRUE(app->started());
   ASSERT_TRUE(test::pollUntil([&] { drain(*app, lines); return !quorvaneWindows().isEmpty(); }, 120s))
       << "the window never appeared";
-  // The capture runs a moment after the window shows; the chord is pressed until a take starts.
-  // A press waits long for its take (sanitized builds start one slowly), since
-  // a second press on a take that was starting would stop it.
+  // The chord is pressed once the studio has started; a press that a busy
+  // window missed is repeated, but only long after, since a second press on a
+  // take that was starting would stop it.
+  const auto saidSoFar = [&](const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  ASSERT_TRUE(test::pollUntil([&] { drain(*app, lines); return saidSoFar("quorvane: the studio started"); }, 120s))
+      << "the studio never started; the application said:\n" << joined(lines);
   QString take;
   ASSERT_TRUE(test::pollUntil(
       [&] {
@@ -131,7 +137,8 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
         const QString window = answerAlertsAndFindTheWindow();
         if (!window.isEmpty()) run("xdotool", {"windowfocus", "--sync", window.toStdString()}, 30s);
         run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s);
-        test::pollUntil([&] { return !(take = takeFolder(home.path())).isEmpty(); }, 15s);
+        test::pollUntil([&] { drain(*app, lines); return !(take = takeFolder(home.path())).isEmpty(); },
+                        std::chrono::seconds(10 * test::slowdown));
         return !take.isEmpty();
       },
       180s))
@@ -152,7 +159,8 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   app->kill();
   const double killedAt = double(before + recording.elapsed()) / 1000;
   app.reset();
-  ASSERT_FALSE(QFileInfo::exists(QDir(take).filePath(kTakeManifestFile)));
+  ASSERT_FALSE(QFileInfo::exists(QDir(take).filePath(kTakeManifestFile)))
+      << "the take ended before the kill; the application said:\n" << joined(lines);
 
   constexpr double lagAllowed = 2.5;
   std::printf("killed %.2f s into the take;", killedAt);
@@ -184,7 +192,8 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   EXPECT_LE(manifest->duration, killedAt + 0.5);
   EXPECT_EQ(manifest->files.size(), 4u);  // program, screen, camera, events
   EXPECT_TRUE(readTakeEvents(take));
-  EXPECT_FALSE(QFileInfo::exists(journal));
+  // The journal goes once its replacement is written, a moment after the manifest.
+  EXPECT_TRUE(test::pollUntil([&] { return !QFileInfo::exists(journal); }, 10s));
   // The notice: a second window over the main one, and the same sentence in the log.
   EXPECT_TRUE(test::pollUntil([&] { drain(*app, lines); return quorvaneWindows().size() >= 2; }, 60s))
       << "no notice over the window";

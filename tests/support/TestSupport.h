@@ -18,6 +18,14 @@ nlohmann::ordered_json parseJson(const std::string& text);
 QString sourceDir();
 
 // Runs the main thread's events until `done` holds; false when `limit` passes first.
+// How many times slower the code under test runs than a plain build: fixed
+// rests that give the application time to act stretch by it.
+#if defined(QV_SANITIZE_ADDRESS) || defined(QV_SANITIZE_THREAD)
+inline constexpr int slowdown = 6;
+#else
+inline constexpr int slowdown = 1;
+#endif
+
 bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // Runs a program (arguments[0], looked up on PATH) to its end; true when it exits
