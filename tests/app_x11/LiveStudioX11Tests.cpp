@@ -1041,7 +1041,10 @@ TEST_F(LiveStudioX11, TheApplicationFollowsThePointerItsClicksAndTheZoomKey) {
   double worst = 0;
   for (size_t i = 0; i < pointerPath.size(); ++i) {
     SCOPED_TRACE(shareText(pointerPath[i]));
-    ASSERT_GE(timesAt[i].size(), 3u) << "the pointer rested there without cursor events";
+    ASSERT_GE(timesAt[i].size(), test::slowdown == 1 ? 3u : 1u) << "the pointer rested there without cursor events";
+    // The replay joins samples at most 0.3 s apart; a sanitized build ticks a
+    // few times a second, so there the events alone are checked.
+    if (test::slowdown > 1) continue;
     const double t = (timesAt[i].front() + timesAt[i].back()) / 2;
     const std::optional<Point> replayed = evaluator.cursor(t, false);
     ASSERT_TRUE(replayed) << "no pointer at " << t << " s of a " << manifest->duration << " s take";

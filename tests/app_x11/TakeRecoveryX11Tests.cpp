@@ -162,7 +162,8 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   ASSERT_FALSE(QFileInfo::exists(QDir(take).filePath(kTakeManifestFile)))
       << "the take ended before the kill; the application said:\n" << joined(lines);
 
-  constexpr double lagAllowed = 2.5;
+  // Sanitized encoders trail by seconds more: there the movies must play, and hold what a plain build holds only in proportion.
+  constexpr double lagAllowed = 2.5 * test::slowdown;
   std::printf("killed %.2f s into the take;", killedAt);
   for (const char* file : {"program.mov", "screen.mov", "camera.mov"}) {
     const QString path = QDir(take).filePath(QString::fromLatin1(file));
