@@ -96,6 +96,14 @@ wait_for grep -qx 'onboarding.completed=true' "$settings_file" ||
   fail "the first start didn't note the first-run setup as done: $(cat "$settings_file")"
 
 echo "# a click on the Record card starts a take; the pointer moves, clicks and the scene changes"
+# The pointer's path runs along the desktop below the window, clear of the
+# studio's controls; the window manager places new windows where it likes, so
+# the user first drags the window to the top left corner.
+read -r width height < <(xdotool getdisplaygeometry)
+xdotool windowmove --sync "$(main_window)" 0 0 || fail "xdotool couldn't move the main window"
+eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
+top=$((Y + HEIGHT + 20))
+((height - top >= 60)) || fail "no room below the window ($X,$Y ${WIDTH}x$HEIGHT) for the pointer's path"
 # The Record card by its knob: a red dot while the studio is ready, a red disc
 # (with a stop square) while it records, both on the knob's centre; told from
 # the window's other reds (the preview's frame while recording) by their size.
@@ -127,13 +135,6 @@ click_record_card "$card_x" "$card_y"
 started=$(date +%s.%N)
 await_takes 1
 take=$(take_folders | head -n1)
-# The knob the user clicked turns into the red disc.
-disc_on_card() {
-  local x y
-  read -r x y < <(red_spot "$1" 30 44) && on_card "$x" "$y"
-}
-on_card() { (($1 - card_x <= 2 && card_x - $1 <= 2 && $2 - card_y <= 2 && card_y - $2 <= 2)); }
-wait_for disc_on_card record-card-recording || fail "the Record card doesn't show the take running ($artefacts/record-card-recording.png)"
 
 echo "# the Camera only scene's hot key fills the preview with the camera"
 # The scene keys work from any application: pressed while the desktop has the focus.
@@ -142,14 +143,6 @@ camera_only=$(python3 -c 'import sys; print(float(sys.argv[1]) * 3)' "$share")
 await_camera_share camera-only more "$camera_only"
 echo "  camera share: $share"
 
-# Along the desktop below the window, clear of the studio's controls; the
-# window manager places new windows where it likes, so the user first drags the
-# window to the top left corner.
-read -r width height < <(xdotool getdisplaygeometry)
-xdotool windowmove --sync "$(main_window)" 0 0 || fail "xdotool couldn't move the main window"
-eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
-top=$((Y + HEIGHT + 20))
-((height - top >= 60)) || fail "no room below the window ($X,$Y ${WIDTH}x$HEIGHT) for the pointer's path"
 clicks=() path=()
 for step in $(seq 0 20); do
   x=$((width / 5 + step * width / 40)) y=$((top + step * (height - top - 20) / 20))
@@ -162,12 +155,17 @@ for step in $(seq 0 20); do
   sleep 0.4
 done
 sleep 1
-# About 10 s after the first click the user clicks the card again, found anew
-# in the window the user dragged.
+
+echo "# a second click on the Record card once the path is done, 10 s or more after the first, stops the take"
 python3 -c 'import sys, time; time.sleep(max(0, float(sys.argv[1]) + 10 - time.time()))' "$started"
-read -r stop_x stop_y < <(red_spot record-card-stop 30 44) ||
-  fail "no Record card with its red disc in the window ($artefacts/record-card-stop.png)"
-on_card "$stop_x" "$stop_y" || fail "the red disc at $stop_x,$stop_y is not on the card clicked at $card_x,$card_y"
+# The knob the user clicked has turned into the red disc; found anew.
+stop_x="" stop_y=""
+disc_on_card() {
+  read -r stop_x stop_y < <(red_spot record-card-recording 30 44) &&
+    ((stop_x - card_x <= 2 && card_x - stop_x <= 2 && stop_y - card_y <= 2 && card_y - stop_y <= 2))
+}
+wait_for disc_on_card ||
+  fail "no red disc on the Record card while the take runs (${stop_x:-none},${stop_y:-none}; $artefacts/record-card-recording.png)"
 click_record_card "$stop_x" "$stop_y"
 echo "  the take ran $(python3 -c 'import sys, time; print(round(time.time() - float(sys.argv[1]), 1))' "$started") s between the clicks on the card"
 for _ in $(seq 1 $((wait_limit * 10))); do
