@@ -211,7 +211,7 @@ for p in made:
 stray = [e for e in kinds.get("click", []) if not any(near(e, p) for p in made + card)]
 if stray:
     print("  click events where the user made no click:", stray); ok = False
-print("  clicks on the Record card logged:", sum(any(near(e, p) for e in kinds.get("click", [])) for p in card), "of", len(card))
+print("  click events on the Record card:", sum(any(near(e, p) for p in card) for e in kinds.get("click", [])), "for", len(card), "clicks")
 if not any(e.get("scene") == "cameraOnly" for e in kinds.get("scene", [])):
     print("  no switch to the camera-only scene among", kinds.get("scene", [])); ok = False
 print("  clicks:", [(round(e["t"], 2), e["x"], e["y"]) for e in kinds.get("click", [])])
