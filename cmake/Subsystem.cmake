@@ -44,11 +44,12 @@ function(qv_test_environment out)
   set(${out} "${env}" PARENT_SCOPE)
 endfunction()
 
-# qv_test(<name> DEPENDS <targets...> [LABELS <labels...>] [WRAPPER <script>])
+# qv_test(<name> DEPENDS <targets...> [LABELS <labels...>] [WRAPPER <scripts...>])
 # One test executable per subsystem folder under tests/. WRAPPER runs the executable
-# through a script that first starts the peers it needs (a session bus, a keyring).
+# through scripts that first start the peers it needs (a session bus, a keyring, an
+# X server), each running the next.
 function(qv_test name)
-  cmake_parse_arguments(ARG "" "WRAPPER" "DEPENDS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "WRAPPER;DEPENDS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE qv_test_support ${ARG_DEPENDS})

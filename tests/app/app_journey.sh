@@ -8,10 +8,11 @@
 # - the "Camera only" scene's hot key (Meta+Shift+3, pressed while the desktop
 #   has the focus) fills the preview with the camera, and a click on the
 #   "Screen + camera" row in the sidebar brings the screen back;
-# - a take recorded with Ctrl+Shift+R while the pointer moves along a path and
-#   clicks holds three movies that ffprobe reads and an events log with a
-#   cursor event at each point of the path, a click event at each click and the
-#   scene switch;
+# - a take started with a click on the Record card in the output dock and
+#   stopped about 10 s later with a second click on it, while the pointer moves
+#   along a path and clicks, holds three movies that ffprobe reads and an events
+#   log with a cursor event at each point of the path, a click event at each
+#   click (and none where the user made no click) and the scene switch;
 # - Ctrl+Shift+L with nothing set up opens the go-live sheet; the user picks
 #   Custom RTMP, types a server address and a key, then pastes the address with
 #   a key on its end into the server field: the key goes to the keyring and the
@@ -94,8 +95,44 @@ echo "  camera share: $share"
 wait_for grep -qx 'onboarding.completed=true' "$settings_file" ||
   fail "the first start didn't note the first-run setup as done: $(cat "$settings_file")"
 
-echo "# recording while the pointer moves, clicks and the scene changes"
-press_in_main ctrl+shift+r
+echo "# a click on the Record card starts a take; the pointer moves, clicks and the scene changes"
+# The pointer's path runs along the desktop below the window, clear of the
+# studio's controls; the window manager places new windows where it likes, so
+# the user first drags the window to the top left corner.
+read -r width height < <(xdotool getdisplaygeometry)
+xdotool windowmove --sync "$(main_window)" 0 0 || fail "xdotool couldn't move the main window"
+eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
+top=$((Y + HEIGHT + 20))
+((height - top >= 60)) || fail "no room below the window ($X,$Y ${WIDTH}x$HEIGHT) for the pointer's path"
+# The Record card by its knob: a red dot while the studio is ready, a red disc
+# (with a stop square) while it records, both on the knob's centre; told from
+# the window's other reds (the preview's frame while recording) by their size.
+# Red as the light and the dark appearance draw it.
+reds="D93E22 FF5B3A"
+# "X Y" in the main window of the centre of a red patch $2 to $3 pixels across
+# and down, in a screenshot kept as $artefacts/$1.png; false when there is none.
+red_spot() {
+  local shot="$artefacts/$1.png" red
+  import -window "$(main_window)" "$shot" || return 1
+  for red in $reds; do
+    python3 "$here/screen_places.py" spots "$shot" "$red" |
+      awk -v lo="$2" -v hi="$3" '$3 >= lo && $3 <= hi && $4 >= lo && $4 <= hi { print $1 + int($3 / 2), $2 + int($4 / 2); f = 1; exit } END { exit !f }' &&
+      return 0
+  done
+  return 1
+}
+# Clicks the main window at $1,$2 and notes where on the display the click was.
+card_clicks=()
+click_record_card() {
+  dismiss_alerts
+  xdotool mousemove --sync --window "$(main_window)" "$1" "$2" click 1 || fail "xdotool couldn't click the Record card"
+  card_clicks+=("$(xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1,\2/')")
+}
+read -r card_x card_y < <(red_spot record-card-ready 10 16) ||
+  fail "no Record card with its red dot in the window ($artefacts/record-card-ready.png)"
+echo "  Record card's knob at $card_x,$card_y in the window"
+click_record_card "$card_x" "$card_y"
+started=$(date +%s.%N)
 await_takes 1
 take=$(take_folders | head -n1)
 
@@ -106,14 +143,6 @@ camera_only=$(python3 -c 'import sys; print(float(sys.argv[1]) * 3)' "$share")
 await_camera_share camera-only more "$camera_only"
 echo "  camera share: $share"
 
-# Along the desktop below the window, clear of the studio's controls; the
-# window manager places new windows where it likes, so the user first drags the
-# window to the top left corner.
-read -r width height < <(xdotool getdisplaygeometry)
-xdotool windowmove --sync "$(main_window)" 0 0 || fail "xdotool couldn't move the main window"
-eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
-top=$((Y + HEIGHT + 20))
-((height - top >= 60)) || fail "no room below the window ($X,$Y ${WIDTH}x$HEIGHT) for the pointer's path"
 clicks=() path=()
 for step in $(seq 0 20); do
   x=$((width / 5 + step * width / 40)) y=$((top + step * (height - top - 20) / 20))
@@ -126,7 +155,19 @@ for step in $(seq 0 20); do
   sleep 0.4
 done
 sleep 1
-press_in_main ctrl+shift+r
+
+echo "# a second click on the Record card once the path is done, 10 s or more after the first, stops the take"
+python3 -c 'import sys, time; time.sleep(max(0, float(sys.argv[1]) + 10 - time.time()))' "$started"
+# The knob the user clicked has turned into the red disc; found anew.
+stop_x="" stop_y=""
+disc_on_card() {
+  read -r stop_x stop_y < <(red_spot record-card-recording 30 44) &&
+    ((stop_x - card_x <= 2 && card_x - stop_x <= 2 && stop_y - card_y <= 2 && card_y - stop_y <= 2))
+}
+wait_for disc_on_card ||
+  fail "no red disc on the Record card while the take runs (${stop_x:-none},${stop_y:-none}; $artefacts/record-card-recording.png)"
+click_record_card "$stop_x" "$stop_y"
+echo "  the take ran $(python3 -c 'import sys, time; print(round(time.time() - float(sys.argv[1]), 1))' "$started") s between the clicks on the card"
 for _ in $(seq 1 $((wait_limit * 10))); do
   [[ -f "$take/take.json" ]] && break
   sleep 0.1
@@ -139,12 +180,12 @@ echo "  program.mov streams: $streams"
 [[ "$streams" == *audio* ]] || fail "program.mov holds no sound from the microphone"
 
 echo "# the events log holds the pointer's path, the clicks where they were made and the scene"
-python3 - "$take/events.json" "$width" "$height" "${clicks[*]}" "${path[*]}" <<'PY' || fail "the events log doesn't hold what the user did"
+python3 - "$take/events.json" "$width" "$height" "${clicks[*]}" "${path[*]}" "${card_clicks[*]}" <<'PY' || fail "the events log doesn't hold what the user did"
 import json, sys
 events_file, width, height = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
 def points(text):
     return [tuple(float(v) for v in p.split(",")) for p in text.split()]
-made, path = points(sys.argv[4]), points(sys.argv[5])
+made, path, card = points(sys.argv[4]), points(sys.argv[5]), points(sys.argv[6])
 events = json.load(open(events_file))
 events = events.get("events", events) if isinstance(events, dict) else events
 kinds = {}
@@ -162,6 +203,15 @@ if missed:
 for p in made:
     if not any(near(e, p) for e in kinds.get("click", [])):
         print("  no click event at", p, "among", kinds.get("click", [])); ok = False
+# The clicks on the Record card are the user's too, and either may be logged:
+# whether the take is running when a click's press is handled depends on how it
+# falls against the release that starts or stops the take. So every click event
+# is one of the path's clicks or one on the card (which lies in the window, well
+# clear of the path below it), and the card's are counted, not required.
+stray = [e for e in kinds.get("click", []) if not any(near(e, p) for p in made + card)]
+if stray:
+    print("  click events where the user made no click:", stray); ok = False
+print("  click events on the Record card:", sum(any(near(e, p) for p in card) for e in kinds.get("click", [])), "for", len(card), "clicks")
 if not any(e.get("scene") == "cameraOnly" for e in kinds.get("scene", [])):
     print("  no switch to the camera-only scene among", kinds.get("scene", [])); ok = False
 print("  clicks:", [(round(e["t"], 2), e["x"], e["y"]) for e in kinds.get("click", [])])

@@ -5,6 +5,9 @@ a control rather than at numbers that drift with the layout.
   screen_places.py box IMAGE RRGGBB
       "X Y W H": the box around the pixels of exactly that colour; exit 1 when
       there are none.
+  screen_places.py spots IMAGE RRGGBB
+      one "X Y W H" line for the box around each patch of touching pixels of
+      exactly that colour, largest patch first.
   screen_places.py bands IMAGE RRGGBB X0 X1
       one "TOP BOTTOM" line (inclusive) for each run of rows whose pixels X0..X1
       all have that colour, top to bottom.
@@ -36,6 +39,29 @@ def read_ppm(path):
     return width, height, data[pos + 1 :]
 
 
+def spots(width, height, pixels, colour):
+    """Boxes (x, y, w, h, count) of the 4-connected patches of `colour`."""
+    left, i = set(), pixels.find(colour)
+    while i >= 0:
+        if i % 3 == 0:  # a whole pixel, not the tail of one and the head of the next
+            left.add((i // 3) % width + (i // 3) // width * 1j)
+        i = pixels.find(colour, i + 1)
+    found = []
+    while left:
+        todo = [left.pop()]
+        patch = []
+        while todo:
+            p = todo.pop()
+            patch.append(p)
+            for q in (p + 1, p - 1, p + 1j, p - 1j):
+                if q in left:
+                    left.remove(q)
+                    todo.append(q)
+        xs, ys = [int(p.real) for p in patch], [int(p.imag) for p in patch]
+        found.append((min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1, len(patch)))
+    return sorted(found, key=lambda f: -f[4])
+
+
 def main():
     command, path, colour = sys.argv[1], sys.argv[2], bytes.fromhex(sys.argv[3])
     width, height, pixels = read_ppm(path)
@@ -51,6 +77,9 @@ def main():
         if not xs:
             sys.exit(1)
         print(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    elif command == "spots":
+        for x, y, w, h, _ in spots(width, height, pixels, colour):
+            print(x, y, w, h)
     elif command == "bands":
         x0, x1 = int(sys.argv[4]), int(sys.argv[5])
         want = colour * (x1 - x0 + 1)

@@ -4,6 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/controls/DynamicColor.h"
 #include "app/commands/StudioCommands.h"
+#include "app/golive/PlatformTile.h"
+#include "app/golive/StreamKeyWriter.h"
 #include "app/golive/StreamSetupView.h"
 #include "app/root/MainTab.h"
 #include "app/root/RootView.h"
@@ -13,6 +15,8 @@
 #include "capture/CaptureErrors.h"
 #include "engine/LinkHandler.h"
 #include "inspector/InspectorTab.h"
+#include "platform/InfoDictionary.h"
+#include "platform/Keychain.h"
 #include "platform/UserDefaults.h"
 
 #include <QAction>
@@ -20,12 +24,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,6 +65,32 @@ void append(std::vector<WindowFault>& to, std::vector<WindowFault> more) {
     });
     if (!seen) to.push_back(std::move(f));
   }
+}
+
+// Each platform of the go-live sheet chosen in turn, as a user clicks its tile and
+// fills in its server and key: the chosen tile shows its name in the heavier weight
+// beside its check mark, and the tiles chosen before keep their marks. The keys are
+// taken out of the keyring again afterwards.
+std::vector<WindowFault> auditChosenPlatforms(StreamSetupView& sheet) {
+  std::vector<WindowFault> faults;
+  for (const StreamPlatform platform : allCases<StreamPlatform>()) {
+    PlatformTile* tile = sheet.tile(platform);
+    tile->click();
+    if (!sheet.keyField()) sheet.setUseAccount(false);
+    for (auto [field, typed] : {std::pair{sheet.serverField(), "rtmp://127.0.0.1/live"}, std::pair{sheet.keyField(), "audit-key"}}) {
+      if (!field || !field->text().isEmpty()) continue;
+      field->setFocus();
+      QTest::keyClicks(field, QString::fromLatin1(typed));
+    }
+    const QString name = displayName(platform);
+    EXPECT_TRUE(pollUntil([&] { return tile->isSelected() && tile->showsCheckMark(); }))
+        << name.toStdString() << " never showed chosen with its check mark";
+    pollUntil([] { return false; }, 50ms);
+    append(faults, inStep(QStringLiteral("go live, %1 chosen").arg(name), auditWidgets(sheet, studioRules())));
+  }
+  sheet.keyWriter().flush();
+  for (const StreamPlatform platform : allCases<StreamPlatform>()) Keychain::save({}, keychainAccount(platform));
+  return faults;
 }
 
 void closeWindow(QWidget& window) {
@@ -98,6 +130,7 @@ void StudioWindowFixture::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
   UserDefaults::standard().setBool(onboardingCompletedKey, true);
+  setInfoDictionaryPath(QStringLiteral(QV_BUILT_INFO_JSON));
   // As the application draws itself on every desktop.
   if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -115,6 +148,7 @@ void StudioWindowFixture::TearDown() {
   window_.reset();
   engine_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  setInfoDictionaryPath({});
 }
 
 void StudioWindowFixture::openMainWindow() {
@@ -227,6 +261,9 @@ std::vector<WindowFault> StudioWindowFixture::auditEverything() {
     if (qobject_cast<StreamSetupView*>(w)) waitForFrame(*w);
   }
   append(faults, auditShown(QStringLiteral("go live")));
+  for (QWidget* w : shownWindows()) {
+    if (auto* sheet = qobject_cast<StreamSetupView*>(w)) append(faults, auditChosenPlatforms(*sheet));
+  }
   // Kept to look at: the studio with the sheet over it in this appearance.
   QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
   QGuiApplication::primaryScreen()->grabWindow(0).save(

@@ -5,10 +5,33 @@
 #include "platform/Localization.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace qv {
+
+namespace {
+
+constexpr double edge = 10;  // the tile's inner margin at the leading and trailing edge
+constexpr double checkSize = 13;
+constexpr double checkGap = 6;
+// The name's size, and the smallest it may step down to so a long name still fits
+// beside the check mark in the heavier chosen weight; only past that is it shortened.
+constexpr double namePoints = 12.5;
+constexpr double smallestNamePoints = 10.5;
+
+// Measured as drawing on `device` shortens: in whole pixels.
+QFont nameFont(const QString& name, int room, QFont::Weight weight, QPaintDevice* device) {
+  QFont font;
+  for (double points = namePoints; points >= smallestNamePoints; points -= 0.5) {
+    font = ControlFont{points, weight}.font();
+    if (QFontMetrics(font, device).horizontalAdvance(name) <= room) break;
+  }
+  return font;
+}
+
+}  // namespace
 
 uint32_t brandHex(StreamPlatform platform) {
   switch (platform) {
@@ -61,14 +84,15 @@ void PlatformTile::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(badge, 7, 7);
   brandGlyph(platform_).paint(&p, badge.adjusted(5, 5, -5, -5).toRect());
 
-  p.setFont(ControlFont{12.5, selected_ ? QFont::DemiBold : QFont::Normal}.font());
+  const double checkRoom = ready_ ? checkSize + checkGap : 0;
+  const QRectF name(badge.right() + 9, 0, width() - badge.right() - 9 - edge - checkRoom, height());
+  const QString title = displayName(platform_);
+  p.setFont(nameFont(title, int(name.width()), selected_ ? QFont::DemiBold : QFont::Normal, this));
   p.setPen(Palette::textPrimary.resolve(*this));
-  const double checkRoom = ready_ ? 20 : 0;
-  const QRectF name(badge.right() + 9, 0, width() - badge.right() - 9 - 10 - checkRoom, height());
-  p.drawText(name, Qt::AlignVCenter | Qt::AlignLeft, p.fontMetrics().elidedText(displayName(platform_), Qt::ElideRight, int(name.width())));
+  p.drawText(name, Qt::AlignVCenter | Qt::AlignLeft, p.fontMetrics().elidedText(title, Qt::ElideRight, int(name.width())));
 
   if (ready_) {
-    const QRectF check(width() - 10 - 13, (height() - 13) / 2.0, 13, 13);
+    const QRectF check(width() - edge - checkSize, (height() - checkSize) / 2.0, checkSize, checkSize);
     p.setPen(Qt::NoPen);
     p.setBrush(Palette::accent.resolve(*this));
     p.drawEllipse(check);

@@ -1,6 +1,7 @@
 #pragma once
 // One platform of the go-live sheet's chooser: the brand badge, the name (semibold
-// when chosen) and a check mark when the platform can go live at once.
+// when chosen, a step smaller where it would not fit whole beside the mark) and a
+// check mark when the platform can go live at once.
 //
 // Thread: main.
 
