@@ -92,7 +92,7 @@ TEST_F(EngineOutputsTest, TheTickFeedsEachOutputByItsRule) {
     engine->streamStateChanged(r.streaming ? StreamState::live() : StreamState::idle());
     std::optional<RecordedTake> take;
     if (r.recording) take.emplace(*engine, dir_, clock_);
-    engine->screenFrameArrived(solidFrame(320, 180, 255, 0, 0), clock_.nanos);
+    engine->capture().screenFrameArrived(solidFrame(320, 180, 255, 0, 0), clock_.nanos);
     if (r.playing) {
       engine->callPlayback().play(movie);
       // Until the file's pictures are on stage.

@@ -72,7 +72,7 @@ TEST_F(EngineRenderTest, AFrameReachesEveryOutputThatIsOnAsOneBuffer) {
     engine->streamStateChanged(row.stream);
     drainMainThread();
 
-    engine->screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
+    engine->capture().screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
     engine->renderTick();
 
     const PreviewOutput::Shown shown = engine->previewOutput().latestFrame();
