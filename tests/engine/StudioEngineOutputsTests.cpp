@@ -83,12 +83,7 @@ TEST_F(EngineOutputsTest, TheTickFeedsEachOutputByItsRule) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "recording " << r.recording << " vcam " << r.vcamOn << " streaming "
                                     << r.streaming << " playing " << r.playing);
-    auto engine = makeEngine();
-    useSmallProgram(*engine);
-    auto stream = std::make_shared<KeepingOutput>();
-    auto vcam = std::make_shared<KeepingOutput>();
-    engine->setStreamOutput(stream);
-    engine->setVirtualCameraOutput(vcam);
+    auto [engine, stream, vcam] = makeEngineKeepingOutputs();
     engine->streamStateChanged(r.streaming ? StreamState::live() : StreamState::idle());
     std::optional<RecordedTake> take;
     if (r.recording) take.emplace(*engine, dir_, clock_);
