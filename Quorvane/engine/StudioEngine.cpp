@@ -2,7 +2,6 @@
 
 #include "capture/CameraSource.h"
 #include "capture/CaptureAccess.h"
-#include "capture/MicrophoneSource.h"
 #include "compositor/Compositor.h"
 #include "engine/CallPlayback.h"
 #include "engine/DesktopInput.h"

@@ -13,7 +13,7 @@ namespace qv {
 
 void StudioEngine::makeCapture() {
   SourceCatalog::Wiring listing;
-  // Called on the listing queue, which the capture's sources outlive.
+  // Called on the listing queue, which ends before the capture goes.
   listing.discoverCameras = [this] { return capture_->camera().discoverCameras(); };
   listing.discoverMicrophones = [backend = deps_.audioBackend] {
     return backend ? MicrophoneSource::discoverMicrophones(*backend) : MicrophoneSource::discoverMicrophones();
