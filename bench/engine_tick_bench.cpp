@@ -207,9 +207,9 @@ class TickRig {
   void handOff(int n) {
     const Captures& c = captures();
     const int64_t now = hostTimeNanos();
-    engine_->screenFrameArrived(c.screens[n % 3], now);
-    engine_->cameraFrameArrived(CameraSample{c.cameras[n % 3], now, 0}, c.cameras[n % 3]);
-    engine_->maskArrived(CameraMask{c.mask, now});
+    engine_->capture().screenFrameArrived(c.screens[n % 3], now);
+    engine_->capture().cameraFrameArrived(CameraSample{c.cameras[n % 3], now, 0}, c.cameras[n % 3]);
+    engine_->capture().maskArrived(CameraMask{c.mask, now});
   }
 
   // One tick on the engine's render queue: snapshot, compose, fan-out.
@@ -344,14 +344,16 @@ class Feeders {
  public:
   Feeders(StudioEngine& engine, const RecordingInputs& inputs) {
     threads_.emplace_back([this, &engine, &inputs] {
-      paced([&](int n) { engine.screenFrameArrived(inputs.screens[size_t(n) % inputs.screens.size()], hostTimeNanos()); });
+      paced([&](int n) {
+        engine.capture().screenFrameArrived(inputs.screens[size_t(n) % inputs.screens.size()], hostTimeNanos());
+      });
     });
     threads_.emplace_back([this, &engine, &inputs] {
       paced([&](int n) {
         const PixelBuffer& frame = inputs.cameras[size_t(n) % inputs.cameras.size()];
         const int64_t now = hostTimeNanos();
-        engine.cameraFrameArrived(CameraSample{frame, now, 0}, frame);
-        engine.maskArrived(CameraMask{inputs.mask, now});
+        engine.capture().cameraFrameArrived(CameraSample{frame, now, 0}, frame);
+        engine.capture().maskArrived(CameraMask{inputs.mask, now});
       });
     });
   }
@@ -417,7 +419,7 @@ std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, QSt
   settings.captureSystemAudio = false;  // no sound server needed
   TickRig rig(settings, counter);
   StudioEngine& engine = rig.engine();
-  engine.startCapture();
+  engine.capture().startCapture();
   if (!runEventsUntil([&] { return engine.sourcesRunning() || engine.errorMessage(); }, std::chrono::seconds(10)) ||
       !engine.sourcesRunning()) {
     *why = engine.errorMessage().value_or(QStringLiteral("screen capture didn't start"));

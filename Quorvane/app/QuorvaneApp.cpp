@@ -61,7 +61,7 @@ void logMessages(StudioEngine& engine) {
 // lives as long as the engine keeps the handler.
 void showAreaOutline(StudioEngine& engine) {
   auto outline = std::make_shared<AreaOutline>();
-  engine.setAreaOutlineHandler([outline](const std::optional<AreaOutlinePlacement>& placement) {
+  engine.capture().setAreaOutlineHandler([outline](const std::optional<AreaOutlinePlacement>& placement) {
     if (placement) outline->update(placement->area, screen(placement->displayID));
     else outline->update(std::nullopt, nullptr);
   });

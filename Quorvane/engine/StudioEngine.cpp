@@ -1,10 +1,7 @@
 #include "engine/StudioEngine.h"
 
-#include "capture/CameraHotplugMonitor.h"
 #include "capture/CameraSource.h"
 #include "capture/CaptureAccess.h"
-#include "capture/MicrophoneSource.h"
-#include "capture/VisionModels.h"
 #include "compositor/Compositor.h"
 #include "engine/CallPlayback.h"
 #include "engine/DesktopInput.h"
@@ -14,6 +11,7 @@
 #include "engine/LinkHandler.h"
 #include "engine/MeetingTimer.h"
 #include "engine/ProjectControl.h"
+#include "engine/PublishedField.h"
 #include "engine/RenderTimer.h"
 #include "engine/SettingsChange.h"
 #include "engine/SteadyTimerClock.h"
@@ -59,12 +57,6 @@ StudioSettings loadedSettings() {
   return loaded;
 }
 
-template <typename T> bool assign(T& field, T value) {
-  if (field == value) return false;
-  field = std::move(value);
-  return true;
-}
-
 }  // namespace
 
 StudioEngine::StudioEngine(QObject* parent) : StudioEngine(Dependencies{}, parent) {}
@@ -74,7 +66,6 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   preview_ = std::make_shared<PreviewOutput>();
   outputs_.set(ProgramOutputName::preview, OutputRule::always, preview_);
   compositor_ = std::make_unique<Compositor>();
-  listingQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.listing"));
   renderQueue_ = std::make_unique<SerialQueue>(renderQueueLabel);
   // Before the render side, which plays video overlays on the call playback's sound output.
   makeDrawingTools();
@@ -87,17 +78,8 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   render_ = std::make_unique<EngineRenderSide>(*compositor_, deps_.pointer, callPlayback_->soundOutput());
   outputs_.set(ProgramOutputName::takeProgram, OutputRule::takeProgram, render_->takeProgram);
 
-  screenSource_ = std::make_unique<ScreenSource>(deps_.makeGrabber);
+  makeCapture();
   makeDesktopInput();
-  std::shared_ptr<PersonSegmenter> segmenter;
-  std::shared_ptr<FaceDetector> faces;
-  if (deps_.loadVisionModels) {
-    segmenter = makePersonSegmenter();
-    faces = makeFaceDetector();
-  }
-  cameraSource_ = std::make_unique<CameraSource>(deps_.cameraDiscovery, std::move(segmenter), std::move(faces));
-  micSource_ = deps_.audioBackend ? std::make_unique<MicrophoneSource>(deps_.audioBackend)
-                                  : std::make_unique<MicrophoneSource>();
 
   const auto active = settings_.activeSceneIndex();
   const StageScene scene = active ? settings_.scenes[*active].base : StageScene::screenAndCamera;
@@ -115,7 +97,6 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
                                              [this] { return isRecording_ || takes_->isFinishingTake(); }});
   layout_ = scene;
 
-  wireCallbacks();
   connect(&document_, &StageDocument::changed, this, &StudioEngine::documentChanged);
   connect(&document_, &StageDocument::selectionChanged, this, &StudioEngine::changed);
 
@@ -131,11 +112,9 @@ void StudioEngine::stopEverything() {
   virtualCamera_->stopWatching();
   // The timer first, so no tick is queued once the sources stop feeding frames.
   renderTimer_.reset();
-  screenSource_->stop();
-  cameraSource_->stop();
-  micSource_.reset();
+  capture_->stop();
   // Drain what is queued while everything a block touches is still here.
-  listingQueue_.reset();
+  sources_->stop();
   renderQueue_.reset();
   preview_->stop();
 }
@@ -165,6 +144,7 @@ void StudioEngine::runMainWork() {
 EngineAccess StudioEngine::engineAccess() {
   EngineAccess a;
   a.settings = [this]() -> const StudioSettings& { return settings_; };
+  a.commit = [this](StudioSettings value) { setSettings(std::move(value)); };
   a.changed = [this] { emit changed(); };
   a.showError = [this](const QString& message) { setErrorMessage(message); };
   a.onRender = [this](std::function<void(EngineRenderSide&)> block) {
@@ -180,19 +160,16 @@ EngineAccess StudioEngine::engineAccess() {
 
 void StudioEngine::start() {
   LiveStreamControl::preloadKeys();
-  refreshSources();
-  startCapture();
-  setUpCamera();
-  setUpMicrophone();
-  updateAreaOutline();
+  sources_->refresh();
+  capture_->startCapture();
+  capture_->setUpCamera();
+  capture_->setUpMicrophone();
+  capture_->updateAreaOutline();
   startRenderTimer();
   desktopInput_->installEventMonitors();
   desktopInput_->registerHotkeys();
   virtualCamera_->extensionManager().refresh();
-  if (deps_.watchDevices && !hotplug_) {
-    hotplug_ = new CameraHotplugMonitor(this);
-    connect(hotplug_, &CameraHotplugMonitor::camerasChanged, this, &StudioEngine::refreshSources);
-  }
+  if (deps_.watchDevices) sources_->watchHotplug();
 }
 
 // ---- settings ----------------------------------------------------------------
@@ -210,9 +187,10 @@ void StudioEngine::documentChanged(const StudioSettings& before, const StudioSet
   // of the new value, so the change itself asks for no second transition.
   if (switched) showSwitchedScene(*switched, stageSwitch->wholeStage);
   emit settingsChanged();
-  const int switchesBefore = cameraSwitchCount_;
+  const int switchesBefore = capture_->cameraSwitchCount();
   applySettingsChange(before);
-  if (switched) beginSceneTransition(switched->base, switched->params, cameraSwitchCount_ != switchesBefore);
+  if (switched)
+    beginSceneTransition(switched->base, switched->params, capture_->cameraSwitchCount() != switchesBefore);
 }
 
 void StudioEngine::applySettingsChange(const StudioSettings& old) {
@@ -253,17 +231,18 @@ void StudioEngine::applySettingsChange(const StudioSettings& old) {
   }
 
   if (change.restartCapture) {
-    startCapture();
+    capture_->startCapture();
     if (change.rearmRenderTimer) startRenderTimer();
   }
-  if (change.setUpCamera) setUpCamera();
-  if (change.updateAreaOutline) updateAreaOutline();
-  if (change.setUpMicrophone) setUpMicrophone();
+  if (change.setUpCamera) capture_->setUpCamera();
+  if (change.updateAreaOutline) capture_->updateAreaOutline();
+  if (change.setUpMicrophone) capture_->setUpMicrophone();
   if (change.updateMute) frames_.setMicMuted(now.micMuted);
   if (change.registerHotkeys) desktopInput_->registerHotkeys();
-  if (change.segmentationEnabled) cameraSource_->setSegmentationEnabled(*change.segmentationEnabled);
-  if (change.cutoutQuality) cameraSource_->setCutoutQuality(*change.cutoutQuality);
-  if (change.faceTrackingEnabled) cameraSource_->setFaceTrackingEnabled(*change.faceTrackingEnabled);
+  CameraSource& camera = capture_->camera();
+  if (change.segmentationEnabled) camera.setSegmentationEnabled(*change.segmentationEnabled);
+  if (change.cutoutQuality) camera.setCutoutQuality(*change.cutoutQuality);
+  if (change.faceTrackingEnabled) camera.setFaceTrackingEnabled(*change.faceTrackingEnabled);
 }
 
 void StudioEngine::setErrorMessage(std::optional<QString> message) {
@@ -300,7 +279,5 @@ void StudioEngine::setStreamOutput(std::shared_ptr<ProgramOutput> output) {
 void StudioEngine::setVirtualCameraOutput(std::shared_ptr<ProgramOutput> output) {
   outputs_.set(ProgramOutputName::virtualCamera, OutputRule::virtualCamera, std::move(output));
 }
-
-std::shared_ptr<ProgramOutput> StudioEngine::streamOutput() { return outputs_.output(ProgramOutputName::stream); }
 
 }  // namespace qv

@@ -11,44 +11,30 @@
 // - The render loop runs on the serial queue "digital.orvel.Quorvane.render";
 //   the render-side copies of the settings are touched only there, and the main
 //   thread changes them by blocks on that queue.
-// - Capture callbacks run on the sources' own queues and touch only the
-//   frame-lock group (LiveFrames) and their own throttles.
+// - Capture callbacks run on the sources' own queues (LiveCapture) and touch
+//   only the frame-lock group (LiveFrames, which stays here) and their own
+//   throttles.
 // - The destructor stops the render timer, the sources and every timer it owns
 //   and waits for them, so nothing of the engine runs after it returns.
 
-#include "media/AudioSamples.h"
-#include "capture/CameraDevice.h"
 #include "capture/CameraDiscovery.h"
-#include "capture/CameraFormatInfo.h"
-#include "capture/CameraMask.h"
-#include "capture/CameraTraits.h"
-#include "capture/KeyText.h"
 #include "capture/ScreenSource.h"
+#include "engine/LiveCapture.h"
 #include "engine/LiveStreamControl.h"
 #include "engine/LiveComposer.h"
 #include "engine/LiveFrames.h"
 #include "engine/PerformanceMonitor.h"
+#include "engine/SourceCatalog.h"
 #include "engine/TakeControl.h"
-#include "engine/StreamPlan.h"
 #include "engine/TimerClock.h"
-#include "imaging/PixelBuffer.h"
-#include "model/CameraFormatChoice.h"
-#include "model/SourceDescriptions.h"
 #include "model/StageDocument.h"
-#include "model/StreamPlatform.h"
 #include "model/StudioSettings.h"
 #include "outputs/ProgramFanOut.h"
 #include "outputs/StreamState.h"
-#include "platform/AppError.h"
-#include "takes/TakeFolders.h"
-#include "takes/TakeRecorder.h"
 
 #include <QObject>
 #include <QString>
-#include <QUrl>
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,8 +50,6 @@ namespace qv {
 class AudioBackend;
 class CallPlayback;
 class CameraExtensionManager;
-class CameraHotplugMonitor;
-class CameraSource;
 class CaptureAccess;
 class Compositor;
 class DesktopInput;
@@ -74,21 +58,12 @@ struct EngineAccess;
 struct EngineRenderSide;
 class LinkHandler;
 class MeetingTimer;
-class MicrophoneSource;
 class ProjectControl;
 class PreviewOutput;
 class ProgramOutput;
 class RenderTimer;
 class SerialQueue;
 class VirtualCameraControl;
-
-// Where the outline around a captured area goes: that rectangle (display
-// points, top-left origin) on that display.
-struct AreaOutlinePlacement {
-  Rect area;
-  std::optional<uint32_t> displayID;
-  friend bool operator==(const AreaOutlinePlacement&, const AreaOutlinePlacement&) = default;
-};
 
 class StudioEngine : public QObject {
   Q_OBJECT
@@ -117,7 +92,6 @@ class StudioEngine : public QObject {
   };
 
   static constexpr double publishIntervalSeconds = 0.25;
-  static constexpr double micLevelIntervalSeconds = 0.05;
   static inline const QString renderQueueLabel = QStringLiteral("digital.orvel.Quorvane.render");
 
   explicit StudioEngine(QObject* parent = nullptr);
@@ -149,41 +123,19 @@ class StudioEngine : public QObject {
   void setVirtualCameraOn(bool on);
   const StreamState& streamState() const { return streamState_; }
   float micLevel() const { return micLevel_; }
-  const std::vector<DisplayInfo>& displays() const { return displays_; }
-  const std::vector<WindowInfo>& windows() const { return windows_; }
-  const std::vector<MediaDeviceInfo>& deviceScreens() const { return deviceScreens_; }
-  const std::vector<MediaDeviceInfo>& cameras() const { return cameras_; }
-  const std::vector<MediaDeviceInfo>& microphones() const { return microphones_; }
   bool sourcesRunning() const { return sourcesRunning_; }
   const PerformanceMonitor::Snapshot& performance() const { return performance_; }
   const std::optional<QString>& errorMessage() const { return errorMessage_; }
   void setErrorMessage(std::optional<QString> message);
-  double cameraAspect() const { return cameraAspect_; }
-  const CameraTraits& cameraTraits() const { return cameraTraits_; }
-  const std::vector<CameraFormatInfo>& cameraFormats() const { return cameraFormats_; }
-  bool centerStageOn() const { return centerStageOn_; }
-  // Camera switches that succeeded.
-  int cameraSwitchCount() const { return cameraSwitchCount_; }
-
-  // ---- capture and devices (main thread) ----------------------------------
-  // Lists cameras, microphones, displays and windows off the main thread and
-  // publishes them on a later turn of the event loop.
-  void refreshSources();
-  // Starts screen capture for the current settings on a later turn of the
-  // event loop (the start itself runs on the main thread).
-  void startCapture();
-  void setUpCamera();
-  void setUpMicrophone();
-  void updateAreaOutline();
-  // Shows (a placement) or hides (nothing) the outline around a captured area;
-  // the window itself is a view's. Main thread.
-  void setAreaOutlineHandler(std::function<void(const std::optional<AreaOutlinePlacement>&)> handler);
-  // True when a colour was taken from the camera and stored as the chroma key.
-  bool pickChromaKeyColorFromCamera();
-  CameraFormatChoice cameraFormatChoice() const;
-  void setCameraFormatChoice(const CameraFormatChoice& choice);
-  void setCenterStage(bool on);
   void resetPositions(bool camera, bool screen);
+
+  // ---- devices and capture (main thread; each lives as long as the engine) ----
+  // The device lists and their listing.
+  SourceCatalog& sources() { return *sources_; }
+  const SourceCatalog& sources() const { return *sources_; }
+  // The sources, their set-up and their callbacks, which feed `liveFrames`.
+  LiveCapture& capture() { return *capture_; }
+  const LiveCapture& capture() const { return *capture_; }
 
   // ---- render loop ---------------------------------------------------------
   // Main thread: (re)starts the strict render timer at the settings' rate.
@@ -206,22 +158,10 @@ class StudioEngine : public QObject {
   // times it was armed. Main thread.
   int64_t renderTimerFps() const { return renderTimerFps_; }
   int renderTimerStarts() const { return renderTimerStarts_; }
-  // How many capture starts ran. Main thread.
-  int captureStarts() const { return captureStarts_; }
 
   // ---- stream ----------------------------------------------------------------
   // The stream output's state; any thread. Published on the main thread.
   void streamStateChanged(StreamState state);
-
-  // ---- capture callbacks (each on its source's queue) ----------------------
-  void screenFrameArrived(const PixelBuffer& frame, int64_t hostTime);
-  void systemAudioArrived(const AudioSamples& samples);
-  void cameraFrameArrived(const CameraSample& sample, const PixelBuffer& frame);
-  void maskArrived(const CameraMask& mask);
-  void cameraSwitchConfirmed();
-  void faceArrived(std::optional<Rect> face);
-  void microphoneSampleArrived(const AudioSamples& samples);
-  void microphoneLevelArrived(float level);
 
   // The frame-lock group (recording start sets the recorder there).
   LiveFrames& liveFrames() { return frames_; }
@@ -229,31 +169,17 @@ class StudioEngine : public QObject {
  signals:
   // Each published field belongs to exactly one of these.
   void settingsChanged();
-  void devicesChanged();          // displays, windows, deviceScreens, cameras, microphones
   void micLevelChanged(float level);
   void statusChanged();           // recordElapsed, performance
   void changed();                 // every other published field
 
  private:
-
-  struct Listing {
-    std::vector<MediaDeviceInfo> cameras;
-    std::vector<MediaDeviceInfo> microphones;
-    std::vector<DisplayInfo> displays;
-    std::vector<WindowInfo> windows;
-  };
-
-  void wireCallbacks();
-  void publishListing(std::vector<std::shared_ptr<CameraDevice>> cameraDevices, Listing listing);
+  // The device lists and the capture, wired to the engine (StudioEngineCapture.cpp).
+  void makeCapture();
   // The document's changed(): the live work a new value implies.
   void documentChanged(const StudioSettings& before, const StudioSettings& after);
   void applySettingsChange(const StudioSettings& old);
-  void runCaptureStart();
-  void captureStartFailed(const AppError& error);
-  void screenCaptureStopped(const AppError& error);
   void publishStatus(std::optional<double> elapsed, std::optional<PerformanceMonitor::Snapshot> snapshot);
-  void publishCameraAspect(double aspect);
-  void publishMicLevel(float level);
   // Runs the focus-on or focus-off shortcut when the busy state changed since
   // its last run (StudioEngineStreaming.cpp).
   void updateLiveState();
@@ -264,7 +190,6 @@ class StudioEngine : public QObject {
   void showSwitchedScene(const StudioScene& scene, bool fadeAlways);
   void beginLayoutTransition(const LayoutParams& params);
   void tick();
-  std::shared_ptr<ProgramOutput> streamOutput();
   void stopEverything();
   double mediaNow() const;
   int64_t hostNow() const;
@@ -291,36 +216,13 @@ class StudioEngine : public QObject {
   bool virtualCameraOn_ = false;
   StreamState streamState_;
   float micLevel_ = 0;
-  std::vector<DisplayInfo> displays_;
-  std::vector<WindowInfo> windows_;
-  std::vector<MediaDeviceInfo> deviceScreens_;
-  std::vector<MediaDeviceInfo> cameras_;
-  std::vector<MediaDeviceInfo> microphones_;
   bool sourcesRunning_ = false;
   PerformanceMonitor::Snapshot performance_;
   std::optional<QString> errorMessage_;
 
-  // Published, second group.
-  double cameraAspect_ = 16.0 / 9.0;
-  CameraTraits cameraTraits_;
-  std::vector<CameraFormatInfo> cameraFormats_;
-  bool centerStageOn_ = false;
-  int cameraSwitchCount_ = 0;
-
   // Main-thread bookkeeping.
-  CameraHotplugMonitor* hotplug_ = nullptr;
-  std::vector<std::shared_ptr<CameraDevice>> cameraDevices_;
-  std::function<void(const std::optional<AreaOutlinePlacement>&)> areaOutline_;
-  std::optional<AreaOutlinePlacement> areaOutlineShown_;
   int64_t renderTimerFps_ = 0;
   int renderTimerStarts_ = 0;
-  int captureStarts_ = 0;
-  uint64_t listingGeneration_ = 0;
-
-  // Camera queue only.
-  double cameraAspectSeen_ = 0;
-  // Microphone queue only.
-  double lastMicLevelPublish_ = 0;
 
   // The frame-lock group.
   LiveFrames frames_;
@@ -330,15 +232,13 @@ class StudioEngine : public QObject {
   ProgramFanOut outputs_;
   std::shared_ptr<PreviewOutput> preview_;
   std::unique_ptr<Compositor> compositor_;
-  std::unique_ptr<SerialQueue> listingQueue_;  // display and window listings
+  std::unique_ptr<SourceCatalog> sources_;
   std::unique_ptr<SerialQueue> renderQueue_;
   std::unique_ptr<EngineRenderSide> render_;  // render queue only
   std::unique_ptr<RenderTimer> renderTimer_;
 
-  // Last, so they stop first; the destructor stops them explicitly anyway.
-  std::unique_ptr<ScreenSource> screenSource_;
-  std::unique_ptr<CameraSource> cameraSource_;
-  std::unique_ptr<MicrophoneSource> micSource_;
+  // Last, so its sources stop first; the destructor stops them explicitly anyway.
+  std::unique_ptr<LiveCapture> capture_;
 
   // ======== recording control (StudioEngineRecording.cpp) ========
  public:

@@ -15,7 +15,7 @@ void StudioEngine::makeDesktopInput() {
   a.pause = [this] { togglePause(); };
   a.camera = [this] { toggleVirtualCameraFromHotkey(); };
   a.stream = [this] { liveStream_->toggle(); };
-  desktopInput_ = std::make_unique<DesktopInput>(engineAccess(), std::move(a), *screenSource_, *drawing_);
+  desktopInput_ = std::make_unique<DesktopInput>(engineAccess(), std::move(a), capture_->screen(), *drawing_);
 }
 
 void StudioEngine::toggleRecordingFromHotkey() {

@@ -29,9 +29,9 @@ void StudioEngine::startRecording() {
   const std::shared_ptr<TakeRecorder> recorder = std::move(made);
 
   // A zero side (a window not framed yet) is dropped by the recorder as unknown.
-  const Rect content = screenSource_->contentFrame();
+  const Rect content = capture_->screen().contentFrame();
   recorder->setScreenPointSize(content.width, content.height);
-  recorder->setCursorDrawnByApp(!screenSource_->isDeviceCapture());
+  recorder->setCursorDrawnByApp(!capture_->screen().isDeviceCapture());
   recorder->start(hostNow(), layout_, settings_.layoutParams());
 
   // Handed over only now that it runs, and on the render queue, so no tick

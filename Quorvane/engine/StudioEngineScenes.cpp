@@ -68,7 +68,7 @@ Rect StudioEngine::visibleCameraRect(const LayoutFrame& frame) const {
   const Rect& slot = frame.camera;
   const double f = frame.cameraFit;
   if (!(f > 0.001)) return slot;
-  const Rect fitted = aspectFitRect(cameraAspect_, slot);
+  const Rect fitted = aspectFitRect(capture_->cameraAspect(), slot);
   const auto toward = [f](double from, double to) { return from + (to - from) * f; };
   return {toward(slot.x, fitted.x), toward(slot.y, fitted.y), toward(slot.width, fitted.width),
           toward(slot.height, fitted.height)};

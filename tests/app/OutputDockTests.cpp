@@ -446,7 +446,7 @@ TEST_F(OutputDockTest, ARequestMadeBeforeTheDockIsAnsweredOnce) {
 
 TEST_F(OutputDockTest, MicrophoneCardShowsTheNameAndFollowsTheLevel) {
   MicMeterCard& mic = *dock_->micCard();
-  ASSERT_TRUE(engine_->microphones().empty());
+  ASSERT_TRUE(engine_->sources().microphones().empty());
   EXPECT_EQ(mic.shownName(), QStringLiteral("No microphone"));
   EXPECT_EQ(mic.toolTip(),
             QStringLiteral("Live input level of your microphone. Pick a different mic in the inspector's Audio settings"));

@@ -43,8 +43,8 @@ QAction* item(QMenu& menu, const QString& title) {
 
 TEST_F(SceneListRowTest, DescribesLayoutShiftAndSourcesJoinedByDots) {
   cameras_ = {std::make_shared<FileCamera>(QStringLiteral("file:desk"), QStringLiteral("Desk cam"), QString())};
-  engine_->refreshSources();
-  ASSERT_TRUE(test::pollUntil([this] { return !engine_->cameras().empty(); }));
+  engine_->sources().refresh();
+  ASSERT_TRUE(test::pollUntil([this] { return !engine_->sources().cameras().empty(); }));
 
   auto withSources = [](StudioScene s, CaptureKind kind, std::optional<Rect> area, std::optional<QString> camera) {
     SceneSources sources;

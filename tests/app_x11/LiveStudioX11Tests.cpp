@@ -232,9 +232,9 @@ TEST_F(LiveStudioX11, TheEngineComposesTheCapturedWindowAndTheCameraWhereTheLayo
   EXPECT_EQ(shown.height(), int(size.height));
   EXPECT_TRUE(engine.sourcesRunning());
   // The device list is published on its own turn of the event loop.
-  EXPECT_TRUE(pumpUntil([&] { return !engine.cameras().empty(); }, 30s));
-  ASSERT_EQ(engine.cameras().size(), 1u);
-  EXPECT_EQ(engine.cameras().front().name, QStringLiteral("green-camera"));
+  EXPECT_TRUE(pumpUntil([&] { return !engine.sources().cameras().empty(); }, 30s));
+  ASSERT_EQ(engine.sources().cameras().size(), 1u);
+  EXPECT_EQ(engine.sources().cameras().front().name, QStringLiteral("green-camera"));
 
   // The preview receives the same program: one tick's frame is the very same
   // buffer in every output (caught when both hold the same tick's frame).

@@ -61,7 +61,7 @@ TEST_F(StudioPageX11, TheScreenMayBeCapturedWhereAnXDisplayIsNamed) { EXPECT_TRU
 
 TEST_F(StudioPageX11, ClosingTheOnboardingWhileCaptureRunsDoesNotStartTheEngineAgain) {
   startCapturing();
-  const int captureStarts = engine_->captureStarts();
+  const int captureStarts = engine_->capture().captureStarts();
   const int timerStarts = engine_->renderTimerStarts();
   UserDefaults::standard().setBool(onboardingCompletedKey, false);
   RootView root(*engine_);
@@ -73,7 +73,7 @@ TEST_F(StudioPageX11, ClosingTheOnboardingWhileCaptureRunsDoesNotStartTheEngineA
   EXPECT_EQ(UserDefaults::standard().boolValue(onboardingCompletedKey), std::optional<bool>(true));
   test::pollUntil([] { return false; }, 300ms);
   EXPECT_EQ(starts.count(), 0);
-  EXPECT_EQ(engine_->captureStarts(), captureStarts);
+  EXPECT_EQ(engine_->capture().captureStarts(), captureStarts);
   EXPECT_EQ(engine_->renderTimerStarts(), timerStarts);
 }
 

@@ -126,4 +126,12 @@ void EngineTest::useSmallProgram(StudioEngine& engine) {
   engine.setSettings(s);
 }
 
+EngineTest::KeptOutputs EngineTest::makeEngineKeepingOutputs() {
+  KeptOutputs kept{makeEngine(), std::make_shared<KeepingOutput>(), std::make_shared<KeepingOutput>()};
+  useSmallProgram(*kept.engine);
+  kept.engine->setStreamOutput(kept.stream);
+  kept.engine->setVirtualCameraOutput(kept.vcam);
+  return kept;
+}
+
 }  // namespace qv::test

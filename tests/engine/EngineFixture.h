@@ -90,6 +90,13 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<StudioEngine> makeEngine(CameraDiscovery cameras = {});
   // The engine's settings at a small program size, committed.
   void useSmallProgram(StudioEngine& engine);
+  // An engine at the small program size whose stream and virtual-camera
+  // outputs keep what they are given.
+  struct KeptOutputs {
+    std::unique_ptr<StudioEngine> engine;
+    std::shared_ptr<KeepingOutput> stream, vcam;
+  };
+  KeptOutputs makeEngineKeepingOutputs();
 
   QTemporaryDir dir_;
   ManualClock clock_;

@@ -22,7 +22,7 @@ class DocumentObserverTest : public EngineTest {
  protected:
   // The centre pixel of a frame composed from a plain white screen.
   Rgb centreAfterTick(StudioEngine& engine) {
-    engine.screenFrameArrived(solidFrame(320, 200, 255, 255, 255), clock_.nanos);
+    engine.capture().screenFrameArrived(solidFrame(320, 200, 255, 255, 255), clock_.nanos);
     engine.renderTick();
     const PixelBuffer& f = engine.previewOutput().latestFrame().frame;
     return rgbAt(f, f.width() / 2, f.height() / 2);

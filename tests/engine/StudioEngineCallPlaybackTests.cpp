@@ -74,7 +74,7 @@ TEST_F(EngineCallPlaybackTest, AFilePlaysIntoTheOutputsButNotIntoTheTakeAndLiveR
   RecordedTake take(*engine, dir_, clock_);
   ASSERT_TRUE(take.ok());
   const PixelBuffer blue = solidFrame(320, 180, 255, 0, 0);
-  engine->screenFrameArrived(blue, clock_.nanos);
+  engine->capture().screenFrameArrived(blue, clock_.nanos);
   clock_.advance(0.1);
   engine->renderTick();  // one live frame into the take
   ASSERT_FALSE(engine->virtualCameraOn());
@@ -146,7 +146,7 @@ TEST_F(EngineCallPlaybackTest, AFileThatCannotBePlayedSaysWhyAndTheLiveProgramRe
     EXPECT_GT(engine->errorMessage()->size(), QStringLiteral("Couldn't play the file: ").size());
 
     const PixelBuffer green = solidFrame(320, 180, 0, 255, 0);
-    engine->screenFrameArrived(green, clock_.nanos);
+    engine->capture().screenFrameArrived(green, clock_.nanos);
     clock_.advance(0.1);
     engine->renderTick();
     const PixelBuffer shown = engine->previewOutput().latestFrame().frame;

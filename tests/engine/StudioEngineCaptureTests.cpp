@@ -21,23 +21,23 @@ TEST_F(EngineCaptureTest, AMaskBetweenConfirmationAndTheFirstFrameArrivesWithTha
   LiveFrames& frames = engine->liveFrames();
   const PixelBuffer oldCamera = picture();
   const PixelBuffer oldMask = mask();
-  engine->cameraFrameArrived({}, oldCamera);
-  engine->maskArrived({oldMask, 0});
+  engine->capture().cameraFrameArrived({}, oldCamera);
+  engine->capture().maskArrived({oldMask, 0});
   ASSERT_TRUE(frames.beginCameraSwitch(clock_.nanos / 1e9));
 
   // The old camera still delivers: its frame and mask stay with the outgoing layer.
   const PixelBuffer lateOld = picture();
   const PixelBuffer lateOldMask = mask();
-  engine->cameraFrameArrived({}, lateOld);
-  engine->maskArrived({lateOldMask, 0});
+  engine->capture().cameraFrameArrived({}, lateOld);
+  engine->capture().maskArrived({lateOldMask, 0});
   auto fade = frames.cameraFade();
   ASSERT_EQ(fade.layers.size(), 1u);
   EXPECT_EQ(fade.layers[0].frame, lateOld);
   EXPECT_EQ(fade.layers[0].mask, lateOldMask);
 
-  engine->cameraSwitchConfirmed();
+  engine->capture().cameraSwitchConfirmed();
   const PixelBuffer newMask = mask();
-  engine->maskArrived({newMask, 0});
+  engine->capture().maskArrived({newMask, 0});
   auto before = frames.takeSnapshot(clock_.nanos / 1e9);
   EXPECT_NE(before.mask, newMask) << "the new camera's mask showed before its picture";
   EXPECT_EQ(before.mask, oldMask);
@@ -45,7 +45,7 @@ TEST_F(EngineCaptureTest, AMaskBetweenConfirmationAndTheFirstFrameArrivesWithTha
 
   const PixelBuffer firstNew = picture();
   clock_.advance(0.01);
-  engine->cameraFrameArrived({}, firstNew);
+  engine->capture().cameraFrameArrived({}, firstNew);
   auto after = frames.takeSnapshot(clock_.nanos / 1e9);
   EXPECT_EQ(after.camera, firstNew);
   EXPECT_EQ(after.mask, newMask);
@@ -56,7 +56,7 @@ TEST_F(EngineCaptureTest, AMaskBetweenConfirmationAndTheFirstFrameArrivesWithTha
 
   // Masks of the running fade are the camera's own again.
   const PixelBuffer runningMask = mask();
-  engine->maskArrived({runningMask, 0});
+  engine->capture().maskArrived({runningMask, 0});
   EXPECT_EQ(frames.takeSnapshot(clock_.nanos / 1e9).mask, runningMask);
 
   // The tick ends the fade once it has run its length.
@@ -71,33 +71,33 @@ TEST_F(EngineCaptureTest, TheCallbacksPairEachCameraFrameWithTheMaskOfItsTime) {
   auto engine = makeEngine();
   LiveFrames& frames = engine->liveFrames();
   const PixelBuffer at20 = mask(), at30 = mask();
-  engine->cameraFrameArrived({picture(), 20}, picture());
-  engine->maskArrived({at20, 20});
-  engine->maskArrived({at30, 30});  // made from a frame not drawn yet
+  engine->capture().cameraFrameArrived({picture(), 20}, picture());
+  engine->capture().maskArrived({at20, 20});
+  engine->capture().maskArrived({at30, 30});  // made from a frame not drawn yet
   EXPECT_EQ(frames.takeSnapshot(clock_.nanos / 1e9).mask, at20);
-  engine->cameraFrameArrived({picture(), 30}, picture());
+  engine->capture().cameraFrameArrived({picture(), 30}, picture());
   EXPECT_EQ(frames.takeSnapshot(clock_.nanos / 1e9).mask, at30);
-  engine->cameraFrameArrived({picture(), 40}, picture());  // its mask lags
+  engine->capture().cameraFrameArrived({picture(), 40}, picture());  // its mask lags
   EXPECT_EQ(frames.takeSnapshot(clock_.nanos / 1e9).mask, at30);
 }
 
 TEST_F(EngineCaptureTest, TheCameraAspectIsPublishedOnlyWhenTheShapeReallyChanges) {
   auto engine = makeEngine();
   QSignalSpy changed(engine.get(), &StudioEngine::changed);
-  engine->cameraFrameArrived({}, picture(640, 480));
+  engine->capture().cameraFrameArrived({}, picture(640, 480));
   drainMainThread();
-  EXPECT_DOUBLE_EQ(engine->cameraAspect(), 640.0 / 480.0);
+  EXPECT_DOUBLE_EQ(engine->capture().cameraAspect(), 640.0 / 480.0);
   const int afterFirst = changed.count();
-  engine->cameraFrameArrived({}, picture(642, 480));  // within 0.01
+  engine->capture().cameraFrameArrived({}, picture(642, 480));  // within 0.01
   drainMainThread();
-  EXPECT_DOUBLE_EQ(engine->cameraAspect(), 640.0 / 480.0);
+  EXPECT_DOUBLE_EQ(engine->capture().cameraAspect(), 640.0 / 480.0);
   EXPECT_EQ(changed.count(), afterFirst);
-  engine->cameraFrameArrived({}, picture(1280, 720));
+  engine->capture().cameraFrameArrived({}, picture(1280, 720));
   drainMainThread();
-  EXPECT_DOUBLE_EQ(engine->cameraAspect(), 1280.0 / 720.0);
-  engine->cameraFrameArrived({}, picture(100, 1));  // a height under 2 counts as 1
+  EXPECT_DOUBLE_EQ(engine->capture().cameraAspect(), 1280.0 / 720.0);
+  engine->capture().cameraFrameArrived({}, picture(100, 1));  // a height under 2 counts as 1
   drainMainThread();
-  EXPECT_DOUBLE_EQ(engine->cameraAspect(), 100.0);
+  EXPECT_DOUBLE_EQ(engine->capture().cameraAspect(), 100.0);
 }
 
 TEST_F(EngineCaptureTest, ARealCameraSwitchFadesAndAFirstStartDoesNot) {
@@ -113,15 +113,15 @@ TEST_F(EngineCaptureTest, ARealCameraSwitchFadesAndAFirstStartDoesNot) {
   engine.setSettings(s);
   LiveFrames& frames = engine.liveFrames();
 
-  engine.setUpCamera();
-  EXPECT_EQ(engine.cameraSwitchCount(), 0);
+  engine.capture().setUpCamera();
+  EXPECT_EQ(engine.capture().cameraSwitchCount(), 0);
   EXPECT_TRUE(frames.cameraFade().layers.empty());
   ASSERT_TRUE(waitFor([&] { return frames.latestCamera().has_value(); })) << "the red camera sent nothing";
   EXPECT_TRUE(frames.cameraFade().layers.empty()) << "a first start opened a fade";
 
   s.cameraID = QStringLiteral("file:") + blue;
   engine.setSettings(s);  // the observer sets the camera up again
-  EXPECT_EQ(engine.cameraSwitchCount(), 1);
+  EXPECT_EQ(engine.capture().cameraSwitchCount(), 1);
   EXPECT_FALSE(frames.cameraFade().layers.empty());
   ASSERT_TRUE(waitFor([&] { return frames.cameraFade().startedAt.has_value(); }))
       << "the blue camera's first frame never started the fade";
@@ -141,19 +141,19 @@ TEST_F(EngineCaptureTest, ASwitchRightAfterTheFirstStartCountsAndHoldsAtMostOneP
   StudioSettings s = engine->settings();
   s.cameraID = QStringLiteral("file:") + red;
   engine->setSettings(s);
-  engine->setUpCamera();
+  engine->capture().setUpCamera();
   // Without waiting for a frame. Whether the first camera's picture came in time
   // is a race here, so the fade holds at most that one picture; that no picture
   // opens no fade is LiveFramesTest's, where the timing is ours.
   s.cameraID = QStringLiteral("file:") + blue;
   engine->setSettings(s);
-  EXPECT_EQ(engine->cameraSwitchCount(), 1);
+  EXPECT_EQ(engine->capture().cameraSwitchCount(), 1);
   EXPECT_LE(engine->liveFrames().cameraFade().layers.size(), 1u);
 }
 
 TEST_F(EngineCaptureTest, NoCameraLeavesAnErrorAndNoFade) {
   auto engine = makeEngine();
-  engine->setUpCamera();
+  engine->capture().setUpCamera();
   ASSERT_TRUE(engine->errorMessage().has_value());
   EXPECT_FALSE(engine->errorMessage()->isEmpty());
   EXPECT_TRUE(engine->liveFrames().cameraFade().layers.empty());
@@ -175,8 +175,8 @@ TEST_F(EngineCaptureTest, AMutedMicrophoneSendsSilenceToTheStreamAndShowsNoLevel
   engine->setSettings(s);
   ASSERT_TRUE(engine->liveFrames().micMuted());
 
-  engine->microphoneSampleArrived(speech);
-  engine->microphoneLevelArrived(0.8f);
+  engine->capture().microphoneSampleArrived(speech);
+  engine->capture().microphoneLevelArrived(0.8f);
   drainMainThread();
   ASSERT_EQ(stream->audio().size(), 1u);
   const AudioSamples muted = stream->audio()[0];
@@ -188,8 +188,8 @@ TEST_F(EngineCaptureTest, AMutedMicrophoneSendsSilenceToTheStreamAndShowsNoLevel
   s.micMuted = false;
   engine->setSettings(s);
   clock_.advance(0.1);
-  engine->microphoneSampleArrived(speech);
-  engine->microphoneLevelArrived(0.8f);
+  engine->capture().microphoneSampleArrived(speech);
+  engine->capture().microphoneLevelArrived(0.8f);
   drainMainThread();
   ASSERT_EQ(stream->audio().size(), 2u);
   EXPECT_EQ(stream->audio()[1].samples, speech.samples);
@@ -198,7 +198,7 @@ TEST_F(EngineCaptureTest, AMutedMicrophoneSendsSilenceToTheStreamAndShowsNoLevel
   // Not live: the stream gets nothing.
   engine->streamStateChanged(StreamState::idle());
   drainMainThread();
-  engine->microphoneSampleArrived(speech);
+  engine->capture().microphoneSampleArrived(speech);
   EXPECT_EQ(stream->audio().size(), 2u);
 }
 
@@ -219,7 +219,7 @@ TEST_F(EngineCaptureTest, TheMicrophoneLevelIsPublishedAtMostTwentyTimesASecond)
   };
   for (const auto& step : steps) {
     clock_.advance(step.after);
-    engine->microphoneLevelArrived(step.level);
+    engine->capture().microphoneLevelArrived(step.level);
     drainMainThread();
     EXPECT_FLOAT_EQ(engine->micLevel(), step.shown) << "after " << step.after;
   }

@@ -257,7 +257,7 @@ TEST_F(EngineDrawingTest, WithoutCapturedContentEveryStrokeIsDropped) {
   useSmallProgram(*engine);
   PixelBuffer screen = PixelBuffer::make(320, 200);
   fill(screen, 0xFFFFFFFF);
-  engine->screenFrameArrived(screen, clock_.nanos);
+  engine->capture().screenFrameArrived(screen, clock_.nanos);
   engine->renderTick();
   const PixelBuffer before = engine->previewOutput().latestFrame().frame.deepCopy();
   RecordedTake take(*engine, dir_, clock_);
@@ -282,7 +282,7 @@ TEST_F(EngineDrawingTest, TheSpotlightDimsAllButThePointerAndIsLoggedEachWay) {
   engine->document().applyLayout(StageScene::screenOnly);
   PixelBuffer screen = PixelBuffer::make(320, 200);
   fill(screen, 0xFFFFFFFF);
-  engine->screenFrameArrived(screen, clock_.nanos);
+  engine->capture().screenFrameArrived(screen, clock_.nanos);
   RecordedTake take(*engine, dir_, clock_);
   ASSERT_TRUE(take.ok());
   run(*engine, 1);

@@ -23,21 +23,21 @@ TEST_F(EngineOperationsTest, RefreshingListsTheCamerasInDiscoveryOrderOnALaterTu
   const QString b = makeCameraClip(dir_, QStringLiteral("Room"), QStringLiteral("blue"));
   ASSERT_FALSE(a.isEmpty() || b.isEmpty());
   auto engine = makeEngine(fileCameras({a, b}));
-  engine->refreshSources();
-  ASSERT_TRUE(waitFor([&] { return !engine->cameras().empty(); }));
+  engine->sources().refresh();
+  ASSERT_TRUE(waitFor([&] { return !engine->sources().cameras().empty(); }));
   const std::vector<MediaDeviceInfo> expected = {{QStringLiteral("file:") + a, QStringLiteral("Desk")},
                                                  {QStringLiteral("file:") + b, QStringLiteral("Room")}};
-  EXPECT_EQ(engine->cameras(), expected);
+  EXPECT_EQ(engine->sources().cameras(), expected);
 }
 
 TEST_F(EngineOperationsTest, TheChromaKeyIsTakenFromTheCameraOnlyWhenThereIsAPicture) {
   auto engine = makeEngine();
   const StudioSettings before = engine->settings();
-  EXPECT_FALSE(engine->pickChromaKeyColorFromCamera());
+  EXPECT_FALSE(engine->capture().pickChromaKeyColorFromCamera());
   EXPECT_EQ(engine->settings(), before);
 
-  engine->cameraFrameArrived({}, solid(0x30, 0xC0, 0x10));
-  EXPECT_TRUE(engine->pickChromaKeyColorFromCamera());
+  engine->capture().cameraFrameArrived({}, solid(0x30, 0xC0, 0x10));
+  EXPECT_TRUE(engine->capture().pickChromaKeyColorFromCamera());
   EXPECT_EQ(engine->settings().chromaKeyHex, 0x10C030u);
 }
 
@@ -46,23 +46,23 @@ TEST_F(EngineOperationsTest, TheFormatChoiceIsStoredNormalisedAndAnEmptyOneRemov
   ASSERT_FALSE(clip.isEmpty());
   auto engine = makeEngine(fileCameras({clip}));
   // No camera yet: nothing to read or write.
-  EXPECT_TRUE(engine->cameraFormatChoice().isAutomatic());
-  engine->setCameraFormatChoice({std::nullopt, 160, std::nullopt});
+  EXPECT_TRUE(engine->capture().cameraFormatChoice().isAutomatic());
+  engine->capture().setCameraFormatChoice({std::nullopt, 160, std::nullopt});
   EXPECT_TRUE(engine->settings().cameraFormatChoices.empty());
 
-  engine->setUpCamera();
-  ASSERT_FALSE(engine->cameraFormats().empty());
+  engine->capture().setUpCamera();
+  ASSERT_FALSE(engine->capture().cameraFormats().empty());
   const QString id = QStringLiteral("file:") + clip;
-  engine->setCameraFormatChoice({QStringLiteral("4:3"), 160, std::nullopt});
+  engine->capture().setCameraFormatChoice({QStringLiteral("4:3"), 160, std::nullopt});
   ASSERT_EQ(engine->settings().cameraFormatChoices.count(id), 1u);
-  const CameraFormatChoice stored = engine->cameraFormatChoice();
+  const CameraFormatChoice stored = engine->capture().cameraFormatChoice();
   EXPECT_EQ(stored.shape, QStringLiteral("4:3"));
   EXPECT_EQ(stored.longSide, 160);
   EXPECT_FALSE(stored.frameRate.has_value());
 
-  engine->setCameraFormatChoice({});
+  engine->capture().setCameraFormatChoice({});
   EXPECT_EQ(engine->settings().cameraFormatChoices.count(id), 0u);
-  EXPECT_TRUE(engine->cameraFormatChoice().isAutomatic());
+  EXPECT_TRUE(engine->capture().cameraFormatChoice().isAutomatic());
 }
 
 TEST_F(EngineOperationsTest, ResettingPositionsClearsOnlyTheShiftsAskedFor) {
@@ -87,7 +87,7 @@ TEST_F(EngineOperationsTest, ResettingPositionsClearsOnlyTheShiftsAskedFor) {
 TEST_F(EngineOperationsTest, TheAreaOutlineShowsOnlyForAShownCapturedArea) {
   auto engine = makeEngine();
   std::vector<std::optional<AreaOutlinePlacement>> calls;
-  engine->setAreaOutlineHandler([&](const std::optional<AreaOutlinePlacement>& p) { calls.push_back(p); });
+  engine->capture().setAreaOutlineHandler([&](const std::optional<AreaOutlinePlacement>& p) { calls.push_back(p); });
   StudioSettings s = engine->settings();
   s.captureKind = CaptureKind::area;
   s.captureArea = Rect{5, 6, 200, 100};

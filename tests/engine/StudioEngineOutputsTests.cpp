@@ -83,16 +83,11 @@ TEST_F(EngineOutputsTest, TheTickFeedsEachOutputByItsRule) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "recording " << r.recording << " vcam " << r.vcamOn << " streaming "
                                     << r.streaming << " playing " << r.playing);
-    auto engine = makeEngine();
-    useSmallProgram(*engine);
-    auto stream = std::make_shared<KeepingOutput>();
-    auto vcam = std::make_shared<KeepingOutput>();
-    engine->setStreamOutput(stream);
-    engine->setVirtualCameraOutput(vcam);
+    auto [engine, stream, vcam] = makeEngineKeepingOutputs();
     engine->streamStateChanged(r.streaming ? StreamState::live() : StreamState::idle());
     std::optional<RecordedTake> take;
     if (r.recording) take.emplace(*engine, dir_, clock_);
-    engine->screenFrameArrived(solidFrame(320, 180, 255, 0, 0), clock_.nanos);
+    engine->capture().screenFrameArrived(solidFrame(320, 180, 255, 0, 0), clock_.nanos);
     if (r.playing) {
       engine->callPlayback().play(movie);
       // Until the file's pictures are on stage.

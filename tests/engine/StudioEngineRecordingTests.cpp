@@ -38,7 +38,7 @@ TEST_F(EngineRecordingTest, ATakeGetsFramesElapsedTimeAndLayoutEvents) {
   recorder->start(start, engine->layout(), engine->settings().layoutParams());
   engine->liveFrames().setRecorder(recorder);
 
-  engine->screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
+  engine->capture().screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
   clock_.advance(0.3);
   engine->renderTick();
   drainMainThread();

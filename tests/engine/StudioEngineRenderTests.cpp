@@ -62,17 +62,12 @@ TEST_F(EngineRenderTest, AFrameReachesEveryOutputThatIsOnAsOneBuffer) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "vcam " << row.vcamOn << " stream " << int(row.stream.kind));
-    auto engine = makeEngine();
-    useSmallProgram(*engine);
-    auto stream = std::make_shared<KeepingOutput>();
-    auto vcam = std::make_shared<KeepingOutput>();
-    engine->setStreamOutput(stream);
-    engine->setVirtualCameraOutput(vcam);
+    auto [engine, stream, vcam] = makeEngineKeepingOutputs();
     engine->setVirtualCameraOn(row.vcamOn);
     engine->streamStateChanged(row.stream);
     drainMainThread();
 
-    engine->screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
+    engine->capture().screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
     engine->renderTick();
 
     const PreviewOutput::Shown shown = engine->previewOutput().latestFrame();

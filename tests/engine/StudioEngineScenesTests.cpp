@@ -425,7 +425,7 @@ TEST_F(EngineScenesTest, TheVisibleCameraRectangleMovesTowardTheFittedPictureByT
       {0.5, {100, 71.875, 200, 156.25}},
   };
   auto engine = makeEngine();
-  ASSERT_DOUBLE_EQ(engine->cameraAspect(), 16.0 / 9.0);
+  ASSERT_DOUBLE_EQ(engine->capture().cameraAspect(), 16.0 / 9.0);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.fit);
     LayoutFrame frame;

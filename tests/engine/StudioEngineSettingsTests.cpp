@@ -25,7 +25,7 @@ TEST_F(EngineSettingsTest, AnEqualAssignmentSavesAndSchedulesTheAutosaveButResta
   auto engine = makeEngine();
   engine->startRenderTimer();
   drainMainThread();
-  const int captures = engine->captureStarts();
+  const int captures = engine->capture().captureStarts();
   const int timers = engine->renderTimerStarts();
   const StageScene layout = engine->layout();
   UserDefaults::standard().remove(kSettingsKey);
@@ -37,7 +37,7 @@ TEST_F(EngineSettingsTest, AnEqualAssignmentSavesAndSchedulesTheAutosaveButResta
 
   EXPECT_TRUE(UserDefaults::standard().contains(kSettingsKey));
   EXPECT_TRUE(engine->projects().autosavePending());
-  EXPECT_EQ(engine->captureStarts(), captures);
+  EXPECT_EQ(engine->capture().captureStarts(), captures);
   EXPECT_EQ(engine->renderTimerStarts(), timers);
   EXPECT_EQ(engine->layout(), layout);
 }
@@ -63,7 +63,7 @@ TEST_F(EngineSettingsTest, EachChangeRestartsWhatItNeedsAndNothingElse) {
     auto engine = makeEngine();
     engine->startRenderTimer();
     drainMainThread();
-    const int captures = engine->captureStarts();
+    const int captures = engine->capture().captureStarts();
     const int timers = engine->renderTimerStarts();
 
     StudioSettings s = engine->settings();
@@ -72,7 +72,7 @@ TEST_F(EngineSettingsTest, EachChangeRestartsWhatItNeedsAndNothingElse) {
     engine->setSettings(s);
     drainMainThread();
 
-    EXPECT_EQ(engine->captureStarts(), captures + (c.restartsCapture ? 1 : 0));
+    EXPECT_EQ(engine->capture().captureStarts(), captures + (c.restartsCapture ? 1 : 0));
     EXPECT_EQ(engine->renderTimerStarts(), timers + (c.rearmsTimer ? 1 : 0));
     if (c.rearmsTimer) {
       EXPECT_EQ(engine->renderTimerFps(), s.fps);
@@ -84,7 +84,7 @@ TEST_F(EngineSettingsTest, WritingTheStageBackIntoTheSceneRestartsCaptureOnceNot
   auto engine = makeEngine();
   drainMainThread();
   ASSERT_TRUE(engine->settings().activeSceneIndex().has_value());
-  const int captures = engine->captureStarts();
+  const int captures = engine->capture().captureStarts();
   QSignalSpy assigned(engine.get(), &StudioEngine::settingsChanged);
 
   StudioSettings s = engine->settings();
@@ -94,7 +94,7 @@ TEST_F(EngineSettingsTest, WritingTheStageBackIntoTheSceneRestartsCaptureOnceNot
 
   // The write-back is part of the one commit: one notification, one restart.
   EXPECT_EQ(assigned.count(), 1);
-  EXPECT_EQ(engine->captureStarts(), captures + 1);
+  EXPECT_EQ(engine->capture().captureStarts(), captures + 1);
   const StudioScene& scene = engine->settings().scenes[*engine->settings().activeSceneIndex()];
   ASSERT_TRUE(scene.sources.has_value());
   EXPECT_EQ(scene.sources->displayID, 5u);

@@ -134,7 +134,7 @@ TEST_F(EngineTimerTest, OnlyAnAudienceTimerIsDrawnIntoTheProgram) {
     useSmallProgram(*engine);
     PixelBuffer screen = PixelBuffer::make(320, 200);
     fill(screen, 0xFF808080);
-    engine->screenFrameArrived(screen, clock_.nanos);
+    engine->capture().screenFrameArrived(screen, clock_.nanos);
     engine->renderTick();
     const auto inkNow = [&] {
       const PixelBuffer& f = engine->previewOutput().latestFrame().frame;

@@ -63,7 +63,7 @@ TEST_F(EngineVirtualCameraTest, ACameraThatCantBeSeenIsRefusedBeforeAnyoneSeesIt
   EXPECT_EQ(engine.virtualCamera().extensionManager().state().kind, CameraExtensionManager::State::Kind::notInstalled);
   EXPECT_EQ(vcam->starts.load(), 0);
 
-  engine.screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
+  engine.capture().screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
   engine.renderTick();
   EXPECT_TRUE(vcam->frames().empty());
 }
@@ -113,7 +113,7 @@ TEST_F(EngineVirtualCameraTest, WithoutAnOutputOfItsOwnTheEngineFeedsTheCameraDa
   // Someone reads the camera: the automatic check turns it on.
   engine.virtualCamera().checkAuto();
   ASSERT_TRUE(engine.virtualCameraOn());
-  engine.screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
+  engine.capture().screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
   engine.renderTick();
   ASSERT_TRUE(waitFor([&] { return peer.frames() == 1; }, std::chrono::seconds(10)));
   EXPECT_EQ(peer.lastFrameTime(), clock_.nanos.load());

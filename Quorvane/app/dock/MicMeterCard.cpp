@@ -36,7 +36,7 @@ MicMeterCard::MicMeterCard(StudioEngine& engine, QWidget* parent)
   setFixedHeight(cardHeight);
   setToolTip(localized(
       QStringLiteral("Live input level of your microphone. Pick a different mic in the inspector's Audio settings")));
-  connect(&engine_, &StudioEngine::devicesChanged, this, &MicMeterCard::refresh);
+  connect(&engine_.sources(), &SourceCatalog::devicesChanged, this, &MicMeterCard::refresh);
   connect(&engine_, &StudioEngine::settingsChanged, this, &MicMeterCard::refresh);
   connect(&engine_, &StudioEngine::micLevelChanged, meter_, &LevelMeter::setLevel);
   refresh();
@@ -53,7 +53,7 @@ QString MicMeterCard::microphoneName(const std::vector<MediaDeviceInfo>& microph
 }
 
 QString MicMeterCard::shownName() const {
-  return localized(microphoneName(engine_.microphones(), engine_.settings().microphoneID));
+  return localized(microphoneName(engine_.sources().microphones(), engine_.settings().microphoneID));
 }
 
 void MicMeterCard::refresh() {

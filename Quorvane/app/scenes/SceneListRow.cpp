@@ -73,7 +73,8 @@ QString SceneListRow::description() const {
   QString layout = localized(SceneRowLook::layoutName(fields_.scene.base));
   if (shifted(fields_.scene.params)) layout += localized(separator + QStringLiteral("moved"));
   QStringList parts{layout};
-  if (const auto sources = fields_.scene.sourceSummary(engine_.cameras(), engine_.displays(), engine_.windows()))
+  const SourceCatalog& lists = engine_.sources();
+  if (const auto sources = fields_.scene.sourceSummary(lists.cameras(), lists.displays(), lists.windows()))
     parts.append(*sources);
   return parts.join(separator);
 }

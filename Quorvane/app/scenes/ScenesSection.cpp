@@ -35,7 +35,7 @@ ScenesSection::ScenesSection(StudioEngine& engine, QWidget* parent) : QWidget(pa
   refreshRows();
   refreshPresets();
   connect(&engine_, &StudioEngine::settingsChanged, this, &ScenesSection::refreshRows);
-  connect(&engine_, &StudioEngine::devicesChanged, this, &ScenesSection::refreshRows);
+  connect(&engine_.sources(), &SourceCatalog::devicesChanged, this, &ScenesSection::refreshRows);
   connect(&engine_, &StudioEngine::changed, this, [this] {
     if (engine_.projects().presetsVersion() != presetsVersionShown_) refreshPresets();
   });

@@ -227,7 +227,7 @@ TEST_F(FullDiskTest, ATakeThatFillsTheDiskStopsAtOnceAndKeepsWhatItWrote) {
   std::optional<double> filledTake;  // take seconds
   double takeSeconds = 0;
   for (int frame = 0; engine->liveFrames().recorder() && wall.elapsed() < 120'000; ++frame) {
-    engine->screenFrameArrived(noiseFrame(320, 240, uint32_t(frame)), clock_.nanos);
+    engine->capture().screenFrameArrived(noiseFrame(320, 240, uint32_t(frame)), clock_.nanos);
     engine->renderTick();
     drainMainThread();
     if (!filledAt && freeBytes(smallDisk()) == 0) {

@@ -54,7 +54,7 @@ class EngineDrawingLiveTest : public EngineTest {
     s.laserFadeAfter = 0.1;
     engine_->setSettings(s);
     engine_->document().applyLayout(StageScene::screenOnly);
-    engine_->startCapture();
+    engine_->capture().startCapture();
     ASSERT_TRUE(waitFor([&] { return engine_->sourcesRunning(); }))
         << engine_->errorMessage().value_or(QString()).toStdString();
     // Let the first captured frames arrive.

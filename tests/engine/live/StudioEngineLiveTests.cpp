@@ -49,15 +49,15 @@ TEST_F(EngineLiveTest, AFailedCaptureRestartLeavesNoScreenRunning) {
     SCOPED_TRACE(row.name);
     refuse_ = false;
     StudioEngine engine(refusable());
-    engine.startCapture();
-    ASSERT_TRUE(waitFor([&] { return engine.captureStarts() == 1; }));
+    engine.capture().startCapture();
+    ASSERT_TRUE(waitFor([&] { return engine.capture().captureStarts() == 1; }));
     ASSERT_TRUE(engine.sourcesRunning()) << engine.errorMessage().value_or(QString()).toStdString();
 
     refuse_ = row.refuse;
     StudioSettings s = engine.settings();
     row.change(s);
     engine.setSettings(s);
-    ASSERT_TRUE(waitFor([&] { return engine.captureStarts() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return engine.capture().captureStarts() == 2; }));
     EXPECT_FALSE(engine.sourcesRunning());
     ASSERT_TRUE(engine.errorMessage().has_value());
     EXPECT_TRUE(engine.errorMessage()->startsWith(QStringLiteral("Couldn't capture: ")))
@@ -68,7 +68,7 @@ TEST_F(EngineLiveTest, AFailedCaptureRestartLeavesNoScreenRunning) {
     s.captureKind = CaptureKind::display;
     s.fps = 30;
     engine.setSettings(s);
-    ASSERT_TRUE(waitFor([&] { return engine.captureStarts() >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return engine.capture().captureStarts() >= 3; }));
     EXPECT_TRUE(engine.sourcesRunning());
   }
 }
@@ -87,9 +87,9 @@ TEST_F(EngineLiveTest, WithoutASoundServerTheScreenIsStillCaptured) {
   StudioSettings s = engine.settings();
   s.captureSystemAudio = true;
   engine.setSettings(s);
-  const int before = engine.captureStarts();
-  engine.startCapture();
-  const bool started = waitFor([&] { return engine.captureStarts() > before; });
+  const int before = engine.capture().captureStarts();
+  engine.capture().startCapture();
+  const bool started = waitFor([&] { return engine.capture().captureStarts() > before; });
   qputenv("PULSE_SERVER", saved);
   ASSERT_TRUE(started);
   EXPECT_TRUE(engine.sourcesRunning());
@@ -105,10 +105,10 @@ TEST_F(EngineLiveTest, AClosedCapturedWindowStopsCaptureAndSaysSo) {
   ASSERT_EQ(windows->readLine(std::chrono::seconds(10)), std::optional<std::string>("ready"));
 
   StudioEngine engine(dependencies());
-  engine.refreshSources();
+  engine.sources().refresh();
   std::optional<uint32_t> id;
   ASSERT_TRUE(waitFor([&] {
-    for (const auto& w : engine.windows())
+    for (const auto& w : engine.sources().windows())
       if (w.title == QStringLiteral("Notes")) id = w.id;
     return id.has_value();
   })) << "the window was never listed";
@@ -140,9 +140,9 @@ TEST_F(EngineLiveTest, StartingCapturesTheScreenAndFillsThePreview) {
   engine.start();
   EXPECT_TRUE(waitFor([&] { return engine.sourcesRunning(); }))
       << engine.errorMessage().value_or(QString()).toStdString();
-  EXPECT_TRUE(waitFor([&] { return !engine.displays().empty(); })) << "the displays were never listed";
-  ASSERT_TRUE(waitFor([&] { return engine.cameras().size() == 1; }));
-  EXPECT_EQ(engine.cameras()[0].id, QStringLiteral("file:") + clip);
+  EXPECT_TRUE(waitFor([&] { return !engine.sources().displays().empty(); })) << "the displays were never listed";
+  ASSERT_TRUE(waitFor([&] { return engine.sources().cameras().size() == 1; }));
+  EXPECT_EQ(engine.sources().cameras()[0].id, QStringLiteral("file:") + clip);
   EXPECT_TRUE(waitFor([&] { return engine.liveFrames().latestCamera().has_value(); }));
   EXPECT_TRUE(waitFor([&] { return engine.previewOutput().latestFrame().sequence >= 5; }));
   EXPECT_EQ(engine.previewOutput().latestFrame().frame.height(), 180);

@@ -161,9 +161,9 @@ TEST_F(EngineRecordControlLiveTest, StartPauseResumeStopMakeTakeOneListedAndPubl
   const auto manifest = TakeManifest::decode(readAll(QDir(folder).filePath(kTakeManifestFile)));
   ASSERT_TRUE(manifest);
   // The captured display's size (a point is a pixel on this server).
-  ASSERT_TRUE(waitFor([&] { return !engine.displays().empty(); }));
+  ASSERT_TRUE(waitFor([&] { return !engine.sources().displays().empty(); }));
   const Size captured{manifest->screenPointWidth.value_or(0), manifest->screenPointHeight.value_or(0)};
-  EXPECT_TRUE(std::any_of(engine.displays().begin(), engine.displays().end(),
+  EXPECT_TRUE(std::any_of(engine.sources().displays().begin(), engine.sources().displays().end(),
                           [&](const DisplayInfo& d) { return d.pixelSize == captured; }))
       << captured.width << "x" << captured.height;
   EXPECT_EQ(manifest->cursorDrawnByApp, std::optional<bool>(true));

@@ -344,7 +344,7 @@ TEST_F(EngineStreamingTest, APastedKeyGoesToTheKeyringAndIntoNoFile) {
     QTemporaryDir takes(dir_.filePath(QStringLiteral("takes-%1-XXXXXX").arg(index++)));
     RecordedTake take(*engine, takes, clock_);
     ASSERT_TRUE(take.ok());
-    engine->screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
+    engine->capture().screenFrameArrived(PixelBuffer::make(320, 200), clock_.nanos);
     clock_.advance(0.2);
     engine->renderTick();
     take.finish();
