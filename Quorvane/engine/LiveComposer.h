@@ -53,7 +53,8 @@ struct LiveTick {
   bool holdCameraMove = false;
   TakeEventSink takeEvents;  // empty while no take is recorded
   // The frame's size in pixels, the whole stage scaled to it; absent: the
-  // stage's own size (settings.outputSize()).
+  // stage's own size (settings.outputSize()). A smaller one is only for the
+  // preview, so it may be drawn the quicker way (CompositeInputs::previewOnly).
   std::optional<Size> pictureSize;
 };
 

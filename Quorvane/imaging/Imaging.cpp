@@ -25,6 +25,15 @@ template <typename Body> void forRowBands(int rows, int columns, Body&& body) {
   cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& r) { body(r.start, r.end); }, bands);
 }
 
+// A new buffer holding `source`'s pixels.
+PixelBuffer copiedFrom(const cv::Mat& source, PixelFormat format) {
+  PixelBuffer out = PixelBuffer::make(source.cols, source.rows, format, PixelBuffer::Contents::undefined);
+  if (out.isNull()) return {};
+  cv::Mat dst = matView(out);
+  source.copyTo(dst);
+  return out;
+}
+
 // Each of a pixel's four bytes times f / 255, rounded (two channels per step).
 inline uint32_t multiplyPixel(uint32_t p, uint32_t f) {
   uint32_t rb = (p & 0x00FF00FFu) * f + 0x00800080u;
@@ -113,6 +122,35 @@ PixelBuffer cropped(const PixelBuffer& src, const IntRect& region) {
   const int bpp = src.bytesPerPixel();
   for (int y = 0; y < r.height; ++y)
     std::memcpy(out.row(y), src.row(r.y + y) + std::size_t(r.x) * bpp, std::size_t(r.width) * bpp);
+  return out;
+}
+
+int halvingsAbove(int width, int height, Size minimum) {
+  int times = 0;
+  while (width / 2 >= std::max(minimum.width, 1.0) && height / 2 >= std::max(minimum.height, 1.0)) {
+    width /= 2;
+    height /= 2;
+    ++times;
+  }
+  return times;
+}
+
+PixelBuffer halvedTimes(const cv::Mat& source, PixelFormat format, int times) {
+  times = std::max(times, 0);
+  const int w = (source.cols >> times) << times, h = (source.rows >> times) << times;
+  if (w < 1 || h < 1) return {};
+  if (times == 0) return copiedFrom(source(cv::Rect(0, 0, w, h)), format);
+  cv::Mat level = source(cv::Rect(0, 0, w, h));
+  PixelBuffer out;
+  for (int i = 0; i < times; ++i) {
+    PixelBuffer half = PixelBuffer::make(level.cols / 2, level.rows / 2, format, PixelBuffer::Contents::undefined);
+    if (half.isNull()) return {};
+    cv::Mat dst = matView(half);
+    // An exact half takes OpenCV's fast 2 x 2 path.
+    cv::resize(level, dst, dst.size(), 0, 0, cv::INTER_AREA);
+    out = std::move(half);
+    level = matView(std::as_const(out));
+  }
   return out;
 }
 
