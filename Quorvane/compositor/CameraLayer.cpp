@@ -71,7 +71,7 @@ PixelBuffer CameraLayer::scratch(int width, int height, PixelFormat format) {
 // repeat. A plain move or mirror by whole pixels is a copy; a strong reduction
 // averages the needed part first.
 PixelBuffer CameraLayer::warpInto(const PixelBuffer& source, const AxisMap& sourceMap, const IntRect& box,
-                                  PixelFormat format) {
+                                  PixelFormat format, Reduction reduction) {
   PixelBuffer src = source;
   AxisMap map = sourceMap;
   const double hs = src.height();
@@ -92,19 +92,32 @@ PixelBuffer CameraLayer::warpInto(const PixelBuffer& source, const AxisMap& sour
     const Rect need = grown(mapped(inverse(map), box.rect()), 2);  // source image space
     const IntRect region = IntRect::enclosing(bufferRect(need, extent.rect())).intersected(extent);
     if (region.isEmpty()) return {};
-    const int rw = std::max(1, int(std::ceil(region.width * std::abs(map.ax))));
-    const int rh = std::max(1, int(std::ceil(region.height * std::abs(map.ay))));
-    PixelBuffer part = scratch(rw, rh, src.format());
-    if (part.isNull()) return {};
-    cv::Mat partMat = matView(part);
-    const bool averaging = rw * 2 <= region.width && rh * 2 <= region.height;
-    cv::resize(matView(src)(cv::Rect(region.x, region.y, region.width, region.height)), partMat, partMat.size(), 0, 0,
-               averaging ? cv::INTER_AREA : cv::INTER_LINEAR);
-    // A pixel of the reduced part in its own image space, back in the source's.
-    const AxisMap partToSource{double(region.width) / rw, double(region.x), double(region.height) / rh,
-                               hs - region.maxY()};
-    map = then(partToSource, map);
-    src = part;
+    if (reduction == Reduction::halved && std::abs(map.ax) < 0.5 && std::abs(map.ay) < 0.5) {
+      const int n = halvingsAbove(region.width, region.height,
+                                  Size{region.width * std::abs(map.ax), region.height * std::abs(map.ay)});
+      const cv::Mat part = matView(src)(cv::Rect(region.x, region.y, region.width, region.height));
+      PixelBuffer half = halvedTimes(part, src.format(), n);
+      if (half.isNull()) return {};
+      // Rows and columns are only left out at the far ends: the kept block
+      // starts at the region's top-left.
+      const double f = std::ldexp(1.0, n);
+      map = then(AxisMap{f, double(region.x), f, hs - region.y - half.height() * f}, map);
+      src = half;
+    } else {
+      const int rw = std::max(1, int(std::ceil(region.width * std::abs(map.ax))));
+      const int rh = std::max(1, int(std::ceil(region.height * std::abs(map.ay))));
+      PixelBuffer part = scratch(rw, rh, src.format());
+      if (part.isNull()) return {};
+      cv::Mat partMat = matView(part);
+      const bool averaging = rw * 2 <= region.width && rh * 2 <= region.height;
+      cv::resize(matView(src)(cv::Rect(region.x, region.y, region.width, region.height)), partMat, partMat.size(), 0,
+                 0, averaging ? cv::INTER_AREA : cv::INTER_LINEAR);
+      // A pixel of the reduced part in its own image space, back in the source's.
+      const AxisMap partToSource{double(region.width) / rw, double(region.x), double(region.height) / rh,
+                                 hs - region.maxY()};
+      map = then(partToSource, map);
+      src = part;
+    }
   }
   // Buffer space, pixel centres at whole numbers: source (i, j) is image point
   // (i + 0.5, hs - j - 0.5); target (X, Y) is (box.x + X + 0.5, box.maxY - Y - 0.5).
@@ -136,7 +149,7 @@ void CameraLayer::blurInto(const PixelBuffer& picture, double sigma, PixelBuffer
 
 CameraLayerResult CameraLayer::cameraLayer(const PixelBuffer& camera, const std::optional<PixelBuffer>& mask,
                                            const LayoutFrame& frame, const StudioSettings& settings,
-                                           const LookAnimation& look, double stageHeight) {
+                                           const LookAnimation& look, double stageHeight, Reduction reduction) {
   const CameraLook l = resolvedCameraLook(settings, look);
   CameraLayerResult result;
   result.removal = l.removal;
@@ -172,12 +185,12 @@ CameraLayerResult CameraLayer::cameraLayer(const PixelBuffer& camera, const std:
                           .intersected(IntRect::enclosing(mapped(toQ, Rect{0, 0, e.width, e.height})));
   if (box.isEmpty()) return result;
 
-  PixelBuffer picture = warpInto(camera, toQ, box, PixelFormat::bgra32Premultiplied);
+  PixelBuffer picture = warpInto(camera, toQ, box, PixelFormat::bgra32Premultiplied, reduction);
   if (picture.isNull()) return result;
   PixelBuffer refined;
   if (refine) {
     const AxisMap maskToCamera{e.width / mask->width(), 0, e.height / mask->height(), 0};
-    const PixelBuffer aligned = warpInto(*mask, then(maskToCamera, toQ), box, PixelFormat::oneComponent8);
+    const PixelBuffer aligned = warpInto(*mask, then(maskToCamera, toQ), box, PixelFormat::oneComponent8, reduction);
     refined = scratch(box.width, box.height, PixelFormat::oneComponent8);
     if (!guidedRefine(aligned, picture, radius, refineLevels(settings.cutoutTightness, settings.cutoutSoftness),
                       refined))

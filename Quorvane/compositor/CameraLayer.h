@@ -16,6 +16,7 @@
 #include "compositor/CameraLayerResult.h"
 #include "compositor/ColorCubeLookup.h"
 #include "compositor/LookAnimation.h"
+#include "imaging/Imaging.h"
 #include "imaging/PixelBuffer.h"
 #include "imaging/PixelBufferPool.h"
 #include "model/StageLayout.h"
@@ -34,10 +35,11 @@ class CameraLayer {
  public:
   // The picture of `camera` for a stage `stageHeight` pixels tall. A camera frame
   // with no pixels, or a camera rectangle with no area, gives an empty picture;
-  // the removal amount is reported either way.
+  // the removal amount is reported either way. A strong reduction of the camera
+  // picture is made as `reduction` says.
   CameraLayerResult cameraLayer(const PixelBuffer& camera, const std::optional<PixelBuffer>& mask,
                                 const LayoutFrame& frame, const StudioSettings& settings, const LookAnimation& look,
-                                double stageHeight);
+                                double stageHeight, Reduction reduction = Reduction::averaged);
 
  // A scale and move on each axis between two image spaces (defined with the layer).
   struct AxisMap;
@@ -46,7 +48,8 @@ class CameraLayer {
   // A working buffer of this size, from a pool kept for it, so frames reuse
   // memory instead of faulting in fresh pages.
   PixelBuffer scratch(int width, int height, PixelFormat format);
-  PixelBuffer warpInto(const PixelBuffer& src, const AxisMap& map, const IntRect& box, PixelFormat format);
+  PixelBuffer warpInto(const PixelBuffer& src, const AxisMap& map, const IntRect& box, PixelFormat format,
+                       Reduction reduction = Reduction::averaged);
   void blurInto(const PixelBuffer& picture, double sigma, PixelBuffer& out);
 
   ColorCubeLookup chroma_;

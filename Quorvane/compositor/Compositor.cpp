@@ -97,7 +97,8 @@ void Compositor::drawScreenBlock(Canvas& canvas, const CompositeInputs& inputs) 
 std::optional<CameraLayerResult> Compositor::cameraLayer(const PixelBuffer& frame,
                                                          const std::optional<PixelBuffer>& mask,
                                                          const CompositeInputs& inputs, int, int height) {
-  return camera_.cameraLayer(frame, mask, inputs.frame, inputs.settings, inputs.anim, height);
+  return camera_.cameraLayer(frame, mask, inputs.frame, inputs.settings, inputs.anim, height,
+                             inputs.previewOnly ? Reduction::halved : Reduction::averaged);
 }
 
 void Compositor::drawCameraBlock(Canvas& canvas, const CompositeInputs& inputs) {

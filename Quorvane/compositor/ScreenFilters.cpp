@@ -34,7 +34,7 @@ PixelBuffer resizedFrom(const cv::Mat& source, PixelFormat format, int width, in
 
 }  // namespace
 
-PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target) {
+PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target, Reduction reduction) {
   const IntRect box = IntRect::enclosing(target);
   if (frame.isNull() || box.isEmpty() || region.isEmpty() || !std::isfinite(region.width + region.height)) return {};
   const Rect extent{0, 0, double(frame.width()), double(frame.height())};
@@ -49,12 +49,25 @@ PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rec
   Rect s{from.x - take.x, from.y - take.y, from.width, from.height};
   const Rect to = bufferRect(target, box.rect());
   double sx = to.width / s.width, sy = to.height / s.height;
-  if (sx < 0.5 || sy < 0.5) {
+  cv::Mat source = view;
+  if (reduction == Reduction::halved && sx < 0.5 && sy < 0.5) {
+    // Whole halvings keep each level's pixel edges on the source's (rows and
+    // columns are only left out at the far ends): the region scales with them.
+    const int n = halvingsAbove(take.width, take.height, Size{take.width * sx, take.height * sy});
+    reduced = halvedTimes(view, frame.format(), n);
+    if (reduced.isNull()) return {};
+    source = matView(std::as_const(reduced));
+    const double f = std::ldexp(1.0, -n);
+    s = {s.x * f, s.y * f, s.width * f, s.height * f};
+    sx = to.width / s.width;
+    sy = to.height / s.height;
+  } else if (sx < 0.5 || sy < 0.5) {
     const int w = std::max(1, int(std::ceil(take.width * std::min(sx, 1.0))));
     const int h = std::max(1, int(std::ceil(take.height * std::min(sy, 1.0))));
     const double fx = double(w) / take.width, fy = double(h) / take.height;
     reduced = resizedFrom(view, frame.format(), w, h);
     if (reduced.isNull()) return {};
+    source = matView(std::as_const(reduced));
     s = {s.x * fx, s.y * fy, s.width * fx, s.height * fy};
     sx = to.width / s.width;
     sy = to.height / s.height;
@@ -64,8 +77,7 @@ PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rec
   // Pixel centres: x' + 0.5 = (x + 0.5 - s.x) sx + to.x.
   const cv::Matx23d transform(sx, 0, (0.5 - s.x) * sx + to.x - 0.5, 0, sy, (0.5 - s.y) * sy + to.y - 0.5);
   cv::Mat dst = matView(out);
-  cv::warpAffine(reduced.isNull() ? view : matView(std::as_const(reduced)), dst, cv::Mat(transform), dst.size(),
-                 cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+  cv::warpAffine(source, dst, cv::Mat(transform), dst.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
   return {std::move(out), box.x, box.y};
 }
 

@@ -5,6 +5,7 @@
 // bottom-left); the blurs repeat a picture's edge pixels beyond it, so a
 // blurred picture never darkens at its border. Pure functions, any thread.
 
+#include "imaging/Imaging.h"
 #include "imaging/PixelBuffer.h"
 #include "imaging/PlacedImage.h"
 #include "platform/Geometry.h"
@@ -17,8 +18,10 @@ void applyColorControls(PixelBuffer& picture, double brightness, double contrast
 
 // The part `region` (image coordinates over `frame`, whose extent is (0, 0,
 // width, height)) of `frame`, scaled to cover `target` exactly. Large
-// reductions are area-averaged first. Empty when either rectangle is empty.
-PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target);
+// reductions are made as `reduction` says first. Empty when either rectangle is
+// empty.
+PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target,
+                         Reduction reduction = Reduction::averaged);
 
 // Each pixel averaged along its line towards `centre` (image coordinates):
 // samples from the pixel itself to `amount` percent of the way to the centre.

@@ -23,8 +23,8 @@ void drawDeviceFrame(Canvas& canvas, const ScreenGeometry& g, double alpha) {
 }  // namespace
 
 PlacedImage screenPicture(const PixelBuffer& screen, const ScreenLookValues& look, const ScreenGeometry& g,
-                          const ScreenBlur& blur) {
-  PlacedImage picture = placedRegion(screen, g.sourcePixels, g.target);
+                          const ScreenBlur& blur, Reduction reduction) {
+  PlacedImage picture = placedRegion(screen, g.sourcePixels, g.target, reduction);
   if (picture.isEmpty()) return {};
   if (needsColorControls(look)) applyColorControls(picture.pixels, look.brightness, look.contrast, look.saturation);
   if (blur.zoomActive) zoomBlur(picture, blur.zoomAmount, blur.zoomCentre);
@@ -41,7 +41,8 @@ std::optional<ScreenPlacement> drawScreenLayer(Canvas& canvas, const CompositeIn
   const ScreenLookValues look = resolvedScreenLook(inputs.settings, inputs.anim);
   const Rect extent{0, 0, double(screen.width()), double(screen.height())};
   const ScreenGeometry g = screenGeometry(look, inputs.visibleRect, inputs.frame.screen, extent, W, H);
-  const PlacedImage clipped = screenPicture(screen, look, g, screenBlur(inputs.anim, g, H));
+  const PlacedImage clipped = screenPicture(screen, look, g, screenBlur(inputs.anim, g, H),
+                                            inputs.previewOnly ? Reduction::halved : Reduction::averaged);
 
   if (look.shadowAmount > 0.01 && shadow) canvas.draw(shadow(g.outer, g.radius + g.bezel, m), look.shadowAmount * o);
   if (g.bezel > 0.5) drawDeviceFrame(canvas, g, std::clamp(look.deviceAmount, 0.0, 1.0) * o);

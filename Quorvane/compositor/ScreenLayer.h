@@ -9,6 +9,7 @@
 // no state (the shadow comes from the compositor's cache through `shadow`).
 
 #include "compositor/CompositeInputs.h"
+#include "compositor/ScreenFilters.h"
 #include "compositor/ScreenGeometry.h"
 #include "imaging/Canvas.h"
 #include "imaging/PlacedImage.h"
@@ -33,7 +34,7 @@ using ShadowMaker = std::function<PlacedImage(const Rect&, double, double)>;
 
 // The screen picture alone: colour-corrected, placed on T, blurred, rounded.
 PlacedImage screenPicture(const PixelBuffer& screen, const ScreenLookValues& look, const ScreenGeometry& geometry,
-                          const ScreenBlur& blur);
+                          const ScreenBlur& blur, Reduction reduction = Reduction::averaged);
 
 // Draws the layer when the layout shows the screen (opacity above 0.001) and a
 // screen frame is present; nothing otherwise.

@@ -2,6 +2,7 @@
 
 #include "compositor/OverlayPlayback.h"
 #include "media/VideoOverlayPool.h"
+#include "model/LayoutGeometry.h"
 #include "model/MarkTiming.h"
 
 #include <algorithm>
@@ -104,8 +105,13 @@ void LiveComposer::logTakeEvents(const LiveTick& tick, const std::optional<Point
 }
 
 std::optional<PixelBuffer> LiveComposer::composeLiveFrame(const LiveTick& tick) {
-  const CompositeInputs in = liveInputs(tick);
-  const Size size = tick.settings.outputSize();
+  CompositeInputs in = liveInputs(tick);
+  const Size stage = tick.settings.outputSize();
+  const Size size = tick.pictureSize.value_or(stage);
+  if (size != stage) {
+    in.frame = rescaledLayoutFrame(in.frame, stage, size);
+    in.previewOnly = true;
+  }
   state_.rLastFrame = compositor_.compose(in, size.width, size.height);
   return state_.rLastFrame;
 }

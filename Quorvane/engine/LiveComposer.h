@@ -52,6 +52,10 @@ struct LiveTick {
   std::vector<OutgoingCamera> outgoing;
   bool holdCameraMove = false;
   TakeEventSink takeEvents;  // empty while no take is recorded
+  // The frame's size in pixels, the whole stage scaled to it; absent: the
+  // stage's own size (settings.outputSize()). A smaller one is only for the
+  // preview, so it may be drawn the quicker way (CompositeInputs::previewOnly).
+  std::optional<Size> pictureSize;
 };
 
 struct LiveComposerState {
@@ -97,8 +101,9 @@ class LiveComposer {
 
   LiveComposerState& state() { return state_; }
 
-  // The program frame, or nothing when the compositor had no buffer; every
-  // animation has advanced either way.
+  // The program frame at the tick's picture size, or nothing when the compositor
+  // had no buffer; every animation has advanced either way (in stage units, so a
+  // change of picture size moves nothing).
   std::optional<PixelBuffer> composeLiveFrame(const LiveTick& tick);
   // The compositor's inputs for `tick`, advancing every animation by one step
   // (the first half of composeLiveFrame).

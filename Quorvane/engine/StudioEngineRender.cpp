@@ -56,17 +56,20 @@ void StudioEngine::tick() {
       recorder->log(kind, time, std::nullopt, at.x, at.y, zoom);
     };
   }
+  const ProgramRoute route{.recording = bool(snap.recorder),
+                           .playingIntoCall = bool(r.rPlayback),
+                           .virtualCameraOn = r.rVcamOn,
+                           .streaming = snap.streaming};
+  // Only as large as the outputs this frame reaches can use: the preview's own
+  // size while nothing records, streams or feeds the virtual camera.
+  live.pictureSize = outputs_.pictureSize(route, settings.outputSize());
   // A file played into the call is the whole stage, and no take gets it.
   const std::optional<PixelBuffer> frame =
       r.rPlayback ? callPlayback_->frame(*r.rPlayback, settings) : r.composer.composeLiveFrame(live);
   r.takeProgram->setRecorder(snap.recorder);
   if (!frame) return;
 
-  outputs_.deliver(*frame, hostTime,
-                   ProgramRoute{.recording = bool(snap.recorder),
-                                .playingIntoCall = bool(r.rPlayback),
-                                .virtualCameraOn = r.rVcamOn,
-                                .streaming = snap.streaming});
+  outputs_.deliver(*frame, hostTime, route);
 
   const double fps = double(std::max<int64_t>(settings.fps, 1));
   r.perf.record(double(hostNow() - hostTime) / 1e6, now, 1000.0 / fps);

@@ -10,16 +10,28 @@ namespace qv {
 
 namespace {
 
-// Rows per band below which a pass runs on the calling thread alone.
+// A band is at least this many rows and this many pixels; a pass with room for
+// one band only runs on the calling thread. Waking the worker pool for less (a
+// preview-sized picture) costs more than it saves, and the woken workers spin.
 constexpr int bandRows = 32;
+constexpr double bandPixels = 1 << 17;
 
-template <typename Body> void forRowBands(int rows, Body&& body) {
-  if (rows <= bandRows) {
+template <typename Body> void forRowBands(int rows, int columns, Body&& body) {
+  const double bands = std::min(double(rows) / bandRows, double(rows) * std::max(columns, 0) / bandPixels);
+  if (bands < 2) {
     body(0, rows);
     return;
   }
-  cv::parallel_for_(
-      cv::Range(0, rows), [&](const cv::Range& r) { body(r.start, r.end); }, double(rows) / bandRows);
+  cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& r) { body(r.start, r.end); }, bands);
+}
+
+// A new buffer holding `source`'s pixels.
+PixelBuffer copiedFrom(const cv::Mat& source, PixelFormat format) {
+  PixelBuffer out = PixelBuffer::make(source.cols, source.rows, format, PixelBuffer::Contents::undefined);
+  if (out.isNull()) return {};
+  cv::Mat dst = matView(out);
+  source.copyTo(dst);
+  return out;
 }
 
 // Each of a pixel's four bytes times f / 255, rounded (two channels per step).
@@ -87,7 +99,7 @@ uint32_t pixelAt(const PixelBuffer& buffer, int x, int y) {
 
 void fill(PixelBuffer& buffer, uint32_t premultiplied) {
   if (!isFrame(buffer)) return;
-  forRowBands(buffer.height(), [&](int y0, int y1) {
+  forRowBands(buffer.height(), buffer.width(), [&](int y0, int y1) {
     for (int y = y0; y < y1; ++y) std::fill_n(pixelRow(buffer, y), buffer.width(), premultiplied);
   });
 }
@@ -97,7 +109,7 @@ void copyPixels(PixelBuffer& dst, const PixelBuffer& src) {
       dst.format() != src.format())
     return;
   const std::size_t rowBytes = std::size_t(src.width()) * src.bytesPerPixel();
-  forRowBands(src.height(), [&](int y0, int y1) {
+  forRowBands(src.height(), src.width(), [&](int y0, int y1) {
     for (int y = y0; y < y1; ++y) std::memcpy(dst.row(y), src.row(y), rowBytes);
   });
 }
@@ -110,6 +122,35 @@ PixelBuffer cropped(const PixelBuffer& src, const IntRect& region) {
   const int bpp = src.bytesPerPixel();
   for (int y = 0; y < r.height; ++y)
     std::memcpy(out.row(y), src.row(r.y + y) + std::size_t(r.x) * bpp, std::size_t(r.width) * bpp);
+  return out;
+}
+
+int halvingsAbove(int width, int height, Size minimum) {
+  int times = 0;
+  while (width / 2 >= std::max(minimum.width, 1.0) && height / 2 >= std::max(minimum.height, 1.0)) {
+    width /= 2;
+    height /= 2;
+    ++times;
+  }
+  return times;
+}
+
+PixelBuffer halvedTimes(const cv::Mat& source, PixelFormat format, int times) {
+  times = std::max(times, 0);
+  const int w = (source.cols >> times) << times, h = (source.rows >> times) << times;
+  if (w < 1 || h < 1) return {};
+  if (times == 0) return copiedFrom(source(cv::Rect(0, 0, w, h)), format);
+  cv::Mat level = source(cv::Rect(0, 0, w, h));
+  PixelBuffer out;
+  for (int i = 0; i < times; ++i) {
+    PixelBuffer half = PixelBuffer::make(level.cols / 2, level.rows / 2, format, PixelBuffer::Contents::undefined);
+    if (half.isNull()) return {};
+    cv::Mat dst = matView(half);
+    // An exact half takes OpenCV's fast 2 x 2 path.
+    cv::resize(level, dst, dst.size(), 0, 0, cv::INTER_AREA);
+    out = std::move(half);
+    level = matView(std::as_const(out));
+  }
   return out;
 }
 
@@ -172,7 +213,7 @@ void scaleAlpha(PixelBuffer& buffer, double factor) {
     matView(buffer).convertTo(matView(buffer), CV_8U, f / 255.0);
     return;
   }
-  forRowBands(buffer.height(), [&](int y0, int y1) {
+  forRowBands(buffer.height(), buffer.width(), [&](int y0, int y1) {
     for (int y = y0; y < y1; ++y) {
       uint32_t* p = pixelRow(buffer, y);
       for (int x = 0; x < buffer.width(); ++x) p[x] = multiplyPixel(p[x], f);
@@ -182,7 +223,7 @@ void scaleAlpha(PixelBuffer& buffer, double factor) {
 
 void applyColorMatrix(PixelBuffer& buffer, const ColorMatrix& m) {
   if (!isFrame(buffer)) return;
-  forRowBands(buffer.height(), [&](int y0, int y1) {
+  forRowBands(buffer.height(), buffer.width(), [&](int y0, int y1) {
     for (int y = y0; y < y1; ++y) {
       uint32_t* row = pixelRow(buffer, y);
       for (int x = 0; x < buffer.width(); ++x) {
@@ -210,7 +251,7 @@ void multiplyByMask(PixelBuffer& image, const PixelBuffer& mask, int mx, int my)
   if (!isFrame(image) || mask.isNull() || mask.format() != PixelFormat::oneComponent8) return;
   const IntRect r = IntRect{mx, my, mask.width(), mask.height()}.intersected({0, 0, image.width(), image.height()});
   if (r.isEmpty()) return;
-  forRowBands(r.height, [&](int y0, int y1) {
+  forRowBands(r.height, r.width, [&](int y0, int y1) {
     for (int y = r.y + y0; y < r.y + y1; ++y) {
       uint32_t* p = pixelRow(image, y);
       const uint8_t* m = mask.row(y - my);
@@ -228,7 +269,7 @@ void blendWithMask(PixelBuffer& background, const PixelBuffer& foreground, const
     return;
   const int w = std::min({background.width(), foreground.width(), mask.width()});
   const int h = std::min({background.height(), foreground.height(), mask.height()});
-  forRowBands(h, [&](int y0, int y1) {
+  forRowBands(h, w, [&](int y0, int y1) {
     for (int y = y0; y < y1; ++y) {
       uint32_t* d = pixelRow(background, y);
       const uint32_t* s = pixelRow(foreground, y);
@@ -298,7 +339,7 @@ void sourceOver(cv::Mat& dst, const PixelBuffer& src, int x, int y, double alpha
   if (f == 0) return;
   const IntRect r = IntRect{x, y, src.width(), src.height()}.intersected({0, 0, dst.cols, dst.rows});
   if (r.isEmpty()) return;
-  forRowBands(r.height, [&](int y0, int y1) {
+  forRowBands(r.height, r.width, [&](int y0, int y1) {
     for (int row = r.y + y0; row < r.y + y1; ++row) {
       uint32_t* d = dst.ptr<uint32_t>(row) + r.x;
       const uint32_t* s = pixelRow(src, row - y) + (r.x - x);

@@ -35,6 +35,21 @@ uint32_t pixelAt(const PixelBuffer& buffer, int x, int y);
 // What lies beyond a buffer's edges when a filter reaches past them.
 enum class Edges { transparent, clamp };
 
+// How a large reduction is made before a final bilinear step.
+enum class Reduction {
+  averaged,  // area-averaged to the target's size
+  halved,    // halved in 2 x 2 averages while still twice the target or more: a
+             // fraction of the cost, for a picture only the preview shows
+};
+
+// How many times a `width` x `height` picture can be halved (sides rounded
+// down) while both sides stay at least `minimum`'s.
+int halvingsAbove(int width, int height, Size minimum);
+// `source` halved `times` times in 2 x 2 averages: its top-left
+// (width >> times << times) x (height >> times << times) pixels, a row or
+// column past that left out. `source` copied when `times` is 0 or less.
+PixelBuffer halvedTimes(const cv::Mat& source, PixelFormat format, int times);
+
 // Every pixel set to one premultiplied value.
 void fill(PixelBuffer& buffer, uint32_t premultiplied);
 // `src` copied over `dst`, which must have the same size and format.

@@ -266,6 +266,17 @@ Rect interpolateRect(const Rect& from, const Rect& to, double progress) {
           blend(from.width, to.width, t), blend(from.height, to.height, t)};
 }
 
+LayoutFrame rescaledLayoutFrame(const LayoutFrame& frame, Size from, Size to) {
+  if (!(from.width > 0) || !(from.height > 0) || !(to.width > 0) || !(to.height > 0)) return frame;
+  const double sx = to.width / from.width, sy = to.height / from.height;
+  auto scaled = [sx, sy](const Rect& r) { return Rect{r.x * sx, r.y * sy, r.width * sx, r.height * sy}; };
+  LayoutFrame f = frame;
+  f.screen = scaled(frame.screen);
+  f.camera = scaled(frame.camera);
+  f.cameraRadius = frame.cameraRadius * std::min(sx, sy);
+  return f;
+}
+
 Rect aspectFitRect(double aspect, const Rect& rect) {
   const double a = aspect, w = rect.width, h = rect.height;
   if (!(a > 0) || !(w > 0) || !(h > 0)) return rect;

@@ -49,6 +49,11 @@ LayoutFrame interpolateLayoutFrame(const LayoutFrame& from, const LayoutFrame& t
 
 Rect interpolateRect(const Rect& from, const Rect& to, double progress);
 
+// `frame`, laid out on a stage `from`, on a stage of size `to`: the rectangles
+// scaled on each axis, the camera's corner radius by the smaller factor.
+// Opacities and the fit stay. `frame` itself when either size is empty.
+LayoutFrame rescaledLayoutFrame(const LayoutFrame& frame, Size from, Size to);
+
 // The largest rectangle of `aspect` (width / height) centred in `rect`; `rect`
 // itself when the aspect or the rectangle is empty.
 Rect aspectFitRect(double aspect, const Rect& rect);

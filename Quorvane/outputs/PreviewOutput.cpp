@@ -1,11 +1,25 @@
 #include "outputs/PreviewOutput.h"
 
+#include <algorithm>
+
 namespace qv {
 
 void PreviewOutput::setOnFrame(std::function<void()> onFrame) {
   auto callback = onFrame ? std::make_shared<const std::function<void()>>(std::move(onFrame)) : nullptr;
   std::lock_guard lock(mutex_);
   onFrame_ = std::move(callback);
+}
+
+void PreviewOutput::setViewSize(std::optional<Size> size) {
+  // An empty view still gets a picture: one pixel each way at least.
+  if (size) size = Size{std::max(size->width, 1.0), std::max(size->height, 1.0)};
+  std::lock_guard lock(mutex_);
+  viewSize_ = size;
+}
+
+std::optional<Size> PreviewOutput::pictureSizeWanted() const {
+  std::lock_guard lock(mutex_);
+  return viewSize_;
 }
 
 bool PreviewOutput::start() {

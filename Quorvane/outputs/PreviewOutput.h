@@ -2,10 +2,15 @@
 // The live preview's output: a one-frame mailbox. The newest frame replaces the
 // one not yet shown, so the preview never falls behind and never blocks.
 //
-// Threads: `pushFrame` on the render queue; `setOnFrame` on the main thread, also
-// while frames arrive (a new preview view replaces the last one's callback);
-// `onFrame` runs on the render queue and must only schedule work (the preview
-// posts a repaint); `latestFrame` from any thread.
+// The view says how large it shows the program (`setViewSize`); while only the
+// preview takes frames the engine composes them at that size instead of the
+// stage's, which is most of an idle studio's work.
+//
+// Threads: `pushFrame` on the render queue; `setOnFrame` and `setViewSize` on the
+// main thread, also while frames arrive (a new preview view replaces the last
+// one's callback); `onFrame` runs on the render queue and must only schedule work
+// (the preview posts a repaint); `latestFrame` and `pictureSizeWanted` from any
+// thread.
 
 #include "outputs/ProgramOutput.h"
 
@@ -13,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace qv {
 
@@ -25,6 +31,9 @@ class PreviewOutput : public ProgramOutput {
   };
 
   void setOnFrame(std::function<void()> onFrame);
+  // The size in device pixels the view shows the program at; absent (as at
+  // first): the view wants the whole stage at its full size.
+  void setViewSize(std::optional<Size> size);
 
   bool start() override;
   void stop() override;
@@ -32,12 +41,14 @@ class PreviewOutput : public ProgramOutput {
   void pushAudio(const AudioSamples&) override {}
   // Frames replaced before anyone took them.
   int64_t droppedCount() const override { return replaced_.load(); }
+  std::optional<Size> pictureSizeWanted() const override;
 
   // The newest frame; a viewer that takes it marks it seen.
   Shown latestFrame();
 
  private:
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
+  std::optional<Size> viewSize_;  // guarded by mutex_
   std::shared_ptr<const std::function<void()>> onFrame_;  // guarded by mutex_
   Shown latest_;
   bool taken_ = true;

@@ -1,6 +1,7 @@
 #include "outputs/ProgramFanOut.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -13,6 +14,15 @@ bool receives(OutputRule rule, const ProgramRoute& route) {
     case OutputRule::stream: return route.streaming;
   }
   return false;
+}
+
+Size stageScaledFor(Size stage, Size wanted) {
+  if (!(stage.width > 0) || !(stage.height > 0)) return stage;
+  const double scale = std::min(wanted.width / stage.width, wanted.height / stage.height);
+  if (!(scale < 1)) return stage;
+  // Rounded up, less a hair so an exact product doesn't gain a pixel.
+  auto side = [scale](double length) { return std::max(std::ceil(length * scale - 1e-6), 1.0); };
+  return {side(stage.width), side(stage.height)};
 }
 
 void ProgramFanOut::set(const QString& name, OutputRule rule, std::shared_ptr<ProgramOutput> output) {
@@ -42,6 +52,19 @@ void ProgramFanOut::deliver(const PixelBuffer& frame, int64_t hostTimeNanos, con
   const auto list = entries();
   for (const Entry& e : *list)
     if (receives(e.rule, route)) e.output->pushFrame(frame, hostTimeNanos);
+}
+
+Size ProgramFanOut::pictureSize(const ProgramRoute& route, Size stage) const {
+  const auto list = entries();
+  std::optional<Size> largest;
+  for (const Entry& e : *list) {
+    if (!receives(e.rule, route)) continue;
+    const std::optional<Size> wanted = e.output->pictureSizeWanted();
+    if (!wanted) return stage;
+    const Size size = stageScaledFor(stage, *wanted);
+    if (!largest || size.width * size.height > largest->width * largest->height) largest = size;
+  }
+  return largest.value_or(stage);
 }
 
 std::vector<OutputDrops> ProgramFanOut::drops() const {

@@ -3,10 +3,12 @@
 // when it takes a frame: the preview always, the take's program movie while a
 // take records and no file plays into the call, the virtual camera while it is
 // on, the stream while it is live. The render tick hands every frame to
-// `deliver`; the performance read-out gathers each output's drops.
+// `deliver`; the performance read-out gathers each output's drops. Before it
+// composes, the tick asks `pictureSize` how large the frame must be: full size
+// as soon as one output that takes it wants the whole stage.
 //
 // Threads: `set` and `output` on any thread (the engine's main thread);
-// `deliver` on the render queue; `drops` on any thread. The list is replaced
+// `deliver` and `pictureSize` on the render queue; `drops` on any thread. The list is replaced
 // whole under a lock that is never held while an output is called.
 
 #include "outputs/OutputDrops.h"
@@ -38,6 +40,11 @@ enum class OutputRule {
 
 bool receives(OutputRule rule, const ProgramRoute& route);
 
+// `stage` scaled down, its aspect kept, just enough to show at `wanted` (fitted
+// inside it) pixel for pixel; each side rounded up, at least 1. `stage` itself
+// when `wanted` is as large or larger on an axis that limits the fit.
+Size stageScaledFor(Size stage, Size wanted);
+
 // The names the engine's outputs go by.
 struct ProgramOutputName {
   static inline const QString preview = QStringLiteral("preview");
@@ -56,6 +63,11 @@ class ProgramFanOut {
 
   // Hands the frame to every output whose rule the route meets, in list order.
   void deliver(const PixelBuffer& frame, int64_t hostTimeNanos, const ProgramRoute& route) const;
+
+  // The size to compose the frame at for the outputs `route` reaches: `stage`,
+  // unless each of them wants a smaller picture; then the largest of those
+  // (stageScaledFor). `stage` when none is reached.
+  Size pictureSize(const ProgramRoute& route, Size stage) const;
 
   // The outputs that dropped frames so far, in list order; none when nothing was dropped.
   std::vector<OutputDrops> drops() const;

@@ -5,12 +5,15 @@
 // it drops and counts.
 //
 // Threads: `start` and `stop` on the main thread; `pushFrame` and `pushAudio` on
-// the render queue or a capture queue; `droppedCount` from any thread.
+// the render queue or a capture queue; `droppedCount` and `pictureSizeWanted`
+// from any thread.
 
 #include "imaging/PixelBuffer.h"
 #include "media/AudioSamples.h"
+#include "platform/Geometry.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qv {
 
@@ -26,6 +29,10 @@ class ProgramOutput {
   virtual void pushAudio(const AudioSamples& samples) = 0;
 
   virtual int64_t droppedCount() const = 0;
+
+  // The largest picture (pixels) this output makes use of; absent: the whole
+  // stage at its full size. A smaller picture still shows the whole stage.
+  virtual std::optional<Size> pictureSizeWanted() const { return std::nullopt; }
 };
 
 }  // namespace qv

@@ -6,9 +6,11 @@
 #include "compositor/ScreenFilters.h"
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
+#include "imaging/PixelChecks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -98,6 +100,50 @@ TEST(PlacedRegion, EmptyRegionOrTargetGivesNothing) {
   EXPECT_TRUE(placedRegion(frame, {0, 0, 10, 10}, {0, 0, 0, 10}).isEmpty());
   EXPECT_TRUE(placedRegion(frame, {100, 100, 10, 10}, {0, 0, 10, 10}).isEmpty());
   EXPECT_TRUE(placedRegion(PixelBuffer{}, {0, 0, 10, 10}, {0, 0, 10, 10}).isEmpty());
+}
+
+TEST(PlacedRegion, HalvingForThePreviewLandsWhereAveragingDoes) {
+  // Smooth ramps with a dark square: any shift of the picture shows at the
+  // square's edges, and the two reductions agree on smooth parts.
+  PixelBuffer frame = PixelBuffer::make(1280, 720);
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const bool square = x >= 400 && x < 720 && y >= 200 && y < 440;
+      const uint32_t r = square ? 0 : x * 255 / 1279, g = square ? 0 : y * 255 / 719;
+      reinterpret_cast<uint32_t*>(frame.row(y))[x] = 0xFF000000u | (r << 16) | (g << 8) | 0x80;
+    }
+  struct Case {
+    const char* name;
+    Rect region, target;
+  };
+  const std::vector<Case> cases{
+      {"whole frame to a third", {0, 0, 1280, 720}, {0, 0, 427, 240}},
+      {"inner region, fractional edges", {100.3, 40.6, 900.5, 600.2}, {10.5, 20.25, 201, 130.7}},
+      {"to an eighth", {0, 0, 1280, 720}, {3, 4, 160, 90}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlacedImage halved = placedRegion(frame, c.region, c.target, Reduction::halved);
+    const PlacedImage averaged = placedRegion(frame, c.region, c.target, Reduction::averaged);
+    ASSERT_FALSE(halved.isEmpty());
+    EXPECT_EQ(halved.extent(), averaged.extent());
+    ASSERT_EQ(halved.pixels.width(), averaged.pixels.width());
+    ASSERT_EQ(halved.pixels.height(), averaged.pixels.height());
+    int worst = 0;
+    double sum = 0;
+    for (int y = 0; y < halved.pixels.height(); ++y)
+      for (int x = 0; x < halved.pixels.width(); ++x) {
+        const int d = test::channelDistance(pixelAt(halved.pixels, x, y), pixelAt(averaged.pixels, x, y));
+        worst = std::max(worst, d);
+        sum += d;
+      }
+    EXPECT_LT(sum / (halved.pixels.width() * halved.pixels.height()), 2.0);
+    EXPECT_LE(worst, 80) << "only at the square's edges, within a pixel";
+  }
+  EXPECT_EQ(differingPixels(placedRegion(frame, {0, 0, 1280, 720}, {0, 0, 900, 500}, Reduction::halved).pixels,
+                            placedRegion(frame, {0, 0, 1280, 720}, {0, 0, 900, 500}).pixels),
+            0)
+      << "a mild reduction is made the one way";
 }
 
 }  // namespace

@@ -244,5 +244,51 @@ TEST(Canvas, FillRoundedRectPlacesTheShapeInImageSpace) {
   EXPECT_EQ(pixelAt(canvas.pixels(), 5, 5), opaque(0x000000));
 }
 
+TEST(Halving, CountsTheHalvingsThatStayAboveTheMinimum) {
+  struct Row {
+    int width, height;
+    Size minimum;
+    int times;
+  };
+  const Row rows[] = {
+      {1920, 1080, {600, 338}, 1},  // 960 x 540; 480 would be too narrow
+      {1920, 1080, {400, 200}, 2},
+      {1920, 1080, {1000, 100}, 0},
+      {1921, 1081, {480, 270}, 2},  // sides rounded down: 960 x 540, 480 x 270
+      {7, 7, {0, 0}, 2},            // never below one pixel
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(halvingsAbove(r.width, r.height, r.minimum), r.times) << r.width << "x" << r.height;
+}
+
+TEST(Halving, AveragesTwoByTwoBlocksFromTheTopLeftLeavingAnOddRowAndColumnOut) {
+  // 5 x 3: the fifth column and the third row are left out of one halving.
+  PixelBuffer src = PixelBuffer::make(5, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) reinterpret_cast<uint32_t*>(src.row(y))[x] = opaque(uint32_t(40 * x + 10 * y) << 16);
+  const PixelBuffer half = halvedTimes(matView(std::as_const(src)), src.format(), 1);
+  ASSERT_EQ(half.width(), 2);
+  ASSERT_EQ(half.height(), 1);
+  // Red of the blocks: (0 + 40 + 10 + 50) / 4 = 25 and (80 + 120 + 90 + 130) / 4 = 105.
+  EXPECT_EQ(pixelAt(half, 0, 0), opaque(25u << 16));
+  EXPECT_EQ(pixelAt(half, 1, 0), opaque(105u << 16));
+
+  // Twice, on a 8 x 4 picture of one colour per 4 x 4 quarter.
+  PixelBuffer quarters = PixelBuffer::make(8, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) reinterpret_cast<uint32_t*>(quarters.row(y))[x] = opaque(x < 4 ? 0x204060 : 0xA0C0E0);
+  const PixelBuffer quarter = halvedTimes(matView(std::as_const(quarters)), quarters.format(), 2);
+  ASSERT_EQ(quarter.width(), 2);
+  ASSERT_EQ(quarter.height(), 1);
+  EXPECT_EQ(pixelAt(quarter, 0, 0), opaque(0x204060));
+  EXPECT_EQ(pixelAt(quarter, 1, 0), opaque(0xA0C0E0));
+
+  // No halving: a copy of its own.
+  const PixelBuffer copy = halvedTimes(matView(std::as_const(src)), src.format(), 0);
+  ASSERT_EQ(copy.width(), 5);
+  EXPECT_EQ(pixelAt(copy, 4, 2), pixelAt(src, 4, 2));
+  EXPECT_NE(copy.data(), src.data());
+}
+
 }  // namespace
 }  // namespace qv

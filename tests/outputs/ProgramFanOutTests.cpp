@@ -1,6 +1,7 @@
 // The list the render tick hands its frame to: which outputs take a frame for
 // each state of the studio, replacing and removing outputs by name, and the
-// drops gathered for the read-out.
+// drops gathered for the read-out, and the size the frame is composed at for
+// the outputs it reaches.
 
 #include "outputs/NullOutput.h"
 #include "outputs/PreviewOutput.h"
@@ -125,6 +126,66 @@ TEST(ProgramFanOut, DropsListTheOutputsThatDroppedInListOrder) {
   EXPECT_EQ(list.drops(), (std::vector<OutputDrops>{{ProgramOutputName::preview, 5}, {ProgramOutputName::stream, 4}}))
       << "a taken frame is no drop; the stream that is off drops nothing more";
   EXPECT_EQ(keeps->frames, 7);
+}
+
+TEST(ProgramFanOut, TheStageScaledForAViewKeepsItsAspectAndNeverGrows) {
+  struct Row {
+    Size stage, wanted, expected;
+  };
+  const Row rows[] = {
+      {{1920, 1080}, {640, 360}, {640, 360}},
+      {{1920, 1080}, {640, 1000}, {640, 360}},    // the width limits the fit
+      {{1920, 1080}, {2000, 300}, {534, 300}},    // the height does; 533.3 rounded up
+      {{1920, 1080}, {1920, 1080}, {1920, 1080}},
+      {{1920, 1080}, {3840, 2160}, {1920, 1080}},  // never above the stage
+      {{1080, 1920}, {300, 300}, {169, 300}},
+      {{1920, 1080}, {1, 1}, {1, 1}},
+      {{0, 0}, {640, 360}, {0, 0}},  // an empty stage stays as it is
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.stage.width << "x" << r.stage.height << " for " << r.wanted.width << "x"
+                                    << r.wanted.height);
+    EXPECT_EQ(stageScaledFor(r.stage, r.wanted), r.expected);
+  }
+}
+
+TEST(ProgramFanOut, TheFrameIsSmallOnlyWhileEveryOutputItReachesWantsItSmall) {
+  const Size stage{1920, 1080};
+  ProgramFanOut list;
+  Outputs o;
+  o.addTo(list);
+  list.set(QStringLiteral("null"), OutputRule::always, nullptr);
+  EXPECT_EQ(list.pictureSize(ProgramRoute{}, stage), stage) << "a preview that never said its size";
+  o.preview->setViewSize(Size{480, 400});
+  struct Row {
+    ProgramRoute route;
+    bool small;
+  };
+  const Row rows[] = {
+      {ProgramRoute{}, true},
+      {ProgramRoute{.recording = true}, false},
+      {ProgramRoute{.recording = true, .playingIntoCall = true}, true},  // the take gets nothing then
+      {ProgramRoute{.virtualCameraOn = true}, false},
+      {ProgramRoute{.streaming = true}, false},
+      {ProgramRoute{.playingIntoCall = true}, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "recording " << r.route.recording << " playing " << r.route.playingIntoCall
+                                    << " vcam " << r.route.virtualCameraOn << " streaming " << r.route.streaming);
+    EXPECT_EQ(list.pictureSize(r.route, stage), (r.small ? Size{480, 270} : stage));
+  }
+
+  // A second output that also wants a small picture: the larger of the two.
+  auto view = std::make_shared<PreviewOutput>();
+  view->setViewSize(Size{960, 2000});
+  list.set(QStringLiteral("second view"), OutputRule::always, view);
+  EXPECT_EQ(list.pictureSize(ProgramRoute{}, stage), (Size{960, 540}));
+  // One that wants the whole stage wins over both.
+  list.set(QStringLiteral("null"), OutputRule::always, o.null);
+  EXPECT_EQ(list.pictureSize(ProgramRoute{}, stage), stage);
+  list.set(QStringLiteral("null"), OutputRule::always, nullptr);
+  o.preview->setViewSize(std::nullopt);
+  EXPECT_EQ(list.pictureSize(ProgramRoute{}, stage), stage) << "the preview forgot its size";
 }
 
 }  // namespace

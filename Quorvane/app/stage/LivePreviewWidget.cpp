@@ -44,7 +44,19 @@ void LivePreviewWidget::attach(PreviewOutput& output) {
     if (!link->widget) return;
     QMetaObject::invokeMethod(link->widget, &LivePreviewWidget::frameArrived, Qt::QueuedConnection);
   });
+  tellViewSize();
   update();
+}
+
+void LivePreviewWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  tellViewSize();
+}
+
+void LivePreviewWidget::tellViewSize() {
+  if (!output_) return;
+  const double ratio = devicePixelRatioF();
+  output_->setViewSize(Size{std::ceil(width() * ratio), std::ceil(height() * ratio)});
 }
 
 void LivePreviewWidget::frameArrived() {

@@ -4,7 +4,9 @@
 // pillarboxed, never stretched or cropped. The render queue only asks for a repaint (at most one request waits at a
 // time); the main thread takes the frame when it paints and draws it straight
 // from the frame's memory. The widget never waits for the render queue, so
-// resizing or a busy main thread can't hold up a tick.
+// resizing or a busy main thread can't hold up a tick. The widget tells the
+// output its size in device pixels, so an idle engine composes no more than is
+// shown.
 //
 // Thread: main thread only. The repaint request posted by the render queue
 // reaches the widget through the event loop.
@@ -26,7 +28,8 @@ class LivePreviewWidget : public QWidget {
 
   // Shows `output`'s frames from now on, in place of the view attached before:
   // this installs the output's frame callback, which stays in place until the
-  // next attach and finds this widget gone safely once it is destroyed.
+  // next attach and finds this widget gone safely once it is destroyed, and
+  // tells the output the widget's size (again on every resize).
   void attach(PreviewOutput& output);
 
   // The sequence number of the frame drawn last (0: none yet).
@@ -39,10 +42,12 @@ class LivePreviewWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct Link;
   void frameArrived();
+  void tellViewSize();
 
   PreviewOutput* output_ = nullptr;
   std::shared_ptr<Link> link_;
