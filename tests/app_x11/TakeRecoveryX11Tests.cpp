@@ -151,7 +151,8 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   const QDateTime made = QFileInfo(journal).birthTime();
   const qint64 before = made.isValid() ? std::max<qint64>(0, made.msecsTo(QDateTime::currentDateTime())) : 0;
   std::mt19937 random(std::random_device{}());
-  const int killAfter = std::uniform_int_distribution<int>(3000, 8000)(random);
+  // Sanitized encoders take seconds per fragment: their take runs as much longer.
+  const int killAfter = std::uniform_int_distribution<int>(3000, 8000)(random) * test::slowdown;
   while (before + recording.elapsed() < killAfter) {
     drain(*app, lines);
     QThread::msleep(20);
