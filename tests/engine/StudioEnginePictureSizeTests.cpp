@@ -63,8 +63,8 @@ class EnginePictureSizeTest : public EngineTest {
     StudioSettings s = engine->settings();
     s.quality = 360;
     engine->setSettings(s);
-    engine->screenFrameArrived(quarters(640, 400), clock_.nanos);
-    engine->cameraFrameArrived({}, solidFrame(320, 180, 200, 0, 210));
+    engine->capture().screenFrameArrived(quarters(640, 400), clock_.nanos);
+    engine->capture().cameraFrameArrived({}, solidFrame(320, 180, 200, 0, 210));
     for (int i = 0; i < 40; ++i) {
       clock_.advance(0.1);
       engine->renderTick();
