@@ -3,7 +3,8 @@
 // the manager's stacking order, its frame is centred over the window's within
 // 10 pixels, and its title and text show whole. A table of what each alert showed
 // and a shot of the screen with it are kept beside the test. A close of the window
-// while an alert is open still closes the window.
+// while an alert is open still closes the window, and an alert the user moved
+// away from the centre stays where it was put.
 #include "app_windows/StudioWindowFixture.h"
 
 #include <QDir>
@@ -120,6 +121,32 @@ TEST_F(WindowAlerts, EachAlertIsInFrontCentredAndWhole) {
     EXPECT_LE(std::abs(s.offCentre.y()), 10) << s.name.toStdString();
     EXPECT_EQ(test::describe(s.faults), "") << s.name.toStdString();
   }
+}
+
+// As the manager moves a window the user drags: a configure of the client
+// window, the frame following it.
+void dragTo(const QWidget& window, QPoint clientTopLeft) {
+  const uint32_t values[] = {uint32_t(clientTopLeft.x()), uint32_t(clientTopLeft.y())};
+  xcb_configure_window(connection(), xcb_window_t(window.internalWinId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                       values);
+  xcb_flush(connection());
+}
+
+TEST_F(WindowAlerts, AnAlertTheUserMovedStaysWhereItWasPut) {
+  openMainWindow();
+  const Alert about = alerts().back();
+  ASSERT_EQ(about.name, QStringLiteral("About"));
+  QRect centred, moved;
+  whileShown(about, [&](QWidget& shown) {
+    centred = test::managedFrame(shown);
+    dragTo(shown, shown.geometry().topLeft() + QPoint(-300, 200));
+    ASSERT_TRUE(test::pollUntil([&] { return test::managedFrame(shown).topLeft() != centred.topLeft(); }));
+    // Settled where the drag left it: a placement that fought back would move it again.
+    ASSERT_TRUE(test::waitForFrame(shown));
+    moved = test::managedFrame(shown);
+  });
+  ASSERT_FALSE(centred.isEmpty());
+  EXPECT_EQ(moved.topLeft() - centred.topLeft(), QPoint(-300, 200));
 }
 
 TEST_F(WindowAlerts, ClosingTheWindowWhileAnAlertIsOpenClosesIt) {
