@@ -29,9 +29,9 @@ set -euo pipefail
 app="$1"
 artefacts="$2"
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/app_session.sh"
+source "$(dirname "$0")/app_session.sh"
 enter_session desktop "$0" "$@"
-source "$here/rtmp_server.sh"
+source "$(dirname "$0")/rtmp_server.sh"
 mkdir -p "$artefacts"
 rm -rf "$artefacts/rtmp"
 clipboard_pid=""
@@ -126,7 +126,9 @@ card_clicks=()
 click_record_card() {
   dismiss_alerts
   xdotool mousemove --sync --window "$(main_window)" "$1" "$2" click 1 || fail "xdotool couldn't click the Record card"
-  card_clicks+=("$(xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1,\2/')")
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  card_clicks+=("$X,$Y")
 }
 read -r card_x card_y < <(red_spot record-card-ready 10 16) ||
   fail "no Record card with its red dot in the window ($artefacts/record-card-ready.png)"

@@ -183,8 +183,12 @@ for file in "${shell_files[@]}"; do
     done < <(awk -f "$here/shell-commands.awk" "$(dirname "$file")/$sibling" 2>/dev/null)
   done < <(sed -nE 's@^[[:space:]]*(source|\.)[[:space:]]+"\$\(dirname "\$0"\)/([^"]+)".*@\2@p' "$file")
   commands=$(awk -f "$here/shell-commands.awk" "$file") || { report "$file" "cannot read its commands"; continue; }
+  # A function may be called above its definition: the script runs after all are read.
   while IFS=$'\t' read -r line text; do
-    if [[ "$line" == FUNC ]]; then functions+="$text "; continue; fi
+    [[ "$line" == FUNC ]] && functions+="$text "
+  done <<<"$commands"
+  while IFS=$'\t' read -r line text; do
+    [[ "$line" == FUNC ]] && continue
     first_word "$text"
     [[ -z "$word" || "$functions" == *" $word "* ]] && continue
     check_command "$file:$line" "$word" "$allowed"
