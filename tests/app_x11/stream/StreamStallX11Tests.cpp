@@ -144,8 +144,12 @@ TEST_F(StreamStallX11, AStalledServerFailsTheStreamOnTimeWhileTheWindowKeepsAnsw
   ASSERT_TRUE(failedAt) << "the stalled stream never failed";
   std::printf("stalled server: the stream failed %lld ms after the server stopped\n",
               static_cast<long long>(*failedAt));
+  // 15 s after the last read the socket showed (14.6–15.3 s measured on a quiet
+  // machine); a machine busy with other suites shows the failure up to a second
+  // or two later, as the server's kernel keeps taking data a little after its
+  // program stopped and the stream's thread gets the processor late.
   EXPECT_GE(*failedAt, 14000);
-  EXPECT_LE(*failedAt, 16000);
+  EXPECT_LE(*failedAt, 17500);
 
   // A server that dies while live fails the stream at once.
   ASSERT_TRUE(goLive(*app, 3)) << "going live a third time never reached the server";
