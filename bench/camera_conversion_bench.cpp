@@ -6,6 +6,8 @@
 
 #include "YuyvConversion.h"
 
+#include "GradientFrame.h"
+
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -18,23 +20,11 @@ extern "C" {
 
 namespace {
 
-constexpr int W = 1920, H = 1080;
-
-std::vector<uint8_t> testFrame() {
-  std::vector<uint8_t> frame(size_t(W) * H * 4);
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      uint8_t* pixel = &frame[(size_t(y) * W + x) * 4];
-      pixel[0] = uint8_t(x * 255 / W);
-      pixel[1] = uint8_t(y * 255 / H);
-      pixel[2] = uint8_t((x + y) & 255);
-      pixel[3] = 255;
-    }
-  return frame;
-}
+constexpr int W = bench::frameWidth, H = bench::frameHeight;
+using bench::gradientFrame;
 
 void ours(benchmark::State& state) {
-  const std::vector<uint8_t> in = testFrame();
+  const std::vector<uint8_t> in = gradientFrame();
   std::vector<uint8_t> out(size_t(W) * H * 2);
   for (auto _ : state) {
     qv::camera::convertBGRAToYUYV(in.data(), W * 4, W, H, out.data(), W * 2);
@@ -44,7 +34,7 @@ void ours(benchmark::State& state) {
 }
 
 void swscale(benchmark::State& state) {
-  const std::vector<uint8_t> in = testFrame();
+  const std::vector<uint8_t> in = gradientFrame();
   std::vector<uint8_t> out(size_t(W) * H * 2);
   SwsContext* context = sws_getContext(W, H, AV_PIX_FMT_BGRA, W, H, AV_PIX_FMT_YUYV422, SWS_POINT, nullptr, nullptr, nullptr);
   const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);

@@ -19,6 +19,7 @@
 // files in memory (/dev/shm when there is one) with -stream_loop.
 
 #include "MovingPictures.h"
+#include "PeerProcess.h"
 
 #include "platform/HostClock.h"
 #include "takes/TakeMovies.h"
@@ -33,9 +34,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,12 +46,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using namespace qv;
 using bench::basePicture;
+using bench::encoderOptions;
+using bench::processCpuSeconds;
+using bench::runProcess;
 using bench::scrolled;
 
 constexpr int64_t kSecond = 1'000'000'000;
@@ -64,16 +63,6 @@ int seconds = 10;
 int cameraW = 1920, cameraH = 1080;
 bool printPeer = false;  // --print-peer: the command line, for running it by hand
 QString keepIn;          // --keep=DIR: the movies stay in DIR/ours, DIR/cli and DIR/cli-batch
-
-double cpuSeconds(const rusage& u) {
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double processCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return cpuSeconds(u);
-}
 
 // ---- inputs ------------------------------------------------------------------
 
@@ -307,6 +296,9 @@ QStringList videoOutput(int input, const VideoTrackSettings& v) {
     args << (hevc ? QStringLiteral("hevc_vaapi") : QStringLiteral("h264_vaapi"));
   else
     args << (hevc ? QStringLiteral("libx265") : QStringLiteral("libx264")) << QStringLiteral("-preset") << v.preset;
+  if (v.threads > 0 && !v.hardware) args += {QStringLiteral("-threads"), QString::number(v.threads)};
+  // The take's movies are written for low delay, so a killed take keeps all but its last moments.
+  if (v.lowDelay && !v.hardware) args += {QStringLiteral("-tune"), QStringLiteral("zerolatency")};
   args += {QStringLiteral("-b:v"), QString::number(v.bitRate),
            QStringLiteral("-g"), QString::number(v.keyFrameInterval), QStringLiteral("-bf"),
            QStringLiteral("0"), QStringLiteral("-color_primaries"), QStringLiteral("bt709"),
@@ -365,24 +357,6 @@ struct PeerRun {
   qint64 bytes = 0;
 };
 
-// Runs ffmpeg and returns the CPU time of its process (all its threads).
-double runProcess(const QString& program, const QStringList& args) {
-  std::vector<std::string> storage{program.toStdString()};
-  for (const QString& a : args) storage.push_back(a.toStdString());
-  std::vector<char*> argv;
-  for (std::string& s : storage) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  while (wait4(pid, &status, 0, &usage) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return cpuSeconds(usage);
-}
-
 PeerRun peerOnce(const QString& program, Pace pace, const QString& folder, bool sources) {
   QDir().mkpath(folder);
   PeerRun run;
@@ -392,21 +366,6 @@ PeerRun peerOnce(const QString& program, Pace pace, const QString& folder, bool 
 }
 
 // ---- same work ----------------------------------------------------------------
-
-// The options x264 or x265 wrote into the movie's stream, as one line.
-QByteArray encoderOptions(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.read(1 << 20);  // the first fragment holds them
-  for (const char* mark : {"x264 - core", "x265 (build"}) {
-    const qsizetype at = bytes.indexOf(mark);
-    if (at >= 0) {
-      const qsizetype end = bytes.indexOf(char(0), at);
-      return bytes.mid(at, end < 0 ? -1 : end - at);
-    }
-  }
-  return {};
-}
 
 // The MD5 of the movie's picture packets, or nothing when ffmpeg can't read it.
 QByteArray pictureDigest(const QString& ffmpeg, const QString& path) {

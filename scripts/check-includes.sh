@@ -18,6 +18,8 @@ table='
 platform:
 imaging: platform
 model: platform
+pelmora: platform
+drovik: platform
 media: platform imaging
 vision: platform imaging
 compositor: platform imaging model media
@@ -25,9 +27,11 @@ capture: platform imaging model media vision
 capture/picker: platform
 takes: platform imaging model media compositor
 outputs: platform imaging model media
+editor: platform imaging model media vision capture compositor takes
 engine: platform imaging model media capture compositor takes outputs
-inspector: platform
-app: platform imaging model media capture capture/picker compositor takes outputs engine inspector
+presenter: platform model engine
+inspector: platform model capture
+app: platform imaging model media capture capture/picker compositor takes outputs engine presenter inspector editor pelmora
 CameraExtension: platform
 '
 # Single files allowed one include against the table, each with its reason

@@ -16,11 +16,11 @@ build_pkgs=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev qtkeychain-qt6-dev libsecret-1-0
-  libopencv-dev libflatbuffers-dev libxnnpack-dev libpthreadpool-dev
+  libopencv-dev libtbb-dev libicu-dev libflatbuffers-dev libxnnpack-dev libpthreadpool-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-randr0-dev libxcb-xfixes0-dev
   libxcb-damage0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxkbcommon-dev libxkbcommon-x11-dev
-  libxcb-xkb-dev libxcursor-dev adwaita-icon-theme
+  libxcb-xkb-dev libxcb-shape0-dev libxcursor-dev adwaita-icon-theme
   libpulse-dev libv4l-dev libudev-dev
   # xdg-open: "Show in Folder", the recordings and diagnostics folders, web pages.
   xdg-utils
@@ -32,9 +32,13 @@ test_pkgs=(
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus
   # A window manager and the desktop's default sans-serif, for the window tests.
   openbox fonts-dejavu-core
+  # A compositing manager, for the drawing window's see-through form.
+  xcompmgr
   pulseaudio pulseaudio-utils sox espeak-ng
   gnome-keyring libsecret-tools
   imagemagick
+  # localedef and its character maps, for the tests that run under a German locale.
+  locales
   ffmpeg
   # A local RTMP server with its TLS stream proxy, and the test CA, for the stream output.
   nginx libnginx-mod-rtmp libnginx-mod-stream openssl

@@ -3,15 +3,28 @@
 #include "app/LinkApprovalDialog.h"
 #include "app/MainWindow.h"
 #include "app/commands/StudioCommands.h"
+#include "app/presenter/DrawOverlay.h"
+#include "app/presenter/RemotePanel.h"
+#include "app/presenter/TeleprompterWindow.h"
+#include "app/presenter/TimerPanel.h"
+#include "presenter/Teleprompter.h"
 #include "app/root/RootView.h"
+#include "app/root/TitleBar.h"
+#include "app/scenes/ScenesSection.h"
+#include "app/settings/SettingsPages.h"
+#include "app/settings/SettingsWindow.h"
+#include "app/studio/SidebarView.h"
+#include "app/studio/StudioView.h"
 #include "app/shell/InstanceLink.h"
 #include "app/shell/QuitQuestion.h"
+#include "engine/DrawingTools.h"
 #include "engine/LinkHandler.h"
 #include "engine/MeetingTimer.h"
+#include "pelmora/PelmoraService.h"
 #include "platform/Localization.h"
-#include "app/presenter/TimerPanel.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,7 +53,9 @@ AppDelegate::AppDelegate(StudioEngine::Dependencies dependencies, QObject* paren
     : QObject(parent), engine_(std::move(dependencies)) {}
 
 AppDelegate::~AppDelegate() {
-  // The window's preview lets go of the engine first.
+  // The window's preview and the remote let go of the engine first.
+  settings_.reset();
+  remote_.reset();
   delete savingWindow_;
   window_.reset();
 }
@@ -57,10 +72,26 @@ void AppDelegate::applicationDidFinishLaunching() {
   window_ = std::make_unique<MainWindow>(engine_);
   StudioCommands::Desktop desktop;
   desktop.quit = [this] { requestQuit(); };
-  new StudioCommands(engine_, window_->menuBar(), std::move(desktop));  // owned by the menu bar
+  desktop.openSettings = [this] { openSettings(); };
+  commands_ = new StudioCommands(engine_, window_->menuBar(), std::move(desktop));  // owned by the menu bar
+  window_->rootView()->titleBar()->setOpenSettings([this] { openSettings(); });
+  // Until the presets page is in, "Manage Presets…" keeps showing the folder.
+  if (settingsPageIsBuilt(SettingsPage::presets))
+    window_->rootView()->studio()->sidebar()->scenes()->setOpenSettings([this] { openSettings(); });
   window_->setCloseHandler([this] { mainWindowCloseRequested(); });
   engine_.links().setApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
+  // The service is made on first use, so a run that never signs in never asks the keyring.
+  engine_.links().setSignInCallbackHandler([this](const QUrl& callback) {
+    PelmoraService& pelmora = PelmoraService::shared();
+    pelmora.setBringToFront([this] { showMainWindow(); });
+    pelmora.handleCallback(callback);
+  });
   engine_.timer().setPanel(std::make_unique<TimerPanel>(engine_));
+  engine_.setTeleprompter(makeTeleprompter(engine_));
+  // The drawing window is an X11 one; elsewhere its tools stay disabled, saying why.
+  if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    engine_.drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
+  remote_ = std::make_unique<RemotePanelController>(engine_);
   // The window's start-up gate starts the engine, at once or when the onboarding closes.
   connect(window_->rootView(), &RootView::engineStarted, this, [this] {
     std::fprintf(stderr, "quorvane: the studio started\n");
@@ -97,6 +128,22 @@ void AppDelegate::showMainWindow() {
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void AppDelegate::openSettings() {
+  if (!settings_) {
+    SettingsEnvironment environment;
+    environment.engine = &engine_;
+    QPointer<StudioCommands> commands = commands_;
+    environment.checkForUpdates = [commands] {
+      if (commands) commands->checkForUpdates();
+    };
+    environment.installStreamDeckPlugin = [commands] {
+      if (commands) commands->installStreamDeckPlugin();
+    };
+    settings_ = std::make_unique<SettingsWindow>(std::move(environment));
+  }
+  settings_->open();
 }
 
 void AppDelegate::mainWindowCloseRequested() {

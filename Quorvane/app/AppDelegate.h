@@ -21,6 +21,9 @@ class QTimer;
 namespace qv {
 
 class MainWindow;
+class RemotePanelController;
+class SettingsWindow;
+class StudioCommands;
 
 class AppDelegate : public QObject {
   Q_OBJECT
@@ -34,6 +37,8 @@ class AppDelegate : public QObject {
 
   StudioEngine& engine() { return engine_; }
   MainWindow* mainWindow() const { return window_.get(); }
+  // The presenter's remote; null before launch has finished.
+  RemotePanelController* remote() const { return remote_.get(); }
 
   // The health reports, the exception handler and the main window; the
   // engine starts when the window's start-up gate says so.
@@ -44,6 +49,10 @@ class AppDelegate : public QObject {
   void openURLs(const QStringList& urls);
   // Shows the main window again and brings it to the front.
   void showMainWindow();
+  // Opens the settings window on the stored page (made on first use), raised.
+  void openSettings();
+  // Null until first opened.
+  SettingsWindow* settingsWindow() const { return settings_.get(); }
 
   // No dock keeps a closed application in sight here, so closing the main
   // window quits: at once when idle; while a take records, a stream runs or
@@ -72,6 +81,9 @@ class AppDelegate : public QObject {
   Diagnostics diagnostics_;
   std::unique_ptr<HealthReporter> health_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<RemotePanelController> remote_;
+  std::unique_ptr<SettingsWindow> settings_;
+  StudioCommands* commands_ = nullptr;  // owned by the menu bar
   bool engineStarted_ = false;
   QStringList waitingLinks_;
   QPointer<QWidget> savingWindow_;

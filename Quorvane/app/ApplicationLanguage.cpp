@@ -1,18 +1,35 @@
 #include "app/ApplicationLanguage.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLocale>
 #include <QPointer>
 #include <QProcess>
+#include <QThread>
 #include <QTranslator>
 
 #include <memory>
+
+#include <signal.h>
 
 namespace qv {
 
 namespace {
 
 QPointer<QTranslator> installedTranslator;
+
+// Whether the process runs: it exists and hasn't ended (an ended one its parent
+// hasn't collected yet still exists, as a zombie).
+bool processRuns(qint64 pid) {
+  if (::kill(pid_t(pid), 0) != 0) return false;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  // "pid (name) state …": the name may hold spaces and parentheses.
+  const QByteArray line = stat.readAll();
+  const qsizetype close = line.lastIndexOf(')');
+  return close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'Z';
+}
 
 }  // namespace
 
@@ -31,10 +48,29 @@ bool relaunchApplication() { return relaunchApplication(QCoreApplication::applic
 
 bool relaunchApplication(const QString& program) {
   if (!QCoreApplication::instance()) return false;
-  if (!QProcess::startDetached(program, {})) return false;
+  // One instance per user: started plainly, the new process would hand itself
+  // over to this one and end, then this one would quit and leave nothing. It
+  // waits for this process to end first (waitForRelaunchingInstance).
+  QProcess starter;
+  starter.setProgram(program);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(relaunchAfterVariable, QString::number(QCoreApplication::applicationPid()));
+  starter.setProcessEnvironment(environment);
+  if (!starter.startDetached()) return false;
   // Queued, so the caller's current event finishes before the quit begins.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
   return true;
+}
+
+void waitForRelaunchingInstance(std::chrono::milliseconds limit) {
+  const QByteArray pid = qgetenv(relaunchAfterVariable);
+  if (pid.isEmpty()) return;
+  qunsetenv(relaunchAfterVariable);
+  bool ok = false;
+  const qint64 parent = pid.toLongLong(&ok);
+  if (!ok || parent <= 0) return;
+  QDeadlineTimer deadline(limit);
+  while (processRuns(parent) && !deadline.hasExpired()) QThread::msleep(50);
 }
 
 }  // namespace qv

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace qv {
 
 // Loads ":/translations/quorvane_<code>.qm" for the language (`system`: the desktop's
@@ -16,9 +18,16 @@ namespace qv {
 bool installTranslator(AppLanguage language);
 
 // Starts a new instance of this program and, once it has started, asks this one to
-// quit. False, and nothing quits, when the new instance could not be started.
+// quit. False, and nothing quits, when the new instance could not be started. The
+// new instance waits for this process to end before it looks for a running one.
 bool relaunchApplication();
 // The same with another executable (for tests).
 bool relaunchApplication(const QString& program);
+
+// The environment variable naming the process a relaunched instance waits for.
+inline constexpr const char* relaunchAfterVariable = "QV_RELAUNCH_AFTER";
+// At start: when this process was started by relaunchApplication, waits (at most
+// `limit`) for the instance that started it to end, so this one takes its place.
+void waitForRelaunchingInstance(std::chrono::milliseconds limit);
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "capture/ShareableContent.h"
 #include "capture/picker/AreaOutline.h"
 #include "engine/StudioEngine.h"
+#include "imaging/ParallelLoops.h"
 #include "media/FfmpegLog.h"
 #include "platform/UserDefaults.h"
 
@@ -82,6 +83,9 @@ void prepareApplication() {
 }
 
 int runQuorvaneApp(int argc, char** argv) {
+  // Before any thread starts an OpenCV loop: the render queue keeps a small
+  // preview's loops on its own thread through it.
+  installParallelLoops();
 #ifdef QV_SANITIZE_THREAD
   // OpenCV's worker pool is not instrumented, so ThreadSanitizer can't see its
   // loops end; in such a build its loops run on the calling thread.
@@ -90,6 +94,8 @@ int runQuorvaneApp(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const QStringList links = linksInArguments(arguments);
+  // Quitting may wait for a take to be written (AppDelegate::takeSaveLimitSeconds).
+  waitForRelaunchingInstance(std::chrono::seconds(AppDelegate::takeSaveLimitSeconds + 30));
   const QString socketPath = instanceSocketPath();
   // A later launch only hands its links (or a request for the window) to the
   // running application; it needs no display for that.

@@ -1,6 +1,7 @@
 #include "capture/X11ScreenGrabber.h"
 
 #include "capture/CaptureErrors.h"
+#include "imaging/Imaging.h"
 
 #include <xcb/composite.h>
 #include <xcb/damage.h>
@@ -363,11 +364,9 @@ PixelBuffer X11ScreenGrabber::readImage(xcb_drawable_t drawable, int x, int y, i
   const size_t rowBytes = size_t(width) * 4;
   for (int row = 0; row < height; ++row) {
     uint8_t* dst = frame->row(row);
-    std::memcpy(dst, bytes + row * rowBytes, rowBytes);
     // Depth 24 leaves the fourth byte undefined; the picture is opaque.
-    if (opaque) {
-      for (size_t i = 3; i < rowBytes; i += 4) dst[i] = 0xff;
-    }
+    if (opaque) copyOpaqueRow(dst, bytes + row * rowBytes, width);
+    else std::memcpy(dst, bytes + row * rowBytes, rowBytes);
   }
   return *frame;
 }

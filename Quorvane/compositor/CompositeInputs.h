@@ -38,8 +38,6 @@ struct CompositeInputs {
   std::vector<OverlayLayer> sceneOverlays;   // drawn first, lowest first
   std::vector<OverlayLayer> globalOverlays;  // above every scene overlay
   VideoFrameProvider videoFrames;            // empty: video overlays have no frame
-  bool previewOnly = false;                  // only the live preview shows the frame: large
-                                             // reductions may take the quicker way
 };
 
 }  // namespace qv

@@ -98,7 +98,7 @@ std::optional<CameraLayerResult> Compositor::cameraLayer(const PixelBuffer& fram
                                                          const std::optional<PixelBuffer>& mask,
                                                          const CompositeInputs& inputs, int, int height) {
   return camera_.cameraLayer(frame, mask, inputs.frame, inputs.settings, inputs.anim, height,
-                             inputs.previewOnly ? Reduction::halved : Reduction::averaged);
+                             Reduction::halved);
 }
 
 void Compositor::drawCameraBlock(Canvas& canvas, const CompositeInputs& inputs) {

@@ -3,6 +3,7 @@
 #include "compositor/PictureControls.h"
 
 #include "compositor/ImageFunctions.h"
+#include "imaging/BilinearScaler.h"
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
 
@@ -75,8 +76,15 @@ PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rec
   PixelBuffer out = PixelBuffer::make(box.width, box.height, frame.format(), PixelBuffer::Contents::undefined);
   if (out.isNull()) return {};
   // Pixel centres: x' + 0.5 = (x + 0.5 - s.x) sx + to.x.
-  const cv::Matx23d transform(sx, 0, (0.5 - s.x) * sx + to.x - 0.5, 0, sy, (0.5 - s.y) * sy + to.y - 0.5);
   cv::Mat dst = matView(out);
+  if (reduction == Reduction::halved) {
+    // The same mapping, read back from the output: the separable scaler costs a
+    // fraction of a general warp, and the preview's picture may differ by a level.
+    const BilinearScaler::Axis x{s.x - 0.5 + (0.5 - to.x) / sx, 1 / sx}, y{s.y - 0.5 + (0.5 - to.y) / sy, 1 / sy};
+    BilinearScaler().scale(source, dst, x, y, BilinearScaler::Edge::clamp);
+    return {std::move(out), box.x, box.y};
+  }
+  const cv::Matx23d transform(sx, 0, (0.5 - s.x) * sx + to.x - 0.5, 0, sy, (0.5 - s.y) * sy + to.y - 0.5);
   cv::warpAffine(source, dst, cv::Mat(transform), dst.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
   return {std::move(out), box.x, box.y};
 }

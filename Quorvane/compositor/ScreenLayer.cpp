@@ -42,7 +42,7 @@ std::optional<ScreenPlacement> drawScreenLayer(Canvas& canvas, const CompositeIn
   const Rect extent{0, 0, double(screen.width()), double(screen.height())};
   const ScreenGeometry g = screenGeometry(look, inputs.visibleRect, inputs.frame.screen, extent, W, H);
   const PlacedImage clipped = screenPicture(screen, look, g, screenBlur(inputs.anim, g, H),
-                                            inputs.previewOnly ? Reduction::halved : Reduction::averaged);
+                                            Reduction::halved);
 
   if (look.shadowAmount > 0.01 && shadow) canvas.draw(shadow(g.outer, g.radius + g.bezel, m), look.shadowAmount * o);
   if (g.bezel > 0.5) drawDeviceFrame(canvas, g, std::clamp(look.deviceAmount, 0.0, 1.0) * o);

@@ -17,6 +17,10 @@
 #include <QGuiApplication>
 
 namespace qv {
+
+namespace {
+constexpr uint32_t escapeKeysym = 0xff1b;
+}  // namespace
 namespace {
 
 // The scene chord of each choice, in the toolkit's mapping (control → Super,
@@ -70,8 +74,7 @@ void DesktopInput::registerHotkeys() {
       {'p', commandShift, [](DesktopInput& d) { d.actions_.pause(); }},
       {'v', commandShift, [](DesktopInput& d) { d.actions_.camera(); }},
       {'l', commandShift, [](DesktopInput& d) { d.actions_.stream(); }},
-      // Held for the teleprompter, which has no action yet.
-      {'t', commandShift, nullptr},
+      {'t', commandShift, [](DesktopInput& d) { if (d.actions_.prompter) d.actions_.prompter(); }},
       {'d', commandShift, [](DesktopInput& d) { d.drawing_.toggle(); }},
       {'s', controlOption, [](DesktopInput& d) { d.drawing_.toggleSpotlight(); }},
       {'z', controlOption, [](DesktopInput& d) { d.drawing_.toggleZoomLock(); }},
@@ -113,6 +116,8 @@ void DesktopInput::installEventMonitors() {
   };
   monitor->onKey = [this](const KeyDown& key) {
     engine_.onMain([this, key] {
+      // The laser never has the keyboard: Escape is seen here, wherever it goes.
+      if (key.keysym == escapeKeysym) drawing_.escapeTyped();
       if (!applicationIsFrontmost()) handleGlobalKeyDown(key);
     });
   };

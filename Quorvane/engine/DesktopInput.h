@@ -31,7 +31,7 @@ class DesktopInput {
   // What the chords do beyond the drawing tools. Main thread.
   struct Actions {
     std::function<void(int number)> scene;  // the 1-based position of an existing scene
-    std::function<void()> record, pause, camera, stream;
+    std::function<void()> record, pause, camera, stream, prompter;
   };
 
   // `screen` and `drawing` outlive this object.

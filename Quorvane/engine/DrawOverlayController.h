@@ -31,6 +31,9 @@ class DrawOverlayController {
   // Ends the mode: first finishes a stroke being drawn (through onStroke and
   // onStrokeUpdate, as at a mouse-up), then closes. Nothing without a window.
   virtual void stop() = 0;
+  // The presenter asked to leave (Escape, seen anywhere on the desktop): while
+  // the window takes the mouse, stop and then onExit; otherwise nothing.
+  virtual void exit() {}
 
   // The style of new strokes, set by the engine before each start.
   QColor color;

@@ -58,6 +58,10 @@ void DrawingTools::setOverlay(std::unique_ptr<DrawOverlayController> overlay) {
   overlay_->onClick = [this](Point at) { click_(at); };
 }
 
+void DrawingTools::escapeTyped() {
+  if (overlay_) overlay_->exit();
+}
+
 void DrawingTools::start(DrawOverlayController::Mode mode) {
   // Without a window there is nothing to draw on.
   if (!overlay_) return;

@@ -57,6 +57,8 @@ class DrawingTools {
   void strokeChanged(const std::optional<std::vector<Point>>& points, bool laser);
   // A finished stroke (desktop points): to the program and the take.
   void strokeFinished(const std::vector<Point>& points, bool laser);
+  // Escape typed anywhere: leaves the drawing window when it takes the mouse.
+  void escapeTyped();
   void toggleSpotlight();
   void toggleZoomLock();
 

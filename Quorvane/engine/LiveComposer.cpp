@@ -108,10 +108,7 @@ std::optional<PixelBuffer> LiveComposer::composeLiveFrame(const LiveTick& tick) 
   CompositeInputs in = liveInputs(tick);
   const Size stage = tick.settings.outputSize();
   const Size size = tick.pictureSize.value_or(stage);
-  if (size != stage) {
-    in.frame = rescaledLayoutFrame(in.frame, stage, size);
-    in.previewOnly = true;
-  }
+  if (size != stage) in.frame = rescaledLayoutFrame(in.frame, stage, size);
   state_.rLastFrame = compositor_.compose(in, size.width, size.height);
   return state_.rLastFrame;
 }

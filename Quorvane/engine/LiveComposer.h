@@ -53,8 +53,7 @@ struct LiveTick {
   bool holdCameraMove = false;
   TakeEventSink takeEvents;  // empty while no take is recorded
   // The frame's size in pixels, the whole stage scaled to it; absent: the
-  // stage's own size (settings.outputSize()). A smaller one is only for the
-  // preview, so it may be drawn the quicker way (CompositeInputs::previewOnly).
+  // stage's own size (settings.outputSize()). A smaller one is only for the preview.
   std::optional<Size> pictureSize;
 };
 

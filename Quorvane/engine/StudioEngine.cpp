@@ -3,6 +3,7 @@
 #include "capture/CameraSource.h"
 #include "capture/CaptureAccess.h"
 #include "compositor/Compositor.h"
+#include "media/LivePictures.h"
 #include "engine/CallPlayback.h"
 #include "engine/DesktopInput.h"
 #include "engine/DrawingTools.h"
@@ -65,7 +66,8 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
     : QObject(parent), deps_(withDefaults(std::move(dependencies))), document_(loadedSettings()) {
   preview_ = std::make_shared<PreviewOutput>();
   outputs_.set(ProgramOutputName::preview, OutputRule::always, preview_);
-  compositor_ = std::make_unique<Compositor>();
+  // Backdrop pictures and picture overlays decode on the pictures' own queue.
+  compositor_ = std::make_unique<Compositor>(std::make_shared<LivePictures>());
   renderQueue_ = std::make_unique<SerialQueue>(renderQueueLabel);
   // Before the render side, which plays video overlays on the call playback's sound output.
   makeDrawingTools();

@@ -26,6 +26,7 @@
 #include "engine/PerformanceMonitor.h"
 #include "engine/SourceCatalog.h"
 #include "engine/TakeControl.h"
+#include "engine/TeleprompterController.h"
 #include "engine/TimerClock.h"
 #include "model/StageDocument.h"
 #include "model/StudioSettings.h"
@@ -398,6 +399,18 @@ class StudioEngine : public QObject {
 
   std::unique_ptr<CallPlayback> callPlayback_;
   // ======== end of playing into the call ========
+
+  // ======== teleprompter (StudioEngineTimer.cpp) ========
+ public:
+  // The script panel (null: none yet); kept for the whole run. Main thread.
+  void setTeleprompter(std::unique_ptr<TeleprompterController> teleprompter);
+  TeleprompterController* teleprompter() const { return teleprompter_.get(); }
+  // What the menu item, the hot key and the link do: play or pause the script.
+  void toggleTeleprompterPlayback();
+
+ private:
+  std::unique_ptr<TeleprompterController> teleprompter_;
+  // ======== end of teleprompter ========
 
   // ======== meeting timer (StudioEngineTimer.cpp) ========
  public:

@@ -15,6 +15,7 @@ void StudioEngine::makeDesktopInput() {
   a.pause = [this] { togglePause(); };
   a.camera = [this] { toggleVirtualCameraFromHotkey(); };
   a.stream = [this] { liveStream_->toggle(); };
+  a.prompter = [this] { toggleTeleprompterPlayback(); };
   desktopInput_ = std::make_unique<DesktopInput>(engineAccess(), std::move(a), capture_->screen(), *drawing_);
 }
 

@@ -16,7 +16,7 @@ void StudioEngine::makeLinkHandler() {
   a.pause = [this] { togglePause(); };
   a.camera = [this] { toggleVirtualCameraFromHotkey(); };
   a.stream = [this] { liveStream_->toggle(); };
-  a.prompter = [] {};  // no teleprompter yet
+  a.prompter = [this] { toggleTeleprompterPlayback(); };
   a.draw = [this] { drawing_->toggle(); };
   a.laser = [this] { drawing_->toggleLaser(); };
   a.spotlight = [this] { drawing_->toggleSpotlight(); };

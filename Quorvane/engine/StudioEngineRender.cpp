@@ -9,6 +9,7 @@
 #include "engine/EngineRenderSide.h"
 #include "engine/RenderTimer.h"
 #include "engine/TakeProgramOutput.h"
+#include "imaging/ParallelLoops.h"
 #include "platform/SerialQueue.h"
 #include "takes/TakeRecorder.h"
 
@@ -17,6 +18,21 @@
 #include <algorithm>
 
 namespace qv {
+
+namespace {
+
+// A picture composed for the preview alone, up to this size, is composed on the
+// render queue's own thread: its loops take a millisecond or two, less than
+// waking OpenCV's pool and letting it spin costs. Anything an output keeps
+// (a take, the virtual camera, the stream) is composed with the pool.
+constexpr double ownThreadPictureArea = 1920.0 * 1080.0;
+
+bool composesOnOwnThread(const ProgramRoute& route, Size picture) {
+  const bool previewOnly = !route.recording && !route.playingIntoCall && !route.virtualCameraOn && !route.streaming;
+  return previewOnly && picture.width * picture.height <= ownThreadPictureArea;
+}
+
+}  // namespace
 
 void StudioEngine::startRenderTimer() {
   renderTimer_.reset();  // joins the old timer's thread; a tick it queued finds it gone
@@ -63,6 +79,8 @@ void StudioEngine::tick() {
   // Only as large as the outputs this frame reaches can use: the preview's own
   // size while nothing records, streams or feeds the virtual camera.
   live.pictureSize = outputs_.pictureSize(route, settings.outputSize());
+  std::optional<LoopsOnThisThread> ownLoops;
+  if (composesOnOwnThread(route, *live.pictureSize)) ownLoops.emplace();
   // A file played into the call is the whole stage, and no take gets it.
   const std::optional<PixelBuffer> frame =
       r.rPlayback ? callPlayback_->frame(*r.rPlayback, settings) : r.composer.composeLiveFrame(live);

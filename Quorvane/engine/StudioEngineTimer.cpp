@@ -1,4 +1,5 @@
-// The engine's side of the meeting timer: what it reaches of the engine.
+// The engine's side of the meeting timer and the teleprompter: what they reach
+// of the engine, and what the engine's chords and links do with them.
 
 #include "engine/MeetingTimer.h"
 #include "engine/StudioEngine.h"
@@ -6,5 +7,14 @@
 namespace qv {
 
 void StudioEngine::makeMeetingTimer() { timer_ = std::make_unique<MeetingTimer>(engineAccess()); }
+
+void StudioEngine::setTeleprompter(std::unique_ptr<TeleprompterController> teleprompter) {
+  teleprompter_ = std::move(teleprompter);
+  emit changed();
+}
+
+void StudioEngine::toggleTeleprompterPlayback() {
+  if (teleprompter_) teleprompter_->togglePlayback();
+}
 
 }  // namespace qv

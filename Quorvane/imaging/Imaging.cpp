@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -112,6 +113,17 @@ void copyPixels(PixelBuffer& dst, const PixelBuffer& src) {
   forRowBands(src.height(), src.width(), [&](int y0, int y1) {
     for (int y = y0; y < y1; ++y) std::memcpy(dst.row(y), src.row(y), rowBytes);
   });
+}
+
+void copyOpaqueRow(uint8_t* dst, const uint8_t* src, int pixels) {
+  static_assert(std::endian::native == std::endian::little, "the fourth byte is a word's top byte");
+  // Whole words through memcpy: no alignment is assumed, and the loop vectorises.
+  for (int i = 0; i < pixels; ++i) {
+    uint32_t p;
+    std::memcpy(&p, src + std::size_t(i) * 4, 4);
+    p |= 0xFF000000u;
+    std::memcpy(dst + std::size_t(i) * 4, &p, 4);
+  }
 }
 
 PixelBuffer cropped(const PixelBuffer& src, const IntRect& region) {

@@ -38,8 +38,10 @@ enum class Edges { transparent, clamp };
 // How a large reduction is made before a final bilinear step.
 enum class Reduction {
   averaged,  // area-averaged to the target's size
-  halved,    // halved in 2 x 2 averages while still twice the target or more: a
-             // fraction of the cost, for a picture only the preview shows
+  halved,    // halved in 2 x 2 averages while still twice the target or more, then
+             // one separable bilinear step: a fraction of the cost (within a level
+             // of the averaged picture's bilinear step), for a picture only the
+             // preview shows
 };
 
 // How many times a `width` x `height` picture can be halved (sides rounded
@@ -54,6 +56,9 @@ PixelBuffer halvedTimes(const cv::Mat& source, PixelFormat format, int times);
 void fill(PixelBuffer& buffer, uint32_t premultiplied);
 // `src` copied over `dst`, which must have the same size and format.
 void copyPixels(PixelBuffer& dst, const PixelBuffer& src);
+// `pixels` 32-bit pixels copied from `src` to `dst` with every fourth byte set
+// to 0xFF: a depth-24 picture, whose fourth byte is undefined, made opaque in one pass.
+void copyOpaqueRow(uint8_t* dst, const uint8_t* src, int pixels);
 // A new buffer holding `region` of `src` (clipped to it); null when nothing is left.
 PixelBuffer cropped(const PixelBuffer& src, const IntRect& region);
 // A new buffer of the given size: area averaging when shrinking to half or less,

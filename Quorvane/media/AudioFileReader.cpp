@@ -3,6 +3,8 @@
 #include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
 
+#include <cmath>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -14,6 +16,9 @@ extern "C" {
 namespace qv {
 
 namespace {
+
+// A composition's sound comes from movies, the cleaned voice and added clips.
+const char* const soundFormats = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,mp3,wav,aac,ogg,flac,caf,aiff";
 
 struct ResamplerFree {
   void operator()(SwrContext* s) const { swr_free(&s); }
@@ -75,18 +80,24 @@ struct AudioFileReader::State {
 AudioFileReader::AudioFileReader() = default;
 AudioFileReader::~AudioFileReader() = default;
 
-bool AudioFileReader::open(const QString& path) {
+bool AudioFileReader::open(const QString& path) { return openAt(path, -1, true); }
+
+bool AudioFileReader::openStream(const QString& path, int streamIndex) {
+  return streamIndex >= 0 && openAt(path, streamIndex, false);
+}
+
+bool AudioFileReader::openAt(const QString& path, int streamIndex, bool fromPicture) {
   state_.reset();
   auto state = std::make_unique<State>();
   if (!state->packet || !state->frame) return false;
-  state->format = openOutsideMedia(path, videoContainerFormats);
+  state->format = openOutsideMedia(path, fromPicture ? videoContainerFormats : soundFormats);
   if (!state->format) return false;
   const AVCodec* decoder = nullptr;
-  const int index = av_find_best_stream(state->format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-  if (index < 0 || !decoder) return false;
+  const int index = av_find_best_stream(state->format.get(), AVMEDIA_TYPE_AUDIO, streamIndex, -1, &decoder, 0);
+  if (index < 0 || !decoder || (streamIndex >= 0 && index != streamIndex)) return false;
   state->stream = state->format->streams[index];
   const int picture = av_find_best_stream(state->format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  state->origin = State::startOf(picture >= 0 ? state->format->streams[picture] : state->stream);
+  if (fromPicture) state->origin = State::startOf(picture >= 0 ? state->format->streams[picture] : state->stream);
   for (unsigned i = 0; i < state->format->nb_streams; ++i)
     if (int(i) != index) state->format->streams[i]->discard = AVDISCARD_ALL;
   state->codec.reset(avcodec_alloc_context3(decoder));
@@ -123,10 +134,18 @@ std::optional<DecodedSound> AudioFileReader::next() {
 
 bool AudioFileReader::rewind() {
   if (!state_) return false;
+  return seekTo(state_->stream->start_time == AV_NOPTS_VALUE ? 0 : state_->stream->start_time);
+}
+
+bool AudioFileReader::seek(double seconds) {
+  if (!state_) return false;
+  const double base = av_q2d(state_->stream->time_base);
+  return seekTo(int64_t(std::floor((seconds + state_->origin) / base)));
+}
+
+bool AudioFileReader::seekTo(int64_t timestamp) {
   State& s = *state_;
-  if (av_seek_frame(s.format.get(), s.stream->index, s.stream->start_time == AV_NOPTS_VALUE ? 0 : s.stream->start_time,
-                    AVSEEK_FLAG_BACKWARD) < 0)
-    return false;
+  if (av_seek_frame(s.format.get(), s.stream->index, timestamp, AVSEEK_FLAG_BACKWARD) < 0) return false;
   avcodec_flush_buffers(s.codec.get());
   swr_init(s.resampler.get());  // forget what the resampler still held
   s.drained = false;

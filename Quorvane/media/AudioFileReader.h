@@ -33,15 +33,23 @@ class AudioFileReader {
   // Opens the best audio stream of `path`; false when the path is refused, the
   // file can't be read or has no decodable sound.
   bool open(const QString& path);
+  // Opens stream `streamIndex` of `path`, its times as the file stamps them
+  // (not moved to the picture's start), as a composition places tracks.
+  bool openStream(const QString& path, int streamIndex);
   bool isOpen() const;
 
   // The next chunk of sound; nothing at the end or on an error.
   std::optional<DecodedSound> next();
   // Back to the start of the file. False when the file can't seek.
   bool rewind();
+  // To the last chunk starting at or before `seconds` (in the reader's times);
+  // the chunks after come next. False when the file can't seek.
+  bool seek(double seconds);
 
  private:
   struct State;
+  bool openAt(const QString& path, int streamIndex, bool fromPicture);
+  bool seekTo(int64_t timestamp);
   std::unique_ptr<State> state_;
 };
 

@@ -1,5 +1,6 @@
 #include "media/MovieWriter.h"
 
+#include "imaging/YuvConversion.h"
 #include "media/FfmpegLog.h"
 #include "media/FfmpegPointers.h"
 #include "media/VaapiSurfaces.h"
@@ -9,7 +10,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -24,9 +24,6 @@ constexpr AVRational nanos{1, 1'000'000'000};
 
 struct FifoDeleter {
   void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); }
-};
-struct SwsDeleter {
-  void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
 
 struct Track {
@@ -44,7 +41,6 @@ struct AudioTrack : Track {
 
 struct VideoTrack : Track {
   VideoTrackSettings settings;  // as opened, without its alternatives
-  std::unique_ptr<SwsContext, SwsDeleter> scaler;
   FramePtr frame;                           // the converted picture, in memory
   std::unique_ptr<VaapiSurfaces> surfaces;  // hardware encoding: where the picture is copied to
   int64_t lastPts = INT64_MIN;
@@ -199,11 +195,6 @@ bool MovieWriter::Impl::openVideo(const VideoTrackSettings& s) {
   t.frame->width = c->width;
   t.frame->height = c->height;
   if (av_frame_get_buffer(t.frame.get(), 0) < 0) return fail(QStringLiteral("Couldn't allocate a frame"), AVERROR(ENOMEM));
-  t.scaler.reset(sws_getContext(c->width, c->height, AV_PIX_FMT_BGRA, c->width, c->height, picture, SWS_BILINEAR,
-                                nullptr, nullptr, nullptr));
-  if (!t.scaler) return fail(QStringLiteral("Couldn't convert pictures"), AVERROR(EINVAL));
-  const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-  sws_setColorspaceDetails(t.scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
   video = std::move(t);
   return true;
 }
@@ -283,9 +274,13 @@ std::unique_ptr<MovieWriter> MovieWriter::create(const QString& path, const Movi
   // whose first sample comes late, AAC's priming) instead of pulling every
   // track's first sample to 0.
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+delay_moov+default_base_moof", 0);
-  av_dict_set_int(&options, "frag_duration", static_cast<int64_t>(std::max(settings.fragmentSeconds, 0.05) * 1e6), 0);
-  av_dict_set(&options, "flush_packets", "1", 0);
+  if (settings.fastStart) {
+    av_dict_set(&options, "movflags", "+faststart", 0);
+  } else {
+    av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+delay_moov+default_base_moof", 0);
+    av_dict_set_int(&options, "frag_duration", static_cast<int64_t>(std::max(settings.fragmentSeconds, 0.05) * 1e6), 0);
+    av_dict_set(&options, "flush_packets", "1", 0);
+  }
   // A track that gets nothing (no microphone) must not hold the others back:
   // by default the muxer waits up to ten seconds for it before writing.
   impl->format->max_interleave_delta = static_cast<int64_t>(std::max(settings.fragmentSeconds, 0.05) * 1e6);
@@ -308,9 +303,11 @@ bool MovieWriter::appendVideo(const PixelBuffer& bgra, int64_t timeNanos) {
   const int64_t pts = av_rescale_q(timeNanos, nanos, v.codec->time_base);
   if (pts <= v.lastPts || timeNanos < 0) return false;
   if (av_frame_make_writable(v.frame.get()) < 0) return false;
-  const uint8_t* src[1] = {bgra.data()};
-  const int srcStride[1] = {bgra.bytesPerRow()};
-  sws_scale(v.scaler.get(), src, srcStride, 0, bgra.height(), v.frame->data, v.frame->linesize);
+  AVFrame* f = v.frame.get();
+  const bool nv12 = f->format == AV_PIX_FMT_NV12;
+  convertBgraToYuv420(bgra.data(), bgra.bytesPerRow(), bgra.width(), bgra.height(),
+                      {f->data[0], f->linesize[0], f->data[1], f->linesize[1], nv12 ? nullptr : f->data[2],
+                       nv12 ? 0 : f->linesize[2], nv12});
   v.frame->pts = pts;
   FramePtr surface;
   if (v.surfaces) {

@@ -3,7 +3,8 @@
 // pictures and any number of AAC tracks fed with interleaved float sound, each
 // stamped in nanoseconds from the movie's start. The file is fragmented (a small
 // index every half second), so a process that dies mid-recording still leaves
-// a movie that players read up to its last fragment.
+// a movie that players read up to its last fragment; a finished movie for
+// sharing asks for one index at the start instead (`fastStart`).
 //
 // Thread: one thread at a time (a caller that feeds from several threads holds
 // its own lock). Encoding runs on the caller's thread; it is CPU work, never
@@ -54,6 +55,10 @@ struct MovieSettings {
   std::vector<AudioTrackSettings> audio;
   // Seconds of media per fragment; a killed writer loses at most this much.
   double fragmentSeconds = 0.5;
+  // One whole movie with its index at the start (moved there by `finish`), as
+  // finished movies are shared and streamed, instead of fragments. A writer
+  // that dies before `finish` leaves no playable movie.
+  bool fastStart = false;
 };
 
 class MovieWriter {

@@ -5,6 +5,7 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/error.h>
 #include <libavutil/mem.h>
 }
 
@@ -57,6 +58,14 @@ void freeIo(AVIOContext* io) {
   avio_context_free(&io);
 }
 
+void describe(QString* error, int* errorNumber, int code) {
+  if (errorNumber) *errorNumber = code;
+  if (!error) return;
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  *error = QString::fromUtf8(text);
+}
+
 }  // namespace
 
 void MediaFormatCloser::operator()(AVFormatContext* context) const {
@@ -66,9 +75,12 @@ void MediaFormatCloser::operator()(AVFormatContext* context) const {
   freeIo(io);
 }
 
-MediaFormatContext openOutsideMedia(const QString& path, const char* formats) {
+MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QString* error, int* errorNumber) {
   const int fd = openOutsideFile(path);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    describe(error, errorNumber, isReadableOutsideFile(path) ? AVERROR(EACCES) : AVERROR(ENOENT));
+    return nullptr;
+  }
   auto* stream = new FileStream{fd};
   auto* buffer = static_cast<unsigned char*>(av_malloc(ioBufferBytes));
   AVIOContext* io = buffer ? avio_alloc_context(buffer, ioBufferBytes, 0, stream, readPacket, nullptr, seekStream)
@@ -76,11 +88,13 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats) {
   if (!io) {
     av_free(buffer);
     delete stream;
+    describe(error, errorNumber, AVERROR(ENOMEM));
     return nullptr;
   }
   AVFormatContext* context = avformat_alloc_context();
   if (!context) {
     freeIo(io);
+    describe(error, errorNumber, AVERROR(ENOMEM));
     return nullptr;
   }
   context->pb = io;
@@ -95,10 +109,14 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats) {
   av_dict_free(&options);
   if (opened < 0) {  // the context is freed by the failed open
     freeIo(io);
+    describe(error, errorNumber, opened);
     return nullptr;
   }
   MediaFormatContext result(context);
-  if (avformat_find_stream_info(context, nullptr) < 0) return nullptr;
+  if (const int found = avformat_find_stream_info(context, nullptr); found < 0) {
+    describe(error, errorNumber, found);
+    return nullptr;
+  }
   return result;
 }
 

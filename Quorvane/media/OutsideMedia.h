@@ -28,7 +28,9 @@ extern const char* const animatedPngFormat;
 
 // The demuxer of `path` with its stream information read; null when the path is
 // refused, the file is of no format in `formats` (comma-separated demuxer names)
-// or can't be read.
-MediaFormatContext openOutsideMedia(const QString& path, const char* formats);
+// or can't be read. Then `error` and `errorNumber`, when given, receive
+// FFmpeg's own text and AVERROR number of what went wrong.
+MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QString* error = nullptr,
+                                    int* errorNumber = nullptr);
 
 }  // namespace qv

@@ -3,9 +3,9 @@
 #include "platform/InfoDictionary.h"
 #include "platform/Keychain.h"
 #include "platform/Localization.h"
+#include "platform/Pkce.h"
 #include "platform/UserDefaults.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -88,11 +88,6 @@ QString YouTubeLive::randomString(int length) {
     out += QLatin1Char(kAlphabet[r % count]);
   }
   return out;
-}
-
-QString YouTubeLive::codeChallenge(const QString& verifier) {
-  const QByteArray digest = QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256);
-  return QString::fromLatin1(digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 std::optional<QString> YouTubeLive::errorMessage(const Json& response) {
@@ -239,7 +234,7 @@ void YouTubeLive::signIn(Completion<Done> completion) {
       {"redirect_uri", redirectURI},
       {"response_type", QStringLiteral("code")},
       {"scope", environment_.endpoints.scope},
-      {"code_challenge", codeChallenge(verifier)},
+      {"code_challenge", pkce::codeChallenge(verifier)},
       {"code_challenge_method", QStringLiteral("S256")},
       {"state", state},
       {"access_type", QStringLiteral("offline")},

@@ -84,8 +84,6 @@ class YouTubeLive : public QObject {
   // Characters drawn uniformly from the 66 unreserved characters of RFC 7636,
   // from the system's secure random source.
   static QString randomString(int length);
-  // BASE64URL(SHA-256(verifier)) without padding.
-  static QString codeChallenge(const QString& verifier);
   static std::optional<QString> errorMessage(const Json& response);
 
  private:

@@ -16,4 +16,9 @@ QColor colorFromHex(uint32_t hex, double alpha = 1.0);
 // gives white. Components are clamped to 0...1 before rounding halves away from zero.
 uint32_t hexValue(const QColor& color);
 
+// The same, with each component times 255 cut toward zero instead of rounded (254.9
+// gives 254): what the colour wells of the forms store. Exact for every colour made
+// from a 0xRRGGBB value; an invalid colour gives white.
+uint32_t truncatedHexValue(const QColor& color);
+
 }  // namespace qv

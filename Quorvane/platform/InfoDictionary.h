@@ -6,12 +6,20 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qv {
 
 // The string under `key`, trimmed of spaces and tabs; "" when the file or the
 // key is missing, the value is not a string, or it is a build variable that was
 // never filled in (it begins with "$(").
 QString infoString(const QString& key);
+
+// The value under `key` exactly as stored (not trimmed, no check for build
+// variables): the text when it is a string, none for anything else or nothing.
+std::optional<QString> infoText(const QString& key);
+// The value under `key` when it is a JSON Boolean; none for a string "true" too.
+std::optional<bool> infoBool(const QString& key);
 
 // Where infoString reads from; tests point it at a file of their own ("" goes
 // back to the file beside the program).

@@ -6,15 +6,14 @@
 
 namespace qv {
 
-namespace {
-
-// User-perceived characters, so an accented letter or an emoji counts once.
 int graphemeCount(const QString& text) {
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
   int count = 0;
   while (finder.toNextBoundary() != -1) ++count;
   return count;
 }
+
+namespace {
 
 std::vector<QString> wordsOf(const QString& text) {
   std::vector<QString> words;

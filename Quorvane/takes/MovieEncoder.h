@@ -57,9 +57,10 @@ class MovieEncoder {
   };
 
   // How far below the maker the encoder's threads are scheduled, in Linux nice
-  // levels. Ten kept every tick, but with other programs busy it cost the
-  // screen movie frames on a mostly still desktop (x265 lowers its pool by ten
-  // more by itself); five kept nearly every tick without that cost.
+  // levels. Ten kept every tick, but with other programs busy it starved the
+  // movies, which then ended seconds short when the process was killed (x265
+  // lowers its pool by ten more by itself); five keeps them up, and the quick
+  // presets and few threads of the take's movies leave the ticks their turn.
   static constexpr int niceSteps = 5;
 
   MovieEncoder(QString threadName, Opener open, Limits limits);

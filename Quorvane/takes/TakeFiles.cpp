@@ -13,7 +13,6 @@ namespace {
 
 // Far above any real take (an hour of cursor events is a few megabytes) and
 // low enough that a stray huge file can't exhaust memory.
-constexpr qint64 kManifestLimit = 64LL << 20;
 constexpr qint64 kEventsLimit = 256LL << 20;
 
 std::optional<AppError> written(const QString& path, const QByteArray& bytes) {
@@ -25,7 +24,7 @@ std::optional<AppError> written(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 std::optional<TakeManifest> readTakeManifest(const QString& takeFolder) {
-  const auto bytes = readOutsideFile(QDir(takeFolder).absoluteFilePath(kTakeManifestFile), kManifestLimit);
+  const auto bytes = readOutsideFile(QDir(takeFolder).absoluteFilePath(kTakeManifestFile), kTakeManifestLimit);
   if (!bytes) return std::nullopt;
   return TakeManifest::decode(*bytes);
 }

@@ -16,6 +16,8 @@
 namespace qv {
 
 inline const QString kTakeManifestFile = QStringLiteral("take.json");
+// A larger manifest is refused unread.
+inline constexpr qint64 kTakeManifestLimit = 64LL << 20;
 inline const QString kTakeEventsFile = QStringLiteral("events.json");
 
 // Nothing when the file is missing, no regular file, too large or doesn't decode.

@@ -37,9 +37,10 @@ std::optional<QString> utf8Text(const QByteArray& bytes) {
   return text;
 }
 
-std::optional<TakeSummary> takeSummary(const QString& projectFolder, const QString& name) {
+std::optional<TakeSummary> takeSummary(const QString& projectFolder, const QString& name,
+                                       const ManifestLookup& lookup) {
   const QString folder = childPath(projectFolder, name);
-  const auto manifest = readTakeManifest(folder);
+  const auto manifest = lookup(folder);
   if (!manifest) return std::nullopt;
   return TakeSummary{folder, name, manifest->createdAt, manifest->duration, takeTitle(folder)};
 }
@@ -83,7 +84,9 @@ std::optional<int64_t> takeNumber(const QString& name) {
   return -value;
 }
 
-std::vector<ProjectSummary> listProjects() {
+std::vector<ProjectSummary> listProjects() { return listProjects(readListedManifest); }
+
+std::vector<ProjectSummary> listProjects(const ManifestLookup& lookup) {
   const QString root = projectsFolder();
   std::vector<ProjectSummary> projects;
   for (const QString& name : listedNames(root)) {
@@ -92,7 +95,7 @@ std::vector<ProjectSummary> listProjects() {
     ProjectSummary project{folder, name, {}};
     for (const QString& entry : listedNames(folder)) {
       if (!isTakeName(entry)) continue;
-      if (auto take = takeSummary(folder, entry)) project.takes.push_back(std::move(*take));
+      if (auto take = takeSummary(folder, entry, lookup)) project.takes.push_back(std::move(*take));
     }
     std::sort(project.takes.begin(), project.takes.end(), newerTake);
     projects.push_back(std::move(project));

@@ -5,12 +5,14 @@
 // fail; they leave out what they can't read. Blocking file I/O; any thread.
 
 #include "platform/AppError.h"
+#include "takes/TakeListing.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,6 +55,10 @@ std::optional<int64_t> takeNumber(const QString& name);
 // plain Unicode order, each with its takes newest first. Takes made at the same
 // second come higher number first.
 std::vector<ProjectSummary> listProjects();
+// The same with each take's manifest facts from `lookup`; a take it gives
+// nothing for is left out.
+using ManifestLookup = std::function<std::optional<ListedManifest>(const QString& takeFolder)>;
+std::vector<ProjectSummary> listProjects(const ManifestLookup& lookup);
 
 // The project folders' names without the hidden ones, most recently changed
 // first (equal dates in plain Unicode order).

@@ -45,9 +45,12 @@ VideoTrackSettings takeVideoTrack(TakeMovie movie, int width, int height, const 
     v.fps = movieFps(movie, settings);
     v.bitRate = int64_t(double(v.fps) * (double(width) * double(height)) * (hevc ? 0.09 : 0.13));
     v.keyFrameInterval = 2 * v.fps;
-    // The program is one of three movies; the raw screen and camera keep up with less search.
     v.lowDelay = true;  // a take killed mid-recording keeps all but its last moments
-    v.preset = movie == TakeMovie::program ? QStringLiteral("veryfast") : QStringLiteral("superfast");
+    // Three movies share the processor with the render tick: on four cores
+    // only the quickest presets keep up. The raw screen and camera, which are
+    // only re-composed, take the quickest and two threads each.
+    v.preset = movie == TakeMovie::program ? QStringLiteral("superfast") : QStringLiteral("ultrafast");
+    if (movie != TakeMovie::program) v.threads = 2;
     return v;
   };
   const VideoTrackSettings software = track(VideoTrackSettings::Codec::h264, false);

@@ -3,16 +3,20 @@
 // same on an X server (app_quit.sh), where a take records.
 #include "app/AppDelegate.h"
 
-#include "QuietEngine.h"
+#include "support/QuietEngine.h"
 #include "app/MainWindow.h"
 #include "app/shell/QuitQuestion.h"
 #include "engine/PrivateHome.h"
 #include "outputs/StreamState.h"
+#include "pelmora/PelmoraService.h"
+#include "engine/LinkHandler.h"
+#include "support/FakePelmora.h"
 #include "platform/UserDefaults.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -90,6 +94,38 @@ TEST_F(AppDelegateTest, ClosingTheWindowWhileLiveAsksAndQuitsOnlyWhenToldTo) {
   EXPECT_EQ(approvals_, 1);
 }
 
+// Plays the default browser for web addresses: notes each one.
+class BrowserRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+// The engine's link handler hands the sign-in's callback to the one Pelmora
+// service. This run has no keyring, so the token the exchange brings can't be
+// kept, and the service says so instead of counting as connected.
+TEST_F(AppDelegateTest, ASignInCallbackLinkReachesTheSharedPelmoraService) {
+  test::FakePelmora pelmora;
+  UserDefaults::standard().setString(QString::fromLatin1(PelmoraClient::baseURLKey), pelmora.base() + "/");
+  BrowserRecorder browser;
+  QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+  PelmoraService& service = PelmoraService::shared();
+  service.signIn();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+  ASSERT_EQ(browser.opened.size(), 1);
+  const QUrl callback = test::followSignInPage(browser.opened[0]);
+  ASSERT_EQ(callback.scheme(), "quorvane");
+
+  delegate_->engine().links().handle(callback.toString(QUrl::FullyEncoded));
+  ASSERT_TRUE(test::pollUntil([&] { return !service.isSigningIn(); }, std::chrono::seconds(30)));
+  EXPECT_EQ(pelmora.exchanges, 1);
+  EXPECT_FALSE(service.hasToken());
+  EXPECT_EQ(service.error(), QStringLiteral("Couldn't keep the Pelmora token in your keyring."));
+  EXPECT_TRUE(pelmora.problems.isEmpty()) << pelmora.problems.join(u'\n').toStdString();
+}
+
 TEST(QuitQuestion, NamesWhatEndsWithTheApplication) {
   struct Case {
     BusyOutputs busy;
@@ -107,3 +143,5 @@ TEST(QuitQuestion, NamesWhatEndsWithTheApplication) {
 
 }  // namespace
 }  // namespace qv
+
+#include "AppDelegateTests.moc"

@@ -1,7 +1,7 @@
 // Each screen-capture situation of a session has one sentence, the capture error
 // catalogue's, and says it the same way wherever it shows: in the error alert when
 // the engine starts capture, on the stage's prompt, and in the prompt's help.
-#include "QuietEngine.h"
+#include "support/QuietEngine.h"
 #include "app/stage/CapturePrompt.h"
 #include "capture/CaptureErrors.h"
 #include "platform/UserDefaults.h"

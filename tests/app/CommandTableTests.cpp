@@ -226,6 +226,7 @@ TEST(CommandTable, FileAndHelpMenus) {
                                   {Command::openProject, "Open Project…", "Ctrl+O", true},
                                   {Command::saveProject, "Save Project", "Ctrl+S", true},
                                   {Command::saveProjectAs, "Save Project As…", "Ctrl+Shift+S", true},
+                                  {Command::settings, "Settings…", "Ctrl+,", true},
                                   {Command::quit, "Quit", "Ctrl+Q", true},
                               }));
     EXPECT_EQ(rows(table[2]), (std::vector<Row>{

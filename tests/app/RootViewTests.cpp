@@ -12,11 +12,17 @@
 #include "app/drovik/PostToSocialView.h"
 #include "app/library/ProjectDialogView.h"
 #include "app/studio/StudioView.h"
+#include "editor/EditorModel.h"
 #include "engine/ProjectControl.h"
 #include "model/StudioSettings.h"
+#include "takes/TakeManifest.h"
 #include "platform/NotificationCenter.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QMessageBox>
@@ -315,6 +321,36 @@ TEST_F(RootViewTest, TheStatusPillReportsTheVirtualCameraSetUp) {
     EXPECT_EQ(pill->toolTip(), row.help);
     EXPECT_EQ(pill->height(), 28);
   }
+}
+
+// An edit made just before quitting is written by the quit itself, not lost
+// with the delayed save.
+TEST_F(RootViewTest, QuittingWritesTheEditorsPendingSave) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  TakeManifest manifest;
+  manifest.createdAt = QDateTime::currentDateTimeUtc();
+  manifest.duration = 3;
+  QFile file(folder.filePath(QStringLiteral("take.json")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(manifest.encode());
+  file.close();
+
+  auto root = shownRoot();
+  TakeSummary take;
+  take.folder = folder.path();
+  take.name = QStringLiteral("Take 1");
+  root->editorModel().open(take);
+  ASSERT_TRUE(root->editorModel().doc());
+  root->editorModel().edit([](EditDocument& d) { d.micVolume = 0.25; });
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  QCoreApplication::exec();
+
+  QFile saved(folder.filePath(QStringLiteral("edit.json")));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const auto doc = EditDocument::decode(saved.readAll());
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->micVolume, 0.25);
 }
 
 }  // namespace

@@ -120,13 +120,20 @@ TEST(Segmented, WideSegmentsShareTheTrackAndMonoOnesKeepTheirTextWidth) {
   Shape chosen = Shape::wide;
   const std::vector<Shape> options{Shape::wide, Shape::tall, Shape::square};
   ShapeChooser shared(options, Binding<Shape>::to(chosen), shapeLabel, false, 28);
-  shared.resize(306, shared.sizeHint().height());
+  // Wide enough for every label in an equal share: the track is shared equally.
+  shared.resize(420, shared.sizeHint().height());
   shared.show();
   EXPECT_EQ(shared.height(), 34);  // 28 + 3 above and below
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(shared.segment(i)->width(), (306 - 6 - 4) / 3.0, 1.0) << i;
+    EXPECT_NEAR(shared.segment(i)->width(), (420 - 6 - 4) / 3.0, 1.0) << i;
     EXPECT_EQ(shared.segment(i)->height(), 28) << i;
   }
+  // Narrower, "Square format" would be cut short in a third: each segment
+  // takes its text's width and an equal part of the rest, filling the track.
+  shared.resize(306, shared.sizeHint().height());
+  EXPECT_GT(shared.segment(2)->width(), shared.segment(0)->width() + 10);
+  EXPECT_GT(shared.segment(2)->width(), shared.segment(1)->width() + 10);
+  EXPECT_NEAR(shared.segment(0)->width() + shared.segment(1)->width() + shared.segment(2)->width(), 306 - 6 - 4, 2.0);
 
   ShapeChooser mono(options, Binding<Shape>::to(chosen), shapeLabel, true, 22);
   mono.resize(mono.sizeHint());

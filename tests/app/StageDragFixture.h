@@ -4,7 +4,7 @@
 // render queue still takes the drag previews, so a test can read what the
 // program would show next.
 
-#include "QuietEngine.h"
+#include "support/QuietEngine.h"
 #include "engine/StudioEngine.h"
 #include "model/StageOverlay.h"
 #include "platform/UserDefaults.h"

@@ -3,7 +3,7 @@
 // watching, never started), on a user-defaults file of the test's own, for the
 // views of the stage.
 
-#include "QuietEngine.h"
+#include "support/QuietEngine.h"
 
 #include "engine/StudioEngine.h"
 #include "platform/UserDefaults.h"

@@ -1,7 +1,10 @@
 #include "app/commands/StudioCommands.h"
 
-#include "QuietEngine.h"
+#include "support/QuietEngine.h"
+#include "app/presenter/TeleprompterWindow.h"
+#include "presenter/Teleprompter.h"
 #include "engine/DrawingTools.h"
+#include "engine/LinkHandler.h"
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/Paths.h"
@@ -164,6 +167,25 @@ TEST_F(StudioCommandsTest, ItemsOfToolsStillToComeAreDisabledWithTheirReason) {
     EXPECT_EQ(item->toolTip(), QString::fromUtf8(reason));
   }
   EXPECT_TRUE(menu("Stage")->toolTipsVisible());
+}
+
+// With its window the teleprompter's item plays and pauses it, showing it first.
+TEST_F(StudioCommandsTest, TheTeleprompterItemPlaysAndPausesTheScript) {
+  engine_->setTeleprompter(makeTeleprompter(*engine_));
+  commands();
+  QAction* item = stage(QStringLiteral("Teleprompter Play/Pause"));
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_FALSE(item->toolTip().contains(QStringLiteral("isn't available"))) << item->toolTip().toStdString();
+  item->trigger();
+  EXPECT_TRUE(engine_->teleprompter()->isVisible());
+  EXPECT_TRUE(engine_->teleprompter()->isScrolling());
+  item->trigger();
+  EXPECT_TRUE(engine_->teleprompter()->isVisible());
+  EXPECT_FALSE(engine_->teleprompter()->isScrolling());
+  // The link verb does the same.
+  engine_->links().handle(QStringLiteral("quorvane://prompter"));
+  EXPECT_TRUE(test::pollUntil([&] { return engine_->teleprompter()->isScrolling(); }));
 }
 
 TEST_F(StudioCommandsTest, ToggledItemsActAndRetitle) {

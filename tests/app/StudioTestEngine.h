@@ -5,7 +5,7 @@
 // withholds them, so only a scripted answer can show an undecided camera), and
 // the virtual camera's set-up reads the machine through probes the test sets.
 
-#include "QuietEngine.h"
+#include "support/QuietEngine.h"
 #include "capture/CaptureAccess.h"
 #include "engine/StudioEngine.h"
 #include "outputs/CameraExtensionManager.h"
@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,21 @@ class StudioEngineTest : public ::testing::Test {
   ScriptedCaptureAccess access_;
   MachineCamera camera_;
   std::unique_ptr<StudioEngine> engine_;
+};
+
+// The same, with HOME in the test's folder: projects and takes land there.
+class StudioEngineHomeTest : public StudioEngineTest {
+ protected:
+  void SetUp() override {
+    StudioEngineTest::SetUp();
+    savedHome_ = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dir_.filePath(QStringLiteral("home"))));
+  }
+  void TearDown() override {
+    StudioEngineTest::TearDown();
+    qputenv("HOME", savedHome_);
+  }
+  QByteArray savedHome_;
 };
 
 }  // namespace qv::test

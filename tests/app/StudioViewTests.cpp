@@ -2,6 +2,8 @@
 #include "engine/DesktopInput.h"
 #include "engine/DrawingTools.h"
 #include "engine/MeetingTimer.h"
+#include "app/presenter/TeleprompterWindow.h"
+#include "presenter/Teleprompter.h"
 #include "support/TestSupport.h"
 
 #include "app/controls/Segmented.h"
@@ -9,8 +11,10 @@
 #include "app/stage/ProgramPreview.h"
 #include "app/stage/TakeStrip.h"
 #include "app/controls/ToneLabel.h"
+#include "app/inspector/InspectorTabButton.h"
 #include "app/inspector/InspectorView.h"
 #include "app/pickers/AspectPicker.h"
+#include "app/pickers/CustomAspectEditor.h"
 #include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
 #include "app/studio/StageMarks.h"
@@ -23,7 +27,7 @@
 #include "inspector/InspectorTab.h"
 
 #include <QAbstractButton>
-#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -212,6 +216,24 @@ int inkPixels(QWidget& widget) {
 // Live, the header's status grows by the STREAMING mark and the tool row gets
 // less room: every button stays, narrowed to its symbol where needed, and each
 // shows a drawn symbol rather than an empty box.
+// With its window the teleprompter's button shows and hides it, lit while shown.
+TEST_F(StudioViewTest, ThePrompterButtonShowsAndHidesTheTeleprompter) {
+  engine().setTeleprompter(makeTeleprompter(engine()));
+  ToolRow row(engine());
+  ToolButton* prompter = row.button(QStringLiteral("Prompter"));
+  ASSERT_NE(prompter, nullptr);
+  EXPECT_TRUE(prompter->isEnabled());
+  EXPECT_EQ(prompter->toolTip(), QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)"));
+  EXPECT_FALSE(prompter->isOn());
+  prompter->click();
+  EXPECT_TRUE(engine().teleprompter()->isVisible());
+  EXPECT_FALSE(engine().teleprompter()->isScrolling());
+  EXPECT_TRUE(prompter->isOn());
+  prompter->click();
+  EXPECT_FALSE(engine().teleprompter()->isVisible());
+  EXPECT_FALSE(prompter->isOn());
+}
+
 TEST_F(StudioViewTest, TheToolRowKeepsItsButtonsWhileLive) {
   StudioView studio(engine());
   for (const int width : {1384, 1180}) {
@@ -298,10 +320,10 @@ TEST_F(StudioViewTest, TheAspectPickerWritesTheStageShapeThroughTheSettings) {
 
   picker->choose(StageAspect::custom);
   EXPECT_TRUE(picker->isEditingCustom());
-  auto boxes = picker->findChildren<QDoubleSpinBox*>();
-  ASSERT_EQ(boxes.size(), 2);
-  boxes[0]->setValue(32);
-  boxes[1]->setValue(10);
+  ASSERT_NE(picker->editor(), nullptr);
+  picker->editor()->widthField()->setText(QStringLiteral("32"));
+  picker->editor()->heightField()->setText(QStringLiteral("10"));
+  picker->editor()->setButton()->click();
   EXPECT_EQ(engine().settings().aspect, StageAspect::custom);
   EXPECT_EQ(engine().settings().customAspectWidth, 32);
   EXPECT_EQ(engine().settings().customAspectHeight, 10);
@@ -309,7 +331,7 @@ TEST_F(StudioViewTest, TheAspectPickerWritesTheStageShapeThroughTheSettings) {
 }
 
 TEST_F(StudioViewTest, TheInspectorShowsTheStoredTabAndStoresTheChosenOne) {
-  InspectorView inspector;
+  InspectorView inspector(engine());
   inspector.show();
   EXPECT_EQ(inspector.tab(), InspectorTab::look);
   EXPECT_EQ(inspector.currentPage()->objectName(), QStringLiteral("Look"));
@@ -317,14 +339,14 @@ TEST_F(StudioViewTest, TheInspectorShowsTheStoredTabAndStoresTheChosenOne) {
   storeInspectorTab(UserDefaults::standard(), InspectorTab::overlays);
   QCoreApplication::processEvents();
   EXPECT_EQ(inspector.currentPage()->objectName(), QStringLiteral("Overlays"));
-  EXPECT_EQ(inspector.choosers()[0]->selectedIndex(), 2);
-  EXPECT_EQ(inspector.choosers()[1]->selectedIndex(), -1);
+  EXPECT_TRUE(inspector.tabButton(InspectorTab::overlays)->isChosen());
+  EXPECT_FALSE(inspector.tabButton(InspectorTab::camera)->isChosen());
 
-  inspector.choosers()[1]->segment(0)->click();
+  inspector.tabButton(InspectorTab::camera)->click();
   EXPECT_EQ(UserDefaults::standard().string(inspectorTabKey), QStringLiteral("Camera"));
   EXPECT_EQ(inspector.currentPage()->objectName(), QStringLiteral("Camera"));
-  EXPECT_EQ(inspector.choosers()[0]->selectedIndex(), -1);
-  EXPECT_EQ(inspector.choosers()[1]->selectedIndex(), 0);
+  EXPECT_FALSE(inspector.tabButton(InspectorTab::overlays)->isChosen());
+  EXPECT_TRUE(inspector.tabButton(InspectorTab::camera)->isChosen());
 }
 
 }  // namespace

@@ -38,7 +38,10 @@ TEST_F(NoIconTheme, EverySymbolOfTheViewsIsDrawnInTheInkAsked) {
   const QColor ink(0x20, 0x60, 0xD0);
   for (const char* symbol : {"plus.magnifyingglass", "light.max", "pencil.tip", "wand.and.rays", "text.alignleft",
                              "timer", "seal", "gearshape", "plus", "square.stack.3d.up", "newspaper", "folder",
-                             "chevron.down", "aspectratio", "xmark"}) {
+                             "chevron.down", "aspectratio", "xmark", "rectangle.3.group", "macwindow",
+                             "video.and.waveform", "cursorarrow.click.2", "text.bubble", "chevron.right", "rectangle",
+                             "rectangle.portrait", "checkmark", "minus", "arrow.left.arrow.right", "dice",
+                             "menubar.dock.rectangle"}) {
     SCOPED_TRACE(symbol);
     const QPixmap pixmap = symbolPixmap(QString::fromLatin1(symbol), 24, ink);
     ASSERT_FALSE(pixmap.isNull());

@@ -8,6 +8,8 @@
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +93,36 @@ TEST_F(TimerPanelTest, KeepsItsPlaceAcrossPanels) {
   TimerPanel again(*engine_);
   again.show();
   EXPECT_EQ(again.window()->pos(), kept);
+}
+
+// A long time in the hours format shrinks to fit the panel, down to half size;
+// a paused timer is dimmed.
+TEST_F(TimerPanelTest, ALongTimeShrinksToFitAndAPausedOneIsDimmed) {
+  StudioSettings s = engine_->settings();
+  s.timer.format = TimerFormat::hoursMinutesSeconds;
+  s.timer.durationSeconds = 10 * 60;
+  engine_->setSettings(s);
+  engine_->timer().start();
+  settle();
+  QLabel* time = panel_->timeLabel();
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(time->font().pixelSize(), TimerPanel::digitsSize) << "a short time keeps the full size";
+  EXPECT_EQ(time->palette().color(QPalette::WindowText).alphaF(), 1.0);
+
+  s.timer.durationSeconds = 1000 * 3600;
+  engine_->setSettings(s);
+  engine_->timer().start();
+  settle();
+  ASSERT_TRUE(panel_->shownText().startsWith("1000:") || panel_->shownText().startsWith("999:"))
+      << panel_->shownText().toStdString();
+  const int size = time->font().pixelSize();
+  EXPECT_LT(size, TimerPanel::digitsSize);
+  EXPECT_GE(size, TimerPanel::digitsSize / 2);
+  EXPECT_LE(QFontMetrics(time->font()).horizontalAdvance(panel_->shownText()), TimerPanel::width - 24);
+
+  engine_->timer().pauseOrResume();
+  settle();
+  EXPECT_NEAR(time->palette().color(QPalette::WindowText).alphaF(), 0.55, 0.01);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "support/SecretTool.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,14 +39,7 @@ namespace {
 
 const QString legacyAccount = QStringLiteral("streamKey");
 
-// The secret the keyring holds for `account`, or none.
-std::optional<QString> storedSecret(const QString& account) {
-  QProcess tool;
-  tool.start(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("server"),
-                                             QString::fromLatin1(Keychain::service), QStringLiteral("user"), account});
-  if (!tool.waitForFinished(10000) || tool.exitCode() != 0) return std::nullopt;
-  return QString::fromUtf8(tool.readAllStandardOutput());
-}
+using test::storedSecret;
 
 class StreamSetupViewTest : public ::testing::Test {
  protected:

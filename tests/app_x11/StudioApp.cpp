@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,23 @@ bool run(const std::string& program, const std::vector<std::string>& arguments, 
 
 std::unique_ptr<Spawned> start(const std::string& program, const std::vector<std::string>& arguments) {
   return std::make_unique<Spawned>(program, arguments);
+}
+
+std::string outputOf(const std::string& program, const std::vector<std::string>& arguments) {
+  auto p = start(program, arguments);
+  std::string all;
+  while (auto line = p->readLine(10s)) all += *line + "\n";
+  p->wait(10s);
+  return all;
+}
+
+QRect frameOf(const std::string& window) {
+  const QString info = QString::fromStdString(outputOf("xwininfo", {"-id", window}));
+  const auto number = [&](const char* label) {
+    const auto m = QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -100000;
+  };
+  return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height")};
 }
 
 std::optional<std::string> windowNamed(const std::string& title) {
@@ -90,9 +108,10 @@ bool StudioApp::focus() {
 
 bool StudioApp::ended() { return process_->wait(0ms).has_value(); }
 
-QImage StudioApp::awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last) {
+QImage StudioApp::awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last,
+                            std::chrono::milliseconds patience) {
   last = "the window was never seen";
-  QDeadlineTimer deadline(120s);
+  QDeadlineTimer deadline(patience);
   while (!deadline.hasExpired() && !ended()) {
     QThread::msleep(300);
     const QImage shot = this->shot();

@@ -5,6 +5,7 @@
 #include "Spawned.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,12 +23,29 @@ namespace qv::test {
 bool run(const std::string& program, const std::vector<std::string>& arguments, std::chrono::milliseconds timeout);
 std::unique_ptr<Spawned> start(const std::string& program, const std::vector<std::string>& arguments);
 
+// All the lines a program prints.
+std::string outputOf(const std::string& program, const std::vector<std::string>& arguments);
+// A window's place and size on the screen, as xwininfo reads them.
+QRect frameOf(const std::string& window);
+
 // The id of the top-level window titled exactly `title`, once it is mapped.
 // (import itself would wait for a mouse click when given a window not there yet.)
 std::optional<std::string> windowNamed(const std::string& title);
 
 // Two seconds of one colour (six hex digits), for the file camera to play in a loop.
 bool makeCameraClip(const QString& path, const std::string& colourHex);
+
+// A colour as ffmpeg's colour sources take it: "0xRRGGBB".
+inline QString hex(QRgb c) { return QStringLiteral("0x%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0')); }
+
+// The height of the window's menu bar, a band of its own colour at the top of a
+// shot; 100 or more while the window's first paint has not landed (there is no
+// band to find, and a click would miss).
+inline int menuBand(const QImage& shot) {
+  int top = 0;
+  while (top < 100 && shot.pixel(5, top) == shot.pixel(5, 0)) ++top;
+  return top;
+}
 
 // Every take folder under the projects root of `home`, by path.
 QStringList takeFolders(const QString& home);
@@ -58,9 +76,10 @@ class StudioApp {
   bool ended();
 
   // The first shot of the window in which `mismatches` finds nothing, taken
-  // every 300 ms for up to two minutes; null when none came, with the last
+  // every 300 ms for up to `patience`; null when none came, with the last
   // shot's mismatches in `last`.
-  QImage awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last);
+  QImage awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last,
+                   std::chrono::milliseconds patience = std::chrono::minutes(2));
   std::optional<std::string> readLine(std::chrono::milliseconds timeout) { return process_->readLine(timeout); }
 
   // Closes the window; the exit code. A close request can be lost on a bare X

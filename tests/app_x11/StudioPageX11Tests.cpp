@@ -16,6 +16,7 @@
 #include "engine/PrivateHome.h"
 #include "engine/StudioEngine.h"
 #include "platform/UserDefaults.h"
+#include "support/QuietEngine.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -35,11 +36,7 @@ class StudioPageX11 : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     home_ = std::make_unique<test::PrivateHome>(dir_.filePath(QStringLiteral("home")));
     UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
-    StudioEngine::Dependencies deps;
-    deps.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
-    deps.loadVisionModels = false;
-    deps.watchDevices = false;
-    engine_ = std::make_unique<StudioEngine>(std::move(deps));
+    engine_ = test::makeQuietEngine();
   }
   void TearDown() override {
     engine_.reset();

@@ -200,8 +200,12 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   EXPECT_TRUE(test::pollUntil([&] { drain(*app, lines); return quorvaneWindows().size() >= 2; }, 60s))
       << "no notice over the window";
   const std::string said = "quorvane: Quorvane stopped while recording “" + QFileInfo(take).fileName().toStdString() + "”";
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(said, 0) == 0; }))
-      << "the log never said so";
+  // The window may map before the line reaches the pipe: read on for a while.
+  const auto saidSo = [&] {
+    drain(*app, lines);
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(said, 0) == 0; });
+  };
+  EXPECT_TRUE(test::pollUntil(saidSo, 10s * test::slowdown)) << "the log never said so:\n" << joined(lines);
   // No banner or statistics of the encoders reached the log.
   for (const std::string& line : lines) EXPECT_EQ(line.find("x264 ["), std::string::npos) << line;
   app.reset();

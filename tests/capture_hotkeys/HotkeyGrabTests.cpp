@@ -1,6 +1,7 @@
 #include "KeyInput.h"
 
 #include "capture/X11KeyGrabber.h"
+#include "support/OtherXClient.h"
 
 #include <gtest/gtest.h>
 
@@ -34,27 +35,7 @@ struct Presses {
   }
 };
 
-// Another X client: its own connection, grabbing on the same root window.
-struct OtherClient {
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  ~OtherClient() { xcb_disconnect(c); }
-  // True when the server let this client grab `keycode` with `mods`.
-  bool grab(uint8_t keycode, uint16_t mods) {
-    auto cookie = xcb_grab_key_checked(c, 0, root, mods, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-    xcb_generic_error_t* error = xcb_request_check(c, cookie);
-    const bool ok = error == nullptr;
-    std::free(error);
-    return ok;
-  }
-  // The core keyboard's modifier state now, lock keys included.
-  uint16_t modifierState() {
-    auto* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
-    const uint16_t mask = reply ? reply->mask : 0;
-    std::free(reply);
-    return mask;
-  }
-};
+using OtherClient = test::OtherXClient;
 
 // Keycodes of the digit keys on the X server's default map ("1" is 10).
 uint8_t digitKeycode(int digit) { return uint8_t(9 + digit); }

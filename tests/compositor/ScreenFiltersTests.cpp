@@ -140,10 +140,17 @@ TEST(PlacedRegion, HalvingForThePreviewLandsWhereAveragingDoes) {
     EXPECT_LT(sum / (halved.pixels.width() * halved.pixels.height()), 2.0);
     EXPECT_LE(worst, 80) << "only at the square's edges, within a pixel";
   }
-  EXPECT_EQ(differingPixels(placedRegion(frame, {0, 0, 1280, 720}, {0, 0, 900, 500}, Reduction::halved).pixels,
-                            placedRegion(frame, {0, 0, 1280, 720}, {0, 0, 900, 500}).pixels),
-            0)
-      << "a mild reduction is made the one way";
+  // A mild reduction has nothing to halve: the two ways differ only in their
+  // bilinear step. The warp rounds sample positions to 1/32 of a pixel, so at
+  // the square's sharp edges the two may part by a few levels; a shift of a
+  // pixel would part them by tens.
+  const PlacedImage mild = placedRegion(frame, {0, 0, 1280, 720}, {0, 0, 900, 500}, Reduction::halved);
+  const PlacedImage mildAveraged = placedRegion(frame, {0, 0, 1280, 720}, {0, 0, 900, 500});
+  int worst = 0;
+  for (int y = 0; y < 500; ++y)
+    for (int x = 0; x < 900; ++x)
+      worst = std::max(worst, test::channelDistance(pixelAt(mild.pixels, x, y), pixelAt(mildAveraged.pixels, x, y)));
+  EXPECT_LE(worst, 4) << "a mild reduction lands where the warp puts it";
 }
 
 }  // namespace

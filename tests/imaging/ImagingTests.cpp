@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -288,6 +290,22 @@ TEST(Halving, AveragesTwoByTwoBlocksFromTheTopLeftLeavingAnOddRowAndColumnOut) {
   ASSERT_EQ(copy.width(), 5);
   EXPECT_EQ(pixelAt(copy, 4, 2), pixelAt(src, 4, 2));
   EXPECT_NE(copy.data(), src.data());
+}
+
+TEST(Imaging, AnOpaqueRowCopyKeepsThreeBytesOfEachPixelAndSetsTheFourth) {
+  // Odd lengths and a source off word alignment, as a grabbed region's rows can be.
+  for (const int pixels : {1, 7, 37, 1921}) {
+    std::vector<uint8_t> src(std::size_t(pixels) * 4 + 1), dst(std::size_t(pixels) * 4 + 8, 0x11);
+    for (std::size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 37 + 5);
+    copyOpaqueRow(dst.data() + 2, src.data() + 1, pixels);
+    for (int p = 0; p < pixels; ++p)
+      for (int b = 0; b < 4; ++b)
+        ASSERT_EQ(dst[2 + p * 4 + b], b == 3 ? 0xFF : src[1 + p * 4 + b]) << pixels << " pixels, pixel " << p;
+    // Nothing written outside the row.
+    EXPECT_EQ(dst[0], 0x11);
+    EXPECT_EQ(dst[1], 0x11);
+    EXPECT_EQ(dst[2 + std::size_t(pixels) * 4], 0x11);
+  }
 }
 
 }  // namespace

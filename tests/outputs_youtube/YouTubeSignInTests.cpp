@@ -4,6 +4,7 @@
 #include "YouTubeFixture.h"
 
 #include "platform/Keychain.h"
+#include "platform/Pkce.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -64,7 +65,7 @@ TEST_F(YouTubeSignInTest, SignInSendsPkceAndStoresTheRefreshToken) {
   EXPECT_EQ(fields.at("redirect_uri"), item("redirect_uri"));
   EXPECT_EQ(fields.at("grant_type"), QStringLiteral("authorization_code"));
   EXPECT_EQ(fields.at("code_verifier").size(), 64);
-  EXPECT_EQ(YouTubeLive::codeChallenge(fields.at("code_verifier")), item("code_challenge"));
+  EXPECT_EQ(pkce::codeChallenge(fields.at("code_verifier")), item("code_challenge"));
   EXPECT_TRUE(exchange.body.contains("code=4%2Fcode-1&"));  // encoded on the wire
 
   // Then the channel, with the new access token.
@@ -264,7 +265,7 @@ TEST(YouTubeRandom, VerifierAndStateComeFromTheUnreservedAlphabet) {
       ASSERT_TRUE(alphabet.contains(ch)) << v.toStdString();
       seen.insert(ch);
     }
-    const QString challenge = YouTubeLive::codeChallenge(v);
+    const QString challenge = pkce::codeChallenge(v);
     EXPECT_FALSE(challenge.contains(QLatin1Char('=')) || challenge.contains(QLatin1Char('+')) ||
                  challenge.contains(QLatin1Char('/')));
   }
@@ -275,6 +276,6 @@ TEST(YouTubeRandom, VerifierAndStateComeFromTheUnreservedAlphabet) {
 
 TEST(YouTubeRandom, CodeChallengeIsTheS256OfTheVerifier) {
   // The example pair of RFC 7636, appendix B.
-  EXPECT_EQ(YouTubeLive::codeChallenge(QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk")),
+  EXPECT_EQ(pkce::codeChallenge(QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk")),
             QStringLiteral("E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"));
 }

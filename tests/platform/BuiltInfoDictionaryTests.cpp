@@ -17,7 +17,8 @@ TEST(BuiltInfoDictionaryTest, HoldsEveryBuildValueAsText) {
   const auto json = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
   ASSERT_TRUE(json.is_object());
   for (const char* key : {"QVYouTubeClientID", "QVYouTubeClientSecret", "QVYouTubeIngestHost", "QVFacebookIngestHost",
-                          "QVTwitchIngestHost"}) {
+                          "QVTwitchIngestHost", "QVPelmoraBaseURL", "QVPelmoraTokenPrefix", "QVDrovikServiceURL", "QVDrovikWebSite",
+                          "QVDrovikKeyPrefix"}) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(json.contains(key));
     EXPECT_TRUE(json.at(key).is_string());
@@ -27,6 +28,9 @@ TEST(BuiltInfoDictionaryTest, HoldsEveryBuildValueAsText) {
   EXPECT_EQ(infoString(QStringLiteral("QVYouTubeIngestHost")), QStringLiteral(QV_BUILT_YOUTUBE_INGEST_HOST));
   EXPECT_EQ(infoString(QStringLiteral("QVFacebookIngestHost")), QStringLiteral(QV_BUILT_FACEBOOK_INGEST_HOST));
   EXPECT_EQ(infoString(QStringLiteral("QVTwitchIngestHost")), QStringLiteral(QV_BUILT_TWITCH_INGEST_HOST));
+  EXPECT_EQ(infoString(QStringLiteral("QVPelmoraBaseURL")), QStringLiteral(QV_BUILT_PELMORA_BASE_URL));
+  EXPECT_EQ(infoString(QStringLiteral("QVPelmoraTokenPrefix")), QStringLiteral(QV_BUILT_PELMORA_TOKEN_PREFIX));
+  EXPECT_EQ(infoString(QStringLiteral("QVDrovikServiceURL")), QStringLiteral(QV_BUILT_DROVIK_SERVICE_URL));
   setInfoDictionaryPath(QString());
 }
 

@@ -42,8 +42,8 @@ expect relative-upward fail "'platform' may not include \"../model/Scene.h\"" \
 expect picker-over-platform pass "every include points down" \
   'Quorvane/capture/picker/Picker.cpp=#include "platform/Base.h"'
 # The table holds the arrows in use: one that points down but is new fails.
-expect arrow-not-in-use fail "'inspector' may not include \"model/Scene.h\"" \
-  'Quorvane/inspector/Tab.cpp=#include "model/Scene.h"'
+expect arrow-not-in-use fail "'inspector' may not include \"imaging/Image.h\"" \
+  'Quorvane/inspector/Tab.cpp=#include "imaging/Image.h"'
 expect capture-under-picker fail "'capture' may not include \"capture/picker/Picker.h\"" \
   'Quorvane/capture/ScreenSource.cpp=#include "capture/picker/Picker.h"'
 expect model-above-media fail "'model' may not include \"media/Reader.h\"" \

@@ -46,7 +46,8 @@ TEST(TakeMovies, CodecRateBitRateAndKeyFrameSpacingOfEachMovie) {
     EXPECT_EQ(v.fps, r.rate);
     EXPECT_EQ(v.bitRate, r.bitRate);
     EXPECT_EQ(v.keyFrameInterval, 2 * r.rate);
-    const QString preset = r.movie == TakeMovie::program ? QStringLiteral("veryfast") : QStringLiteral("superfast");
+    const QString preset = r.movie == TakeMovie::program ? QStringLiteral("superfast") : QStringLiteral("ultrafast");
+    const int threads = r.movie == TakeMovie::program ? 0 : 2;
     if (v.hardware) {
       ASSERT_EQ(v.otherwise.size(), 1u);
       const VideoTrackSettings& alt = v.otherwise.front();
@@ -56,9 +57,11 @@ TEST(TakeMovies, CodecRateBitRateAndKeyFrameSpacingOfEachMovie) {
       EXPECT_EQ(alt.fps, r.rate);
       EXPECT_EQ(alt.keyFrameInterval, 2 * r.rate);
       EXPECT_EQ(alt.preset, preset);
+      EXPECT_EQ(alt.threads, threads);
     } else {
       EXPECT_TRUE(v.otherwise.empty());
       EXPECT_EQ(v.preset, preset);
+      EXPECT_EQ(v.threads, threads);
     }
   }
 }

@@ -208,7 +208,8 @@ TEST(TakeRecorderHarness, FiveSecondsWithAPauseMakeThreeMoviesAndTheirEvents) {
   EXPECT_EQ(decodedFrames(program), 150);
 
   // screen.mov and camera.mov at their first frame's size: HEVC tagged hvc1
-  // where the video hardware encodes it, else H.264 High tagged avc1.
+  // where the video hardware encodes it, else H.264 tagged avc1 at the
+  // quickest preset, whose tools stay within Constrained Baseline.
   const bool hevc = MovieWriter::hasHardwareEncoder(VideoTrackSettings::Codec::hevc);
   struct MovieRow {
     const char* file;
@@ -221,7 +222,7 @@ TEST(TakeRecorderHarness, FiveSecondsWithAPauseMakeThreeMoviesAndTheirEvents) {
     ASSERT_EQ(s["streams"].size(), 1u) << m.file;
     const auto& sv = s["streams"][0];
     EXPECT_EQ(sv["codec_name"], hevc ? "hevc" : "h264") << m.file;
-    EXPECT_EQ(sv["profile"], hevc ? "Main" : "High") << m.file;
+    EXPECT_EQ(sv["profile"], hevc ? "Main" : "Constrained Baseline") << m.file;
     EXPECT_EQ(sv["codec_tag_string"], hevc ? "hvc1" : "avc1") << m.file;
     EXPECT_EQ(sv["width"], m.w) << m.file;
     EXPECT_EQ(sv["height"], m.h) << m.file;

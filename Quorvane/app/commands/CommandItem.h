@@ -38,6 +38,7 @@ enum class Command {
   installStreamDeckPlugin,
   showDiagnosticsFolder,
   openRecordingsFolder,
+  settings,
 };
 
 struct CommandItem {

@@ -47,6 +47,8 @@ CommandMenu fileMenu() {
               item(Command::saveProject, "Save Project", chord(Qt::ControlModifier, Qt::Key_S)),
               item(Command::saveProjectAs, "Save Project As…", chord(commandShift, Qt::Key_S)),
               CommandItem::divider(),
+              item(Command::settings, "Settings…", QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Comma))),
+              CommandItem::divider(),
               item(Command::quit, "Quit", chord(Qt::ControlModifier, Qt::Key_Q)),
           }};
 }

@@ -77,8 +77,8 @@ CommandState StudioCommands::state() const {
   s.drawOn = drawOnHook();
   s.timerRunning = timerRunningHook();
   s.hasDrawingWindow = engine_.drawing().overlay() != nullptr;
-  s.hasTeleprompter = false;  // the teleprompter is later work
-  s.hasUpdater = false;       // and so is the update check
+  s.hasTeleprompter = engine_.teleprompter() != nullptr;
+  s.hasUpdater = false;  // the update check is later work
   s.updateFeedConfigured = updateFeedConfiguredHook();
   s.versionText = versionTextHook();
   return s;
@@ -147,6 +147,9 @@ void StudioCommands::perform(const CommandItem& item) {
     case Command::installStreamDeckPlugin: installStreamDeckPlugin(); return;
     case Command::showDiagnosticsFolder: openFolder(diagnosticsFolderHook()); return;
     case Command::openRecordingsFolder: openRecordingsFolder(); return;
+    case Command::settings:
+      if (desktop_.openSettings) desktop_.openSettings();
+      return;
     default: performStage(item); return;
   }
 }
@@ -232,7 +235,7 @@ void StudioCommands::toggleStreamingHook() { engine_.liveStream().toggle(); }
 void StudioCommands::toggleSpotlightHook() { engine_.drawing().toggleSpotlight(); }
 void StudioCommands::startDrawingHook() { engine_.drawing().start(DrawOverlayController::Mode::draw); }
 void StudioCommands::stopDrawingHook() { engine_.drawing().stop(); }
-void StudioCommands::toggleTeleprompterHook() {}
+void StudioCommands::toggleTeleprompterHook() { engine_.toggleTeleprompterPlayback(); }
 void StudioCommands::toggleTimerHook() { engine_.timer().toggle(); }
 
 }  // namespace qv

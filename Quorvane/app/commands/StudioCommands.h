@@ -42,6 +42,8 @@ class StudioCommands : public QObject {
     std::function<void()> beep;
     std::function<QString()> pluginResource;
     std::function<QString()> streamDeckFolder;
+    // Opens the settings window or brings it forward; empty: the item does nothing.
+    std::function<void()> openSettings;
   };
 
   StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop desktop = {});
@@ -63,8 +65,13 @@ class StudioCommands : public QObject {
   void performStage(const CommandItem& item);
   void openFolder(const QString& folder);
   void openRecordingsFolder();
-  void installStreamDeckPlugin();
 
+ public:
+  // The menu's plug-in installer and update check, which the settings pages run too.
+  void installStreamDeckPlugin();
+  void checkForUpdates() { checkForUpdatesHook(); }
+
+ private:
   // Operations that later work provides; each names what it waits for.
   bool laserOnHook() const;
   bool drawOnHook() const;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 
@@ -106,11 +107,25 @@ void SegmentedTrack::layoutSegments() {
   const int n = segmentCount();
   if (n == 0) return;
   const double inner = width() - 2 * trackPadding - segmentGap * (n - 1);
+  // The others share the track equally while every label fits its share;
+  // otherwise each takes its label's width and an equal part of the rest.
+  std::vector<double> needs;
+  double needed = 0;
+  bool equalFits = true;
+  for (QAbstractButton* b : segments_) {
+    needs.push_back(static_cast<Segment*>(b)->labelWidth(true) + 2 * labelPadding);
+    needed += needs.back();
+    equalFits = equalFits && needs.back() <= inner / n;
+  }
   double x = trackPadding;
   for (int i = 0; i < n; ++i) {
     auto* s = static_cast<Segment*>(segments_[static_cast<size_t>(i)]);
-    // Mono segments keep their text's width; the others share the track equally.
-    const double w = mono_ ? s->labelWidth(false) + 2 * labelPadding : inner / n;
+    const double need = needs[static_cast<size_t>(i)];
+    // Mono segments keep their text's width.
+    const double w = mono_        ? s->labelWidth(false) + 2 * labelPadding
+                     : equalFits  ? inner / n
+                     : needed < inner ? need + (inner - needed) / n
+                                      : need * inner / needed;
     const int left = static_cast<int>(std::round(x));
     s->setGeometry(left, static_cast<int>(trackPadding), static_cast<int>(std::round(x + w)) - left,
                    static_cast<int>(std::round(height_)));

@@ -1,6 +1,7 @@
 #include "app/controls/SliderRow.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/FittedText.h"
 #include "app/controls/Palette.h"
 #include "platform/Localization.h"
 
@@ -81,8 +82,8 @@ void SliderRow::paintEvent(QPaintEvent*) {
   painter.setFont(ControlFont{titlePoints()}.font());
   painter.setPen(Palette::textSecondary.resolve(*this));
   const QRectF title = titleRect();
-  painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                   painter.fontMetrics().elidedText(localized(title_), Qt::ElideRight, int(title.width())));
+  // Below 80 % a title is narrowed rather than cut, so it always reads whole.
+  drawFittedLine(painter, title, localized(title_), Qt::AlignLeft);
 
   const QRectF slider = sliderRect();
   const double usable = std::max(0.0, slider.width() - knobSize);

@@ -10,7 +10,7 @@
 namespace qv {
 
 QString themeIconName(const QString& symbol) {
-  static const std::array<std::pair<const char*, const char*>, 15> names{{
+  static const std::array<std::pair<const char*, const char*>, 21> names{{
       {"plus.magnifyingglass", "zoom-in"},
       {"light.max", "weather-clear"},
       {"pencil.tip", "draw-freehand"},
@@ -26,6 +26,12 @@ QString themeIconName(const QString& symbol) {
       {"chevron.down", "go-down"},
       {"aspectratio", "transform-scale"},
       {"xmark", "window-close"},
+      {"record.circle", "media-record"},
+      {"video", "camera-video"},
+      {"dot.radiowaves.left.and.right", "network-wireless"},
+      {"paperplane", "mail-send"},
+      {"command", "input-keyboard"},
+      {"lock.shield", "security-high"},
   }};
   for (const auto& [from, to] : names)
     if (symbol == QLatin1String(from)) return QString::fromLatin1(to);

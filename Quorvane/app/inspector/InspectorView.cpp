@@ -1,44 +1,66 @@
 #include "app/inspector/InspectorView.h"
 
-#include "app/controls/Segmented.h"
+#include "app/controls/Hairline.h"
+#include "app/controls/InlineRow.h"
+#include "app/controls/ToneLabel.h"
+#include "app/inspector/InspectorTabButton.h"
+#include "app/inspector/CameraInspector.h"
+#include "app/inspector/LayoutInspector.h"
+#include "app/inspector/PointerInspector.h"
+#include "app/inspector/PresenterInspector.h"
+#include "app/inspector/ScreenInspector.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
-#include <QStackedWidget>
+#include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <vector>
 
 namespace qv {
 
-InspectorView::InspectorView(QWidget* parent)
-    : SurfacePanel(Qt::LeftEdge, parent), pages_(new QStackedWidget(this)) {
+namespace {
+
+// A tab whose controls this version doesn't have yet says so instead of showing nothing.
+QWidget* notYetForm(InspectorTab tab) {
+  auto* form = new QWidget;
+  auto* column = new QVBoxLayout(form);
+  column->setContentsMargins(14, 14, 14, 0);
+  column->setSpacing(14);
+  column->addWidget(makeHint(localizedFormat(QStringLiteral("The %1$@ settings aren't in the inspector yet."),
+                                             {localized(inspectorTabLabel(tab))})));
+  return form;
+}
+
+}  // namespace
+
+InspectorView::InspectorView(StudioEngine& engine, QWidget* parent)
+    : SurfacePanel(Qt::LeftEdge, parent), engine_(engine), scroll_(new QScrollArea(this)) {
   setObjectName(QStringLiteral("inspector"));
   setFixedWidth(inspectorWidth);
-  Binding<InspectorTab> stored{[] { return storedInspectorTab(UserDefaults::standard()); },
-                               [](const InspectorTab& tab) { storeInspectorTab(UserDefaults::standard(), tab); }};
-  for (size_t row = 0; row < choosers_.size(); ++row) {
-    // A row whose options don't hold the stored tab shows no segment selected.
-    const auto first = allInspectorTabs.begin() + static_cast<std::ptrdiff_t>(3 * row);
-    choosers_[row] = new Segmented<InspectorTab>(std::vector<InspectorTab>(first, first + 3), stored,
-                                                 [](const InspectorTab& tab) { return rawValue(tab); }, false, 28,
-                                                 std::nullopt, this);
+  auto* bar = new QHBoxLayout;
+  bar->setContentsMargins(barInset, barInset, barInset, barInset);
+  bar->setSpacing(2);
+  for (size_t i = 0; i < allInspectorTabs.size(); ++i) {
+    const InspectorTab tab = allInspectorTabs[i];
+    buttons_[i] = new InspectorTabButton(tab, [this, tab] { return this->tab() == tab; }, this);
+    connect(buttons_[i], &QAbstractButton::clicked, this,
+            [tab] { storeInspectorTab(UserDefaults::standard(), tab); });
+    bar->addWidget(buttons_[i], 1);
   }
-  for (InspectorTab tab : allInspectorTabs) {
-    auto* page = new QWidget(pages_);
-    page->setObjectName(rawValue(tab));
-    auto* rows = new QVBoxLayout(page);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(14);
-    rows->addStretch(1);
-    pages_->addWidget(page);
-  }
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The panel paints the surface; the scrolling area shows it through.
+  scroll_->setAutoFillBackground(false);
+  scroll_->viewport()->setAutoFillBackground(false);
   auto* column = new QVBoxLayout(this);
-  // The rule on the leading edge stays clear of the content.
-  column->setContentsMargins(13, 14, 12, 14);
-  column->setSpacing(6);
-  for (SegmentedTrack* chooser : choosers_) column->addWidget(chooser);
-  column->addSpacing(6);
-  column->addWidget(pages_, 1);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addLayout(bar);
+  column->addWidget(new Hairline(this));
+  column->addWidget(scroll_, 1);
   connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
     if (key == inspectorTabKey) showStoredTab();
   });
@@ -47,21 +69,41 @@ InspectorView::InspectorView(QWidget* parent)
 
 InspectorTab InspectorView::tab() const { return storedInspectorTab(UserDefaults::standard()); }
 
-QWidget* InspectorView::currentPage() const { return pages_->currentWidget(); }
+InspectorTabButton* InspectorView::tabButton(InspectorTab tab) const {
+  for (InspectorTabButton* button : buttons_)
+    if (button->tab() == tab) return button;
+  return nullptr;
+}
 
-void InspectorView::addToPage(InspectorTab tab, QWidget* content) {
-  for (size_t i = 0; i < allInspectorTabs.size(); ++i) {
-    if (allInspectorTabs[i] != tab) continue;
-    auto* rows = static_cast<QVBoxLayout*>(pages_->widget(static_cast<int>(i))->layout());
-    rows->insertWidget(rows->count() - 1, content);  // above the closing stretch
+QWidget* InspectorView::makeForm(InspectorTab tab) {
+  switch (tab) {
+    case InspectorTab::look: return new LayoutInspector(engine_);
+    case InspectorTab::screen: return new ScreenInspector(engine_);
+    case InspectorTab::camera: return new CameraInspector(engine_);
+    case InspectorTab::pointer: return new PointerInspector(engine_);
+    case InspectorTab::presenter: return new PresenterInspector(engine_);
+    default: return notYetForm(tab);
   }
 }
 
 void InspectorView::showStoredTab() {
   const InspectorTab current = tab();
-  for (size_t i = 0; i < allInspectorTabs.size(); ++i)
-    if (allInspectorTabs[i] == current) pages_->setCurrentIndex(static_cast<int>(i));
-  for (SegmentedTrack* chooser : choosers_) chooser->update();
+  for (InspectorTabButton* button : buttons_) button->update();
+  if (shown_ == current) return;
+  shown_ = current;
+  auto* page = new QWidget;
+  page->setAutoFillBackground(false);
+  auto* stack = new QVBoxLayout(page);
+  stack->setContentsMargins(0, 0, 0, 12);
+  stack->setSpacing(0);
+  form_ = makeForm(current);
+  form_->setObjectName(rawValue(current));
+  stack->addWidget(form_);
+  stack->addStretch(1);
+  // Replacing the scroll area's widget deletes the old form with its view state.
+  scroll_->setWidget(page);
+  // setWidget fills the page's background; the panel's surface shows through instead.
+  page->setAutoFillBackground(false);
 }
 
 }  // namespace qv

@@ -1,8 +1,9 @@
 #pragma once
-// The live inspector on the right of the studio page: a tab chooser over the six
-// inspector tabs (two rows of three, so each name fits the column), stored under "inspector.tab" so the stage can turn it to the
-// overlays tab, and one page per tab. The pages' controls come with the inspector
-// itself; until then each page is empty.
+// The live inspector on the right of the studio page: a bar of six tab buttons over
+// a scrolling area that shows the chosen tab's form. The chosen tab is stored under
+// "inspector.tab" (its raw value), so it survives a relaunch and the stage can turn
+// it to the overlays when an overlay is clicked. A switch destroys the old form and
+// builds the new one from the engine's current settings.
 //
 // Thread: main; follows writes of "inspector.tab" from anywhere in the program.
 
@@ -11,31 +12,35 @@
 
 #include <array>
 
-class QStackedWidget;
+class QScrollArea;
 
 namespace qv {
 
-class SegmentedTrack;
+class InspectorTabButton;
+class StudioEngine;
 
 class InspectorView : public SurfacePanel {
  public:
   static constexpr int inspectorWidth = 292;
+  static constexpr int barInset = 6;
 
-  explicit InspectorView(QWidget* parent = nullptr);
+  explicit InspectorView(StudioEngine& engine, QWidget* parent = nullptr);
 
   InspectorTab tab() const;
-  // The chooser's rows: look, screen, overlays; camera, pointer, presenter.
-  const std::array<SegmentedTrack*, 2>& choosers() const { return choosers_; }
-  // The page on show, named after its tab's raw value.
-  QWidget* currentPage() const;
-  // Adds `content` under what the tab's page already holds.
-  void addToPage(InspectorTab tab, QWidget* content);
+  InspectorTabButton* tabButton(InspectorTab tab) const;
+  // The form on show, named after its tab's raw value.
+  QWidget* currentPage() const { return form_; }
+  QScrollArea* scrollArea() const { return scroll_; }
 
  private:
   void showStoredTab();
+  QWidget* makeForm(InspectorTab tab);
 
-  std::array<SegmentedTrack*, 2> choosers_{};
-  QStackedWidget* pages_;
+  StudioEngine& engine_;
+  std::array<InspectorTabButton*, 6> buttons_{};
+  QScrollArea* scroll_;
+  QWidget* form_ = nullptr;
+  std::optional<InspectorTab> shown_;
 };
 
 }  // namespace qv

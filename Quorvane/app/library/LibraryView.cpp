@@ -1,22 +1,492 @@
 #include "app/library/LibraryView.h"
 
+#include "app/controls/Hairline.h"
+#include "app/controls/Palette.h"
 #include "app/controls/PlaceholderPage.h"
+#include "app/controls/Segmented.h"
+#include "app/controls/SymbolIcon.h"
+#include "app/controls/ToneLabel.h"
+#include "app/library/CardGrid.h"
+#include "app/library/TakeCard.h"
+#include "app/library/TakePlayerSheet.h"
+#include "app/stage/CallPlaybackBanner.h"
+#include "capture/PulseSoundOutput.h"
+#include "engine/CallPlayback.h"
+#include "engine/StudioEngine.h"
+#include "engine/TakeControl.h"
+#include "media/TakeThumbnails.h"
+#include "platform/FileManagerReveal.h"
+#include "platform/Localization.h"
+#include "platform/Paths.h"
+#include "platform/UserDefaults.h"
+#include "takes/TakeListing.h"
 
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <utility>
 
 namespace qv {
 
-LibraryView::LibraryView(std::function<void(const TakeSummary&)> onEdit, std::function<void()> onChanged,
-                         QWidget* parent)
-    : QWidget(parent), onEdit_(std::move(onEdit)), onChanged_(std::move(onChanged)) {
+namespace {
+
+const QString sectionKey = QStringLiteral("library.section");
+const QString sortKey = QStringLiteral("library.sort");
+const QString projectKey = QStringLiteral("library.project");
+
+QString moviePath(const TakeSummary& take) { return QDir(take.folder).filePath(QStringLiteral("program.mov")); }
+
+LibraryFilter storedFilter(const QString& query) {
+  auto& defaults = UserDefaults::standard();
+  return {query, librarySortFromRaw(defaults.string(sortKey).value_or(QString())),
+          defaults.string(projectKey).value_or(QString())};
+}
+
+const DynamicColor secondaryText = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+
+}  // namespace
+
+LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSummary&)> onEdit,
+                         std::function<void()> onChanged, QWidget* parent)
+    : QWidget(parent),
+      engine_(engine),
+      onEdit_(std::move(onEdit)),
+      onChanged_(std::move(onChanged)),
+      lastTake_(engine.takes().lastTake()),
+      sections_(new QStackedWidget(this)) {
   setObjectName(QStringLiteral("library"));
+  listingPool_.setMaxThreadCount(1);
   auto* column = new QVBoxLayout(this);
-  column->addWidget(new PlaceholderPage(QStringLiteral("Library"),
-                                        QStringLiteral("Every take of every project will be listed here, to play "
-                                                       "and to open in the editor."),
-                                        this));
+  column->setContentsMargins(0, 16, 0, 0);
+  column->setSpacing(0);
+  auto* switcher = new Segmented<LibrarySection>(
+      std::vector<LibrarySection>(allLibrarySections.begin(), allLibrarySections.end()),
+      {[] { return librarySectionFromRaw(UserDefaults::standard().string(sectionKey).value_or(QString())); },
+       [this](const LibrarySection& s) {
+         UserDefaults::standard().setString(sectionKey, rawValue(s));
+         sections_->setCurrentIndex(s == LibrarySection::factory ? 1 : 0);
+       }},
+      [](const LibrarySection& s) { return label(s); }, false, 28, std::nullopt, this);
+  switcher->setObjectName(QStringLiteral("librarySection"));
+  switcher->setFixedWidth(360);
+  column->addWidget(switcher, 0, Qt::AlignHCenter);
+  column->addSpacing(4);
+
+  auto* takes = new QWidget(sections_);
+  auto* takesColumn = new QVBoxLayout(takes);
+  takesColumn->setContentsMargins(0, 0, 0, 0);
+  takesColumn->setSpacing(0);
+  takesColumn->addWidget(makeToolbar());
+  takesColumn->addWidget(new Hairline(takes));
+  content_ = new QStackedWidget(takes);
+  auto* empty = new QWidget(content_);
+  auto* emptyColumn = new QVBoxLayout(empty);
+  emptyColumn->setSpacing(10);
+  emptyColumn->addStretch(1);
+  emptyTitle_ = new ToneLabel(Palette::textPrimary, {18, QFont::DemiBold}, empty);
+  emptyMessage_ = new ToneLabel(Palette::textSecondary, {12.5}, empty);
+  for (ToneLabel* line : {emptyTitle_, emptyMessage_}) {
+    line->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(line);
+  }
+  emptyColumn->addStretch(1);
+  scroll_ = new QScrollArea(content_);
+  scroll_->setObjectName(QStringLiteral("libraryScroll"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, &LibraryView::updateCards);
+  content_->addWidget(empty);
+  content_->addWidget(scroll_);
+  takesColumn->addWidget(content_, 1);
+  sections_->addWidget(takes);
+  // The publishing service's video projects come with their own page.
+  sections_->addWidget(new PlaceholderPage(
+      QStringLiteral("Drovik Reelyard"),
+      QStringLiteral("Video projects made from your takes will be listed here."), sections_));
+  sections_->setCurrentIndex(switcher->selectedIndex() == 1 ? 1 : 0);
+  column->addWidget(sections_, 1);
+
+  // The call's playback shows over the page, as over the studio's preview.
+  banner_ = new CallPlaybackBanner(engine_, this);
+  connect(&engine_, &StudioEngine::changed, this, &LibraryView::engineChanged);
+  rebuild();
+  placeBanner();
+}
+
+void LibraryView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeBanner();
+}
+
+void LibraryView::placeBanner() {
+  const int w = std::min(banner_->sizeHint().width(), std::max(0, width() - 48));
+  banner_->setGeometry((width() - w) / 2, 60, w, CallPlaybackBanner::bannerHeight);
+  banner_->raise();
+}
+
+LibraryView::~LibraryView() {
+  listingPool_.clear();
+  listingPool_.waitForDone();
+}
+
+QWidget* LibraryView::makeToolbar() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(24, 12, 24, 12);
+  row->setSpacing(10);
+
+  auto* field = new QWidget(bar);
+  field->setObjectName(QStringLiteral("librarySearch"));
+  field->setMaximumWidth(360);
+  field->setFixedHeight(30);
+  field->setAutoFillBackground(true);
+  QPalette tint = field->palette();
+  tint.setColor(QPalette::Window, Palette::control.resolve(*this));
+  field->setPalette(tint);
+  auto* fieldRow = new QHBoxLayout(field);
+  fieldRow->setContentsMargins(10, 0, 10, 0);
+  fieldRow->setSpacing(6);
+  search_ = new QLineEdit(field);
+  search_->setFrame(false);
+  search_->setPlaceholderText(localized(QStringLiteral("Search takes and what was said")));
+  search_->setToolTip(localized(QStringLiteral("Find takes by name, project or the words in their captions")));
+  clear_ = new QToolButton(field);
+  clear_->setAutoRaise(true);
+  clear_->setIcon(symbolIcon(QStringLiteral("xmark")));
+  clear_->setAccessibleName(localized(QStringLiteral("Clear search")));
+  clear_->setToolTip(localized(QStringLiteral("Clear the search")));
+  clear_->hide();
+  fieldRow->addWidget(search_, 1);
+  fieldRow->addWidget(clear_);
+  connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    clear_->setVisible(!text.isEmpty());
+    rebuild();
+  });
+  connect(clear_, &QToolButton::clicked, search_, &QLineEdit::clear);
+  row->addWidget(field, 1);
+
+  projectPicker_ = new QComboBox(bar);
+  projectPicker_->setObjectName(QStringLiteral("libraryProject"));
+  projectPicker_->setAccessibleName(localized(QStringLiteral("Project")));
+  projectPicker_->setToolTip(localized(QStringLiteral("Show the takes of one project")));
+  connect(projectPicker_, &QComboBox::activated, this, [this](int index) {
+    UserDefaults::standard().setString(projectKey, projectPicker_->itemData(index).toString());
+    rebuild();
+  });
+  row->addWidget(projectPicker_);
+
+  sort_ = new QComboBox(bar);
+  sort_->setObjectName(QStringLiteral("librarySort"));
+  sort_->setAccessibleName(localized(QStringLiteral("Sort")));
+  sort_->setToolTip(localized(QStringLiteral("Order of the takes")));
+  for (LibrarySort sort : allLibrarySorts) sort_->addItem(localized(label(sort)), rawValue(sort));
+  connect(sort_, &QComboBox::activated, this, [this](int index) {
+    UserDefaults::standard().setString(sortKey, sort_->itemData(index).toString());
+    rebuild();
+  });
+  row->addWidget(sort_);
+  row->addStretch(1);
+
+  count_ = new ToneLabel(secondaryText, {11.5}, bar);
+  count_->setObjectName(QStringLiteral("libraryCount"));
+  row->addWidget(count_);
+  auto* folder = new QToolButton(bar);
+  folder->setObjectName(QStringLiteral("libraryFolder"));
+  folder->setIcon(symbolIcon(QStringLiteral("folder")));
+  folder->setAccessibleName(localized(QStringLiteral("Open recordings folder")));
+  folder->setToolTip(localized(QStringLiteral("Open the recordings folder in the file manager")));
+  connect(folder, &QToolButton::clicked, this,
+          [] { QDesktopServices::openUrl(QUrl::fromLocalFile(projectsFolder())); });
+  row->addWidget(folder);
+  return bar;
+}
+
+void LibraryView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) reload();
+}
+
+void LibraryView::engineChanged() {
+  placeBanner();
+  // A take written completely: listed without the user asking.
+  if (engine_.takes().lastTake() == lastTake_) return;
+  lastTake_ = engine_.takes().lastTake();
+  reload();
+}
+
+void LibraryView::reload() {
+  // Manifests already read (and unchanged since) list at once; new ones are
+  // read on the worker, and the newest reload lists again when they are in.
+  const uint64_t generation = ++listingGeneration_;
+  QStringList unread;
+  TakeListingCache& cache = TakeListingCache::shared();
+  projects_ = listProjects([&cache, &unread](const QString& folder) {
+    TakeListingCache::Lookup found = cache.lookup(folder);
+    if (!found.known) unread << folder;
+    return found.manifest;
+  });
+  listingComplete_ = unread.isEmpty();
+  if (!listingComplete_) {
+    listingPool_.start([this, unread, generation] {
+      TakeListingCache::shared().read(unread);
+      QMetaObject::invokeMethod(this, [this, generation] {
+        if (generation == listingGeneration_) reload();
+      }, Qt::QueuedConnection);
+    });
+  }
+  const QString filter = UserDefaults::standard().string(projectKey).value_or(QString());
+  if (!filter.isEmpty() &&
+      std::none_of(projects_.begin(), projects_.end(), [&](const ProjectSummary& p) { return p.name == filter; }))
+    UserDefaults::standard().setString(projectKey, QString());
+  QStringList folders;
+  for (const ProjectSummary& project : projects_)
+    for (const TakeSummary& take : project.takes) folders << take.folder;
+  transcriptLoader_.load(folders, this, [this](const TakeTranscripts& found) {
+    transcripts_ = found;
+    if (!search_->text().isEmpty()) rebuild();
+  });
+  rebuild();
+}
+
+std::vector<TakeGroup> LibraryView::groups() const {
+  return visibleGroups(projects_, storedFilter(search_->text()), transcripts_);
+}
+
+void LibraryView::refreshToolbar() {
+  count_->setText(localized(takeCountText(allTakeCount(projects_))));
+  const QStringList names = projectsWithTakes(projects_);
+  const QString filter = UserDefaults::standard().string(projectKey).value_or(QString());
+  projectPicker_->clear();
+  projectPicker_->addItem(localized(QStringLiteral("All projects")), QString());
+  for (const QString& name : names) projectPicker_->addItem(localized(name), name);
+  projectPicker_->setCurrentIndex(std::max(0, projectPicker_->findData(filter)));
+  projectPicker_->setVisible(names.size() >= 2);
+  sort_->setCurrentIndex(std::max(0, sort_->findData(rawValue(storedFilter({}).sort))));
+}
+
+void LibraryView::rebuild() {
+  refreshToolbar();
+  const auto shown = groups();
+  if (allTakeCount(projects_) == 0 && !listingComplete_) {
+    // The first manifests are still being read: no verdict yet.
+    emptyTitle_->clear();
+    emptyMessage_->clear();
+    content_->setCurrentIndex(0);
+    return;
+  }
+  if (allTakeCount(projects_) == 0) {
+    emptyTitle_->setText(localized(QStringLiteral("No takes yet")));
+    emptyMessage_->setText(localized(QStringLiteral("Recordings are saved to %1.")).arg(projectsFolder()));
+    content_->setCurrentIndex(0);
+    return;
+  }
+  if (shown.empty()) {
+    emptyTitle_->setText(localized(QStringLiteral("Nothing matches")));
+    emptyMessage_->setText(localized(QStringLiteral("Try other words, or clear the search.")));
+    content_->setCurrentIndex(0);
+    return;
+  }
+  const QString query = search_->text();
+  measureExcerpts(shown);
+  if (content_->currentIndex() == 1 && shown == shownGroups_) {
+    // The same takes: the cards stay (with the pointer's place on them); only
+    // the excerpts follow the search.
+    for (TakeCard* card : cards()) card->setSearch(query, transcripts_.value(card->take().folder));
+    for (CardGrid* grid : grids_) grid->remeasure();
+    return;
+  }
+  shownGroups_ = shown;
+  grids_.clear();
+  groupHeaders_.clear();
+  auto* list = new QWidget;
+  auto* column = new QVBoxLayout(list);
+  column->setContentsMargins(24, 24, 24, 24);
+  column->setSpacing(28);
+  for (size_t g = 0; g < shown.size(); ++g) {
+    const TakeGroup& group = shown[g];
+    auto* block = new QVBoxLayout;
+    block->setSpacing(12);
+    auto* header = new QHBoxLayout;
+    auto* name = new ToneLabel(Palette::textPrimary, {16, QFont::DemiBold}, list);
+    name->setText(localized(group.project));
+    auto* counts = new ToneLabel(secondaryText, {11.5}, list);
+    counts->setObjectName(QStringLiteral("groupCount"));
+    counts->setText(localized(groupHeaderText(group)));
+    groupHeaders_ << counts->text();
+    header->addWidget(name, 0, Qt::AlignBaseline);
+    header->addWidget(counts, 0, Qt::AlignBaseline);
+    header->addStretch(1);
+    block->addLayout(header);
+    // Cards are made as their rows come into view.
+    auto* grid = new CardGrid(
+        int(group.takes.size()),
+        [this, g](int i, QWidget* parent) {
+          const TakeSummary& take = shownGroups_[g].takes[size_t(i)];
+          return new TakeCard(take, search_->text(), transcripts_.value(take.folder), cardActions(), parent);
+        },
+        [this, g](int i, int width) { return TakeCard::heightFor(width, excerptShown_[g][size_t(i)]); },
+        scroll_->viewport(), list);
+    grids_.push_back(grid);
+    block->addWidget(grid);
+    column->addLayout(block);
+  }
+  column->addStretch(1);
+  const int scrolled = scroll_->verticalScrollBar()->value();
+  delete scroll_->takeWidget();
+  scroll_->setWidget(list);
+  scroll_->verticalScrollBar()->setValue(scrolled);
+  content_->setCurrentIndex(1);
+}
+
+void LibraryView::measureExcerpts(const std::vector<TakeGroup>& shown) {
+  const QString query = search_->text();
+  excerptShown_.assign(shown.size(), {});
+  for (size_t g = 0; g < shown.size(); ++g)
+    for (const TakeSummary& take : shown[g].takes)
+      excerptShown_[g].push_back(
+          transcriptExcerpt(take.displayName(), query, transcripts_.value(take.folder)).has_value());
+}
+
+void LibraryView::updateCards() {
+  for (CardGrid* grid : grids_) grid->updateCards();
+}
+
+std::vector<TakeCard*> LibraryView::cards() const {
+  std::vector<TakeCard*> shown;
+  if (content_->currentIndex() != 1) return shown;
+  for (CardGrid* grid : grids_)
+    for (QWidget* card : grid->cards()) shown.push_back(static_cast<TakeCard*>(card));
+  return shown;
+}
+
+QLabel* LibraryView::countLabel() const { return count_; }
+
+QStringList LibraryView::groupHeaders() const {
+  return content_->currentIndex() == 1 ? groupHeaders_ : QStringList{};
+}
+
+QString LibraryView::emptyTitle() const { return content_->currentIndex() == 0 ? emptyTitle_->text() : QString(); }
+
+TakeCardActions LibraryView::cardActions() {
+  TakeCardActions actions;
+  actions.play = [this](const TakeSummary& take) { play(take); };
+  actions.edit = [this](const TakeSummary& take) { if (onEdit_) onEdit_(take); };
+  actions.rename = [this](const TakeSummary& take) { askRename(take); };
+  actions.trash = [this](const TakeSummary& take) { askTrash(take); };
+  actions.playIntoCall = [this](const TakeSummary& take) { engine_.callPlayback().play(moviePath(take)); };
+  actions.openInPlayer = [](const TakeSummary& take) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(moviePath(take)));
+  };
+  actions.reveal = [](const TakeSummary& take) { revealInFileManager(moviePath(take)); };
+  actions.post = [this](const TakeSummary& take) {
+    engine_.takes().postToSocial(moviePath(take), take.title.value_or(take.name));
+  };
+  return actions;
+}
+
+TakePlayerSheet* LibraryView::playerSheet() const { return player_; }
+
+void LibraryView::play(const TakeSummary& take) {
+  if (player_) return;
+  auto* sheet = new TakePlayerSheet(engine_, take, defaultSoundOutput(), [this, take] {
+    if (player_) player_->reject();
+    if (onEdit_) onEdit_(take);
+  }, window());
+  sheet->setAttribute(Qt::WA_DeleteOnClose);
+  player_ = sheet;
+  sheet->open();
+}
+
+void LibraryView::askRename(const TakeSummary& take) {
+  auto* dialog = new QDialog(window());
+  dialog->setObjectName(QStringLiteral("renameTake"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->setWindowTitle(localized(QStringLiteral("Rename take")));
+  auto* column = new QVBoxLayout(dialog);
+  auto* heading = new QLabel(localized(QStringLiteral("Rename take")), dialog);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  auto* message = new QLabel(localized(QStringLiteral("Leave it empty to go back to its number.")), dialog);
+  auto* field = new QLineEdit(take.displayName(), dialog);
+  field->setPlaceholderText(localized(QStringLiteral("Name")));
+  field->selectAll();
+  auto* buttons = new QDialogButtonBox(dialog);
+  QPushButton* rename = buttons->addButton(localized(QStringLiteral("Rename")), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QDialogButtonBox::Cancel);
+  rename->setDefault(true);
+  for (QWidget* w : {static_cast<QWidget*>(heading), static_cast<QWidget*>(message), static_cast<QWidget*>(field),
+                     static_cast<QWidget*>(buttons)})
+    column->addWidget(w);
+  connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  connect(dialog, &QDialog::accepted, this, [this, take, field] { commitRename(take, field->text()); });
+  dialog->open();
+  field->setFocus();
+}
+
+void LibraryView::askTrash(const TakeSummary& take) {
+  auto* box = new QMessageBox(QMessageBox::Warning, localized(QStringLiteral("Move this take to the Trash?")),
+                              localized(QStringLiteral("Move this take to the Trash?")), QMessageBox::NoButton,
+                              window());
+  box->setObjectName(QStringLiteral("trashTake"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  box->setInformativeText(localized(QStringLiteral(
+      "The recording, its edits and captions go to the Trash. You can put them back from there. Videos you "
+      "exported stay where they are.")));
+  QPushButton* trash = box->addButton(localized(QStringLiteral("Move to Trash")), QMessageBox::DestructiveRole);
+  box->addButton(QMessageBox::Cancel);
+  // The user chose "Move to Trash…" already, and the Trash gives it back.
+  box->setDefaultButton(trash);
+  connect(box, &QMessageBox::buttonClicked, this, [this, take, trash](QAbstractButton* clicked) {
+    if (clicked == trash) moveToTrash(take);
+  });
+  alert_ = box;
+  box->open();
+}
+
+void LibraryView::commitRename(const TakeSummary& take, const QString& newName) {
+  if (const auto error = setTakeTitle(newName, take.folder)) showError(error->description);
+  reload();
+  if (onChanged_) onChanged_();
+}
+
+void LibraryView::moveToTrash(const TakeSummary& take) {
+  const auto& playing = engine_.callPlayback().playing();
+  if (playing && QFileInfo(*playing).absolutePath() == QFileInfo(take.folder).absoluteFilePath())
+    engine_.callPlayback().stop();
+  if (const auto error = moveTakeToTrash(take.folder)) showError(error->description);
+  TakeThumbnails::shared().forget(moviePath(take));
+  reload();
+  if (onChanged_) onChanged_();
+}
+
+void LibraryView::showError(const QString& message) {
+  auto* box = new QMessageBox(QMessageBox::Warning, localized(QStringLiteral("Library")), localized(message),
+                              QMessageBox::Ok, window());
+  box->setObjectName(QStringLiteral("libraryError"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  alert_ = box;
+  box->open();
 }
 
 }  // namespace qv

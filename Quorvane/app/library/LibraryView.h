@@ -1,27 +1,127 @@
 #pragma once
-// The page of the library tab. The browser of every take comes with the library
-// itself; until then the page says what will be here. It already takes the two
-// callbacks the window gives it: a take chosen for editing, and a change of what
-// it lists.
+// The library tab: every take of every project, grouped by project, searched
+// by title, folder name, project and the words said, in one of four orders;
+// each take on a card that previews, plays, edits, renames, reveals, plays
+// into the call, posts or trashes it. The listing is read again when the page
+// is shown and whenever the engine publishes another last take. The window
+// gives it two callbacks: a take chosen for editing, and a change on disk.
 //
-// Thread: main; the callbacks run on the main thread.
+// Thread: main; the callbacks run on the main thread. New manifests are read
+// on the view's own worker; the listing they complete is made on the main thread.
 
+#include "takes/LibraryQuery.h"
 #include "takes/TakeFolders.h"
+#include "takes/TranscriptLoader.h"
 
+#include <QPointer>
+#include <QThreadPool>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QScrollArea;
+class QStackedWidget;
+class QToolButton;
 
 namespace qv {
 
+class CallPlaybackBanner;
+class CardGrid;
+class StudioEngine;
+class TakeCard;
+class TakePlayerSheet;
+struct TakeCardActions;
+class ToneLabel;
+
 class LibraryView : public QWidget {
  public:
-  LibraryView(std::function<void(const TakeSummary&)> onEdit, std::function<void()> onChanged,
+  LibraryView(StudioEngine& engine, std::function<void(const TakeSummary&)> onEdit, std::function<void()> onChanged,
               QWidget* parent = nullptr);
+  ~LibraryView() override;
+
+  // Reads the folders again and starts reading the transcripts.
+  void reload();
+  // Gives the take a new title (blank or its folder name: none) and reloads.
+  void commitRename(const TakeSummary& take, const QString& newName);
+  // Stops playing it into the call first, moves it to the Trash, forgets its
+  // frames and reloads.
+  void moveToTrash(const TakeSummary& take);
+
+  const std::vector<ProjectSummary>& projects() const { return projects_; }
+  // False while manifests of the last reload are still being read.
+  bool listingComplete() const { return listingComplete_; }
+  const TakeTranscripts& transcripts() const { return transcripts_; }
+  std::vector<TakeGroup> groups() const;
+  // The cards made now (those in and near the view), in order.
+  std::vector<TakeCard*> cards() const;
+  // Parts the tests reach.
+  QLineEdit* searchField() const { return search_; }
+  QComboBox* sortPicker() const { return sort_; }
+  QComboBox* projectPicker() const { return projectPicker_; }
+  QLabel* countLabel() const;
+  QStringList groupHeaders() const;
+  QString emptyTitle() const;
+  QMessageBox* openAlert() const { return alert_; }
+  TakePlayerSheet* playerSheet() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QWidget* makeToolbar();
+  void rebuild();
+  void refreshToolbar();
+  // Which takes' cards show an excerpt, so rows are measured without cards.
+  void measureExcerpts(const std::vector<TakeGroup>& shown);
+  // Makes the cards that scrolled into view and drops the others.
+  void updateCards();
+  TakeCardActions cardActions();
+  void askRename(const TakeSummary& take);
+  void askTrash(const TakeSummary& take);
+  // Opens the player sheet for the take (one at a time).
+  void play(const TakeSummary& take);
+  void showError(const QString& message);
+  void engineChanged();
+  void placeBanner();
+
+  StudioEngine& engine_;
   std::function<void(const TakeSummary&)> onEdit_;
   std::function<void()> onChanged_;
+  std::vector<ProjectSummary> projects_;
+  TakeTranscripts transcripts_;
+  TranscriptLoader transcriptLoader_;
+  std::optional<TakeSummary> lastTake_;
+  bool listingComplete_ = true;
+  uint64_t listingGeneration_ = 0;  // a read's result lists again only for the newest reload
+
+  QStackedWidget* sections_;
+  QLineEdit* search_ = nullptr;
+  QToolButton* clear_ = nullptr;
+  QComboBox* projectPicker_ = nullptr;
+  QComboBox* sort_ = nullptr;
+  ToneLabel* count_ = nullptr;
+  QStackedWidget* content_ = nullptr;
+  ToneLabel* emptyTitle_ = nullptr;
+  ToneLabel* emptyMessage_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  // What the scroll area shows now; replaced whole with it.
+  std::vector<TakeGroup> shownGroups_;
+  std::vector<CardGrid*> grids_;  // one per group shown
+  std::vector<std::vector<bool>> excerptShown_;  // per group and take: a card with an excerpt
+  QStringList groupHeaders_;
+  CallPlaybackBanner* banner_ = nullptr;
+  QPointer<QMessageBox> alert_;
+  QPointer<TakePlayerSheet> player_;
+  // Reads new manifests; last, so it is waited for first.
+  QThreadPool listingPool_;
 };
 
 }  // namespace qv

@@ -3,36 +3,90 @@
 #include "app/controls/LiteralText.h"
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
+#include "engine/TakeControl.h"
+#include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
+#include "platform/Paths.h"
+#include "takes/TakeFolders.h"
 
+#include <QDir>
+#include <QLocale>
 #include <QMenu>
 
 namespace qv {
+
+QStringList ProjectMenu::recentProjects(const QStringList& projectNames, const QString& current) {
+  // A name is another project when its folder differs: "a/b" lives in "a-b".
+  const QString own = sanitizedName(current);
+  QStringList others;
+  for (const QString& name : projectNames)
+    if (name != own && others.size() < recentCount) others << name;
+  return others;
+}
 
 ProjectMenu::ProjectMenu(StudioEngine& engine, QWidget* parent) : QToolButton(parent), engine_(engine) {
   setObjectName(QStringLiteral("projectMenu"));
   setAutoRaise(true);
   setPopupMode(QToolButton::InstantPopup);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
-  auto* menu = new QMenu(this);
-  StudioEngine* e = &engine_;
-  auto ask = [menu, e](const char* title, ProjectDialog dialog) {
-    menu->addAction(literalText(localized(QString::fromUtf8(title))), [e, dialog] { e->projects().setProjectDialog(dialog); });
-  };
-  ask("New Project…", ProjectDialog::new_);
-  ask("Open Project…", ProjectDialog::open);
-  menu->addSeparator();
-  menu->addAction(literalText(localized(QStringLiteral("Save Project"))), [e] { e->projects().saveProject(); });
-  ask("Save Project As…", ProjectDialog::saveAs);
-  ask("Rename Project…", ProjectDialog::rename);
-  setMenu(menu);
+  setMenu(new QMenu(this));
   connect(&engine_, &StudioEngine::changed, this, &ProjectMenu::refresh);
+  // The items (the recent list read from disk among them) are made as the menu
+  // opens, with the engine's state of that moment.
+  connect(menu(), &QMenu::aboutToShow, this, &ProjectMenu::buildItems);
   refresh();
+  buildItems();
+}
+
+QString ProjectMenu::helpText() const {
+  const ProjectControl& projects = engine_.projects();
+  QString text = QStringLiteral("Project \u201C") + projects.projectName() +
+                 QStringLiteral("\u201D: its scenes, settings and takes. Changes save by themselves.");
+  if (const auto& saved = projects.projectSavedAt())
+    text += QStringLiteral(" Saved ") + QLocale().toString(saved->toLocalTime().time(), QLocale::ShortFormat) + u'.';
+  return localized(text + QStringLiteral(" Click for New, Open, Save As and more"));
+}
+
+void ProjectMenu::revealProjectFolder() {
+  const QString folder = QDir(projectsFolder()).filePath(sanitizedName(engine_.projects().projectName()));
+  QDir().mkpath(folder);
+  revealInFileManager(folder);
 }
 
 void ProjectMenu::refresh() {
-  setText(literalText(engine_.projects().projectName()));
-  setToolTip(localized(QStringLiteral("Project")));
+  const QString name = engine_.projects().projectName();
+  setText(literalText(localized(name)));
+  setToolTip(helpText());
+  setAccessibleName(localized(QStringLiteral("Project: %1")).arg(localized(name)));
+}
+
+void ProjectMenu::buildItems() {
+  const QString name = engine_.projects().projectName();
+  QMenu* items = menu();
+  items->clear();
+  delete recent_;  // the parent menu is about to open: its submenu isn't shown
+  StudioEngine* e = &engine_;
+  const auto ask = [items, e](const char* title, ProjectDialog dialog) {
+    return items->addAction(literalText(localized(QString::fromUtf8(title))),
+                            [e, dialog] { e->projects().setProjectDialog(dialog); });
+  };
+  ask("New Project…", ProjectDialog::new_);
+  QMenu* recent = recent_ = items->addMenu(literalText(localized(QStringLiteral("Open Recent"))));
+  recent->setObjectName(QStringLiteral("openRecent"));
+  const QStringList others = recentProjects(projectNames(), name);
+  for (const QString& other : others)
+    recent->addAction(literalText(localized(other)), [e, other] { e->projects().openProject(other); });
+  recent->setEnabled(!others.isEmpty() && !engine_.isBusy());
+  ask("Open Project…", ProjectDialog::open);
+  items->addSeparator();
+  items->addAction(literalText(localized(QStringLiteral("Save Project"))), [e] { e->projects().saveProject(); });
+  ask("Save Project As…", ProjectDialog::saveAs);
+  // The engine refuses a rename while a take records or is still being
+  // finished: its files go to the folder it started in.
+  ask("Rename…", ProjectDialog::rename)
+      ->setEnabled(!engine_.isRecording() && !engine_.takes().isFinishingTake());
+  items->addSeparator();
+  items->addAction(literalText(localized(QStringLiteral("Show in Folder"))), this, &ProjectMenu::revealProjectFolder);
 }
 
 }  // namespace qv

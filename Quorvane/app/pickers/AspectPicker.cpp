@@ -1,40 +1,97 @@
 #include "app/pickers/AspectPicker.h"
 
+#include "app/controls/ControlFont.h"
 #include "app/controls/LiteralText.h"
+#include "app/controls/Palette.h"
+#include "app/controls/SymbolIcon.h"
+#include "app/pickers/CustomAspectEditor.h"
+#include "inspector/StageShapeText.h"
 #include "platform/Enum.h"
 #include "platform/Localization.h"
 
-#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QSignalBlocker>
+#include <QPainter>
+#include <QVBoxLayout>
 
 #include <utility>
 
 namespace qv {
 
 QString aspectLabel(StageAspect aspect) {
-  switch (aspect) {
-    case StageAspect::landscape: return QStringLiteral("16:9");
-    case StageAspect::portrait: return QStringLiteral("9:16");
-    case StageAspect::square: return QStringLiteral("1:1");
-    case StageAspect::standard: return QStringLiteral("4:3");
-    case StageAspect::standardPortrait: return QStringLiteral("3:4");
-    case StageAspect::custom: return localized(QStringLiteral("Custom"));
-  }
-  return {};
+  return aspect == StageAspect::custom ? localized(QStringLiteral("Custom")) : stageShapeShortName(aspect, {});
 }
 
 namespace {
 
-QDoubleSpinBox* termBox(QWidget* parent) {
-  auto* box = new QDoubleSpinBox(parent);
-  box->setRange(AspectPicker::minimumTerm, AspectPicker::maximumTerm);
-  box->setDecimals(2);
-  return box;
-}
+const ControlFont nameFont{11.5, QFont::Normal, true};
+constexpr int inset = 10;
+constexpr int gap = 6;
+constexpr int iconSide = 13;
+constexpr int chevronSide = 8;
+
+// The label: icon, short name and chevron on the field colour.
+class ShapeLabel : public QAbstractButton {
+ public:
+  ShapeLabel(const AspectPicker& picker, int height, QWidget* parent) : QAbstractButton(parent), picker_(picker) {
+    setFixedHeight(height);
+    setCursor(Qt::PointingHandCursor);
+  }
+  QSize sizeHint() const override {
+    const double text = QFontMetricsF(nameFont.font()).horizontalAdvance(localized(picker_.currentLabel()));
+    return {int(std::ceil(2 * inset + iconSide + gap + text + gap + chevronSide)), height()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) painter.setOpacity(0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::sunken.resolve(*this));
+    painter.drawRoundedRect(QRectF(rect()), 7, 7);
+    const QColor ink = Palette::textPrimary.resolve(*this);
+    double x = inset;
+    painter.drawPixmap(QPointF(x, (height() - iconSide) / 2.0),
+                       symbolPixmap(picker_.currentSymbol(), iconSide, ink, devicePixelRatioF()));
+    x += iconSide + gap;
+    painter.setFont(nameFont.font());
+    painter.setPen(ink);
+    const QString name = localized(picker_.currentLabel());
+    const double nameWidth = QFontMetricsF(painter.font()).horizontalAdvance(name);
+    painter.drawText(QRectF(x, 0, nameWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, name);
+    x += nameWidth + gap;
+    painter.drawPixmap(QPointF(x, (height() - chevronSide) / 2.0),
+                       symbolPixmap(QStringLiteral("chevron.down"), chevronSide,
+                                    Palette::textTertiary.resolve(*this), devicePixelRatioF()));
+  }
+
+ private:
+  const AspectPicker& picker_;
+};
+
+// Closing the popup (a click elsewhere, Esc) ends the editing.
+class EditorPopup : public QFrame {
+ public:
+  EditorPopup(std::function<void()> closed, QWidget* parent)
+      : QFrame(parent, Qt::Popup), closed_(std::move(closed)) {
+    setFrameShape(QFrame::StyledPanel);
+    setAttribute(Qt::WA_DeleteOnClose);
+  }
+
+ protected:
+  void hideEvent(QHideEvent* event) override {
+    QFrame::hideEvent(event);
+    closed_();
+  }
+
+ private:
+  std::function<void()> closed_;
+};
 
 }  // namespace
 
@@ -44,66 +101,78 @@ AspectPicker::AspectPicker(Binding<StageAspect> aspect, Binding<double> customWi
       aspect_(std::move(aspect)),
       customWidth_(std::move(customWidth)),
       customHeight_(std::move(customHeight)),
-      button_(new QPushButton(this)),
-      editor_(new QWidget(this)),
-      widthBox_(termBox(editor_)),
-      heightBox_(termBox(editor_)) {
-  // The editor opens beside the button, so the picker keeps the header's height.
+      button_(new ShapeLabel(*this, int(height), this)),
+      menu_(new QMenu(this)) {
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(0, 0, 0, 0);
-  line->setSpacing(6);
-  line->addStretch(1);
-  line->addWidget(editor_);
-  button_->setFixedHeight(static_cast<int>(height));
-  button_->setToolTip(localized(QStringLiteral("Stage shape")));
-  auto* menu = new QMenu(button_);
-  for (const auto& c : EnumTraits<StageAspect>::cases) {
-    const StageAspect value = c.value;
-    menu->addAction(literalText(aspectLabel(value)), this, [this, value] { choose(value); });
-  }
-  button_->setMenu(menu);
   line->addWidget(button_);
-
-  auto* row = new QHBoxLayout(editor_);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(widthBox_);
-  row->addWidget(new QLabel(QStringLiteral(":"), editor_));
-  row->addWidget(heightBox_);
-  auto* done = new QPushButton(literalText(localized(QStringLiteral("Done"))), editor_);
-  row->addWidget(done);
-  connect(widthBox_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-    customWidth_.set(v);
-    refresh();
-  });
-  connect(heightBox_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-    customHeight_.set(v);
-    refresh();
-  });
-  connect(done, &QPushButton::clicked, this, [this] { setEditingCustom(false); });
-  setEditingCustom(false);
+  connect(button_, &QAbstractButton::clicked, this,
+          [this] { menu()->popup(button_->mapToGlobal(QPoint(0, button_->height()))); });
+  refresh();
 }
 
 QString AspectPicker::currentLabel() const {
-  if (aspect_.get() != StageAspect::custom) return aspectLabel(aspect_.get());
-  return QString::number(customWidth_.get(), 'g', 6) + QLatin1Char(':') + QString::number(customHeight_.get(), 'g', 6);
+  return stageShapeShortName(aspect_.get(), {customWidth_.get(), customHeight_.get()});
+}
+
+QString AspectPicker::currentSymbol() const {
+  return stageShapeSymbol(aspect_.get(), {customWidth_.get(), customHeight_.get()});
+}
+
+bool AspectPicker::isEditingCustom() const { return popup_ && popupShown_; }
+CustomAspectEditor* AspectPicker::editor() const { return editor_; }
+QFrame* AspectPicker::popup() const { return popup_; }
+
+QSize AspectPicker::sizeHint() const { return button_->sizeHint(); }
+
+QMenu* AspectPicker::menu() {
+  menu_->clear();
+  const StageAspect chosen = aspect_.get();
+  for (const auto& c : EnumTraits<StageAspect>::cases) {
+    const StageAspect value = c.value;
+    const QString row = localized(localizedFormat(
+        QStringLiteral("%1$@  —  %2$@"), {localized(stageShapeRowName(value)), localized(stageShapeDescription(value))}));
+    QAction* action = menu_->addAction(literalText(row), this, [this, value] { choose(value); });
+    if (value == chosen) action->setIcon(symbolIcon(QStringLiteral("checkmark")));
+  }
+  return menu_;
 }
 
 void AspectPicker::choose(StageAspect aspect) {
   aspect_.set(aspect);
-  setEditingCustom(aspect == StageAspect::custom);
+  refresh();
+  if (aspect == StageAspect::custom) openEditor();
 }
 
-void AspectPicker::setEditingCustom(bool editing) {
-  editingCustom_ = editing;
-  editor_->setVisible(editing);
-  refresh();
+void AspectPicker::openEditor() {
+  if (popup_) popup_->close();
+  auto* popup = new EditorPopup([this] { popupShown_ = false; }, this);
+  auto* column = new QVBoxLayout(popup);
+  column->setContentsMargins(0, 0, 0, 0);
+  editor_ = new CustomAspectEditor(customWidth_, customHeight_, popup);
+  column->addWidget(editor_);
+  popup_ = popup;
+  popup->adjustSize();
+  // Under the label, its right edge on the label's, as the label sits at the stage's right.
+  const QPoint below = button_->mapToGlobal(QPoint(button_->width() - popup->width(), button_->height() + 4));
+  popup->move(below);
+  popupShown_ = true;
+  popup->show();
+  editor_->widthField()->setFocus();
+  editor_->widthField()->selectAll();
 }
 
 void AspectPicker::refresh() {
-  button_->setText(literalText(currentLabel()));
-  const QSignalBlocker blockWidth(widthBox_), blockHeight(heightBox_);
-  widthBox_->setValue(customWidth_.get());
-  heightBox_->setValue(customHeight_.get());
+  const QString help = localized(localizedFormat(QStringLiteral("Stage shape: %1$@ — %2$@"),
+                                                 {currentLabel(), localized(stageShapeDescription(aspect_.get()))}));
+  button_->setToolTip(help);
+  // The painted name, kept as the button's text for assistive technology too.
+  button_->setText(localized(currentLabel()));
+  button_->setAccessibleName(localized(currentLabel()));
+  button_->updateGeometry();
+  updateGeometry();
+  button_->update();
 }
 
 }  // namespace qv

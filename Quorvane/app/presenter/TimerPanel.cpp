@@ -1,36 +1,57 @@
 #include "app/presenter/TimerPanel.h"
 
+#include "app/presenter/FloatingPanel.h"
 #include "engine/MeetingTimer.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
+#include "presenter/PanelPlaces.h"
+#include "presenter/TimerFace.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QObject>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWidget>
 
 namespace qv {
 
 namespace {
 
-// Keeps the panel's place whenever it is moved or closed.
-class PanelWindow : public QWidget {
+QString frameKeyOf(const char* axis) { return QString::fromLatin1(TimerPanel::frameKey) + QLatin1String(axis); }
+
+// Dark, and keeping its place whenever it is moved.
+class TimerWindow : public FloatingPanel {
  public:
-  explicit PanelWindow(std::function<void()> moved) : moved_(std::move(moved)) {}
+  explicit TimerWindow(std::function<void()> moved)
+      : FloatingPanel(localized(QStringLiteral("Timer"))), moved_(std::move(moved)) {}
 
  protected:
   void moveEvent(QMoveEvent* event) override {
-    QWidget::moveEvent(event);
+    FloatingPanel::moveEvent(event);
     moved_();
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), ground(QColor(10, 10, 10), 0.92));
   }
 
  private:
   std::function<void()> moved_;
 };
+
+// The largest size up to 44 at which `text` fits `room`, down to half of it.
+int digitsSizeFor(const QString& text, QFont font, int room) {
+  for (int size = TimerPanel::digitsSize; size > TimerPanel::digitsSize / 2; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) return size;
+  }
+  return TimerPanel::digitsSize / 2;
+}
 
 }  // namespace
 
@@ -38,80 +59,106 @@ TimerPanel::TimerPanel(StudioEngine& engine) : engine_(engine) {}
 
 TimerPanel::~TimerPanel() { delete window_.data(); }
 
+QWidget* TimerPanel::window() const { return window_; }
+
 void TimerPanel::show() {
-  if (!window_) build();
+  if (!window_) {
+    build();
+    place();
+  }
   refresh();
   tick_->start();
-  window_->show();
-  window_->raise();
+  window_->orderFront();
 }
 
 void TimerPanel::hide() {
   if (!window_) return;
   tick_->stop();
-  window_->hide();
+  window_->orderOut();
 }
 
 QString TimerPanel::shownText() const { return time_ ? time_->text() : QString(); }
 
 void TimerPanel::build() {
-  auto* window = new PanelWindow([this] { saveFrame(); });
+  auto* window = new TimerWindow([this] { saveFrame(); });
   window_ = window;
-  window->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-  window->setWindowTitle(localized(QStringLiteral("Timer")));
   window->setFixedSize(width, height);
-  if (auto x = UserDefaults::standard().integer(QString::fromLatin1(frameKey) + QStringLiteral(".x"))) {
-    auto y = UserDefaults::standard().integer(QString::fromLatin1(frameKey) + QStringLiteral(".y"));
-    window->move(int(*x), int(y.value_or(0)));
-  }
 
   time_ = new QLabel(window);
   time_->setAlignment(Qt::AlignCenter);
   QFont font = time_->font();
-  font.setPointSizeF(26);
-  font.setStyleHint(QFont::Monospace);
-  font.setFamily(QStringLiteral("monospace"));
+  font.setPixelSize(digitsSize);
+  font.setWeight(QFont::DemiBold);
   time_->setFont(font);
+  // Drags on the time move the panel.
+  time_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  pause_ = new QPushButton(window);
-  auto* less = new QPushButton(localized(QStringLiteral("−1 min")), window);
-  auto* more = new QPushButton(localized(QStringLiteral("+1 min")), window);
-  auto* stop = new QPushButton(localized(QStringLiteral("Stop")), window);
+  const auto button = [window](const char* title, const char* help) {
+    auto* b = new QPushButton(localized(QString::fromUtf8(title)), window);
+    b->setToolTip(localized(QString::fromUtf8(help)));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+  };
+  pause_ = button("Pause", "Pause the timer");
+  auto* less = button("−1 min", "Take one minute off");
+  auto* more = button("+1 min", "Add one minute");
+  auto* stop = button("Stop", "Stop the timer and close this panel");
   QObject::connect(pause_, &QPushButton::clicked, window, [this] { engine_.timer().pauseOrResume(); });
   QObject::connect(less, &QPushButton::clicked, window, [this] { engine_.timer().removeMinute(); });
   QObject::connect(more, &QPushButton::clicked, window, [this] { engine_.timer().addMinute(); });
   QObject::connect(stop, &QPushButton::clicked, window, [this] { engine_.timer().stop(); });
 
   auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(6);
   for (QPushButton* b : {pause_, less, more, stop}) buttons->addWidget(b);
   auto* layout = new QVBoxLayout(window);
-  layout->setContentsMargins(10, 8, 10, 8);
+  layout->setContentsMargins(12, 14, 12, 10);
+  layout->setSpacing(8);
   layout->addWidget(time_, 1);
   layout->addLayout(buttons);
 
   // The time is computed from the current date, so it is read again while shown.
   tick_ = new QTimer(window);
-  tick_->setInterval(250);
+  tick_->setInterval(500);
   QObject::connect(tick_, &QTimer::timeout, window, [this] { refresh(); });
   QObject::connect(&engine_, &StudioEngine::changed, window, [this] { refresh(); });
   QObject::connect(&engine_, &StudioEngine::settingsChanged, window, [this] { refresh(); });
 }
 
+void TimerPanel::place() {
+  const UserDefaults& defaults = UserDefaults::standard();
+  std::optional<QPoint> saved;
+  if (auto x = defaults.integer(frameKeyOf(".x")))
+    if (auto y = defaults.integer(frameKeyOf(".y"))) saved = QPoint(int(*x), int(*y));
+  std::vector<QRect> areas;
+  for (const QScreen* s : QGuiApplication::screens()) areas.push_back(s->availableGeometry());
+  if (const auto kept = keptPlace(saved, QSize(width, height), areas)) {
+    window_->move(*kept);
+  } else if (const QScreen* screen = mainWindowScreen()) {
+    window_->move(timerPlace(screen->availableGeometry()));
+  }
+}
+
 void TimerPanel::refresh() {
   if (!window_) return;
-  const CountdownTimer& t = engine_.timer().state();
-  const auto seconds = t.displaySeconds(MeetingTimer::date());
-  time_->setText(seconds ? timerText(*seconds, engine_.settings().timer.format, t.mode == TimerMode::countdown)
-                         : QStringLiteral("--:--"));
-  // Overtime in red, as the program draws it.
-  time_->setStyleSheet(seconds && *seconds < 0 ? QStringLiteral("color: #ff453a;") : QString());
-  pause_->setText(localized(t.isPaused() ? QStringLiteral("Resume") : QStringLiteral("Pause")));
+  const TimerFace face = TimerFace::at(engine_.timer().state(), engine_.settings().timer, MeetingTimer::date());
+  time_->setText(face.text);
+  QFont font = time_->font();
+  font.setPixelSize(digitsSizeFor(face.text, font, width - 24));
+  time_->setFont(font);
+  QColor ink = face.colour;
+  ink.setAlphaF(face.opacity);
+  QPalette palette = time_->palette();
+  palette.setColor(QPalette::WindowText, ink);
+  time_->setPalette(palette);
+  pause_->setText(face.pauseTitle);
+  pause_->setToolTip(face.pauseHelp);
 }
 
 void TimerPanel::saveFrame() {
   if (!window_ || !window_->isVisible()) return;
-  UserDefaults::standard().setInteger(QString::fromLatin1(frameKey) + QStringLiteral(".x"), window_->x());
-  UserDefaults::standard().setInteger(QString::fromLatin1(frameKey) + QStringLiteral(".y"), window_->y());
+  UserDefaults::standard().setInteger(frameKeyOf(".x"), window_->x());
+  UserDefaults::standard().setInteger(frameKeyOf(".y"), window_->y());
 }
 
 }  // namespace qv

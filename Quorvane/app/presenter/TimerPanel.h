@@ -1,9 +1,11 @@
 #pragma once
-// The presenter's floating timer panel: the meeting timer's time, large, with
-// pause or resume, a minute less or more, and stop. It stays above other
-// windows and keeps its place across launches ("TimerPanel" in the user
-// defaults). The audience never sees it unless the timer's visibility says so
-// (then the program draws its own copy).
+// The presenter's floating timer panel: the meeting timer's time in large
+// digits (red in overtime, dimmed while paused) with pause or resume, a minute
+// less or more, and stop. It floats above other windows without taking the
+// focus, and keeps its place across launches ("TimerPanel" in the user
+// defaults) while that place still meets a screen; otherwise it opens near the
+// top-right corner of the main window's screen. The audience never sees it
+// unless the timer's visibility says so (then the program draws its own copy).
 //
 // Thread: main.
 
@@ -18,12 +20,14 @@ class QTimer;
 
 namespace qv {
 
+class FloatingPanel;
 class StudioEngine;
 
 class TimerPanel : public TimerPanelController {
  public:
   static constexpr int width = 260;
   static constexpr int height = 104;
+  static constexpr int digitsSize = 44;
   static inline const char* frameKey = "TimerPanel";
 
   explicit TimerPanel(StudioEngine& engine);
@@ -33,17 +37,19 @@ class TimerPanel : public TimerPanelController {
   void hide() override;
 
   // The panel's window; null until the first show.
-  QWidget* window() const { return window_; }
-  // The time as the panel shows it now.
+  QWidget* window() const;
+  // The time as the panel shows it now, and its label.
   QString shownText() const;
+  QLabel* timeLabel() const { return time_; }
 
  private:
   void build();
+  void place();
   void refresh();
   void saveFrame();
 
   StudioEngine& engine_;
-  QPointer<QWidget> window_;
+  QPointer<FloatingPanel> window_;
   QLabel* time_ = nullptr;
   QPushButton* pause_ = nullptr;
   QTimer* tick_ = nullptr;

@@ -11,12 +11,16 @@
 #include "app/root/TitleBar.h"
 #include "app/settings/OnboardingView.h"
 #include "app/studio/StudioView.h"
+#include "capture/PulseSoundOutput.h"
 #include "engine/ProjectControl.h"
+#include "editor/EditorModel.h"
+#include "editor/EditorPlayer.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QShowEvent>
@@ -36,8 +40,15 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
       titleBar_(new TitleBar(engine, {[this] { return tab_; }, [this](const MainTab& t) { setTab(t); }}, working_)),
       pages_(new QStackedWidget(working_)),
       studio_(new StudioView(engine, pages_)),
-      editor_(new EditorView(pages_)),
-      library_(new LibraryView([this](const TakeSummary&) { setTab(MainTab::edit); }, [] {}, pages_)) {
+      editorModel_(new EditorModel(nullptr, this)),
+      editor_(new EditorView(engine, *editorModel_, pages_)),
+      library_(new LibraryView(
+          engine,
+          [this](const TakeSummary& take) {
+            editorModel_->open(take);
+            setTab(MainTab::edit);
+          },
+          [] {}, pages_)) {
   setObjectName(QStringLiteral("root"));
   setForegroundRole(QPalette::WindowText);
   for (QWidget* page : {static_cast<QWidget*>(studio_), static_cast<QWidget*>(editor_),
@@ -57,6 +68,9 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
   connect(&UserDefaults::standard(), &UserDefaults::openProblemNoted, this, &RootView::showSettingsNotice);
 
   connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, &RootView::notified);
+  // The player is the model's child, so it goes with it.
+  editorModel_->attachPlayer(new EditorPlayer(defaultSoundOutput(), editorModel_));
+  connect(qApp, &QCoreApplication::aboutToQuit, editorModel_, &EditorModel::flushPendingSave);
   connect(&engine_, &StudioEngine::changed, this, &RootView::engineChanged);
   showCurrent();
   engineChanged();

@@ -24,6 +24,7 @@ class QStackedWidget;
 
 namespace qv {
 
+class EditorModel;
 class EditorView;
 class LibraryView;
 class OnboardingView;
@@ -49,6 +50,8 @@ class RootView : public QWidget {
 
   TitleBar* titleBar() const { return titleBar_; }
   StudioView* studio() const { return studio_; }
+  // The window's one editor model, for the editor's views.
+  EditorModel& editorModel() const { return *editorModel_; }
   OnboardingView* onboarding() const { return onboarding_; }
   // The page on show under the title bar.
   QWidget* currentPage() const;
@@ -91,6 +94,8 @@ class RootView : public QWidget {
   TitleBar* titleBar_;
   QStackedWidget* pages_;
   StudioView* studio_;
+  // The one editor model of the window; its pending save is written on quit.
+  EditorModel* editorModel_;
   EditorView* editor_;
   LibraryView* library_;
   SettingsNotice* settingsNotice_ = nullptr;

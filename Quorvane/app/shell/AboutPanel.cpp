@@ -1,7 +1,6 @@
 #include "app/shell/AboutPanel.h"
 
 #include "app/controls/WindowAlert.h"
-#include "platform/InfoDictionary.h"
 #include "platform/Localization.h"
 
 #include <QApplication>
@@ -10,24 +9,14 @@
 
 namespace qv {
 
-namespace {
-
-QString infoOrUnknown(const QString& key) {
-  const QString value = infoString(key);
-  return value.isEmpty() ? QStringLiteral("?") : value;
-}
-
-}  // namespace
-
-QString appVersion() { return infoOrUnknown(QStringLiteral("QVShortVersion")); }
-QString buildNumber() { return infoOrUnknown(QStringLiteral("QVBuildNumber")); }
-QString versionWithBuild() { return appVersion() + QStringLiteral(" (") + buildNumber() + QStringLiteral(")"); }
-
 void showAboutPanel(QWidget* parent) {
   QString text = QStringLiteral("<b>Quorvane</b><br>") +
                  localizedFormat(QStringLiteral("Version %1$@"), {versionWithBuild()}).toHtmlEscaped();
-  const QString credits = infoString(QStringLiteral("QVBuildDescription"));
-  if (!credits.isEmpty()) text += QStringLiteral("<br><br>") + credits.toHtmlEscaped();
+  const QString credits = buildDescription();
+  // The credits: small, in the secondary text colour of the box's palette.
+  if (!credits.isEmpty())
+    text += QStringLiteral("<br><br><span style=\"font-size:11pt; color:%1\">%2</span>")
+                .arg(QApplication::palette().color(QPalette::PlaceholderText).name(), credits.toHtmlEscaped());
   auto* box = new QMessageBox(QMessageBox::NoIcon, localized(QStringLiteral("About Quorvane")), text,
                               QMessageBox::NoButton, parent);
   box->setTextFormat(Qt::RichText);
@@ -35,6 +24,8 @@ void showAboutPanel(QWidget* parent) {
   box->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
   box->setAttribute(Qt::WA_DeleteOnClose);
   openWindowAlert(*box, parent);
+  box->raise();
+  box->activateWindow();
 }
 
 }  // namespace qv

@@ -1,8 +1,10 @@
 #pragma once
-// The application's version and its About panel. The version and build come
-// from "Info.json" beside the program (the build writes them).
+// The application's About panel. The version and build come from "Info.json"
+// beside the program (the build writes them).
 //
 // Thread: main (the two reads: any).
+
+#include "platform/BuildInfo.h"
 
 #include <QString>
 
@@ -10,15 +12,9 @@ class QWidget;
 
 namespace qv {
 
-// The short version ("0.1.0"), or "?" when missing.
-QString appVersion();
-// The build number, or "?" when missing.
-QString buildNumber();
-// "0.1.0 (42)".
-QString versionWithBuild();
-
-// The standard About box: name, version with build, and the build description
-// as credits; then the window is raised.
+// The standard About box: name, "version (build)", and the build description
+// (platform/BuildInfo.h) as credits in small secondary text; then the box is
+// raised and activated.
 void showAboutPanel(QWidget* parent);
 
 }  // namespace qv

@@ -2,9 +2,7 @@
 
 #include "app/dock/OutputDock.h"
 #include "app/inspector/InspectorView.h"
-#include "app/inspector/VirtualCameraSection.h"
 #include "engine/StudioEngine.h"
-#include "engine/VirtualCameraControl.h"
 #include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
 
@@ -17,10 +15,9 @@ StudioView::StudioView(StudioEngine& engine, QWidget* parent)
     : QWidget(parent),
       sidebar_(new SidebarView(engine, this)),
       stage_(new StageColumn(engine, this)),
-      inspector_(new InspectorView(this)),
+      inspector_(new InspectorView(engine, this)),
       dock_(new OutputDock(engine, this)) {
   setObjectName(QStringLiteral("studio"));
-  inspector_->addToPage(InspectorTab::camera, new VirtualCameraSection(engine.virtualCamera().extensionManager()));
   auto* columns = new QHBoxLayout;
   columns->setContentsMargins(0, 0, 0, 0);
   columns->setSpacing(0);

@@ -46,10 +46,11 @@ ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engin
               {});
   laser_ = add("Laser", "wand.and.rays", [e] { return e->drawing().laserOn(); },
                [e] { e->drawing().toggleLaser(); }, {});
-  add("Prompter", "text.alignleft", [] { return false; }, [] {},
-      helpWithReason(localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")), false,
-                     "The teleprompter isn't available yet."))
-      ->setEnabled(false);
+  prompter_ = add("Prompter", "text.alignleft", [e] { return e->teleprompter() && e->teleprompter()->isVisible(); },
+                  [e] {
+                    if (e->teleprompter()) e->teleprompter()->toggleVisibility();
+                  },
+                  {});
   add("Timer", "timer", [e] { return e->timer().isRunning(); }, [e] { e->timer().toggle(); },
       localized(QStringLiteral("Start or stop the timer")));
   watermarks_ = add("Watermarks", "seal", [e] { return e->document().watermarksVisible(); }, [e] { e->document().toggleWatermarks(); },
@@ -73,6 +74,10 @@ void ToolRow::refresh() {
   const bool drawing = engine_.drawing().overlay() != nullptr;
   draw_->setToolTip(helpWithReason(drawHelp(s.drawFadeAfter), drawing, noDrawingWindow));
   laser_->setToolTip(helpWithReason(laserHelp(s.laserKey), drawing, noDrawingWindow));
+  const bool prompter = engine_.teleprompter() != nullptr;
+  prompter_->setToolTip(helpWithReason(localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")),
+                                       prompter, "The teleprompter isn't available yet."));
+  prompter_->setEnabled(prompter);
   draw_->setEnabled(drawing);
   laser_->setEnabled(drawing);
   watermarks_->setVisible(!s.globalOverlays.empty());

@@ -44,6 +44,7 @@ class DesktopInputTest : public ::testing::Test {
     a.pause = [this] { calls_.push_back("pause"); };
     a.camera = [this] { calls_.push_back("camera"); };
     a.stream = [this] { calls_.push_back("stream"); };
+    a.prompter = [this] { calls_.push_back("prompter"); };
     auto input = std::make_unique<DesktopInput>(access(), std::move(a), screen_, drawing_);
     input->setHotkeyCenter(&center_);
     return input;
@@ -68,8 +69,9 @@ TEST_F(DesktopInputTest, SceneChordsReachOnlyExistingScenesAndFixedChordsAct) {
   input->registerHotkeys();
   EXPECT_EQ(input->hotkeyFailures(), 0);
   EXPECT_EQ(changes_, 0) << "an unchanged count is not announced";
-  type({"super+shift+3", "super+shift+2", "ctrl+shift+r", "ctrl+shift+p", "ctrl+shift+v", "ctrl+shift+l"}, 5);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"scene 2", "record", "pause", "camera", "stream"}));
+  type({"super+shift+3", "super+shift+2", "ctrl+shift+r", "ctrl+shift+p", "ctrl+shift+v", "ctrl+shift+l", "ctrl+shift+t"},
+       6);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"scene 2", "record", "pause", "camera", "stream", "prompter"}));
 }
 
 TEST_F(DesktopInputTest, ChordsLeftInTheRegistryDoNothingOnceTheInputIsGone) {

@@ -1,0 +1,51 @@
+#include "app/controls/InlineRow.h"
+
+#include "app/controls/Palette.h"
+#include "app/controls/ToneLabel.h"
+#include "platform/Localization.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace qv {
+
+InlineRow::InlineRow(const QString& title, std::optional<QString> help, QWidget* control, QWidget* parent)
+    : QWidget(parent), title_(new ToneLabel(Palette::textSecondary, ControlFont{12}, this)), control_(control) {
+  title_->setText(localized(title));
+  title_->setWordWrap(false);
+  setToolTip(help ? localized(*help) : QString());
+  setMinimumHeight(22);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(8);
+  row->addWidget(title_);
+  row->addStretch(1);
+  if (control_) row->addWidget(control_, 0, Qt::AlignVCenter);
+}
+
+QLabel* InlineRow::titleLabel() const { return title_; }
+
+ToneLabel* makeHint(const QString& text, QWidget* parent) {
+  auto* hint = new ToneLabel(Palette::textTertiary, ControlFont{11}, parent);
+  hint->setText(localized(text));
+  hint->setWordWrap(true);
+  hint->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  return hint;
+}
+
+QPushButton* makeSectionResetButton(std::function<void()> action, QWidget* parent) {
+  auto* button = new QPushButton(localized(QStringLiteral("Reset")), parent);
+  button->setFlat(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setToolTip(localized(QStringLiteral("Back to defaults")));
+  QFont font = ControlFont{11}.font();
+  button->setFont(font);
+  button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0 2px; }"));
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, Palette::textTertiary.resolve(*button));
+  button->setPalette(palette);
+  QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });
+  return button;
+}
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+#include "app/editorui/EditorStage.h"
+
+#include "app/editorui/EditorStageDragOverlay.h"
+#include "app/editorui/PlayerSurface.h"
+#include "app/editorui/StillFrames.h"
+#include "app/stage/CallPlaybackBanner.h"
+#include "app/stage/LivePreviewWidget.h"
+#include "editor/EditorModel.h"
+#include "editor/EditorPlayer.h"
+#include "engine/StudioEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+EditorStage::EditorStage(StudioEngine& engine, EditorModel& model, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      surface_(new PlayerSurface(this)),
+      overlay_(new EditorStageDragOverlay(model, this)),
+      banner_(new CallPlaybackBanner(engine, this)) {
+  // The player's frames while it plays; the exact frame at the playhead otherwise.
+  stills_ = new StillFrames(model, surface_->sink(), this);
+  if (EditorPlayer* player = model_.player())
+    player->setFrameSink([&model = model_, sink = surface_->sink()](const PixelBuffer& frame, double) {
+      if (model.isPlaying()) sink->present(frame);
+    });
+  setObjectName(QStringLiteral("editorStage"));
+  setMinimumSize(160, 90);
+  connect(&model_, &EditorModel::docChanged, this, &EditorStage::place);
+  // The banner's width follows its sentence.
+  connect(&engine, &StudioEngine::changed, this, &EditorStage::place);
+  place();
+}
+
+QRect EditorStage::pictureRect() const {
+  Size output{1920, 1080};
+  if (model_.doc()) output = model_.doc()->settings.outputSize();
+  const double ratio = output.width / std::max(output.height, 1.0);
+  // The output's shape in whole pixels, fitted as the surface fits the frame.
+  const QSize shape(int(std::lround(ratio * 1080)), 1080);
+  return LivePreviewWidget::fittedRect(shape, rect());
+}
+
+void EditorStage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  place();
+}
+
+void EditorStage::place() {
+  surface_->setGeometry(rect());
+  overlay_->setGeometry(pictureRect());
+  const QSize banner = banner_->sizeHint();
+  banner_->setGeometry((width() - banner.width()) / 2, bannerTop, banner.width(), banner.height());
+  overlay_->raise();
+  banner_->raise();
+}
+
+}  // namespace qv

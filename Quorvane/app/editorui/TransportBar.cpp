@@ -1,0 +1,229 @@
+#include "app/editorui/TransportBar.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/Palette.h"
+#include "app/controls/SymbolIcon.h"
+#include "app/stage/BusySpinner.h"
+#include "editor/EditTimeline.h"
+#include "editor/EditorModel.h"
+#include "engine/CallPlayback.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace qv {
+
+namespace {
+
+// The round play button: the symbol on a filled circle.
+class PlayButton : public QPushButton {
+ public:
+  explicit PlayButton(QWidget* parent) : QPushButton(parent) {
+    setFixedSize(TransportBar::playSide, TransportBar::playSide);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  void setSymbol(const QString& symbol) {
+    if (symbol_ == symbol) return;
+    symbol_ = symbol;
+    update();
+  }
+  const QString& symbol() const { return symbol_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::textPrimary.resolve(*this));
+    painter.drawEllipse(rect());
+    const int side = 18;
+    const QPixmap glyph =
+        symbolPixmap(symbol_, side, Palette::canvas.resolve(*this), devicePixelRatioF());
+    painter.drawPixmap(QRect((width() - side) / 2, (height() - side) / 2, side, side), glyph);
+  }
+
+ private:
+  QString symbol_ = QStringLiteral("play.fill");
+};
+
+// The symbol in the text's own ink, so it reads in either appearance.
+QIcon inkedSymbol(const QString& symbol, const QWidget& on) {
+  return QIcon(symbolPixmap(symbol, 16, Palette::textPrimary.resolve(on), on.devicePixelRatioF()));
+}
+
+QPushButton* symbolButton(const QString& symbol, const QString& accessible, const QString& help, QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  button->setIcon(inkedSymbol(symbol, *parent));
+  button->setAccessibleName(localized(accessible));
+  button->setToolTip(localized(help));
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QShortcut* windowKey(const QKeySequence& keys, QWidget* owner, std::function<void()> act) {
+  auto* shortcut = new QShortcut(keys, owner);
+  shortcut->setContext(Qt::WindowShortcut);
+  shortcut->setAutoRepeat(false);
+  QObject::connect(shortcut, &QShortcut::activated, owner, std::move(act));
+  return shortcut;
+}
+
+QString colourName(const DynamicColor& colour, const QWidget& on) { return colour.resolve(on).name(QColor::HexArgb); }
+
+}  // namespace
+
+TransportTime transportTime(const EditDocument& doc, double playhead) {
+  double length = 0;
+  for (const TimeRange& kept : keptRanges(doc)) length += kept.hi - kept.lo;
+  return {clockText(editedTime(doc, playhead)),
+          localizedFormat(QStringLiteral(" / %1$@"), {clockText(length)})};
+}
+
+TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::function<void()> showExport, QWidget* parent)
+    : QWidget(parent),
+      engine_(engine),
+      model_(model),
+      showExport_(std::move(showExport)),
+      play_(new PlayButton(this)),
+      timeLabel_(new QLabel(this)),
+      spinner_(new BusySpinner(this)),
+      busy_(new QLabel(this)),
+      undo_(symbolButton(QStringLiteral("arrow.uturn.backward"), QStringLiteral("Undo"),
+                         QStringLiteral("Undo the last edit (Ctrl+Z)"), this)),
+      redo_(symbolButton(QStringLiteral("arrow.uturn.forward"), QStringLiteral("Redo"),
+                         QStringLiteral("Redo the last undone edit (Ctrl+Shift+Z)"), this)),
+      call_(new QPushButton(this)),
+      progress_(new QProgressBar(this)),
+      post_(new QPushButton(localized(QStringLiteral("Post…")), this)),
+      export_(new QPushButton(localized(QStringLiteral("Export")), this)) {
+  setObjectName(QStringLiteral("transportBar"));
+  play_->setObjectName(QStringLiteral("playPause"));
+  undo_->setObjectName(QStringLiteral("undo"));
+  redo_->setObjectName(QStringLiteral("redo"));
+  call_->setObjectName(QStringLiteral("playIntoCall"));
+  post_->setObjectName(QStringLiteral("post"));
+  export_->setObjectName(QStringLiteral("export"));
+  timeLabel_->setFont(ControlFont{13, QFont::Normal, true}.font());
+  timeLabel_->setTextFormat(Qt::RichText);
+  busy_->setFont(ControlFont{12}.font());
+  progress_->setRange(0, 1000);
+  progress_->setTextVisible(false);
+  progress_->setFixedWidth(progressWidth);
+  post_->setToolTip(localized(
+      QStringLiteral("Upload the video you just exported to your social accounts through Drovik")));
+  export_->setToolTip(localized(QStringLiteral("Choose format and resolution, then render the edited video to an MP4")));
+  for (QPushButton* b : {call_, post_, export_}) b->setFocusPolicy(Qt::NoFocus);
+  export_->setAutoFillBackground(false);
+  export_->setStyleSheet(QStringLiteral("QPushButton#export { background: %1; color: %2; border-radius: 6px; "
+                                        "padding: 5px 14px; font-weight: 600; }")
+                             .arg(colourName(Palette::textPrimary, *this), colourName(Palette::canvas, *this)));
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(spacing);
+  row->addWidget(play_);
+  row->addWidget(timeLabel_);
+  row->addWidget(spinner_);
+  row->addWidget(busy_);
+  row->addStretch(1);
+  for (QWidget* w : std::initializer_list<QWidget*>{undo_, redo_, call_, progress_, post_, export_}) row->addWidget(w);
+
+  connect(play_, &QPushButton::clicked, &model_, &EditorModel::togglePlay);
+  connect(undo_, &QPushButton::clicked, &model_, &EditorModel::undo);
+  connect(redo_, &QPushButton::clicked, &model_, &EditorModel::redo);
+  connect(call_, &QPushButton::clicked, this, &TransportBar::playIntoCall);
+  connect(post_, &QPushButton::clicked, this, &TransportBar::post);
+  connect(export_, &QPushButton::clicked, this, [this] { showExport_(); });
+  spaceKey_ = windowKey(QKeySequence(Qt::Key_Space), this, [this] { play_->click(); });
+  undoKey_ = windowKey(QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { undo_->click(); });
+  redoKey_ = windowKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, [this] { redo_->click(); });
+
+  connect(&model_, &EditorModel::docChanged, this, [this] {
+    refreshTime();
+    refreshControls();
+  });
+  connect(&model_, &EditorModel::stateChanged, this, [this] {
+    refreshTime();
+    refreshControls();
+  });
+  connect(&engine_, &StudioEngine::changed, this, &TransportBar::refreshControls);
+  refreshTime();
+  refreshControls();
+}
+
+void TransportBar::refreshTime() {
+  if (!model_.doc()) return;
+  const TransportTime now = transportTime(*model_.doc(), model_.playhead());
+  if (now.current == time_.current && now.total == time_.total && timeUpdates_ > 0) return;
+  time_ = now;
+  ++timeUpdates_;
+  timeLabel_->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:%3\">%4</span>")
+                          .arg(colourName(Palette::textPrimary, *this), time_.current.toHtmlEscaped(),
+                               colourName(Palette::textTertiary, *this), time_.total.toHtmlEscaped()));
+}
+
+void TransportBar::refreshControls() {
+  const bool playing = model_.isPlaying();
+  static_cast<PlayButton*>(play_)->setSymbol(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"));
+  play_->setAccessibleName(localized(playing ? QStringLiteral("Pause") : QStringLiteral("Play")));
+  play_->setEnabled(model_.canPlay());
+  play_->setToolTip(!model_.canPlay()
+                        ? localized(QStringLiteral("Playing the edit needs the editor's player, which this build "
+                                                   "doesn't have yet; move the playhead to see a frame"))
+                        : localized(playing ? QStringLiteral("Pause playback (Space)")
+                                            : QStringLiteral("Play the edited take (Space)")));
+  spaceKey_->setEnabled(play_->isEnabled());
+
+  undo_->setEnabled(model_.canUndo());
+  redo_->setEnabled(model_.canRedo());
+  undoKey_->setEnabled(undo_->isEnabled());
+  redoKey_->setEnabled(redo_->isEnabled());
+
+  const bool inCall = engine_.callPlayback().playing().has_value();
+  call_->setText(localized(inCall ? QStringLiteral("Stop call playback") : QStringLiteral("Play into call")));
+  call_->setIcon(inCall ? QIcon(symbolPixmap(QStringLiteral("stop.fill"), 16, Palette::red.resolve(*this),
+                                             devicePixelRatioF()))
+                        : inkedSymbol(QStringLiteral("video"), *this));
+  call_->setToolTip(localized(inCall ? QStringLiteral("Stop playing the take into the call and go back to the live stage")
+                                     : QStringLiteral("Plays the original take through the virtual camera")));
+  call_->setAccessibleName(call_->text());
+  call_->setStyleSheet(inCall ? QStringLiteral("color: %1;").arg(colourName(Palette::red, *this)) : QString());
+
+  busy_->setVisible(model_.busy().has_value());
+  spinner_->setVisible(model_.busy().has_value());
+  if (model_.busy()) busy_->setText(localized(*model_.busy()));
+  busy_->setStyleSheet(QStringLiteral("color: %1;").arg(colourName(Palette::textSecondary, *this)));
+
+  const bool exporting = model_.exportProgress().has_value();
+  progress_->setVisible(exporting);
+  if (exporting) progress_->setValue(int(std::lround(std::clamp(*model_.exportProgress(), 0.0, 1.0) * 1000)));
+  post_->setVisible(!exporting && model_.lastExport().has_value());
+  export_->setVisible(!exporting);
+}
+
+void TransportBar::playIntoCall() {
+  if (engine_.callPlayback().playing()) {
+    engine_.callPlayback().stop();
+    return;
+  }
+  // The take as recorded, not the edit.
+  if (model_.take()) engine_.callPlayback().play(QDir(model_.take()->folder).filePath(QStringLiteral("program.mov")));
+}
+
+void TransportBar::post() {
+  if (!model_.lastExport()) return;
+  engine_.takes().postToSocial(*model_.lastExport(), QFileInfo(*model_.lastExport()).completeBaseName());
+}
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+#pragma once
+// The row under the editor's stage: play and pause, the edited time over the
+// kept length, the model's busy text, undo and redo, playing the recorded take
+// into a call, posting the last export and opening the export sheet. Its keys
+// (Space, Ctrl+Z, Ctrl+Shift+Z) act only while their button is enabled and the
+// bar is on screen; Space leaves a focused text field alone. A playhead tick
+// touches only the time text.
+//
+// Thread: main.
+
+#include "takes/EditDocument.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QShortcut;
+
+namespace qv {
+
+class BusySpinner;
+class EditorModel;
+class StudioEngine;
+
+// The two runs of the time text: the edited time at `playhead` and " / " with
+// the edited length (whole seconds).
+struct TransportTime {
+  QString current;
+  QString total;
+};
+TransportTime transportTime(const EditDocument& doc, double playhead);
+
+class TransportBar : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int spacing = 14;
+  static constexpr int playSide = 44;
+  static constexpr int progressWidth = 120;
+
+  TransportBar(StudioEngine& engine, EditorModel& model, std::function<void()> showExport, QWidget* parent = nullptr);
+
+  QPushButton* playButton() const { return play_; }
+  QPushButton* undoButton() const { return undo_; }
+  QPushButton* redoButton() const { return redo_; }
+  QPushButton* callButton() const { return call_; }
+  QPushButton* postButton() const { return post_; }
+  QPushButton* exportButton() const { return export_; }
+  QProgressBar* progressBar() const { return progress_; }
+  QLabel* busyLabel() const { return busy_; }
+  // The time text as drawn: the current run, then the muted total.
+  TransportTime timeText() const { return time_; }
+  // How often the time text was set since the bar was made.
+  int timeUpdates() const { return timeUpdates_; }
+
+ private:
+  void refreshTime();
+  void refreshControls();
+  void playIntoCall();
+  void post();
+
+  StudioEngine& engine_;
+  EditorModel& model_;
+  std::function<void()> showExport_;
+  QPushButton* play_;
+  QLabel* timeLabel_;
+  BusySpinner* spinner_;
+  QLabel* busy_;
+  QPushButton* undo_;
+  QPushButton* redo_;
+  QPushButton* call_;
+  QProgressBar* progress_;
+  QPushButton* post_;
+  QPushButton* export_;
+  QShortcut* spaceKey_;
+  QShortcut* undoKey_;
+  QShortcut* redoKey_;
+  TransportTime time_;
+  int timeUpdates_ = 0;
+};
+
+}  // namespace qv

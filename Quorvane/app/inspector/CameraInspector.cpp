@@ -1,0 +1,179 @@
+#include "app/inspector/CameraInspector.h"
+
+#include "app/controls/InlineRow.h"
+#include "app/controls/InspectorSection.h"
+#include "app/controls/Segmented.h"
+#include "app/controls/SliderRow.h"
+#include "app/controls/SwitchRow.h"
+#include "app/controls/ToneLabel.h"
+#include "app/inspector/CameraCutoutControls.h"
+#include "app/inspector/CameraPictureControls.h"
+#include "app/inspector/SettingsBinding.h"
+#include "app/inspector/VirtualCameraSection.h"
+#include "app/stage/SmallButton.h"
+#include "engine/StudioEngine.h"
+#include "engine/VirtualCameraControl.h"
+#include "inspector/CameraLookActions.h"
+#include "inspector/ValueTexts.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QString backgroundLabel(const CameraBackground& b) {
+  switch (b) {
+    case CameraBackground::original: return QStringLiteral("Original");
+    case CameraBackground::blur: return QStringLiteral("Blur");
+    case CameraBackground::remove: return QStringLiteral("Remove");
+    case CameraBackground::chromaKey: return QStringLiteral("Chroma key");
+  }
+  return {};
+}
+
+QString backgroundHelp(const CameraBackground& b) {
+  switch (b) {
+    case CameraBackground::original: return QStringLiteral("Show the camera exactly as it is");
+    case CameraBackground::blur: return QStringLiteral("Blur the room behind you");
+    case CameraBackground::remove: return QStringLiteral("Cut you out and show the backdrop behind you");
+    case CameraBackground::chromaKey:
+      return QStringLiteral("Cut out a flat colored backdrop, like a green screen, for the cleanest edges");
+  }
+  return {};
+}
+
+}  // namespace
+
+CameraInspector::CameraInspector(StudioEngine& engine, std::function<CameraTraits()> traits, QWidget* parent)
+    : InspectorForm(engine, parent), traits_(std::move(traits)) {
+  if (!traits_) traits_ = [this] { return engine_.capture().cameraTraits(); };
+  sourcePickers_ = addPlaceholder(QStringLiteral("source pickers"));
+  addSection(QStringLiteral("Camera look"), true, makeLookContent());
+  auto* framingReset = makeSectionResetButton([this] { commitEach(cameraFramingReset()); });
+  resets_[QStringLiteral("Framing")] = framingReset;
+  addSection(QStringLiteral("Framing"), true, makeFramingContent(), framingReset);
+  auto* imageReset = makeSectionResetButton([this] { commitEach(cameraImageReset()); });
+  resets_[QStringLiteral("Image")] = imageReset;
+  addSection(QStringLiteral("Image"), false, makeImageContent(), imageReset);
+  // The virtual camera's block sits at the sections' inset.
+  auto* virtualCamera = new QWidget;
+  auto* inset = new QVBoxLayout(virtualCamera);
+  inset->setContentsMargins(InspectorSection::sideInset, 14, InspectorSection::sideInset, 0);
+  inset->addWidget(new VirtualCameraSection(engine_.virtualCamera().extensionManager()));
+  addBelow(virtualCamera);
+  refresh();
+}
+
+QWidget* CameraInspector::row(const QString& title) const {
+  const auto found = rows_.find(title);
+  return found == rows_.end() ? nullptr : found->second;
+}
+
+QPushButton* CameraInspector::resetButton(const QString& section) const {
+  const auto found = resets_.find(section);
+  return found == resets_.end() ? nullptr : found->second;
+}
+
+void CameraInspector::commitEach(const std::vector<std::function<void(StudioSettings&)>>& changes) {
+  for (const auto& change : changes) editSettings(engine_.document(), change);
+}
+
+QWidget* CameraInspector::makeLookContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  column->addWidget(new Segmented<CameraBackground>(
+      {CameraBackground::original, CameraBackground::blur, CameraBackground::remove, CameraBackground::chromaKey},
+      settingBinding<CameraBackground>(
+          doc, [](const StudioSettings& s) { return s.cameraBackground(); },
+          [](StudioSettings& s, const CameraBackground& b) { s.setCameraBackground(b); }),
+      backgroundLabel, false, 26, backgroundHelp));
+  rows_[QStringLiteral("Blur")] =
+      new SliderRow(QStringLiteral("Blur"), fieldBinding(doc, &StudioSettings::backgroundBlurAmount), {0, 1},
+                    percentText, QStringLiteral("How strongly the room behind you is blurred"));
+  column->addWidget(rows_[QStringLiteral("Blur")]);
+  cutout_ = new CameraCutoutControls(
+      doc, [this] { engine_.capture().pickChromaKeyColorFromCamera(); }, percentText);
+  column->addWidget(cutout_);
+  column->addWidget(new SwitchRow(QStringLiteral("Mirror"), fieldBinding(doc, &StudioSettings::mirrorCamera),
+                                  QStringLiteral("Flip the camera horizontally, like looking in a mirror")));
+  return content;
+}
+
+QWidget* CameraInspector::makeFramingContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  column->addWidget(new SwitchRow(QStringLiteral("Auto-frame my face"),
+                                  fieldBinding(doc, &StudioSettings::cameraAutoFrame),
+                                  QStringLiteral("Keeps you centered and sized as you move.")));
+  // One row per title: the zoom's name and help follow automatic framing.
+  rows_[QStringLiteral("Zoom")] = new SliderRow(QStringLiteral("Zoom"), fieldBinding(doc, &StudioSettings::cameraZoom),
+                                                {1, 3}, factorText, QStringLiteral("Crop in on the camera image"));
+  rows_[QStringLiteral("Min. zoom")] =
+      new SliderRow(QStringLiteral("Min. zoom"), fieldBinding(doc, &StudioSettings::cameraZoom), {1, 3}, factorText,
+                    QStringLiteral("The least auto-frame will crop in on your face"));
+  rows_[QStringLiteral("Left/right")] =
+      new SliderRow(QStringLiteral("Left/right"), fieldBinding(doc, &StudioSettings::cameraOffsetX), {-1, 1},
+                    signedHundredthsText, QStringLiteral("Shift the camera framing left or right"));
+  rows_[QStringLiteral("Up/down")] =
+      new SliderRow(QStringLiteral("Up/down"), fieldBinding(doc, &StudioSettings::cameraOffsetY), {-1, 1},
+                    signedHundredthsText, QStringLiteral("Shift the camera framing up or down"));
+  for (const char* title : {"Zoom", "Min. zoom", "Left/right", "Up/down"})
+    column->addWidget(rows_[QString::fromLatin1(title)]);
+  formats_ = new CameraPictureControls(engine_);
+  column->addWidget(formats_);
+  LiveCapture& capture = engine_.capture();
+  rows_[QStringLiteral("Center Stage")] = new SwitchRow(
+      QStringLiteral("Center Stage"),
+      {[&capture] { return capture.centerStageOn(); }, [&capture](const bool& on) { capture.setCenterStage(on); }},
+      QStringLiteral("The camera follows you with its widest lens. Turn it off to choose the lens and zoom yourself"));
+  // This desktop has no system camera menu: the button says so instead of doing nothing.
+  QPushButton* lens = makeSmallButton(QStringLiteral("Camera controls\u2026"),
+                                      QStringLiteral("This desktop has no camera menu to open"), content);
+  lens->setEnabled(false);
+  rows_[QStringLiteral("Lens and zoom")] = new InlineRow(
+      QStringLiteral("Lens and zoom"), QStringLiteral("This desktop has no camera menu to open"), lens);
+  rows_[QStringLiteral("phone hint")] =
+      makeHint(QStringLiteral("A phone's picture may be cropped before it gets here. For a wider view, turn the "
+                              "phone sideways."));
+  for (const char* title : {"Center Stage", "Lens and zoom", "phone hint"})
+    column->addWidget(rows_[QString::fromLatin1(title)]);
+  return content;
+}
+
+QWidget* CameraInspector::makeImageContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  column->addWidget(new SliderRow(QStringLiteral("Brightness"), fieldBinding(doc, &StudioSettings::cameraBrightness),
+                                  {-0.3, 0.3}, signedBrightnessText,
+                                  QStringLiteral("Make the camera image lighter or darker")));
+  column->addWidget(new SliderRow(QStringLiteral("Contrast"), fieldBinding(doc, &StudioSettings::cameraContrast),
+                                  {0.6, 1.5}, signedFactorText, QStringLiteral("Increase or soften the camera's contrast")));
+  column->addWidget(new SliderRow(QStringLiteral("Saturation"), fieldBinding(doc, &StudioSettings::cameraSaturation),
+                                  {0, 2}, signedFactorText, QStringLiteral("Make colors more vivid or more muted")));
+  column->addWidget(new SliderRow(QStringLiteral("Warmth"), fieldBinding(doc, &StudioSettings::cameraWarmth), {-1, 1},
+                                  signedHundredthsText,
+                                  QStringLiteral("Shift the image toward warm orange or cool blue")));
+  return content;
+}
+
+void CameraInspector::showState() {
+  const StudioSettings& s = engine_.settings();
+  rows_[QStringLiteral("Blur")]->setVisible(s.blurBackground);
+  rows_[QStringLiteral("Zoom")]->setVisible(!s.cameraAutoFrame);
+  rows_[QStringLiteral("Min. zoom")]->setVisible(s.cameraAutoFrame);
+  rows_[QStringLiteral("Left/right")]->setVisible(!s.cameraAutoFrame);
+  rows_[QStringLiteral("Up/down")]->setVisible(!s.cameraAutoFrame);
+  const CameraTraitRows traitRows = cameraTraitRows(traits_());
+  rows_[QStringLiteral("Center Stage")]->setVisible(traitRows.centerStage);
+  rows_[QStringLiteral("Lens and zoom")]->setVisible(traitRows.lensAndZoom);
+  rows_[QStringLiteral("phone hint")]->setVisible(traitRows.phoneHint);
+  cutout_->refresh();
+  formats_->refresh();
+}
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+#include "app/inspector/CameraPictureControls.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/InlineRow.h"
+#include "engine/StudioEngine.h"
+#include "platform/Localization.h"
+
+#include <QComboBox>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+bool sameMenus(const std::vector<CameraFormatMenu>& a, const std::vector<CameraFormatMenu>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].field != b[i].field || a[i].entries != b[i].entries || a[i].chosen != b[i].chosen) return false;
+  return true;
+}
+
+}  // namespace
+
+CameraPictureControls::CameraPictureControls(StudioEngine& engine, QWidget* parent)
+    : QWidget(parent), engine_(engine) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  refresh();
+}
+
+void CameraPictureControls::refresh() {
+  const LiveCapture& capture = engine_.capture();
+  std::vector<CameraFormatMenu> menus = cameraFormatMenus(capture.cameraFormats(), capture.cameraFormatChoice());
+  const bool same = built_ && sameMenus(menus, shown_);
+  // An empty list takes no room in the section.
+  if (parentWidget()) setVisible(!menus.empty());
+  if (same) return;
+  built_ = true;
+  shown_ = std::move(menus);
+  delete rows_;
+  rows_ = new QWidget(this);
+  auto* column = new QVBoxLayout(rows_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(10);
+  for (const CameraFormatMenu& m : shown_) {
+    auto* box = new QComboBox;
+    box->setFont(ControlFont{11}.font());
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setAccessibleName(localized(m.title));
+    box->setObjectName(m.title);
+    for (const CameraFormatEntry& e : m.entries)
+      box->addItem(e.shape || e.number ? e.title : localized(e.title));
+    box->setCurrentIndex(m.chosen);  // before the connection: filling writes nothing
+    const CameraFormatField field = m.field;
+    const std::vector<CameraFormatEntry> entries = m.entries;
+    connect(box, &QComboBox::activated, this, [this, field, entries](int index) {
+      if (index >= 0 && size_t(index) < entries.size()) choose(field, entries[size_t(index)]);
+    });
+    column->addWidget(new InlineRow(m.title, m.help, box));
+  }
+  layout()->addWidget(rows_);
+}
+
+QComboBox* CameraPictureControls::menu(const QString& title) const {
+  return rows_ ? rows_->findChild<QComboBox*>(title) : nullptr;
+}
+
+void CameraPictureControls::choose(CameraFormatField field, const CameraFormatEntry& entry) {
+  engine_.capture().setCameraFormatChoice(choosingFormat(engine_.capture().cameraFormatChoice(), field, entry));
+}
+
+}  // namespace qv

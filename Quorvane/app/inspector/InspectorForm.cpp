@@ -1,0 +1,56 @@
+#include "app/inspector/InspectorForm.h"
+
+#include "app/controls/InspectorSection.h"
+#include "engine/StudioEngine.h"
+
+#include <QVBoxLayout>
+
+namespace qv {
+
+InspectorForm::InspectorForm(StudioEngine& engine, QWidget* parent)
+    : QWidget(parent), engine_(engine), column_(new QVBoxLayout(this)) {
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(0);
+  connect(&engine_, &StudioEngine::settingsChanged, this, &InspectorForm::refresh);
+  connect(&engine_, &StudioEngine::changed, this, &InspectorForm::refresh);
+}
+
+InspectorSection* InspectorForm::section(const QString& title) const {
+  for (InspectorSection* s : sections_)
+    if (s->title() == title) return s;
+  return nullptr;
+}
+
+InspectorSection* InspectorForm::addSection(const QString& title, bool startsOpen, QWidget* content,
+                                            QWidget* trailing) {
+  auto* s = new InspectorSection(title, startsOpen, content, trailing, this);
+  sections_.push_back(s);
+  column_->addWidget(s);
+  return s;
+}
+
+QWidget* InspectorForm::addPlaceholder(const QString& name) {
+  auto* place = new QWidget(this);
+  place->setObjectName(name);
+  auto* inner = new QVBoxLayout(place);
+  inner->setContentsMargins(0, 0, 0, 0);
+  column_->addWidget(place);
+  return place;
+}
+
+void InspectorForm::addBelow(QWidget* widget) { column_->addWidget(widget); }
+
+void InspectorForm::refresh() {
+  showState();
+  for (QWidget* child : findChildren<QWidget*>()) child->update();
+}
+
+QWidget* sectionContent(QVBoxLayout*& column) {
+  auto* content = new QWidget;
+  column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(10);
+  return content;
+}
+
+}  // namespace qv

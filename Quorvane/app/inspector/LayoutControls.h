@@ -1,0 +1,27 @@
+#pragma once
+// The controls of one layout in the Scene tab: the camera bubble and paddings of
+// screen + camera, the split of side by side, the inset of camera only, the padding
+// of screen only and the texts of the away card.
+//
+// Thread: main.
+
+#include "model/StageLayout.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace qv {
+
+class StageDocument;
+
+struct LayoutGroup {
+  QWidget* widget = nullptr;
+  // Shows what changed elsewhere: bound controls repaint, dependent rows show or hide.
+  std::function<void()> refresh;
+};
+
+// `tall`: the stage is at least as high as wide (side by side splits top to bottom).
+LayoutGroup makeLayoutGroup(StageScene layout, StageDocument& document, bool tall);
+
+}  // namespace qv

@@ -1,0 +1,219 @@
+#include "app/inspector/PointerInspector.h"
+
+#include "app/controls/ClickStylePicker.h"
+#include "app/controls/ColorWell.h"
+#include "app/controls/ControlFont.h"
+#include "app/controls/InlineRow.h"
+#include "app/controls/Palette.h"
+#include "app/controls/Segmented.h"
+#include "app/controls/SliderRow.h"
+#include "app/controls/SwitchRow.h"
+#include "app/controls/ToneLabel.h"
+#include "app/inspector/SettingsBinding.h"
+#include "app/stage/SmallButton.h"
+#include "app/studio/StudioHints.h"
+#include "engine/DrawingTools.h"
+#include "engine/StudioEngine.h"
+#include "inspector/PointerFormTexts.h"
+#include "inspector/ValueTexts.h"
+#include "platform/Enum.h"
+#include "platform/FormatNumber.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QString laserKeyLabel(LaserKey key) { return key == LaserKey::off ? localized(QStringLiteral("Off")) : laserKeyName(key); }
+
+// A well with its label beside it, as the laser and pen colours show.
+QWidget* labelledWell(const QString& title, const QString& help, ColorWell* well) {
+  auto* box = new QWidget;
+  auto* line = new QHBoxLayout(box);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(6);
+  auto* label = new ToneLabel(Palette::textSecondary, ControlFont{12}, box);
+  label->setText(localized(title));
+  line->addWidget(label);
+  line->addWidget(well);
+  well->setToolTip(localized(help));
+  well->setAccessibleName(localized(title));
+  return box;
+}
+
+QString feelLabel(const ZoomFeel& f) {
+  switch (f) {
+    case ZoomFeel::gentle: return QStringLiteral("Gentle");
+    case ZoomFeel::smooth: return QStringLiteral("Smooth");
+    case ZoomFeel::snappy: return QStringLiteral("Snappy");
+  }
+  return {};
+}
+
+QString feelHelp(const ZoomFeel& f) {
+  switch (f) {
+    case ZoomFeel::gentle: return QStringLiteral("Slow, relaxed zoom movement");
+    case ZoomFeel::smooth: return QStringLiteral("Balanced zoom movement");
+    case ZoomFeel::snappy: return QStringLiteral("Quick, punchy zoom movement");
+  }
+  return {};
+}
+
+}  // namespace
+
+PointerInspector::PointerInspector(StudioEngine& engine, std::shared_ptr<InputTrust> trust, QWidget* parent)
+    : InspectorForm(engine, parent), trust_(trust ? std::move(trust) : std::make_shared<DesktopInputTrust>()) {
+  addSection(QStringLiteral("Draw & laser"), true, makeDrawContent());
+  addSection(QStringLiteral("Clicks"), true, makeClicksContent());
+  addSection(QStringLiteral("Zoom"), true, makeZoomContent());
+  addSection(QStringLiteral("Cursor"), false, makeCursorContent());
+  addSection(QStringLiteral("Keystrokes"), false, makeKeystrokesContent());
+  refresh();
+}
+
+QWidget* PointerInspector::makeDrawContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  laserKey_ = new QComboBox;
+  laserKey_->setFont(ControlFont{11}.font());
+  laserKey_->setMaximumWidth(170);
+  laserKey_->setAccessibleName(localized(QStringLiteral("Laser key")));
+  for (const auto& c : EnumTraits<LaserKey>::cases) laserKey_->addItem(laserKeyLabel(c.value), int(c.value));
+  connect(laserKey_, &QComboBox::activated, this, [this](int index) {
+    const auto key = static_cast<LaserKey>(laserKey_->itemData(index).toInt());
+    editSettings(engine_.document(), [key](StudioSettings& s) { s.laserKey = key; });
+  });
+  column->addWidget(new InlineRow(
+      QStringLiteral("Laser key"),
+      QStringLiteral("Hold these keys and drag to draw with the laser, in any app. Release to stop"), laserKey_));
+  auto* wells = new QWidget;
+  auto* line = new QHBoxLayout(wells);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->addWidget(labelledWell(QStringLiteral("Laser"), QStringLiteral("Color of the laser pointer"),
+                               new ColorWell(fieldBinding(doc, &StudioSettings::laserColorHex),
+                                             ColorWell::Conversion::rounded)));
+  line->addStretch(1);
+  line->addWidget(labelledWell(QStringLiteral("Pen"), QStringLiteral("Color of drawings made with Draw (Ctrl+Shift+D)"),
+                               new ColorWell(fieldBinding(doc, &StudioSettings::drawColorHex),
+                                             ColorWell::Conversion::rounded)));
+  column->addWidget(wells);
+  column->addWidget(new SliderRow(QStringLiteral("Laser fades"), fieldBinding(doc, &StudioSettings::laserFadeAfter),
+                                  {0.3, 5}, [](double v) { return formatNumber("%.1fs", v); },
+                                  QStringLiteral("How long each laser line stays before fading away")));
+  column->addWidget(new SliderRow(QStringLiteral("Pen fades"), fieldBinding(doc, &StudioSettings::drawFadeAfter),
+                                  {0, 30}, penFadeText,
+                                  QStringLiteral("Drawings vanish this long after you draw them. Never = they stay "
+                                                 "until you clear them or stop drawing")));
+  laserHint_ = makeHint(QString());
+  column->addWidget(laserHint_);
+  return content;
+}
+
+QWidget* PointerInspector::makeClicksContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  const auto picker = [this](Binding<ClickStyle> style) {
+    auto* p = new ClickStylePicker(QString(), std::move(style));
+    p->setFixedWidth(110);
+    stylePickers_.push_back(p);
+    return p;
+  };
+  column->addWidget(new InlineRow(QStringLiteral("Style"), QStringLiteral("How mouse clicks are highlighted on the stage"),
+                                  picker(fieldBinding(doc, &StudioSettings::clickStyle))));
+  auto* wells = new QWidget;
+  auto* line = new QHBoxLayout(wells);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(6);
+  for (const auto& [field, name, help] :
+       {std::tuple{&StudioSettings::clickColorHex, "Left click", "Highlight color for left clicks"},
+        std::tuple{&StudioSettings::rightClickColorHex, "Right click", "Highlight color for right clicks"}}) {
+    // The click colours store truncated components, one unit below the pen's at times.
+    auto* well = new ColorWell(fieldBinding(doc, field), ColorWell::Conversion::truncated);
+    well->setAccessibleName(localized(QString::fromLatin1(name)));
+    well->setToolTip(localized(QString::fromLatin1(help)));
+    line->addWidget(well, 0, Qt::AlignVCenter);
+  }
+  column->addWidget(new InlineRow(QStringLiteral("Color"), std::nullopt, wells));
+  column->addWidget(new SliderRow(QStringLiteral("Size"), fieldBinding(doc, &StudioSettings::clickSize), {0.5, 2.5},
+                                  factorText, QStringLiteral("How large the click highlight appears")));
+  column->addWidget(new SliderRow(QStringLiteral("Duration"), fieldBinding(doc, &StudioSettings::clickDuration),
+                                  {0.25, 1.5}, secondsText, QStringLiteral("How long each click highlight stays visible")));
+  tapRow_ = new InlineRow(QStringLiteral("iPhone taps"), QStringLiteral("How taps on the iPhone are highlighted"),
+                          picker(fieldBinding(doc, &StudioSettings::tapStyle)));
+  column->addWidget(tapRow_);
+  return content;
+}
+
+QWidget* PointerInspector::makeZoomContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  column->addWidget(new SwitchRow(QStringLiteral("Zoom in on clicks"), fieldBinding(doc, &StudioSettings::autoZoom),
+                                  QStringLiteral("Automatically zoom toward where you click, then ease back out")));
+  column->addWidget(new SliderRow(QStringLiteral("Strength"), fieldBinding(doc, &StudioSettings::zoomStrength),
+                                  {1.2, 3}, factorText, QStringLiteral("How far auto-zoom magnifies the screen")));
+  column->addWidget(new Segmented<ZoomFeel>({ZoomFeel::gentle, ZoomFeel::smooth, ZoomFeel::snappy},
+                                            fieldBinding(doc, &StudioSettings::zoomFeel), feelLabel, false, 24,
+                                            feelHelp));
+  column->addWidget(new SwitchRow(QStringLiteral("Motion blur"), fieldBinding(doc, &StudioSettings::zoomMotionBlur),
+                                  QStringLiteral("Blurs during fast zooms and pans, like a real camera.")));
+  // Shows the engine's lock; a flip either way toggles it once.
+  DrawingTools& drawing = engine_.drawing();
+  holdZoom_ = new SwitchRow(QStringLiteral("Hold zoom at cursor  Meta+Alt+Z"),
+                            {[&drawing] { return drawing.zoomLocked(); }, [&drawing](const bool&) { drawing.toggleZoomLock(); }},
+                            QStringLiteral("Keep the stage zoomed in on the cursor until you turn it off (Meta+Alt+Z)"));
+  column->addWidget(holdZoom_);
+  QVBoxLayout* block = nullptr;
+  trustBlock_ = sectionContent(block);
+  block->addWidget(makeHint(QStringLiteral("Hold Alt to zoom where the cursor is. Needs permission to watch input.")));
+  allow_ = makeSmallButton(QStringLiteral("Allow input watching\u2026"),
+                           QStringLiteral("Let Quorvane see keystrokes and the Alt key"), trustBlock_);
+  connect(allow_, &QPushButton::clicked, this, [this] { trust_->request(); });
+  block->addWidget(allow_, 0, Qt::AlignLeft);
+  column->addWidget(trustBlock_);
+  return content;
+}
+
+QWidget* PointerInspector::makeCursorContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  column->addWidget(new SwitchRow(QStringLiteral("Show cursor"), fieldBinding(doc, &StudioSettings::showCursor),
+                                  QStringLiteral("Draw the mouse pointer on the stage")));
+  column->addWidget(new SliderRow(QStringLiteral("Size"), fieldBinding(doc, &StudioSettings::cursorScale), {0.8, 3},
+                                  factorText, QStringLiteral("Enlarge the cursor so viewers can follow it")));
+  return content;
+}
+
+QWidget* PointerInspector::makeKeystrokesContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  column->addWidget(new SwitchRow(QStringLiteral("Show keystrokes"), fieldBinding(doc, &StudioSettings::showKeystrokes),
+                                  QStringLiteral("Display the keys you press on the stage")));
+  column->addWidget(new SwitchRow(
+      QStringLiteral("Shortcuts only"), fieldBinding(doc, &StudioSettings::keystrokesShortcutsOnly),
+      QStringLiteral("Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.")));
+  return content;
+}
+
+void PointerInspector::showState() {
+  const StudioSettings& s = engine_.settings();
+  {
+    const QSignalBlocker quiet(laserKey_);
+    laserKey_->setCurrentIndex(laserKey_->findData(int(s.laserKey)));
+  }
+  laserHint_->setText(laserHintText(s.laserKey, laserKeyName(s.laserKey)));
+  for (ClickStylePicker* p : stylePickers_) p->refresh();
+  tapRow_->setVisible(s.capturesPhone());
+  trustBlock_->setVisible(!trust_->isTrusted());
+}
+
+}  // namespace qv

@@ -1,0 +1,318 @@
+#include "app/inspector/PresenterInspector.h"
+
+#include "app/controls/ColorWell.h"
+#include "app/controls/ControlFont.h"
+#include "app/controls/InlineRow.h"
+#include "app/controls/LabeledField.h"
+#include "app/controls/Palette.h"
+#include "app/controls/Segmented.h"
+#include "app/controls/SliderRow.h"
+#include "app/controls/SwitchRow.h"
+#include "app/controls/TimerUnitField.h"
+#include "app/controls/ToneLabel.h"
+#include "app/inspector/OverlayFileChooser.h"
+#include "app/inspector/SettingsBinding.h"
+#include "app/inspector/TimerPositionPicker.h"
+#include "app/stage/SmallButton.h"
+#include "engine/MeetingTimer.h"
+#include "engine/StudioEngine.h"
+#include "inspector/TimerLength.h"
+#include "inspector/ValueTexts.h"
+#include "presenter/TimerFace.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+const QString noTeleprompter = QStringLiteral("The teleprompter isn't available in this window");
+
+QPushButton* headerButton() {
+  auto* button = new QPushButton;
+  button->setFlat(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFont(ControlFont{11}.font());
+  button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0 2px; }"));
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, Palette::accent.resolve(*button));
+  button->setPalette(palette);
+  return button;
+}
+
+QHBoxLayout* buttonLine(QVBoxLayout* column) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(6);
+  column->addLayout(line);
+  return line;
+}
+
+}  // namespace
+
+PresenterInspector::PresenterInspector(StudioEngine& engine, std::shared_ptr<OverlayFileChooser> chooser,
+                                       QWidget* parent)
+    : InspectorForm(engine, parent),
+      chooser_(chooser ? std::move(chooser) : std::make_shared<DialogOverlayFileChooser>()) {
+  addSection(QStringLiteral("Name card"), true, makeNameCardContent());
+  show_ = headerButton();
+  show_->setObjectName(QStringLiteral("teleprompter show"));
+  connect(show_, &QPushButton::clicked, this, [this] {
+    if (TeleprompterController* t = engine_.teleprompter()) t->toggleVisibility();
+    refresh();
+  });
+  addSection(QStringLiteral("Teleprompter"), false, makeTeleprompterContent(), show_);
+  addSection(QStringLiteral("Logo"), false, makeLogoContent());
+  addSection(QStringLiteral("Meeting timer"), false, makeTimerContent());
+  refresh();
+}
+
+QComboBox* PresenterInspector::menu(const QString& title) const {
+  for (const auto& [box, read] : menus_)
+    if (box->objectName() == title) return box;
+  return nullptr;
+}
+
+QWidget* PresenterInspector::makeNameCardContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  fields_.push_back(new LabeledField(QStringLiteral("Your name"), fieldBinding(doc, &StudioSettings::presenterName),
+                                     QStringLiteral("Your name"), QStringLiteral("Your name, shown on the name card")));
+  fields_.push_back(new LabeledField(QStringLiteral("Your title"), fieldBinding(doc, &StudioSettings::presenterTitle),
+                                     QStringLiteral("Your title"),
+                                     QStringLiteral("Your role or company, shown under your name")));
+  for (LabeledField* f : fields_) column->addWidget(f);
+  column->addWidget(new SwitchRow(QStringLiteral("Show in Camera-only scene"),
+                                  fieldBinding(doc, &StudioSettings::showLowerThird),
+                                  QStringLiteral("Show the name card when the Camera only layout is on stage")));
+  return content;
+}
+
+QWidget* PresenterInspector::makeTeleprompterContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  script_ = new QPlainTextEdit;
+  script_->setFixedHeight(120);
+  script_->setFont(ControlFont{12}.font());
+  script_->setAccessibleName(localized(QStringLiteral("Teleprompter script")));
+  script_->setToolTip(localized(QStringLiteral("Type or paste the script to read while you present")));
+  script_->setFrameShape(QFrame::NoFrame);
+  script_->document()->setDocumentMargin(4);
+  QPalette palette = script_->palette();
+  palette.setColor(QPalette::Base, Palette::sunken.resolve(*script_));
+  script_->setPalette(palette);
+  // Every keystroke is one commit; focus and cursor stay where the user has them.
+  connect(script_, &QPlainTextEdit::textChanged, this, [this] {
+    const QString text = script_->toPlainText();
+    if (text != engine_.settings().teleprompterScript)
+      editSettings(engine_.document(), [text](StudioSettings& s) { s.teleprompterScript = text; });
+  });
+  column->addWidget(script_);
+  column->addWidget(new SliderRow(QStringLiteral("Speed"), fieldBinding(doc, &StudioSettings::teleprompterSpeed),
+                                  {5, 120}, truncatedWholeText, QStringLiteral("How fast the script scrolls")));
+  column->addWidget(new SliderRow(QStringLiteral("Text size"), fieldBinding(doc, &StudioSettings::teleprompterFontSize),
+                                  {16, 56}, pointSizeText,
+                                  QStringLiteral("Font size of the script in the teleprompter")));
+  column->addWidget(new SwitchRow(QStringLiteral("Mirror text"), fieldBinding(doc, &StudioSettings::teleprompterMirror),
+                                  QStringLiteral("For a beam-splitter teleprompter rig.")));
+  play_ = makeSmallButton(QStringLiteral("Play / pause  Ctrl+Shift+T"),
+                          QStringLiteral("Start or pause scrolling the script (Ctrl+Shift+T)"), content);
+  connect(play_, &QPushButton::clicked, this, [this] {
+    if (TeleprompterController* t = engine_.teleprompter()) t->togglePlayback();
+    refresh();
+  });
+  column->addWidget(play_, 0, Qt::AlignLeft);
+  return content;
+}
+
+QWidget* PresenterInspector::makeLogoContent() {
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  column->addWidget(makeHint(QStringLiteral("Logos and watermarks are overlays now, so you can drag them anywhere and "
+                                            "use SVG or GIF files.")));
+  watermark_ = makeSmallButton(QStringLiteral("Add a watermark\u2026"),
+                               QStringLiteral("Pick a logo that stays on top of every scene. Edit it in the Overlays tab."),
+                               content);
+  connect(watermark_, &QPushButton::clicked, this, [this] { addWatermarkOverlay(engine_, *chooser_, this); });
+  column->addWidget(watermark_, 0, Qt::AlignLeft);
+  return content;
+}
+
+void PresenterInspector::addMenu(QWidget* content, const QString& title, const QString& help, int maxWidth,
+                                 std::vector<std::pair<QString, int>> entries,
+                                 std::function<int(const StudioSettings&)> read,
+                                 std::function<void(StudioSettings&, int)> write) {
+  auto* box = new QComboBox;
+  box->setObjectName(title);
+  box->setFont(ControlFont{11}.font());
+  box->setMaximumWidth(maxWidth);
+  box->setAccessibleName(localized(title));
+  for (const auto& [text, value] : entries) box->addItem(text, value);
+  connect(box, &QComboBox::activated, this, [this, box, write](int index) {
+    const int value = box->itemData(index).toInt();
+    editSettings(engine_.document(), [&](StudioSettings& s) { write(s, value); });
+  });
+  menus_.emplace_back(box, std::move(read));
+  content->layout()->addWidget(new InlineRow(title, help, box));
+}
+
+QWidget* PresenterInspector::makeTimerContent() {
+  StageDocument& doc = engine_.document();
+  QVBoxLayout* column = nullptr;
+  QWidget* content = sectionContent(column);
+  auto* length = new QWidget;
+  auto* units = new QHBoxLayout(length);
+  units->setContentsMargins(0, 0, 0, 0);
+  units->setSpacing(4);
+  for (const auto& [unit, name] : {std::pair{timerHours, "h"}, std::pair{timerMinutes, "m"}, std::pair{timerSeconds, "s"}}) {
+    auto* field = new TimerUnitField(
+        {[&doc, unit] { return shownTimerUnit(doc.settings().timer.durationSeconds, unit); },
+         [&doc, unit](const int64_t& v) {
+           editSettings(doc, [&](StudioSettings& s) {
+             s.timer.durationSeconds = int(editedTimerLength(s.timer.durationSeconds, unit, v));
+           });
+         }},
+        {0, unit.modulus - 1}, QString::fromLatin1(name));
+    lengthFields_.push_back(field);
+    units->addWidget(field, 0, Qt::AlignVCenter);
+  }
+  column->addWidget(new InlineRow(
+      QStringLiteral("Length"),
+      QStringLiteral("How long the timer runs. Changes apply the next time you start or restart it"), length));
+  column->addWidget(new Segmented<TimerMode>(
+      {TimerMode::countdown, TimerMode::countUp},
+      settingBinding<TimerMode>(
+          doc, [](const StudioSettings& s) { return s.timer.mode; },
+          [](StudioSettings& s, const TimerMode& m) { s.timer.mode = m; }),
+      [](const TimerMode& m) { return m == TimerMode::countdown ? QStringLiteral("Count down") : QStringLiteral("Count up"); },
+      false, 24,
+      [](const TimerMode& m) {
+        return m == TimerMode::countdown ? QStringLiteral("Count down from the length to zero, then show overtime")
+                                         : QStringLiteral("Count up from zero");
+      }));
+  // The two clock patterns stand as they are in every language.
+  addMenu(content, QStringLiteral("Format"), QStringLiteral("How the time is written"), 140,
+          {{QStringLiteral("mm:ss"), int(TimerFormat::minutesSeconds)},
+           {QStringLiteral("hh:mm:ss"), int(TimerFormat::hoursMinutesSeconds)},
+           {localized(QStringLiteral("Minutes only")), int(TimerFormat::minutesOnly)}},
+          [](const StudioSettings& s) { return int(s.timer.format); },
+          [](StudioSettings& s, int v) { s.timer.format = TimerFormat(v); });
+  addMenu(content, QStringLiteral("Who sees it"),
+          QStringLiteral("Only me keeps the timer out of recordings and streams. Me and the audience draws it on the stage"),
+          170,
+          {{localized(QStringLiteral("Only me")), int(TimerVisibility::presenter)},
+           {localized(QStringLiteral("Me and the audience")), int(TimerVisibility::audience)}},
+          [](const StudioSettings& s) { return int(s.timer.visibility); },
+          [](StudioSettings& s, int v) { s.timer.visibility = TimerVisibility(v); });
+  column->addWidget(new Segmented<TimerSize>(
+      {TimerSize::small, TimerSize::medium, TimerSize::large},
+      settingBinding<TimerSize>(
+          doc, [](const StudioSettings& s) { return s.timer.size; },
+          [](StudioSettings& s, const TimerSize& z) { s.timer.size = z; }),
+      [](const TimerSize& z) {
+        return z == TimerSize::small ? QStringLiteral("Small")
+                                     : z == TimerSize::medium ? QStringLiteral("Medium") : QStringLiteral("Large");
+      },
+      false, 24, [](const TimerSize&) { return QStringLiteral("Size of the timer on the stage"); }));
+  auto* well = new ColorWell(settingBinding<uint32_t>(
+                                 doc, [](const StudioSettings& s) { return s.timer.colorHex; },
+                                 [](StudioSettings& s, const uint32_t& hex) { s.timer.colorHex = hex; }),
+                             ColorWell::Conversion::truncated);
+  well->setAccessibleName(localized(QStringLiteral("Timer color")));
+  column->addWidget(new InlineRow(QStringLiteral("Color"), QStringLiteral("Color of the timer text"), well));
+  column->addWidget(new SwitchRow(
+      QStringLiteral("Background pill"),
+      settingBinding<bool>(
+          doc, [](const StudioSettings& s) { return s.timer.showBackground; },
+          [](StudioSettings& s, const bool& on) { s.timer.showBackground = on; }),
+      QStringLiteral("Put the timer on a dark rounded background so it stays readable")));
+  auto* position = new TimerPositionPicker(settingBinding<TimerPosition>(
+      doc, [](const StudioSettings& s) { return s.timer.position; },
+      [](StudioSettings& s, const TimerPosition& p) { s.timer.position = p; }));
+  position->setObjectName(QStringLiteral("timerPosition"));
+  connect(&engine_, &StudioEngine::settingsChanged, position, &TimerPositionPicker::refresh);
+  column->addWidget(new InlineRow(QStringLiteral("Position"), QStringLiteral("Where the timer sits on the stage"), position));
+  column->addWidget(makeTimerButtons());
+  return content;
+}
+
+QWidget* PresenterInspector::makeTimerButtons() {
+  auto* box = new QWidget;
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+  MeetingTimer& timer = engine_.timer();
+  const std::pair<const char*, std::function<void()>> actions[] = {
+      {"Start", [&timer] { timer.toggle(); }},
+      {"Pause", [&timer] { timer.pauseOrResume(); }},
+      {"Restart", [&timer] { timer.start(); }},
+      {"\u22121 min", [&timer] { timer.removeMinute(); }},
+      {"+1 min", [&timer] { timer.addMinute(); }},
+  };
+  QHBoxLayout* line = buttonLine(column);
+  for (const auto& [title, action] : actions) {
+    if (timerButtons_.size() == 3) line = buttonLine(column);
+    QPushButton* button = makeSmallButton(QString::fromUtf8(title), QString(), box);
+    connect(button, &QPushButton::clicked, this, action);
+    line->addWidget(button);
+    timerButtons_.push_back(button);
+  }
+  for (QHBoxLayout* l : box->findChildren<QHBoxLayout*>()) l->addStretch(1);
+  return box;
+}
+
+void PresenterInspector::showState() {
+  const StudioSettings& s = engine_.settings();
+  for (LabeledField* f : fields_) f->refresh();
+  for (const auto& [box, read] : menus_) {
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(box->findData(read(s)));
+  }
+  for (TimerUnitField* f : lengthFields_) f->refresh();
+  if (script_->toPlainText() != s.teleprompterScript) {
+    const QSignalBlocker quiet(script_);
+    script_->setPlainText(s.teleprompterScript);
+  }
+  const TeleprompterController* prompter = engine_.teleprompter();
+  const bool visible = prompter && prompter->isVisible();
+  show_->setText(localized(visible ? QStringLiteral("Hide") : QStringLiteral("Show")));
+  show_->setToolTip(localized(!prompter ? noTeleprompter
+                              : visible ? QStringLiteral("Hide the teleprompter window")
+                                        : QStringLiteral("Show the script in a floating window under your camera. "
+                                                         "Viewers never see it")));
+  show_->setEnabled(prompter != nullptr);
+  play_->setEnabled(prompter != nullptr);
+  if (!prompter) play_->setToolTip(localized(noTeleprompter));
+
+  const MeetingTimer& timer = engine_.timer();
+  const bool running = timer.isRunning();
+  const bool paused = timer.state().isPaused();
+  const struct {
+    QString title;
+    QString help;
+    bool enabled;
+  } looks[] = {
+      {running ? QStringLiteral("Stop") : QStringLiteral("Start"),
+       running ? QStringLiteral("Stop the timer and close its panel")
+               : QStringLiteral("Start the timer and show it in a floating panel"),
+       true},
+      {paused ? QStringLiteral("Resume") : QStringLiteral("Pause"),
+       paused ? QStringLiteral("Continue the timer") : QStringLiteral("Pause the timer"), running},
+      {QStringLiteral("Restart"), QStringLiteral("Start again from the length set above"), running},
+      {QString::fromUtf8("\u22121 min"), QStringLiteral("Take one minute off"), running},
+      {QStringLiteral("+1 min"), QStringLiteral("Add one minute"), running},
+  };
+  for (size_t i = 0; i < timerButtons_.size(); ++i) {
+    timerButtons_[i]->setText(localized(looks[i].title));
+    timerButtons_[i]->setToolTip(localized(looks[i].help));
+    timerButtons_[i]->setEnabled(looks[i].enabled);
+  }
+}
+
+}  // namespace qv

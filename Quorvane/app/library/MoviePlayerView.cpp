@@ -1,0 +1,97 @@
+#include "app/library/MoviePlayerView.h"
+
+#include "imaging/Imaging.h"
+#include "media/MoviePlayer.h"
+#include "platform/Localization.h"
+#include "platform/Paths.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr int barSteps = 1000;
+
+// The newest picture, fitted in its place on black.
+class MoviePicture : public QWidget {
+ public:
+  MoviePicture(MoviePlayer& player, QWidget* parent) : QWidget(parent), player_(player) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(720, 405);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    auto frame = player_.latest();
+    if (!frame) return;
+    const QImage image = imageView(*frame);
+    const QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), image);
+  }
+
+ private:
+  MoviePlayer& player_;
+};
+
+}  // namespace
+
+MoviePlayerView::MoviePlayerView(MoviePlayer& player, QWidget* parent)
+    : QWidget(parent),
+      player_(player),
+      picture_(new MoviePicture(player, this)),
+      play_(new QToolButton(this)),
+      bar_(new QSlider(Qt::Horizontal, this)),
+      time_(new QLabel(this)),
+      timer_(new QTimer(this)) {
+  setObjectName(QStringLiteral("moviePlayer"));
+  play_->setObjectName(QStringLiteral("playPause"));
+  play_->setAutoRaise(true);
+  bar_->setObjectName(QStringLiteral("seekBar"));
+  bar_->setRange(0, barSteps);
+  bar_->setAccessibleName(localized(QStringLiteral("Position")));
+  time_->setObjectName(QStringLiteral("playerTime"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(picture_, 1);
+  auto* controls = new QHBoxLayout;
+  controls->setContentsMargins(10, 6, 10, 6);
+  controls->addWidget(play_);
+  controls->addWidget(bar_, 1);
+  controls->addWidget(time_);
+  column->addLayout(controls);
+  connect(play_, &QToolButton::clicked, this, [this] {
+    if (player_.isPlaying()) player_.pause();
+    else player_.play();
+    tick();
+  });
+  connect(bar_, &QSlider::sliderMoved, this, [this](int value) {
+    player_.seek(player_.duration() * value / barSteps);
+  });
+  connect(timer_, &QTimer::timeout, this, &MoviePlayerView::tick);
+  timer_->start(33);
+  tick();
+}
+
+void MoviePlayerView::tick() {
+  const bool playing = player_.isPlaying();
+  play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+  play_->setAccessibleName(localized(playing ? QStringLiteral("Pause") : QStringLiteral("Play")));
+  const double duration = player_.duration(), position = player_.position();
+  if (!bar_->isSliderDown() && duration > 0) bar_->setValue(int(position / duration * barSteps));
+  time_->setText(clockText(position) + QStringLiteral(" / ") + clockText(duration));
+  picture_->update();
+}
+
+}  // namespace qv

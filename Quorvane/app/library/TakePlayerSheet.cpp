@@ -1,0 +1,120 @@
+#include "app/library/TakePlayerSheet.h"
+
+#include "app/controls/Palette.h"
+#include "app/controls/ToneLabel.h"
+#include "app/library/MoviePlayerView.h"
+#include "engine/CallPlayback.h"
+#include "engine/StudioEngine.h"
+#include "media/MoviePlayer.h"
+#include "platform/DateText.h"
+#include "platform/Localization.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace qv {
+
+TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::shared_ptr<SoundOutput> sound,
+                                 std::function<void()> onEdit, QWidget* parent)
+    : QDialog(parent),
+      engine_(engine),
+      take_(std::move(take)),
+      onEdit_(std::move(onEdit)),
+      player_(std::make_unique<MoviePlayer>(std::move(sound))),
+      view_(new MoviePlayerView(*player_, this)),
+      call_(new QPushButton(this)) {
+  setObjectName(QStringLiteral("takePlayer"));
+  setWindowTitle(localized(take_.displayName()));
+  setWindowModality(Qt::WindowModal);
+  resize(900, 600);
+  setAutoFillBackground(true);
+  QPalette tint = palette();
+  tint.setColor(QPalette::Window, Palette::canvas.resolve(*this));
+  setPalette(tint);
+
+  auto* title = new ToneLabel(Palette::textPrimary, {14, QFont::DemiBold}, this);
+  title->setText(localized(take_.displayName()));
+  auto* subtitle = new ToneLabel(Palette::dynamic(0x667085, 1, 0x8A92A2, 1), {11.5}, this);
+  subtitle->setText(localized(abbreviatedDateTimeText(take_.createdAt) + QStringLiteral(" \u00B7 ") +
+                              clockText(take_.duration)));
+  title->setWordWrap(false);
+  subtitle->setWordWrap(false);
+  auto* titles = new QVBoxLayout;
+  titles->setSpacing(2);
+  titles->addWidget(title);
+  titles->addWidget(subtitle);
+
+  auto* edit = new QPushButton(localized(QStringLiteral("Edit")), this);
+  edit->setToolTip(localized(QStringLiteral("Open this take in the editor")));
+  edit->setAutoDefault(false);
+  connect(edit, &QPushButton::clicked, this, [this] {
+    player_->pause();
+    if (onEdit_) onEdit_();
+  });
+  call_->setObjectName(QStringLiteral("callPlayback"));
+  call_->setAutoDefault(false);
+  connect(call_, &QPushButton::clicked, this, [this] {
+    if (engine_.callPlayback().playing() == moviePath()) {
+      engine_.callPlayback().stop();
+      return;
+    }
+    player_->pause();
+    engine_.callPlayback().play(moviePath());
+  });
+  auto* doneButton = new QPushButton(localized(QStringLiteral("Done")), this);
+  doneButton->setObjectName(QStringLiteral("donePlayer"));
+  doneButton->setToolTip(localized(QStringLiteral("Close the player")));
+  doneButton->setAutoDefault(false);
+  connect(doneButton, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* header = new QHBoxLayout;
+  header->setContentsMargins(14, 14, 14, 14);
+  header->addLayout(titles);
+  header->addStretch(1);
+  header->addWidget(edit);
+  header->addWidget(call_);
+  header->addWidget(doneButton);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addLayout(header);
+  column->addWidget(view_, 1);
+
+  connect(&engine_, &StudioEngine::changed, this, &TakePlayerSheet::followCall);
+  followCall();
+}
+
+TakePlayerSheet::~TakePlayerSheet() = default;
+
+QString TakePlayerSheet::moviePath() const { return QDir(take_.folder).filePath(QStringLiteral("program.mov")); }
+
+void TakePlayerSheet::followCall() {
+  const bool ours = engine_.callPlayback().playing() == moviePath();
+  call_->setText(localized(ours ? QStringLiteral("Stop call playback") : QStringLiteral("Play into call")));
+  call_->setIcon(style()->standardIcon(ours ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+  QPalette tint = call_->palette();
+  tint.setColor(QPalette::ButtonText, ours ? Palette::red.resolve(*this) : palette().color(QPalette::ButtonText));
+  call_->setPalette(tint);
+  call_->setToolTip(localized(ours ? QStringLiteral("Stop playing the take into the call")
+                                   : QStringLiteral("Play this take through the virtual camera, as if you were live")));
+}
+
+void TakePlayerSheet::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous() && !player_->isOpen()) player_->open(moviePath());
+}
+
+void TakePlayerSheet::done(int result) {
+  // However the sheet closes, the movie stops and is let go.
+  player_->close();
+  QDialog::done(result);
+}
+
+}  // namespace qv

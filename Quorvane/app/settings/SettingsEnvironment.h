@@ -1,0 +1,30 @@
+#pragma once
+// What the settings pages reach besides the engine: each empty member means the
+// real desktop (its URL opener, the menu's update check, the Stream Deck
+// installer of the menu, the relaunch). Tests put recorders in.
+//
+// Thread: main; every member is called on the main thread.
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace qv {
+
+class StudioEngine;
+
+struct SettingsEnvironment {
+  StudioEngine* engine = nullptr;
+  // False when nothing could open it. Empty: the desktop's opener (xdg-open).
+  std::function<bool(const QUrl&)> openURL;
+  // The menu's "Check for Updates…". Empty: nothing happens.
+  std::function<void()> checkForUpdates;
+  // The menu's "Install Stream Deck Plugin". Empty: the button is disabled.
+  std::function<void()> installStreamDeckPlugin;
+  // Starts the program again in a new process; false when it could not start.
+  // Empty: relaunchApplication().
+  std::function<bool()> relaunch;
+};
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#include "app/settings/SettingsPages.h"
+
+#include "app/controls/PlaceholderPage.h"
+#include "app/settings/AISettingsPage.h"
+#include "app/settings/AutomationSettings.h"
+#include "app/settings/GeneralSettings.h"
+#include "app/settings/RecordingSettings.h"
+#include "app/settings/SettingsEnvironment.h"
+#include "app/settings/StreamingSettings.h"
+#include "app/settings/VirtualCameraSettings.h"
+#include "pelmora/PelmoraService.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+using PageMaker = std::function<QWidget*(const SettingsEnvironment&)>;
+
+// The view of each page; an empty maker is a page still to come.
+PageMaker makerOf(SettingsPage page) {
+  switch (page) {
+    case SettingsPage::general: return [](const SettingsEnvironment& e) { return new GeneralSettings(e); };
+    case SettingsPage::recording: return [](const SettingsEnvironment& e) { return new RecordingSettings(e); };
+    case SettingsPage::virtualCamera: return [](const SettingsEnvironment& e) { return new VirtualCameraSettings(e); };
+    case SettingsPage::streaming: return [](const SettingsEnvironment& e) { return new StreamingSettings(e); };
+    case SettingsPage::automation: return [](const SettingsEnvironment& e) { return new AutomationSettings(e); };
+    case SettingsPage::ai: return [](const SettingsEnvironment&) { return new AISettingsPage(PelmoraService::shared()); };
+    case SettingsPage::social:
+    case SettingsPage::transcription:
+    case SettingsPage::presets:
+    case SettingsPage::permissions: return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+bool settingsPageIsBuilt(SettingsPage page) { return static_cast<bool>(makerOf(page)); }
+
+QWidget* makeSettingsPage(SettingsPage page, const SettingsEnvironment& environment) {
+  if (const PageMaker maker = makerOf(page)) return maker(environment);
+  auto* placeholder = new PlaceholderPage(QString::fromUtf8(settingsPageLook(page).title),
+                                          QStringLiteral("This page isn't available yet."));
+  placeholder->setMinimumHeight(240);
+  return placeholder;
+}
+
+}  // namespace qv

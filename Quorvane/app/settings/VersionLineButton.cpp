@@ -1,0 +1,73 @@
+#include "app/settings/VersionLineButton.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/Palette.h"
+#include "platform/Localization.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+
+namespace qv {
+namespace {
+
+const ControlFont versionFont{10.5, QFont::Normal, true};
+const ControlFont commitFont{10, QFont::Normal, true};
+constexpr int lineGap = 2;
+constexpr int inset = 8;
+
+}  // namespace
+
+VersionLineButton::VersionLineButton(QWidget* parent) : QAbstractButton(parent) {
+  setCursor(Qt::PointingHandCursor);
+  refresh();
+}
+
+void VersionLineButton::refresh() {
+  line_ = versionLine();
+  setText(line_.version);
+  setAccessibleName(line_.commit ? line_.version + QLatin1Char('\n') + *line_.commit : line_.version);
+  setToolTip(line_.help);
+  updateGeometry();
+  update();
+}
+
+QSize VersionLineButton::sizeHint() const {
+  const QFontMetrics first(versionFont.font());
+  int height = first.height();
+  int width = first.horizontalAdvance(line_.version);
+  if (line_.commit) {
+    const QFontMetrics second(commitFont.font());
+    height += lineGap + second.height();
+    width = std::max(width, second.horizontalAdvance(*line_.commit));
+  }
+  return {width + 2 * inset, height};
+}
+
+void VersionLineButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QColor ink = Palette::textTertiary.resolve(*this);
+  painter.setPen(ink);
+  painter.setFont(versionFont.font());
+  const int firstHeight = painter.fontMetrics().height();
+  painter.drawText(QRect(inset, 0, width() - 2 * inset, firstHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   line_.version);
+  if (!line_.commit) return;
+  ink.setAlphaF(ink.alphaF() * 0.8);
+  painter.setPen(ink);
+  painter.setFont(commitFont.font());
+  painter.drawText(QRect(inset, firstHeight + lineGap, width() - 2 * inset, painter.fontMetrics().height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, *line_.commit);
+}
+
+void VersionLineButton::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  const QString lines = line_.commit ? line_.version + QLatin1Char('\n') + *line_.commit : line_.version;
+  menu.addAction(localized(QStringLiteral("Copy")), [lines] { QApplication::clipboard()->setText(lines); });
+  menu.exec(event->globalPos());
+}
+
+}  // namespace qv

@@ -1,0 +1,210 @@
+#include "editor/EditExporter.h"
+
+#include "editor/CompositionAudio.h"
+#include "editor/CompositionBuilder.h"
+#include "editor/EditorCompositor.h"
+#include "editor/SubRip.h"
+#include "platform/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <cstdio>
+#include <deque>
+#include <future>
+#include <thread>
+
+namespace qv {
+
+namespace {
+
+constexpr auto progressEvery = std::chrono::milliseconds(200);
+
+EditorError unavailable(const QString& why) {
+  return EditorError::app(42, QStringLiteral("Export isn't available."), why);
+}
+EditorError failed() { return EditorError::app(43, QStringLiteral("Export failed.")); }
+
+// The hidden file the movie is written to before it takes the target's place.
+QString partialPathFor(const QString& to) {
+  const QFileInfo target(to);
+  return target.dir().filePath(QStringLiteral(".") + target.completeBaseName() + QStringLiteral(".exporting.mp4"));
+}
+
+int64_t nanosOf(int64_t frame, int fps) { return frame * 1'000'000'000 / fps; }
+
+// Sends frames and their sound to the writer in order. Several compositors
+// draw at once, each a run of frames in turn (so its movie readers decode
+// forward), as far ahead of the encoder as the memory allowance lets them.
+class FrameRun {
+ public:
+  FrameRun(const BuiltComposition& built, MovieWriter& writer)
+      : audio_(built), writer_(writer), fps_(built.video.frameRate),
+        frames_((built.videoEnd * fps_ + ticksPerSecond - 1) / ticksPerSecond) {
+    const int count = std::clamp(int(std::thread::hardware_concurrency()) / 3, 1, maximumCompositors);
+    for (int i = 0; i < count; ++i) compositors_.push_back(std::make_unique<EditorCompositor>(built));
+    const double frameBytes = 4.0 * built.video.renderSize.width * built.video.renderSize.height;
+    ahead_ = std::clamp(int64_t(aheadBytes / std::max(frameBytes, 1.0)), int64_t(count), int64_t(count) * runFrames);
+    run_ = std::max<int64_t>(ahead_ / count, 1);
+  }
+
+  int64_t frames() const { return frames_; }
+
+  // The next frame in; an error when it couldn't be drawn or written.
+  std::optional<EditorError> step() {
+    while (requested_ < frames_ && requested_ < written_ + ahead_) request(requested_++);
+    FrameResult result = pending_.front().get();
+    pending_.pop_front();
+    if (std::holds_alternative<EditorError>(result)) return failed();
+    if (!writer_.appendVideo(std::get<PixelBuffer>(result), nanosOf(written_, fps_))) return writeError();
+    ++written_;
+    const int64_t soundUntil = written_ == frames_ ? audio_.length() : CompositionAudio::frameOf(double(written_) / fps_);
+    if (!addSound(std::min(soundUntil, audio_.length()))) return writeError();
+    return std::nullopt;
+  }
+
+  int64_t written() const { return written_; }
+
+  // What the compositors still draw is awaited before they go.
+  ~FrameRun() {
+    for (auto& f : pending_) f.wait();
+  }
+
+ private:
+  static constexpr int maximumCompositors = 3;
+  static constexpr int64_t runFrames = 10;
+  static constexpr double aheadBytes = 256.0 * 1024 * 1024;
+
+  void request(int64_t frame) {
+    auto promise = std::make_shared<std::promise<FrameResult>>();
+    pending_.push_back(promise->get_future());
+    EditorCompositor& compositor = *compositors_[size_t(frame / run_ % int64_t(compositors_.size()))];
+    compositor.request(double(frame) / fps_, [promise](FrameResult r) { promise->set_value(std::move(r)); });
+  }
+
+  bool addSound(int64_t until) {
+    constexpr int64_t chunk = 4800;
+    while (soundAt_ < until) {
+      const int64_t n = std::min(chunk, until - soundAt_);
+      const std::vector<float> mixed = audio_.mix(soundAt_, std::size_t(n));
+      if (!writer_.appendAudio(0, mixed.data(), std::size_t(n), soundAt_ * 1'000'000'000 / CompositionAudio::sampleRate))
+        return false;
+      soundAt_ += n;
+    }
+    return true;
+  }
+
+  EditorError writeError() const {
+    const QString why = writer_.lastError();
+    return why.isEmpty() ? failed() : EditorError::media(0, why);
+  }
+
+  std::vector<std::unique_ptr<EditorCompositor>> compositors_;
+  CompositionAudio audio_;
+  MovieWriter& writer_;
+  const int fps_;
+  const int64_t frames_;
+  int64_t ahead_ = 1;
+  int64_t run_ = 1;
+  std::deque<std::future<FrameResult>> pending_;
+  int64_t requested_ = 0;
+  int64_t written_ = 0;
+  int64_t soundAt_ = 0;
+};
+
+std::optional<EditorError> writeMovie(const BuiltComposition& built, const QString& path,
+                                      const std::function<void(double)>& progress, const std::atomic<bool>& cancelled) {
+  MovieSettings settings;
+  settings.video = ExportEncoding::video(built.video.renderSize, built.video.frameRate);
+  settings.audio = {ExportEncoding::audio()};
+  settings.fastStart = true;
+  QString why;
+  std::unique_ptr<MovieWriter> writer = MovieWriter::create(path, settings, &why);
+  if (!writer) return unavailable(why);
+
+  FrameRun run(built, *writer);
+  auto lastReport = std::chrono::steady_clock::now();
+  progress(0.0);
+  while (run.written() < run.frames()) {
+    if (cancelled.load()) return failed();
+    if (auto error = run.step()) return error;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastReport >= progressEvery) {
+      lastReport = now;
+      progress(std::min(double(run.written()) / double(run.frames()), 0.999));
+    }
+  }
+  if (!writer->finish()) {
+    why = writer->lastError();
+    return why.isEmpty() ? failed() : EditorError::media(0, why);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+VideoTrackSettings ExportEncoding::video(Size frame, int fps) {
+  VideoTrackSettings v;
+  v.width = int(frame.width);
+  v.height = int(frame.height);
+  v.codec = std::min(v.width, v.height) >= hevcFromShortSide ? VideoTrackSettings::Codec::hevc
+                                                              : VideoTrackSettings::Codec::h264;
+  v.fps = fps;
+  v.bitRate = 0;  // the encoder's own constant quality
+  v.keyFrameInterval = keyFrameSeconds * fps;
+  v.preset = QString::fromLatin1(preset);
+  return v;
+}
+
+AudioTrackSettings ExportEncoding::audio() {
+  AudioTrackSettings a;
+  a.channels = CompositionAudio::channels;
+  a.sampleRate = CompositionAudio::sampleRate;
+  a.bitRate = audioBitRate;
+  return a;
+}
+
+EditDocument exportedDocument(EditDocument doc, const ExportOptions& options) {
+  doc.settings.aspect = options.aspect;
+  doc.settings.quality = options.quality;
+  doc.showCaptions = options.burnCaptions;
+  return doc;
+}
+
+QString subRipPathFor(const QString& movie) {
+  const QFileInfo info(movie);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".srt"));
+}
+
+std::optional<EditorError> exportEdit(const TakeBundle& take, const EditDocument& doc, const ExportOptions& options,
+                                      const QString& to, const std::function<void(double)>& progress,
+                                      const std::atomic<bool>& cancelled) {
+  const EditDocument exported = exportedDocument(doc, options);
+  CompositionResult built = buildComposition(take, exported);
+  if (auto* error = std::get_if<EditorError>(&built)) return *error;
+
+  const QString partial = partialPathFor(to);
+  if (auto error = writeMovie(std::get<BuiltComposition>(built), partial, progress, cancelled)) {
+    QFile::remove(partial);
+    return error;
+  }
+  if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0) {
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(partial);
+    return EditorError::app(43, QStringLiteral("Export failed."), why);
+  }
+  progress(1.0);
+  if (options.writeSRT && !exported.captions.empty()) {
+    QString why;
+    if (!writeFileAtomically(subRipPathFor(to), subRipText(exported).toUtf8(), &why))
+      return EditorError::app(46, QStringLiteral("Couldn't write the captions: ") + why);
+  }
+  return std::nullopt;
+}
+
+}  // namespace qv

@@ -1,0 +1,378 @@
+#include "editor/EditorModel.h"
+
+#include "compositor/ChromaKey.h"
+#include "editor/EditorPlayer.h"
+#include "media/VideoFileReader.h"
+#include "platform/AtomicFile.h"
+#include "platform/KeptAside.h"
+#include "platform/Paths.h"
+#include "takes/TakeEvent.h"
+#include "takes/TakeManifest.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+const QString kEditFile = QStringLiteral("edit.json");
+
+template <typename Block> void sortByStart(std::vector<Block>& blocks) {
+  std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.start < b.start; });
+}
+
+std::optional<QByteArray> readWhole(const QString& path, QString* why) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (why) *why = file.errorString();
+    return std::nullopt;
+  }
+  return file.readAll();
+}
+
+}  // namespace
+
+bool needsFullRebuild(const EditDocument& from, const EditDocument& to) {
+  return from.cuts != to.cuts || from.cleanVoice != to.cleanVoice || from.audioClips != to.audioClips ||
+         from.micVolume != to.micVolume || from.systemVolume != to.systemVolume ||
+         from.settings.aspect != to.settings.aspect || from.settings.quality != to.settings.quality ||
+         from.settings.outputSize() != to.settings.outputSize();
+}
+
+EditorModel::EditorModel(std::shared_ptr<EditorClock> clock, QObject* parent)
+    : QObject(parent), clock_(clock ? std::move(clock) : std::make_shared<TimedEditorClock>()) {}
+
+EditorModel::~EditorModel() {
+  exportCancel_->store(true);
+  pool_.waitForDone();
+  flushPendingSave();
+}
+
+void EditorModel::attachPlayer(EditorPlayer* player) {
+  player_ = player;
+  playback_ = player;
+  if (!player) return;
+  player->setObserver([this](double edited, bool running) { playerReached(edited, running); });
+  player->setFailureHandler([this](const EditorError& error) { setErrorMessage(error.description); });
+}
+
+void EditorModel::setSelection(std::optional<EditorSelection> selection) {
+  if (selection == selection_) return;
+  selection_ = std::move(selection);
+  emit stateChanged();
+}
+
+void EditorModel::clearErrorMessage() {
+  if (!errorMessage_) return;
+  errorMessage_.reset();
+  emit stateChanged();
+}
+
+void EditorModel::setPlayheadValue(double seconds) {
+  playhead_ = seconds;
+  emit stateChanged();
+}
+
+void EditorModel::setPlayingValue(bool playing) {
+  isPlaying_ = playing;
+  emit stateChanged();
+}
+
+void EditorModel::setErrorMessage(QString sentence) {
+  errorMessage_ = std::move(sentence);
+  emit stateChanged();
+}
+
+// ---- the edit ------------------------------------------------------------------
+
+void EditorModel::edit(const std::function<void(EditDocument&)>& change) {
+  if (!doc_) return;
+  EditDocument copy = *doc_;
+  change(copy);
+  sortByStart(copy.scenes);
+  if (!copy.scenes.empty()) copy.scenes.front().start = 0;
+  sortByStart(copy.zooms);
+  sortByStart(copy.captions);
+  assignDoc(std::move(copy));
+}
+
+void EditorModel::undo() { stepHistory(undoStack_, redoStack_); }
+void EditorModel::redo() { stepHistory(redoStack_, undoStack_); }
+
+void EditorModel::stepHistory(std::vector<EditDocument>& from, std::vector<EditDocument>& to) {
+  if (from.empty() || !doc_) return;
+  EditDocument restored = std::move(from.back());
+  from.pop_back();
+  to.push_back(*doc_);
+  suppressUndo_ = true;
+  assignDoc(std::move(restored));
+  suppressUndo_ = false;
+}
+
+// Every assignment of the document passes here: the undo step, the debounced
+// save and the player's rebuild.
+void EditorModel::assignDoc(std::optional<EditDocument> next, bool rebuild) {
+  std::optional<EditDocument> old = std::move(doc_);
+  doc_ = std::move(next);
+  const bool changed = doc_ && old && *old != *doc_;
+  if (changed && !suppressUndo_) {
+    undoStack_.push_back(*old);
+    if (undoStack_.size() > undoLimit) undoStack_.erase(undoStack_.begin());
+    redoStack_.clear();
+  }
+  // After the step is recorded: views re-read the stacks with the document.
+  emit docChanged();
+  if (!doc_ || !take_) return;
+  scheduleSave();
+  if (old && rebuild) requestRebuild(false);
+}
+
+void EditorModel::requestRebuild(bool forceFull) {
+  if (!playback_ || !take_ || !doc_) return;
+  const std::optional<EditDocument> built = playback_->builtFrom();
+  const bool full = forceFull || !built || needsFullRebuild(*built, *doc_);
+  playback_->rebuild(*take_, *doc_, full);
+}
+
+// ---- playing -----------------------------------------------------------------------
+
+void EditorModel::togglePlay() {
+  if (!playback_) return;
+  if (playback_->isRunning()) {
+    playback_->pause();
+  } else if (doc_) {
+    double length = 0;
+    for (const TimeRange& kept : keptRanges(*doc_)) length += kept.hi - kept.lo;
+    if (editedTime(*doc_, playhead_) >= length - 0.05) seek(0);
+    playback_->play();
+  }
+  setPlayingValue(playback_->isRunning());
+}
+
+void EditorModel::seek(double takeSeconds) {
+  if (!doc_) return;
+  setPlayheadValue(std::max(std::min(takeSeconds, doc_->duration), 0.0));
+  if (playback_) playback_->seek(editedTime(*doc_, playhead_));
+}
+
+void EditorModel::playerReached(double editedSeconds, bool running) {
+  if (!doc_) return;
+  const double at = takeTime(*doc_, editedSeconds);
+  if (at == playhead_ && running == isPlaying_) return;
+  playhead_ = at;
+  isPlaying_ = running;
+  emit stateChanged();
+}
+
+// ---- saving ----------------------------------------------------------------------
+
+void EditorModel::scheduleSave() {
+  if (pendingSave_) clock_->cancel(pendingSave_->timer);
+  pendingSave_.reset();
+  if (keepUnsaved_) return;
+  PendingSave save{0, take_->folder, *doc_};
+  save.timer = clock_->after(saveDelay, [this] {
+    if (!pendingSave_) return;
+    const PendingSave due = std::move(*pendingSave_);
+    pendingSave_.reset();
+    writeSave(due.folder, due.doc);
+  });
+  pendingSave_ = std::move(save);
+}
+
+void EditorModel::flushPendingSave() {
+  if (!pendingSave_) return;
+  const PendingSave due = std::move(*pendingSave_);
+  pendingSave_.reset();
+  clock_->cancel(due.timer);
+  writeSave(due.folder, due.doc);
+}
+
+// A failure is shown once per run of failures; the next change tries again.
+void EditorModel::writeSave(const QString& folder, const EditDocument& doc) {
+  QString why;
+  const std::optional<QByteArray> bytes = doc.encode();
+  bool saved = false;
+  if (!bytes)
+    why = QStringLiteral("the edit holds a number that can't be written.");
+  else
+    saved = writeFileAtomically(QDir(folder).filePath(kEditFile), *bytes, &why);
+  if (saved) {
+    saveFailing_ = false;
+    return;
+  }
+  if (saveFailing_) return;
+  saveFailing_ = true;
+  setErrorMessage(QStringLiteral("Couldn't save the edits: ") + why);
+}
+
+// ---- takes -------------------------------------------------------------------------
+
+void EditorModel::reloadTakes(const QString& project) {
+  const QString wanted = sanitizedName(project);
+  takes_.clear();
+  for (const ProjectSummary& listed : listProjects()) {
+    if (listed.name != wanted) continue;
+    takes_ = listed.takes;
+    break;
+  }
+  emit stateChanged();
+}
+
+std::optional<EditDocument> EditorModel::readEditDocument(const TakeSummary& summary, const TakeBundle& bundle) {
+  const QString path = QDir(bundle.folder).filePath(kEditFile);
+  if (!QFileInfo::exists(path)) return std::nullopt;
+  if (const auto bytes = readWhole(path, nullptr))
+    if (auto doc = EditDocument::decode(*bytes)) return doc;
+  // Never write over edits we can't read (a newer version's, or one bad
+  // value): they go aside first, and without that nothing is saved over them.
+  const QString aside = unreadableCopyPath(bundle.folder, kEditFile);
+  QString why;
+  if (renameWithoutReplacing(path, aside, &why)) {
+    setErrorMessage(QStringLiteral("The edits of %1 couldn't be read, so it opened as recorded; they were kept as “%2”.")
+                        .arg(summary.name, QFileInfo(aside).fileName()));
+  } else {
+    keepUnsaved_ = true;
+    setErrorMessage(QStringLiteral("The edits of %1 couldn't be read or kept aside (%2), so changes to it won't be saved.")
+                        .arg(summary.name, why));
+  }
+  return std::nullopt;
+}
+
+void EditorModel::open(const TakeSummary& summary) {
+  QString why;
+  const QString folder = summary.folder;
+  const auto manifestBytes = readWhole(QDir(folder).filePath(QStringLiteral("take.json")), &why);
+  std::optional<TakeManifest> manifest = manifestBytes ? TakeManifest::decode(*manifestBytes) : std::nullopt;
+  if (!manifest) {
+    if (manifestBytes) why = QStringLiteral("“take.json” can't be read as a take.");
+    setErrorMessage(QStringLiteral("Couldn't open ") + summary.name + QStringLiteral(": ") + why);
+    return;
+  }
+  // The take open so far keeps its last edit.
+  flushPendingSave();
+  ++generation_;
+  keepUnsaved_ = false;
+
+  TakeBundle bundle{folder, std::move(*manifest), {}};
+  if (const auto events = readWhole(QDir(folder).filePath(QStringLiteral("events.json")), nullptr))
+    bundle.events = decodeTakeEvents(*events).value_or(std::vector<TakeEvent>{});
+  take_ = bundle;
+
+  std::optional<EditDocument> doc = readEditDocument(summary, bundle);
+  if (!doc) doc = EditDocument::makeDefault(bundle.manifest, bundle.events);
+  suppressUndo_ = true;
+  assignDoc(std::move(doc), false);
+  suppressUndo_ = false;
+  undoStack_.clear();
+  redoStack_.clear();
+  selection_.reset();
+  playhead_ = 0;
+  waveform_.clear();
+  requestRebuild(true);
+  loadCameraAspect();
+  reloadGenerated();
+  emit stateChanged();
+}
+
+void EditorModel::showProject(const QString& project) {
+  reloadTakes(project);
+  if (!take_ || QFileInfo::exists(take_->folder)) return;
+  if (pendingSave_) clock_->cancel(pendingSave_->timer);
+  pendingSave_.reset();  // its folder is gone: nothing to write into
+  if (playback_) {
+    playback_->pause();
+    playback_->clear();
+  }
+  ++generation_;
+  take_.reset();
+  assignDoc(std::nullopt);
+  selection_.reset();
+  emit stateChanged();
+  if (!takes_.empty()) open(takes_.front());
+}
+
+template <typename Result>
+void EditorModel::offMain(std::function<Result()> work, std::function<void(Result)> apply) {
+  const uint64_t generation = generation_;
+  pool_.start([this, generation, work = std::move(work), apply = std::move(apply)] {
+    Result result = work();
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, apply, result = std::move(result)] {
+          if (generation == generation_) apply(result);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void EditorModel::loadCameraAspect() {
+  if (!take_) return;
+  const QString movie = QDir(take_->folder).filePath(QStringLiteral("camera.mov"));
+  offMain<std::optional<double>>(
+      [movie]() -> std::optional<double> {
+        VideoFileReader reader;
+        if (!reader.open(movie)) return std::nullopt;
+        const Size size = reader.frameSize();
+        if (!(size.height > 0)) return std::nullopt;
+        return size.width / size.height;
+      },
+      [this](std::optional<double> aspect) {
+        if (!aspect) return;
+        cameraAspect_ = *aspect;
+        emit stateChanged();
+      });
+}
+
+void EditorModel::sampleChromaKeyAtPlayhead() {
+  if (!take_) return;
+  const QString movie = QDir(take_->folder).filePath(QStringLiteral("camera.mov"));
+  const double at = std::max(playhead_, 0.0);
+  offMain<std::optional<uint32_t>>(
+      [movie, at]() -> std::optional<uint32_t> {
+        VideoFileReader reader;
+        if (!reader.open(movie) || !reader.seek(at)) return std::nullopt;
+        std::optional<DecodedFrame> shown = reader.next();
+        // The last picture presented by `at`: read on while the next one is due by then.
+        while (shown) {
+          std::optional<DecodedFrame> later = reader.next();
+          if (!later || later->time > at + 1e-6) break;
+          shown = std::move(later);
+        }
+        return shown ? sampleKeyColor(shown->bgra) : std::nullopt;
+      },
+      [this](std::optional<uint32_t> colour) {
+        if (!colour) {
+          setErrorMessage(QStringLiteral("Couldn't read the camera picture at the playhead."));
+          return;
+        }
+        edit([&](EditDocument& d) { d.settings.chromaKeyHex = *colour; });
+      });
+}
+
+std::optional<QString> EditorModel::generatedFolder() const {
+  if (!take_) return std::nullopt;
+  return QDir(take_->folder).filePath(QStringLiteral("Generated"));
+}
+
+void EditorModel::reloadGenerated() {
+  generated_.clear();
+  if (const auto folder = generatedFolder()) {
+    QFileInfoList entries = QDir(*folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    entries.removeIf([](const QFileInfo& e) { return e.fileName().startsWith(u'.'); });
+    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+      const QDateTime da = a.birthTime(), db = b.birthTime();
+      if (!da.isValid() || !db.isValid()) return da.isValid() && !db.isValid();
+      return da > db;
+    });
+    for (const QFileInfo& e : entries) generated_.push_back(e.absoluteFilePath());
+  }
+  emit stateChanged();
+}
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+#include "editor/EditorModel.h"
+
+#include "platform/FileManagerReveal.h"
+#include "platform/Paths.h"
+#include "takes/TakeFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qv {
+
+QString EditorModel::exportTag(StageAspect aspect) {
+  switch (aspect) {
+    case StageAspect::landscape: return {};
+    case StageAspect::portrait: return QStringLiteral(" 9x16");
+    case StageAspect::square: return QStringLiteral(" 1x1");
+    case StageAspect::standard: return QStringLiteral(" 4x3");
+    case StageAspect::standardPortrait: return QStringLiteral(" 3x4");
+    case StageAspect::custom: return QStringLiteral(" Custom");
+  }
+  return {};
+}
+
+std::optional<QString> EditorModel::exportPath(StageAspect aspect, const QString& project) const {
+  if (!take_) return std::nullopt;
+  const QString base = sanitizedName(takeTitle(take_->folder).value_or(QFileInfo(take_->folder).fileName()));
+  return QDir(projectFolder(project)).filePath(QStringLiteral("Exports/") + base + exportTag(aspect) +
+                                               QStringLiteral(".mp4"));
+}
+
+void EditorModel::exportEdit(StageAspect aspect, int64_t quality, bool burn, bool srt, const QString& project) {
+  const std::optional<QString> to = exportPath(aspect, project);
+  if (!to || !doc_) return;
+  QDir().mkpath(QFileInfo(*to).absolutePath());  // a failure shows when the movie is written
+  exportProgress_ = 0.0;
+  ++runningExports_;
+  emit stateChanged();
+
+  const ExportOptions options{aspect, quality, burn, srt};
+  const std::shared_ptr<std::atomic<bool>> cancel = exportCancel_;
+  pool_.start([this, take = *take_, doc = *doc_, options, to = *to, cancel] {
+    const auto progress = [this, cancel](double fraction) {
+      QMetaObject::invokeMethod(
+          this,
+          [this, fraction, cancel] {
+            if (cancel->load() || !exportProgress_) return;
+            exportProgress_ = fraction;
+            emit stateChanged();
+          },
+          Qt::QueuedConnection);
+    };
+    const std::optional<EditorError> error = qv::exportEdit(take, doc, options, to, progress, *cancel);
+    QMetaObject::invokeMethod(
+        this, [this, error, to, cancel] { exportFinished(error, to, cancel->load()); }, Qt::QueuedConnection);
+  });
+}
+
+void EditorModel::exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled) {
+  if (--runningExports_ == 0) exportProgress_.reset();
+  if (!error) {
+    lastExport_ = to;
+    if (reveal_)
+      reveal_(to);
+    else
+      revealInFileManager(to);
+  } else if (!cancelled) {
+    errorMessage_ = QStringLiteral("Export failed: ") + error->description;
+  }
+  emit stateChanged();
+  emit exportEnded(error ? std::nullopt : std::optional<QString>(to));
+}
+
+void EditorModel::cancelExport() {
+  exportCancel_->store(true);
+  exportCancel_ = std::make_shared<std::atomic<bool>>(false);
+}
+
+}  // namespace qv

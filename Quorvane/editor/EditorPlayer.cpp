@@ -1,0 +1,370 @@
+#include "editor/EditorPlayer.h"
+
+#include "editor/CompositionBuilder.h"
+#include "editor/EditTimeline.h"
+#include "media/TimedSound.h"
+#include "platform/HostClock.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+// Sound is laid this far ahead of the clock, more than the output's latency.
+constexpr double soundLeadSeconds = 0.5;
+constexpr std::size_t soundChunkFrames = CompositionAudio::sampleRate / 50;
+// The player's thread looks at the clock at least this often.
+constexpr auto clockLook = std::chrono::milliseconds(4);
+
+int64_t nanosOf(double seconds) { return std::llround(seconds * 1e9); }
+
+}  // namespace
+
+// One loaded composition: what it was built from, its compositor, and the
+// sound mix (made and used on the player's thread only).
+struct EditorPlayer::Session {
+  QString folder;  // of the take
+  std::shared_ptr<const BuiltComposition> built;
+  EditDocument builtDoc;  // the document of the composition
+  EditDocument doc;       // the document of the drawing (newer after a light rebuild)
+  int fps = 30;
+  int64_t frames = 1;
+  double end = 0;
+  std::unique_ptr<EditorCompositor> compositor;
+  std::unique_ptr<CompositionAudio> audio;
+
+  int64_t frameAt(double seconds) const {
+    return std::clamp<int64_t>(int64_t(std::floor(seconds * fps + 1e-6)), 0, frames - 1);
+  }
+};
+
+EditorPlayer::EditorPlayer(std::shared_ptr<SoundOutput> sound, QObject* parent)
+    : QObject(parent), sound_(std::move(sound)) {
+  pool_.setMaxThreadCount(1);
+  observerTimer_.setInterval(int(std::lround(observerInterval * 1000)));
+  observerTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&observerTimer_, &QTimer::timeout, this, [this] { tick(); });
+  thread_ = std::thread([this] { run(); });
+}
+
+EditorPlayer::~EditorPlayer() {
+  pool_.waitForDone();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+  std::shared_ptr<Session> last;
+  {
+    std::lock_guard lock(mutex_);
+    last = std::move(session_);
+  }
+  last.reset();  // its compositor finishes the frames asked for, which land here
+}
+
+void EditorPlayer::setObserver(std::function<void(double, bool)> observer) { observer_ = std::move(observer); }
+void EditorPlayer::setFailureHandler(std::function<void(const EditorError&)> failed) { failed_ = std::move(failed); }
+void EditorPlayer::setFrameSink(std::function<void(const PixelBuffer&, double)> sink) { sink_ = std::move(sink); }
+
+std::optional<EditDocument> EditorPlayer::builtFrom() const {
+  if (building_) return building_;
+  std::lock_guard lock(mutex_);
+  if (!session_) return std::nullopt;
+  return session_->builtDoc;
+}
+
+void EditorPlayer::rebuild(const TakeBundle& take, const EditDocument& doc, bool full) {
+  const bool newTake = !take_ || take_->folder != take.folder;
+  take_ = take;
+  latest_ = doc;
+  if (!full && !newTake && !building_) {
+    std::lock_guard lock(mutex_);
+    if (session_) {
+      session_->compositor->setVideoComposition(videoCompositionFor(*session_->built, take, doc));
+      session_->doc = doc;
+      // Frames drawn ahead with the old drawing go; a paused picture is drawn again.
+      ++cacheGeneration_;
+      frames_.clear();
+      requested_.clear();
+      wake_.notify_all();
+      return;
+    }
+  }
+  if (!full && building_ && !newTake) return;  // the build under way lands with the newest drawing
+  const uint64_t build = ++builds_;
+  building_ = doc;
+  pool_.start([this, build, take, doc] {
+    CompositionResult result = buildComposition(take, doc);
+    QMetaObject::invokeMethod(
+        this,
+        [this, build, take, doc, result = std::move(result)]() mutable {
+          if (build != builds_) return;  // superseded, or the take closed
+          building_.reset();
+          if (auto* error = std::get_if<EditorError>(&result)) {
+            if (failed_) failed_(*error);
+            return;
+          }
+          land(std::make_shared<const BuiltComposition>(std::get<BuiltComposition>(std::move(result))), take, doc);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const TakeBundle& take,
+                        const EditDocument& doc) {
+  auto session = std::make_shared<Session>();
+  session->folder = take.folder;
+  session->built = built;
+  session->builtDoc = doc;
+  session->doc = latest_.value_or(doc);
+  session->fps = std::max(built->video.frameRate, 1);
+  session->end = secondsOf(built->videoEnd);
+  session->frames = std::max<int64_t>((built->videoEnd * session->fps + ticksPerSecond - 1) / ticksPerSecond, 1);
+  session->compositor = std::make_unique<EditorCompositor>(*built);
+  if (session->doc != doc) session->compositor->setVideoComposition(videoCompositionFor(*built, take, session->doc));
+
+  // Goes on at the same take time, playing when it played.
+  double at = std::exchange(wantedAt_, std::nullopt).value_or(0.0);
+  bool playing = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (session_ && session_->folder == take.folder) {
+      at = editedTime(session->doc, takeTime(session_->doc, positionLocked(hostTimeNanos())));
+      playing = playing_;
+    }
+  }
+  install(std::move(session), at, playing);
+}
+
+void EditorPlayer::install(std::shared_ptr<Session> session, double at, bool playing) {
+  std::shared_ptr<Session> old;
+  {
+    std::lock_guard lock(mutex_);
+    old = std::move(session_);
+    session_ = std::move(session);
+    ++cacheGeneration_;
+    frames_.clear();
+    requested_.clear();
+    shown_.reset();
+  }
+  moveClock(at, playing);
+  old.reset();
+  reported_.reset();
+  observerTimer_.start();  // runs while a composition is loaded
+}
+
+void EditorPlayer::clear() {
+  ++builds_;
+  building_.reset();
+  take_.reset();
+  latest_.reset();
+  wantedAt_.reset();
+  std::shared_ptr<Session> old;
+  {
+    std::lock_guard lock(mutex_);
+    old = std::move(session_);
+    playing_ = false;
+    anchorPosition_ = 0;
+    ++cacheGeneration_;
+    frames_.clear();
+    requested_.clear();
+    shown_.reset();
+  }
+  wake_.notify_all();
+  old.reset();
+  observerTimer_.stop();
+}
+
+double EditorPlayer::positionLocked(int64_t now) const {
+  if (!session_) return 0;
+  const double p = playing_ ? anchorPosition_ + double(now - anchorHost_) / 1e9 : anchorPosition_;
+  return std::clamp(p, 0.0, session_->end);
+}
+
+void EditorPlayer::moveClock(double at, bool playing) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!session_) return;
+    anchorPosition_ = std::clamp(std::isfinite(at) ? at : 0.0, 0.0, session_->end);
+    anchorHost_ = hostTimeNanos();
+    playing_ = playing && anchorPosition_ < session_->end;
+    resyncSound_ = true;
+    lastPassed_ = session_->frameAt(anchorPosition_);
+  }
+  wake_.notify_all();
+}
+
+void EditorPlayer::seek(double editedSeconds) {
+  if (!hasComposition()) wantedAt_ = editedSeconds;
+  {
+    std::lock_guard lock(mutex_);
+    ++cacheGeneration_;
+    frames_.clear();
+    requested_.clear();
+  }
+  moveClock(editedSeconds, isRunning());
+}
+
+void EditorPlayer::play() { moveClock(position(), true); }
+void EditorPlayer::pause() { moveClock(position(), false); }
+
+bool EditorPlayer::isRunning() const {
+  std::lock_guard lock(mutex_);
+  return playing_;
+}
+
+double EditorPlayer::position() const {
+  std::lock_guard lock(mutex_);
+  return positionLocked(hostTimeNanos());
+}
+
+double EditorPlayer::duration() const {
+  std::lock_guard lock(mutex_);
+  return session_ ? session_->end : 0;
+}
+
+bool EditorPlayer::hasComposition() const {
+  std::lock_guard lock(mutex_);
+  return bool(session_);
+}
+
+std::optional<EditorPlayer::Shown> EditorPlayer::shown() const {
+  std::lock_guard lock(mutex_);
+  return shown_;
+}
+
+EditorPlayer::Timing EditorPlayer::timing() const {
+  std::lock_guard lock(mutex_);
+  return timing_;
+}
+
+void EditorPlayer::resetTiming() {
+  std::lock_guard lock(mutex_);
+  timing_ = {};
+}
+
+void EditorPlayer::tick() {
+  std::optional<Shown> now;
+  double at = 0;
+  bool running = false;
+  uint64_t generation = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (!session_) return;
+    at = positionLocked(hostTimeNanos());
+    running = playing_;
+    now = shown_;
+    generation = cacheGeneration_;
+  }
+  if (observer_ && (running || reported_ != std::pair{at, running})) {
+    reported_ = std::pair{at, running};
+    observer_(at, running);
+  }
+  if (now && sink_ && (now->frame != sunkFrame_ || generation != sunkGeneration_)) {
+    sunkFrame_ = now->frame;
+    sunkGeneration_ = generation;
+    sink_(now->picture, now->editedSeconds);
+  }
+}
+
+void EditorPlayer::requestFrames(Session& session, int64_t from, int64_t count) {
+  const uint64_t generation = cacheGeneration_;
+  for (int64_t k = from; k < std::min(from + count, session.frames); ++k) {
+    if (requested_.count(k)) continue;
+    requested_[k] = true;
+    session.compositor->request(double(k) / session.fps,
+                                [this, generation, k](FrameResult r) { frameDrawn(generation, k, std::move(r)); });
+  }
+}
+
+void EditorPlayer::frameDrawn(uint64_t cacheGeneration, int64_t frame, FrameResult result) {
+  {
+    std::lock_guard lock(mutex_);
+    if (cacheGeneration != cacheGeneration_) return;
+    if (auto* picture = std::get_if<PixelBuffer>(&result)) frames_[frame] = std::move(*picture);
+  }
+  wake_.notify_all();
+}
+
+void EditorPlayer::run() {
+  std::shared_ptr<TimedSound> timed = std::make_shared<TimedSound>();
+  std::unique_ptr<SoundOutput::Voice> voice;
+  const Session* voiced = nullptr;
+  int64_t soundAt = 0;
+
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    std::shared_ptr<Session> session = session_;
+    if (!session) {
+      lock.unlock();
+      voice.reset();
+      timed->clear();
+      voiced = nullptr;
+      lock.lock();
+      wake_.wait(lock, [&] { return stopping_ || session_; });
+      continue;
+    }
+    const int64_t now = hostTimeNanos();
+    double position = positionLocked(now);
+    if (playing_ && position >= session->end) {
+      anchorPosition_ = session->end;  // played to the end: paused there
+      anchorHost_ = now;
+      playing_ = false;
+    }
+    const int64_t current = session->frameAt(position);
+    if (playing_) {
+      for (int64_t k = lastPassed_ + 1; k <= current; ++k) {
+        ++timing_.due;
+        if (!frames_.count(k)) ++timing_.late;
+      }
+      lastPassed_ = std::max(lastPassed_, current);
+    }
+    if (auto drawn = frames_.find(current); drawn != frames_.end())
+      shown_ = Shown{current, double(current) / session->fps, drawn->second};
+    frames_.erase(frames_.begin(), frames_.lower_bound(current));
+    requested_.erase(requested_.begin(), requested_.lower_bound(current));
+    requestFrames(*session, current, playing_ ? framesAhead : 1);
+
+    const bool playing = playing_;
+    const bool resync = std::exchange(resyncSound_, false) || voiced != session.get();
+    const double anchorPosition = anchorPosition_;
+    const int64_t anchorHost = anchorHost_;
+    lock.unlock();
+    if (!playing || !sound_) {
+      voice.reset();
+      timed->clear();
+      voiced = nullptr;
+    } else {
+      if (resync || !voice) {
+        voice.reset();
+        timed->clear();
+        if (!session->audio) session->audio = std::make_unique<CompositionAudio>(*session->built);
+        soundAt = CompositionAudio::frameOf(position);
+        voiced = session.get();
+        voice = sound_->play(timed);
+      }
+      // The mix ahead of the clock, each piece stamped with the host time it is heard.
+      const int64_t until = std::min(CompositionAudio::frameOf(position + soundLeadSeconds), session->audio->length());
+      while (soundAt < until) {
+        const auto n = std::min<int64_t>(int64_t(soundChunkFrames), until - soundAt);
+        std::vector<float> mixed = session->audio->mix(soundAt, std::size_t(n));
+        timed->queue(std::move(mixed),
+                     anchorHost + nanosOf(double(soundAt) / CompositionAudio::sampleRate - anchorPosition));
+        soundAt += n;
+      }
+    }
+    session.reset();
+    lock.lock();
+    wake_.wait_for(lock, clockLook);
+  }
+  lock.unlock();
+  voice.reset();
+}
+
+}  // namespace qv

@@ -1,0 +1,132 @@
+#pragma once
+// The editor's player: plays a built composition in edited time. Frames come
+// from an editor compositor of its own (the same drawing the export uses),
+// asked for ahead of the clock; the sound is the composition's mix, laid on
+// the same clock into the application's sound output (none: silence). A full
+// rebuild makes a new composition off the main thread and goes on at the same
+// take time, playing when it played; a light one gives the compositor new
+// drawing instructions and keeps position and sound.
+//
+// Threads: made, called and destroyed on the main thread; the observer and
+// the frame sink are called there too (every 1/30 s while a composition is
+// loaded). The clock, frame requests and sound run on the player's own thread
+// ("editor player"); frames are drawn on the compositor's queue; compositions
+// are built on the player's pool.
+
+#include "editor/CompositionAudio.h"
+#include "editor/EditorCompositor.h"
+#include "editor/EditorPlayback.h"
+#include "media/SoundOutput.h"
+
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace qv {
+
+class EditorPlayer final : public QObject, public EditorPlayback {
+ public:
+  // Frames are composed this far ahead of the clock while playing.
+  static constexpr int framesAhead = 6;
+  static constexpr double observerInterval = 1.0 / 30;
+
+  explicit EditorPlayer(std::shared_ptr<SoundOutput> sound, QObject* parent = nullptr);
+  ~EditorPlayer() override;
+
+  std::optional<EditDocument> builtFrom() const override;
+  void rebuild(const TakeBundle& take, const EditDocument& doc, bool full) override;
+  void clear() override;
+  void seek(double editedSeconds) override;
+  void play() override;
+  void pause() override;
+  bool isRunning() const override;
+
+  // Main thread, every 1/30 s while a composition is loaded and playing, and
+  // at the next such moment after a seek, pause or rebuild moved it: the
+  // edited position and whether the clock runs.
+  void setObserver(std::function<void(double editedSeconds, bool running)> observer);
+  // Main thread: a full rebuild failed; the composition played before stays.
+  void setFailureHandler(std::function<void(const EditorError&)> failed);
+  // Main thread: each frame when it is first shown (the view draws it).
+  void setFrameSink(std::function<void(const PixelBuffer& frame, double editedSeconds)> sink);
+
+  struct Shown {
+    int64_t frame = 0;  // index: its time is frame ÷ frame rate
+    double editedSeconds = 0;
+    PixelBuffer picture;
+  };
+  // The frame the clock is on, once drawn; nothing before.
+  std::optional<Shown> shown() const;
+  // Edited seconds on the player's clock; the composition's end, its length.
+  double position() const;
+  double duration() const;
+  bool hasComposition() const;
+  // True while a full rebuild is under way.
+  bool isBuilding() const { return building_.has_value(); }
+
+  // Frames the clock passed while playing, and those of them not drawn in
+  // time (the previous frame stayed up instead).
+  struct Timing {
+    int64_t due = 0;
+    int64_t late = 0;
+  };
+  Timing timing() const;
+  void resetTiming();
+
+ private:
+  struct Session;
+  void land(std::shared_ptr<const BuiltComposition> built, const TakeBundle& take, const EditDocument& doc);
+  void install(std::shared_ptr<Session> session, double at, bool playing);
+  void moveClock(double at, bool playing);
+  double positionLocked(int64_t now) const;
+  void tick();
+  void run();
+  void requestFrames(Session& session, int64_t from, int64_t count);
+  void frameDrawn(uint64_t cacheGeneration, int64_t frame, FrameResult result);
+  void feedSound(Session& session, double position, bool resync);
+
+  const std::shared_ptr<SoundOutput> sound_;
+  QTimer observerTimer_;
+  std::function<void(double, bool)> observer_;
+  std::function<void(const EditorError&)> failed_;
+  std::function<void(const PixelBuffer&, double)> sink_;
+  int64_t sunkFrame_ = -1;
+  std::optional<std::pair<double, bool>> reported_;
+  uint64_t sunkGeneration_ = 0;
+
+  // Main thread.
+  std::optional<TakeBundle> take_;
+  std::optional<EditDocument> building_;  // the document of the full build under way
+  std::optional<EditDocument> latest_;    // the newest document asked for
+  uint64_t builds_ = 0;
+  std::optional<double> wantedAt_;  // a seek before the first composition landed
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  // Under `mutex_`:
+  std::shared_ptr<Session> session_;
+  bool stopping_ = false;
+  bool playing_ = false;
+  double anchorPosition_ = 0;
+  int64_t anchorHost_ = 0;
+  uint64_t cacheGeneration_ = 1;  // frames drawn for an older one are dropped
+  bool resyncSound_ = false;
+  std::map<int64_t, PixelBuffer> frames_;
+  std::map<int64_t, bool> requested_;
+  std::optional<Shown> shown_;
+  int64_t lastPassed_ = -1;
+  Timing timing_;
+
+  std::thread thread_;
+  QThreadPool pool_;  // last: waited for first
+};
+
+}  // namespace qv

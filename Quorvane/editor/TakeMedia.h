@@ -1,0 +1,68 @@
+#pragma once
+// Opening a take's raw material for re-composition: the screen and camera
+// movies, the microphone and system-audio tracks of the program movie (or the
+// cleaned voice in its place), and the audio files an edit adds. Each movie is
+// opened once and measured by reading its packets; nothing is decoded.
+//
+// Blocking file I/O: call these off the main thread (the composition builder
+// runs them on its own worker).
+
+#include "editor/EditorError.h"
+#include "takes/EditDocument.h"
+#include "takes/TakeEvent.h"
+#include "takes/TakeManifest.h"
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+// An opened take as the editor holds it. Copied freely; nothing here changes it.
+struct TakeBundle {
+  QString folder;
+  TakeManifest manifest;
+  std::vector<TakeEvent> events;  // file order; empty without a readable "events.json"
+};
+
+enum class TrackKind { video, audio };
+
+// One track of an opened movie, with its times as FFmpeg presents them after
+// the movie's edit list. A movie's timeline starts at 0: a track whose first
+// frame comes later starts with an empty stretch before `firstFrame`.
+struct SourceTrack {
+  QString path;
+  int streamIndex = -1;
+  TrackKind kind = TrackKind::video;
+  double start = 0;       // seconds: where the track's range begins
+  double end = 0;         // seconds: where its last packet ends
+  double firstFrame = 0;  // seconds: the first presented frame (start of the first non-empty stretch)
+
+  // The four-character media type: "vide" or "soun".
+  QString mediaType() const;
+  friend bool operator==(const SourceTrack&, const SourceTrack&) = default;
+};
+
+struct TakeSources {
+  std::optional<SourceTrack> screen;       // first video track of "screen.mov"
+  std::optional<SourceTrack> camera;       // first video track of "camera.mov"
+  std::optional<SourceTrack> microphone;   // "mic-clean.caf" when used, else the program's first audio track
+  std::optional<SourceTrack> systemAudio;  // the program's second audio track
+  std::vector<QString> openedFiles;        // every file opened, in the order they were read
+};
+
+// Loads, one after another: "screen.mov", "camera.mov", "program.mov" (its
+// audio only; an unreadable one gives no audio and no error) and, only when
+// the document's `cleanVoice` is on, "mic-clean.caf". A present movie that
+// can't be read ends the load with FFmpeg's own error. Without a screen or a
+// camera track, error 41 — after the audio has loaded.
+std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, const EditDocument& doc);
+
+// The first audio track of an added clip, or nothing when the file is missing,
+// refused (a FIFO or device from someone else's folder is never waited on),
+// unreadable or without audio.
+std::optional<SourceTrack> loadClipSource(const QString& path);
+
+}  // namespace qv

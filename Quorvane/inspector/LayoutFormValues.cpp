@@ -1,0 +1,51 @@
+#include "inspector/LayoutFormValues.h"
+
+namespace qv {
+
+SideBySideValues sideBySideValues(const StudioSettings& settings) {
+  const Size stage = settings.outputSize();
+  SideBySideValues v;
+  v.tall = stage.height >= stage.width;
+  v.defaults = defaultSideBySideSplit(stage);
+  v.cameraShare = settings.sideCameraShare.value_or(v.defaults.share);
+  v.screenFill = settings.sideFill.value_or(v.defaults.fill);
+  v.cameraFill = settings.sideCameraFill.value_or(v.screenFill);
+  v.radius = settings.sideRadius.value_or(settings.cameraShape == CameraShape::square ? 0.0 : 0.015);
+  v.differsFromDefault = settings.sideCameraShare || settings.sideFill || settings.sideCameraFill ||
+                         settings.sideRadius || settings.sideGap != defaultSideGap || settings.sideCameraFirst;
+  return v;
+}
+
+void resetSideBySideProportions(StudioSettings& settings) {
+  settings.sideCameraShare.reset();
+  settings.sideFill.reset();
+  settings.sideCameraFill.reset();
+  settings.sideRadius.reset();
+  settings.sideGap = defaultSideGap;
+  settings.sideCameraFirst = false;
+}
+
+double topBottomPadding(const StudioSettings& settings) { return settings.paddingY.value_or(settings.padding); }
+
+QString draggedPositionTitle(const StudioSettings& settings) {
+  const LayoutParams params = settings.layoutParams();
+  const bool camera = params.cameraShift.x != 0 || params.cameraShift.y != 0;
+  const bool screen = params.screenShift.x != 0 || params.screenShift.y != 0;
+  if (camera && screen) return QStringLiteral("Camera & screen moved");
+  if (camera) return QStringLiteral("Camera moved");
+  if (screen) return QStringLiteral("Screen moved");
+  return {};
+}
+
+QString activeSceneName(const StudioSettings& settings) {
+  const auto index = settings.activeSceneIndex();
+  return index ? settings.scenes[*index].name : QString();
+}
+
+void chooseCameraCorner(StudioSettings& settings, CameraCorner corner) {
+  settings.cameraCorner = corner;
+  settings.cameraShiftX = 0;
+  settings.cameraShiftY = 0;
+}
+
+}  // namespace qv

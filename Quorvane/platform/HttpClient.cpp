@@ -1,0 +1,270 @@
+#include "platform/HttpClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace qv::http {
+
+namespace {
+
+const QString kInsecureRedirect = QStringLiteral("the server redirected to an address that isn't secure.");
+
+QString megabytes(int64_t bytes) { return QString::number(bytes / (1 << 20)); }
+
+// Our own words for Qt's error codes: Qt's errorString() may quote the whole URL.
+QString describe(QNetworkReply::NetworkError error) {
+  switch (error) {
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("the connection was refused.");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("the server closed the connection early.");
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("the server wasn't found.");
+    case QNetworkReply::TimeoutError: return QStringLiteral("the server didn't answer in time.");
+    case QNetworkReply::OperationCanceledError: return QStringLiteral("the request was cancelled.");
+    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("the secure connection couldn't be set up.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError: return QStringLiteral("the network is down.");
+    case QNetworkReply::TooManyRedirectsError: return QStringLiteral("the server redirected too often.");
+    // Schemes are checked before sending, so an unknown one came from a redirect.
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::InsecureRedirectError: return kInsecureRedirect;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError: return QStringLiteral("the proxy failed.");
+    default: return QStringLiteral("the network failed (error %1).").arg(int(error));
+  }
+}
+
+// Errors after which the reply's status and body are the server's whole answer
+// (Qt gives an HTTP 400 as an invalid operation).
+bool isHttpLevel(QNetworkReply::NetworkError error) {
+  const int e = int(error);
+  return e == 0 || (e >= 201 && e < 300) || error == QNetworkReply::ProtocolInvalidOperationError ||
+         (e >= 401 && e < 500);
+}
+
+bool isLoopback(const QString& host) {
+  if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+  const QHostAddress address(host);
+  return !address.isNull() && address.isLoopback();
+}
+
+// Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.
+bool renameWithoutReplacing(const QString& from, const QString& to) {
+  const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+  if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // File systems without the flag: a hard link also refuses an existing name.
+  if (::link(a.constData(), b.constData()) != 0) return false;
+  ::unlink(a.constData());
+  return true;
+}
+
+}  // namespace
+
+// One request in flight: its reply, its two timers and where the bytes go.
+class HttpClient::Transfer : public QObject {
+ public:
+  Transfer(QNetworkReply* reply, const Request& request, int64_t limit, QIODevice* sink)
+      : reply_(reply), origin_(request.url), secret_(request.carriesSecret), limit_(limit), sink_(sink) {
+    reply_->setParent(this);
+    idle_.setSingleShot(true);
+    idle_.setInterval(request.idleTimeout);
+    total_.setSingleShot(true);
+    total_.setInterval(request.totalTimeout);
+    connect(&idle_, &QTimer::timeout, this, [this] {
+      fail(QStringLiteral("the server stopped sending for %1 s.").arg(idle_.interval() / 1000.0));
+    });
+    connect(&total_, &QTimer::timeout, this, [this] {
+      fail(QStringLiteral("the request took longer than %1 s.").arg(total_.interval() / 1000.0));
+    });
+    connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& to) { onRedirect(to); });
+    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] { onHeaders(); });
+    connect(reply_, &QNetworkReply::readyRead, this, [this] { onBytes(); });
+    connect(reply_, &QNetworkReply::uploadProgress, this, [this] { idle_.start(); });
+    idle_.start();
+    total_.start();
+  }
+
+  // Runs once, when the reply has finished or was stopped.
+  std::function<void(int status, QByteArray body, std::optional<QString> failure)> finished;
+
+  void start() {
+    connect(reply_, &QNetworkReply::finished, this, [this] { onFinished(); });
+  }
+
+ private:
+  void fail(const QString& why) {
+    if (!failure_) failure_ = why;
+    reply_->abort();
+  }
+
+  void onRedirect(const QUrl& to) {
+    const QUrl target = reply_->url().resolved(to);
+    if (!isAllowed(target)) return fail(kInsecureRedirect);
+    if (secret_ && !sameOrigin(origin_, target))
+      return fail(QStringLiteral("the server redirected to another site (%1).").arg(shown(target)));
+    emit reply_->redirectAllowed();
+  }
+
+  void onHeaders() {
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > limit_) tooLarge();
+  }
+
+  void onBytes() {
+    idle_.start();
+    const QByteArray chunk = reply_->readAll();
+    received_ += chunk.size();
+    if (received_ > limit_) return tooLarge();
+    if (!sink_) {
+      body_ += chunk;
+    } else if (sink_->write(chunk) != chunk.size()) {
+      fail(QStringLiteral("the file couldn't be written (%1).").arg(sink_->errorString()));
+    }
+  }
+
+  void tooLarge() { fail(QStringLiteral("the reply is larger than %1 MB.").arg(megabytes(limit_))); }
+
+  void onFinished() {
+    if (!failure_) onBytes();  // whatever arrived with the last signal
+    idle_.stop();
+    total_.stop();
+    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!failure_ && (!status.isValid() || !isHttpLevel(reply_->error()))) failure_ = describe(reply_->error());
+    auto done = std::move(finished);
+    if (failure_)
+      done(0, {}, failure_);
+    else
+      done(status.toInt(), std::move(body_), std::nullopt);
+    deleteLater();
+  }
+
+  QNetworkReply* reply_;
+  QUrl origin_;
+  bool secret_;
+  int64_t limit_;
+  QIODevice* sink_;
+  QTimer idle_, total_;
+  QByteArray body_;
+  int64_t received_ = 0;
+  std::optional<QString> failure_;
+};
+
+HttpClient::HttpClient(QObject* parent) : QObject(parent) {}
+
+bool HttpClient::isAllowed(const QUrl& url) {
+  if (!url.isValid() || url.host().isEmpty()) return false;
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("https")) return true;
+  return scheme == QLatin1String("http") && isLoopback(url.host());
+}
+
+bool HttpClient::sameOrigin(const QUrl& a, const QUrl& b) {
+  const auto port = [](const QUrl& u) { return u.port(u.scheme().toLower() == QLatin1String("https") ? 443 : 80); };
+  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
+}
+
+QString HttpClient::shown(const QUrl& url) {
+  return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
+namespace {
+
+std::optional<QString> refusal(const QUrl& url) {
+  if (HttpClient::isAllowed(url)) return std::nullopt;
+  if (url.scheme().isEmpty()) return QStringLiteral("the address isn't a web address.");
+  return QStringLiteral("only secure web addresses are fetched, not \"%1:\" ones.").arg(url.scheme());
+}
+
+QNetworkRequest networkRequest(const Request& r) {
+  QNetworkRequest out(r.url);
+  out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+  out.setMaximumRedirectsAllowed(5);
+  for (const auto& [name, value] : r.headers) out.setRawHeader(name, value);
+  return out;
+}
+
+}  // namespace
+
+void HttpClient::send(Request request, std::function<void(Reply)> done) {
+  if (auto refused = refusal(request.url)) {
+    QTimer::singleShot(0, this, [done, why = *refused] { done({0, {}, why}); });
+    return;
+  }
+  const int64_t limit = request.maxBytes > 0 ? request.maxBytes : kJsonBodyLimit;
+  QNetworkReply* reply = network_.sendCustomRequest(networkRequest(request), request.method, request.body);
+  auto* transfer = new Transfer(reply, request, limit, nullptr);
+  transfer->setParent(this);
+  transfer->finished = [done = std::move(done)](int status, QByteArray body, std::optional<QString> failure) {
+    done({status, std::move(body), std::move(failure)});
+  };
+  transfer->start();
+}
+
+void HttpClient::upload(Request request, const QString& path,
+                        std::function<void(int64_t sent, int64_t total)> progress, std::function<void(Reply)> done) {
+  const auto later = [this, &done](const QString& why) {
+    QTimer::singleShot(0, this, [done, why] { done({0, {}, why}); });
+  };
+  if (auto refused = refusal(request.url)) return later(*refused);
+  auto file = std::make_shared<QFile>(path);
+  if (!file->open(QIODevice::ReadOnly)) return later(QStringLiteral("the file couldn't be read (%1).").arg(file->errorString()));
+  const int64_t limit = request.maxBytes > 0 ? request.maxBytes : kJsonBodyLimit;
+  QNetworkReply* reply = network_.sendCustomRequest(networkRequest(request), request.method, file.get());
+  if (progress)
+    connect(reply, &QNetworkReply::uploadProgress, this,
+            [progress](qint64 sent, qint64 total) {
+              // Qt ends an upload with a report of 0 of 0, which says nothing.
+              if (total > 0) progress(sent, total);
+            });
+  auto* transfer = new Transfer(reply, request, limit, nullptr);
+  transfer->setParent(this);
+  transfer->finished = [file, done = std::move(done)](int status, QByteArray body, std::optional<QString> failure) {
+    done({status, std::move(body), std::move(failure)});
+  };
+  transfer->start();
+}
+
+void HttpClient::download(Request request, const QString& folder, FileNamer namer,
+                          std::function<void(Download)> done) {
+  const auto later = [this, &done](const QString& why) {
+    QTimer::singleShot(0, this, [done, why] { done({0, {}, why}); });
+  };
+  if (auto refused = refusal(request.url)) return later(*refused);
+  if (!QDir().mkpath(folder)) return later(QStringLiteral("the folder %1 couldn't be made.").arg(folder));
+  auto file = std::make_shared<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".download-XXXXXX")));
+  if (!file->open()) return later(QStringLiteral("no file could be made in %1.").arg(folder));
+  const int64_t limit = request.maxBytes > 0 ? request.maxBytes : kDownloadLimit;
+  QNetworkReply* reply = network_.sendCustomRequest(networkRequest(request), request.method, request.body);
+  auto* transfer = new Transfer(reply, request, limit, file.get());
+  transfer->setParent(this);
+  transfer->finished = [file, folder, namer = std::move(namer), done = std::move(done)](
+                           int status, QByteArray, std::optional<QString> failure) {
+    if (failure || status < 200 || status > 299) return done({status, {}, failure});
+    if (!file->flush()) return done({status, {}, QStringLiteral("the file couldn't be written.")});
+    const QDir dir(folder);
+    for (int attempt = 1; attempt < 100'000; ++attempt) {
+      const QString path = dir.filePath(namer(attempt));
+      if (renameWithoutReplacing(file->fileName(), path)) return done({status, path, std::nullopt});
+      if (errno != EEXIST)
+        return done({status, {}, QStringLiteral("the file couldn't be moved into %1.").arg(folder)});
+    }
+    done({status, {}, QStringLiteral("no free file name was left in %1.").arg(folder)});
+  };
+  transfer->start();
+}
+
+}  // namespace qv::http

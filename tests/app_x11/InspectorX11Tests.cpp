@@ -1,0 +1,428 @@
+// The inspector in the real application window, driven as a user would with
+// xdotool on the private X server: the stored tab opens the panel, a click on
+// "Scene" shows the Scene form and stores the tab, and a click on a layout tile
+// changes the live program and the stored settings; the desktop tile puts the
+// root's picture behind the stage, and the Presenter tab's Position menu moves
+// the running timer. Pictures of the panel are kept for review.
+#include "StudioApp.h"
+#include "app/controls/Palette.h"
+#include "app/inspector/InspectorView.h"
+#include "app/root/TitleBar.h"
+#include "app/studio/SidebarView.h"
+#include "app/studio/StageColumn.h"
+#include "inspector/InspectorTab.h"
+#include "model/StudioSettings.h"
+#include "platform/UserDefaults.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+using test::run;
+using test::StudioApp;
+
+constexpr uint32_t cameraColour = 0x20C040;  // the file camera's one colour
+
+bool near(QRgb p, const QColor& c, int within) {
+  return std::abs(qRed(p) - c.red()) <= within && std::abs(qGreen(p) - c.green()) <= within &&
+         std::abs(qBlue(p) - c.blue()) <= within;
+}
+
+// Where the panel's parts lie in a shot of the window: found from the title bar,
+// the first row of the window's left edge in the surface colour (the menu bar is
+// above it); then the fixed sizes of the bar and the section header.
+struct PanelPlaces {
+  int left = 0;     // the panel's leading edge
+  int tabTop = 0;   // the top of the tab buttons
+  QPoint tab(InspectorTab t) const {
+    int index = 0;
+    while (allInspectorTabs[size_t(index)] != t) ++index;
+    return {left + InspectorView::barInset + index * (45 + 2) + 22, tabTop + 22};
+  }
+  // A point of the chosen chip above the symbol.
+  QPoint chip(InspectorTab t) const { return tab(t) - QPoint(0, 19); }
+  // The layout tile of `index` (three a row), as the Layout section lays them out when open.
+  QPoint tile(int index) const {
+    const int gridTop = tabTop + 44 + InspectorView::barInset + 1 + 36;
+    const int tileWidth = (InspectorView::inspectorWidth - 28 - 12) / 3;
+    return {left + 14 + (index % 3) * (tileWidth + 6) + tileWidth / 2, gridTop + (index / 3) * (66 + 6) + 33};
+  }
+};
+
+std::optional<PanelPlaces> panelPlaces(const QImage& shot, Appearance appearance) {
+  const QColor surface = Palette::surface.resolve(appearance);
+  int top = 0;
+  while (top < shot.height() / 4 && !near(shot.pixel(4, top), surface, 3)) ++top;
+  if (top >= shot.height() / 4) return std::nullopt;
+  return PanelPlaces{shot.width() - InspectorView::inspectorWidth, top + TitleBar::barHeight + InspectorView::barInset};
+}
+
+bool click(const std::string& window, QPoint at) {
+  return run("xdotool", {"mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"},
+             30s);
+}
+
+// The settings and the tab the application stored, read from its file.
+struct Stored {
+  StudioSettings settings;
+  std::optional<QString> tab;
+};
+Stored storedBy(const StudioApp& app) {
+  UserDefaults::setStandardPath(app.settingsFile());  // re-reads the file
+  return {StudioSettings::load(), UserDefaults::standard().string(inspectorTabKey)};
+}
+
+std::optional<StageScene> storedLayout(const StudioSettings& s) {
+  const auto index = s.activeSceneIndex();
+  if (!index) return std::nullopt;
+  return s.scenes[*index].base;
+}
+
+QString artefactsDir() {
+  const QString dir = QStringLiteral(QV_ARTEFACTS_DIR);
+  QDir().mkpath(dir);
+  return dir;
+}
+
+class InspectorX11 : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    clip_ = dir_->filePath(QStringLiteral("green-camera.mp4"));
+    ASSERT_TRUE(test::makeCameraClip(clip_, "20C040")) << "ffmpeg couldn't make the camera clip";
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static inline QTemporaryDir* dir_ = nullptr;
+  static inline QString clip_;
+};
+
+TEST_F(InspectorX11, ClickingTheSceneTabAndATileChangesTheProgramAndTheStoredSettings) {
+  for (const auto& [mode, appearance] : {std::pair{"light", Appearance::light}, std::pair{"dark", Appearance::dark}}) {
+    SCOPED_TRACE(mode);
+    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), [](const QString& file) {
+      UserDefaults defaults(file);
+      defaults.setString(inspectorTabKey, QStringLiteral("Screen"));
+      defaults.sync();
+    });
+    const QColor chip = Palette::control.resolve(appearance);
+    std::optional<PanelPlaces> places;
+    std::string last;
+    // The stored tab is the one shown when the window opens.
+    QImage shot = app.awaitShot(
+        [&](const QImage& s) -> std::string {
+          places = panelPlaces(s, appearance);
+          if (!places) return "no title bar found";
+          if (!near(s.pixel(places->chip(InspectorTab::screen)), chip, 3)) return "the Screen tab isn't chosen";
+          return {};
+        },
+        last);
+    ASSERT_FALSE(shot.isNull()) << last;
+    EXPECT_FALSE(near(shot.pixel(places->chip(InspectorTab::look)), chip, 3));
+    const auto window = test::windowNamed("Quorvane");
+    ASSERT_TRUE(window);
+
+    ASSERT_TRUE(click(*window, places->tab(InspectorTab::look)));
+    ASSERT_TRUE(test::pollUntil([&] { return storedBy(app).tab == QStringLiteral("Look"); }, 30s))
+        << "the click on Scene stored no tab";
+    shot = app.awaitShot(
+        [&](const QImage& s) {
+          return near(s.pixel(places->chip(InspectorTab::look)), chip, 3) ? std::string() : "Scene isn't chosen";
+        },
+        last);
+    ASSERT_FALSE(shot.isNull()) << last;
+    const QString path = artefactsDir() + QStringLiteral("/inspector-scene-%1.png").arg(QLatin1String(mode));
+    EXPECT_TRUE(shot.copy(shot.width() - InspectorView::inspectorWidth, 0, InspectorView::inspectorWidth, shot.height())
+                    .save(path));
+    std::printf("  picture for review: %s\n", qPrintable(path));
+
+    // The middle of the stage shows the captured screen, not the camera, until
+    // "Camera only" is clicked; then the camera fills the program.
+    const QPoint stageMiddle((SidebarView::sidebarWidth + shot.width() - InspectorView::inspectorWidth) / 2,
+                             shot.height() / 2);
+    const QColor camera = QColor::fromRgb(cameraColour);
+    EXPECT_FALSE(near(shot.pixel(stageMiddle), camera, 40));
+    EXPECT_NE(storedLayout(storedBy(app).settings), std::optional(StageScene::cameraOnly));
+    ASSERT_TRUE(click(*window, places->tile(2)));
+    EXPECT_TRUE(test::pollUntil(
+        [&] { return storedLayout(storedBy(app).settings) == std::optional(StageScene::cameraOnly); }, 30s))
+        << "the camera-only tile changed no stored scene";
+    const QImage cameraOnly =
+        app.awaitShot([&](const QImage& s) { return near(s.pixel(stageMiddle), camera, 40) ? "" : "no camera there"; },
+                      last);
+    EXPECT_FALSE(cameraOnly.isNull()) << last;
+    EXPECT_EQ(app.close(), std::optional<int>(0));
+  }
+}
+
+
+// The first tile of the field colour in the panel's column below `from`: the
+// new-gradient tile, the first tile after the gradients that is no gradient.
+std::optional<QPoint> firstPlainTile(const QImage& shot, const PanelPlaces& places, int from, const QColor& field) {
+  const int x = places.left + 14 + 20;
+  for (int y = from; y < shot.height(); ++y) {
+    if (!near(shot.pixel(x, y), field, 0)) continue;
+    int bottom = y;
+    while (bottom + 1 < shot.height() && near(shot.pixel(x, bottom + 1), field, 0)) ++bottom;
+    return QPoint(x, (y + bottom) / 2);
+  }
+  return std::nullopt;
+}
+
+bool key(const std::string& keys) { return run("xdotool", {"key", "--clearmodifiers", keys}, 30s); }
+
+void saveReview(const QImage& picture, const QString& name) {
+  const QString path = artefactsDir() + QLatin1Char('/') + name;
+  EXPECT_TRUE(picture.save(path)) << path.toStdString();
+  std::printf("  picture for review: %s\n", qPrintable(path));
+}
+
+TEST_F(InspectorX11, TheCustomShapePopoverAndTheGradientEditorInBothAppearances) {
+  for (const auto& [mode, appearance] : {std::pair{"light", Appearance::light}, std::pair{"dark", Appearance::dark}}) {
+    SCOPED_TRACE(mode);
+    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), [](const QString& file) {
+      UserDefaults defaults(file);
+      defaults.setString(inspectorTabKey, QStringLiteral("Look"));
+      defaults.setBool(QStringLiteral("inspector.open.Layout"), false);
+      defaults.sync();
+    });
+    std::optional<PanelPlaces> places;
+    std::optional<QPoint> plusTile;
+    std::string last;
+    const QColor field = Palette::sunken.resolve(appearance);
+    const QImage shot = app.awaitShot(
+        [&](const QImage& s) -> std::string {
+          places = panelPlaces(s, appearance);
+          if (!places) return "no title bar found";
+          plusTile = firstPlainTile(s, *places, places->tabTop + 100, field);
+          return plusTile ? "" : "no new-gradient tile";
+        },
+        last);
+    ASSERT_FALSE(shot.isNull()) << last;
+    const auto window = test::windowNamed("Quorvane");
+    ASSERT_TRUE(window);
+    const QPoint windowOrigin(1400, 100);  // where StudioApp places the window
+
+    // The gradient editor opens from the new-gradient tile; Escape saves nothing.
+    ASSERT_TRUE(click(*window, *plusTile));
+    std::optional<std::string> editor;
+    ASSERT_TRUE(test::pollUntil([&] { return (editor = test::windowNamed("Gradient")).has_value(); }, 30s))
+        << "no gradient editor opened";
+    QThread::msleep(500);
+    const QString editorShot = QDir(artefactsDir()).filePath(QStringLiteral("gradient-editor-%1.png").arg(QLatin1String(mode)));
+    EXPECT_TRUE(run("import", {"-window", *editor, editorShot.toStdString()}, 30s));
+    std::printf("  picture for review: %s\n", qPrintable(editorShot));
+    EXPECT_FALSE(QImage(editorShot).isNull());
+    ASSERT_TRUE(run("xdotool", {"windowfocus", "--sync", *editor}, 30s));
+    ASSERT_TRUE(key("Escape"));
+    EXPECT_TRUE(test::pollUntil([&] { return !test::windowNamed("Gradient"); }, 30s)) << "Escape left the editor open";
+    EXPECT_TRUE(storedBy(app).settings.customGradients.empty());
+
+    // The stage shape: the label at the header's right end opens the menu; the last
+    // row, Custom…, switches to the stored 21:9 and opens the editor under the label.
+    const QPoint shapeLabel(shot.width() - InspectorView::inspectorWidth - StageColumn::paddingX - 12,
+                            places->tabTop - InspectorView::barInset + StageColumn::paddingY + StageColumn::headerHeight / 2);
+    ASSERT_TRUE(click(*window, shapeLabel));
+    QThread::msleep(400);
+    ASSERT_TRUE(key("Up"));
+    ASSERT_TRUE(key("Return"));
+    EXPECT_TRUE(test::pollUntil([&] { return storedBy(app).settings.aspect == StageAspect::custom; }, 30s))
+        << "Custom… stored no custom shape";
+    QThread::msleep(500);
+    // The popover is a window of its own over the main one: the screen shows both.
+    const QString screen = QDir(artefactsDir()).filePath(QStringLiteral("screen.png"));
+    ASSERT_TRUE(run("import", {"-window", "root", screen.toStdString()}, 30s));
+    const QImage popover = QImage(screen).copy(QRect(windowOrigin, shot.size()));
+    QFile::remove(screen);
+    saveReview(popover, QStringLiteral("custom-shape-popover-%1.png").arg(QLatin1String(mode)));
+    // The editor shows the stored parts under the label, over the stage.
+    EXPECT_NE(popover.pixel(shapeLabel + QPoint(-100, 60)), app.shot().pixel(shapeLabel + QPoint(-100, 60)));
+    // The width field has the focus with its text selected: typing replaces it; Return sets.
+    ASSERT_TRUE(run("xdotool", {"type", "--delay", "50", "32"}, 30s));
+    ASSERT_TRUE(key("Return"));
+    EXPECT_TRUE(test::pollUntil([&] { return storedBy(app).settings.customAspectWidth == 32; }, 30s))
+        << "Return set no width";
+    EXPECT_EQ(storedBy(app).settings.customAspectHeight, 9);
+    ASSERT_TRUE(key("Escape"));
+    EXPECT_EQ(app.close(), std::optional<int>(0));
+  }
+}
+
+// Pixels of `image` in `box` within 12 of `colour` in every channel.
+int pixelsNear(const QImage& image, const QRect& box, const QColor& colour) {
+  int n = 0;
+  for (int y = box.top(); y <= box.bottom(); y += 2)
+    for (int x = box.left(); x <= box.right(); x += 2) n += near(image.pixel(x, y), colour, 12);
+  return n;
+}
+
+// The desktop's picture is a #3366CC root picture (as desktop setters leave
+// it; GNOME's key names no picture here): the desktop tile writes it as a PNG
+// into the application's Backdrops folder and the program shows it behind the
+// stage.
+TEST_F(InspectorX11, TheDesktopTilePutsTheRootPictureBehindTheStage) {
+  ASSERT_TRUE(run(QV_ROOT_PICTURE, {"3366CC"}, 30s));
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString(), "GSETTINGS_BACKEND=keyfile"}, QStringLiteral("dark"),
+                [](const QString& file) {
+                  UserDefaults defaults(file);
+                  defaults.setString(inspectorTabKey, QStringLiteral("Look"));
+                  defaults.setBool(QStringLiteral("inspector.open.Layout"), false);
+                  defaults.sync();
+                });
+  std::optional<PanelPlaces> places;
+  std::optional<QPoint> desktopTile;
+  std::string last;
+  const QColor field = Palette::sunken.resolve(Appearance::dark);
+  const QImage before = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        places = panelPlaces(s, Appearance::dark);
+        if (!places) return "no title bar found";
+        const auto plus = firstPlainTile(s, *places, places->tabTop + 100, field);
+        if (!plus) return "no new-gradient tile";
+        // The next plain tile down, past the new-gradient one, leads the wallpapers.
+        int below = plus->y();
+        while (below < s.height() && near(s.pixel(places->left + 34, below), field, 0)) ++below;
+        desktopTile = firstPlainTile(s, *places, below + 1, field);
+        return desktopTile ? "" : "no desktop tile";
+      },
+      last);
+  ASSERT_FALSE(before.isNull()) << last;
+  const QRect stage(SidebarView::sidebarWidth + 20, 80, before.width() - InspectorView::inspectorWidth - SidebarView::sidebarWidth - 40,
+                    before.height() - 300);
+  const QColor blue(0x33, 0x66, 0xCC);
+  const int blueBefore = pixelsNear(before, stage, blue);
+  const auto window = test::windowNamed("Quorvane");
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(click(*window, *desktopTile));
+
+  std::optional<QString> path;
+  ASSERT_TRUE(test::pollUntil([&] { return (path = storedBy(app).settings.backdropImagePath).has_value(); }, 30s))
+      << "the desktop tile stored no picture";
+  const QString backdrops = QFileInfo(app.settingsFile()).absolutePath() + QStringLiteral("/../../data/Quorvane/Backdrops");
+  EXPECT_EQ(QFileInfo(*path).absolutePath(), QFileInfo(backdrops).absoluteFilePath());
+  EXPECT_TRUE(QFileInfo(*path).fileName().startsWith(QStringLiteral("Desktop "))) << path->toStdString();
+  const QImage picture(*path);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_TRUE(near(picture.pixel(picture.width() / 2, picture.height() / 2), blue, 0));
+  const QImage after = app.awaitShot(
+      [&](const QImage& s) {
+        return pixelsNear(s, stage, blue) > blueBefore + stage.width() * stage.height() / 40 ? "" : "no blue behind the stage";
+      },
+      last);
+  EXPECT_FALSE(after.isNull()) << last << " (" << blueBefore << " blue before)";
+  if (!after.isNull()) saveReview(after, QStringLiteral("desktop-picture-backdrop.png"));
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+  EXPECT_TRUE(run(QV_ROOT_PICTURE, {"none"}, 30s));
+}
+
+// Pixels of the `quarter` (0 top left … 3 bottom right) of `area` that differ
+// by more than 40 in a channel between two shots.
+int changedIn(const QImage& a, const QImage& b, const QRect& area, int quarter) {
+  const int w = area.width() / 2, h = area.height() / 2;
+  const QRect box(area.x() + (quarter % 2) * w, area.y() + (quarter / 2) * h, w, h);
+  int n = 0;
+  for (int y = box.top(); y <= box.bottom(); y += 2)
+    for (int x = box.left(); x <= box.right(); x += 2) n += !near(a.pixel(x, y), b.pixelColor(x, y), 40);
+  return n;
+}
+
+// A link handed to the running application by a second launch, as a user's
+// launcher or automation would.
+bool sendLink(const StudioApp& app, const std::string& link) {
+  const std::string h = QDir::cleanPath(QFileInfo(app.settingsFile()).absolutePath() + QStringLiteral("/../..")).toStdString();
+  return run("env", {"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
+                     "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state", "XDG_CACHE_HOME=" + h + "/cache",
+                     "XDG_RUNTIME_DIR=" + h, QV_QUORVANE, link},
+             30s);
+}
+
+// The Presenter tab's Position menu moves the running timer on the stage: the
+// timer starts at the top left; "Bottom right", chosen with the keyboard in the
+// opened menu, moves it to the bottom right of the program.
+TEST_F(InspectorX11, ThePositionMenuMovesTheTimerOnTheStage) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QStringLiteral("dark"), [](const QString& file) {
+    UserDefaults::setStandardPath(file);
+    UserDefaults::standard().setString(inspectorTabKey, QStringLiteral("Presenter"));
+    // Only the timer's section open, so its menus sit near the top of the form.
+    for (const char* closed : {"Name card", "Teleprompter", "Logo"})
+      UserDefaults::standard().setBool(QStringLiteral("inspector.open.") + QString::fromLatin1(closed), false);
+    UserDefaults::standard().setBool(QStringLiteral("inspector.open.Meeting timer"), true);
+    StudioSettings settings;
+    settings.timer.visibility = TimerVisibility::audience;
+    settings.timer.position = TimerPosition::topLeft;
+    settings.timer.size = TimerSize::large;
+    settings.save();
+    UserDefaults::standard().sync();
+  });
+  std::optional<PanelPlaces> places;
+  std::optional<QPoint> menu;
+  std::string last;
+  // The menu: down the form's right side, runs of 14 rows or more off the
+  // panel's colour are the timer's segments and menus (taller than a line of
+  // text; the fields, and the buttons of a timer not started, are drawn near
+  // the panel's colour); the Position menu is the last of them.
+  const QColor surface = Palette::surface.resolve(Appearance::dark);
+  const QImage bare = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        places = panelPlaces(s, Appearance::dark);
+        if (!places) return "no title bar";
+        const int x = s.width() - 60;
+        std::vector<QPoint> runs;
+        for (int y = places->tabTop + 50, run = 0; y < s.height() - 120; ++y) {
+          run = near(s.pixel(x, y), surface, 12) ? 0 : run + 1;
+          if (run == 14) runs.emplace_back(x, y - 7);
+        }
+        if (runs.size() < 4) return "the timer's section isn't laid out";
+        menu = runs.back();
+        return "";
+      },
+      last);
+  ASSERT_FALSE(bare.isNull()) << last;
+  const QRect stage(SidebarView::sidebarWidth, 140, bare.width() - InspectorView::inspectorWidth - SidebarView::sidebarWidth,
+                    bare.height() - 360);
+  const auto window = test::windowNamed("Quorvane");
+  ASSERT_TRUE(window);
+
+  ASSERT_TRUE(sendLink(app, "quorvane://timer"));
+  const QImage topLeft = app.awaitShot(
+      [&](const QImage& s) { return changedIn(bare, s, stage, 0) > 100 ? "" : "no timer at the top left"; }, last, 60s);
+  ASSERT_FALSE(topLeft.isNull()) << last;
+  EXPECT_LT(changedIn(bare, topLeft, stage, 3), 20);
+  // The presenter's own panel opened top right on the window's monitor; the
+  // menu places the audience's timer, never that panel.
+  const auto panel = test::windowNamed("Timer");
+  ASSERT_TRUE(panel);
+  const QPoint panelPlace = test::frameOf(*panel).topLeft();
+  EXPECT_EQ(panelPlace, QPoint(2880 - 280, 8));
+
+  ASSERT_TRUE(click(*window, *menu));
+  QThread::msleep(400);
+  ASSERT_TRUE(key("End"));
+  ASSERT_TRUE(key("Return"));
+  EXPECT_TRUE(test::pollUntil([&] { return storedBy(app).settings.timer.position == TimerPosition::bottomRight; }, 30s))
+      << "the menu stored no position";
+  const QImage bottomRight = app.awaitShot(
+      [&](const QImage& s) {
+        return changedIn(bare, s, stage, 3) > 100 && changedIn(bare, s, stage, 0) < 20 ? "" : "the timer never moved";
+      },
+      last, 30s);
+  EXPECT_FALSE(bottomRight.isNull()) << last;
+  if (!bottomRight.isNull()) saveReview(bottomRight, QStringLiteral("timer-bottom-right.png"));
+  EXPECT_EQ(test::frameOf(*panel).topLeft(), panelPlace);
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+}  // namespace
+}  // namespace qv

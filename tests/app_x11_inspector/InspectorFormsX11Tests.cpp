@@ -1,0 +1,245 @@
+// The Camera, Screen, Pointer and Presenter tabs in the real application window,
+// driven as a user would with xdotool on the private X server: a click on a tab
+// shows its form, a click on a control changes the program the window shows and
+// the settings the application stores. Pictures of each tab are kept in both
+// appearances for review, with the panel's palette checked at known spots.
+#include "Spawned.h"
+#include "StudioApp.h"
+#include "app/controls/InspectorSection.h"
+#include "app/controls/Palette.h"
+#include "app/inspector/InspectorView.h"
+#include "app/root/TitleBar.h"
+#include "app/studio/SidebarView.h"
+#include "inspector/InspectorTab.h"
+#include "model/StudioSettings.h"
+#include "platform/UserDefaults.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+using test::run;
+using test::StudioApp;
+
+constexpr uint32_t cameraColour = 0x20C040;  // green, with a red mark in the clip's top-left corner
+constexpr uint32_t windowFill = 0x2050D0;    // blue: what the captured monitor shows
+
+bool near(QRgb p, const QColor& c, int within) {
+  return std::abs(qRed(p) - c.red()) <= within && std::abs(qGreen(p) - c.green()) <= within &&
+         std::abs(qBlue(p) - c.blue()) <= within;
+}
+bool isRed(QRgb p) { return qRed(p) > 170 && qGreen(p) < 90 && qBlue(p) < 90; }
+
+// Where the panel lies in a shot: the title bar is the first row of the window's
+// left edge in the surface colour; the tab bar and each section header have fixed heights.
+struct PanelPlaces {
+  int left = 0;
+  int tabTop = 0;
+  QPoint tab(InspectorTab t) const {
+    int index = 0;
+    while (allInspectorTabs[size_t(index)] != t) ++index;
+    return {left + InspectorView::barInset + index * (45 + 2) + 22, tabTop + 22};
+  }
+  QPoint chip(InspectorTab t) const { return tab(t) - QPoint(0, 19); }
+  // The top of the form, under the bar and its hairline.
+  int formTop() const { return tabTop + 44 + InspectorView::barInset + 1; }
+};
+
+std::optional<PanelPlaces> panelPlaces(const QImage& shot, Appearance appearance) {
+  const QColor surface = Palette::surface.resolve(appearance);
+  int top = 0;
+  while (top < shot.height() / 4 && !near(shot.pixel(4, top), surface, 3)) ++top;
+  if (top >= shot.height() / 4) return std::nullopt;
+  return PanelPlaces{shot.width() - InspectorView::inspectorWidth, top + TitleBar::barHeight + InspectorView::barInset};
+}
+
+bool click(const std::string& window, QPoint at) {
+  return run("xdotool", {"mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"},
+             30s);
+}
+
+StudioSettings storedSettings(const StudioApp& app) {
+  UserDefaults::setStandardPath(app.settingsFile());  // re-reads the file
+  return StudioSettings::load();
+}
+
+QString artefactsDir() {
+  const QString dir = QStringLiteral(QV_ARTEFACTS_DIR);
+  QDir().mkpath(dir);
+  return dir;
+}
+
+void saveReview(const QImage& picture, const QString& name) {
+  const QString path = artefactsDir() + QLatin1Char('/') + name;
+  EXPECT_TRUE(picture.save(path)) << path.toStdString();
+  std::printf("  picture for review: %s\n", qPrintable(path));
+}
+
+// The red mark's horizontal middle in the stage column, or nothing without a mark.
+std::optional<double> markMiddle(const QImage& shot) {
+  QRect box;
+  for (int y = 0; y < shot.height(); y += 2)
+    for (int x = SidebarView::sidebarWidth; x < shot.width() - InspectorView::inspectorWidth; x += 2)
+      if (isRed(shot.pixel(x, y))) box |= QRect(x, y, 1, 1);
+  if (box.width() < 6) return std::nullopt;
+  return box.center().x();
+}
+
+int stageMiddle(const QImage& shot) { return (SidebarView::sidebarWidth + shot.width() - InspectorView::inspectorWidth) / 2; }
+
+// How many pixels of the stage, below its tool row, show the captured monitor's blue.
+int screenPixels(const QImage& shot, int from) {
+  int n = 0;
+  for (int y = from; y < shot.height(); y += 2)
+    for (int x = SidebarView::sidebarWidth; x < shot.width() - InspectorView::inspectorWidth; x += 2)
+      n += near(shot.pixel(x, y), QColor::fromRgb(windowFill), 40);
+  return n;
+}
+
+// The first small button of the form's first section: the first run of 14 rows
+// that differ from the surface along its left edge, below the section header.
+std::optional<QPoint> buttonBelow(const QImage& shot, const PanelPlaces& places, Appearance appearance) {
+  const QColor surface = Palette::surface.resolve(appearance);
+  const int x = places.left + InspectorSection::sideInset;
+  int run = 0;
+  for (int y = places.formTop() + InspectorSection::headerHeight; y < shot.height() / 2; ++y) {
+    run = near(shot.pixel(x, y), surface, 6) ? 0 : run + 1;
+    if (run == 14) return QPoint(x + 30, y - 6);
+  }
+  return std::nullopt;
+}
+
+class InspectorFormsX11 : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    clip_ = dir_->filePath(QStringLiteral("marked-camera.mp4"));
+    // A green camera with a red mark in its top-left corner, so a flip shows.
+    ASSERT_TRUE(run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                               "color=c=0x20C040:s=640x360:r=30,drawbox=x=0:y=0:w=160:h=120:color=0xE01010:t=fill",
+                               "-t", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p", clip_.toStdString()},
+                    60s))
+        << "ffmpeg couldn't make the camera clip";
+    char window[64];
+    std::snprintf(window, sizeof window, "captured:1280x1080+0+0:%06X:%06X", windowFill, windowFill);
+    windows_ = new test::Spawned(QV_COLOUR_WINDOWS, {window});
+    ASSERT_TRUE(windows_->started());
+    ASSERT_EQ(windows_->readLine(20s), std::optional<std::string>("ready")) << "the test window never appeared";
+  }
+  static void TearDownTestSuite() {
+    delete windows_;
+    windows_ = nullptr;
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static inline QTemporaryDir* dir_ = nullptr;
+  static inline QString clip_;
+  static inline test::Spawned* windows_ = nullptr;
+};
+
+TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothAppearances) {
+  for (const auto& [mode, appearance] : {std::pair{"light", Appearance::light}, std::pair{"dark", Appearance::dark}}) {
+    SCOPED_TRACE(mode);
+    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), [](const QString& file) {
+      UserDefaults::setStandardPath(file);
+      UserDefaults& defaults = UserDefaults::standard();
+      defaults.setString(inspectorTabKey, QStringLiteral("Camera"));
+      // The scene on stage shows only the camera.
+      StudioSettings s;
+      s.ensureScenes();
+      s.scenes[*s.activeSceneIndex()].base = StageScene::cameraOnly;
+      s.apply(s.scenes[*s.activeSceneIndex()]);
+      ASSERT_TRUE(s.save());
+      defaults.sync();
+    });
+    std::optional<PanelPlaces> places;
+    std::string last;
+    QImage shot = app.awaitShot(
+        [&](const QImage& s) -> std::string {
+          places = panelPlaces(s, appearance);
+          if (!places) return "no title bar found";
+          if (!markMiddle(s)) return "no camera mark on the stage";
+          return {};
+        },
+        last);
+    ASSERT_FALSE(shot.isNull()) << last;
+    const auto window = test::windowNamed("Quorvane");
+    ASSERT_TRUE(window);
+    const QColor accent = Palette::accent.resolve(appearance);
+    const QColor surface = Palette::surface.resolve(appearance);
+    const QColor chip = Palette::control.resolve(appearance);
+    const auto panelShot = [&](const QImage& s) {
+      return s.copy(places->left, 0, InspectorView::inspectorWidth, s.height());
+    };
+
+    // The Camera tab: the Mirror switch is the first accent-tinted switch of the form.
+    EXPECT_TRUE(near(shot.pixel(places->chip(InspectorTab::camera)), chip, 3));
+    const int switchX = shot.width() - InspectorSection::sideInset - 6;
+    int mirrorY = places->formTop();
+    while (mirrorY < shot.height() && !near(shot.pixel(switchX, mirrorY), accent, 3)) ++mirrorY;
+    ASSERT_LT(mirrorY, places->formTop() + 150) << "no Mirror switch";
+    EXPECT_TRUE(near(shot.pixel(places->left + 6, mirrorY), surface, 3));
+    saveReview(panelShot(shot), QStringLiteral("inspector-camera-%1.png").arg(QLatin1String(mode)));
+    // Mirrored, the clip's top-left mark shows at the right; unmirrored, at the left.
+    EXPECT_GT(*markMiddle(shot), stageMiddle(shot));
+    // A bare X server may drop the very first click of a fresh window: a user would click again.
+    const auto mirrorOff = [&] { return !storedSettings(app).mirrorCamera; };
+    ASSERT_TRUE(click(*window, QPoint(switchX, mirrorY + 2)));
+    if (!test::pollUntil(mirrorOff, 10s)) ASSERT_TRUE(click(*window, QPoint(switchX, mirrorY + 2)));
+    EXPECT_TRUE(test::pollUntil(mirrorOff, 30s)) << "Mirror stored nothing";
+    shot = app.awaitShot(
+        [&](const QImage& s) -> std::string {
+          const auto middle = markMiddle(s);
+          return middle && *middle < stageMiddle(s) ? "" : "the mark didn't move to the left";
+        },
+        last);
+    EXPECT_FALSE(shot.isNull()) << last;
+
+    // The Pointer and Presenter tabs, for review, with their palette spots.
+    for (InspectorTab tab : {InspectorTab::pointer, InspectorTab::presenter}) {
+      ASSERT_TRUE(click(*window, places->tab(tab)));
+      shot = app.awaitShot([&](const QImage& s) { return near(s.pixel(places->chip(tab)), chip, 3) ? "" : "not chosen"; },
+                           last);
+      ASSERT_FALSE(shot.isNull()) << last;
+      EXPECT_TRUE(near(shot.pixel(places->left + 6, places->formTop() + 18), surface, 3));
+      saveReview(panelShot(shot), QStringLiteral("inspector-%1-%2.png").arg(rawValue(tab).toLower(), QLatin1String(mode)));
+    }
+
+    // The Screen tab says the camera-only scene shows no screen and offers the way back.
+    ASSERT_TRUE(click(*window, places->tab(InspectorTab::screen)));
+    shot = app.awaitShot(
+        [&](const QImage& s) { return near(s.pixel(places->chip(InspectorTab::screen)), chip, 3) ? "" : "not chosen"; },
+        last);
+    ASSERT_FALSE(shot.isNull()) << last;
+    saveReview(panelShot(shot), QStringLiteral("inspector-screen-notice-%1.png").arg(QLatin1String(mode)));
+    EXPECT_LT(screenPixels(shot, places->formTop()), 50);
+    const std::optional<QPoint> useScreen = buttonBelow(shot, *places, appearance);
+    ASSERT_TRUE(useScreen) << "no Use Screen + camera button";
+    ASSERT_TRUE(click(*window, *useScreen));
+    EXPECT_TRUE(test::pollUntil(
+        [&] {
+          const StudioSettings s = storedSettings(app);
+          const auto index = s.activeSceneIndex();
+          return index && s.scenes[*index].base == StageScene::screenAndCamera;
+        },
+        30s))
+        << "the button stored no layout";
+    // The screen layer is back on the stage, and the tab shows the screen's look.
+    shot = app.awaitShot(
+        [&](const QImage& s) { return screenPixels(s, places->formTop()) > 5000 ? "" : "no screen on the stage"; }, last);
+    ASSERT_FALSE(shot.isNull()) << last;
+    saveReview(panelShot(shot), QStringLiteral("inspector-screen-%1.png").arg(QLatin1String(mode)));
+    EXPECT_TRUE(near(shot.pixel(places->left + 6, places->formTop() + 18), surface, 3));
+    EXPECT_EQ(app.close(), std::optional<int>(0));
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,341 @@
+// The settings window of the real `quorvane` on the private X server, driven as
+// a user drives it: Ctrl+, opens it on Recording; its 720 × 500 shot shows the
+// sidebar, the selected row's fill and the icon tints in the dark palette; a
+// press on General switches the page and stores it in the settings file; the
+// Theme's Light segment repaints the window light at once and stores the mode.
+
+#include "StudioApp.h"
+#include "engine/HotkeyCenter.h"
+#include "support/TestSupport.h"
+
+#include "model/SettingsPage.h"
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+using test::run;
+using test::StudioApp;
+
+bool near(QRgb a, QRgb b, int tolerance = 6) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+std::string hex(QRgb c) { return QStringLiteral("%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0')).toStdString(); }
+
+bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
+
+void keep(const QImage& shot, const char* name) {
+  QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
+  shot.save(QStringLiteral(QV_ARTEFACTS_DIR "/settings-%1.png").arg(QString::fromLatin1(name)));
+}
+
+// The sidebar's geometry: 10 inside, rows 32 high and 2 apart, the tile 22
+// square 8 from the row's leading edge.
+int rowTop(SettingsPage page) { return 10 + int(page) * 34; }
+QPoint tileCentre(SettingsPage page) { return {10 + 8 + 11, rowTop(page) + 16}; }
+// A point of the row right of its title, where only the row's fill shows.
+QPoint rowFill(SettingsPage page) { return {190, rowTop(page) + 16}; }
+
+struct Look {
+  QRgb sidebar, selected, page;
+};
+constexpr Look dark{qRgb(0x0B, 0x0D, 0x10), qRgb(0x23, 0x28, 0x33), qRgb(0x10, 0x12, 0x16)};
+constexpr Look light{qRgb(0xE3, 0xE6, 0xEC), qRgb(0xE4, 0xE7, 0xED), qRgb(0xEE, 0xF0, 0xF4)};
+
+// What differs from the window showing `selected` in `look`; "" when nothing.
+std::string mismatches(const QImage& shot, SettingsPage selected, const Look& look) {
+  if (shot.size() != QSize(720, 500))
+    return "the window is " + std::to_string(shot.width()) + "x" + std::to_string(shot.height());
+  if (!near(shot.pixel(5, 480), look.sidebar)) return "sidebar " + hex(shot.pixel(5, 480));
+  if (!near(shot.pixel(700, 490), look.page)) return "page " + hex(shot.pixel(700, 490));
+  for (const auto& c : EnumTraits<SettingsPage>::cases) {
+    const QRgb tile = shot.pixel(tileCentre(c.value) + QPoint(-9, 0));
+    if (!near(tile, qRgb(0, 0, 0) | settingsPageLook(c.value).tint, 10))
+      return std::string(c.raw) + "'s tile " + hex(tile);
+    const QRgb fill = shot.pixel(rowFill(c.value));
+    const QRgb wanted = c.value == selected ? look.selected : look.sidebar;
+    if (!near(fill, wanted)) return std::string(c.raw) + "'s row " + hex(fill);
+  }
+  return {};
+}
+
+std::optional<QString> stored(const QString& file, const QString& key) {
+  UserDefaults defaults(file);
+  return defaults.string(key);
+}
+
+class SettingsWindowX11 : public ::testing::Test {
+ protected:
+  // The settings window's picture; null while it isn't mapped.
+  QImage settingsShot(StudioApp& app) {
+    // The desktop title adds the program's name: "Settings — Quorvane".
+    if (!window_) window_ = test::windowNamed("Settings.*");
+    if (!window_) return {};
+    const QString path = QDir(app.home()).filePath(QStringLiteral("settings.png"));
+    QFile::remove(path);
+    if (!run("import", {"-window", *window_, path.toStdString()}, 30s)) return {};
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+  }
+  QImage awaitSettings(StudioApp& app, const char* name, const std::function<std::string(const QImage&)>& check,
+                       std::string& last, std::chrono::milliseconds patience = 30s) {
+    QImage latest;
+    QDeadlineTimer deadline(patience);
+    while (!deadline.hasExpired()) {
+      latest = settingsShot(app);
+      last = latest.isNull() ? "no settings window" : check(latest);
+      if (last.empty()) break;
+      QThread::msleep(300);
+    }
+    keep(latest, name);
+    return last.empty() ? latest : QImage();
+  }
+  void click(int x, int y) {
+    ASSERT_TRUE(xdo({"mousemove", "--window", *window_, std::to_string(x), std::to_string(y), "click", "1"}));
+  }
+  std::optional<std::string> window_;
+};
+
+TEST_F(SettingsWindowX11, OpensSwitchesPagesAndRepaintsForATheme) {
+  HotkeyCenter::shared().unregisterAll();
+  // A file camera: without any camera an alert would hold the window.
+  QTemporaryDir scratch;
+  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(test::makeCameraClip(clip, "30d030"));
+  // An xdg-open that notes what it was asked to open.
+  const QString tools = scratch.filePath(QStringLiteral("tools"));
+  const QString opened = scratch.filePath(QStringLiteral("opened.txt"));
+  QDir().mkpath(tools);
+  {
+    QFile fake(tools + QStringLiteral("/xdg-open"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(opened).toUtf8());
+    fake.close();
+    fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString(), "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()},
+                QStringLiteral("dark"));
+  std::string last;
+  const QImage first = app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last);
+  ASSERT_FALSE(first.isNull()) << last;
+  ASSERT_TRUE(app.focus());
+
+  // Ctrl+, from the main window: on a fresh start the Recording page.
+  QImage shot;
+  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
+    shot = awaitSettings(app, "dark-recording",
+                         [](const QImage& s) { return mismatches(s, SettingsPage::recording, dark); }, last, 20s);
+  }
+  ASSERT_FALSE(shot.isNull()) << last;
+
+  // A press on General shows it at once and stores it.
+  click(100, rowTop(SettingsPage::general) + 16);
+  shot = awaitSettings(app, "dark-general", [](const QImage& s) { return mismatches(s, SettingsPage::general, dark); },
+                       last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  EXPECT_TRUE(test::pollUntil(
+      [&] { return stored(app.settingsFile(), settingsPageKey) == std::optional<QString>(QStringLiteral("general")); },
+      30s))
+      << "the page never reached the settings file";
+
+  // The Theme's Dark chip (the selected segment, raised): Light is the segment
+  // to its left. Found by its colour in the page area.
+  const QRgb chip = qRgb(0x2A, 0x30, 0x3B);
+  QRect chipBox;
+  for (int y = 0; y < shot.height(); ++y) {
+    // Only long runs: a chip, not a control's edge of the same grey.
+    int run = 0;
+    for (int x = 212; x < shot.width(); ++x) {
+      run = near(shot.pixel(x, y), chip, 2) ? run + 1 : 0;
+      if (run >= 40) chipBox |= QRect(x - run + 1, y, run, 1);
+    }
+  }
+  ASSERT_GT(chipBox.width(), 40) << "no selected segment on the General page";
+  ASSERT_LT(chipBox.height(), 30) << "more than one chip";
+  const int segment = chipBox.width() + 6;
+  click(chipBox.center().x() - segment, chipBox.center().y());
+  shot = awaitSettings(app, "light-general", [](const QImage& s) { return mismatches(s, SettingsPage::general, light); },
+                       last, 10s);
+  ASSERT_FALSE(shot.isNull()) << "the window didn't repaint light at once: " << last;
+  EXPECT_TRUE(test::pollUntil(
+      [&] { return stored(app.settingsFile(), QStringLiteral("appearance.mode")) == std::optional<QString>("light"); },
+      30s));
+
+  // Back to Recording in the light look: the selected fill follows.
+  click(100, rowTop(SettingsPage::recording) + 16);
+  shot = awaitSettings(app, "light-recording",
+                       [](const QImage& s) { return mismatches(s, SettingsPage::recording, light); }, last);
+  ASSERT_FALSE(shot.isNull()) << last;
+
+  // "Saved to": the link-coloured path at the foot of the page, "~/…" inside the
+  // home. Its press makes the folder and hands its URL to xdg-open once.
+  QRect link;
+  for (int y = 330; y < shot.height(); ++y)
+    for (int x = 400; x < shot.width(); ++x) {
+      const QRgb p = shot.pixel(x, y);
+      if (qBlue(p) > qRed(p) + 60 && qBlue(p) > qGreen(p) + 20) link |= QRect(x, y, 1, 1);
+    }
+  ASSERT_FALSE(link.isEmpty()) << "no Saved to link";
+  const QString folder = QDir(app.home()).filePath(QStringLiteral("Videos/Quorvane"));
+  EXPECT_FALSE(QFileInfo::exists(folder));
+  click(link.center().x(), link.center().y());
+  QStringList lines;
+  EXPECT_TRUE(test::pollUntil([&] {
+    QFile file(opened);
+    if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    return !lines.isEmpty();
+  }, 30s));
+  QThread::msleep(500);
+  EXPECT_EQ(lines, QStringList{QUrl::fromLocalFile(folder).toString()});
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+
+  // The AI page, signed out: its accent "Sign in with Pelmora" button hands
+  // the browser one sign-in address, with its PKCE challenge.
+  click(100, rowTop(SettingsPage::ai) + 16);
+  // The button is the first solid run of the accent colour down the page (the
+  // links beside and below it are thin text).
+  QPoint signIn;
+  shot = awaitSettings(app, "ai-signed-out", [&](const QImage& s) -> std::string {
+    for (int y = 40; y < 300; ++y)
+      for (int x = 230, run = 0; x < s.width(); ++x) {
+        const QRgb p = s.pixel(x, y);
+        run = qBlue(p) > qRed(p) + 60 && qBlue(p) > qGreen(p) + 20 ? run + 1 : 0;
+        if (run == 60) {
+          signIn = QPoint(x - 30, y + 6);
+          return "";
+        }
+      }
+    return "no sign-in button";
+  }, last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  EXPECT_TRUE(test::pollUntil(
+      [&] { return stored(app.settingsFile(), settingsPageKey) == std::optional<QString>(QStringLiteral("ai")); }, 30s));
+  click(signIn.x(), signIn.y());
+  EXPECT_TRUE(test::pollUntil([&] {
+    QFile file(opened);
+    if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    return lines.size() == 2;
+  }, 30s));
+  ASSERT_EQ(lines.size(), 2);
+  const QUrl signInAddress(lines[1]);
+  EXPECT_EQ(signInAddress.scheme(), QStringLiteral("https")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("code_challenge="))) << lines[1].toStdString();
+  EXPECT_TRUE(app.close().has_value());
+}
+
+// The quorvane processes running with `home` as their home folder.
+std::vector<int> instancesIn(const QString& home) {
+  std::vector<int> pids;
+  const QString program = QFileInfo(QStringLiteral(QV_QUORVANE)).canonicalFilePath();
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool number = false;
+    const int pid = entry.toInt(&number);
+    if (!number) continue;
+    if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != program) continue;
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!environ.open(QIODevice::ReadOnly)) continue;
+    if (environ.readAll().split('\0').contains(QByteArray("HOME=") + QFile::encodeName(home))) pids.push_back(pid);
+  }
+  return pids;
+}
+
+// The middle of the first control at column `x` between `top` and `bottom`: a run
+// of at least 16 rows that are neither card nor page.
+std::optional<int> controlAt(const QImage& shot, int x, int top, int bottom) {
+  const QRgb card = qRgb(0x14, 0x17, 0x1C);
+  const auto background = [&](int y) {
+    return near(shot.pixel(x, y), card, 12) || near(shot.pixel(x, y), dark.page, 12);
+  };
+  int run = 0;
+  for (int y = top; y < bottom && y < shot.height(); ++y) {
+    run = background(y) ? 0 : run + 1;
+    if (run < 16) continue;
+    const int start = y - run + 1;
+    while (y + 1 < shot.height() && !background(y + 1)) ++y;
+    return (start + y) / 2;
+  }
+  return std::nullopt;
+}
+
+// The box where two shots of the same size differ; empty when they don't.
+QRect changed(const QImage& before, const QImage& after) {
+  QRect box;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x)
+      if (!near(before.pixel(x, y), after.pixel(x, y), 12)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstance) {
+  HotkeyCenter::shared().unregisterAll();
+  QTemporaryDir scratch;
+  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(test::makeCameraClip(clip, "30d030"));
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("dark"),
+                [](const QString& defaults) { UserDefaults(defaults).setString(settingsPageKey, QStringLiteral("general")); });
+  std::string last;
+  ASSERT_FALSE(app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last).isNull())
+      << last;
+  ASSERT_TRUE(app.focus());
+  QImage shot;
+  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
+    shot = awaitSettings(app, "reopen-general", [](const QImage& s) { return mismatches(s, SettingsPage::general, dark); },
+                         last, 20s);
+  }
+  ASSERT_FALSE(shot.isNull()) << last;
+  const std::vector<int> before = instancesIn(app.home());
+  ASSERT_EQ(before.size(), 1u);
+
+  // The language menu: below the Theme, the first control down the page's right
+  // side at least 16 high (a card's edge or a line of text is less).
+  const std::optional<int> menuY = controlAt(shot, 600, 300, 480);
+  ASSERT_TRUE(menuY.has_value()) << "no language menu";
+  click(600, *menuY);
+  // Its popup opens over the menu, the chosen entry first: the next one down.
+  QThread::msleep(800);
+  click(600, *menuY + 23);
+  // The reopen row comes in once the popup has closed: its text on the left
+  // (where the popup never reaches), its button on the right, the first control
+  // below the menu (a scroll bar may have come in at the right edge).
+  QImage withRow;
+  std::optional<int> buttonY;
+  ASSERT_TRUE(test::pollUntil([&] {
+    withRow = settingsShot(app);
+    if (withRow.size() != shot.size()) return false;
+    const QRect left = changed(shot.copy(245, *menuY + 30, 190, 70), withRow.copy(245, *menuY + 30, 190, 70));
+    buttonY = controlAt(withRow, 640, *menuY + 16, withRow.height());
+    return left.height() > 6 && buttonY.has_value();
+  }, 20s)) << "the reopen row never showed";
+  keep(withRow, "reopen-row");
+  EXPECT_TRUE(test::pollUntil([&] { return UserDefaults(app.settingsFile()).stringList(QStringLiteral("AppleLanguages")).has_value(); },
+                              30s));
+  click(640, *buttonY);
+
+  // The old instance ends; one new one runs in its place.
+  std::vector<int> after;
+  EXPECT_TRUE(test::pollUntil([&] {
+    after = instancesIn(app.home());
+    return app.ended() && after.size() == 1 && after[0] != before[0];
+  }, 60s)) << "instances now: " << after.size();
+  // The new one is up: its window shows.
+  EXPECT_TRUE(test::pollUntil([&] { return test::windowNamed("Quorvane").has_value(); }, 60s));
+  QThread::sleep(2);
+  EXPECT_EQ(instancesIn(app.home()).size(), 1u) << "the new instance handed over and ended";
+  for (int pid : instancesIn(app.home())) ::kill(pid, SIGTERM);
+}
+
+}  // namespace
+}  // namespace qv

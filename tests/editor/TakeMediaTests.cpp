@@ -1,0 +1,207 @@
+#include "editor/TakeMedia.h"
+
+#include "RecordedTake.h"
+#include "takes_recorder/MovieProbe.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+using test::ffmpeg;
+using test::rewrite;
+
+QString in(const QString& folder, const char* name) { return QDir(folder).filePath(QString::fromLatin1(name)); }
+
+enum class Mic { none, program, clean };
+
+struct SourceRow {
+  const char* name;
+  std::function<void(const QString&)> prepare;
+  bool cleanVoice;
+  bool screen, camera;
+  Mic mic;
+  bool system;
+  std::vector<const char*> opened;  // in order
+};
+
+TEST(TakeMedia, SourcesComeFromTheFilesInTheirOrder) {
+  QTemporaryDir parent;
+  const auto remove = [](const char* name) { return [name](const QString& f) { QFile::remove(in(f, name)); }; };
+  const auto cleanFromProgram = [](const QString& f) {
+    ffmpeg({"-i", in(f, "program.mov"), "-map", "0:a:0", "-c:a", "pcm_s16le", in(f, "mic-clean.caf")});
+  };
+  const std::vector<SourceRow> rows = {
+      {"the recorded take", [](const QString&) {}, false, true, true, Mic::program, true,
+       {"screen.mov", "camera.mov", "program.mov"}},
+      {"camera and program only", remove("screen.mov"), false, false, true, Mic::program, true,
+       {"camera.mov", "program.mov"}},
+      {"screen only: no sound, no error",
+       [&](const QString& f) {
+         remove("camera.mov")(f);
+         remove("program.mov")(f);
+       },
+       false, true, false, Mic::none, false, {"screen.mov", "program.mov"}},
+      {"one audio track: a microphone and no system audio",
+       [](const QString& f) { rewrite(in(f, "program.mov"), {"-map", "0:v", "-map", "0:a:0", "-c", "copy"}); }, false,
+       true, true, Mic::program, false, {"screen.mov", "camera.mov", "program.mov"}},
+      {"clean voice on without its file", [](const QString&) {}, true, true, true, Mic::program, true,
+       {"screen.mov", "camera.mov", "program.mov"}},
+      {"clean voice on with its file", cleanFromProgram, true, true, true, Mic::clean, true,
+       {"screen.mov", "camera.mov", "program.mov", "mic-clean.caf"}},
+      {"clean voice off never opens its file", cleanFromProgram, false, true, true, Mic::program, true,
+       {"screen.mov", "camera.mov", "program.mov"}},
+  };
+  int n = 0;
+  for (const SourceRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString folder = test::copyOfRecordedTake(parent, QString::number(n++));
+    row.prepare(folder);
+    EditDocument doc;
+    doc.cleanVoice = row.cleanVoice;
+    const auto loaded = loadTakeSources(test::bundleOf(folder), doc);
+    ASSERT_TRUE(std::holds_alternative<TakeSources>(loaded)) << std::get<EditorError>(loaded).description.toStdString();
+    const TakeSources& s = std::get<TakeSources>(loaded);
+    EXPECT_EQ(s.screen.has_value(), row.screen);
+    EXPECT_EQ(s.camera.has_value(), row.camera);
+    if (s.screen) {
+      EXPECT_EQ(s.screen->path, in(folder, "screen.mov"));
+    }
+    if (s.camera) {
+      EXPECT_EQ(s.camera->path, in(folder, "camera.mov"));
+    }
+    EXPECT_EQ(s.microphone.has_value(), row.mic != Mic::none);
+    if (s.microphone) {
+      EXPECT_EQ(s.microphone->kind, TrackKind::audio);
+      EXPECT_EQ(s.microphone->path, in(folder, row.mic == Mic::clean ? "mic-clean.caf" : "program.mov"));
+    }
+    EXPECT_EQ(s.systemAudio.has_value(), row.system);
+    std::vector<QString> opened;
+    for (const char* f : row.opened) opened.push_back(in(folder, f));
+    EXPECT_EQ(s.openedFiles, opened);
+  }
+}
+
+TEST(TakeMedia, TheRecordedTracksAreMeasuredAsFfprobeSeesThem) {
+  const QString folder = test::recordedTakeFolder();
+  const auto loaded = loadTakeSources(test::bundleOf(folder), EditDocument());
+  ASSERT_TRUE(std::holds_alternative<TakeSources>(loaded));
+  const TakeSources& s = std::get<TakeSources>(loaded);
+  ASSERT_TRUE(s.screen && s.camera && s.microphone && s.systemAudio);
+  // The microphone is the program's mono track, the system audio its stereo one.
+  const auto streams = test::probe(in(folder, "program.mov"))["streams"];
+  ASSERT_GT(streams.size(), size_t(s.systemAudio->streamIndex));
+  EXPECT_EQ(streams[size_t(s.microphone->streamIndex)]["channels"], 1);
+  EXPECT_EQ(streams[size_t(s.systemAudio->streamIndex)]["channels"], 2);
+  // The screen's range is its packets' span: first frame at 0, last ending at the take's end.
+  const auto packets = test::packets(in(folder, "screen.mov"), "v:0");
+  ASSERT_FALSE(packets.empty());
+  double first = packets.front().pts, end = 0;
+  for (const auto& p : packets) {
+    first = std::min(first, p.pts);
+    end = std::max(end, p.pts + p.duration);
+  }
+  EXPECT_DOUBLE_EQ(s.screen->firstFrame, first);
+  EXPECT_NEAR(s.screen->end, end, 1e-9);
+  EXPECT_NEAR(s.screen->end, test::recordedSeconds, 0.1);
+  EXPECT_EQ(s.screen->start, 0);
+}
+
+TEST(TakeMedia, AThirdAudioTrackIsIgnored) {
+  QTemporaryDir parent;
+  const QString folder = test::copyOfRecordedTake(parent, "three");
+  ASSERT_TRUE(rewrite(in(folder, "program.mov"),
+                      {"-map", "0:v", "-map", "0:a:0", "-map", "0:a:1", "-map", "0:a:0", "-c", "copy"}));
+  const auto streams = test::probe(in(folder, "program.mov"))["streams"];
+  ASSERT_EQ(streams.size(), 4u);
+  const auto loaded = loadTakeSources(test::bundleOf(folder), EditDocument());
+  ASSERT_TRUE(std::holds_alternative<TakeSources>(loaded));
+  const TakeSources& s = std::get<TakeSources>(loaded);
+  ASSERT_TRUE(s.microphone && s.systemAudio);
+  EXPECT_EQ(s.microphone->streamIndex, 1);
+  EXPECT_EQ(s.systemAudio->streamIndex, 2);
+  EXPECT_EQ(streams[2]["channels"], 2);
+}
+
+TEST(TakeMedia, ALateCameraStartsAtZeroAndShowsItsFirstFrameLater) {
+  QTemporaryDir parent;
+  const QString folder = test::copyOfRecordedTake(parent, "late");
+  ASSERT_TRUE(rewrite(in(folder, "camera.mov"), {"-c", "copy", "-output_ts_offset", "0.4"}));
+  const auto loaded = loadTakeSources(test::bundleOf(folder), EditDocument());
+  ASSERT_TRUE(std::holds_alternative<TakeSources>(loaded));
+  const SourceTrack camera = *std::get<TakeSources>(loaded).camera;
+  EXPECT_EQ(camera.start, 0);
+  EXPECT_NEAR(camera.firstFrame, 0.4, 1e-6);
+  EXPECT_NEAR(camera.end, test::recordedSeconds + 0.4, 0.1);
+}
+
+TEST(TakeMedia, FailuresEndTheLoadWithTheirOwnError) {
+  QTemporaryDir parent;
+  // Neither raw movie: 41, after the sound was loaded.
+  const QString bare = test::copyOfRecordedTake(parent, "bare");
+  QFile::remove(in(bare, "screen.mov"));
+  QFile::remove(in(bare, "camera.mov"));
+  auto loaded = loadTakeSources(test::bundleOf(bare), EditDocument());
+  ASSERT_TRUE(std::holds_alternative<EditorError>(loaded));
+  EXPECT_EQ(std::get<EditorError>(loaded),
+            EditorError::app(41, "This take has no raw screen or camera track to edit."));
+  EXPECT_EQ(std::get<EditorError>(loaded).domain, "Quorvane");
+
+  // An unreadable cleaned voice is read before that check, so its error wins.
+  QFile junk(in(bare, "mic-clean.caf"));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write(QByteArray(4000, 'x'));
+  junk.close();
+  EditDocument clean;
+  clean.cleanVoice = true;
+  loaded = loadTakeSources(test::bundleOf(bare), clean);
+  ASSERT_TRUE(std::holds_alternative<EditorError>(loaded));
+  EXPECT_EQ(std::get<EditorError>(loaded).domain, "FFmpeg");
+  EXPECT_NE(std::get<EditorError>(loaded).code, 41);
+
+  // A torn "screen.mov": FFmpeg's own words, the same ffprobe prints.
+  const QString torn = test::copyOfRecordedTake(parent, "torn");
+  QFile screen(in(torn, "screen.mov"));
+  ASSERT_TRUE(screen.resize(600));
+  loaded = loadTakeSources(test::bundleOf(torn), EditDocument());
+  ASSERT_TRUE(std::holds_alternative<EditorError>(loaded));
+  const EditorError error = std::get<EditorError>(loaded);
+  EXPECT_EQ(error.domain, "FFmpeg");
+  EXPECT_LT(error.code, 0);
+  EXPECT_FALSE(error.description.isEmpty());
+  bool ok = true;
+  QByteArray ffprobeSays;
+  test::runForOutput("ffprobe", {"-v", "error", in(torn, "screen.mov")}, &ok, &ffprobeSays);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(ffprobeSays.contains(error.description.toUtf8()))
+      << ffprobeSays.toStdString() << " / " << error.description.toStdString();
+}
+
+TEST(TakeMedia, ClipsOpenOnlyAsRegularFiles) {
+  QTemporaryDir parent;
+  const QString clip = parent.filePath("tone.m4a");
+  ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=300:duration=1.5", "-c:a", "aac", clip}));
+  const auto opened = loadClipSource(clip);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->kind, TrackKind::audio);
+  EXPECT_NEAR(opened->end - opened->start, 1.5, 0.05);
+
+  EXPECT_FALSE(loadClipSource(parent.filePath("deleted.m4a")));
+  EXPECT_FALSE(loadClipSource("tone.m4a")) << "a relative path";
+  const QString fifo = parent.filePath("pipe.m4a");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_FALSE(loadClipSource(fifo)) << "a FIFO is refused (were it opened, this would never return)";
+  const QString silent = parent.filePath("picture.mp4");
+  ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=32x32:duration=0.5", silent}));
+  EXPECT_FALSE(loadClipSource(silent)) << "no audio track";
+}
+
+}  // namespace
+}  // namespace qv
