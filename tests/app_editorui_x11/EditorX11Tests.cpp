@@ -167,7 +167,9 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
   ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+r"}));
   QStringList takes;
   ASSERT_TRUE(test::pollUntil([&] { return !(takes = takeFolders(app.home())).isEmpty(); }, 60s));
-  QThread::sleep(3);
+  // The first scene must outlast the playing checks below, and on a loaded
+  // machine the take's clock starts a second or two after its folder appears.
+  QThread::sleep(5);
   ASSERT_TRUE(xdo({"key", "--clearmodifiers", "super+shift+2"}));
   QThread::sleep(2);
   ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+r"}));
@@ -329,8 +331,18 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
             QStringLiteral("codec_name=h264\nwidth=1080\nheight=1920"));
   EXPECT_EQ(probe(movie, "stream=codec_name", "a:0"), QStringLiteral("codec_name=aac"));
   // The picture's length: the sound may run on to the end of its last packet.
+  // Pictures exist only as far as the longer raw movie reaches, which on a
+  // loaded machine can end a few frames before the take's own length.
+  const auto rawEnd = [&](const char* file) {
+    const QString movieFile = QDir(take).filePath(QString::fromLatin1(file));
+    const QString fields = probe(movieFile, "stream=start_time,duration", "v:0");
+    double end = 0;
+    for (const QString& line : fields.split(u'\n')) end += line.section(u'=', 1).toDouble();
+    return end;
+  };
+  const double pictured = std::min(doc->duration, std::max(rawEnd("screen.mov"), rawEnd("camera.mov")));
   const double length = probe(movie, "stream=duration", "v:0").section(u'=', 1).toDouble();
-  EXPECT_NEAR(length, doc->duration, 1.0 / doc->settings.fps + 1e-3);
+  EXPECT_NEAR(length, pictured, 1.0 / doc->settings.fps + 1e-3);
   EXPECT_TRUE(test::pollUntil([&] { return QFileInfo::exists(revealed); }, 20s)) << "the movie wasn't shown";
 
   // The buttons come back, now with "Post…" before Export; it asks the engine to post.

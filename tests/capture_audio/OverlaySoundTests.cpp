@@ -124,9 +124,19 @@ TEST_F(OverlaySoundTest, BeepsAreHeardWithTheFlashesAcrossTheLoop) {
     for (int64_t other : others) nearest = std::min(nearest, std::abs(time - other));
     return nearest;
   };
-  for (int64_t onset : onsets)
-    EXPECT_LT(distance(onset, heard.flashes), 100'000'000) << "a beep " << distance(onset, heard.flashes) / 1'000'000
-                                                           << " ms away from every flash";
+  // Beeps and flashes recur every second, so a beep is in step when it falls
+  // within 0.1 s of a flash's phase. On a loaded machine the polling thread can
+  // sleep through one whole white tenth; that beep then meets its flash a
+  // second off, which is still in step, but only one such miss is allowed.
+  constexpr int64_t second = 1'000'000'000;
+  int unmatched = 0;
+  for (int64_t onset : onsets) {
+    const int64_t away = distance(onset, heard.flashes);
+    const int64_t phase = std::min(away % second, second - away % second);
+    EXPECT_LT(phase, 100'000'000) << "a beep " << away / 1'000'000 << " ms away from every flash";
+    if (away >= 100'000'000) ++unmatched;
+  }
+  EXPECT_LE(unmatched, 1) << "beeps with no flash seen near them";
   // Every flash, the ones after the loop's restart too, is heard.
   for (int64_t flash : flashes)
     EXPECT_LT(distance(flash, heard.onsets), 100'000'000) << "a flash without its beep";

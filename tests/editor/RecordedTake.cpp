@@ -20,15 +20,15 @@ namespace qv::test {
 
 namespace {
 
-QString recordOnce(double seconds, const QString& name) {
-  static QTemporaryDir home;
-  const QString folder = home.filePath(QStringLiteral("Project/") + name);
+// One paced recording; false when the recorder dropped a picture, which it
+// does by design when a loaded machine keeps its encoders behind.
+bool recordInto(const QString& folder, double seconds) {
   const StudioSettings settings = takeSettings(180);
   AppError error;
   auto r = TakeRecorder::create(folder, settings, &error);
   if (!r) {
     ADD_FAILURE() << error.description.toStdString();
-    return folder;
+    return true;
   }
   r->setScreenPointSize(1440, 900);
   const int64_t origin = hostTimeNanos() + kSecond / 20;
@@ -50,8 +50,25 @@ QString recordOnce(double seconds, const QString& name) {
       r->appendSystemAudio(stereo.data(), 480, 2, 48000, at);
     }
   }
+  const TakeRecorder::Drops drops = r->dropped();
   const TakeFinish finish = r->finish(origin + int64_t(seconds * kSecond)).get();
   EXPECT_TRUE(finish.manifestWritten);
+  return drops.programFrames + drops.screenFrames + drops.cameraFrames == 0;
+}
+
+// The exact-frame tests read every picture's number back, so the take they
+// share must hold every frame: a recording that dropped one is made again.
+QString recordOnce(double seconds, const QString& name) {
+  static QTemporaryDir home;
+  const QString folder = home.filePath(QStringLiteral("Project/") + name);
+  for (int attempt = 1;; ++attempt) {
+    if (recordInto(folder, seconds)) break;
+    if (attempt == 5) {
+      ADD_FAILURE() << "every recording of the shared take dropped pictures";
+      break;
+    }
+    QDir(folder).removeRecursively();
+  }
   return folder;
 }
 

@@ -142,19 +142,27 @@ TEST_F(PelmoraFixture, SixtyFourCallsAtOnceCarrySixtyFourIds) {
 }
 
 TEST_F(PelmoraFixture, TransportFailuresSayPelmoraCantBeReached) {
-  PelmoraClient::Limits limits;
-  limits.callIdle = std::chrono::milliseconds(300);
-  client.setLimits(limits);
-  const std::vector<std::pair<FakeReply, QString>> rows = {
-      {{200, R"({"jsonrpc":"2.0","res)", {}, FakeReply::Ending::Stall},
-       "Can't reach Pelmora: the server stopped sending for 0.3 s."},
-      {{200, R"({"jsonrpc":"2.0","res)", {}, FakeReply::Ending::CutShort},
-       "Can't reach Pelmora: the server closed the connection early."},
-      {{200, QByteArray((16 << 20) + 1, ' ')}, "Can't reach Pelmora: the reply is larger than 16 MB."},
+  // Only the stall row runs on a short idle limit: 16 MB sent on a loaded
+  // machine can pause longer than 0.3 s without the server having stalled.
+  struct Row {
+    FakeReply reply;
+    std::chrono::milliseconds idle;
+    QString message;
   };
-  for (const auto& [reply, message] : rows) {
-    pelmora.answer = [&](const ToolCall&) { return reply; };
-    EXPECT_EQ(messageOf(listImages()), message);
+  const std::vector<Row> rows = {
+      {{200, R"({"jsonrpc":"2.0","res)", {}, FakeReply::Ending::Stall}, std::chrono::milliseconds(300),
+       "Can't reach Pelmora: the server stopped sending for 0.3 s."},
+      {{200, R"({"jsonrpc":"2.0","res)", {}, FakeReply::Ending::CutShort}, std::chrono::seconds(20),
+       "Can't reach Pelmora: the server closed the connection early."},
+      {{200, QByteArray((16 << 20) + 1, ' ')}, std::chrono::seconds(20),
+       "Can't reach Pelmora: the reply is larger than 16 MB."},
+  };
+  for (const Row& row : rows) {
+    PelmoraClient::Limits limits;
+    limits.callIdle = row.idle;
+    client.setLimits(limits);
+    pelmora.answer = [&](const ToolCall&) { return row.reply; };
+    EXPECT_EQ(messageOf(listImages()), row.message);
   }
   UserDefaults::standard().setString(QString::fromLatin1(PelmoraClient::baseURLKey), QStringLiteral("http://127.0.0.1:1/"));
   EXPECT_EQ(messageOf(listImages()), "Can't reach Pelmora: the connection was refused.");
