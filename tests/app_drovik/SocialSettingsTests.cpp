@@ -142,6 +142,7 @@ TEST_F(SocialSettingsTest, ARefusedKeyStaysTypedWithTheSentenceAndAnEmptyKeyring
   EXPECT_EQ(page->errorLine()->tone(), Palette::red);
   EXPECT_EQ(Keychain::read(key()), QString());
   EXPECT_TRUE(page->connectButton()->isEnabled());
+  EXPECT_EQ(page->focusWidget(), page->keyField()) << "the field is ready to be corrected";
 }
 
 TEST_F(SocialSettingsTest, TheCountTheAccountsAndTheirStatus) {

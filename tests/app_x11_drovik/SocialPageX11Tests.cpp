@@ -47,15 +47,19 @@ bool near(QRgb a, QRgb b, int tolerance) {
          std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-// The centre of the first solid 5 × 5 block of `rgb` in the page area: the
-// status dot (text and focus frames are thinner).
+// The centre of the first solid 3 × 3 block of `rgb` at the leading edge of
+// the page's cards, where the status dot starts its row (text is thinner).
 std::optional<QPoint> dotOf(const QImage& shot, QRgb rgb) {
   for (int y = 2; y + 2 < shot.height(); ++y)
-    for (int x = kPageLeft; x + 2 < shot.width(); ++x) {
+    for (int x = kPageLeft; x < kPageLeft + 80; ++x) {
       bool solid = true;
-      for (int dy = -2; dy <= 2 && solid; ++dy)
-        for (int dx = -2; dx <= 2 && solid; ++dx) solid = near(shot.pixel(x + dx, y + dy), rgb, 8);
-      if (solid) return QPoint(x, y);
+      for (int dy = -1; dy <= 1 && solid; ++dy)
+        for (int dx = -1; dx <= 1 && solid; ++dx) solid = near(shot.pixel(x + dx, y + dy), rgb, 8);
+      if (!solid) continue;
+      // The middle of the dot's column of that colour.
+      int bottom = y;
+      while (bottom + 1 < shot.height() && near(shot.pixel(x, bottom + 1), rgb, 8)) ++bottom;
+      return QPoint(x, (y - 1 + bottom) / 2);
     }
   return std::nullopt;
 }
@@ -75,10 +79,15 @@ std::vector<std::pair<int, int>> controlsOnLine(const QImage& shot, int y, int f
   std::vector<std::pair<int, int>> runs;
   int start = -1;
   for (int x = from; x < shot.width(); ++x) {
-    const bool isCard = near(shot.pixel(x, y), card, 6);
+    // Near exact: a white button face is only a shade off the light card.
+    const bool isCard = near(shot.pixel(x, y), card, 2);
     if (!isCard && start < 0) start = x;
     if (isCard && start >= 0) {
-      runs.emplace_back(start, x - 1);
+      // A face's shading may touch the card's colour for a pixel or two.
+      if (!runs.empty() && start - runs.back().second <= 4)
+        runs.back().second = x - 1;
+      else
+        runs.emplace_back(start, x - 1);
       start = -1;
     }
   }
@@ -223,9 +232,10 @@ TEST_F(SocialPageX11, ARefusedKeyIsNotKeptAGoodOneConnectsPicksAWorkspaceAndDisc
                }).isNull()) << last;
   EXPECT_EQ(test::storedSecret(keyAccount()), std::nullopt);
 
-  // The refused key is still in the field: replaced, with blanks around the good one.
+  // The refused key is still in the field: replaced, with blanks around the good one
+  // (a Tab would move on to the next control, as it does for every user).
   ASSERT_TRUE(keys({"ctrl+a"}));
-  ASSERT_TRUE(type("  dk_good \t"));
+  ASSERT_TRUE(type("  dk_good  "));
   ASSERT_TRUE(keys({"Return"}));
   ASSERT_TRUE(test::pollUntil([&] { return accountsAsked("dk_good"); }, 30s)) << "the key was not sent trimmed";
   ASSERT_TRUE(test::pollUntil([&] { return test::storedSecret(keyAccount()) == QStringLiteral("dk_good"); }, 30s));

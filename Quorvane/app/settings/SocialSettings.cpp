@@ -225,8 +225,12 @@ void SocialSettings::connectKey() {
   drovik_.connectKey(key_->text(), [page = QPointer<SocialSettings>(this)] {
     if (!page) return;
     page->working_ = false;
-    if (page->drovik_.hasKey()) page->key_->clear();
     page->update();
+    // A refused key is back in its field, ready to be corrected.
+    if (page->drovik_.hasKey())
+      page->key_->clear();
+    else
+      page->key_->setFocus(Qt::OtherFocusReason);
   });
 }
 
