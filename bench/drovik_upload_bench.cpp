@@ -156,10 +156,17 @@ std::optional<std::pair<double, double>> ourUpload(const QString& path) {
   bool done = false;
   const double before = residentMiB();
   double peak = before;
-  QElapsedTimer clock;
+  QElapsedTimer clock, sampled;
   clock.start();
+  sampled.start();
   client.uploadMedia(
-      path, [&](double) { peak = std::max(peak, residentMiB()); },
+      path,
+      [&](double) {
+        // Sampled every 20 ms: reading the figure at every report would cost more than the upload's own work.
+        if (sampled.elapsed() < 20) return;
+        sampled.restart();
+        peak = std::max(peak, residentMiB());
+      },
       [&](qv::DrovikOutcome<QString> outcome) {
         if (const auto* e = std::get_if<qv::DrovikError>(&outcome)) failure = e->message;
         done = true;
