@@ -82,6 +82,7 @@ TEST_F(SocialSettingsTest, WithoutAKeyTheKeyRowAndTheSiteLinkShow) {
   EXPECT_EQ(page->keyField()->placeholderText(), QString::fromUtf8("Drovik API key (dvk_…)"));
   EXPECT_EQ(page->keyField()->echoMode(), QLineEdit::Password);
   EXPECT_EQ(SocialSettings::websiteURL().toString(), "https://drovik.example/");
+  EXPECT_EQ(find("siteLink")->toolTip(), "Opens https://drovik.example/ in your browser");
   EXPECT_TRUE(drovik.requests.empty()) << "a page without a key asks nothing";
 
   // Only spaces and tabs keep Connect disabled; a line break enables it.

@@ -5,7 +5,8 @@
 // file and the keyring (through secret-tool). Dark: a refused key stays out of
 // the keyring with the sentence in red; a key with blanks connects trimmed, its
 // account's "Active" shows red beside a blue dot; a workspace is picked from the
-// menu; Disconnect forgets the key. Light: a failing load turns the dot red,
+// menu; Disconnect forgets the key, and the key row's link hands Drovik's site
+// to the browser (an xdg-open that notes it). Light: a failing load turns the dot red,
 // Refresh brings it back blue.
 
 #include "StudioApp.h"
@@ -37,6 +38,8 @@ using test::StudioApp;
 struct Look {
   QRgb card, accent, red;
 };
+// The link's ink in the dark look.
+constexpr QRgb linkInk = qRgb(0xB9, 0xDB, 0xFF);
 constexpr Look dark{qRgb(0x14, 0x17, 0x1C), qRgb(0x6B, 0xB3, 0xFF), qRgb(0xFF, 0x5B, 0x3A)};
 constexpr Look light{qRgb(0xF9, 0xFA, 0xFC), qRgb(0x26, 0x70, 0xD6), qRgb(0xD9, 0x3E, 0x22)};
 // The page area of the 720-wide settings window: right of the 210-wide sidebar.
@@ -141,10 +144,20 @@ class SocialPageX11 : public ::testing::Test {
     };
   }
 
+  // The application, with an xdg-open that notes what it was asked to open.
   std::unique_ptr<StudioApp> launch(const QString& appearance) {
+    const QString tools = scratch.filePath(QStringLiteral("tools"));
+    QDir().mkpath(tools);
+    QFile fake(tools + QStringLiteral("/xdg-open"));
+    EXPECT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(opened()).toUtf8());
+    fake.close();
+    fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString base = drovik.base() + QStringLiteral("/v1");
     auto app = std::make_unique<StudioApp>(
-        std::vector<std::string>{"QV_FILE_CAMERA=" + clip.toStdString()}, appearance, [base](const QString& file) {
+        std::vector<std::string>{"QV_FILE_CAMERA=" + clip.toStdString(),
+                                 "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()},
+        appearance, [base](const QString& file) {
           UserDefaults defaults(file);
           defaults.setString(settingsPageKey, QStringLiteral("social"));
           defaults.setString(QString::fromLatin1(DrovikClient::baseURLKey), base);
@@ -204,6 +217,13 @@ class SocialPageX11 : public ::testing::Test {
           (!workspace || r.header("x-acting-workspace-id") == *workspace))
         return true;
     return false;
+  }
+
+  QString opened() const { return scratch.filePath(QStringLiteral("opened.txt")); }
+  QStringList openedLinks() const {
+    QFile file(opened());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                          : QStringList();
   }
 
   QTemporaryDir scratch;
@@ -275,6 +295,19 @@ TEST_F(SocialPageX11, ARefusedKeyIsNotKeptAGoodOneConnectsPicksAWorkspaceAndDisc
   EXPECT_TRUE(test::pollUntil([&] {
     return !UserDefaults(app->settingsFile()).string(QString::fromLatin1(DrovikClient::workspaceKey)).has_value();
   }, 30s));
+
+  // Back on the key row, its link hands Drovik's web site to the browser.
+  const QImage keyRow = awaitShot("key-row-again-dark", [](const QImage& s) { return s.isNull() ? "no shot" : ""; });
+  QRect link;
+  for (int y = 0; y < keyRow.height(); ++y)
+    for (int x = kPageLeft; x < keyRow.width(); ++x)
+      if (near(keyRow.pixel(x, y), linkInk, 10)) link |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(link.isEmpty()) << "no link on the page";
+  ASSERT_LT(link.height(), 20) << "more than the link's one line";
+  ASSERT_TRUE(click(link.center()));
+  EXPECT_TRUE(test::pollUntil([&] { return !openedLinks().isEmpty(); }, 30s));
+  EXPECT_EQ(openedLinks(), QStringList{QStringLiteral("https://drovik.app")});
+
   EXPECT_TRUE(app->close().has_value());
 }
 

@@ -56,6 +56,8 @@ class SiteLink : public ToneLabel {
   }
 
  protected:
+  // Taking the press is what brings the release here (a label lets presses pass).
+  void mousePressEvent(QMouseEvent* event) override { event->setAccepted(event->button() == Qt::LeftButton); }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) openOnDesktop(url_, this);
   }
