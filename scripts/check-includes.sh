@@ -31,7 +31,7 @@ editor: platform imaging model media vision capture compositor takes
 engine: platform imaging model media capture compositor takes outputs
 presenter: platform model engine
 inspector: platform model capture
-app: platform imaging model media capture capture/picker compositor takes outputs engine presenter inspector editor pelmora
+app: platform imaging model media capture capture/picker compositor takes outputs engine presenter inspector editor pelmora drovik
 CameraExtension: platform
 '
 # Single files allowed one include against the table, each with its reason

@@ -125,6 +125,7 @@ void DrovikService::connectKey(const QString& typed, std::function<void()> finis
     if (failure) {
       Keychain::save(QString(), keyAccount());
       hasKey_ = false;
+      forgetLoadsUnderWay();
       error_ = failure;
       emit changed();
     }
@@ -140,12 +141,18 @@ void DrovikService::disconnectKey() {
   }
   UserDefaults::standard().remove(workspaceKey());
   hasKey_ = false;
+  forgetLoadsUnderWay();
   accounts_.clear();
   workspaces_.clear();
   workspaceID_.reset();
   workspaceNotice_.reset();
   error_.reset();
   emit changed();
+}
+
+void DrovikService::forgetLoadsUnderWay() {
+  ++refreshGeneration_;
+  isLoading_ = false;
 }
 
 void DrovikService::selectWorkspace(const std::optional<QString>& id) {

@@ -65,6 +65,9 @@ class DrovikService : public QObject {
   void applyWorkspaces(const std::vector<DrovikWorkspace>& list);
   void loadAccounts(uint64_t generation, std::function<void(std::optional<QString>)> loaded);
   void storeWorkspaceID(const std::optional<QString>& id);
+  // Once the key is gone, a load sent with it publishes nothing (no late error
+  // under the key row, no accounts of a key no longer kept).
+  void forgetLoadsUnderWay();
 
   DrovikClient client_;
   std::vector<DrovikAccount> accounts_;

@@ -192,6 +192,37 @@ TEST_F(DrovikServiceTest, DisconnectForgetsAllButTheDiscoveredAddress) {
   EXPECT_EQ(UserDefaults::standard().string(QString::fromLatin1(DrovikClient::baseURLKey)), drovik.base() + "/v1");
 }
 
+// A load under way when the key goes (Disconnect, or a refused connect while the
+// chooser's own refresh runs) publishes nothing afterwards.
+TEST_F(DrovikServiceTest, ALoadUnderWayWhenTheKeyGoesPublishesNothing) {
+  workspaceList(R"({"workspaces":[]})");
+  accountAnswers({FakeReply{500, R"({"error":"late"})", {}, FakeReply::Ending::Whole, 300ms}});
+  DrovikService s;
+  bool done = false;
+  s.refresh(false, [&] { done = true; });
+  ASSERT_TRUE(pollUntil([&] { return accountLoads == 1; }));
+  s.disconnectKey();
+  EXPECT_FALSE(s.isLoading());
+  ASSERT_TRUE(pollUntil([&] { return done; }));
+  EXPECT_EQ(s.error(), std::nullopt);
+  EXPECT_FALSE(s.isLoading());
+
+  // Refused on connect while a newer refresh still waits: the refusal stays.
+  ASSERT_TRUE(Keychain::save(QStringLiteral("dk_test"), key()));
+  accountLoads = 0;
+  accountAnswers({FakeReply{401, R"({"message":"no"})", {}, FakeReply::Ending::Whole, 300ms},
+                  FakeReply{500, R"({"error":"late"})", {}, FakeReply::Ending::Whole, 900ms}});
+  bool connected = false, refreshed = false;
+  s.connectKey(QStringLiteral("dk_wrong"), [&] { connected = true; });
+  ASSERT_TRUE(pollUntil([&] { return accountLoads == 1; }));
+  s.refresh(true, [&] { refreshed = true; });
+  ASSERT_TRUE(pollUntil([&] { return accountLoads == 2; }));
+  ASSERT_TRUE(pollUntil([&] { return connected && refreshed; }));
+  EXPECT_FALSE(s.hasKey());
+  EXPECT_FALSE(s.isLoading());
+  EXPECT_EQ(s.error(), QStringLiteral("Drovik didn't accept the API key. Create a new one in Drovik under Account → API Keys."));
+}
+
 TEST_F(DrovikServiceTest, ChoosingAnotherWorkspaceReloadsOnlyItsAccounts) {
   choose(QStringLiteral("w1"));
   accountAnswers({accountsOf("a"), accountsOf("b", 300ms)});

@@ -6,8 +6,10 @@
 #include "app/settings/GeneralSettings.h"
 #include "app/settings/RecordingSettings.h"
 #include "app/settings/SettingsEnvironment.h"
+#include "app/settings/SocialSettings.h"
 #include "app/settings/StreamingSettings.h"
 #include "app/settings/VirtualCameraSettings.h"
+#include "drovik/DrovikService.h"
 #include "pelmora/PelmoraService.h"
 
 #include <QWidget>
@@ -28,7 +30,7 @@ PageMaker makerOf(SettingsPage page) {
     case SettingsPage::streaming: return [](const SettingsEnvironment& e) { return new StreamingSettings(e); };
     case SettingsPage::automation: return [](const SettingsEnvironment& e) { return new AutomationSettings(e); };
     case SettingsPage::ai: return [](const SettingsEnvironment&) { return new AISettingsPage(PelmoraService::shared()); };
-    case SettingsPage::social:
+    case SettingsPage::social: return [](const SettingsEnvironment&) { return new SocialSettings(DrovikService::shared()); };
     case SettingsPage::transcription:
     case SettingsPage::presets:
     case SettingsPage::permissions: return {};
