@@ -8,8 +8,9 @@
 // double-click acts. The export sheet's Esc writes
 // nothing; 9:16 and Return render the movie into the project's Exports folder,
 // after which "Post…" asks the engine to post it.
-#include "LiveStudioX11.h"
+#include "EditorX11Support.h"
 
+#include "app/editorui/EditorTimeline.h"
 #include "app/editorui/EditorView.h"
 #include "app/editorui/TakesList.h"
 #include "app/editorui/TransportBar.h"
@@ -19,35 +20,13 @@ namespace qv {
 namespace {
 
 using namespace livestudio;
-
-bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
-
-// The saved edit of a take folder; none when missing or unreadable.
-std::optional<EditDocument> savedEdit(const QString& folder) {
-  QFile file(folder + QStringLiteral("/edit.json"));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return EditDocument::decode(file.readAll());
-}
+using namespace editorx11;
 
 std::optional<Point> savedCameraShift(const QString& folder, int scene) {
   const auto doc = savedEdit(folder);
   if (!doc || scene >= int(doc->scenes.size())) return std::nullopt;
   const auto& params = doc->scenes[size_t(scene)].params;
   return params ? params->cameraShift : Point{};
-}
-
-void keep(const QImage& shot, const char* name) {
-  shot.save(artefactsDir() + QStringLiteral("/editor-%1.png").arg(QString::fromLatin1(name)));
-}
-
-// Pixels of `shot` near `colour` inside `area`.
-int countNear(const QImage& shot, const QRect& area, const Rgb& colour, int within) {
-  int n = 0;
-  const QRect r = area.intersected(shot.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if (shotPixel(shot, x, y).near(colour, within)) ++n;
-  return n;
 }
 
 // Columns along a horizontal edge at `y` (±1) from x0 to x1 where any pixel is near `colour`.
@@ -67,24 +46,15 @@ Rgb over(const Rgb& under, double whiteAlpha) {
   return {mix(under.r), mix(under.g), mix(under.b)};
 }
 
-// The window's appearance, read off the page's canvas in the middle of the shot.
-Appearance appearanceOf(const QImage& shot) {
-  const Rgb seen = shotPixel(shot, shot.width() / 2, shot.height() - 40);
-  return seen.near(Rgb::of(Palette::canvas.resolve(Appearance::dark).rgb() & 0xFFFFFF), 6) ? Appearance::dark
-                                                                                            : Appearance::light;
-}
-
-Rgb paletteRgb(const DynamicColor& colour, Appearance appearance) {
-  return Rgb::of(colour.resolve(appearance).rgb() & 0xFFFFFF);
-}
-
 // The transport's Export button: the rightmost long run of the strong fill in
 // the bottom band of the middle column.
 std::optional<QRect> exportButton(const QImage& shot, Appearance appearance) {
   const Rgb fill = paletteRgb(Palette::textPrimary, appearance);
   const int right = shot.width() - EditorView::inspectorWidth - 1;
   QRect found;
-  for (int y = shot.height() - 100; y < shot.height(); ++y) {
+  // The transport bar sits right over the timeline band.
+  const int bandTop = shot.height() - EditorTimeline::bandHeight;
+  for (int y = bandTop - 100; y < bandTop; ++y) {
     int run = 0;
     for (int x = right; x > right - 300; --x) {
       if (shotPixel(shot, x, y).near(fill, 6)) {
