@@ -30,12 +30,15 @@ inline int countNear(const QImage& shot, const QRect& area, const Rgb& colour, i
   return n;
 }
 
-// The window's appearance, read near the bottom middle of the shot: the page's
-// canvas, or the timeline band while an edit is open.
+// The window's appearance, read near the bottom: the page's canvas in the
+// middle, or the timeline band in the left corner while an edit is open.
 inline Appearance appearanceOf(const QImage& shot) {
-  const Rgb seen = shotPixel(shot, shot.width() / 2, shot.height() - 40);
-  const auto dark = [&](const DynamicColor& c) { return seen.near(Rgb::of(c.resolve(Appearance::dark).rgb() & 0xFFFFFF), 6); };
-  return dark(Palette::canvas) || dark(Palette::sunken) ? Appearance::dark : Appearance::light;
+  const auto dark = [&](double x, double y, const DynamicColor& c) {
+    return shotPixel(shot, x, y).near(Rgb::of(c.resolve(Appearance::dark).rgb() & 0xFFFFFF), 6);
+  };
+  return dark(shot.width() / 2, shot.height() - 40, Palette::canvas) || dark(5, shot.height() - 5, Palette::sunken)
+             ? Appearance::dark
+             : Appearance::light;
 }
 
 inline Rgb paletteRgb(const DynamicColor& colour, Appearance appearance) {

@@ -46,7 +46,9 @@ std::optional<TimelineSpot> timelineIn(const QImage& shot, double duration) {
   int top = shot.height() - 20;
   while (top > 0 && shotPixel(shot, 5, top - 1).near(band, 3)) --top;
   TimelineSpot spot;
-  spot.bandTop = top;
+  // The hairline over the band's top edge is drawn in the line colour.
+  const int expected = shot.height() - EditorTimeline::bandHeight;
+  spot.bandTop = std::abs(top - expected) <= 1 ? expected : top;
   spot.x0 = EditorTimeline::sidePadding + EditorTimeline::labelW + EditorTimeline::columnSpacing;
   spot.y0 = top + EditorTimeline::topPadding + EditorTimeline::toolRowHeight + EditorTimeline::rowSpacing;
   const double width = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
@@ -242,14 +244,19 @@ TEST_F(TimelineX11, TheTimelineEditsTheRecordedTakeWithPointerAndKeys) {
   doc = savedEdit(take);
   ASSERT_TRUE(doc);
   const std::vector<SceneBlock> scenes = doc->scenes;
-  const std::size_t cuts = doc->cuts.size();
+  const std::vector<CutRange> cutsBefore = doc->cuts;
+  const std::size_t cuts = cutsBefore.size();
   const QPointF edge(spot->x(scenes[1].start) + 3, spot->laneY(TimelineLane::scenes));
   ASSERT_TRUE(dragFrom(edge, edge + QPointF(40, 0)));
   ASSERT_TRUE(test::pollUntil([&] { return (doc = savedEdit(take)) && doc->cuts.size() == cuts + 1; }, 10s))
       << "the plain edge drag added no cut";
   EXPECT_EQ(doc->scenes, scenes) << "a trim moved a scene";
-  EXPECT_NEAR(doc->cuts.back().start, scenes[1].start, tolerance);
-  EXPECT_NEAR(doc->cuts.back().end, scenes[1].start + 40 / spot->pps, tolerance);
+  const auto trimCut = std::find_if(doc->cuts.begin(), doc->cuts.end(), [&](const CutRange& c) {
+    return std::none_of(cutsBefore.begin(), cutsBefore.end(), [&](const CutRange& b) { return b.id == c.id; });
+  });
+  ASSERT_NE(trimCut, doc->cuts.end());
+  EXPECT_NEAR(trimCut->start, scenes[1].start, tolerance);
+  EXPECT_NEAR(trimCut->end, scenes[1].start + 40 / spot->pps, tolerance);
   ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+z"}));
   ASSERT_TRUE(test::pollUntil([&] { return (doc = savedEdit(take)) && doc->cuts.size() == cuts; }, 10s));
 
