@@ -41,6 +41,10 @@ int edgeHits(const QImage& shot, double x0, double x1, double y, const std::vect
   return hits;
 }
 
+// Columns along a horizontal edge at `y` (±1) where `shot` shows white at
+// `whiteAlpha` over what `before` showed there.
+int ghostHits(const QImage& shot, const QImage& before, double x0, double x1, double y, double whiteAlpha);
+
 Rgb over(const Rgb& under, double whiteAlpha) {
   const auto mix = [&](int v) { return int(std::lround(v * (1 - whiteAlpha) + 255 * whiteAlpha)); };
   return {mix(under.r), mix(under.g), mix(under.b)};
@@ -66,6 +70,19 @@ std::optional<QRect> exportButton(const QImage& shot, Appearance appearance) {
     }
   }
   return found.isEmpty() ? std::nullopt : std::optional(found);
+}
+
+int ghostHits(const QImage& shot, const QImage& before, double x0, double x1, double y, double whiteAlpha) {
+  int hits = 0;
+  for (int x = int(x0) + 3; x < int(x1) - 3; ++x) {
+    bool hit = false;
+    for (int dy = -1; dy <= 1 && !hit; ++dy) {
+      const Rgb under = shotPixel(before, x, y + dy), seen = shotPixel(shot, x, y + dy);
+      hit = !seen.near(under, 12) && seen.near(over(under, whiteAlpha), 30);
+    }
+    hits += hit;
+  }
+  return hits;
 }
 
 // Where two shots differ inside `area`.
@@ -165,6 +182,7 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
   }
   keep(shot.isNull() ? app.shot() : shot, "opened");
   ASSERT_FALSE(shot.isNull()) << last;
+  const QImage opened = shot;
   // The new take's row is highlighted in the list: the selected fill beside the thumbnail.
   const Appearance appearance = appearanceOf(shot);
   const Rgb selectedFill = paletteRgb(Palette::control, appearance);
@@ -193,8 +211,9 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
                    home.camera.height};
   const auto ghostAndOutline = [&](const QImage& s) -> std::string {
     const double homeTop = origin.y() + home.camera.y * scale;
-    const int ghost = edgeHits(s, origin.x() + home.camera.x * scale, origin.x() + home.camera.maxX() * scale,
-                               homeTop, {over(Rgb::of(cameraColour), 0.45), over(Rgb::of(windowFill), 0.45)}, 30);
+    // Over the camera and the backdrop alike, so it is seen whatever the stage's size.
+    const int ghost = ghostHits(s, opened, origin.x() + home.camera.x * scale,
+                                origin.x() + home.camera.maxX() * scale, homeTop, 0.45);
     const int outline = edgeHits(s, origin.x() + moved.x * scale, origin.x() + moved.maxX() * scale,
                                  origin.y() + moved.y * scale, {accent}, 40);
     if (ghost < 10) return "no ghost at home (" + std::to_string(ghost) + ")";
@@ -259,6 +278,12 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
   ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(movedCentre.x()), std::to_string(movedCentre.y()),
                    "click", "--repeat", "2", "--delay", "80", "1"}));
   EXPECT_TRUE(test::pollUntil([&] { return savedCameraShift(take, 0) == std::optional<Point>(Point{}); }, 10s));
+  // Back in the first scene through the timeline's ruler (the take may have
+  // played on into the second scene meanwhile): the bubble is home.
+  const int rulerY = app.shot().height() - EditorTimeline::bandHeight + EditorTimeline::topPadding +
+                     EditorTimeline::toolRowHeight + EditorTimeline::rowSpacing + 10;
+  const int rulerX = EditorTimeline::sidePadding + EditorTimeline::labelW + EditorTimeline::columnSpacing + 20;
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(rulerX), std::to_string(rulerY), "click", "1"}));
   shot = app.awaitShot(cameraAt(home.camera), last, 30s);
   keep(shot.isNull() ? app.shot() : shot, "reset");
   EXPECT_FALSE(shot.isNull()) << last;
