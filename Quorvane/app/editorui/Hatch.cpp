@@ -3,7 +3,6 @@
 #include "app/controls/Palette.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +12,22 @@ namespace qv {
 void Hatch::paint(QPainter& painter, const QWidget& on, const QRectF& rect, double fromX, double toX) {
   if (rect.width() <= 0) return;
   QColor red = Palette::red.resolve(on);
-  painter.save();
-  QPainterPath shape;
-  shape.addRoundedRect(rect, 6, 6);
-  painter.setClipPath(shape, Qt::IntersectClip);
   QColor wash = red;
   wash.setAlphaF(red.alphaF() * washOpacity);
-  painter.fillRect(rect, wash);
+  if (rect.width() < narrow) {
+    // Narrower than two stripes apart (a cut at an hour's overview): its
+    // stripes are a shade of the wash, drawn as one.
+    wash.setAlphaF(red.alphaF() * (washOpacity + stripeOpacity / stripePitch));
+    painter.fillRect(rect, wash);
+    return;
+  }
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(wash);
+  painter.drawRoundedRect(rect, 6, 6);
+  // A rectangular clip is far cheaper than the rounded one; the stripes are
+  // faint enough that the corners' few pixels don't show.
+  painter.setClipRect(rect, Qt::IntersectClip);
   red.setAlphaF(red.alphaF() * stripeOpacity);
   painter.setPen(QPen(red, 1));
   const double h = rect.height();

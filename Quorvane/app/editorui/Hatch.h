@@ -14,6 +14,7 @@ struct Hatch {
   static constexpr double stripePitch = 8;
   static constexpr double washOpacity = 0.08;
   static constexpr double stripeOpacity = 0.25;
+  static constexpr double narrow = 2 * stripePitch;
 
   // Draws the mark filling `rect`; only stripes that cross [fromX, toX].
   static void paint(QPainter& painter, const QWidget& on, const QRectF& rect, double fromX, double toX);

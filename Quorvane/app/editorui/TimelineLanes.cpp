@@ -91,6 +91,9 @@ TimelineLanes::TimelineLanes(EditorModel& model, QWidget* parent) : QWidget(pare
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   TimelineAccessible::install();
+  // It paints the band's colour under everything, so a scroll moves its pixels
+  // and repaints only the strip it uncovers.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   connect(&model_, &EditorModel::docChanged, this, &TimelineLanes::documentChanged);
   connect(&model_, &EditorModel::stateChanged, this, &TimelineLanes::stateChanged);
   playhead_ = model_.playhead();
@@ -125,22 +128,31 @@ QSize TimelineLanes::sizeHint() const { return {int(std::ceil(contentWidth())), 
 void TimelineLanes::setViewWidth(double width) {
   if (width == viewWidth_) return;
   viewWidth_ = width;
-  relayout();
+  relayout(false);
 }
 
 void TimelineLanes::setZoomLevel(double zoom) {
   zoom = std::clamp(zoom, minZoom, maxZoom);
   if (zoom == zoom_) return;
   zoom_ = zoom;
-  relayout();
+  relayout(false);
 }
 
-void TimelineLanes::relayout() {
+void TimelineLanes::relayout(bool documentChanged) {
   const auto& doc = model_.doc();
   duration_ = doc ? doc->duration : 0;
   pps_ = pointsPerSecond(viewWidth_, duration_, zoom_);
   setFixedSize(int(std::ceil(contentWidth())), int(rowsHeight));
-  rebuildItems();
+  if (documentChanged) {
+    rebuildItems();
+  } else {
+    // Only the scale changed: the blocks keep their times (worked out from
+    // the cuts once per document).
+    for (Lane& lane : lanes_) {
+      for (Item& item : lane.items) item.block.pps = pps_;
+      indexLane(lane);
+    }
+  }
   refreshBars();
   update();
   emit contentResized();
@@ -154,7 +166,7 @@ void TimelineLanes::documentChanged() {
   if (doc)
     for (const CutRange& c : normalizedCuts(*doc)) hatches_.emplace_back(c.start, c.end);
   selection_ = model_.selection();
-  relayout();
+  relayout(true);
 }
 
 void TimelineLanes::stateChanged() {
@@ -342,8 +354,9 @@ std::optional<TimelineLanes::Hit> TimelineLanes::hitAt(QPointF at) const {
 // ---- painting ------------------------------------------------------------------------------
 
 void TimelineLanes::paintEvent(QPaintEvent* event) {
-  if (!model_.doc()) return;
   QPainter painter(this);
+  painter.fillRect(event->rect(), Palette::sunken.resolve(*this));
+  if (!model_.doc()) return;
   painter.setRenderHint(QPainter::Antialiasing);
   const double fromX = event->rect().left(), toX = event->rect().right() + 1;
   const double width = contentWidth();
@@ -398,13 +411,23 @@ void TimelineLanes::paintBlock(QPainter& painter, TimelineLane lane, const Item&
       ink = Palette::textPrimary.resolve(*this);
       break;
   }
-  QPainterPath shape;
-  shape.addRoundedRect(box, 6, 6);
-  painter.fillPath(shape, fill);
-  if (item.selected)
-    painter.strokePath(shape, QPen(Palette::textPrimary.resolve(*this), 1.5));
-  else if (stroke.alpha() > 0)
-    painter.strokePath(shape, QPen(stroke, 1));
+  const QPen outline = item.selected ? QPen(Palette::textPrimary.resolve(*this), 1.5)
+                                     : stroke.alpha() > 0 ? QPen(stroke, 1) : QPen(Qt::NoPen);
+  if (box.width() < 12) {
+    // An hour of captions at zoom 1 is a thousand slivers: their corners can't show.
+    painter.fillRect(box, fill);
+    if (outline.style() != Qt::NoPen) {
+      const QColor edge = outline.color();
+      painter.fillRect(QRectF(box.left(), box.top(), box.width(), 1), edge);
+      painter.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), edge);
+      painter.fillRect(QRectF(box.left(), box.top() + 1, 1, box.height() - 2), edge);
+      painter.fillRect(QRectF(box.right() - 1, box.top() + 1, 1, box.height() - 2), edge);
+    }
+  } else {
+    painter.setPen(outline);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+  }
   if (box.width() > 16) {
     static const QFont regular = ControlFont{11}.font();
     static const QFont bold = ControlFont{11, QFont::DemiBold}.font();

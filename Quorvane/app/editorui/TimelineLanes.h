@@ -122,7 +122,7 @@ class TimelineLanes : public QWidget {
 
   void documentChanged();
   void stateChanged();
-  void relayout();
+  void relayout(bool documentChanged);
   void rebuildItems();
   void indexLane(Lane& lane);
   void refreshSelection();

@@ -3,7 +3,6 @@
 #include "app/controls/Palette.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -37,11 +36,10 @@ void Waveform::paint(QPainter& painter, const QWidget& on, const std::vector<Bar
   const QColor quiet = Palette::waveformSoft.resolve(on), loud = Palette::waveformLoud.resolve(on);
   const long first = std::max(0L, long(std::floor((fromX - lane.left()) / barPitch)));
   const long last = std::min(long(bars.size()) - 1, long(std::ceil((toX - lane.left()) / barPitch)));
-  painter.setPen(Qt::NoPen);
+  // Bars 2 points wide: a corner of radius 1 is no more than the edge pixels' blend.
   for (long i = first; i <= last; ++i) {
     const Bar& bar = bars[size_t(i)];
-    painter.setBrush(bar.loud() ? loud : quiet);
-    painter.drawRoundedRect(barRect(int(i), bar, lane.height()).translated(lane.topLeft()), 1, 1);
+    painter.fillRect(barRect(int(i), bar, lane.height()).translated(lane.topLeft()), bar.loud() ? loud : quiet);
   }
 }
 
