@@ -17,15 +17,12 @@
 #include "app/editorui/EditorTimeline.h"
 #include "app/editorui/TimelineLanes.h"
 #include "editor/EditorModel.h"
+#include "TakeWithEdit.h"
 #include "platform/UserDefaults.h"
 #include "takes/EditDocument.h"
-#include "takes/TakeFolders.h"
-#include "takes/TakeManifest.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -94,21 +91,8 @@ struct Band {
 
   explicit Band(double zoom) {
     UserDefaults::setStandardPath(dir.filePath(QStringLiteral("defaults.conf")));
-    const QString folder = dir.filePath(QStringLiteral("Take 1"));
-    QDir().mkpath(folder);
-    const EditDocument doc = hourLongDocument();
-    TakeManifest manifest;
-    manifest.createdAt = QDateTime::currentDateTimeUtc();
-    manifest.duration = doc.duration;
-    QFile take(folder + QStringLiteral("/take.json"));
-    if (take.open(QIODevice::WriteOnly)) take.write(manifest.encode());
-    take.close();
-    doc.save(folder);
-    TakeSummary summary;
-    summary.folder = folder;
-    summary.name = QStringLiteral("Take 1");
-    summary.createdAt = manifest.createdAt;
-    summary.duration = doc.duration;
+    const TakeSummary summary =
+        test::writeTakeWithEdit(dir.filePath(QStringLiteral("Take 1")), hourLongDocument());
     model.open(summary);
     model.setWaveformValue(hourOfLevels());
     timeline = new EditorTimeline(model, &host);
