@@ -83,6 +83,11 @@ void EditorModel::setPlayingValue(bool playing) {
   emit stateChanged();
 }
 
+void EditorModel::setWaveformValue(std::vector<float> levels) {
+  waveform_ = std::move(levels);
+  emit stateChanged();
+}
+
 void EditorModel::setErrorMessage(QString sentence) {
   errorMessage_ = std::move(sentence);
   emit stateChanged();

@@ -210,6 +210,8 @@ class EditorModel : public QObject {
   void setPlayheadValue(double seconds);
   void setPlayingValue(bool playing);
   void setErrorMessage(QString sentence);
+  // The take's speech levels as the analysis publishes them.
+  void setWaveformValue(std::vector<float> levels);
 
  private:
   struct PendingSave {

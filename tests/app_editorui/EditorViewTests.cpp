@@ -5,6 +5,7 @@
 
 #include "app/editorui/EditorInspector.h"
 #include "app/editorui/EditorStage.h"
+#include "app/editorui/EditorTimeline.h"
 #include "app/editorui/EditorView.h"
 #include "app/editorui/TakesList.h"
 #include "app/editorui/TransportBar.h"
@@ -12,6 +13,7 @@
 #include "support/LibraryTakes.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,6 +74,14 @@ TEST_F(EditorViewTest, ChoosingTheTabListsTheTakesAndOpensTheNewestHighlighted) 
   ASSERT_NE(view().stage(), nullptr);
   ASSERT_NE(view().inspector(), nullptr);
   EXPECT_EQ(view().inspector()->tab(), EditorInspectorTab::selection);
+  // The timeline spans the page's whole width at the bottom.
+  ASSERT_NE(view().timeline(), nullptr);
+  QCoreApplication::processEvents();
+  view().layout()->activate();
+  EXPECT_TRUE(view().timeline()->isVisible());
+  EXPECT_EQ(view().timeline()->height(), EditorTimeline::bandHeight);
+  EXPECT_EQ(view().timeline()->geometry(), QRect(0, view().height() - EditorTimeline::bandHeight, view().width(),
+                                                 EditorTimeline::bandHeight));
   EXPECT_EQ(view().transportBar()->timeText().total, QStringLiteral(" / 00:00:08"));
 
   // A click on the other row opens it; coming back to the tab keeps it open.
@@ -131,6 +141,7 @@ TEST_F(EditorViewTest, AProjectWithoutTakesShowsTheHintsAndNoInspector) {
   EXPECT_TRUE(texts.contains(QStringLiteral("Pick a take to edit")));
   EXPECT_EQ(view().stage(), nullptr);
   EXPECT_EQ(view().inspector(), nullptr);
+  EXPECT_EQ(view().timeline(), nullptr);
 }
 
 TEST_F(EditorViewTest, AFailedOpenShowsTheEditorAlertAndOkClearsItForGood) {

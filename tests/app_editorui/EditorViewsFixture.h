@@ -68,34 +68,11 @@ inline CutRange cut(double start, double end) {
 
 }  // namespace qv::test
 
-#include "takes/TakeManifest.h"
-#include "takes/TakeFolders.h"
+#include "TakeWithEdit.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace qv::test {
-
-// A take folder at `folder` holding `doc` as its saved edit, and its summary.
-inline TakeSummary writeTakeWithEdit(const QString& folder, const EditDocument& doc) {
-  QDir().mkpath(folder);
-  TakeManifest manifest;
-  manifest.createdAt = QDateTime::currentDateTimeUtc();
-  manifest.duration = doc.duration;
-  QFile take(folder + QStringLiteral("/take.json"));
-  if (take.open(QIODevice::WriteOnly)) take.write(manifest.encode());
-  take.close();
-  if (const auto bytes = doc.encode()) {
-    QFile edit(folder + QStringLiteral("/edit.json"));
-    if (edit.open(QIODevice::WriteOnly)) edit.write(*bytes);
-  }
-  TakeSummary summary;
-  summary.folder = folder;
-  summary.name = QDir(folder).dirName();
-  summary.createdAt = manifest.createdAt;
-  summary.duration = doc.duration;
-  return summary;
-}
 
 // The saved edit of a take folder; none when missing or unreadable.
 inline std::optional<EditDocument> savedEdit(const QString& folder) {

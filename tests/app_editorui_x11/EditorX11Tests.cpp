@@ -8,8 +8,9 @@
 // double-click acts. The export sheet's Esc writes
 // nothing; 9:16 and Return render the movie into the project's Exports folder,
 // after which "Post…" asks the engine to post it.
-#include "LiveStudioX11.h"
+#include "EditorX11Support.h"
 
+#include "app/editorui/EditorTimeline.h"
 #include "app/editorui/EditorView.h"
 #include "app/editorui/TakesList.h"
 #include "app/editorui/TransportBar.h"
@@ -19,35 +20,13 @@ namespace qv {
 namespace {
 
 using namespace livestudio;
-
-bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
-
-// The saved edit of a take folder; none when missing or unreadable.
-std::optional<EditDocument> savedEdit(const QString& folder) {
-  QFile file(folder + QStringLiteral("/edit.json"));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return EditDocument::decode(file.readAll());
-}
+using namespace editorx11;
 
 std::optional<Point> savedCameraShift(const QString& folder, int scene) {
   const auto doc = savedEdit(folder);
   if (!doc || scene >= int(doc->scenes.size())) return std::nullopt;
   const auto& params = doc->scenes[size_t(scene)].params;
   return params ? params->cameraShift : Point{};
-}
-
-void keep(const QImage& shot, const char* name) {
-  shot.save(artefactsDir() + QStringLiteral("/editor-%1.png").arg(QString::fromLatin1(name)));
-}
-
-// Pixels of `shot` near `colour` inside `area`.
-int countNear(const QImage& shot, const QRect& area, const Rgb& colour, int within) {
-  int n = 0;
-  const QRect r = area.intersected(shot.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if (shotPixel(shot, x, y).near(colour, within)) ++n;
-  return n;
 }
 
 // Columns along a horizontal edge at `y` (±1) from x0 to x1 where any pixel is near `colour`.
@@ -62,20 +41,13 @@ int edgeHits(const QImage& shot, double x0, double x1, double y, const std::vect
   return hits;
 }
 
+// Columns along a horizontal edge at `y` (±1) where `shot` shows white at
+// `whiteAlpha` over what `before` showed there.
+int ghostHits(const QImage& shot, const QImage& before, double x0, double x1, double y, double whiteAlpha);
+
 Rgb over(const Rgb& under, double whiteAlpha) {
   const auto mix = [&](int v) { return int(std::lround(v * (1 - whiteAlpha) + 255 * whiteAlpha)); };
   return {mix(under.r), mix(under.g), mix(under.b)};
-}
-
-// The window's appearance, read off the page's canvas in the middle of the shot.
-Appearance appearanceOf(const QImage& shot) {
-  const Rgb seen = shotPixel(shot, shot.width() / 2, shot.height() - 40);
-  return seen.near(Rgb::of(Palette::canvas.resolve(Appearance::dark).rgb() & 0xFFFFFF), 6) ? Appearance::dark
-                                                                                            : Appearance::light;
-}
-
-Rgb paletteRgb(const DynamicColor& colour, Appearance appearance) {
-  return Rgb::of(colour.resolve(appearance).rgb() & 0xFFFFFF);
 }
 
 // The transport's Export button: the rightmost long run of the strong fill in
@@ -84,7 +56,9 @@ std::optional<QRect> exportButton(const QImage& shot, Appearance appearance) {
   const Rgb fill = paletteRgb(Palette::textPrimary, appearance);
   const int right = shot.width() - EditorView::inspectorWidth - 1;
   QRect found;
-  for (int y = shot.height() - 100; y < shot.height(); ++y) {
+  // The transport bar sits right over the timeline band.
+  const int bandTop = shot.height() - EditorTimeline::bandHeight;
+  for (int y = bandTop - 100; y < bandTop; ++y) {
     int run = 0;
     for (int x = right; x > right - 300; --x) {
       if (shotPixel(shot, x, y).near(fill, 6)) {
@@ -96,6 +70,19 @@ std::optional<QRect> exportButton(const QImage& shot, Appearance appearance) {
     }
   }
   return found.isEmpty() ? std::nullopt : std::optional(found);
+}
+
+int ghostHits(const QImage& shot, const QImage& before, double x0, double x1, double y, double whiteAlpha) {
+  int hits = 0;
+  for (int x = int(x0) + 3; x < int(x1) - 3; ++x) {
+    bool hit = false;
+    for (int dy = -1; dy <= 1 && !hit; ++dy) {
+      const Rgb under = shotPixel(before, x, y + dy), seen = shotPixel(shot, x, y + dy);
+      hit = !seen.near(under, 12) && seen.near(over(under, whiteAlpha), 30);
+    }
+    hits += hit;
+  }
+  return hits;
 }
 
 // Where two shots differ inside `area`.
@@ -197,6 +184,7 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
   }
   keep(shot.isNull() ? app.shot() : shot, "opened");
   ASSERT_FALSE(shot.isNull()) << last;
+  const QImage opened = shot;
   // The new take's row is highlighted in the list: the selected fill beside the thumbnail.
   const Appearance appearance = appearanceOf(shot);
   const Rgb selectedFill = paletteRgb(Palette::control, appearance);
@@ -225,8 +213,9 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
                    home.camera.height};
   const auto ghostAndOutline = [&](const QImage& s) -> std::string {
     const double homeTop = origin.y() + home.camera.y * scale;
-    const int ghost = edgeHits(s, origin.x() + home.camera.x * scale, origin.x() + home.camera.maxX() * scale,
-                               homeTop, {over(Rgb::of(cameraColour), 0.45), over(Rgb::of(windowFill), 0.45)}, 30);
+    // Over the camera and the backdrop alike, so it is seen whatever the stage's size.
+    const int ghost = ghostHits(s, opened, origin.x() + home.camera.x * scale,
+                                origin.x() + home.camera.maxX() * scale, homeTop, 0.45);
     const int outline = edgeHits(s, origin.x() + moved.x * scale, origin.x() + moved.maxX() * scale,
                                  origin.y() + moved.y * scale, {accent}, 40);
     if (ghost < 10) return "no ghost at home (" + std::to_string(ghost) + ")";
@@ -291,6 +280,12 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
   ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(movedCentre.x()), std::to_string(movedCentre.y()),
                    "click", "--repeat", "2", "--delay", "80", "1"}));
   EXPECT_TRUE(test::pollUntil([&] { return savedCameraShift(take, 0) == std::optional<Point>(Point{}); }, 10s));
+  // Back in the first scene through the timeline's ruler (the take may have
+  // played on into the second scene meanwhile): the bubble is home.
+  const int rulerY = app.shot().height() - EditorTimeline::bandHeight + EditorTimeline::topPadding +
+                     EditorTimeline::toolRowHeight + EditorTimeline::rowSpacing + 10;
+  const int rulerX = EditorTimeline::sidePadding + EditorTimeline::labelW + EditorTimeline::columnSpacing + 20;
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(rulerX), std::to_string(rulerY), "click", "1"}));
   shot = app.awaitShot(cameraAt(home.camera), last, 30s);
   keep(shot.isNull() ? app.shot() : shot, "reset");
   EXPECT_FALSE(shot.isNull()) << last;

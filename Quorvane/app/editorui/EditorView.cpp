@@ -6,6 +6,7 @@
 #include "app/controls/WindowAlert.h"
 #include "app/editorui/EditorInspector.h"
 #include "app/editorui/EditorStage.h"
+#include "app/editorui/EditorTimeline.h"
 #include "app/editorui/TakesList.h"
 #include "app/editorui/TransportBar.h"
 #include "editor/EditorModel.h"
@@ -63,11 +64,16 @@ EditorView::EditorView(StudioEngine& engine, EditorModel& model, QWidget* parent
       empty_(makeEmptyState(middle_)) {
   setObjectName(QStringLiteral("editor"));
   middle_->addWidget(empty_);
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  row->addWidget(sidePanel(takes_, Qt::RightEdge, TakesList::listWidth, this));
-  row->addWidget(middle_, 1);
+  // The takes, the middle and the inspector side by side; the timeline under all three.
+  auto* stack = new QVBoxLayout(this);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(0);
+  row_ = new QHBoxLayout;
+  row_->setContentsMargins(0, 0, 0, 0);
+  row_->setSpacing(0);
+  row_->addWidget(sidePanel(takes_, Qt::RightEdge, TakesList::listWidth, this));
+  row_->addWidget(middle_, 1);
+  stack->addLayout(row_, 1);
   connect(&model_, &EditorModel::docChanged, this, &EditorView::documentChanged);
   connect(&model_, &EditorModel::stateChanged, this, &EditorView::presentError);
   connect(&engine_, &StudioEngine::changed, this, &EditorView::engineChanged);
@@ -118,7 +124,9 @@ void EditorView::documentChanged() {
     middle_->removeWidget(column_);
     delete column_;
     delete inspectorPanel_;
+    delete timeline_;
     column_ = inspectorPanel_ = nullptr;
+    timeline_ = nullptr;
     stage_ = nullptr;
     transport_ = nullptr;
     inspector_ = nullptr;
@@ -137,7 +145,9 @@ void EditorView::documentChanged() {
   middle_->setCurrentWidget(column_);
   inspector_ = new EditorInspector(model_, EditorInspectorTab::selection);
   inspectorPanel_ = sidePanel(inspector_, Qt::LeftEdge, inspectorWidth, this);
-  layout()->addWidget(inspectorPanel_);
+  row_->addWidget(inspectorPanel_);
+  timeline_ = new EditorTimeline(model_, this);
+  layout()->addWidget(timeline_);
 }
 
 // ---- sheets and alerts ------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
 // The page of the edit tab: the project's takes on the left, the open take's
 // stage over the transport bar in the middle and the editor's inspector on
-// the right; without an open edit, a note in the middle and no inspector.
+// the right, the timeline across the bottom; without an open edit, a note in
+// the middle and neither inspector nor timeline.
 // Each time the tab is chosen it reads the project's takes again and opens
 // the newest when nothing is open; a take the engine announces while the page
 // shows opens at once. It presents the export sheet (closed for good when the
@@ -17,6 +18,7 @@
 
 #include <optional>
 
+class QHBoxLayout;
 class QMessageBox;
 class QStackedWidget;
 
@@ -25,6 +27,7 @@ namespace qv {
 class EditorInspector;
 class EditorModel;
 class EditorStage;
+class EditorTimeline;
 class StudioEngine;
 class TakesList;
 class TransportBar;
@@ -41,6 +44,8 @@ class EditorView : public QWidget {
   EditorStage* stage() const { return stage_; }
   TransportBar* transportBar() const { return transport_; }
   EditorInspector* inspector() const { return inspector_; }
+  // Null while no edit is open.
+  EditorTimeline* timeline() const { return timeline_; }
   // The note shown without an open edit.
   QWidget* emptyState() const { return empty_; }
   bool showExport() const { return exportSheet_ != nullptr; }
@@ -73,7 +78,9 @@ class EditorView : public QWidget {
   QWidget* column_ = nullptr;
   EditorStage* stage_ = nullptr;
   TransportBar* transport_ = nullptr;
+  QHBoxLayout* row_ = nullptr;
   QWidget* inspectorPanel_ = nullptr;
+  EditorTimeline* timeline_ = nullptr;
   EditorInspector* inspector_ = nullptr;
   QPointer<ExportSheet> exportSheet_;
   QPointer<QMessageBox> alert_;
