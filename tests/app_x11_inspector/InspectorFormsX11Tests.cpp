@@ -130,6 +130,17 @@ void seedCameraOnCameraTab(const QString& file) {
   defaults.sync();
 }
 
+// The window's first look is ready once the panel and the camera's mark show;
+// the check notes where the panel lies.
+std::function<std::string(const QImage&)> firstLook(std::optional<PanelPlaces>& places, Appearance appearance) {
+  return [&places, appearance](const QImage& s) -> std::string {
+    places = panelPlaces(s, appearance);
+    if (!places) return "no title bar found";
+    if (!markMiddle(s)) return "no camera mark on the stage";
+    return {};
+  };
+}
+
 // The Mirror switch: the first accent-tinted switch of the Camera form.
 std::optional<QPoint> mirrorSwitch(const QImage& shot, const PanelPlaces& places, Appearance appearance) {
   const QColor accent = Palette::accent.resolve(appearance);
@@ -173,14 +184,7 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), seedCameraOnCameraTab);
     std::optional<PanelPlaces> places;
     std::string last;
-    QImage shot = app.awaitShot(
-        [&](const QImage& s) -> std::string {
-          places = panelPlaces(s, appearance);
-          if (!places) return "no title bar found";
-          if (!markMiddle(s)) return "no camera mark on the stage";
-          return {};
-        },
-        last);
+    QImage shot = app.awaitShot(firstLook(places, appearance), last);
     ASSERT_FALSE(shot.isNull()) << last;
     const auto window = test::windowNamed("Quorvane");
     ASSERT_TRUE(window);
@@ -259,14 +263,7 @@ TEST_F(InspectorFormsX11, AChangeMadeJustBeforeQuittingIsOnDiskAfterwards) {
                 seedCameraOnCameraTab);
   std::optional<PanelPlaces> places;
   std::string last;
-  QImage shot = app.awaitShot(
-      [&](const QImage& s) -> std::string {
-        places = panelPlaces(s, Appearance::light);
-        if (!places) return "no title bar found";
-        if (!markMiddle(s)) return "no camera mark on the stage";
-        return {};
-      },
-      last);
+  QImage shot = app.awaitShot(firstLook(places, Appearance::light), last);
   ASSERT_FALSE(shot.isNull()) << last;
   const auto window = test::windowNamed("Quorvane");
   ASSERT_TRUE(window);
