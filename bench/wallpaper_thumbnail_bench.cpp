@@ -6,13 +6,18 @@
 // ms_per_preview = our milliseconds per thumbnail of a picture never seen before
 // (the goal is at most 5 ms); ms_per_cached_preview = the same picture again,
 // through the desktop's shared thumbnail cache (a private one here).
+// The second case times what the picker waits for: the library making the
+// thumbnails of a wallpaper folder holding the same pictures, on its workers,
+// until the last one has reached the main thread.
 #include "capture/WallpaperLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -21,12 +26,13 @@ namespace {
 
 // Large pictures as desktops ship them: a 4K JPEG and PNG and a 5K JPEG of smooth
 // gradients with noise, so neither format can take a shortcut.
-std::vector<QString> makeWallpapers(const QTemporaryDir& dir) {
+std::vector<QString> makeWallpapers(const QString& folder) {
   std::vector<QString> paths;
   const std::pair<const char*, const char*> pictures[] = {
       {"3840x2160", "4k.jpg"}, {"3840x2160", "4k.png"}, {"5120x2880", "5k.jpg"}};
+  QDir().mkpath(folder);
   for (const auto& [size, name] : pictures) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
     const int rc = QProcess::execute(QStringLiteral("convert"),
                                      {QStringLiteral("-size"), QString::fromLatin1(size),
                                       QStringLiteral("gradient:#3366CC-#E5484D"), QStringLiteral("-attenuate"),
@@ -47,7 +53,7 @@ double convertSeconds(const std::vector<QString>& paths, const QTemporaryDir& di
 
 void BM_WallpaperThumbnailAgainstConvert(benchmark::State& state) {
   QTemporaryDir dir;
-  const std::vector<QString> paths = makeWallpapers(dir);
+  const std::vector<QString> paths = makeWallpapers(dir.path());
   if (paths.size() != 3) {
     state.SkipWithError("ImageMagick could not make the pictures");
     return;
@@ -81,6 +87,46 @@ void BM_WallpaperThumbnailAgainstConvert(benchmark::State& state) {
   state.counters["pictures"] = double(paths.size());
 }
 BENCHMARK(BM_WallpaperThumbnailAgainstConvert)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WallpaperLibraryFirstLook(benchmark::State& state) {
+  QTemporaryDir dir;
+  const std::vector<QString> paths = makeWallpapers(dir.filePath(QStringLiteral("data/backgrounds")));
+  if (paths.size() != 3) {
+    state.SkipWithError("ImageMagick could not make the pictures");
+    return;
+  }
+  const QString cache = dir.filePath(QStringLiteral("cache"));
+  qputenv("XDG_CACHE_HOME", cache.toUtf8());
+  double seconds = 0;
+  int made = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QDir(cache).removeRecursively();
+    state.ResumeTiming();
+    QElapsedTimer timer;
+    timer.start();
+    qv::WallpaperLibrary library({dir.filePath(QStringLiteral("data"))});
+    library.loadIfNeeded();
+    const auto shown = [&] {
+      int n = 0;
+      for (const qv::Wallpaper& w : library.system()) n += !library.thumbnailOf(w.path).isNull();
+      return n;
+    };
+    QEventLoop loop;
+    QObject::connect(&library, &qv::WallpaperLibrary::changed, &loop, [&] {
+      if (shown() == int(paths.size())) loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    if (shown() < int(paths.size())) loop.exec();
+    seconds += timer.nsecsElapsed() / 1e9;
+    made += shown();
+  }
+  const double theirs = convertSeconds(paths, dir) * double(state.iterations());
+  state.counters["thumbnail_ratio"] = seconds / theirs;
+  state.counters["ms_per_preview"] = 1000 * seconds / double(std::max(made, 1));
+  state.counters["pictures"] = double(paths.size());
+}
+BENCHMARK(BM_WallpaperLibraryFirstLook)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

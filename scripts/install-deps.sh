@@ -22,6 +22,8 @@ build_pkgs=(
   libxcb-damage0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxkbcommon-dev libxkbcommon-x11-dev
   libxcb-xkb-dev libxcb-shape0-dev libxcursor-dev adwaita-icon-theme
   libpulse-dev libv4l-dev libudev-dev
+  # libpng: large PNG wallpapers are thumbnailed row by row.
+  libpng-dev
   # xdg-open: "Show in Folder", the recordings and diagnostics folders, web pages.
   xdg-utils
   # install-models.sh fetches the model tarballs over HTTPS.

@@ -139,7 +139,10 @@ int runQuorvaneApp(int argc, char** argv) {
 
   delegate.applicationDidFinishLaunching();
   if (!links.isEmpty()) delegate.openURLs(links);
-  return app.exec();
+  const int code = app.exec();
+  // A change made just before quitting may still wait for its write.
+  UserDefaults::standard().sync();
+  return code;
 }
 
 }  // namespace qv

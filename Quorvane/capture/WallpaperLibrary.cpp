@@ -1,5 +1,6 @@
 #include "capture/WallpaperLibrary.h"
 
+#include "capture/ReducedPngReader.h"
 #include "platform/Paths.h"
 
 #include <QCryptographicHash>
@@ -10,12 +11,13 @@
 #include <QScreen>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPointer>
 #include <QSaveFile>
+#include <QThread>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace qv {
 
@@ -106,6 +108,9 @@ void writeCached(const QImage& image, const QString& cached, const QString& uri,
 QImage decodeSmall(const QString& path, int pixels) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
+  // A large PNG is averaged down row by row rather than decoded whole first.
+  if (reader.format() == "png")
+    if (QImage small = readReducedPng(path, pixels); !small.isNull()) return small;
   const QSize full = reader.size();
   // Decoding at the small size, so large pictures are never read whole; except a
   // picture with a palette, whose colours Qt's scaled PNG reading loses: read whole,
@@ -155,24 +160,25 @@ void WallpaperLibrary::loadIfNeeded() {
   if (system_.empty()) return;
   stopThumbnails();
   stopping_ = false;
-  QPointer<WallpaperLibrary> self(this);
-  worker_ = std::thread([this, self, list = system_] {
-    QHash<QString, QImage> made;
-    for (const Wallpaper& w : list) {
-      if (stopping_) return;
-      const QImage image = thumbnail(w.path);
-      if (!image.isNull()) made.insert(w.path, image);
-    }
-    // Delivered on the main thread; the library waits for this thread before it goes.
-    QMetaObject::invokeMethod(
-        this,
-        [this, made = std::move(made)] {
-          for (auto it = made.begin(); it != made.end(); ++it)
-            if (!thumbnails_.contains(it.key())) thumbnails_.insert(it.key(), it.value());
-          emit changed();
-        },
-        Qt::QueuedConnection);
-  });
+  // A few pictures at once; the live program keeps the rest of the machine.
+  const int count = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
+  auto next = std::make_shared<std::atomic<size_t>>(0);
+  for (int i = 0; i < std::min<int>(count, int(system_.size())); ++i)
+    workers_.emplace_back([this, next, list = system_] {
+      for (size_t at = (*next)++; at < list.size() && !stopping_; at = (*next)++) {
+        const QImage image = thumbnail(list[at].path);
+        if (image.isNull()) continue;
+        // Delivered on the main thread; the library waits for this thread before it goes.
+        QMetaObject::invokeMethod(
+            this,
+            [this, path = list[at].path, image] {
+              if (thumbnails_.contains(path)) return;
+              thumbnails_.insert(path, image);
+              emit changed();
+            },
+            Qt::QueuedConnection);
+      }
+    });
 }
 
 QString WallpaperLibrary::backdropsFolder() {
@@ -216,7 +222,8 @@ void WallpaperLibrary::joinCaptures() {
 
 void WallpaperLibrary::stopThumbnails() {
   stopping_ = true;
-  if (worker_.joinable()) worker_.join();
+  for (std::thread& t : workers_) t.join();
+  workers_.clear();
 }
 
 }  // namespace qv

@@ -5,8 +5,9 @@
 // small thumbnails made off the main thread. One library serves every picker.
 //
 // Thread: a QObject of the main thread; list, thumbnails and changed() live there.
-// The thumbnail work and each desktop capture run on a thread of their own,
-// joined before the library goes, so no result reaches a library that is gone.
+// The thumbnails are made by a few worker threads, each shown as soon as it is
+// made; they and each desktop capture's thread are joined before the library
+// goes, so no result reaches a library that is gone.
 
 #include "capture/DesktopPicture.h"
 
@@ -84,7 +85,7 @@ class WallpaperLibrary : public QObject {
   QHash<QString, QImage> thumbnails_;
   int listings_ = 0;
   std::atomic<bool> stopping_{false};
-  std::thread worker_;
+  std::vector<std::thread> workers_;
   DesktopPicture::SettingsReader settingsReader_ = DesktopPicture::gsettings();
   int capturing_ = 0;
   std::list<std::thread> captures_;

@@ -8,6 +8,7 @@
 #include "takes/Presets.h"
 #include "takes/TakeFolders.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -61,20 +62,32 @@ bool ProjectControl::autosavePending() const { return autosave_->isActive(); }
 
 void ProjectControl::cancelAutosave() { autosave_->stop(); }
 
+void ProjectControl::finishAutosave() {
+  if (!autosave_->isActive()) return;
+  autosave_->stop();
+  if (const auto error = writeProjectFile())
+    qWarning().noquote() << "Couldn't save the project:" << *error;
+}
+
+std::optional<QString> ProjectControl::writeProjectFile() const {
+  const QString folder = projectFolder(projectName_);
+  if (!QDir().mkpath(folder)) return localized(QStringLiteral("The folder couldn't be created."));
+  QString error;
+  if (writeFileAtomically(QDir(folder).filePath(kProjectPresetFile), wiring_.document->settings().presetData(false),
+                          &error))
+    return std::nullopt;
+  return error;
+}
+
 void ProjectControl::saveProject() {
   autosave_->stop();
-  const QString folder = projectFolder(projectName_);
-  QString error;
-  if (!QDir().mkpath(folder)) {
-    error = localized(QStringLiteral("The folder couldn't be created."));
-  } else if (writeFileAtomically(QDir(folder).filePath(kProjectPresetFile),
-                                 wiring_.document->settings().presetData(false), &error)) {
-    projectSavedAt_ = QDateTime::currentDateTime();
-    ++projectsVersion_;
-    engine_.changed();
+  if (const auto error = writeProjectFile()) {
+    engine_.showError(localized(QStringLiteral("Couldn't save the project: ")) + *error);
     return;
   }
-  engine_.showError(localized(QStringLiteral("Couldn't save the project: ")) + error);
+  projectSavedAt_ = QDateTime::currentDateTime();
+  ++projectsVersion_;
+  engine_.changed();
 }
 
 void ProjectControl::countTakes() { takeNumber_ = takeCount(projectName_) + 1; }

@@ -69,6 +69,9 @@ class ProjectControl {
   void scheduleAutosave();
   bool autosavePending() const;
   void cancelAutosave();
+  // Writes a pending autosave now, telling nobody (the engine is going); a
+  // failure is only logged.
+  void finishAutosave();
 
   // A take finished: the next take number follows what is on disk. Announces nothing.
   void countTakes();
@@ -110,6 +113,8 @@ class ProjectControl {
  private:
   // Points at another project: its name, next take number.
   void switchProjectName(const QString& name, int takeNumber);
+  // Writes the settings as the project's preset file; why not, when it failed.
+  std::optional<QString> writeProjectFile() const;
 
   EngineAccess engine_;
   Wiring wiring_;

@@ -110,7 +110,8 @@ StudioEngine::~StudioEngine() { stopEverything(); }
 void StudioEngine::stopEverything() {
   // The input monitor first: its thread queues work for the main thread.
   desktopInput_->stopEventMonitors();
-  projects_->cancelAutosave();
+  // The last edits reach the project's file even when the delay had not run out.
+  projects_->finishAutosave();
   virtualCamera_->stopWatching();
   // The timer first, so no tick is queued once the sources stop feeding frames.
   renderTimer_.reset();

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,21 @@ template <typename Document> std::optional<QByteArray> dumped(const Document& do
   }
 }
 
+// The document this run stored last: finding it stored again needs no parse to
+// know it is a settings document (a commit would parse the whole document twice).
+std::mutex lastStoredMutex;
+QByteArray lastStored;
+
+bool storedByThisRun(const QByteArray& data) {
+  std::lock_guard lock(lastStoredMutex);
+  return data == lastStored;
+}
+
+void rememberStored(const QByteArray& data) {
+  std::lock_guard lock(lastStoredMutex);
+  lastStored = data;
+}
+
 // Keeps an unreadable stored document beside the defaults file before a save
 // replaces it, so a user's settings are never lost without a trace.
 bool keepUnreadableAside(const QByteArray& bytes, UserDefaults& defaults) {
@@ -80,12 +96,13 @@ bool StudioSettings::save() const {
   }
   UserDefaults& defaults = UserDefaults::standard();
   const auto previous = defaults.data(kStorageKey);
-  if (previous && !previous->isEmpty() && !isSettingsDocument(*previous) &&
+  if (previous && !previous->isEmpty() && !storedByThisRun(*previous) && !isSettingsDocument(*previous) &&
       !keepUnreadableAside(*previous, defaults)) {
     qWarning() << "Settings not saved; the unreadable stored settings are kept.";
     return false;
   }
   defaults.setData(kStorageKey, *bytes);
+  rememberStored(*bytes);
   return true;
 }
 

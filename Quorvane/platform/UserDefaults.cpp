@@ -1,13 +1,19 @@
 #include "platform/UserDefaults.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/DefaultsWriter.h"
 #include "platform/KeptAside.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -18,6 +24,18 @@ namespace {
 std::mutex standardMutex;
 std::unique_ptr<UserDefaults> standardInstance;
 QString standardPath;
+
+// The wait before a write; QV_DEFAULTS_SAVE_DELAY_MS lengthens it, so window
+// tests can quit while a change still waits.
+int saveDelay() {
+  bool ok = false;
+  const int set = qEnvironmentVariableIntValue("QV_DEFAULTS_SAVE_DELAY_MS", &ok);
+  return ok && set >= 0 ? set : UserDefaults::saveDelayMs;
+}
+
+// Every open store, so a store opening a file first has the others write theirs.
+std::mutex openStoresMutex;
+std::vector<UserDefaults*> openStores;
 
 // False when the file can't be read or parsed. Sections are parsed on first use,
 // so every key is listed to find a fault anywhere in the file.
@@ -47,7 +65,12 @@ std::optional<QString> moveAside(const QString& path) {
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(parent), path_(filePath) {
   QDir().mkpath(QFileInfo(filePath).absolutePath());
+  flushOthers(filePath, this);
   open();
+  {
+    std::lock_guard lock(openStoresMutex);
+    openStores.push_back(this);
+  }
   if (problem_ && problem_->keptAside.isEmpty())
     qWarning().noquote() << "Settings file" << path_ << "left as it is; this run's settings are not saved";
   else if (problem_)
@@ -55,8 +78,18 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
 }
 
 UserDefaults::~UserDefaults() {
-  std::lock_guard lock(mutex_);
-  if (settings_) settings_->sync();
+  {
+    std::lock_guard lock(openStoresMutex);
+    openStores.erase(std::remove(openStores.begin(), openStores.end(), this), openStores.end());
+  }
+  handOver();
+  writer_.reset();  // writes what was handed over, then joins
+}
+
+void UserDefaults::flushOthers(const QString& filePath, const UserDefaults* except) {
+  std::lock_guard lock(openStoresMutex);
+  for (UserDefaults* other : openStores)
+    if (other != except && other->path_ == filePath) other->sync();
 }
 
 void UserDefaults::open() {
@@ -66,16 +99,20 @@ void UserDefaults::open() {
     problem_ = OpenProblem{OpenProblem::Kind::notAFile, path_, {}};
     return;
   }
-  settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
-  if (!found || readsWhole(*settings_)) return;
-  // Unreadable: moved aside before anything could write over it, then a fresh start.
-  settings_.reset();
-  if (const auto moved = moveAside(path_)) {
-    problem_ = OpenProblem{OpenProblem::Kind::unreadable, path_, *moved};
-    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
-  } else {
-    problem_ = OpenProblem{OpenProblem::Kind::unreadable, path_, {}};
+  bool readable = true;
+  {
+    QSettings settings(path_, QSettings::IniFormat);
+    if (found && !readsWhole(settings)) readable = false;
+    else
+      for (const QString& key : settings.allKeys()) memory_.insert(key, settings.value(key));
   }
+  if (!readable) {
+    // Unreadable: moved aside before anything could write over it, then a fresh start.
+    const auto moved = moveAside(path_);
+    problem_ = OpenProblem{OpenProblem::Kind::unreadable, path_, moved.value_or(QString())};
+    if (!moved) return;
+  }
+  writer_ = std::make_unique<DefaultsWriter>(path_);
 }
 
 QString UserDefaults::defaultPath() {
@@ -114,7 +151,7 @@ void UserDefaults::noteKeptAside(const QString& keptAside) {
 
 bool UserDefaults::savesToFile() const {
   std::lock_guard lock(mutex_);
-  return settings_ != nullptr;
+  return writer_ != nullptr;
 }
 
 // QSettings treats '/' and '\' as group separators; keys such as
@@ -129,18 +166,18 @@ QString UserDefaults::storageKey(const QString& key) {
 
 std::optional<QVariant> UserDefaults::value(const QString& key) const {
   std::lock_guard lock(mutex_);
-  const QString k = storageKey(key);
-  if (!settings_) return memory_.contains(k) ? std::optional<QVariant>(memory_.value(k)) : std::nullopt;
-  if (!settings_->contains(k)) return std::nullopt;
-  return settings_->value(k);
+  const auto found = memory_.constFind(storageKey(key));
+  if (found == memory_.constEnd()) return std::nullopt;
+  return found.value();
 }
 
 void UserDefaults::setValue(const QString& key, const QVariant& value) {
   {
     std::lock_guard lock(mutex_);
-    if (settings_) settings_->setValue(storageKey(key), value);
-    else memory_.insert(storageKey(key), value);
+    memory_.insert(storageKey(key), value);
+    ++changes_;
   }
+  scheduleSave();
   emit changed(key);
 }
 
@@ -207,15 +244,36 @@ void UserDefaults::setInteger(const QString& key, qint64 value) { setValue(key, 
 void UserDefaults::remove(const QString& key) {
   {
     std::lock_guard lock(mutex_);
-    if (settings_) settings_->remove(storageKey(key));
-    else memory_.remove(storageKey(key));
+    memory_.remove(storageKey(key));
+    ++changes_;
   }
+  scheduleSave();
   emit changed(key);
 }
 
-void UserDefaults::sync() {
+void UserDefaults::scheduleSave() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!writer_ || saveScheduled_) return;
+    saveScheduled_ = true;
+  }
+  // The timer starts on this object's thread, whichever thread wrote.
+  QMetaObject::invokeMethod(
+      this, [this] { QTimer::singleShot(saveDelay(), this, [this] { handOver(); }); }, Qt::QueuedConnection);
+}
+
+void UserDefaults::handOver() {
   std::lock_guard lock(mutex_);
-  if (settings_) settings_->sync();
+  saveScheduled_ = false;
+  if (!writer_ || handedOver_ == changes_) return;
+  handedOver_ = changes_;
+  writer_->post(memory_);  // shares the values until the next change copies them
+}
+
+void UserDefaults::sync() {
+  handOver();
+  // The writer is only reset in the destructor, so it outlives this call.
+  if (writer_) writer_->flush();
 }
 
 }  // namespace qv

@@ -11,22 +11,29 @@
 // run starts on the defaults. openProblem() says which, for the window to tell;
 // an unreadable entry kept aside later on (noteKeptAside) is told the same way.
 //
-// Thread: any; QSettings is reentrant and each call locks this object's mutex.
-// `changed` is emitted on the thread that wrote, after the write.
+// The values live in memory; a change is written to the file a moment later
+// (saveDelayMs, on this object's thread's event loop) by a writer thread, so a
+// burst of changes costs one write and no caller waits for the disk. sync(),
+// destruction and opening another store on the same file write at once.
+//
+// Thread: any; each call locks this object's mutex. `changed` is emitted on the
+// thread that wrote, after the write.
 
 #include <QByteArray>
 #include <QObject>
-#include <QSettings>
 #include <QVariantMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 
 namespace qv {
+
+class DefaultsWriter;
 
 class UserDefaults : public QObject {
   Q_OBJECT
@@ -44,6 +51,9 @@ class UserDefaults : public QObject {
     QString keptAside;
     friend bool operator==(const OpenProblem&, const OpenProblem&) = default;
   };
+
+  // How long a change waits for more before the file is written.
+  static constexpr int saveDelayMs = 200;
 
   explicit UserDefaults(const QString& filePath, QObject* parent = nullptr);
   ~UserDefaults() override;
@@ -80,7 +90,8 @@ class UserDefaults : public QObject {
   void setInteger(const QString& key, qint64 value);
   void remove(const QString& key);
 
-  // Writes pending changes to disk now (they are also written on destruction).
+  // Writes pending changes to disk now and waits for them (they are also
+  // written on destruction).
   void sync();
 
  signals:
@@ -94,13 +105,23 @@ class UserDefaults : public QObject {
   std::optional<QVariant> value(const QString& key) const;
   static QString storageKey(const QString& key);
   void open();
+  // After a change: the write is asked for once per burst.
+  void scheduleSave();
+  // Hands the current values to the writer when they changed since the last hand-over.
+  void handOver();
+  // Writes now, for another store about to open the same file.
+  static void flushOthers(const QString& filePath, const UserDefaults* except);
 
   const QString path_;
   std::optional<OpenProblem> problem_;
   mutable std::mutex mutex_;
-  // Null while the values are kept in `memory_` only.
-  std::unique_ptr<QSettings> settings_;
+  // Every value, by storage key; the file follows it.
   QVariantMap memory_;
+  // Null while the values are kept in memory only.
+  std::unique_ptr<DefaultsWriter> writer_;
+  uint64_t changes_ = 0;
+  uint64_t handedOver_ = 0;
+  bool saveScheduled_ = false;
 };
 
 }  // namespace qv

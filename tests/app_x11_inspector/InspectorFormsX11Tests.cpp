@@ -16,6 +16,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,39 @@ std::optional<QPoint> buttonBelow(const QImage& shot, const PanelPlaces& places,
   return std::nullopt;
 }
 
+// Before launch: the Camera tab open, and a scene on stage that shows only the camera.
+void seedCameraOnCameraTab(const QString& file) {
+  UserDefaults::setStandardPath(file);
+  UserDefaults& defaults = UserDefaults::standard();
+  defaults.setString(inspectorTabKey, QStringLiteral("Camera"));
+  StudioSettings s;
+  s.ensureScenes();
+  s.scenes[*s.activeSceneIndex()].base = StageScene::cameraOnly;
+  s.apply(s.scenes[*s.activeSceneIndex()]);
+  ASSERT_TRUE(s.save());
+  defaults.sync();
+}
+
+// The window's first look is ready once the panel and the camera's mark show;
+// the check notes where the panel lies.
+std::function<std::string(const QImage&)> firstLook(std::optional<PanelPlaces>& places, Appearance appearance) {
+  return [&places, appearance](const QImage& s) -> std::string {
+    places = panelPlaces(s, appearance);
+    if (!places) return "no title bar found";
+    if (!markMiddle(s)) return "no camera mark on the stage";
+    return {};
+  };
+}
+
+// The Mirror switch: the first accent-tinted switch of the Camera form.
+std::optional<QPoint> mirrorSwitch(const QImage& shot, const PanelPlaces& places, Appearance appearance) {
+  const QColor accent = Palette::accent.resolve(appearance);
+  const int x = shot.width() - InspectorSection::sideInset - 6;
+  for (int y = places.formTop(); y < places.formTop() + 150 && y < shot.height(); ++y)
+    if (near(shot.pixel(x, y), accent, 3)) return QPoint(x, y);
+  return std::nullopt;
+}
+
 class InspectorFormsX11 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -147,32 +181,13 @@ class InspectorFormsX11 : public ::testing::Test {
 TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothAppearances) {
   for (const auto& [mode, appearance] : {std::pair{"light", Appearance::light}, std::pair{"dark", Appearance::dark}}) {
     SCOPED_TRACE(mode);
-    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), [](const QString& file) {
-      UserDefaults::setStandardPath(file);
-      UserDefaults& defaults = UserDefaults::standard();
-      defaults.setString(inspectorTabKey, QStringLiteral("Camera"));
-      // The scene on stage shows only the camera.
-      StudioSettings s;
-      s.ensureScenes();
-      s.scenes[*s.activeSceneIndex()].base = StageScene::cameraOnly;
-      s.apply(s.scenes[*s.activeSceneIndex()]);
-      ASSERT_TRUE(s.save());
-      defaults.sync();
-    });
+    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), seedCameraOnCameraTab);
     std::optional<PanelPlaces> places;
     std::string last;
-    QImage shot = app.awaitShot(
-        [&](const QImage& s) -> std::string {
-          places = panelPlaces(s, appearance);
-          if (!places) return "no title bar found";
-          if (!markMiddle(s)) return "no camera mark on the stage";
-          return {};
-        },
-        last);
+    QImage shot = app.awaitShot(firstLook(places, appearance), last);
     ASSERT_FALSE(shot.isNull()) << last;
     const auto window = test::windowNamed("Quorvane");
     ASSERT_TRUE(window);
-    const QColor accent = Palette::accent.resolve(appearance);
     const QColor surface = Palette::surface.resolve(appearance);
     const QColor chip = Palette::control.resolve(appearance);
     const auto panelShot = [&](const QImage& s) {
@@ -181,10 +196,9 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
 
     // The Camera tab: the Mirror switch is the first accent-tinted switch of the form.
     EXPECT_TRUE(near(shot.pixel(places->chip(InspectorTab::camera)), chip, 3));
-    const int switchX = shot.width() - InspectorSection::sideInset - 6;
-    int mirrorY = places->formTop();
-    while (mirrorY < shot.height() && !near(shot.pixel(switchX, mirrorY), accent, 3)) ++mirrorY;
-    ASSERT_LT(mirrorY, places->formTop() + 150) << "no Mirror switch";
+    const std::optional<QPoint> mirror = mirrorSwitch(shot, *places, appearance);
+    ASSERT_TRUE(mirror) << "no Mirror switch";
+    const int switchX = mirror->x(), mirrorY = mirror->y();
     EXPECT_TRUE(near(shot.pixel(places->left + 6, mirrorY), surface, 3));
     saveReview(panelShot(shot), QStringLiteral("inspector-camera-%1.png").arg(QLatin1String(mode)));
     // Mirrored, the clip's top-left mark shows at the right; unmirrored, at the left.
@@ -239,6 +253,46 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     EXPECT_TRUE(near(shot.pixel(places->left + 6, places->formTop() + 18), surface, 3));
     EXPECT_EQ(app.close(), std::optional<int>(0));
   }
+}
+
+// A change made just before quitting: the window shows it at once, the file
+// gets it only after a delay (lengthened here to a minute), and quitting within
+// that delay still leaves it on disk, in the settings and in the project's file.
+TEST_F(InspectorFormsX11, AChangeMadeJustBeforeQuittingIsOnDiskAfterwards) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString(), "QV_DEFAULTS_SAVE_DELAY_MS=60000"}, QStringLiteral("light"),
+                seedCameraOnCameraTab);
+  std::optional<PanelPlaces> places;
+  std::string last;
+  QImage shot = app.awaitShot(firstLook(places, Appearance::light), last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  const auto window = test::windowNamed("Quorvane");
+  ASSERT_TRUE(window);
+  const std::optional<QPoint> mirror = mirrorSwitch(shot, *places, Appearance::light);
+  ASSERT_TRUE(mirror) << "no Mirror switch";
+  ASSERT_TRUE(storedSettings(app).mirrorCamera);
+
+  // Unmirrored, the clip's top-left mark shows at the left of the stage. A bare X
+  // server may drop the very first click of a fresh window: a user would click again.
+  const auto unmirrored = [&](const QImage& s) -> std::string {
+    const auto middle = markMiddle(s);
+    return middle && *middle < stageMiddle(s) ? "" : "the mark didn't move to the left";
+  };
+  ASSERT_TRUE(click(*window, *mirror + QPoint(0, 2)));
+  shot = app.awaitShot(unmirrored, last, 10s);
+  if (shot.isNull()) {
+    ASSERT_TRUE(click(*window, *mirror + QPoint(0, 2)));
+    shot = app.awaitShot(unmirrored, last, 30s);
+  }
+  ASSERT_FALSE(shot.isNull()) << last;
+  EXPECT_TRUE(storedSettings(app).mirrorCamera) << "written before the delay ran out";
+
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+  EXPECT_FALSE(storedSettings(app).mirrorCamera) << "the change was lost on quitting";
+  QFile project(app.home() + QStringLiteral("/Videos/Quorvane/Untitled/Project.qvPreset"));
+  ASSERT_TRUE(project.open(QIODevice::ReadOnly)) << "no project file: " << project.fileName().toStdString();
+  StudioSettings read;
+  ASSERT_TRUE(read.applyPreset(project.readAll()));
+  EXPECT_FALSE(read.mirrorCamera);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "takes/TakeFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QUuid>
@@ -137,6 +138,30 @@ TEST_F(EngineSettingsTest, ABurstOfChangesSavesTheProjectOnceTheFullDelayAfterTh
   StudioSettings read;
   ASSERT_TRUE(read.applyPreset(preset.readAll()));
   EXPECT_DOUBLE_EQ(read.zoomStrength, 1.4);
+}
+
+// Quitting within the autosave delay: the engine writes the project as it goes,
+// and the settings reach the defaults file with the store's own sync.
+TEST_F(EngineSettingsTest, AnEngineGoneWithinTheAutosaveDelayLeavesTheLastChangeOnDisk) {
+  const QString name = QStringLiteral("Quit ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+  {
+    auto engine = makeEngine();
+    engine->projects().setProjectName(name);
+    for (int i = 1; i <= 30; ++i) {
+      StudioSettings s = engine->settings();
+      s.zoomStrength = 1.0 + 0.05 * i;
+      engine->setSettings(s);
+    }
+    ASSERT_TRUE(engine->projects().autosavePending());
+  }
+  QFile preset(QDir(projectFolder(name)).filePath(kProjectPresetFile));
+  ASSERT_TRUE(preset.open(QIODevice::ReadOnly)) << "the pending autosave was dropped";
+  StudioSettings read;
+  ASSERT_TRUE(read.applyPreset(preset.readAll()));
+  EXPECT_DOUBLE_EQ(read.zoomStrength, 2.5);
+  // A fresh store reads the file: the last value is in it.
+  UserDefaults::setStandardPath(UserDefaults::standard().filePath());
+  EXPECT_DOUBLE_EQ(StudioSettings::load().zoomStrength, 2.5);
 }
 
 TEST_F(EngineSettingsTest, SavingTheProjectByHandCancelsThePendingAutosave) {

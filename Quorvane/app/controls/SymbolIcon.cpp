@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <array>
 #include <cmath>
@@ -48,6 +49,15 @@ QIcon symbolIcon(const QString& symbol) {
 }
 
 QPixmap symbolPixmap(const QString& symbol, int side, const QColor& ink, qreal devicePixelRatio) {
+  // Painted on every repaint of a header or button: the drawing is read and
+  // rendered once per symbol, size, ink and icon theme, then kept.
+  const QString key = QStringLiteral("qv.symbol/%1/%2/%3/%4/%5")
+                          .arg(symbol)
+                          .arg(side)
+                          .arg(ink.rgba(), 8, 16, QLatin1Char('0'))
+                          .arg(devicePixelRatio)
+                          .arg(QIcon::themeName());
+  if (QPixmap kept; QPixmapCache::find(key, &kept)) return kept;
   const QIcon icon = symbolIcon(symbol);
   if (icon.isNull() || side <= 0) return {};
   const int pixels = int(std::ceil(side * devicePixelRatio));
@@ -60,6 +70,7 @@ QPixmap symbolPixmap(const QString& symbol, int side, const QColor& ink, qreal d
     painter.fillRect(tinted.rect(), ink);
   }
   tinted.setDevicePixelRatio(devicePixelRatio);
+  QPixmapCache::insert(key, tinted);
   return tinted;
 }
 
