@@ -22,6 +22,8 @@ build_pkgs=(
   libxcb-damage0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxkbcommon-dev libxkbcommon-x11-dev
   libxcb-xkb-dev libxcb-shape0-dev libxcursor-dev adwaita-icon-theme
   libpulse-dev libv4l-dev libudev-dev
+  # The editor's voice clean-up filters and speech recognition with its US English model.
+  libavfilter-dev libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
   # xdg-open: "Show in Folder", the recordings and diagnostics folders, web pages.
   xdg-utils
   # install-models.sh fetches the model tarballs over HTTPS.
@@ -35,6 +37,8 @@ test_pkgs=(
   # A compositing manager, for the drawing window's see-through form.
   xcompmgr
   pulseaudio pulseaudio-utils sox espeak-ng
+  # The recogniser's own command line, the yardstick of the speech tests.
+  pocketsphinx
   gnome-keyring libsecret-tools
   imagemagick
   # localedef and its character maps, for the tests that run under a German locale.
