@@ -55,13 +55,14 @@ void EditorModel::loadWaveform() {
   waveformError_.reset();
   const QString folder = take_->folder;
   using Levels = std::variant<std::vector<float>, EditorError>;
-  offMain<Levels>(
+  offMainForTake<Levels>(
       [folder]() -> Levels {
         auto mic = extractMic(folder);
         if (auto* error = std::get_if<EditorError>(&mic)) return *error;
         return audioLevels(std::get<QString>(mic), levelsPerSecond);
       },
-      [this](Levels levels) {
+      [this](Levels levels, bool sameTake) {
+        if (!sameTake) return;
         if (auto* error = std::get_if<EditorError>(&levels)) {
           waveform_.clear();
           waveformError_ = error->description;

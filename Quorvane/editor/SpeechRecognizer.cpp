@@ -20,10 +20,8 @@ namespace qv {
 namespace {
 
 const QString modelDir = QStringLiteral(QV_SPEECH_MODEL_DIR);
-constexpr int frameSamples = speechSampleRate / 100;  // the recogniser's 10 ms frames
-constexpr int pauseFrames = 30;
-constexpr int padFrames = 15;
-constexpr int longestFrames = 2000;
+// Samples handed to the recogniser at a time, as its own command line reads them.
+constexpr std::size_t blockSamples = 2048;
 
 QString acousticModel() { return modelDir + QStringLiteral("/en-us"); }
 QString languageModel() { return modelDir + QStringLiteral("/en-us.lm.bin"); }
@@ -45,10 +43,8 @@ struct DecoderFree {
 
 std::unique_ptr<ps_decoder_t, DecoderFree> makeDecoder() {
   const QByteArray hmm = acousticModel().toUtf8(), lm = languageModel().toUtf8(), dict = pronunciations().toUtf8();
-  // Chunks come whole with their own quiet, so nothing is cut from them and
-  // frame numbers stay times from the chunk's start.
   cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
-                                 dict.constData(), "-remove_silence", "no", "-logfn", "/dev/null", nullptr);
+                                 dict.constData(), "-logfn", "/dev/null", nullptr);
   if (!config) return nullptr;
   std::unique_ptr<ps_decoder_t, DecoderFree> decoder(ps_init(config));
   cmd_ln_free_r(config);
@@ -65,18 +61,16 @@ QString plainWord(const char* word) {
   return text;
 }
 
-std::vector<CaptionWord> recognise(ps_decoder_t* decoder, const std::vector<int16_t>& samples, const SpeechChunk& chunk) {
+// The words of the utterance just ended; the recogniser numbers its 10 ms
+// frames from the start of the audio, across utterances.
+std::vector<CaptionWord> utteranceWords(ps_decoder_t* decoder) {
   std::vector<CaptionWord> words;
-  if (ps_start_utt(decoder) < 0) return words;
-  ps_process_raw(decoder, samples.data() + chunk.begin, size_t(chunk.end - chunk.begin), FALSE, TRUE);
-  ps_end_utt(decoder);
-  const double offset = double(chunk.begin) / speechSampleRate;
   for (ps_seg_t* seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
     const char* word = ps_seg_word(seg);
     if (!isSpoken(word)) continue;
     int first = 0, last = 0;
     ps_seg_frames(seg, &first, &last);
-    words.push_back({plainWord(word), offset + first / 100.0, std::max(last - first + 1, 1) / 100.0});
+    words.push_back({plainWord(word), first / 100.0, std::max(last - first + 1, 1) / 100.0});
   }
   return words;
 }
@@ -107,48 +101,6 @@ bool speechRecognizerAvailable(const QString& localeID) {
   return language == QStringLiteral("en") || isEnglish(QLocale());
 }
 
-std::vector<SpeechChunk> speechChunks(const std::vector<int16_t>& samples) {
-  const int64_t frames = int64_t(samples.size()) / frameSamples;
-  std::vector<double> level(size_t(frames), -120.0);
-  double loudest = -120.0;
-  for (int64_t f = 0; f < frames; ++f) {
-    double sum = 0;
-    for (int i = 0; i < frameSamples; ++i) {
-      const double x = samples[size_t(f * frameSamples + i)] / 32768.0;
-      sum += x * x;
-    }
-    level[size_t(f)] = 10 * std::log10(std::max(sum / frameSamples, 1e-12));
-    loudest = std::max(loudest, level[size_t(f)]);
-  }
-  // Voice is within 35 dB of the loudest frame and above −55 dBFS.
-  const double threshold = std::max(loudest - 35.0, -55.0);
-  std::vector<std::pair<int64_t, int64_t>> voiced;  // frame ranges
-  for (int64_t f = 0; f < frames; ++f) {
-    if (level[size_t(f)] < threshold) continue;
-    if (!voiced.empty() && f - voiced.back().second < pauseFrames)
-      voiced.back().second = f + 1;
-    else
-      voiced.push_back({f, f + 1});
-  }
-  std::vector<SpeechChunk> chunks;
-  for (std::size_t i = 0; i < voiced.size(); ++i) {
-    const int64_t before = i == 0 ? voiced[i].first : (voiced[i].first - voiced[i - 1].second) / 2;
-    const int64_t after = i + 1 == voiced.size() ? frames - voiced[i].second : (voiced[i + 1].first - voiced[i].second) / 2;
-    int64_t from = voiced[i].first - std::min<int64_t>(padFrames, before);
-    const int64_t to = voiced[i].second + std::min<int64_t>(padFrames, after);
-    // A long stretch splits at its quietest frame in the second half of the allowed length.
-    while (to - from > longestFrames) {
-      int64_t cut = from + longestFrames / 2;
-      for (int64_t f = cut; f < from + longestFrames; ++f)
-        if (level[size_t(f)] < level[size_t(cut)]) cut = f;
-      chunks.push_back({from * frameSamples, cut * frameSamples});
-      from = cut;
-    }
-    chunks.push_back({from * frameSamples, to * frameSamples});
-  }
-  return chunks;
-}
-
 std::vector<CaptionWord> mergeWords(std::vector<CaptionWord> running, const std::vector<CaptionWord>& added) {
   if (added.empty()) return running;
   const double lo = added.front().start + 0.01;
@@ -168,11 +120,24 @@ std::variant<std::vector<CaptionWord>, EditorError> transcribeSpeech(const QStri
   const std::vector<int16_t>& samples = std::get<std::vector<int16_t>>(read);
   auto decoder = makeDecoder();
   if (!decoder) return unavailable();
+  // Utterances end where the recogniser's voice detector hears a pause; each
+  // is one result merged into the words so far, the last one final.
   std::vector<CaptionWord> words;
-  for (const SpeechChunk& chunk : speechChunks(samples)) {
+  ps_start_utt(decoder.get());
+  bool speaking = false;
+  for (std::size_t at = 0; at < samples.size(); at += blockSamples) {
     if (stop && stop->load()) break;
-    words = mergeWords(std::move(words), recognise(decoder.get(), samples, chunk));
+    ps_process_raw(decoder.get(), samples.data() + at, std::min(blockSamples, samples.size() - at), FALSE, FALSE);
+    const bool inSpeech = ps_get_in_speech(decoder.get());
+    if (inSpeech) speaking = true;
+    if (inSpeech || !speaking) continue;
+    ps_end_utt(decoder.get());
+    words = mergeWords(std::move(words), utteranceWords(decoder.get()));
+    ps_start_utt(decoder.get());
+    speaking = false;
   }
+  ps_end_utt(decoder.get());
+  words = mergeWords(std::move(words), utteranceWords(decoder.get()));
   return dictionary.apply(words);
 }
 

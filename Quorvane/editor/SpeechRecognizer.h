@@ -1,7 +1,7 @@
 #pragma once
 // Speech of an audio file into timed words, recognised on this computer with
 // PocketSphinx and its US English model. The audio is read at 16 kHz mono and
-// recognised in chunks cut at pauses; each chunk is one result, merged into the
+// recognised in utterances cut at pauses; each is one result, merged into the
 // running list as it arrives, the last one final.
 //
 // Threads: blocking; call it off the main thread. Each call makes its own
@@ -23,12 +23,6 @@ namespace qv {
 inline constexpr int speechUnavailableCode = 54;
 inline constexpr int speechSampleRate = 16000;
 
-// A stretch of the audio recognised as one result, in samples at 16 kHz.
-struct SpeechChunk {
-  int64_t begin = 0, end = 0;
-  friend bool operator==(const SpeechChunk&, const SpeechChunk&) = default;
-};
-
 // Whether a recogniser exists for `localeID` ("en_US" …), else for the
 // default locale's language; also false when the model isn't installed.
 bool speechRecognizerAvailable(const QString& localeID);
@@ -40,11 +34,6 @@ bool speechRecognizerAvailable(const QString& localeID);
 std::variant<std::vector<CaptionWord>, EditorError> transcribeSpeech(const QString& audio, const QString& localeID,
                                                                      const TranscriptionDictionary& dictionary,
                                                                      const std::atomic<bool>* stop = nullptr);
-
-// The pieces of 16 kHz mono audio worth recognising: voiced stretches joined
-// across pauses shorter than 0.3 s, with up to 0.15 s of quiet on each side,
-// none longer than 20 s.
-std::vector<SpeechChunk> speechChunks(const std::vector<int16_t>& samples);
 
 // A later result's words replace the running words they overlap by more than
 // 0.01 s; the list stays sorted by start (stable, kept words first).

@@ -49,10 +49,11 @@ std::mutex& folderLock(const QString& folder, const char* purpose) {
 QString partialPath(const QString& final) {
   static std::atomic<int> counter{0};
   const QFileInfo info(final);
-  return info.dir().filePath(QStringLiteral(".%1.%2-%3.part")
-                                 .arg(info.fileName())
+  // The final name's extension stays last, so the muxer knows the kind of file.
+  return info.dir().filePath(QStringLiteral(".partial-%1-%2-%3")
                                  .arg(QCoreApplication::applicationPid())
-                                 .arg(counter.fetch_add(1)));
+                                 .arg(counter.fetch_add(1))
+                                 .arg(info.fileName()));
 }
 
 bool moveIntoPlace(const QString& from, const QString& to, EditorError* error) {

@@ -123,35 +123,6 @@ TEST(SpeechRecognition, AReplacementJoinsTwoRecognisedWords) {
   EXPECT_DOUBLE_EQ(replaced[0].start + replaced[0].duration, plain[1].start + plain[1].duration);
 }
 
-TEST(SpeechRecognition, QuietAudioHasNoChunksAndSpeechIsCutAtPauses) {
-  EXPECT_TRUE(speechChunks(std::vector<int16_t>(speechSampleRate * 2, 0)).empty());
-  // Two bursts 0.5 s apart make two chunks; 0.1 s apart, one.
-  const auto bursts = [](double gap) {
-    std::vector<int16_t> s;
-    const auto tone = [&](double seconds) {
-      for (int i = 0; i < int(seconds * speechSampleRate); ++i) s.push_back(int16_t(8000 * std::sin(i * 0.3)));
-    };
-    const auto quiet = [&](double seconds) { s.insert(s.end(), size_t(seconds * speechSampleRate), 0); };
-    quiet(1);
-    tone(0.5);
-    quiet(gap);
-    tone(0.5);
-    quiet(1);
-    return s;
-  };
-  const std::vector<SpeechChunk> apart = speechChunks(bursts(0.5));
-  ASSERT_EQ(apart.size(), 2u);
-  EXPECT_NEAR(apart[0].begin, 0.85 * speechSampleRate, 160);
-  EXPECT_LE(apart[0].end, apart[1].begin);
-  EXPECT_EQ(speechChunks(bursts(0.1)).size(), 1u);
-  // A long stretch without pauses is cut into pieces of at most 20 s.
-  std::vector<int16_t> talk(size_t(45 * speechSampleRate));
-  for (size_t i = 0; i < talk.size(); ++i) talk[i] = int16_t(8000 * std::sin(double(i) * 0.3) * (1 + (i / 3000) % 2));
-  const std::vector<SpeechChunk> pieces = speechChunks(talk);
-  ASSERT_GE(pieces.size(), 3u);
-  for (const SpeechChunk& c : pieces) EXPECT_LE(c.end - c.begin, 20 * speechSampleRate);
-}
-
 TEST(SpeechRecognition, MergingLetsALaterResultReplaceTheWordsItCovers) {
   const auto w = [](const char* text, double start, double duration) { return CaptionWord{text, start, duration}; };
   const struct {

@@ -147,15 +147,15 @@ const SpeechTake& fiveSentenceTake() {
     SpeechTake made;
     made.folder = home.filePath(QStringLiteral("Project/Spoken"));
     const std::vector<float> mic = micTrack({{{}, 0.6},
-                                             {QStringLiteral("I want to go home now."), 0},
+                                             {QStringLiteral("We want to go home."), 0},
                                              {{}, 0.3},
-                                             {QStringLiteral("This is a good day for a walk."), 0},
+                                             {QStringLiteral("Where do you live?"), 0},
                                              {{}, 1.0},
-                                             {QStringLiteral("Please open the door for me."), 0},
+                                             {QStringLiteral("What do you want to do?"), 0},
                                              {{}, 1.0, true},
-                                             {QStringLiteral("We can meet at the park today."), 0},
+                                             {QStringLiteral("Do you want some coffee?"), 0},
                                              {{}, 1.5},
-                                             {QStringLiteral("She will call you in the morning."), 0},
+                                             {QStringLiteral("I will see you tomorrow."), 0},
                                              {{}, 0.2}},
                                             &made.sentences);
     recordTake(made.folder, mic);

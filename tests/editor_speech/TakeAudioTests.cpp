@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <future>
+#include <iostream>
 #include <set>
 #include <thread>
 
@@ -36,7 +37,7 @@ ino_t inodeOf(const QString& path) {
 }
 
 QStringList leftovers(const QString& folder) {
-  return QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+  return QDir(folder).entryList({QStringLiteral(".partial-*")}, QDir::Files | QDir::Hidden);
 }
 
 TEST(TakeAudio, AnExistingMicFileIsReturnedAtOnceEvenWithoutAMovie) {
@@ -106,7 +107,7 @@ TEST(TakeAudio, CallersAtOnceWaitForOneCopyAndNoPartialFileIsEverTheCache) {
   QTemporaryDir dir;
   const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
   // What a copy killed part-way left behind is never taken for the cache.
-  QFile stale(QDir(folder).filePath(QStringLiteral(".mic.m4a.99999-0.part")));
+  QFile stale(QDir(folder).filePath(QStringLiteral(".partial-99999-0-mic.m4a")));
   ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
   stale.write(QByteArray(100, 'x'));
   stale.close();
@@ -121,7 +122,7 @@ TEST(TakeAudio, CallersAtOnceWaitForOneCopyAndNoPartialFileIsEverTheCache) {
   EXPECT_EQ(files.size(), 1u) << "one copy, reused by the others";
   const QString mic = QDir(folder).filePath(QStringLiteral("mic.m4a"));
   EXPECT_NEAR(double(decodedMono(mic).size()), double(decodedMono(QDir(folder).filePath("program.mov")).size()), 2048);
-  EXPECT_EQ(leftovers(folder), QStringList{QStringLiteral(".mic.m4a.99999-0.part")}) << "no part file of ours stays";
+  EXPECT_EQ(leftovers(folder), QStringList{QStringLiteral(".partial-99999-0-mic.m4a")}) << "no part file of ours stays";
 }
 
 TEST(TakeAudio, LevelsFollowTheRowsOfTheScale) {
@@ -228,6 +229,7 @@ TEST(TakeAudio, TheCleanUpShapesTonesAsFfmpegRunningTheSameChain) {
     else
       EXPECT_LE(ourGain, row.expectedGain) << row.name;
     EXPECT_NEAR(ourGain, theirGain, 1.0) << row.name;
+    std::cout << row.name << ": ours " << ourGain << " dB, ffmpeg " << theirGain << " dB" << std::endl;
   }
 }
 
