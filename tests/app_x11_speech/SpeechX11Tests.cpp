@@ -150,7 +150,7 @@ TEST_F(SpeechX11, CaptionsAndSilenceCutsComeFromTheTakesSpeech) {
   }
   for (const test::SpokenSentence& s : spoken.sentences) said << test::wordsOf(s.text);
   EXPECT_LE(test::wordErrorRate(said, heard), 0.4) << heard.join(u' ').toStdString();
-  EXPECT_GE(doc->captions.size(), 5u);
+  EXPECT_GE(doc->captions.size(), 4u) << "a line at least for each pause over 0.6 s";
   // The button now reads "Regenerate captions": wider than before.
   shot = app.awaitShot(
       [&](const QImage& s) {

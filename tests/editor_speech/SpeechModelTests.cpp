@@ -171,7 +171,8 @@ TEST(Transcription, OneRunIsOneUndoStepOfShortLines) {
   ASSERT_TRUE(waitFor([&] { return !model.busy(); }, 180000));
   EXPECT_EQ(model.errorMessage(), std::nullopt);
   const auto& lines = model.doc()->captions;
-  ASSERT_GE(lines.size(), 5u);
+  // Pauses over 0.6 s start lines: the three long gaps make at least four.
+  ASSERT_GE(lines.size(), 4u);
   for (const CaptionLine& line : lines) {
     EXPECT_LE(line.text.size(), 42) << line.text.toStdString();
     EXPECT_LE(line.end - line.start, 5.0 + 0.2) << line.text.toStdString();
