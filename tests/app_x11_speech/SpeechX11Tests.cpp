@@ -3,7 +3,8 @@
 // known sentences opens in the editor; "Generate captions" on the Captions tab
 // writes caption lines of those words into "edit.json" and the button turns
 // into "Regenerate captions"; "Remove" beside "Remove silences" on the Clean up
-// tab cuts the long pauses between the sentences and nothing else.
+// tab cuts the long pauses between the sentences and nothing else, and turns
+// into "Restore".
 #include "LiveStudioX11.h"
 #include "SpeechTake.h"
 
@@ -184,7 +185,18 @@ TEST_F(SpeechX11, CaptionsAndSilenceCutsComeFromTheTakesSpeech) {
       },
       60s))
       << "no silence was cut";
-  keep(app.shot(), "silences-cut");
+  // The button now reads "Restore": its label is drawn anew.
+  const QImage beforeCut = shot;
+  const auto labelChanged = [&](const QImage& s) -> std::string {
+    int changed = 0;
+    for (int y = remove.y + 2; y < remove.y + 16; ++y)
+      for (int x = remove.left + 2; x < remove.right - 2; ++x)
+        changed += difference(shotPixel(s, x, y), shotPixel(beforeCut, x, y)) > 40;
+    return changed > 10 ? "" : "the button's label didn't change";
+  };
+  shot = app.awaitShot(labelChanged, last, 20s);
+  keep(shot.isNull() ? app.shot() : shot, "silences-cut");
+  EXPECT_FALSE(shot.isNull()) << last;
   // The gaps of 1.0 s, 1.0 s of noise and 1.5 s between sentences 2 to 5, less 0.15 s a side.
   ASSERT_EQ(cuts.size(), 3u);
   for (size_t i = 0; i < cuts.size(); ++i) {
