@@ -4,6 +4,7 @@
 #include "editor/EditorModel.h"
 
 #include "editor/SilenceRanges.h"
+#include "editor/SpeechEdits.h"
 #include "editor/SpeechRecognizer.h"
 #include "editor/TakeAudio.h"
 #include "platform/UserDefaults.h"
@@ -16,8 +17,6 @@
 namespace qv {
 
 namespace {
-
-constexpr double fillerMargin = 0.05;
 
 void removeCuts(EditDocument& doc, CutReason reason) {
   std::erase_if(doc.cuts, [reason](const CutRange& c) { return c.reason == reason; });
@@ -117,20 +116,12 @@ void EditorModel::transcribe(bool cutFillers) {
 }
 
 void EditorModel::applyWords(const std::vector<CaptionWord>& words, bool cutFillers) {
-  std::vector<CaptionWord> spoken, fillers;
-  for (const CaptionWord& w : words) (isFillerWord(w.text) ? fillers : spoken).push_back(w);
   // Captions and filler cuts together: one undo step.
-  edit([&](EditDocument& d) {
-    d.captions = captionLines(spoken);
-    if (!cutFillers) return;
-    removeCuts(d, CutReason::filler);
-    for (const CaptionWord& f : fillers)
-      d.cuts.push_back({QUuid::createUuid(), std::max(f.start - fillerMargin, 0.0), f.start + f.duration + fillerMargin,
-                        CutReason::filler});
-  });
+  std::size_t fillers = 0;
+  edit([&](EditDocument& d) { fillers = applyRecognisedWords(d, words, cutFillers); });
   if (words.empty())
     setErrorMessage(QStringLiteral("No speech was found in this take."));
-  else if (cutFillers && fillers.empty())
+  else if (cutFillers && fillers == 0)
     setErrorMessage(QStringLiteral("No filler words were detected."));
 }
 

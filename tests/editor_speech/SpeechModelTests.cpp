@@ -5,6 +5,7 @@
 
 #include "editor/EditorModel.h"
 #include "editor/SilenceRanges.h"
+#include "editor/SpeechEdits.h"
 #include "editor/TakeAudio.h"
 
 #include <QCoreApplication>
@@ -154,6 +155,37 @@ TEST(SilenceCuts, ARecordedTakeIsCutWhereSilencedetectFindsSilence) {
   model.removeSilenceCuts();
   EXPECT_TRUE(cutsOf(model, CutReason::silence).empty());
   EXPECT_EQ(cutsOf(model, CutReason::manual).size(), 1u);
+}
+
+TEST(Transcription, WordsBecomeCaptionsAndFillersBecomeCutsOnlyWhenAsked) {
+  const std::vector<CaptionWord> heard{{"Um,", 0.02, 0.2}, {"hello", 0.3, 0.3}, {"UH", 1.0, 0.1}, {"umbrella", 1.2, 0.4}};
+  const CutRange manual{QUuid::createUuid(), 3, 4, CutReason::manual};
+  const CutRange oldFiller{QUuid::createUuid(), 5, 5.5, CutReason::filler};
+  const struct {
+    const char* name;
+    bool cutFillers;
+    std::vector<TimeRange> fillerCuts;
+  } rows[] = {
+      {"asked: one cut per filler, the first not before 0", true, {{0, 0.27}, {0.95, 1.15}}},
+      {"not asked: the earlier filler cuts stay", false, {{5, 5.5}}},
+  };
+  for (const auto& row : rows) {
+    EditDocument doc;
+    doc.duration = 10;
+    doc.cuts = {manual, oldFiller};
+    EXPECT_EQ(applyRecognisedWords(doc, heard, row.cutFillers), 2u) << row.name;
+    ASSERT_EQ(doc.captions.size(), 1u) << row.name;
+    EXPECT_EQ(doc.captions[0].text, QStringLiteral("hello umbrella")) << "fillers never in captions";
+    std::vector<TimeRange> fillers;
+    for (const CutRange& c : doc.cuts)
+      if (c.reason == CutReason::filler) fillers.push_back({c.start, c.end});
+    ASSERT_EQ(fillers.size(), row.fillerCuts.size()) << row.name;
+    for (size_t i = 0; i < fillers.size(); ++i) {
+      EXPECT_NEAR(fillers[i].lo, row.fillerCuts[i].lo, 1e-9) << row.name;
+      EXPECT_NEAR(fillers[i].hi, row.fillerCuts[i].hi, 1e-9) << row.name;
+    }
+    EXPECT_EQ(doc.cuts.front(), manual) << row.name;
+  }
 }
 
 TEST(Transcription, OneRunIsOneUndoStepOfShortLines) {
