@@ -24,6 +24,8 @@ build_pkgs=(
   libpulse-dev libv4l-dev libudev-dev
   # libpng: large PNG wallpapers are thumbnailed row by row.
   libpng-dev
+  # The editor's voice clean-up filters and speech recognition with its US English model.
+  libavfilter-dev libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
   # xdg-open: "Show in Folder", the recordings and diagnostics folders, web pages.
   xdg-utils
   # install-models.sh fetches the model tarballs over HTTPS.
@@ -37,6 +39,8 @@ test_pkgs=(
   # A compositing manager, for the drawing window's see-through form.
   xcompmgr
   pulseaudio pulseaudio-utils sox espeak-ng
+  # The recogniser's own command line, the yardstick of the speech tests.
+  pocketsphinx
   gnome-keyring libsecret-tools
   imagemagick
   # localedef and its character maps, for the tests that run under a German locale.

@@ -49,6 +49,7 @@ EditorModel::EditorModel(std::shared_ptr<EditorClock> clock, QObject* parent)
 
 EditorModel::~EditorModel() {
   exportCancel_->store(true);
+  speechStop_->store(true);
   pool_.waitForDone();
   flushPendingSave();
 }
@@ -279,6 +280,7 @@ void EditorModel::open(const TakeSummary& summary) {
   selection_.reset();
   playhead_ = 0;
   waveform_.clear();
+  loadWaveform();
   requestRebuild(true);
   loadCameraAspect();
   reloadGenerated();

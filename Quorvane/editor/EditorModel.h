@@ -9,6 +9,7 @@
 // runs there. Work for a take that is no longer open is dropped by comparing
 // the open generation it started under.
 
+#include "editor/CaptionBuilder.h"
 #include "editor/EditExporter.h"
 #include "editor/EditorClock.h"
 #include "editor/EditorPlayback.h"
@@ -172,6 +173,23 @@ class EditorModel : public QObject {
   // it). Main thread.
   void setRevealer(std::function<void(const QString& file)> reveal) { reveal_ = std::move(reveal); }
 
+  // ---- speech (EditorModelSpeech.cpp) -------------------------------------------
+  static constexpr double levelsPerSecond = 50;
+  // Quiet stretches (levels below 0.3 for at least 0.7 s) become silence cuts,
+  // 0.15 s of quiet left at each side; they replace the earlier silence cuts.
+  void cutSilences();
+  void removeSilenceCuts();
+  // Recognises the take's speech on a worker; when it ends, still on the same
+  // take, the captions are rebuilt from the words (fillers left out) and, with
+  // `cutFillers`, the filler cuts replaced: one undo step.
+  void transcribe(bool cutFillers);
+  // On: renders "mic-clean.caf" unless it exists, then switches to it; off:
+  // switches back at once and keeps the file.
+  void setCleanVoice(bool on);
+  // The open take's waveform: its microphone's levels, 50 a second (main
+  // thread, when read); empty when the take has no readable microphone.
+  void loadWaveform();
+
   // ---- takes -----------------------------------------------------------------
   // The takes of the project whose file-safe name is `project`; none when no
   // project matches.
@@ -235,6 +253,15 @@ class EditorModel : public QObject {
 
   void exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled);
 
+  // Like offMain, but `done` always runs (with whether the same take is still
+  // open), so a progress text it owns can be taken down.
+  template <typename Result>
+  void offMainForTake(std::function<Result()> work, std::function<void(Result, bool sameTake)> done);
+  // Busy texts of the runs under way; the newest is shown.
+  int beginBusy(const QString& text);
+  void endBusy(int run);
+  void applyWords(const std::vector<CaptionWord>& words, bool cutFillers);
+
   std::shared_ptr<EditorClock> clock_;
   EditorPlayback* playback_ = nullptr;
   EditorPlayer* player_ = nullptr;
@@ -250,6 +277,10 @@ class EditorModel : public QObject {
   std::optional<EditorSelection> selection_;
   std::vector<float> waveform_;
   std::optional<QString> busy_;
+  std::vector<std::pair<int, QString>> busyRuns_;
+  int nextBusyRun_ = 0;
+  std::optional<QString> waveformError_;  // why the open take has no waveform
+  std::shared_ptr<std::atomic<bool>> speechStop_ = std::make_shared<std::atomic<bool>>(false);
   std::optional<double> exportProgress_;
   std::optional<QString> errorMessage_;
   std::optional<QString> lastExport_;

@@ -548,6 +548,8 @@ TEST_F(EditorModelTest, AProjectWhoseOpenTakeVanishedOpensItsFirstTake) {
   model.open(model.takes().back());
   const QString gone = model.take()->folder;
   addZoom(1);
+  // Opening reads the take's microphone into the folder; the user deletes it after that.
+  ASSERT_TRUE(waitFor([&] { return !model.waveform().empty(); }));
   ASSERT_TRUE(QDir(gone).removeRecursively());
   model.showProject(QStringLiteral("Client: Q3"));
   ASSERT_TRUE(model.take());
@@ -556,6 +558,7 @@ TEST_F(EditorModelTest, AProjectWhoseOpenTakeVanishedOpensItsFirstTake) {
   clock->advance(1);
   EXPECT_FALSE(QFileInfo::exists(gone)) << "the pending save never recreates the folder";
 
+  ASSERT_TRUE(waitFor([&] { return !model.waveform().empty(); }));
   ASSERT_TRUE(QDir(model.take()->folder).removeRecursively());
   model.showProject(QStringLiteral("Client: Q3"));
   EXPECT_FALSE(model.take());

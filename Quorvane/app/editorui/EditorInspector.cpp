@@ -4,6 +4,8 @@
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
 #include "app/controls/PlaceholderPage.h"
+#include "app/editorui/CaptionsInspector.h"
+#include "app/editorui/CleanupInspector.h"
 #include "editor/EditorModel.h"
 #include "platform/Localization.h"
 
@@ -62,8 +64,8 @@ QString placeholderMessage(EditorInspectorTab tab) {
   switch (tab) {
     case EditorInspectorTab::selection: return QStringLiteral("The block you select on the timeline is edited here.");
     case EditorInspectorTab::look: return QStringLiteral("The take's framing, backdrop, cursor and camera look come here.");
-    case EditorInspectorTab::cleanup: return QStringLiteral("Silence and filler-word cuts and voice clean-up come here.");
-    case EditorInspectorTab::captions: return QStringLiteral("Captions from your speech come here.");
+    case EditorInspectorTab::cleanup:
+    case EditorInspectorTab::captions: break;  // their own views
     case EditorInspectorTab::ai: return QStringLiteral("Images, clips, voice-overs and sounds from Pelmora come here.");
   }
   return {};
@@ -127,7 +129,13 @@ void EditorInspector::selectionChanged() {
 
 void EditorInspector::showTab() {
   // The view of the tab left goes with it; the chosen one starts afresh.
-  auto* view = new PlaceholderPage(editorInspectorTabTitle(tab_), placeholderMessage(tab_));
+  QWidget* view = nullptr;
+  if (tab_ == EditorInspectorTab::cleanup)
+    view = new CleanupInspector(model_);
+  else if (tab_ == EditorInspectorTab::captions)
+    view = new CaptionsInspector(model_);
+  else
+    view = new PlaceholderPage(editorInspectorTabTitle(tab_), placeholderMessage(tab_));
   view->setObjectName(QStringLiteral("tabView.") + editorInspectorTabTitle(tab_));
   delete scroll_->takeWidget();
   scroll_->setWidget(view);

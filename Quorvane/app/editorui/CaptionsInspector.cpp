@@ -1,0 +1,89 @@
+#include "app/editorui/CaptionsInspector.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/controls/InlineRow.h"
+#include "app/controls/InspectorSection.h"
+#include "app/controls/SwitchRow.h"
+#include "app/controls/ToneLabel.h"
+#include "editor/EditorModel.h"
+#include "platform/Localization.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+const std::array<std::pair<const char*, const char*>, 3> languages{{
+    {"English (US)", "en_US"},
+    {"Português (Brasil)", "pt_BR"},
+    {"Español", "es_ES"},
+}};
+
+}  // namespace
+
+CaptionsInspector::CaptionsInspector(EditorModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), language_(new QComboBox), generate_(new QPushButton) {
+  setObjectName(QStringLiteral("captionsInspector"));
+  language_->setObjectName(QStringLiteral("captions.language"));
+  language_->setFont(ControlFont{11}.font());
+  connect(language_, &QComboBox::activated, this, [this](int index) {
+    const QString code = language_->itemData(index).toString();
+    if (model_.doc()) model_.edit([&](EditDocument& d) { d.settings.captionLocale = code; });
+  });
+  generate_->setObjectName(QStringLiteral("captions.generate"));
+  generate_->setAttribute(Qt::WA_MacSmallSize);
+  connect(generate_, &QPushButton::clicked, this, [this] { model_.transcribe(false); });
+  show_ = new SwitchRow(QStringLiteral("Show captions in video"),
+                        {[this] { return model_.doc() && model_.doc()->showCaptions; },
+                         [this](const bool& on) {
+                           if (model_.doc()) model_.edit([on](EditDocument& d) { d.showCaptions = on; });
+                         }},
+                        QStringLiteral("Display captions over the video while previewing"));
+  count_ = makeHint(QString());
+  count_->setObjectName(QStringLiteral("captions.count"));
+
+  auto* content = new QWidget;
+  auto* rows = new QVBoxLayout(content);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->addWidget(new InlineRow(QStringLiteral("Language"),
+                                QStringLiteral("Language spoken in the take, used for speech recognition"), language_));
+  rows->addWidget(generate_, 0, Qt::AlignLeft);
+  rows->addWidget(show_);
+  rows->addWidget(count_);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(new InspectorSection(QStringLiteral("Captions"), true, content));
+  column->addStretch(1);
+  connect(&model_, &EditorModel::docChanged, this, &CaptionsInspector::refresh);
+  connect(&model_, &EditorModel::stateChanged, this, &CaptionsInspector::refresh);
+  refresh();
+}
+
+void CaptionsInspector::refresh() {
+  const QString code = model_.doc() ? model_.doc()->settings.captionLocale : QStringLiteral("en_US");
+  {
+    const QSignalBlocker quiet(language_);
+    language_->clear();
+    for (const auto& [label, value] : languages) language_->addItem(localized(QString::fromUtf8(label)), QString::fromUtf8(value));
+    if (language_->findData(code) < 0) language_->addItem(localized(code), code);
+    language_->setCurrentIndex(language_->findData(code));
+  }
+  const std::size_t lines = model_.doc() ? model_.doc()->captions.size() : 0;
+  generate_->setText(localized(lines ? QStringLiteral("Regenerate captions") : QStringLiteral("Generate captions")));
+  generate_->setToolTip(localized(lines ? QStringLiteral("Transcribe again, replacing the current captions")
+                                        : QStringLiteral("Transcribe the take on this computer to create captions")));
+  generate_->setEnabled(!model_.busy());
+  count_->setText(localizedFormat(
+      QStringLiteral("%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file."),
+      {QString::number(lines)}));
+  show_->update();
+}
+
+}  // namespace qv

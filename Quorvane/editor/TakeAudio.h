@@ -1,0 +1,56 @@
+#pragma once
+// The voice of a recorded take: its microphone track copied once into the take
+// folder as "mic.m4a", a cleaned-up rendering of it as "mic-clean.caf", and a
+// loudness curve of any audio file for the waveform and silence detection.
+//
+// Threads: every function blocks on file work and decoding; call them off the
+// main thread. Any thread may call them at once: work on one take folder is
+// serialised (a second caller waits for the first and then reuses its file).
+// Files appear under their final names only when complete.
+
+#include "editor/EditorError.h"
+
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+inline constexpr const char* micFileName = "mic.m4a";
+inline constexpr const char* cleanVoiceFileName = "mic-clean.caf";
+// Application error codes of the take audio.
+inline constexpr int noMicrophoneCode = 50;
+inline constexpr int micExportUnavailableCode = 51;
+inline constexpr int micExportFailedCode = 52;
+inline constexpr int cleanVoiceShortCode = 55;
+// Frames handed to the clean-up's output at a time.
+inline constexpr int cleanVoiceBlock = 4096;
+
+// "mic.m4a" of the take folder: returned at once when it exists; otherwise the
+// first audio track of "program.mov", whole, with the movie's times (take time),
+// copied into it. Code 50 when the movie has no audio track; the media
+// library's error when the movie can't be read or the copy fails.
+std::variant<QString, EditorError> extractMic(const QString& takeFolder);
+
+// Renders the microphone audio anew through the voice clean-up into
+// "mic-clean.caf" (32-bit float samples at the microphone's rate and channels,
+// as many frames as it has) and returns that path. The previous file goes first.
+std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder);
+
+// The clean-up of `from` into the CAF file `to`, written under a temporary name
+// and renamed when complete. A render that comes out short is an error.
+std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to);
+
+// The clean-up chain as an FFmpeg filter description (rumble filter, presence
+// lift, noise gate, compression, make-up gain), also usable on the command line.
+QString cleanVoiceFilters();
+
+// Loudness of the first audio track of `path` resampled to 48 kHz mono: one
+// value per ⌊48000 ÷ perSecond⌋ samples, the window's RMS in dBFS (floor 1e-6)
+// mapped from −60…0 to 0…1 and clamped there. A last window that is not full is
+// dropped; a file without audio gives none; a decoding fault ends the curve
+// where it happens.
+std::variant<std::vector<float>, EditorError> audioLevels(const QString& path, double perSecond);
+
+}  // namespace qv

@@ -1,0 +1,211 @@
+// The editor's speech tools in the real application on the private X server,
+// driven with xdotool as a user drives them: a take whose microphone says five
+// known sentences opens in the editor; "Generate captions" on the Captions tab
+// writes caption lines of those words into "edit.json" and the button turns
+// into "Regenerate captions"; "Remove" beside "Remove silences" on the Clean up
+// tab cuts the long pauses between the sentences and nothing else, and turns
+// into "Restore".
+#include "LiveStudioX11.h"
+#include "SpeechTake.h"
+
+#include "app/editorui/EditorInspector.h"
+#include "app/editorui/EditorView.h"
+#include "app/root/TitleBar.h"
+
+namespace qv {
+namespace {
+
+using namespace livestudio;
+using test::menuBand;
+
+bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
+
+std::optional<EditDocument> savedEdit(const QString& folder) {
+  QFile file(folder + QStringLiteral("/edit.json"));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return EditDocument::decode(file.readAll());
+}
+
+void keep(const QImage& shot, const char* name) {
+  shot.save(artefactsDir() + QStringLiteral("/speech-%1.png").arg(QString::fromLatin1(name)));
+}
+
+int difference(const Rgb& a, const Rgb& b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+// The inspector column of a shot: its left edge and the top of its tab bar.
+struct Column {
+  int left = 0, top = 0;
+};
+
+Column inspectorColumn(const QImage& shot) {
+  return {shot.width() - EditorView::inspectorWidth + 1, menuBand(shot) + TitleBar::barHeight};
+}
+
+// The horizontal spans of the tab titles in the inspector's tab bar: runs of
+// columns holding text, apart by more than a word space.
+std::vector<std::pair<int, int>> tabTitles(const QImage& shot) {
+  const Column c = inspectorColumn(shot);
+  const Rgb ground = shotPixel(shot, c.left + 4, c.top + 4);
+  std::vector<std::pair<int, int>> spans;
+  int lastInk = -100;
+  for (int x = c.left + 4; x < shot.width() - 4; ++x) {
+    bool ink = false;
+    for (int y = c.top + 6; y < c.top + EditorInspector::barHeight - 6 && !ink; ++y)
+      ink = difference(shotPixel(shot, x, y), ground) > 60;
+    if (!ink) continue;
+    if (x - lastInk > 7)
+      spans.push_back({x, x});
+    else
+      spans.back().second = x;
+    lastInk = x;
+  }
+  return spans;
+}
+
+// Boxes drawn in the inspector below its tab bar: horizontal runs of one
+// colour at least `shortest` long that differ from the panel, as (left, right, y)
+// of the first row each box is seen in.
+struct Box {
+  int left = 0, right = 0, y = 0;
+  int middle() const { return (left + right) / 2; }
+};
+
+std::vector<Box> boxes(const QImage& shot, int shortest) {
+  const Column c = inspectorColumn(shot);
+  const Rgb ground = shotPixel(shot, shot.width() - 3, shot.height() - 10);
+  std::vector<Box> found;
+  for (int y = c.top + EditorInspector::barHeight + 4; y < shot.height() - 10; ++y) {
+    int x = c.left + 2;
+    while (x < shot.width() - 2) {
+      const Rgb start = shotPixel(shot, x, y);
+      int end = x;
+      while (end + 1 < shot.width() - 2 && difference(shotPixel(shot, end + 1, y), start) <= 4) ++end;
+      if (end - x + 1 >= shortest && difference(start, ground) > 12) {
+        bool seen = false;
+        for (const Box& b : found)
+          seen = seen || (std::abs(b.left - x) <= 3 && std::abs(b.right - end) <= 3 && y - b.y < 40);
+        if (!seen) found.push_back({x, end, y});
+      }
+      x = end + 1;
+    }
+  }
+  return found;
+}
+
+class SpeechX11 : public LiveStudioX11 {};
+
+TEST_F(SpeechX11, CaptionsAndSilenceCutsComeFromTheTakesSpeech) {
+  HotkeyCenter::shared().unregisterAll();
+  const test::SpeechTake& spoken = test::fiveSentenceTake();
+  ASSERT_EQ(spoken.sentences.size(), 5u);
+  QString take;
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, [&](const QString& defaultsFile) {
+    // The user's home beside the settings folder: the take is there before the start.
+    const QString home = QDir(QFileInfo(defaultsFile).path() + QStringLiteral("/../../home")).absolutePath();
+    take = home + QStringLiteral("/Videos/Quorvane/Untitled/Take 1");
+    test::copyTakeTo(spoken.folder, take);
+  });
+  std::string last;
+  const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
+  ASSERT_FALSE(first.isNull()) << last;
+  ASSERT_TRUE(app.focus());
+  const std::string window = *test::windowNamed("Quorvane");
+  const auto clickAt = [&](int x, int y) {
+    return xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+  };
+
+  // The edit tab opens the project's take: five tab titles over the inspector.
+  const int tabY = menuBand(first) + TitleBar::barHeight / 2;
+  QImage shot;
+  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+    ASSERT_TRUE(clickAt(first.width() / 2, tabY));
+    shot = app.awaitShot([](const QImage& s) { return tabTitles(s).size() == 5 ? "" : "no inspector tabs"; }, last, 20s);
+  }
+  keep(shot.isNull() ? app.shot() : shot, "opened");
+  ASSERT_FALSE(shot.isNull()) << last;
+  const auto tabs = tabTitles(shot);
+  const int barY = inspectorColumn(shot).top + EditorInspector::barHeight / 2;
+
+  // Captions: the one button on the left under the language row.
+  ASSERT_TRUE(clickAt((tabs[3].first + tabs[3].second) / 2, barY));
+  const auto generateButton = [&](const QImage& s) -> std::optional<Box> {
+    const Column c = inspectorColumn(s);
+    for (const Box& b : boxes(s, 50))
+      if (b.left < c.left + 40 && b.right < s.width() - 40) return b;
+    return std::nullopt;
+  };
+  shot = app.awaitShot([&](const QImage& s) { return generateButton(s) ? "" : "no Generate captions button"; }, last, 20s);
+  keep(shot.isNull() ? app.shot() : shot, "captions-tab");
+  ASSERT_FALSE(shot.isNull()) << last;
+  const Box generate = *generateButton(shot);
+  ASSERT_TRUE(clickAt(generate.middle(), generate.y + 8));
+
+  // The lines land in the take's edit: the sentences' words, in short lines.
+  std::optional<EditDocument> doc;
+  ASSERT_TRUE(test::pollUntil([&] { return (doc = savedEdit(take)) && !doc->captions.empty(); }, 240s))
+      << "no captions were saved";
+  QStringList heard, said;
+  for (const CaptionLine& line : doc->captions) {
+    EXPECT_LE(line.text.size(), 42) << line.text.toStdString();
+    heard << test::wordsOf(line.text);
+  }
+  for (const test::SpokenSentence& s : spoken.sentences) said << test::wordsOf(s.text);
+  EXPECT_LE(test::wordErrorRate(said, heard), 0.4) << heard.join(u' ').toStdString();
+  EXPECT_GE(doc->captions.size(), 4u) << "a line at least for each pause over 0.6 s";
+  // The button now reads "Regenerate captions": wider than before.
+  shot = app.awaitShot(
+      [&](const QImage& s) {
+        const auto b = generateButton(s);
+        return b && b->right - b->left > generate.right - generate.left + 10 ? "" : "the button didn't change";
+      },
+      last, 20s);
+  keep(shot.isNull() ? app.shot() : shot, "captioned");
+  EXPECT_FALSE(shot.isNull()) << last;
+
+  // Clean up: "Remove" at the end of the "Remove silences" row.
+  ASSERT_TRUE(clickAt((tabs[2].first + tabs[2].second) / 2, barY));
+  const auto removeButton = [&](const QImage& s) -> std::optional<Box> {
+    for (const Box& b : boxes(s, 30))
+      if (b.right > s.width() - 40 && b.left > inspectorColumn(s).left + 100) return b;
+    return std::nullopt;
+  };
+  shot = app.awaitShot([&](const QImage& s) { return removeButton(s) ? "" : "no Remove button"; }, last, 20s);
+  keep(shot.isNull() ? app.shot() : shot, "cleanup-tab");
+  ASSERT_FALSE(shot.isNull()) << last;
+  const Box remove = *removeButton(shot);
+  ASSERT_TRUE(clickAt(remove.middle(), remove.y + 8));
+  std::vector<CutRange> cuts;
+  ASSERT_TRUE(test::pollUntil(
+      [&] {
+        cuts.clear();
+        if (const auto d = savedEdit(take))
+          for (const CutRange& c : d->cuts)
+            if (c.reason == CutReason::silence) cuts.push_back(c);
+        return !cuts.empty();
+      },
+      60s))
+      << "no silence was cut";
+  // The button now reads "Restore": its label is drawn anew.
+  const QImage beforeCut = shot;
+  const auto labelChanged = [&](const QImage& s) -> std::string {
+    int changed = 0;
+    for (int y = remove.y + 2; y < remove.y + 16; ++y)
+      for (int x = remove.left + 2; x < remove.right - 2; ++x)
+        changed += difference(shotPixel(s, x, y), shotPixel(beforeCut, x, y)) > 40;
+    return changed > 10 ? "" : "the button's label didn't change";
+  };
+  shot = app.awaitShot(labelChanged, last, 20s);
+  keep(shot.isNull() ? app.shot() : shot, "silences-cut");
+  EXPECT_FALSE(shot.isNull()) << last;
+  // The gaps of 1.0 s, 1.0 s of noise and 1.5 s between sentences 2 to 5, less 0.15 s a side.
+  ASSERT_EQ(cuts.size(), 3u);
+  for (size_t i = 0; i < cuts.size(); ++i) {
+    const double gapStart = spoken.sentences[i + 1].end, gapEnd = spoken.sentences[i + 2].start;
+    EXPECT_NEAR(cuts[i].start, gapStart + 0.15, 0.1) << i;
+    EXPECT_NEAR(cuts[i].end, gapEnd - 0.15, 0.1) << i;
+  }
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+}  // namespace
+}  // namespace qv

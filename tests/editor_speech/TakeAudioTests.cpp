@@ -1,0 +1,273 @@
+// The take's microphone copied once into "mic.m4a", the cleaned-up voice in
+// "mic-clean.caf" and the loudness curve, each held against ffmpeg.
+#include "SpeechTake.h"
+
+#include "editor/TakeAudio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <future>
+#include <iostream>
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using namespace test;
+
+QString folderIn(const QTemporaryDir& dir, const char* name) {
+  const QString folder = dir.filePath(QString::fromLatin1(name));
+  QDir().mkpath(folder);
+  return folder;
+}
+
+ino_t inodeOf(const QString& path) {
+  struct stat s {};
+  return ::stat(QFile::encodeName(path).constData(), &s) == 0 ? s.st_ino : 0;
+}
+
+QStringList leftovers(const QString& folder) {
+  return QDir(folder).entryList({QStringLiteral(".partial-*")}, QDir::Files | QDir::Hidden);
+}
+
+TEST(TakeAudio, AnExistingMicFileIsReturnedAtOnceEvenWithoutAMovie) {
+  QTemporaryDir dir;
+  const QString folder = folderIn(dir, "Take");
+  QFile mic(QDir(folder).filePath(QStringLiteral("mic.m4a")));
+  ASSERT_TRUE(mic.open(QIODevice::WriteOnly));
+  mic.write("not looked at");
+  mic.close();
+  const auto got = extractMic(folder);
+  ASSERT_TRUE(std::holds_alternative<QString>(got));
+  EXPECT_EQ(std::get<QString>(got), mic.fileName());
+}
+
+TEST(TakeAudio, FailuresSayWhy) {
+  QTemporaryDir dir;
+  // No movie at all: the media library's own error.
+  const auto missing = extractMic(folderIn(dir, "Empty"));
+  ASSERT_TRUE(std::holds_alternative<EditorError>(missing));
+  EXPECT_EQ(std::get<EditorError>(missing).domain, QStringLiteral("FFmpeg"));
+  // A movie without sound: code 50 and its sentence, for the clean-up too.
+  const QString silent = folderIn(dir, "Silent");
+  ASSERT_TRUE(ffmpegMakes({"-f", "lavfi", "-i", "color=c=blue:s=64x36:d=1", "-c:v", "mpeg4",
+                           QDir(silent).filePath(QStringLiteral("program.mov"))}));
+  for (const auto& result : {extractMic(silent), renderCleanVoice(silent)}) {
+    ASSERT_TRUE(std::holds_alternative<EditorError>(result));
+    const EditorError error = std::get<EditorError>(result);
+    EXPECT_EQ(error.domain, QStringLiteral("Quorvane"));
+    EXPECT_EQ(error.code, 50);
+    EXPECT_EQ(error.description, QStringLiteral("This take has no microphone audio."));
+  }
+  EXPECT_FALSE(QFileInfo::exists(QDir(silent).filePath(QStringLiteral("mic-clean.caf"))));
+}
+
+TEST(TakeAudio, OnlyTheFirstTrackIsCopiedWholeAndOnce) {
+  QTemporaryDir dir;
+  const QString folder = folderIn(dir, "Two tracks");
+  const QString movie = QDir(folder).filePath(QStringLiteral("program.mov"));
+  // Microphone −20 dBFS at 1 kHz, then system audio −6 dBFS at 300 Hz, 2 s each.
+  ASSERT_TRUE(ffmpegMakes({"-f", "lavfi", "-i", "color=c=red:s=64x36:d=2", "-f", "lavfi", "-i",
+                           "aevalsrc=0.1*sqrt(2)*sin(2*PI*1000*t):s=48000:d=2", "-f", "lavfi", "-i",
+                           "aevalsrc=0.5*sqrt(2)*sin(2*PI*300*t)|0.5*sqrt(2)*sin(2*PI*300*t):s=48000:d=2", "-map", "0",
+                           "-map", "1", "-map", "2", "-c:v", "mpeg4", "-c:a", "aac", "-b:a", "128k", movie}));
+  const auto got = extractMic(folder);
+  ASSERT_TRUE(std::holds_alternative<QString>(got)) << std::get<EditorError>(got).description.toStdString();
+  const QString mic = std::get<QString>(got);
+  EXPECT_EQ(runTool(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_type,codec_name,channels",
+                                                "-of", "csv=p=0", mic})
+                .trimmed(),
+            QByteArray("aac,audio,1"));
+  const std::vector<float> samples = decodedMono(mic);
+  EXPECT_NEAR(double(samples.size()) / micRate, 2.0, 0.05);
+  EXPECT_NEAR(rmsDb(samples, 4800, samples.size() - 4800), -20, 0.5) << "the microphone, not the system audio";
+  EXPECT_TRUE(leftovers(folder).isEmpty());
+
+  // A second extraction copies nothing: the same file stays in place.
+  const ino_t first = inodeOf(mic);
+  const QDateTime written = QFileInfo(mic).lastModified();
+  QFile::remove(movie);
+  const auto again = extractMic(folder);
+  ASSERT_TRUE(std::holds_alternative<QString>(again));
+  EXPECT_EQ(inodeOf(mic), first);
+  EXPECT_EQ(QFileInfo(mic).lastModified(), written);
+}
+
+TEST(TakeAudio, CallersAtOnceWaitForOneCopyAndNoPartialFileIsEverTheCache) {
+  QTemporaryDir dir;
+  const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
+  // What a copy killed part-way left behind is never taken for the cache.
+  QFile stale(QDir(folder).filePath(QStringLiteral(".partial-99999-0-mic.m4a")));
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.write(QByteArray(100, 'x'));
+  stale.close();
+  std::vector<std::future<std::variant<QString, EditorError>>> callers;
+  for (int i = 0; i < 4; ++i) callers.push_back(std::async(std::launch::async, [&] { return extractMic(folder); }));
+  std::set<ino_t> files;
+  for (auto& c : callers) {
+    const auto got = c.get();
+    ASSERT_TRUE(std::holds_alternative<QString>(got));
+    files.insert(inodeOf(std::get<QString>(got)));
+  }
+  EXPECT_EQ(files.size(), 1u) << "one copy, reused by the others";
+  const QString mic = QDir(folder).filePath(QStringLiteral("mic.m4a"));
+  EXPECT_NEAR(double(decodedMono(mic).size()), double(decodedMono(QDir(folder).filePath("program.mov")).size()), 2048);
+  EXPECT_EQ(leftovers(folder), QStringList{QStringLiteral(".partial-99999-0-mic.m4a")}) << "no part file of ours stays";
+}
+
+TEST(TakeAudio, LevelsFollowTheRowsOfTheScale) {
+  QTemporaryDir dir;
+  const auto wav = [&](const char* name, std::vector<float> samples) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(writeWav(path, samples, micRate));
+    return path;
+  };
+  const auto levels = [](const QString& path, double perSecond = 50) {
+    const auto got = audioLevels(path, perSecond);
+    EXPECT_TRUE(std::holds_alternative<std::vector<float>>(got));
+    return std::holds_alternative<std::vector<float>>(got) ? std::get<std::vector<float>>(got) : std::vector<float>{};
+  };
+  std::vector<float> tenth(960 * 3);
+  for (size_t i = 0; i < tenth.size(); ++i) tenth[i] = (i % 2 ? 0.1f : -0.1f);  // RMS 0.1: −20 dBFS
+  const struct {
+    const char* name;
+    std::vector<float> samples;
+    std::vector<float> expected;
+  } rows[] = {
+      {"short.wav", std::vector<float>(959, 0.5f), {}},
+      {"two and a half.wav", std::vector<float>(2400, 0.0f), {0, 0}},
+      {"silence.wav", std::vector<float>(960, 0.0f), {0}},
+      {"full scale.wav", std::vector<float>(960, 1.0f), {1}},
+      {"minus twenty.wav", tenth, {2.0f / 3, 2.0f / 3, 2.0f / 3}},
+  };
+  for (const auto& row : rows) {
+    const std::vector<float> got = levels(wav(row.name, row.samples));
+    ASSERT_EQ(got.size(), row.expected.size()) << row.name;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], row.expected[i], 1e-4) << row.name << " " << i;
+  }
+  EXPECT_EQ(levels(wav("four seconds.wav", std::vector<float>(4 * micRate, 0.25f))).size(), 200u);
+  // A file without sound gives no levels, and no error.
+  const QString picture = dir.filePath(QStringLiteral("picture.mov"));
+  ASSERT_TRUE(ffmpegMakes({"-f", "lavfi", "-i", "color=c=blue:s=64x36:d=1", "-c:v", "mpeg4", picture}));
+  EXPECT_TRUE(levels(picture).empty());
+}
+
+TEST(TakeAudio, LevelsMatchFfmpegsRmsPerWindowOnARecordedTake) {
+  QTemporaryDir dir;
+  const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
+  const auto got = extractMic(folder);
+  ASSERT_TRUE(std::holds_alternative<QString>(got));
+  const auto levels = audioLevels(std::get<QString>(got), 50);
+  ASSERT_TRUE(std::holds_alternative<std::vector<float>>(levels));
+  const std::vector<float>& ours = std::get<std::vector<float>>(levels);
+  // astats over windows of 960 samples of the same track at 48 kHz mono.
+  const QString printed = dir.filePath(QStringLiteral("rms.txt"));
+  ASSERT_TRUE(ffmpegMakes({"-i", std::get<QString>(got), "-map", "0:a:0", "-ac", "1", "-ar", "48000", "-af",
+                           "asetnsamples=n=960:p=0,astats=metadata=1:reset=1,"
+                           "ametadata=print:key=lavfi.astats.Overall.RMS_level:file=" + printed,
+                           "-f", "null", "-"}));
+  QFile file(printed);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  std::vector<float> theirs;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (!line.startsWith("lavfi.astats.Overall.RMS_level=")) continue;
+    const double db = line.mid(line.indexOf('=') + 1) == "-inf" ? -200 : line.mid(line.indexOf('=') + 1).toDouble();
+    theirs.push_back(float(std::clamp((std::max(db, -120.0) + 60) / 60, 0.0, 1.0)));
+  }
+  // ffmpeg also reports the last, partial window, which the curve drops.
+  ASSERT_GT(ours.size(), 500u);
+  ASSERT_TRUE(theirs.size() == ours.size() || theirs.size() == ours.size() + 1) << theirs.size() << " " << ours.size();
+  int off = 0;
+  for (size_t i = 0; i < ours.size(); ++i) off += std::abs(ours[i] - theirs[i]) > 0.01f;
+  EXPECT_EQ(off, 0) << "windows further than 0.01 from astats";
+}
+
+struct ToneRow {
+  const char* name;
+  double hertz;
+  double dbfs;
+  double expectedGain;  // dB
+  double tolerance;     // dB either way; a negative expectation is an upper bound when tolerance is 0
+};
+
+TEST(TakeAudio, TheCleanUpShapesTonesAsFfmpegRunningTheSameChain) {
+  QTemporaryDir dir;
+  const ToneRow rows[] = {
+      {"1 kHz at -30", 1000, -30, 4.0, 1.0},
+      {"3.2 kHz at -30", 3200, -30, 6.5, 1.0},
+      {"50 Hz at -30", 50, -30, -2.0, 0},    // at least 6 dB below the 1 kHz gain
+      {"1 kHz at -62", 1000, -62, -10.0, 0},  // the gate takes 10 dB or more
+  };
+  for (const ToneRow& row : rows) {
+    const double amplitude = std::pow(10, row.dbfs / 20) * std::sqrt(2.0);
+    std::vector<float> tone(3 * micRate);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = float(amplitude * std::sin(2 * M_PI * row.hertz * double(i) / micRate));
+    const QString in = dir.filePath(QString::fromLatin1(row.name) + QStringLiteral(".wav"));
+    ASSERT_TRUE(writeWav(in, tone, micRate));
+    const QString ours = dir.filePath(QString::fromLatin1(row.name) + QStringLiteral(".caf"));
+    ASSERT_EQ(cleanUpVoice(in, ours), std::nullopt) << row.name;
+    const QString theirs = dir.filePath(QString::fromLatin1(row.name) + QStringLiteral(" ffmpeg.wav"));
+    ASSERT_TRUE(ffmpegMakes({"-i", in, "-af", cleanVoiceFilters(), "-c:a", "pcm_f32le", theirs}));
+    // The steady last second.
+    const auto gain = [&](const QString& file) {
+      const std::vector<float> out = decodedMono(file);
+      return rmsDb(out, 2 * micRate, 3 * micRate) - row.dbfs;
+    };
+    const double ourGain = gain(ours), theirGain = gain(theirs);
+    if (row.tolerance > 0)
+      EXPECT_NEAR(ourGain, row.expectedGain, row.tolerance) << row.name;
+    else
+      EXPECT_LE(ourGain, row.expectedGain) << row.name;
+    EXPECT_NEAR(ourGain, theirGain, 1.0) << row.name;
+    std::cout << row.name << ": ours " << ourGain << " dB, ffmpeg " << theirGain << " dB" << std::endl;
+  }
+}
+
+TEST(TakeAudio, TheCleanVoiceIsAFloatCafAsLongAsTheMicrophone) {
+  QTemporaryDir dir;
+  const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
+  // One there before is replaced.
+  QFile old(QDir(folder).filePath(QStringLiteral("mic-clean.caf")));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  const auto got = renderCleanVoice(folder);
+  ASSERT_TRUE(std::holds_alternative<QString>(got)) << std::get<EditorError>(got).description.toStdString();
+  const QString clean = std::get<QString>(got);
+  EXPECT_EQ(runTool(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "format=format_name:stream=codec_name,sample_rate,channels",
+                                                "-of", "csv=p=0", clean})
+                .trimmed()
+                .replace('\n', ' '),
+            QByteArray("pcm_f32le,48000,1 caf"));
+  EXPECT_EQ(decodedFrames(clean), decodedFrames(QDir(folder).filePath(QStringLiteral("mic.m4a"))));
+  EXPECT_TRUE(leftovers(folder).isEmpty());
+}
+
+TEST(TakeAudio, ARenderThatCannotFinishIsAnErrorAndLeavesNoFile) {
+  QTemporaryDir dir;
+  const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
+  const auto mic = extractMic(folder);
+  ASSERT_TRUE(std::holds_alternative<QString>(mic));
+  // The microphone file cut off half-way: nothing complete can come of it.
+  QFile cut(std::get<QString>(mic));
+  ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(cut.resize(cut.size() / 2));
+  cut.close();
+  const auto got = renderCleanVoice(folder);
+  EXPECT_TRUE(std::holds_alternative<EditorError>(got));
+  EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("mic-clean.caf"))));
+  EXPECT_TRUE(leftovers(folder).isEmpty());
+}
+
+}  // namespace
+}  // namespace qv
