@@ -11,6 +11,7 @@
 #include "app/root/TitleBar.h"
 #include "app/studio/SidebarView.h"
 #include "inspector/InspectorTab.h"
+#include "inspector/SectionOpenState.h"
 #include "model/StudioSettings.h"
 #include "platform/UserDefaults.h"
 #include "support/TestSupport.h"
@@ -109,7 +110,8 @@ std::optional<QPoint> buttonBelow(const QImage& shot, const PanelPlaces& places,
   const QColor surface = Palette::surface.resolve(appearance);
   const int x = places.left + InspectorSection::sideInset;
   int run = 0;
-  for (int y = places.formTop() + InspectorSection::headerHeight; y < shot.height() / 2; ++y) {
+  // Under the closed "Source" header and the first section's own.
+  for (int y = places.formTop() + 2 * InspectorSection::headerHeight; y < shot.height() / 2; ++y) {
     run = near(shot.pixel(x, y), surface, 6) ? 0 : run + 1;
     if (run == 14) return QPoint(x + 30, y - 6);
   }
@@ -151,6 +153,8 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
       UserDefaults::setStandardPath(file);
       UserDefaults& defaults = UserDefaults::standard();
       defaults.setString(inspectorTabKey, QStringLiteral("Camera"));
+      // The source pickers at the tops of the forms stay closed: the spots below are the look sections'.
+      for (const char* title : {"Camera", "Audio", "Source"}) storeSectionOpen(defaults, QString::fromLatin1(title), false);
       // The scene on stage shows only the camera.
       StudioSettings s;
       s.ensureScenes();
@@ -184,7 +188,7 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     const int switchX = shot.width() - InspectorSection::sideInset - 6;
     int mirrorY = places->formTop();
     while (mirrorY < shot.height() && !near(shot.pixel(switchX, mirrorY), accent, 3)) ++mirrorY;
-    ASSERT_LT(mirrorY, places->formTop() + 150) << "no Mirror switch";
+    ASSERT_LT(mirrorY, places->formTop() + 150 + 2 * InspectorSection::headerHeight) << "no Mirror switch";
     EXPECT_TRUE(near(shot.pixel(places->left + 6, mirrorY), surface, 3));
     saveReview(panelShot(shot), QStringLiteral("inspector-camera-%1.png").arg(QLatin1String(mode)));
     // Mirrored, the clip's top-left mark shows at the right; unmirrored, at the left.
