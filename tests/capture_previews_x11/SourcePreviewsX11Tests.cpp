@@ -58,7 +58,8 @@ class OneWideMonitor : public ::testing::Environment {
  public:
   void SetUp() override {
     ASSERT_TRUE(test::runProgram("xrandr", {"--delmonitor", "RIGHT"}));
-    ASSERT_TRUE(test::runProgram("xrandr", {"--setmonitor", "LEFT", "1920/508x1080/286+0+0", "screen"}));
+    ASSERT_TRUE(test::runProgram("xrandr", {"--delmonitor", "LEFT"}));
+    ASSERT_TRUE(test::runProgram("xrandr", {"--setmonitor", "WIDE", "1920/508x1080/286+0+0", "screen"}));
   }
 };
 const auto* const wideMonitor = ::testing::AddGlobalTestEnvironment(new OneWideMonitor);
