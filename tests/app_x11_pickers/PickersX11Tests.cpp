@@ -186,12 +186,15 @@ class PickersX11 : public ::testing::Test {
       }
       QThread::msleep(250);
     }
+    const QImage shot = screenShot(shotPath());
+    if (!shot.isNull()) saveReview(shot, QStringLiteral("failed-%1.png").arg(++failures_));
     return {};
   }
 
   static inline QTemporaryDir* dir_ = nullptr;
   static inline QStringList clips_;
   static inline test::Spawned* windows_ = nullptr;
+  int failures_ = 0;
 };
 
 TEST_F(PickersX11, AWindowFoundBySearchAndADrawnAreaBecomeTheScreenSource) {
@@ -215,8 +218,9 @@ TEST_F(PickersX11, AWindowFoundBySearchAndADrawnAreaBecomeTheScreenSource) {
 
     // Search, then click the one thumbnail left: the orange window's.
     ASSERT_TRUE(run("xdotool", {"type", "--delay", "60", "mailbox"}, 30s));
-    // The chooser lies beside the current-source tile, under the kind selector.
-    const QRect chooser(places->contentLeft() - 6 - 460, places->contentTop() + 34, 460, 460);
+    // The chooser lies beside the current-source tile, under the kind selector;
+    // a margin inside its edges keeps the stage around it out.
+    const QRect chooser(places->contentLeft() - 6 - 460 + 20, places->contentTop() + 34 + 20, 420, 420);
     std::optional<QPoint> tile;
     QImage shot = awaitScreen(
         [&](const QImage& s) -> std::string {
@@ -323,7 +327,7 @@ int accentRun(const QImage& shot, int x, int y, const QColor& accent) {
 TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItAndTheMeterFollowsItsSine) {
   // A second microphone that hears the "mic" sink, which plays a loud sine.
   const QString module = test::loadMicrophone(QStringLiteral("tone-mic"), QStringLiteral("mic"));
-  test::playToneFromServer(0.5, 440, 120, QStringLiteral("mic"));
+  const auto tone = test::playTone(test::writeToneFile(0.2, 440, 90), QStringLiteral("mic"));
   StudioApp app(cameraEnvironment(), QStringLiteral("light"), [](const QString& file) {
     openTab(QStringLiteral("Camera"))(file);
     UserDefaults::setStandardPath(file);
@@ -337,7 +341,6 @@ TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItAndTheMeterFollowsItsSine) {
   // Under the closed camera header (and its rule), the audio header, then the microphone row.
   const int audioTop = places->formTop + InspectorSection::headerHeight + 1 + InspectorSection::headerHeight;
   const QPoint menu(places->panelLeft + InspectorView::inspectorWidth - InspectorSection::sideInset - 30, audioTop + 11);
-  const int meterY = audioTop + 22 + 10 + 3;
   const QColor accent = Palette::accent.resolve(Appearance::light);
 
   const auto chosen = [&] { return storedSettings(app).microphoneID == QStringLiteral("tone-mic"); };
@@ -351,8 +354,10 @@ TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItAndTheMeterFollowsItsSine) {
   ASSERT_TRUE(chosen()) << "the second microphone wasn't stored";
   const QImage shot = awaitScreen(
       [&](const QImage& s) {
-        return accentRun(s, places->contentLeft(), meterY, accent) > 60 ? std::string()
-                                                                          : std::string("the meter doesn't move");
+        // The meter lies under the microphone row; its fill grows from the left edge.
+        for (int y = audioTop + 20; y < audioTop + 70; ++y)
+          if (accentRun(s, places->contentLeft() + 1, y, accent) > 60) return std::string();
+        return std::string("the meter doesn't move");
       },
       last);
   ASSERT_FALSE(shot.isNull()) << last;
