@@ -31,7 +31,10 @@ QPainterPath rounded(const QRectF& r, double radius) {
 SourceTile::SourceTile(double aspect, QString placeholderSymbol, QWidget* parent)
     : QAbstractButton(parent), aspect_(aspect > 0 ? aspect : 1), placeholder_(std::move(placeholderSymbol)) {
   setCursor(Qt::PointingHandCursor);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // Its height follows its width (the picture box keeps its proportions).
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
   setFocusPolicy(Qt::TabFocus);
   setCheckable(false);
 }
