@@ -280,7 +280,16 @@ TEST_F(PickersX11, ChoosingTheBlueCameraTurnsTheProgramsCameraBlue) {
         },
         last);
     ASSERT_FALSE(shot.isNull()) << last;
-    saveReview(shot.copy(places->panel()), QStringLiteral("camera-audio-%1.png").arg(QLatin1String(mode)));
+    // The current camera's tile takes its live picture: red.
+    const QRect tileRegion(places->contentLeft(), places->contentTop(), places->contentWidth(), 150);
+    shot = awaitScreen(
+        [&](const QImage& s) {
+          return blobOf(s, tileRegion, redCamera, 300) ? std::string() : std::string("no live picture on the camera tile");
+        },
+        last, 20s);
+    EXPECT_FALSE(shot.isNull()) << last;
+    if (!shot.isNull())
+      saveReview(shot.copy(places->panel()), QStringLiteral("camera-audio-%1.png").arg(QLatin1String(mode)));
 
     // The current camera's tile opens the chooser; the blue camera's still appears beside the panel.
     const QPoint currentTile(places->contentLeft() + 60, places->contentTop() + 60);
