@@ -8,6 +8,7 @@
 #include "capture/CameraDiscovery.h"
 #include "capture/ShareableContent.h"
 #include "capture/picker/AreaOutline.h"
+#include "capture/picker/AreaPicker.h"
 #include "engine/StudioEngine.h"
 #include "imaging/ParallelLoops.h"
 #include "media/FfmpegLog.h"
@@ -68,6 +69,14 @@ void showAreaOutline(StudioEngine& engine) {
   });
 }
 
+// The area picker the engine opens when the user is to draw an area.
+void pickAreasOnScreen(StudioEngine& engine) {
+  engine.capture().setAreaPickerHandler([](QScreen* screen, std::optional<Rect> selection, double stageAspect,
+                                           std::function<void(std::optional<Rect>)> completion) {
+    AreaPicker::open(screen, selection, stageAspect, std::move(completion));
+  });
+}
+
 }  // namespace
 
 void prepareApplication() {
@@ -116,6 +125,7 @@ int runQuorvaneApp(int argc, char** argv) {
   AppDelegate delegate(engineDependencies());
   logMessages(delegate.engine());
   showAreaOutline(delegate.engine());
+  pickAreasOnScreen(delegate.engine());
   QObject::connect(&instances, &InstanceServer::linksArrived, &delegate,
                    [&delegate](const QStringList& arrived) { delegate.openURLs(linksInArguments(arrived)); });
   QObject::connect(&instances, &InstanceServer::peerRefused, &delegate, [](unsigned uid) {

@@ -28,6 +28,8 @@ struct CameraSample {
   int64_t timestampNs = 0;
   // Frames the device lost since the previous sample (its own buffers ran full).
   uint32_t framesLostBefore = 0;
+  // The unique id of the camera that delivered it (set by the camera source).
+  QString deviceID;
 };
 
 class CameraDevice {

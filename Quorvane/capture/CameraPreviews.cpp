@@ -100,6 +100,11 @@ void CameraPreviews::snapshotNext(std::vector<std::shared_ptr<CameraDevice>> rem
   });
 }
 
+void CameraPreviews::setImage(const QString& cameraID, QImage image) {
+  images_[cameraID] = std::move(image);
+  emit changed();
+}
+
 void CameraPreviews::finishRefresh(const std::function<void()>& done) {
   isRefreshing_ = false;
   lastRefresh_ = clock_();

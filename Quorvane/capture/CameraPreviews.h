@@ -47,6 +47,9 @@ class CameraPreviews : public QObject {
   // (device pixel ratio 2), holding all the frame's pixels.
   const std::map<QString, QImage>& images() const { return images_; }
   bool isRefreshing() const { return isRefreshing_; }
+  // Stores a picture of a camera taken elsewhere (the picker's live picture of
+  // the current camera), replacing its still.
+  void setImage(const QString& cameraID, QImage image);
 
   // Takes stills of every camera but `excluding`. Returns at once; `done` runs on
   // the main thread when the refresh ends, or right away when it doesn't run.

@@ -376,9 +376,10 @@ void CameraSource::enqueueFormat(std::shared_ptr<CameraDevice> device, std::opti
   }();
   const Queues queues{&queue_, &maskQueue_, &faceQueue_};
   std::weak_ptr<Core> weak = core_;
-  auto receiver = [weak, queues](CameraSample sample) {
+  auto receiver = [weak, queues, deviceID = device->uniqueID()](CameraSample sample) {
     auto core = weak.lock();
     if (!core) return;
+    sample.deviceID = deviceID;
     if (core->samplePending.exchange(true)) {
       core->drops.framesLate += 1;
       core->drops.framesLostByDevice += sample.framesLostBefore;

@@ -125,7 +125,7 @@ void FileCamera::play() {
     if (onSample_) {
       auto receiver = onSample_;
       lock.unlock();
-      receiver(CameraSample{frame->bgra, hostTimeNanos()});
+      receiver(CameraSample{frame->bgra, hostTimeNanos(), 0, {}});
       lock.lock();
     }
     due += std::chrono::nanoseconds(static_cast<int64_t>(duration.seconds() * 1e9));

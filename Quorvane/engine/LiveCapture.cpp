@@ -141,6 +141,38 @@ void LiveCapture::updateAreaOutline() {
   if (areaOutline_) areaOutline_(placement);
 }
 
+void LiveCapture::setAreaPickerHandler(AreaPickerHandler handler) { areaPicker_ = std::move(handler); }
+
+void LiveCapture::pickCaptureArea() {
+  const StudioSettings& s = engine_.settings();
+  std::optional<uint32_t> display = s.displayID;
+  if (!display && !w_.sources->displays().empty()) display = w_.sources->displays().front().id;
+  QScreen* target = qv::screen(display);
+  if (!target || !areaPicker_) return;
+  areaOutlineShown_.reset();
+  if (areaOutline_) areaOutline_(std::nullopt);
+  const Size stage = s.outputSize();
+  const double aspect = stage.width / std::max(stage.height, 1.0);
+  // The screen's own number; the asked-for one when the screen has none.
+  const uint32_t own = displayID(target);
+  const uint32_t picked = own != 0 ? own : display.value_or(0);
+  areaPicker_(target, s.captureArea, aspect,
+              [weak = std::weak_ptr<LiveCapture*>(self_), picked](std::optional<Rect> area) {
+                if (const auto self = weak.lock()) (*self)->areaPicked(area, picked);
+              });
+}
+
+void LiveCapture::areaPicked(std::optional<Rect> area, uint32_t displayID) {
+  if (area) {
+    StudioSettings copy = engine_.settings();
+    copy.captureKind = CaptureKind::area;
+    copy.displayID = displayID;
+    copy.captureArea = *area;
+    engine_.commit(std::move(copy));
+  }
+  updateAreaOutline();
+}
+
 bool LiveCapture::pickChromaKeyColorFromCamera() {
   const auto camera = frames_.latestCamera();
   if (!camera) return false;
@@ -197,7 +229,7 @@ void LiveCapture::systemAudioArrived(const AudioSamples& s) {
 }
 
 void LiveCapture::cameraFrameArrived(const CameraSample& sample, const PixelBuffer& frame) {
-  if (const auto recorder = frames_.storeCamera(frame, mediaNow(), sample.timestampNs))
+  if (const auto recorder = frames_.storeCamera(frame, mediaNow(), sample.timestampNs, sample.deviceID))
     recorder->appendCamera(frame, sample.timestampNs);
   const double height = frame.height() < 2 ? 1 : frame.height();
   const double aspect = frame.width() / height;

@@ -30,6 +30,8 @@
 #include <optional>
 #include <vector>
 
+class QScreen;
+
 namespace qv {
 
 class CameraSource;
@@ -90,6 +92,18 @@ class LiveCapture {
   // Shows (a placement) or hides (nothing) the outline around a captured area;
   // the window itself is a view's.
   void setAreaOutlineHandler(std::function<void(const std::optional<AreaOutlinePlacement>&)> handler);
+  // Opens the area picker on `screen`, preset with `selection` and the stage's
+  // width ÷ height, closing one still open (whose completion then gets
+  // nothing); `completion` gets the drawn rectangle (display points, top-left
+  // origin) or nothing when cancelled. The picker's window is a view's. Main
+  // thread, as is the completion.
+  using AreaPickerHandler = std::function<void(QScreen* screen, std::optional<Rect> selection, double stageAspect,
+                                               std::function<void(std::optional<Rect>)> completion)>;
+  void setAreaPickerHandler(AreaPickerHandler handler);
+  // Lets the user draw the area to capture on the chosen display (the first
+  // when none is chosen); a drawn area is committed with its display and the
+  // area kind. Nothing without a screen or a handler.
+  void pickCaptureArea();
   // True when a colour was taken from the camera and stored as the chroma key.
   bool pickChromaKeyColorFromCamera();
   CameraFormatChoice cameraFormatChoice() const;
@@ -126,6 +140,7 @@ class LiveCapture {
   void captureStartFailed(const AppError& error);
   void screenCaptureStopped(const AppError& error);
   void publishCameraAspect(double aspect);
+  void areaPicked(std::optional<Rect> area, uint32_t displayID);
   double mediaNow() const;
 
   EngineAccess engine_;
@@ -143,6 +158,9 @@ class LiveCapture {
   // Main-thread bookkeeping.
   std::function<void(const std::optional<AreaOutlinePlacement>&)> areaOutline_;
   std::optional<AreaOutlinePlacement> areaOutlineShown_;
+  AreaPickerHandler areaPicker_;
+  // Held weakly by a picker's completion, which may come after the capture is gone.
+  std::shared_ptr<LiveCapture*> self_ = std::make_shared<LiveCapture*>(this);
 
   // Camera queue only.
   double cameraAspectSeen_ = 0;

@@ -27,10 +27,12 @@ std::shared_ptr<TakeRecorder> LiveFrames::storeScreen(const PixelBuffer& frame) 
   return recorder_;
 }
 
-std::shared_ptr<TakeRecorder> LiveFrames::storeCamera(const PixelBuffer& frame, double now, int64_t frameTimeNs) {
+std::shared_ptr<TakeRecorder> LiveFrames::storeCamera(const PixelBuffer& frame, double now, int64_t frameTimeNs,
+                                                     const QString& deviceID) {
   std::lock_guard guard(lock_);
   latestCamera_ = frame;
   latestCameraTime_ = frameTimeNs;
+  latestCameraDevice_ = deviceID;
   const bool starts = !cameraFade_.layers.empty() && cameraFade_.unconfirmed == 0 && !cameraFade_.startedAt;
   std::optional<PixelBuffer> held = cameraFade_.receiveFrame(frame, now);
   // The new camera's first frame brings the mask that waited for it (or none);
@@ -122,6 +124,12 @@ std::optional<PixelBuffer> LiveFrames::latestScreen() {
 std::optional<PixelBuffer> LiveFrames::latestCamera() {
   std::lock_guard guard(lock_);
   return latestCamera_;
+}
+
+std::optional<LiveFrames::CameraPicture> LiveFrames::latestCameraPicture() {
+  std::lock_guard guard(lock_);
+  if (!latestCamera_) return std::nullopt;
+  return CameraPicture{*latestCamera_, latestCameraDevice_};
 }
 
 CameraCrossfade<PixelBuffer> LiveFrames::cameraFade() {

@@ -16,6 +16,8 @@
 #include "compositor/OutgoingCamera.h"
 #include "imaging/PixelBuffer.h"
 
+#include <QString>
+
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -55,11 +57,12 @@ class LiveFrames {
 
   // A screen frame arrived; returns the recorder to hand it to.
   std::shared_ptr<TakeRecorder> storeScreen(const PixelBuffer& frame);
-  // A camera frame captured at `frameTimeNs` arrived at media time `now`: it
-  // becomes the latest, and feeds the fade (the first frame of a confirmed
-  // switch starts it and brings the held mask along, in place of the old
-  // camera's). Returns the recorder to hand it to.
-  std::shared_ptr<TakeRecorder> storeCamera(const PixelBuffer& frame, double now, int64_t frameTimeNs = 0);
+  // A camera frame captured at `frameTimeNs` by camera `deviceID` arrived at
+  // media time `now`: it becomes the latest, and feeds the fade (the first
+  // frame of a confirmed switch starts it and brings the held mask along, in
+  // place of the old camera's). Returns the recorder to hand it to.
+  std::shared_ptr<TakeRecorder> storeCamera(const PixelBuffer& frame, double now, int64_t frameTimeNs = 0,
+                                            const QString& deviceID = {});
   // A person mask arrived: held for an incoming camera, given to the outgoing
   // one, or kept for the frame it was made from.
   void storeMask(const CameraMask& mask);
@@ -81,6 +84,12 @@ class LiveFrames {
 
   std::optional<PixelBuffer> latestScreen();
   std::optional<PixelBuffer> latestCamera();
+  // The latest camera frame with the id of the camera that delivered it.
+  struct CameraPicture {
+    PixelBuffer frame;
+    QString deviceID;
+  };
+  std::optional<CameraPicture> latestCameraPicture();
   CameraCrossfade<PixelBuffer> cameraFade();
 
  private:
@@ -91,6 +100,7 @@ class LiveFrames {
   std::optional<PixelBuffer> latestScreen_;
   std::optional<PixelBuffer> latestCamera_;
   int64_t latestCameraTime_ = 0;
+  QString latestCameraDevice_;
   CameraMaskPairing masks_;  // its own lock, taken only inside ours
   // The capture time of the mask the fade holds for the incoming camera.
   int64_t heldMaskTime_ = 0;

@@ -137,6 +137,8 @@ class StudioEngine : public QObject {
   // The sources, their set-up and their callbacks, which feed `liveFrames`.
   LiveCapture& capture() { return *capture_; }
   const LiveCapture& capture() const { return *capture_; }
+  // Lets the user draw the area to capture (LiveCapture::pickCaptureArea).
+  void pickCaptureArea() { capture_->pickCaptureArea(); }
 
   // ---- render loop ---------------------------------------------------------
   // Main thread: (re)starts the strict render timer at the settings' rate.

@@ -11,6 +11,7 @@
 #include "app/root/TitleBar.h"
 #include "app/studio/SidebarView.h"
 #include "inspector/InspectorTab.h"
+#include "inspector/SectionOpenState.h"
 #include "model/StudioSettings.h"
 #include "platform/UserDefaults.h"
 #include "support/TestSupport.h"
@@ -110,7 +111,8 @@ std::optional<QPoint> buttonBelow(const QImage& shot, const PanelPlaces& places,
   const QColor surface = Palette::surface.resolve(appearance);
   const int x = places.left + InspectorSection::sideInset;
   int run = 0;
-  for (int y = places.formTop() + InspectorSection::headerHeight; y < shot.height() / 2; ++y) {
+  // Under the closed "Source" header and the first section's own.
+  for (int y = places.formTop() + 2 * InspectorSection::headerHeight; y < shot.height() / 2; ++y) {
     run = near(shot.pixel(x, y), surface, 6) ? 0 : run + 1;
     if (run == 14) return QPoint(x + 30, y - 6);
   }
@@ -122,6 +124,8 @@ void seedCameraOnCameraTab(const QString& file) {
   UserDefaults::setStandardPath(file);
   UserDefaults& defaults = UserDefaults::standard();
   defaults.setString(inspectorTabKey, QStringLiteral("Camera"));
+  // The source pickers at the tops of the forms stay closed: the spots below are the look sections'.
+  for (const char* title : {"Camera", "Audio", "Source"}) storeSectionOpen(defaults, QString::fromLatin1(title), false);
   StudioSettings s;
   s.ensureScenes();
   s.scenes[*s.activeSceneIndex()].base = StageScene::cameraOnly;
@@ -145,7 +149,8 @@ std::function<std::string(const QImage&)> firstLook(std::optional<PanelPlaces>& 
 std::optional<QPoint> mirrorSwitch(const QImage& shot, const PanelPlaces& places, Appearance appearance) {
   const QColor accent = Palette::accent.resolve(appearance);
   const int x = shot.width() - InspectorSection::sideInset - 6;
-  for (int y = places.formTop(); y < places.formTop() + 150 && y < shot.height(); ++y)
+  const int below = places.formTop() + 150 + 2 * InspectorSection::headerHeight;
+  for (int y = places.formTop(); y < below && y < shot.height(); ++y)
     if (near(shot.pixel(x, y), accent, 3)) return QPoint(x, y);
   return std::nullopt;
 }

@@ -10,6 +10,8 @@
 #include "app/inspector/CameraPictureControls.h"
 #include "app/inspector/SettingsBinding.h"
 #include "app/inspector/VirtualCameraSection.h"
+#include "app/pickers/AudioSourceSection.h"
+#include "app/pickers/CameraSourcePicker.h"
 #include "app/stage/SmallButton.h"
 #include "engine/StudioEngine.h"
 #include "engine/VirtualCameraControl.h"
@@ -50,6 +52,8 @@ CameraInspector::CameraInspector(StudioEngine& engine, std::function<CameraTrait
     : InspectorForm(engine, parent), traits_(std::move(traits)) {
   if (!traits_) traits_ = [this] { return engine_.capture().cameraTraits(); };
   sourcePickers_ = addPlaceholder(QStringLiteral("source pickers"));
+  sourcePickers_->layout()->addWidget(new CameraSourcePicker(engine_, cameraPreviewsFor(engine_)));
+  sourcePickers_->layout()->addWidget(new AudioSourceSection(engine_));
   addSection(QStringLiteral("Camera look"), true, makeLookContent());
   auto* framingReset = makeSectionResetButton([this] { commitEach(cameraFramingReset()); });
   resets_[QStringLiteral("Framing")] = framingReset;

@@ -7,8 +7,10 @@
 #include "app/controls/SwitchRow.h"
 #include "app/controls/ToneLabel.h"
 #include "app/inspector/SettingsBinding.h"
+#include "app/pickers/ScreenSourcePicker.h"
 #include "app/scenes/SceneRowLook.h"
 #include "app/stage/SmallButton.h"
+#include "capture/SourcePreviews.h"
 #include "engine/StudioEngine.h"
 #include "inspector/ScreenLookActions.h"
 #include "inspector/ValueTexts.h"
@@ -21,6 +23,7 @@ namespace qv {
 
 ScreenInspector::ScreenInspector(StudioEngine& engine, QWidget* parent) : InspectorForm(engine, parent) {
   sourcePicker_ = addPlaceholder(QStringLiteral("source picker"));
+  sourcePicker_->layout()->addWidget(new ScreenSourcePicker(engine_, SourcePreviews::shared()));
   addSection(QStringLiteral("Screen"), true, makeNoticeContent());
   addSection(QStringLiteral("Frame"), true, makeFrameContent(), addReset(QStringLiteral("Frame"), resetScreenFrame));
   addSection(QStringLiteral("Framing"), true, makeFramingContent(),

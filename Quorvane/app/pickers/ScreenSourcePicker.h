@@ -1,0 +1,114 @@
+#pragma once
+// The "Source" section at the top of the screen panel: what the stage's screen
+// layer shows. A kind selector (Display, Window, Area, iPhone); for a display
+// or a window, the current source as a tile that opens a chooser of displays,
+// or of windows with a search field; for an area, the display menu, a preview
+// of the area on its display, "Select area…"/"Change area…" and the outline
+// switch; for a phone, its two modes (no phone can be reached on this
+// computer: no cabled device is ever listed and mirroring can't be opened).
+// Thumbnails come from SourcePreviews; every choice is one commit of the
+// settings, which the engine applies to the active scene.
+//
+// Thread: main.
+
+#include "inspector/SourceChoices.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class AreaPreview;
+class BusySpinner;
+class DeviceMenu;
+class InlineRow;
+class InspectorSection;
+class PickerPopover;
+class SegmentedTrack;
+class SourcePreviews;
+class SourceTile;
+class StudioEngine;
+
+class ScreenSourcePicker : public QWidget {
+ public:
+  ScreenSourcePicker(StudioEngine& engine, SourcePreviews& previews, QWidget* parent = nullptr);
+
+  ScreenSourceKind currentKind() const;
+  void setKind(ScreenSourceKind kind);
+  void openChooser();
+  // Lists sources again and retakes thumbnails (forced: even right after the last).
+  void reload(bool force);
+
+  InspectorSection* section() const { return section_; }
+  SegmentedTrack* kindSelector() const { return kinds_; }
+  SourceTile* currentTile() const { return tile_; }
+  PickerPopover* chooser() const { return chooser_; }
+  bool isChoosing() const { return choosing_; }
+  QLineEdit* searchField() const { return search_; }
+  // The chooser's tiles and its hint about the list, as built last.
+  const std::vector<SourceTile*>& chooserTiles() const { return chooserTiles_; }
+  QLabel* chooserListHint() const { return listHint_; }
+  AreaPreview* areaPreview() const { return areaPreview_; }
+  QPushButton* areaButton() const { return areaButton_; }
+  QLabel* areaSizeLabel() const { return areaSize_; }
+  QComboBox* areaDisplayMenu() const { return areaDisplays_; }
+  QWidget* areaDisplayRow() const { return areaDisplayRow_; }
+  DeviceMenu* deviceMenu() const { return deviceMenu_; }
+  QPushButton* mirroringButton() const { return openMirroring_; }
+  QPushButton* everySceneButton() const { return everyScene_; }
+  BusySpinner* spinner() const { return spinner_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* makeContent();
+  QWidget* makeTrailing();
+  QWidget* makeAreaBlock();
+  QWidget* makePhoneBlock();
+  void showState();
+  void showTile();
+  void showAreaBlock();
+  void showPhoneBlock();
+  void buildChooser();
+  void buildChooserTiles();
+  void commit(const std::function<void(StudioSettings&)>& change);
+
+  StudioEngine& engine_;
+  SourcePreviews& previews_;
+  InspectorSection* section_ = nullptr;
+  BusySpinner* spinner_ = nullptr;
+  SegmentedTrack* kinds_ = nullptr;
+  SourceTile* tile_ = nullptr;
+  QWidget* areaBlock_ = nullptr;
+  QWidget* areaDisplayRow_ = nullptr;
+  QComboBox* areaDisplays_ = nullptr;
+  AreaPreview* areaPreview_ = nullptr;
+  QPushButton* areaButton_ = nullptr;
+  QLabel* areaSize_ = nullptr;
+  QWidget* phoneBlock_ = nullptr;
+  QWidget* mirroringPart_ = nullptr;
+  QWidget* cablePart_ = nullptr;
+  QPushButton* openMirroring_ = nullptr;
+  DeviceMenu* deviceMenu_ = nullptr;
+  QLabel* cableHint_ = nullptr;
+  QPushButton* everyScene_ = nullptr;
+
+  PickerPopover* chooser_ = nullptr;
+  bool choosing_ = false;
+  bool chooserForWindows_ = false;
+  QString searchText_;
+  QLineEdit* search_ = nullptr;
+  QWidget* chooserGrid_ = nullptr;
+  QLabel* listHint_ = nullptr;
+  std::vector<SourceTile*> chooserTiles_;
+  std::vector<uint32_t> tileIDs_;  // what the tiles show, in order
+};
+
+}  // namespace qv
