@@ -375,6 +375,10 @@ std::vector<TakeCard*> LibraryView::cards() const {
   return shown;
 }
 
+bool LibraryView::cardsComplete() const {
+  return std::all_of(grids_.begin(), grids_.end(), [](const CardGrid* grid) { return grid->complete(); });
+}
+
 QLabel* LibraryView::countLabel() const { return count_; }
 
 QStringList LibraryView::groupHeaders() const {
