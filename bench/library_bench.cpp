@@ -37,8 +37,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -269,9 +271,11 @@ void BM_LibraryOf500Takes(benchmark::State& state) {
   d.watchDevices = false;
   StudioEngine engine(std::move(d));
   {
-    // The process's first window loads the fonts and the style; in the studio
-    // that has happened long before the library is opened.
-    QLabel warm(QStringLiteral("Take 1 · 00:00:10"));
+    // The process's first window loads the fonts, the style and the image
+    // readers its icons need; in the studio that has happened long before the
+    // library is opened.
+    QPushButton warm(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton),
+                     QStringLiteral("Take 1 · 00:00:10"));
     warm.show();
     warm.repaint();
     runFor(100);

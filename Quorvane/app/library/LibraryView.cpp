@@ -15,6 +15,7 @@
 #include "engine/StudioEngine.h"
 #include "engine/TakeControl.h"
 #include "media/TakeThumbnails.h"
+#include "platform/DateText.h"
 #include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -71,6 +72,10 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
       sections_(new QStackedWidget(this)) {
   setObjectName(QStringLiteral("library"));
   listingPool_.setMaxThreadCount(1);
+  // The first date formatted in a process loads the locale's calendar data
+  // (tens of milliseconds); loaded here on the worker, the cards' dates on
+  // the main thread find it.
+  listingPool_.start([] { abbreviatedDateTimeText(QDateTime::currentDateTime()); });
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 16, 0, 0);
   column->setSpacing(0);
