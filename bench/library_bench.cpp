@@ -4,6 +4,9 @@
 // main-thread heartbeat records its longest gap.
 //
 //   max_main_stall_ms      the longest the main thread went without a beat (goal < 50)
+//   max_main_event_cpu_ms  the most CPU the main thread spent on one event: the
+//                          part of a stall that is our own work, whatever else
+//                          the machine runs meanwhile
 //   first_show_ms          from making the page to its first cards on screen
 //   regenerated_on_return  frames of the top cards no longer kept when the
 //                          page comes back to the top after a jump to the end
@@ -34,8 +37,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -48,6 +53,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -121,6 +127,36 @@ class LibraryTree {
   QStringList movies_;
   bool ready_ = false;
 };
+
+}  // namespace
+
+// The application, timing the main thread's CPU for each event it delivers
+// (the outermost only: nested deliveries are part of it).
+class TimedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (depth_ > 0) return nested(receiver, event);
+    const double before = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const bool handled = nested(receiver, event);
+    longestMs_ = std::max(longestMs_, (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before) * 1e3);
+    return handled;
+  }
+  // The longest since the last call.
+  double takeLongestMs() { return std::exchange(longestMs_, 0.0); }
+
+ private:
+  bool nested(QObject* receiver, QEvent* event) {
+    ++depth_;
+    const bool handled = QApplication::notify(receiver, event);
+    --depth_;
+    return handled;
+  }
+  int depth_ = 0;
+  double longestMs_ = 0;
+};
+
+namespace {
 
 // The longest gap between beats of a 4 ms timer on the main thread.
 class Heartbeat {
@@ -235,14 +271,18 @@ void BM_LibraryOf500Takes(benchmark::State& state) {
   d.watchDevices = false;
   StudioEngine engine(std::move(d));
   {
-    // The process's first window loads the fonts and the style; in the studio
-    // that has happened long before the library is opened.
-    QLabel warm(QStringLiteral("Take 1 · 00:00:10"));
+    // The process's first window loads the fonts, the style and the image
+    // readers its icons need; in the studio that has happened long before the
+    // library is opened.
+    QPushButton warm(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton),
+                     QStringLiteral("Take 1 · 00:00:10"));
     warm.show();
     warm.repaint();
     runFor(100);
   }
+  auto& app = static_cast<TimedApplication&>(*qApp);
   for (auto _ : state) {
+    app.takeLongestMs();
     Heartbeat beat;
     QElapsedTimer shown;
     shown.start();
@@ -303,6 +343,7 @@ void BM_LibraryOf500Takes(benchmark::State& state) {
     state.SetIterationTime(firstShowMs / 1e3);
     state.counters["first_show_ms"] = firstShowMs;
     state.counters["max_main_stall_ms"] = beat.maxGapMs();
+    state.counters["max_main_event_cpu_ms"] = app.takeLongestMs();
     state.counters["cards_alive_max"] = alive;
     state.counters["takes"] = projectCount * takesPerProject;
   }
@@ -314,7 +355,7 @@ BENCHMARK(BM_LibraryOf500Takes)->Iterations(1)->UseManualTime()->Unit(benchmark:
 }  // namespace qv
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  qv::TimedApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

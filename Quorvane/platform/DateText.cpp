@@ -7,7 +7,9 @@
 #include <unicode/ustring.h>
 
 #include <array>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace qv {
 
@@ -16,6 +18,20 @@ namespace {
 struct FormatCloser {
   void operator()(UDateFormat* format) const { udat_close(format); }
 };
+using Format = std::unique_ptr<UDateFormat, FormatCloser>;
+
+// Opening a formatter loads the locale's patterns (about a millisecond); a
+// list formats many dates in one locale and zone, so each thread keeps the
+// formatters it opened. A formatter is not shared between threads.
+UDateFormat* formatFor(const QByteArray& locale, const QString& zone, UErrorCode& status) {
+  thread_local std::map<std::pair<QByteArray, QString>, Format> opened;
+  const auto key = std::make_pair(locale, zone);
+  if (const auto found = opened.find(key); found != opened.end()) return found->second.get();
+  Format format(udat_open(UDAT_SHORT, UDAT_MEDIUM, locale.constData(), reinterpret_cast<const UChar*>(zone.utf16()),
+                          static_cast<int32_t>(zone.size()), nullptr, 0, &status));
+  if (U_FAILURE(status)) return nullptr;
+  return opened.emplace(key, std::move(format)).first->second.get();
+}
 
 }  // namespace
 
@@ -25,13 +41,11 @@ QString abbreviatedDateTimeText(const QDateTime& when, const QString& locale) {
   const QByteArray zone = when.timeZone().id();
   const QString zoneName = zone.isEmpty() ? QString::fromUtf8(QTimeZone::systemTimeZoneId()) : QString::fromUtf8(zone);
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UDateFormat, FormatCloser> format(
-      udat_open(UDAT_SHORT, UDAT_MEDIUM, name.constData(), reinterpret_cast<const UChar*>(zoneName.utf16()),
-                static_cast<int32_t>(zoneName.size()), nullptr, 0, &status));
-  if (U_FAILURE(status)) return QLocale(QString::fromUtf8(name)).toString(when, QLocale::ShortFormat);
+  UDateFormat* format = formatFor(name, zoneName, status);
+  if (!format) return QLocale(QString::fromUtf8(name)).toString(when, QLocale::ShortFormat);
   std::array<UChar, 256> text{};
   status = U_ZERO_ERROR;
-  const int32_t length = udat_format(format.get(), static_cast<UDate>(when.toMSecsSinceEpoch()), text.data(),
+  const int32_t length = udat_format(format, static_cast<UDate>(when.toMSecsSinceEpoch()), text.data(),
                                      static_cast<int32_t>(text.size()), nullptr, &status);
   if (U_FAILURE(status)) return QLocale(QString::fromUtf8(name)).toString(when, QLocale::ShortFormat);
   return QString::fromUtf16(reinterpret_cast<const char16_t*>(text.data()), length);

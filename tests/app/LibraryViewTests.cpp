@@ -60,14 +60,21 @@ class LibraryViewTest : public test::StudioEngineTest {
           engine(), [this](const TakeSummary& take) { edited_ << take.name; }, [this] { ++changed_; });
       view_->resize(1100, 800);
       view_->show();
-      // New manifests are read off the main thread; the listing follows.
-      EXPECT_TRUE(test::pollUntil([this] { return view_->listingComplete(); }));
+      // New manifests are read off the main thread; the listing follows, and
+      // its cards a few each turn.
+      EXPECT_TRUE(test::pollUntil([this] { return view_->listingComplete() && view_->cardsComplete(); }));
     }
     return *view_;
   }
 
+  // The cards once those in reach are all made (a few are made each turn).
+  std::vector<TakeCard*> cards() {
+    EXPECT_TRUE(test::pollUntil([this] { return view().cardsComplete(); }));
+    return view().cards();
+  }
+
   TakeCard* card(const QString& title) {
-    for (TakeCard* c : view().cards())
+    for (TakeCard* c : cards())
       if (c->take().displayName() == title && c->take().folder.contains(u'/')) return c;
     return nullptr;
   }
@@ -105,21 +112,21 @@ TEST_F(LibraryViewTest, ListsGroupsSearchesAndSorts) {
   EXPECT_EQ(view().countLabel()->text(), QStringLiteral("3 takes"));
   EXPECT_EQ(view().groupHeaders(), (QStringList{"2 takes \u00B7 00:00:22", "1 takes \u00B7 00:00:46"}));
   EXPECT_TRUE(view().projectPicker()->isVisible());
-  ASSERT_EQ(view().cards().size(), 3u);
+  ASSERT_EQ(cards().size(), 3u);
   view().searchField()->setText(QStringLiteral("beta"));
   EXPECT_EQ(view().countLabel()->text(), QStringLiteral("3 takes"));
   EXPECT_EQ(view().groupHeaders(), QStringList{"1 takes \u00B7 00:00:46"});
   view().searchField()->setText(QStringLiteral("nowhere"));
   EXPECT_EQ(view().emptyTitle(), QStringLiteral("Nothing matches"));
   view().searchField()->setText(QStringLiteral("   "));
-  EXPECT_EQ(view().cards().size(), 3u);
+  EXPECT_EQ(cards().size(), 3u);
 
   // The order is stored and changes only the takes inside each project.
   view().sortPicker()->setCurrentIndex(view().sortPicker()->findData(QStringLiteral("oldest")));
   emit view().sortPicker()->activated(view().sortPicker()->currentIndex());
   EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("library.sort")), QStringLiteral("oldest"));
   QStringList order;
-  for (TakeCard* c : view().cards()) order << QFileInfo(c->take().folder).dir().dirName() + u'/' + c->take().name;
+  for (TakeCard* c : cards()) order << QFileInfo(c->take().folder).dir().dirName() + u'/' + c->take().name;
   EXPECT_EQ(order, (QStringList{"Alpha/Take 1", "Alpha/Take 2", "beta/Take 1"}));
 }
 
@@ -184,7 +191,7 @@ TEST_F(LibraryViewTest, TrashingMovesTheFolderAndEditGoesToTheHost) {
   makeTree();
   view();
   TakeCard* beta = nullptr;
-  for (TakeCard* c : view().cards())
+  for (TakeCard* c : cards())
     if (c->take().folder == beta_) beta = c;
   ASSERT_NE(beta, nullptr);
   QMenu* context = beta->makeContextMenu(&view());
@@ -209,7 +216,7 @@ TEST_F(LibraryViewTest, TrashingTheTakeThatPlaysIntoTheCallStopsThePlaybackFirst
   makeTree();
   view();
   TakeCard* beta = nullptr;
-  for (TakeCard* c : view().cards())
+  for (TakeCard* c : cards())
     if (c->take().folder == beta_) beta = c;
   ASSERT_NE(beta, nullptr);
   QAction* intoCall = beta->moreMenu()->actions().at(1);
@@ -233,9 +240,9 @@ TEST_F(LibraryViewTest, TrashingTheTakeThatPlaysIntoTheCallStopsThePlaybackFirst
   EXPECT_FALSE(QFileInfo::exists(beta_));
 
   // Another take playing into the call goes on.
-  const QString other = view().cards().front()->take().folder;
-  view().cards().front()->moreMenu()->actions().at(1)->trigger();
-  view().moveToTrash(view().cards().back()->take());
+  const QString other = cards().front()->take().folder;
+  cards().front()->moreMenu()->actions().at(1)->trigger();
+  view().moveToTrash(cards().back()->take());
   EXPECT_EQ(engine().callPlayback().playing(), std::optional<QString>(other + QStringLiteral("/program.mov")));
   engine().callPlayback().stop();
 }
@@ -260,24 +267,26 @@ TEST_F(LibraryViewTest, CardsAreMadeOnlyForTheRowsInView) {
   const int atTop = liveCards();
   EXPECT_GT(atTop, 0);
   EXPECT_LT(atTop, 40) << "a screenful of cards, not 500";
-  EXPECT_EQ(projectOf(view().cards().front()), QStringLiteral("Project 00"));
+  EXPECT_EQ(projectOf(cards().front()), QStringLiteral("Project 00"));
 
   bar->setValue(bar->maximum());
+  ASSERT_TRUE(test::pollUntil([this] { return view().cardsComplete(); }));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_LT(liveCards(), 40);
-  ASSERT_FALSE(view().cards().empty());
-  EXPECT_EQ(projectOf(view().cards().back()), QStringLiteral("Project 24"));
-  EXPECT_NE(projectOf(view().cards().front()), QStringLiteral("Project 00")) << "the top's cards are gone";
+  ASSERT_FALSE(cards().empty());
+  EXPECT_EQ(projectOf(cards().back()), QStringLiteral("Project 24"));
+  EXPECT_NE(projectOf(cards().front()), QStringLiteral("Project 00")) << "the top's cards are gone";
   // Every card made sits where the viewport shows it or a row away.
-  for (TakeCard* c : view().cards()) {
+  for (TakeCard* c : cards()) {
     const QRect place(c->mapTo(scroll->viewport(), QPoint(0, 0)), c->size());
     EXPECT_TRUE(place.intersects(scroll->viewport()->rect().adjusted(0, -place.height() - 40, 0, place.height() + 40)));
   }
 
   bar->setValue(0);
+  ASSERT_TRUE(test::pollUntil([this] { return view().cardsComplete(); }));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(liveCards(), atTop);
-  EXPECT_EQ(projectOf(view().cards().front()), QStringLiteral("Project 00"));
+  EXPECT_EQ(projectOf(cards().front()), QStringLiteral("Project 00"));
 }
 
 TEST_F(LibraryViewTest, AFrameThatCouldNotBeMadeIsAskedForAgain) {
@@ -285,8 +294,8 @@ TEST_F(LibraryViewTest, AFrameThatCouldNotBeMadeIsAskedForAgain) {
   ASSERT_FALSE(folder.isEmpty());
   const int before = TakeThumbnails::shared().generatedCount();
   view();
-  ASSERT_EQ(view().cards().size(), 1u);
-  ThumbnailImage* image = view().cards().front()->thumbnail();
+  ASSERT_EQ(cards().size(), 1u);
+  ThumbnailImage* image = cards().front()->thumbnail();
   view().repaint();
   ASSERT_TRUE(test::pollUntil([&] { return TakeThumbnails::shared().generatedCount() > before; }));
   EXPECT_TRUE(image->image().isNull()) << "no movie: the placeholder stays";

@@ -69,6 +69,9 @@ class StudioApp {
   QString settingsFile() const { return home_.filePath(QStringLiteral("config/Quorvane/Quorvane.conf")); }
   // The application's home folder.
   QString home() const { return home_.filePath(QStringLiteral("home")); }
+  // Its $XDG_DATA_HOME and $XDG_CONFIG_HOME.
+  QString dataHome() const { return home_.filePath(QStringLiteral("data")); }
+  QString configHome() const { return home_.filePath(QStringLiteral("config")); }
   // Gives the window the keyboard focus (there is no window manager to do it).
   bool focus();
 

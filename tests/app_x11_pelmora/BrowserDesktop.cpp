@@ -18,8 +18,12 @@ bool write(const QString& path, const QByteArray& text, bool executable = false)
 
 }  // namespace
 
-BrowserDesktop::BrowserDesktop(const QString& quorvane, const QString& desktopEntry) {
-  const QString data = qEnvironmentVariable("XDG_DATA_HOME"), config = qEnvironmentVariable("XDG_CONFIG_HOME");
+BrowserDesktop::BrowserDesktop(const QString& quorvane, const QString& desktopEntry)
+    : BrowserDesktop(quorvane, desktopEntry, qEnvironmentVariable("XDG_DATA_HOME"),
+                     qEnvironmentVariable("XDG_CONFIG_HOME")) {}
+
+BrowserDesktop::BrowserDesktop(const QString& quorvane, const QString& desktopEntry, const QString& data,
+                               const QString& config) {
   if (data.isEmpty() || config.isEmpty() || !dir_.isValid()) return;
   const QString d = dir_.path();
   const QByteArray browser = QStringLiteral(
@@ -30,7 +34,8 @@ BrowserDesktop::BrowserDesktop(const QString& quorvane, const QString& desktopEn
       "[ -e '%1/allow' ] || exit 0\n"
       "next=$(curl -s -o /dev/null -D - \"$1\" | tr -d '\\r' | sed -n 's/^[Ll]ocation: //p')\n"
       "printf '%s\\n' \"$next\" >> '%1/handed.txt'\n"
-      "exec xdg-open \"$next\"\n")
+      // The desktop's PATH holds quorvane, for programs started before this one.
+      "PATH='%1/bin':\"$PATH\" exec xdg-open \"$next\"\n")
                                 .arg(d)
                                 .toUtf8();
   QFile entry(desktopEntry);

@@ -18,6 +18,11 @@ class BrowserDesktop {
   // Writes the entries under $XDG_DATA_HOME and the defaults under
   // $XDG_CONFIG_HOME, and puts `quorvane` first on this process's PATH.
   BrowserDesktop(const QString& quorvane, const QString& desktopEntry);
+  // The same for a program that runs with its own data and config folders; the
+  // browser puts `quorvane` first on the PATH of what it hands links to, so a
+  // program started before this finds it too.
+  BrowserDesktop(const QString& quorvane, const QString& desktopEntry, const QString& dataHome,
+                 const QString& configHome);
 
   // Lets every waiting browser (and the next ones) go on; `allow(false)` holds them again.
   void allow(bool allowed);

@@ -1,5 +1,8 @@
 #include "app/library/CardGrid.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <algorithm>
 #include <utility>
 
@@ -45,14 +48,33 @@ void CardGrid::updateCards() {
   const QRect seen = QRect(mapFrom(viewport_, QPoint(0, 0)), viewport_->size()).intersected(rect());
   const int reach = rows.height.empty() ? 0 : rows.height.front() + spacing;
   const QRect reached = seen.isEmpty() ? QRect() : seen.adjusted(0, -reach, 0, reach);
+  const auto within = [&rows](size_t row, const QRect& area) {
+    return !area.isEmpty() && rows.top[row] + rows.height[row] >= area.top() && rows.top[row] <= area.bottom();
+  };
+  // The rows in view first, then those a row away.
+  std::vector<size_t> order;
+  for (size_t row = 0; row < rows.top.size(); ++row)
+    if (within(row, seen)) order.push_back(row);
+  for (size_t row = 0; row < rows.top.size(); ++row)
+    if (!within(row, seen) && within(row, reached)) order.push_back(row);
+  QElapsedTimer spent;
+  spent.start();
+  bool made = false, unmade = false;
   std::map<int, QWidget*> kept;
-  for (size_t row = 0; row < rows.top.size(); ++row) {
-    if (reached.isEmpty() || rows.top[row] + rows.height[row] < reached.top() || rows.top[row] > reached.bottom())
-      continue;
+  for (const size_t row : order) {
     for (int i = int(row) * rows.columns; i < std::min(count_, int(row + 1) * rows.columns); ++i) {
       const auto found = live_.find(i);
-      QWidget* card = found != live_.end() ? found->second : make_(i, this);
-      if (found != live_.end()) live_.erase(found);
+      QWidget* card = nullptr;
+      if (found != live_.end()) {
+        card = found->second;
+        live_.erase(found);
+      } else if (!made || spent.elapsed() < cardBudgetMs) {
+        card = make_(i, this);
+        made = true;
+      } else {
+        unmade = true;
+        continue;
+      }
       card->setGeometry((i - int(row) * rows.columns) * (rows.cardWidth + spacing), rows.top[row], rows.cardWidth,
                         rows.height[row]);
       card->show();
@@ -65,6 +87,13 @@ void CardGrid::updateCards() {
     card->deleteLater();
   }
   live_ = std::move(kept);
+  if (unmade && !continuing_) {
+    continuing_ = true;
+    QTimer::singleShot(0, this, [this] {
+      continuing_ = false;
+      updateCards();
+    });
+  }
 }
 
 void CardGrid::remeasure() {

@@ -5,7 +5,9 @@
 // they scroll away, so a library of hundreds of takes keeps a screenful of
 // card widgets. Row heights come from the host's measure, so the grid's height
 // is known without any card. Its height follows its width, so a scroll area
-// can size it.
+// can size it. Making a card takes a millisecond or more, so one pass makes
+// cards for at most `cardBudgetMs` (the rows in view first) and the rest on
+// later turns of the event loop, which paints and keeps its timers in between.
 //
 // Thread: main.
 
@@ -30,14 +32,18 @@ class CardGrid : public QWidget {
 
   static constexpr int minimumColumn = 250;
   static constexpr int spacing = 16;
+  static constexpr int cardBudgetMs = 8;
 
   int count() const { return count_; }
   // The cards alive now, in order.
   std::vector<QWidget*> cards() const;
   // How many columns fit in `width`.
   static int columnsFor(int width);
-  // Makes the cards that came into reach of the viewport and drops the others.
+  // Makes the cards that came into reach of the viewport (within the budget;
+  // the rest follow on later turns) and drops the others.
   void updateCards();
+  // False while cards in reach are still to be made.
+  bool complete() const { return !continuing_; }
   // The measures changed (another search): rows are sized again.
   void remeasure();
 
@@ -65,6 +71,7 @@ class CardGrid : public QWidget {
   MeasureCard measure_;
   QPointer<QWidget> viewport_;
   std::map<int, QWidget*> live_;  // item index → its card
+  bool continuing_ = false;       // a later pass is queued for cards not made yet
 };
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include "engine/StudioEngine.h"
 #include "engine/TakeControl.h"
 #include "media/TakeThumbnails.h"
+#include "platform/DateText.h"
 #include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -71,6 +72,10 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
       sections_(new QStackedWidget(this)) {
   setObjectName(QStringLiteral("library"));
   listingPool_.setMaxThreadCount(1);
+  // The first date formatted in a process loads the locale's calendar data
+  // (tens of milliseconds); loaded here on the worker, the cards' dates on
+  // the main thread find it.
+  listingPool_.start([] { abbreviatedDateTimeText(QDateTime::currentDateTime()); });
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 16, 0, 0);
   column->setSpacing(0);
@@ -373,6 +378,10 @@ std::vector<TakeCard*> LibraryView::cards() const {
   for (CardGrid* grid : grids_)
     for (QWidget* card : grid->cards()) shown.push_back(static_cast<TakeCard*>(card));
   return shown;
+}
+
+bool LibraryView::cardsComplete() const {
+  return std::all_of(grids_.begin(), grids_.end(), [](const CardGrid* grid) { return grid->complete(); });
 }
 
 QLabel* LibraryView::countLabel() const { return count_; }

@@ -61,6 +61,8 @@ class LibraryView : public QWidget {
   std::vector<TakeGroup> groups() const;
   // The cards made now (those in and near the view), in order.
   std::vector<TakeCard*> cards() const;
+  // False while cards in and near the view are still being made, a few each turn.
+  bool cardsComplete() const;
   // Parts the tests reach.
   QLineEdit* searchField() const { return search_; }
   QComboBox* sortPicker() const { return sort_; }

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -32,6 +33,38 @@ namespace {
 
 constexpr int inset = 12;
 constexpr double restingFraction = 0.08;
+
+// The style's play symbol, loaded from its files once rather than for every
+// card (kept to the end of the process, past the application object).
+const QIcon& playIcon(const QStyle* style) {
+  static const QIcon* icon = new QIcon(style->standardIcon(QStyle::SP_MediaPlay));
+  return *icon;
+}
+
+// The card's rounded face and edge, drawn once per size, colours and scale:
+// stroking an antialiased rounded rectangle for every card on every scroll
+// step is most of a pass's painting.
+QPixmap cardFace(QSize size, const QColor& fill, const QColor& stroke, qreal scale) {
+  const QString key = QStringLiteral("takeCard:%1x%2:%3:%4:%5")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(fill.rgba())
+                          .arg(stroke.rgba())
+                          .arg(scale);
+  QPixmap face;
+  if (QPixmapCache::find(key, &face)) return face;
+  face = QPixmap(size * scale);
+  face.setDevicePixelRatio(scale);
+  face.fill(Qt::transparent);
+  QPainter painter(&face);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(stroke, 1));
+  painter.setBrush(fill);
+  painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+  painter.end();
+  QPixmapCache::insert(key, face);
+  return face;
+}
 
 }  // namespace
 
@@ -174,7 +207,7 @@ TakeCard::TakeCard(TakeSummary take, const QString& query, const QString& transc
   excerpt_->setFixedHeight(QFontMetrics(excerpt_->font()).lineSpacing() * 2);
   excerpt_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-  auto* playButton = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), localized(QStringLiteral("Play")), this);
+  auto* playButton = new QPushButton(playIcon(style()), localized(QStringLiteral("Play")), this);
   playButton->setObjectName(QStringLiteral("playTake"));
   playButton->setToolTip(localized(QStringLiteral("Watch this take")));
   connect(playButton, &QPushButton::clicked, this, [this] { run(actions_.play); });
@@ -293,13 +326,10 @@ void TakeCard::leaveEvent(QEvent*) {
 }
 
 void TakeCard::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
   const QColor fill = (hovering_ ? Palette::control : Palette::surface).resolve(*this);
   const QColor stroke = (hovering_ ? Palette::dynamic(0x0B1020, 0.27, 0xFFFFFF, 0.18) : Palette::line).resolve(*this);
-  painter.setPen(QPen(stroke, 1));
-  painter.setBrush(fill);
-  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, cardFace(size(), fill, stroke, devicePixelRatioF()));
 }
 
 }  // namespace qv

@@ -46,15 +46,20 @@ void ThumbnailImage::paintEvent(QPaintEvent*) {
   // The first paint means the card is in view: only then is its frame made.
   if (!loaded_) load();
   QPainter painter(this);
-  QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-  gradient.setColorAt(0, QColor(34, 52, 74));
-  gradient.setColorAt(1, QColor(42, 45, 82));
-  painter.fillRect(rect(), gradient);
+  QRect target;
+  if (!image_.isNull()) {
+    const QSize fitted = image_.size().scaled(size(), Qt::KeepAspectRatio);
+    target = QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+  }
+  // The placeholder's gradient only where the frame leaves room.
+  if (!target.contains(rect())) {
+    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
+    gradient.setColorAt(0, QColor(34, 52, 74));
+    gradient.setColorAt(1, QColor(42, 45, 82));
+    painter.fillRect(rect(), gradient);
+  }
   if (image_.isNull()) return;
-  QSize fitted = image_.size().scaled(size(), Qt::KeepAspectRatio);
-  const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(target, image_);
 }
-
 }  // namespace qv

@@ -126,7 +126,7 @@ AISettingsPage::AISettingsPage(PelmoraService& pelmora, QWidget* parent) : QWidg
       "Pelmora", content,
       "Quorvane uses the AI models of your Pelmora account to make images, video clips, voice-overs and sounds for "
       "your takes. Generations use your Pelmora credits. Signing in creates a token for Quorvane that you can see "
-      "and revoke in Pelmora → Settings → MCP; it's kept in your Keychain.",
+      "and revoke in Pelmora → Settings → MCP; it's kept in your keyring.",
       this));
   page->addWidget(settingsGroup(
       "Using it",
@@ -151,7 +151,7 @@ QWidget* AISettingsPage::makeConnectedRow() {
   status_->setObjectName(QStringLiteral("statusText"));
   QPushButton* disconnect = smallButton(
       "Disconnect",
-      "Forget the Pelmora token on this Mac (revoke it in Pelmora → Settings → MCP to turn it off everywhere)",
+      "Forget the Pelmora token on this computer (revoke it in Pelmora → Settings → MCP to turn it off everywhere)",
       connected_);
   disconnect->setObjectName(QStringLiteral("disconnectButton"));
   connect(disconnect, &QPushButton::clicked, this, [this] { pelmora_.disconnectAccount(); });
