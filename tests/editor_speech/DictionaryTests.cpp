@@ -4,6 +4,7 @@
 #include "editor/TranscriptionDictionary.h"
 #include "platform/UserDefaults.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
