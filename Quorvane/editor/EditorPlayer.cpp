@@ -126,7 +126,7 @@ void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const Tak
   session->fps = std::max(built->video.frameRate, 1);
   session->end = secondsOf(built->videoEnd);
   session->frames = std::max<int64_t>((built->videoEnd * session->fps + ticksPerSecond - 1) / ticksPerSecond, 1);
-  session->compositor = std::make_unique<EditorCompositor>(*built);
+  session->compositor = std::make_unique<EditorCompositor>(*built, composeWorkers);
   if (session->doc != doc) session->compositor->setVideoComposition(videoCompositionFor(*built, take, session->doc));
 
   // Goes on at the same take time, playing when it played.
@@ -278,9 +278,16 @@ void EditorPlayer::requestFrames(Session& session, int64_t from, int64_t count) 
   for (int64_t k = from; k < std::min(from + count, session.frames); ++k) {
     if (requested_.count(k)) continue;
     requested_[k] = true;
-    session.compositor->request(double(k) / session.fps,
-                                [this, generation, k](FrameResult r) { frameDrawn(generation, k, std::move(r)); });
+    session.compositor->request(
+        double(k) / session.fps, [this, generation, k](FrameResult r) { frameDrawn(generation, k, std::move(r)); },
+        [this, generation, k] { return stillWanted(generation, k); });
   }
+}
+
+bool EditorPlayer::stillWanted(uint64_t cacheGeneration, int64_t frame) const {
+  std::lock_guard lock(mutex_);
+  if (cacheGeneration != cacheGeneration_ || !session_) return false;
+  return frame >= session_->frameAt(positionLocked(hostTimeNanos()));
 }
 
 void EditorPlayer::frameDrawn(uint64_t cacheGeneration, int64_t frame, FrameResult result) {
@@ -329,7 +336,8 @@ void EditorPlayer::run() {
       shown_ = Shown{current, double(current) / session->fps, drawn->second};
     frames_.erase(frames_.begin(), frames_.lower_bound(current));
     requested_.erase(requested_.begin(), requested_.lower_bound(current));
-    requestFrames(*session, current, playing_ ? framesAhead : 1);
+    // Paused, the frames after this one are drawn too, so playing starts on time.
+    requestFrames(*session, current, framesAhead);
 
     const bool playing = playing_;
     const bool resync = std::exchange(resyncSound_, false) || voiced != session.get();
