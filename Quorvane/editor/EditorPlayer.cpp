@@ -34,6 +34,7 @@ struct EditorPlayer::Session {
   EditDocument doc;       // the document of the drawing (newer after a light rebuild)
   int fps = 30;
   int64_t frames = 1;
+  int64_t ahead = EditorPlayer::framesAhead;
   double end = 0;
   std::unique_ptr<EditorCompositor> compositor;
   std::unique_ptr<CompositionAudio> audio;
@@ -126,6 +127,8 @@ void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const Tak
   session->fps = std::max(built->video.frameRate, 1);
   session->end = secondsOf(built->videoEnd);
   session->frames = std::max<int64_t>((built->videoEnd * session->fps + ticksPerSecond - 1) / ticksPerSecond, 1);
+  const double frameBytes = 4.0 * built->video.renderSize.width * built->video.renderSize.height;
+  session->ahead = std::clamp<int64_t>(int64_t(aheadBytes / std::max(frameBytes, 1.0)), framesAhead, maximumFramesAhead);
   session->compositor = std::make_unique<EditorCompositor>(*built, composeWorkers);
   if (session->doc != doc) session->compositor->setVideoComposition(videoCompositionFor(*built, take, session->doc));
 
@@ -337,7 +340,7 @@ void EditorPlayer::run() {
     frames_.erase(frames_.begin(), frames_.lower_bound(current));
     requested_.erase(requested_.begin(), requested_.lower_bound(current));
     // Paused, the frames after this one are drawn too, so playing starts on time.
-    requestFrames(*session, current, framesAhead);
+    requestFrames(*session, current, session->ahead);
 
     const bool playing = playing_;
     const bool resync = std::exchange(resyncSound_, false) || voiced != session.get();

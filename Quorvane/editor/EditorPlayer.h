@@ -34,8 +34,12 @@ namespace qv {
 
 class EditorPlayer final : public QObject, public EditorPlayback {
  public:
-  // Frames are composed this far ahead of the clock (paused too, ready to play).
+  // Frames are composed at least this far ahead of the clock (paused too,
+  // ready to play), and further while they fit in `aheadBytes`: a cut's jump
+  // makes the movies seek and decode from a key frame, which takes a while.
   static constexpr int framesAhead = 6;
+  static constexpr int maximumFramesAhead = 15;
+  static constexpr double aheadBytes = 128.0 * 1024 * 1024;
   // Frames drawn at once: one 1080p frame takes longer than a frame's time.
   static constexpr int composeWorkers = 3;
   static constexpr double observerInterval = 1.0 / 30;
