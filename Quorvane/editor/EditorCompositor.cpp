@@ -1,5 +1,7 @@
 #include "editor/EditorCompositor.h"
 
+#include "media/ExactPictures.h"
+
 #include <future>
 
 namespace qv {
@@ -29,7 +31,8 @@ std::optional<double> sourceTimeAt(const CompositionTrack& track, Ticks at) {
 
 EditorCompositor::EditorCompositor(BuiltComposition built, int workers)
     : built_(std::move(built)),
-      workers_(workers),
+      compositor_(std::make_shared<ExactPictures>()),
+      workers_(workers > 0 ? std::make_unique<ComposeWorkers>(workers) : nullptr),
       cameraQueue_(QStringLiteral("editor.camera")),
       queue_(QString::fromLatin1(queueLabel)) {}
 
@@ -94,17 +97,19 @@ void EditorCompositor::takeOnQueue(double time, const std::function<void(FrameRe
   SourceFrames* screen = reader(instruction->screenTrackID, at, &screenTime);
   SourceFrames* camera = reader(instruction->cameraTrackID, at, &cameraTime);
   std::promise<std::optional<PixelBuffer>> cameraFrame;
-  if (camera) cameraQueue_.async([&] { cameraFrame.set_value(camera->frameAt(cameraTime)); });
+  if (camera && workers_) cameraQueue_.async([&] { cameraFrame.set_value(camera->frameAt(cameraTime)); });
   if (screen) last_.screen = screen->frameAt(screenTime);
-  if (camera) last_.camera = cameraFrame.get_future().get();
+  if (camera) last_.camera = workers_ ? cameraFrame.get_future().get() : camera->frameAt(cameraTime);
   last_.mask = maskFor(last_.camera, instruction->evaluator->doc().settings);
-  workers_.post([inputs = instruction->evaluator->inputs(last_.takeTime, last_.screen, last_.camera, last_.mask),
-                 size, finished](Compositor& compositor) {
+  auto draw = [inputs = instruction->evaluator->inputs(last_.takeTime, last_.screen, last_.camera, last_.mask), size,
+               finished](Compositor& compositor) {
     auto target = compositor.makeOutputBuffer(size.width, size.height);
     if (!target) return finished(noFrame());
     compositor.composeInto(inputs, *target);
     finished(std::move(*target));
-  });
+  };
+  if (workers_) workers_->post(std::move(draw));
+  else draw(compositor_);
 }
 
 }  // namespace qv

@@ -35,17 +35,19 @@ class EditorCompositor {
   static constexpr const char* queueLabel = "digital.orvel.Quorvane.editor.compositor";
 
   // The segmenter is made (makePersonSegmenter) on the queue the first time a
-  // mask is wanted; without installed models there are no masks. Up to
-  // `workers` frames are drawn at once.
-  explicit EditorCompositor(BuiltComposition built, int workers = 1);
+  // mask is wanted; without installed models there are no masks. With
+  // `workers`, up to that many frames are drawn at once and the camera's movie
+  // decodes beside the screen's; without, everything runs on the queue, one
+  // frame after another (the shortest wait for one frame).
+  explicit EditorCompositor(BuiltComposition built, int workers = 0);
   ~EditorCompositor();
 
   EditorCompositor(const EditorCompositor&) = delete;
   EditorCompositor& operator=(const EditorCompositor&) = delete;
 
   // Queues the frame at composition second `time`; `finished` runs on a
-  // compose worker (or on the compositor's queue for error 40: no instruction
-  // covers the time, or no buffer could be had). Frames asked for together may
+  // compose worker, or on the compositor's queue (without workers, and for
+  // error 40: no instruction covers the time, or no buffer could be had). Frames asked for together may
   // finish in any order. A request whose `wanted` (asked on the compositor's
   // queue) says no by the time its turn comes is answered with error 40
   // without reading or drawing anything: the movies decode past it unconverted.
@@ -81,7 +83,8 @@ class EditorCompositor {
   std::map<int32_t, std::unique_ptr<SourceFrames>> readers_;
   LastFrame last_;
   int segmentations_ = 0;
-  ComposeWorkers workers_;  // after the queues: finishes what they posted
+  Compositor compositor_;  // without workers
+  std::unique_ptr<ComposeWorkers> workers_;  // after the queues: finishes what they posted
   SerialQueue cameraQueue_;
   SerialQueue queue_;  // last: stops before the rest goes
 };

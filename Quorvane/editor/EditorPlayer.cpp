@@ -34,7 +34,6 @@ struct EditorPlayer::Session {
   EditDocument doc;       // the document of the drawing (newer after a light rebuild)
   int fps = 30;
   int64_t frames = 1;
-  int64_t ahead = EditorPlayer::framesAhead;
   double end = 0;
   std::unique_ptr<EditorCompositor> compositor;
   std::unique_ptr<CompositionAudio> audio;
@@ -127,9 +126,7 @@ void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const Tak
   session->fps = std::max(built->video.frameRate, 1);
   session->end = secondsOf(built->videoEnd);
   session->frames = std::max<int64_t>((built->videoEnd * session->fps + ticksPerSecond - 1) / ticksPerSecond, 1);
-  const double frameBytes = 4.0 * built->video.renderSize.width * built->video.renderSize.height;
-  session->ahead = std::clamp<int64_t>(int64_t(aheadBytes / std::max(frameBytes, 1.0)), framesAhead, maximumFramesAhead);
-  session->compositor = std::make_unique<EditorCompositor>(*built, composeWorkers);
+  session->compositor = std::make_unique<EditorCompositor>(*built);
   if (session->doc != doc) session->compositor->setVideoComposition(videoCompositionFor(*built, take, session->doc));
 
   // Goes on at the same take time, playing when it played.
@@ -281,16 +278,9 @@ void EditorPlayer::requestFrames(Session& session, int64_t from, int64_t count) 
   for (int64_t k = from; k < std::min(from + count, session.frames); ++k) {
     if (requested_.count(k)) continue;
     requested_[k] = true;
-    session.compositor->request(
-        double(k) / session.fps, [this, generation, k](FrameResult r) { frameDrawn(generation, k, std::move(r)); },
-        [this, generation, k] { return stillWanted(generation, k); });
+    session.compositor->request(double(k) / session.fps,
+                                [this, generation, k](FrameResult r) { frameDrawn(generation, k, std::move(r)); });
   }
-}
-
-bool EditorPlayer::stillWanted(uint64_t cacheGeneration, int64_t frame) const {
-  std::lock_guard lock(mutex_);
-  if (cacheGeneration != cacheGeneration_ || !session_) return false;
-  return frame >= session_->frameAt(positionLocked(hostTimeNanos()));
 }
 
 void EditorPlayer::frameDrawn(uint64_t cacheGeneration, int64_t frame, FrameResult result) {
@@ -339,8 +329,7 @@ void EditorPlayer::run() {
       shown_ = Shown{current, double(current) / session->fps, drawn->second};
     frames_.erase(frames_.begin(), frames_.lower_bound(current));
     requested_.erase(requested_.begin(), requested_.lower_bound(current));
-    // Paused, the frames after this one are drawn too, so playing starts on time.
-    requestFrames(*session, current, session->ahead);
+    requestFrames(*session, current, playing_ ? framesAhead : 1);
 
     const bool playing = playing_;
     const bool resync = std::exchange(resyncSound_, false) || voiced != session.get();

@@ -10,7 +10,7 @@
 // Threads: made, called and destroyed on the main thread; the observer and
 // the frame sink are called there too (every 1/30 s while a composition is
 // loaded). The clock, frame requests and sound run on the player's own thread
-// ("editor player"); frames are drawn by the compositor's workers; compositions
+// ("editor player"); frames are drawn on the compositor's queue; compositions
 // are built on the player's pool.
 
 #include "editor/CompositionAudio.h"
@@ -34,14 +34,8 @@ namespace qv {
 
 class EditorPlayer final : public QObject, public EditorPlayback {
  public:
-  // Frames are composed at least this far ahead of the clock (paused too,
-  // ready to play), and further while they fit in `aheadBytes`: a cut's jump
-  // makes the movies seek and decode from a key frame, which takes a while.
+  // Frames are composed this far ahead of the clock while playing.
   static constexpr int framesAhead = 6;
-  static constexpr int maximumFramesAhead = 15;
-  static constexpr double aheadBytes = 128.0 * 1024 * 1024;
-  // Frames drawn at once: one 1080p frame takes longer than a frame's time.
-  static constexpr int composeWorkers = 3;
   static constexpr double observerInterval = 1.0 / 30;
 
   explicit EditorPlayer(std::shared_ptr<SoundOutput> sound, QObject* parent = nullptr);
@@ -96,8 +90,6 @@ class EditorPlayer final : public QObject, public EditorPlayback {
   void tick();
   void run();
   void requestFrames(Session& session, int64_t from, int64_t count);
-  // Compositor's queue: false for a frame the clock has passed or a seek dropped.
-  bool stillWanted(uint64_t cacheGeneration, int64_t frame) const;
   void frameDrawn(uint64_t cacheGeneration, int64_t frame, FrameResult result);
   void feedSound(Session& session, double position, bool resync);
 
