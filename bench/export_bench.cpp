@@ -19,6 +19,7 @@
 
 #include "editor/EditExporter.h"
 #include "editor/EditorPlayer.h"
+#include "imaging/ParallelLoops.h"
 #include "platform/HostClock.h"
 #include "takes/TakeEvent.h"
 #include "takes/TakeManifest.h"
@@ -279,6 +280,7 @@ BENCHMARK(BM_Play30fps)->ArgName("short_side")->Arg(1080)->Arg(360)->Unit(benchm
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  installParallelLoops();  // as the application does at its start
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     if (std::strncmp(argv[i], "--seconds=", 10) == 0)

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <deque>
 #include <future>
-#include <thread>
 
 namespace qv {
 
@@ -38,19 +37,19 @@ QString partialPathFor(const QString& to) {
 
 int64_t nanosOf(int64_t frame, int fps) { return frame * 1'000'000'000 / fps; }
 
-// Sends frames and their sound to the writer in order. Several compositors
-// draw at once, each a run of frames in turn (so its movie readers decode
-// forward), as far ahead of the encoder as the memory allowance lets them.
+// Sends frames and their sound to the writer in order. One compositor reads
+// each source movie once, forward; its workers draw several frames at once, as
+// far ahead of the encoder as the memory allowance lets them.
 class FrameRun {
  public:
   FrameRun(const BuiltComposition& built, MovieWriter& writer)
       : audio_(built), writer_(writer), fps_(built.video.frameRate),
         frames_((built.videoEnd * fps_ + ticksPerSecond - 1) / ticksPerSecond) {
-    const int count = std::clamp(int(std::thread::hardware_concurrency()) / 3, 1, maximumCompositors);
-    for (int i = 0; i < count; ++i) compositors_.push_back(std::make_unique<EditorCompositor>(built));
+    // The encoder's threads want about half the machine; the drawing the rest.
+    const int workers = std::clamp(ComposeWorkers::availableCores() / 2, 1, maximumWorkers);
+    compositor_ = std::make_unique<EditorCompositor>(built, workers);
     const double frameBytes = 4.0 * built.video.renderSize.width * built.video.renderSize.height;
-    ahead_ = std::clamp(int64_t(aheadBytes / std::max(frameBytes, 1.0)), int64_t(count), int64_t(count) * runFrames);
-    run_ = std::max<int64_t>(ahead_ / count, 1);
+    ahead_ = std::clamp(int64_t(aheadBytes / std::max(frameBytes, 1.0)), int64_t(1), int64_t(workers) * 2 + 2);
   }
 
   int64_t frames() const { return frames_; }
@@ -76,15 +75,13 @@ class FrameRun {
   }
 
  private:
-  static constexpr int maximumCompositors = 3;
-  static constexpr int64_t runFrames = 10;
+  static constexpr int maximumWorkers = 6;
   static constexpr double aheadBytes = 256.0 * 1024 * 1024;
 
   void request(int64_t frame) {
     auto promise = std::make_shared<std::promise<FrameResult>>();
     pending_.push_back(promise->get_future());
-    EditorCompositor& compositor = *compositors_[size_t(frame / run_ % int64_t(compositors_.size()))];
-    compositor.request(double(frame) / fps_, [promise](FrameResult r) { promise->set_value(std::move(r)); });
+    compositor_->request(double(frame) / fps_, [promise](FrameResult r) { promise->set_value(std::move(r)); });
   }
 
   bool addSound(int64_t until) {
@@ -104,13 +101,12 @@ class FrameRun {
     return why.isEmpty() ? failed() : EditorError::media(0, why);
   }
 
-  std::vector<std::unique_ptr<EditorCompositor>> compositors_;
   CompositionAudio audio_;
   MovieWriter& writer_;
   const int fps_;
   const int64_t frames_;
+  std::unique_ptr<EditorCompositor> compositor_;
   int64_t ahead_ = 1;
-  int64_t run_ = 1;
   std::deque<std::future<FrameResult>> pending_;
   int64_t requested_ = 0;
   int64_t written_ = 0;

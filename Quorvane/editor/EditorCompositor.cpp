@@ -29,9 +29,11 @@ std::optional<double> sourceTimeAt(const CompositionTrack& track, Ticks at) {
 
 }  // namespace
 
-EditorCompositor::EditorCompositor(BuiltComposition built)
+EditorCompositor::EditorCompositor(BuiltComposition built, int workers)
     : built_(std::move(built)),
       compositor_(std::make_shared<ExactPictures>()),
+      workers_(workers > 0 ? std::make_unique<ComposeWorkers>(workers) : nullptr),
+      cameraQueue_(QStringLiteral("editor.camera")),
       queue_(QString::fromLatin1(queueLabel)) {}
 
 EditorCompositor::~EditorCompositor() = default;
@@ -42,8 +44,11 @@ int EditorCompositor::seeks() const {
   return total;
 }
 
-void EditorCompositor::request(double time, std::function<void(FrameResult)> finished) {
-  queue_.async([this, time, finished = std::move(finished)] { finished(renderOnQueue(time)); });
+void EditorCompositor::request(double time, std::function<void(FrameResult)> finished, std::function<bool()> wanted) {
+  queue_.async([this, time, finished = std::move(finished), wanted = std::move(wanted)] {
+    if (wanted && !wanted()) return finished(noFrame());
+    takeOnQueue(time, finished);
+  });
 }
 
 FrameResult EditorCompositor::render(double time) {
@@ -56,15 +61,16 @@ void EditorCompositor::setVideoComposition(VideoComposition video) {
   queue_.async([this, video = std::move(video)]() mutable { built_.video = std::move(video); });
 }
 
-std::optional<PixelBuffer> EditorCompositor::sourceFrame(std::optional<int32_t> trackID, Ticks at) {
-  if (!trackID) return std::nullopt;
+SourceFrames* EditorCompositor::reader(std::optional<int32_t> trackID, Ticks at, double* sourceTime) {
+  if (!trackID) return nullptr;
   const CompositionTrack* track = built_.track(*trackID);
-  if (!track) return std::nullopt;
-  const auto sourceTime = sourceTimeAt(*track, at);
-  if (!sourceTime) return std::nullopt;  // no media there: no picture, the frame is still drawn
+  if (!track) return nullptr;
+  const auto time = sourceTimeAt(*track, at);
+  if (!time) return nullptr;  // no media there: no picture, the frame is still drawn
   auto& reader = readers_[*trackID];
   if (!reader) reader = std::make_unique<SourceFrames>(track->source);
-  return reader->frameAt(*sourceTime);
+  *sourceTime = *time;
+  return reader.get();
 }
 
 std::optional<PixelBuffer> EditorCompositor::maskFor(const std::optional<PixelBuffer>& camera,
@@ -79,21 +85,31 @@ std::optional<PixelBuffer> EditorCompositor::maskFor(const std::optional<PixelBu
   return segmenter_->segment(*camera, settings.cutoutQuality);  // a failure only drops the mask
 }
 
-FrameResult EditorCompositor::renderOnQueue(double time) {
+void EditorCompositor::takeOnQueue(double time, const std::function<void(FrameResult)>& finished) {
   const Ticks at = ticksOf(time);
   const StageInstruction* instruction = instructionAt(built_.video, at);
-  if (!instruction || !instruction->evaluator) return noFrame();
-  auto target = compositor_.makeOutputBuffer(built_.video.renderSize.width, built_.video.renderSize.height);
-  if (!target) return noFrame();
-
+  if (!instruction || !instruction->evaluator) return finished(noFrame());
+  const Size size = built_.video.renderSize;
   last_ = {};
   last_.takeTime = time + instruction->takeOffset;
-  last_.screen = sourceFrame(instruction->screenTrackID, at);
-  last_.camera = sourceFrame(instruction->cameraTrackID, at);
+  // The camera's movie decodes beside the screen's.
+  double screenTime = 0, cameraTime = 0;
+  SourceFrames* screen = reader(instruction->screenTrackID, at, &screenTime);
+  SourceFrames* camera = reader(instruction->cameraTrackID, at, &cameraTime);
+  std::promise<std::optional<PixelBuffer>> cameraFrame;
+  if (camera && workers_) cameraQueue_.async([&] { cameraFrame.set_value(camera->frameAt(cameraTime)); });
+  if (screen) last_.screen = screen->frameAt(screenTime);
+  if (camera) last_.camera = workers_ ? cameraFrame.get_future().get() : camera->frameAt(cameraTime);
   last_.mask = maskFor(last_.camera, instruction->evaluator->doc().settings);
-  const CompositeInputs inputs = instruction->evaluator->inputs(last_.takeTime, last_.screen, last_.camera, last_.mask);
-  compositor_.composeInto(inputs, *target);
-  return std::move(*target);
+  auto draw = [inputs = instruction->evaluator->inputs(last_.takeTime, last_.screen, last_.camera, last_.mask), size,
+               finished](Compositor& compositor) {
+    auto target = compositor.makeOutputBuffer(size.width, size.height);
+    if (!target) return finished(noFrame());
+    compositor.composeInto(inputs, *target);
+    finished(std::move(*target));
+  };
+  if (workers_) workers_->post(std::move(draw));
+  else draw(compositor_);
 }
 
 }  // namespace qv

@@ -7,12 +7,15 @@
 // from the same compositor the studio uses, with exact pictures and video
 // overlay frames.
 //
-// Requests run one at a time, in the order they arrive, on the queue
-// "digital.orvel.Quorvane.editor.compositor"; the compositor, its caches, the
-// movie readers and the segmenter are only touched there.
+// Requests are taken one at a time, in the order they arrive, on the queue
+// "digital.orvel.Quorvane.editor.compositor": the movie readers (each source
+// movie decoded once, forward; the camera's beside the screen's on a queue of
+// its own) and the segmenter are only touched there. The frames are then drawn
+// side by side by the compose workers, each with a compositor of its own.
 
 #include "capture/VisionModels.h"
 #include "compositor/Compositor.h"
+#include "editor/ComposeWorkers.h"
 #include "editor/Composition.h"
 #include "editor/EditorError.h"
 #include "editor/SourceFrames.h"
@@ -32,17 +35,23 @@ class EditorCompositor {
   static constexpr const char* queueLabel = "digital.orvel.Quorvane.editor.compositor";
 
   // The segmenter is made (makePersonSegmenter) on the queue the first time a
-  // mask is wanted; without installed models there are no masks.
-  explicit EditorCompositor(BuiltComposition built);
+  // mask is wanted; without installed models there are no masks. With
+  // `workers`, up to that many frames are drawn at once and the camera's movie
+  // decodes beside the screen's; without, everything runs on the queue, one
+  // frame after another (the shortest wait for one frame).
+  explicit EditorCompositor(BuiltComposition built, int workers = 0);
   ~EditorCompositor();
 
   EditorCompositor(const EditorCompositor&) = delete;
   EditorCompositor& operator=(const EditorCompositor&) = delete;
 
-  // Queues the frame at composition second `time`; `finished` runs on the
-  // compositor's queue with the frame or error 40 (no instruction covers the
-  // time, or no buffer could be had).
-  void request(double time, std::function<void(FrameResult)> finished);
+  // Queues the frame at composition second `time`; `finished` runs on a
+  // compose worker, or on the compositor's queue (without workers, and for
+  // error 40: no instruction covers the time, or no buffer could be had). Frames asked for together may
+  // finish in any order. A request whose `wanted` (asked on the compositor's
+  // queue) says no by the time its turn comes is answered with error 40
+  // without reading or drawing anything: the movies decode past it unconverted.
+  void request(double time, std::function<void(FrameResult)> finished, std::function<bool()> wanted = {});
   // The same, waiting for the answer (never on the compositor's queue).
   FrameResult render(double time);
   // Frames requested after this are drawn with `video` (a change that only
@@ -64,17 +73,19 @@ class EditorCompositor {
   int seeks() const;
 
  private:
-  FrameResult renderOnQueue(double time);
-  std::optional<PixelBuffer> sourceFrame(std::optional<int32_t> trackID, Ticks at);
+  void takeOnQueue(double time, const std::function<void(FrameResult)>& finished);
+  SourceFrames* reader(std::optional<int32_t> trackID, Ticks at, double* sourceTime);
   std::optional<PixelBuffer> maskFor(const std::optional<PixelBuffer>& camera, const StudioSettings& settings);
 
   BuiltComposition built_;
   std::unique_ptr<PersonSegmenter> segmenter_;
   bool segmenterMade_ = false;
   std::map<int32_t, std::unique_ptr<SourceFrames>> readers_;
-  Compositor compositor_;
   LastFrame last_;
   int segmentations_ = 0;
+  Compositor compositor_;  // without workers
+  std::unique_ptr<ComposeWorkers> workers_;  // after the queues: finishes what they posted
+  SerialQueue cameraQueue_;
   SerialQueue queue_;  // last: stops before the rest goes
 };
 

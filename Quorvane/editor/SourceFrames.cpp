@@ -13,10 +13,17 @@ constexpr double longJump = 2.0;
 SourceFrames::SourceFrames(SourceTrack track) : track_(std::move(track)) {}
 
 bool SourceFrames::advanceTo(double readerTime) {
-  if (!ahead_) ahead_ = reader_.next();
-  while (ahead_ && ahead_->time <= readerTime + sameInstant) {
-    current_ = std::move(ahead_);
-    ahead_ = reader_.next();
+  // Frames passed over are decoded only: just the one shown is converted.
+  for (;;) {
+    const std::optional<double> next = reader_.timeAhead(0);
+    if (!next || *next > readerTime + sameInstant) break;
+    const std::optional<double> after = reader_.timeAhead(1);
+    if (after && *after <= readerTime + sameInstant) {
+      reader_.skip();
+      continue;
+    }
+    current_ = reader_.next();
+    break;
   }
   return current_ && current_->time <= readerTime + sameInstant;
 }
@@ -36,7 +43,6 @@ std::optional<PixelBuffer> SourceFrames::frameAt(double time) {
   if (backwards || farAhead) {
     ++seeks_;
     current_.reset();
-    ahead_.reset();
     if (!reader_.seek(readerTime)) return std::nullopt;
   }
   if (!advanceTo(readerTime)) return std::nullopt;

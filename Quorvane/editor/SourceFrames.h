@@ -31,7 +31,6 @@ class SourceFrames {
   bool opened_ = false;
   bool failed_ = false;
   std::optional<DecodedFrame> current_;
-  std::optional<DecodedFrame> ahead_;
   int seeks_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "media/VideoFileReader.h"
 
+#include "imaging/PixelBufferPool.h"
 #include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
 
@@ -75,6 +76,9 @@ struct VideoFileReader::State {
   CodecPtr codec;
   PacketPtr packet{av_packet_alloc()};
   std::unique_ptr<SwsContext, ScaleFree> scaler;
+  // Converted pictures come back here once nobody holds them: a fresh frame-sized
+  // allocation each frame costs page faults worth more than the conversion.
+  std::unique_ptr<PixelBufferPool> pictures;
   AVStream* stream = nullptr;
   int rotation = 0;
   Size outputSize;
@@ -85,6 +89,18 @@ struct VideoFileReader::State {
     double time = 0;
   };
   std::deque<Timed> ahead;  // decoded, not yet handed out
+  static constexpr int idlePictures = 3;
+
+  // Decodes until `count` frames wait in `ahead`; false when fewer are left.
+  bool fillAhead(std::size_t count) {
+    while (ahead.size() < count) {
+      Timed item{decode(), 0};
+      if (!item.frame) return false;
+      item.time = timeOf(item.frame.get());
+      ahead.push_back(std::move(item));
+    }
+    return true;
+  }
 
   double timeOf(const AVFrame* frame) {
     const double rate = av_q2d(stream->avg_frame_rate);
@@ -130,9 +146,11 @@ struct VideoFileReader::State {
     scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height, AVPixelFormat(frame->format),
                                       outW, outH, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler) return {};
-    PixelBuffer out = PixelBuffer::make(outW, outH, PixelFormat::bgra32Premultiplied,
-                                        PixelBuffer::Contents::undefined);
-    if (!out) return {};
+    if (!pictures || pictures->width() != outW || pictures->height() != outH)
+      pictures = std::make_unique<PixelBufferPool>(outW, outH, PixelFormat::bgra32Premultiplied, idlePictures);
+    std::optional<PixelBuffer> pooled = pictures->makeBuffer();
+    if (!pooled) return {};
+    PixelBuffer out = std::move(*pooled);
     uint8_t* planes[4] = {out.data(), nullptr, nullptr, nullptr};
     int strides[4] = {out.bytesPerRow(), 0, 0, 0};
     if (sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) <= 0) return {};
@@ -203,17 +221,21 @@ void VideoFileReader::setOutputSize(Size size) {
   if (state_) state_->outputSize = size;
 }
 
+std::optional<double> VideoFileReader::timeAhead(std::size_t index) {
+  if (!state_ || !state_->fillAhead(index + 1)) return std::nullopt;
+  return state_->ahead[index].time;
+}
+
+bool VideoFileReader::skip() {
+  if (!state_ || !state_->fillAhead(1)) return false;
+  state_->ahead.pop_front();
+  return true;
+}
+
 std::optional<DecodedFrame> VideoFileReader::next() {
-  if (!state_) return std::nullopt;
-  State::Timed item;
-  if (!state_->ahead.empty()) {
-    item = std::move(state_->ahead.front());
-    state_->ahead.pop_front();
-  } else {
-    item.frame = state_->decode();
-    if (!item.frame) return std::nullopt;
-    item.time = state_->timeOf(item.frame.get());
-  }
+  if (!state_ || !state_->fillAhead(1)) return std::nullopt;
+  State::Timed item = std::move(state_->ahead.front());
+  state_->ahead.pop_front();
   PixelBuffer pixels = state_->convert(item.frame.get());
   if (!pixels) return std::nullopt;
   return DecodedFrame{std::move(pixels), item.time};

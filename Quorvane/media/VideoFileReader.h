@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -57,7 +58,13 @@ class VideoFileReader {
   void setOutputSize(Size size);
 
   // The next frame in presentation order; nothing at the end or on an error.
+  // Its pixels are the reader's own until every copy of the buffer is gone.
   std::optional<DecodedFrame> next();
+  // The time of the frame `index` places after the next one (0: the next),
+  // decoding up to it without converting; nothing past the end.
+  std::optional<double> timeAhead(std::size_t index = 0);
+  // Drops the next frame unconverted; false at the end.
+  bool skip();
   // Positions the reader so that the next frame is the last one at or before
   // `time` (or the first frame). False when the file can't seek.
   bool seek(double time);

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -115,6 +117,62 @@ TEST_F(ExactFrames, EachFrameShowsThePicturesTheSegmentMapPredicts) {
   }
   EXPECT_EQ(compositor.seeks(), 2);
   EXPECT_EQ(compositor.segmentations(), 0) << "blur and removal are off";
+}
+
+// Several workers draw frames side by side; what they give is what one
+// compositor gives, frame for frame, whichever order they finish in.
+TEST_F(ExactFrames, FramesDrawnSideBySideEqualThoseDrawnOneByOne) {
+  const BuiltComposition built = buildOrFail(take, doc);
+  const int64_t frames = (built.videoEnd * built.video.frameRate + ticksPerSecond - 1) / ticksPerSecond;
+  std::vector<PixelBuffer> single;
+  {
+    EditorCompositor one(built);
+    for (int64_t k = 0; k < frames; ++k) {
+      FrameResult r = one.render(double(k) / built.video.frameRate);
+      ASSERT_TRUE(std::holds_alternative<PixelBuffer>(r)) << k;
+      single.push_back(std::get<PixelBuffer>(std::move(r)));
+    }
+  }
+  EditorCompositor several(built, 4);
+  std::vector<std::promise<FrameResult>> answers(static_cast<size_t>(frames));
+  for (int64_t k = 0; k < frames; ++k)
+    several.request(double(k) / built.video.frameRate,
+                    [&answers, k](FrameResult r) { answers[size_t(k)].set_value(std::move(r)); });
+  for (int64_t k = 0; k < frames; ++k) {
+    SCOPED_TRACE(k);
+    const FrameResult r = answers[size_t(k)].get_future().get();
+    ASSERT_TRUE(std::holds_alternative<PixelBuffer>(r));
+    EXPECT_TRUE(samePixels(std::get<PixelBuffer>(r), single[size_t(k)])) << "bit for bit";
+  }
+  EXPECT_EQ(several.seeks(), 0) << "one pass forward over each movie, across the cut too";
+}
+
+// A request no longer wanted when its turn comes reads and draws nothing; the
+// next wanted frame after it is still the right picture.
+TEST_F(ExactFrames, ARequestNoLongerWantedIsAnsweredWithoutDrawing) {
+  const BuiltComposition built = buildOrFail(take, doc);
+  EditorCompositor compositor(built, 2);
+  ASSERT_TRUE(std::holds_alternative<PixelBuffer>(compositor.render(0.5 / 30)));
+  std::promise<FrameResult> dropped;
+  bool asked = false;
+  compositor.request(
+      20.5 / 30, [&dropped](FrameResult r) { dropped.set_value(std::move(r)); },
+      [&asked] {
+        asked = true;
+        return false;
+      });
+  const FrameResult answer = dropped.get_future().get();
+  EXPECT_TRUE(asked);
+  ASSERT_TRUE(std::holds_alternative<EditorError>(answer));
+  EXPECT_EQ(std::get<EditorError>(answer), EditorError::app(40, QString()));
+  EXPECT_NEAR(compositor.lastFrame().takeTime, 0.5 / 30, 1e-9) << "the dropped frame was not read";
+
+  const FrameResult later = compositor.render(22.5 / 30);
+  ASSERT_TRUE(std::holds_alternative<PixelBuffer>(later));
+  ASSERT_TRUE(compositor.lastFrame().screen && compositor.lastFrame().camera);
+  EXPECT_EQ(test::frameNumberIn(*compositor.lastFrame().screen), 22);
+  EXPECT_EQ(test::frameNumberIn(*compositor.lastFrame().camera), 10);
+  EXPECT_EQ(compositor.seeks(), 0);
 }
 
 TEST_F(ExactFrames, AnUncoveredTimeIsError40) {

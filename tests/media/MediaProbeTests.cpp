@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -195,6 +197,43 @@ TEST_F(MediaProbeTest, VideoReaderReadsInOrderAndSeeksToTheFrameShown) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(test::redIndex(frame->bgra.row(12)[16 * 4 + 2]), s.index);
   }
+}
+
+// Frames passed over are decoded but never converted; a picture handed out
+// keeps its pixels while the reader goes on reusing the buffers it got back.
+TEST_F(MediaProbeTest, VideoReaderLooksAheadSkipsAndKeepsPicturesHandedOut) {
+  const QString clip = media.indexedClip(QStringLiteral("indexed.mp4"), 10);
+  ASSERT_FALSE(clip.isEmpty());
+  VideoFileReader reader;
+  ASSERT_TRUE(reader.open(clip));
+  auto held = reader.next();
+  ASSERT_TRUE(held);
+  const std::vector<uint8_t> before(held->bgra.data(), held->bgra.data() + held->bgra.bytesPerRow() * held->bgra.height());
+
+  struct Step {
+    int skips;        // frames dropped first
+    int expectIndex;  // the frame next() then gives
+  };
+  int at = 1;
+  for (const Step& step : {Step{0, 1}, Step{2, 4}, Step{1, 6}, Step{0, 7}}) {
+    SCOPED_TRACE(step.expectIndex);
+    EXPECT_NEAR(reader.timeAhead(0).value_or(-1), at * 0.1, 1e-6);
+    EXPECT_NEAR(reader.timeAhead(2).value_or(-1), (at + 2) * 0.1, 1e-6) << "looking further changes nothing";
+    for (int i = 0; i < step.skips; ++i) ASSERT_TRUE(reader.skip());
+    at += step.skips;
+    auto frame = reader.next();
+    ASSERT_TRUE(frame);
+    EXPECT_NEAR(frame->time, step.expectIndex * 0.1, 1e-6);
+    EXPECT_EQ(test::redIndex(frame->bgra.row(24)[32 * 4 + 2]), step.expectIndex);
+    ++at;
+  }
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), held->bgra.data())) << "the first picture is untouched";
+  EXPECT_EQ(test::redIndex(held->bgra.row(24)[32 * 4 + 2]), 0);
+  EXPECT_FALSE(reader.timeAhead(2)) << "frames 8 and 9 are all that is left";
+  EXPECT_TRUE(reader.skip());
+  EXPECT_TRUE(reader.skip());
+  EXPECT_FALSE(reader.skip());
+  EXPECT_FALSE(reader.next());
 }
 
 TEST_F(MediaProbeTest, RotatedVideoFramesComeUpright) {
