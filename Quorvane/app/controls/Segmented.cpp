@@ -109,12 +109,19 @@ void SegmentedTrack::layoutSegments() {
   const double inner = width() - 2 * trackPadding - segmentGap * (n - 1);
   // The others share the track equally while every label fits its share;
   // otherwise each takes its label's width and an equal part of the rest.
+  // Short of room, every label keeps its width and the least padding, and
+  // what is left is shared equally, so the longest label isn't the one cut.
   std::vector<double> needs;
+  std::vector<double> tight;
   double needed = 0;
+  double tightNeeded = 0;
   bool equalFits = true;
   for (QAbstractButton* b : segments_) {
-    needs.push_back(static_cast<Segment*>(b)->labelWidth(true) + 2 * labelPadding);
+    const double label = static_cast<Segment*>(b)->labelWidth(true);
+    needs.push_back(label + 2 * labelPadding);
+    tight.push_back(label + 2 * minimumLabelPadding);
     needed += needs.back();
+    tightNeeded += tight.back();
     equalFits = equalFits && needs.back() <= inner / n;
   }
   double x = trackPadding;
@@ -125,6 +132,7 @@ void SegmentedTrack::layoutSegments() {
     const double w = mono_        ? s->labelWidth(false) + 2 * labelPadding
                      : equalFits  ? inner / n
                      : needed < inner ? need + (inner - needed) / n
+                     : tightNeeded < inner ? tight[static_cast<size_t>(i)] + (inner - tightNeeded) / n
                                       : need * inner / needed;
     const int left = static_cast<int>(std::round(x));
     s->setGeometry(left, static_cast<int>(trackPadding), static_cast<int>(std::round(x + w)) - left,

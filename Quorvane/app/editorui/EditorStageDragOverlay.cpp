@@ -79,31 +79,27 @@ void EditorStageDragOverlay::playingChanged() {
 
 void EditorStageDragOverlay::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  pressAt_ = event->position();
-  dragging_ = false;
+  gesture_.press(event->position());
 }
 
 void EditorStageDragOverlay::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
-  if (pressAt_ && (event->buttons() & Qt::LeftButton)) {
-    if (!dragging_ && QLineF(*pressAt_, at).length() >= dragThreshold) dragging_ = true;
-    if (dragging_) dragChanged(toPoint(*pressAt_), {at.x() - pressAt_->x(), at.y() - pressAt_->y()});
-    return;
+  switch (gesture_.move(at, event->buttons() & Qt::LeftButton)) {
+    case PressDrag::Motion::hover: return hoverChanged(toPoint(at));
+    case PressDrag::Motion::held: return;
+    case PressDrag::Motion::drag: return dragChanged(gesture_.start(), gesture_.translation(at));
   }
-  hoverChanged(toPoint(at));
 }
 
 void EditorStageDragOverlay::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !pressAt_) return QWidget::mouseReleaseEvent(event);
-  pressAt_.reset();
-  if (std::exchange(dragging_, false)) dragEnded();
+  if (event->button() != Qt::LeftButton || !gesture_.pressed()) return QWidget::mouseReleaseEvent(event);
+  if (gesture_.release()) dragEnded();
 }
 
 void EditorStageDragOverlay::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
   // The second press of a double-click may still become a drag.
-  pressAt_ = event->position();
-  dragging_ = false;
+  gesture_.press(event->position());
   doubleClicked(toPoint(event->position()));
 }
 
@@ -115,8 +111,7 @@ void EditorStageDragOverlay::leaveEvent(QEvent* event) {
 void EditorStageDragOverlay::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   // The release will never come: what the outline showed is stored.
-  pressAt_.reset();
-  dragging_ = false;
+  gesture_.release();
   dragEnded();
 }
 

@@ -8,6 +8,7 @@
 //
 // Thread: main.
 
+#include "app/controls/PressDrag.h"
 #include "app/editorui/EditorStageGeometry.h"
 
 #include <QPointF>
@@ -53,8 +54,7 @@ class EditorStageDragOverlay : public QWidget {
   EditorModel& model_;
   std::optional<EditorStageDrag> drag_;
   std::optional<Target> hover_;
-  std::optional<QPointF> pressAt_;
-  bool dragging_ = false;
+  PressDrag gesture_{dragThreshold};
   bool wasPlaying_ = false;
 };
 

@@ -8,8 +8,10 @@ namespace qv {
 
 DeviceMenu::DeviceMenu(QWidget* parent) : QComboBox(parent) {
   setFont(ControlFont{12}.font());
-  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  setMinimumContentsLength(8);
+  // As wide as its longest entry, up to what the inspector's row leaves; a
+  // longer device name is elided rather than the placeholder text cut.
+  setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  setMaximumWidth(180);
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (index < 0 || size_t(index) >= items_.size()) return;
     const DeviceMenuItem& item = items_[size_t(index)];

@@ -103,25 +103,22 @@ Qt::CursorShape StageDragOverlay::pointerShape(const std::optional<Target>& targ
 
 void StageDragOverlay::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  pressAt_ = event->position();
-  dragging_ = false;
+  gesture_.press(event->position());
 }
 
 void StageDragOverlay::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
-  if (pressAt_ && (event->buttons() & Qt::LeftButton)) {
-    if (!dragging_ && QLineF(*pressAt_, at).length() >= dragThreshold) dragging_ = true;
-    if (dragging_) dragChanged(toPoint(*pressAt_), {at.x() - pressAt_->x(), at.y() - pressAt_->y()});
-    return;
+  switch (gesture_.move(at, event->buttons() & Qt::LeftButton)) {
+    case PressDrag::Motion::hover: return hoverChanged(toPoint(at));
+    case PressDrag::Motion::held: return;
+    case PressDrag::Motion::drag: return dragChanged(gesture_.start(), gesture_.translation(at));
   }
-  hoverChanged(toPoint(at));
 }
 
 void StageDragOverlay::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !pressAt_) return QWidget::mouseReleaseEvent(event);
-  const bool wasDrag = std::exchange(dragging_, false);
+  if (event->button() != Qt::LeftButton || !gesture_.pressed()) return QWidget::mouseReleaseEvent(event);
+  const bool wasDrag = gesture_.release();
   const bool endsDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
-  pressAt_.reset();
   if (wasDrag) {
     dragEnded();
   } else if (!endsDoubleClick) {
@@ -132,8 +129,7 @@ void StageDragOverlay::mouseReleaseEvent(QMouseEvent* event) {
 void StageDragOverlay::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
   // The second press of a double-click may still become a drag.
-  pressAt_ = event->position();
-  dragging_ = false;
+  gesture_.press(event->position());
   releaseEndsDoubleClick_ = true;
   doubleClicked(toPoint(event->position()));
 }
@@ -147,8 +143,7 @@ void StageDragOverlay::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   // The release will never come: store what the program already shows rather
   // than leave the render side on a preview the settings don't hold.
-  pressAt_.reset();
-  dragging_ = false;
+  gesture_.release();
   dragEnded();
 }
 

@@ -18,6 +18,7 @@
 //
 // Thread: main.
 
+#include "app/controls/PressDrag.h"
 #include "app/stage/StageDragGeometry.h"
 #include "app/stage/StageDragState.h"
 #include "app/stage/StageDragTarget.h"
@@ -96,8 +97,7 @@ class StageDragOverlay : public QWidget {
 
   // The pointer gesture: where the press began, whether it has become a drag,
   // and whether its release belongs to a double-click.
-  std::optional<QPointF> pressAt_;
-  bool dragging_ = false;
+  PressDrag gesture_{dragThreshold};
   bool releaseEndsDoubleClick_ = false;
 };
 
