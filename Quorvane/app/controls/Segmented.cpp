@@ -57,12 +57,18 @@ class Segment : public QAbstractButton, public AccessibleControl {
       chip.addRoundedRect(QRectF(rect()), chipRadius, chipRadius);
       painter.fillPath(chip, Palette::segmentSelected.resolve(*this));
     }
-    painter.setFont(segmentFont(track_.isMono(), selected).font());
+    QFont font = segmentFont(track_.isMono(), selected).font();
     painter.setPen((selected ? Palette::textPrimary : Palette::textSecondary).resolve(*this));
-    // A label wider than the padded share takes some of its padding first.
+    // A label wider than the padded share takes some of its padding first,
+    // then sets itself up to a tenth smaller before it is elided.
     const double padding =
         std::clamp((width() - std::ceil(labelWidth(selected)) - 1) / 2, minimumLabelPadding, labelPadding);
     const QRectF area = QRectF(rect()).adjusted(padding, 0, -padding, 0);
+    const double natural = font.pointSizeF();
+    while (font.pointSizeF() > natural * 0.9 &&
+           QFontMetricsF(font).horizontalAdvance(localized(text())) > area.width())
+      font.setPointSizeF(font.pointSizeF() - 0.25);
+    painter.setFont(font);
     painter.drawText(area, Qt::AlignCenter,
                      painter.fontMetrics().elidedText(localized(text()), Qt::ElideRight, int(std::ceil(area.width()))));
   }
