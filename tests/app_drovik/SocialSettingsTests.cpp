@@ -225,8 +225,10 @@ TEST_F(SocialSettingsTest, ShowingThePageLoadsOnlyWhenItHasAKeyAndNoAccounts) {
   for (const RecordedRequest& r : drovik.requests) listedWorkspaces = listedWorkspaces || r.path() == "/v1/workspaces";
   EXPECT_TRUE(listedWorkspaces);
 
-  // Shown again with the accounts loaded: nothing is asked.
-  const auto before = drovik.requests.size();
+  // Shown again with the accounts loaded: nothing is asked. The page's first
+  // loads (accounts and workspaces go apart) have all arrived before counting.
+  auto before = drovik.requests.size();
+  while (pollUntil([&] { return drovik.requests.size() > before; }, 300ms)) before = drovik.requests.size();
   page->hide();
   page->show();
   EXPECT_FALSE(pollUntil([&] { return drovik.requests.size() > before; }, 300ms));
