@@ -374,7 +374,7 @@ TEST_F(InspectorX11, ThePositionMenuMovesTheTimerOnTheStage) {
   // text; the fields, and the buttons of a timer not started, are drawn near
   // the panel's colour); the Position menu is the last of them.
   const QColor surface = Palette::surface.resolve(Appearance::dark);
-  const QImage bare = app.awaitShot(
+  QImage bare = app.awaitShot(
       [&](const QImage& s) -> std::string {
         places = panelPlaces(s, Appearance::dark);
         if (!places) return "no title bar";
@@ -392,6 +392,16 @@ TEST_F(InspectorX11, ThePositionMenuMovesTheTimerOnTheStage) {
   ASSERT_FALSE(bare.isNull()) << last;
   const QRect stage(SidebarView::sidebarWidth, 140, bare.width() - InspectorView::inspectorWidth - SidebarView::sidebarWidth,
                     bare.height() - 360);
+  // On a busy machine the camera's first picture can come after the form is
+  // laid out: the stage counts as bare once it has stopped changing.
+  for (int look = 0; look < 40; ++look) {
+    QThread::msleep(500);
+    const QImage next = app.shot();
+    bool same = next.size() == bare.size();
+    for (int quarter = 0; same && quarter < 4; ++quarter) same = changedIn(bare, next, stage, quarter) == 0;
+    bare = next;
+    if (same) break;
+  }
   const auto window = test::windowNamed("Quorvane");
   ASSERT_TRUE(window);
 
