@@ -13,6 +13,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 build_pkgs=(
   build-essential cmake ninja-build ccache pkg-config git
+  # A faster linker for the many test programs.
+  lld
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev qtkeychain-qt6-dev libsecret-1-0

@@ -9,5 +9,12 @@ build=${QV_BUILD_DIR:-build}
 jobs=${QV_JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
+root=$PWD
 cd "$build"
+# A clean build has no record of how long each suite takes: seed it, so the
+# longest start first and the cores finish together.
+if [[ ! -s Testing/Temporary/CTestCostData.txt ]]; then
+  mkdir -p Testing/Temporary
+  grep -v '^#' "$root/tests/ctest-costs.txt" > Testing/Temporary/CTestCostData.txt
+fi
 ctest --output-on-failure -j "$jobs" --timeout 600 "$@"
