@@ -1,6 +1,7 @@
 #include "app/editorui/Hatch.h"
 
 #include "app/controls/Palette.h"
+#include "app/controls/StripFill.h"
 
 #include <QPainter>
 
@@ -8,20 +9,6 @@
 #include <cmath>
 
 namespace qv {
-namespace {
-
-// Qt's raster engine hands a translucent fill of more than about a hundred
-// spans (an antialiased row can make three) to its thread pool; an hour's
-// overview has hundreds of thin cut marks, and the hand-offs cost more than the
-// filling. Strips this tall stay on this thread.
-constexpr double stripRows = 24;
-
-void fillInStrips(QPainter& painter, const QRectF& rect, const QColor& colour) {
-  for (double top = rect.top(); top < rect.bottom(); top += stripRows)
-    painter.fillRect(QRectF(rect.left(), top, rect.width(), std::min(stripRows, rect.bottom() - top)), colour);
-}
-
-}  // namespace
 
 void Hatch::paint(QPainter& painter, const QWidget& on, const QRectF& rect, double fromX, double toX) {
   if (rect.width() <= 0) return;
@@ -32,7 +19,7 @@ void Hatch::paint(QPainter& painter, const QWidget& on, const QRectF& rect, doub
     // Narrower than two stripes apart (a cut at an hour's overview): its
     // stripes are a shade of the wash, drawn as one.
     wash.setAlphaF(red.alphaF() * (washOpacity + stripeOpacity / stripePitch));
-    fillInStrips(painter, rect, wash);
+    stripFill(painter, rect, wash);
     return;
   }
   painter.save();
