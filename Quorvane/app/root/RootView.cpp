@@ -222,7 +222,7 @@ void RootView::presentPostSheet() {
   const std::optional<SocialPostRequest>& request = engine_.takes().socialPost();
   if (!request || (postSheet_ && postSheet_->request() == *request)) return;
   if (postSheet_) postSheet_->close();
-  postSheet_ = new PostToSocialView(*request, this);
+  postSheet_ = new PostToSocialView(*request, engine_, titleBar_->openSettings(), this);
   postSheet_->setAttribute(Qt::WA_DeleteOnClose);
   PostToSocialView* sheet = postSheet_;
   connect(sheet, &QDialog::finished, this, [this, sheet] {
