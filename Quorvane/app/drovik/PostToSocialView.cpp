@@ -15,7 +15,6 @@
 #include "app/stage/BusySpinner.h"
 #include "drovik/DrovikService.h"
 #include "drovik/SocialPostSubmission.h"
-#include "engine/StudioEngine.h"
 #include "model/SettingsPage.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
@@ -73,13 +72,12 @@ QLabel* symbolLabel(const QString& symbol, int side, DynamicColor ink, QWidget* 
 
 }  // namespace
 
-PostToSocialView::PostToSocialView(SocialPostRequest request, StudioEngine& engine, std::function<void()> openSettings,
+PostToSocialView::PostToSocialView(SocialPostRequest request, DrovikService& drovik, Environment environment,
                                    QWidget* parent)
     : QDialog(parent),
       request_(std::move(request)),
-      engine_(engine),
-      drovik_(DrovikService::shared()),
-      openSettings_(std::move(openSettings)),
+      drovik_(drovik),
+      environment_(std::move(environment)),
       date_(QDateTime::currentDateTime().addSecs(3600)),
       submission_(new SocialPostSubmission(drovik_.client(), request_.file)) {
   setObjectName(QStringLiteral("postToSocial"));
@@ -118,8 +116,8 @@ PostToSocialView::PostToSocialView(SocialPostRequest request, StudioEngine& engi
 
 PostToSocialView::~PostToSocialView() {
   // A send under way ends on its own; what goes wrong then is the window's to say.
-  submission_->release([engine = &engine_, file = QFileInfo(request_.file).fileName()](const QString& message) {
-    engine->setErrorMessage(localizedFormat(QStringLiteral("Couldn't post %1$@: %2$@"), {file, message}));
+  submission_->release([show = environment_.showError, file = QFileInfo(request_.file).fileName()](const QString& message) {
+    if (show) show(localizedFormat(QStringLiteral("Couldn't post %1$@: %2$@"), {file, message}));
   });
 }
 
@@ -240,8 +238,8 @@ QWidget* PostToSocialView::buildNoKey() {
   openSettingsButton_ = new QPushButton(localized(QString::fromUtf8("Open Social settings…")), box);
   openSettingsButton_->setObjectName(QStringLiteral("openSocialSettings"));
   openSettingsButton_->setAutoDefault(false);
-  openSettingsButton_->setEnabled(static_cast<bool>(openSettings_));
-  openSettingsButton_->setToolTip(openSettings_ ? localized(QStringLiteral("Add your Drovik API key"))
+  openSettingsButton_->setEnabled(static_cast<bool>(environment_.openSettings));
+  openSettingsButton_->setToolTip(environment_.openSettings ? localized(QStringLiteral("Add your Drovik API key"))
                                                 : localized(QStringLiteral("Settings aren't available yet.")));
   connect(openSettingsButton_, &QPushButton::clicked, this, &PostToSocialView::openSocialSettings);
   layout->addWidget(openSettingsButton_, 0, Qt::AlignLeft);
@@ -364,9 +362,9 @@ void PostToSocialView::submit() {
 }
 
 void PostToSocialView::openSocialSettings() {
-  if (!openSettings_) return;
+  if (!environment_.openSettings) return;
   UserDefaults::standard().setString(settingsPageKey, QStringLiteral("social"));
-  openSettings_();
+  environment_.openSettings();
 }
 
 void PostToSocialView::refresh() {

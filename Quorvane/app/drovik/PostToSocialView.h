@@ -10,7 +10,7 @@
 // confirmation and sent. A send that fails keeps the uploaded file and the
 // created post, so sending again repeats only what failed. Closing the sheet
 // while it sends lets the send finish; a failure then reaches the engine's
-// error message, which the window shows.
+// error message, which the window shows (`showError`).
 //
 // Thread: main. It follows the shared Drovik service's `changed`.
 
@@ -44,15 +44,20 @@ class PostThumbnailWell;
 class SegmentedTrack;
 class SocialAccountCell;
 class SocialPostSubmission;
-class StudioEngine;
 class ToneLabel;
 
 class PostToSocialView : public QDialog {
  public:
   static constexpr int sheetWidth = 520;
 
-  // `openSettings` opens the settings window (none: the button says why it can't).
-  PostToSocialView(SocialPostRequest request, StudioEngine& engine, std::function<void()> openSettings,
+  // How the sheet reaches the rest of the application: `openSettings` opens
+  // the settings window (none: the button says why it can't); `showError`
+  // shows a sentence in the main window (the engine's error message).
+  struct Environment {
+    std::function<void()> openSettings;
+    std::function<void(const QString&)> showError;
+  };
+  PostToSocialView(SocialPostRequest request, DrovikService& drovik, Environment environment,
                    QWidget* parent = nullptr);
   ~PostToSocialView() override;
   const SocialPostRequest& request() const { return request_; }
@@ -100,9 +105,8 @@ class PostToSocialView : public QDialog {
   void refreshStatus();
 
   SocialPostRequest request_;
-  StudioEngine& engine_;
   DrovikService& drovik_;
-  std::function<void()> openSettings_;
+  Environment environment_;
   QString hashtagText_;
   QSet<QString> selected_;
   DrovikWhen when_ = DrovikWhen::draft;
