@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -68,6 +69,13 @@ QLabel* symbolLabel(const QString& symbol, int side, DynamicColor ink, QWidget* 
   label->setPixmap(symbolPixmap(symbol, side, ink.resolve(*parent), parent->devicePixelRatioF()));
   label->setFixedSize(side, side);
   return label;
+}
+
+// The locale's short date and its time to the minute (some locales' short time has seconds).
+QString pickerFormat(const QLocale& locale) {
+  QString time = locale.timeFormat(QLocale::ShortFormat);
+  time.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+  return locale.dateFormat(QLocale::ShortFormat) + u' ' + time;
 }
 
 }  // namespace
@@ -218,7 +226,7 @@ QWidget* PostToSocialView::buildWhen() {
   dateLayout->addWidget(text(Palette::textPrimary, {12}, localized(QStringLiteral("Post at")), dateRow_));
   datePicker_ = new QDateTimeEdit(date_, dateRow_);
   datePicker_->setObjectName(QStringLiteral("datePicker"));
-  datePicker_->setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));
+  datePicker_->setDisplayFormat(pickerFormat(QLocale()));
   datePicker_->setCalendarPopup(true);
   datePicker_->setFont(ControlFont{12}.font());
   datePicker_->setToolTip(localized(QStringLiteral("When the post goes out (your time zone)")));
@@ -272,8 +280,7 @@ QWidget* PostToSocialView::buildStatus() {
   auto* done = row(doneRow_, 8);
   done->addWidget(symbolLabel(QStringLiteral("checkmark.circle.fill"), 16, Palette::accent, doneRow_));
   doneText_ = text(Palette::textPrimary, {12}, QString(), doneRow_);
-  done->addWidget(doneText_);
-  done->addStretch(1);
+  done->addWidget(doneText_, 1);
   auto* site = new SiteLink(localized(QStringLiteral("Open Drovik")), SocialSettings::websiteURL(), doneRow_);
   site->setObjectName(QStringLiteral("openDrovik"));
   site->setToolTip(localized(QStringLiteral("See the post in Drovik")));
@@ -287,6 +294,8 @@ QWidget* PostToSocialView::buildStatus() {
 }
 
 void PostToSocialView::showEvent(QShowEvent* event) {
+  // Sized with the style and fonts it is shown with, before it is placed.
+  adjustSize();
   QDialog::showEvent(event);
   if (appeared_) return;
   appeared_ = true;
@@ -334,8 +343,8 @@ void PostToSocialView::primaryPressed() {
 void PostToSocialView::confirm() {
   if (confirmation_) return;
   const std::vector<DrovikAccount> accounts = chosen();
-  auto* box = new QMessageBox(QMessageBox::NoIcon, localized(QStringLiteral("Post to social")),
-                              confirmTitle(when_, accounts.size(), date_), QMessageBox::NoButton, this);
+  const QString title = confirmTitle(when_, accounts.size(), date_);
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, title, QMessageBox::NoButton, this);
   box->setObjectName(QStringLiteral("postConfirmation"));
   box->setTextFormat(Qt::PlainText);
   box->setInformativeText(confirmMessage(accounts, captionEdit_->toPlainText()));
