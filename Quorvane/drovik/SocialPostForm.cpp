@@ -3,6 +3,8 @@
 #include "platform/DateText.h"
 #include "platform/Localization.h"
 
+#include <QTextBoundaryFinder>
+
 namespace qv {
 
 namespace {
@@ -10,6 +12,15 @@ namespace {
 bool isTagEdge(QChar c) { return c == u'#' || c == u' '; }
 
 QString plural(size_t count) { return count == 1 ? QString() : QStringLiteral("s"); }
+
+// The first `count` characters as a reader counts them (an emoji or an accented
+// letter is one), so a cut never splits one in two.
+QString firstCharacters(const QString& text, int count) {
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  for (int i = 0; i < count; ++i)
+    if (graphemes.toNextBoundary() < 0) return text;
+  return text.left(graphemes.position());
+}
 
 }  // namespace
 
@@ -67,7 +78,7 @@ QString confirmMessage(const std::vector<DrovikAccount>& chosen, const QString& 
   for (const DrovikAccount& account : chosen)
     labels << localizedFormat(QStringLiteral("%1$@ (%2$@)"), {account.title(), account.platformName()});
   return localized(QStringLiteral("To: ")) + labels.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
-         caption.left(confirmCaptionLength);
+         firstCharacters(caption, confirmCaptionLength);
 }
 
 QString postResultText(DrovikWhen when, const QDateTime& date, size_t count, const QString& locale) {

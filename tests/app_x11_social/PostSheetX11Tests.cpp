@@ -357,7 +357,7 @@ class PostSheetX11 : public ::testing::Test {
 
 TEST_F(PostSheetX11, ABigTakeIsScheduledAndASmallOneRetriesOnlyItsSchedule) {
   ASSERT_TRUE(Keychain::save(QStringLiteral("dk_test"), keyAccount()));
-  receiveReply.delay = 1500ms;  // the upload's share stays on screen a moment
+  receiveReply.delay = 800ms;  // the upload's share stays on screen a moment
   auto app = launch(QStringLiteral("light"));
   ASSERT_GT(QFileInfo(bigMovie).size(), DrovikClient::inlineLimit);
   const Look& look = lightLook;
@@ -500,7 +500,7 @@ TEST_F(PostSheetX11, WithoutAKeyTheSheetLeadsToSettingsAndAFailureAfterClosingRe
 
   // A draft whose upload fails only after the sheet has closed.
   mediaReply = FakeReply{503, R"({"message":"Drovik is down for maintenance."})"};
-  mediaReply.delay = 2000ms;
+  mediaReply.delay = 1500ms;
   ASSERT_TRUE(xdo({"windowfocus", "--sync", *sheet}));
   ASSERT_TRUE(click(primaryButton(shot)));
   ASSERT_FALSE(awaitSheet("uploading-dark", [&](const QImage& s) {

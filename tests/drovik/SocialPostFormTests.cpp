@@ -111,6 +111,10 @@ TEST(SocialPostForm, TheConfirmationNamesTheAccountsAndCutsTheCaptionAt200) {
   const QString message = confirmMessage(chosen, caption);
   EXPECT_EQ(message, QStringLiteral("To: Studio (YouTube), Tiktok (TikTok)\n\n  ") + QString(198, u'x'));
   EXPECT_EQ(confirmMessage({}, QStringLiteral("Hi")), QStringLiteral("To: \n\nHi"));
+  // A character made of two code units (an emoji) counts once and is never cut in half.
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xAC");
+  const QString wide = QString(199, u'y') + emoji + emoji;
+  EXPECT_EQ(confirmMessage({}, wide), QStringLiteral("To: \n\n") + QString(199, u'y') + emoji);
 }
 
 TEST(SocialPostForm, TheUploadShareIsTruncated) {
