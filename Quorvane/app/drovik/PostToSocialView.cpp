@@ -20,6 +20,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -119,7 +120,21 @@ PostToSocialView::PostToSocialView(SocialPostRequest request, DrovikService& dro
   connect(captionEdit_, &QPlainTextEdit::textChanged, this, &PostToSocialView::refresh);
   connect(&drovik_, &DrovikService::changed, this, &PostToSocialView::refresh);
   connect(submission_, &SocialPostSubmission::phaseChanged, this, &PostToSocialView::refresh);
+  applyAppearance();
   refresh();
+}
+
+void PostToSocialView::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) applyAppearance();
+}
+
+void PostToSocialView::applyAppearance() {
+  QPalette well = captionEdit_->palette();
+  well.setColor(QPalette::Base, Palette::sunken.resolve(*this));
+  captionEdit_->setPalette(well);
+  refreshButton_->setIcon(QIcon(symbolPixmap(QStringLiteral("arrow.clockwise"), 13,
+                                             Palette::textTertiary.resolve(*this), devicePixelRatioF())));
 }
 
 PostToSocialView::~PostToSocialView() {
@@ -164,9 +179,6 @@ QWidget* PostToSocialView::buildForm() {
   captionEdit_->setToolTip(localized(QStringLiteral("The text posted with the video")));
   captionEdit_->setTabChangesFocus(true);
   captionEdit_->setStyleSheet(QStringLiteral("QPlainTextEdit { border-radius: 6px; padding: 5px; }"));
-  QPalette well = captionEdit_->palette();
-  well.setColor(QPalette::Base, Palette::sunken.resolve(*this));
-  captionEdit_->setPalette(well);
   captionColumn->addWidget(captionEdit_);
   layout->addWidget(caption);
 
@@ -192,8 +204,6 @@ QWidget* PostToSocialView::buildAccounts() {
   refreshButton_ = new QToolButton(accounts);
   refreshButton_->setObjectName(QStringLiteral("refreshAccounts"));
   refreshButton_->setAutoRaise(true);
-  refreshButton_->setIcon(QIcon(symbolPixmap(QStringLiteral("arrow.clockwise"), 13,
-                                             Palette::textTertiary.resolve(*this), devicePixelRatioF())));
   refreshButton_->setToolTip(localized(QStringLiteral("Load your accounts from Drovik again")));
   refreshButton_->setAccessibleName(localized(QStringLiteral("Refresh accounts")));
   // Stays pressable while a load runs: the service keeps only the latest.

@@ -89,6 +89,8 @@ class PostToSocialView : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The caption's well and the refresh symbol follow the appearance.
+  void changeEvent(QEvent* event) override;
 
  private:
   QWidget* buildHeader();
@@ -103,6 +105,7 @@ class PostToSocialView : public QDialog {
   void refresh();
   void refreshAccounts();
   void refreshStatus();
+  void applyAppearance();
 
   SocialPostRequest request_;
   DrovikService& drovik_;
