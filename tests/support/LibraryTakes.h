@@ -28,9 +28,15 @@ inline bool makeSlotMovie(const QString& path, double seconds, const QStringList
     inputs += QStringLiteral("[%1:v]").arg(i);
   }
   args << "-filter_complex" << inputs + QStringLiteral("concat=n=%1:v=1:a=0").arg(colours.size());
-  if (rotate) args << "-metadata:s:v:0" << QStringLiteral("rotate=%1").arg(rotate);
-  args << "-c:v" << "libx264" << "-pix_fmt" << "yuv420p" << "-f" << "mov" << path;
-  return runProgram(args);
+  const QString encoded = rotate ? path + QStringLiteral(".plain.mov") : path;
+  args << "-c:v" << "libx264" << "-pix_fmt" << "yuv420p" << "-f" << "mov" << encoded;
+  if (!runProgram(args)) return false;
+  if (!rotate) return true;
+  // This ffmpeg writes the rotation as a display matrix only when copying streams.
+  const bool tagged = runProgram({"ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-i", encoded, "-c", "copy",
+                                  "-metadata:s:v:0", QStringLiteral("rotate=%1").arg(rotate), "-f", "mov", path});
+  QFile::remove(encoded);
+  return tagged;
 }
 
 // A take folder `name` in the project (under the current HOME's projects root)

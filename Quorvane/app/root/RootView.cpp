@@ -12,6 +12,7 @@
 #include "app/settings/OnboardingView.h"
 #include "app/studio/StudioView.h"
 #include "capture/PulseSoundOutput.h"
+#include "drovik/DrovikService.h"
 #include "engine/ProjectControl.h"
 #include "editor/EditorModel.h"
 #include "editor/EditorPlayer.h"
@@ -222,7 +223,9 @@ void RootView::presentPostSheet() {
   const std::optional<SocialPostRequest>& request = engine_.takes().socialPost();
   if (!request || (postSheet_ && postSheet_->request() == *request)) return;
   if (postSheet_) postSheet_->close();
-  postSheet_ = new PostToSocialView(*request, this);
+  postSheet_ = new PostToSocialView(
+      *request, DrovikService::shared(),
+      {titleBar_->openSettings(), [this](const QString& message) { engine_.setErrorMessage(message); }}, this);
   postSheet_->setAttribute(Qt::WA_DeleteOnClose);
   PostToSocialView* sheet = postSheet_;
   connect(sheet, &QDialog::finished, this, [this, sheet] {

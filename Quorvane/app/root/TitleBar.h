@@ -33,6 +33,7 @@ class TitleBar : public SurfacePanel {
   QToolButton* settingsButton() const { return settings_; }
   // What the settings button opens; the button is disabled until there is one.
   void setOpenSettings(std::function<void()> open);
+  const std::function<void()>& openSettings() const { return openSettings_; }
 
  protected:
   // The settings symbol takes the ink of the current appearance.

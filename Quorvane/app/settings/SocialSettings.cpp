@@ -4,6 +4,7 @@
 #include "app/controls/InlineRow.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
+#include "app/controls/SiteLink.h"
 #include "app/controls/StatusDot.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
@@ -44,33 +45,6 @@ QHBoxLayout* row(QWidget* owner, int spacing) {
   layout->setSpacing(spacing);
   return layout;
 }
-
-// Text in the link colour that opens an address when pressed.
-class SiteLink : public ToneLabel {
- public:
-  SiteLink(const QString& text, QUrl url, QWidget* parent)
-      : ToneLabel(Palette::accentText, ControlFont{12}, parent), url_(std::move(url)) {
-    setText(text);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-  }
-
- protected:
-  // Taking the press is what brings the release here (a label lets presses pass).
-  void mousePressEvent(QMouseEvent* event) override { event->setAccepted(event->button() == Qt::LeftButton); }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) openOnDesktop(url_, this);
-  }
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return)
-      openOnDesktop(url_, this);
-    else
-      ToneLabel::keyPressEvent(event);
-  }
-
- private:
-  QUrl url_;
-};
 
 // One linked account: the platform's symbol, the title, the platform, and a
 // status other than "active" in red.
