@@ -112,6 +112,7 @@ void SceneLayoutSection::buildRows(Shape shape) {
     case StageScene::away: rows_ = awayRows(); break;
   }
   rowsHolder_->layout()->addWidget(rows_);
+  rows_->show();
 }
 
 void SceneLayoutSection::change(const std::function<void(LayoutParams&)>& change) {

@@ -187,6 +187,8 @@ void SelectionInspector::build(const Shown& shown) {
     case Content::caption: body_ = captionBody(id); break;
   }
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, body_);
+  // At once rather than on the next turn of the event loop, so the rows hidden next stay hidden.
+  body_->show();
 }
 
 QLabel* SelectionInspector::makeRangeLabel() {
