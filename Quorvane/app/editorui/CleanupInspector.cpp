@@ -72,7 +72,7 @@ CleanupInspector::CleanupInspector(EditorModel& model, QWidget* parent)
                                         {0, 2}, truncatedPercentText, QStringLiteral("Loudness of your voice in the export")));
   volumeColumn->addWidget(new SliderRow(QStringLiteral("System audio"),
                                         volumeBinding(model_, &EditDocument::systemVolume, 0.8), {0, 2}, truncatedPercentText,
-                                        QStringLiteral("Loudness of sounds from this computer in the export")));
+                                        QStringLiteral("Loudness of sounds from your computer in the export")));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
