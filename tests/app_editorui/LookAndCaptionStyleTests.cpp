@@ -12,14 +12,14 @@
 #include "app/editorui/CaptionsInspector.h"
 #include "app/editorui/LookInspector.h"
 #include "platform/Color.h"
-#include "platform/FormatNumber.h"
+#include "support/GermanLocale.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 
-#include <clocale>
+#include <cstdio>
 
 namespace qv {
 namespace {
@@ -166,15 +166,25 @@ TEST_F(LookTest, ColoursAreStoredOpaqueTruncatedForClicksRoundedForCaptions) {
   }
 }
 
-TEST(EditorValueTexts, NumbersKeepTheirPointUnderAGermanLocale) {
-  const QLocale before;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
-  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-  EXPECT_EQ(formatNumber("%.1f×", 1.4), QStringLiteral("1.4×"));
-  EXPECT_EQ(formatNumber("%.2f s", 1.2), QStringLiteral("1.20 s"));
-  std::setlocale(LC_NUMERIC, numeric.c_str());
-  QLocale::setDefault(before);
+TEST_F(LookTest, ValueTextsKeepTheirPointUnderAGermanLocale) {
+  openTake(plain());
+  LookInspector look(model());
+  CaptionStyleSection style(model());
+  test::GermanLocale german;
+  ASSERT_TRUE(german.active()) << "localedef could not build de_DE.UTF-8";
+  char processText[16];
+  std::snprintf(processText, sizeof processText, "%.2f", 1.2);
+  ASSERT_STREQ(processText, "1,20") << "the process writes a comma now";
+  model().edit([](EditDocument& d) {
+    d.settings.cursorScale = 1.4;
+    d.settings.transitionDuration = 1.2;
+    d.settings.cameraOffsetX = -0.25;
+    d.settings.captionStyle.size = 0.02;
+  });
+  const std::pair<const char*, const char*> texts[] = {
+      {"Cursor size", "1.4×"}, {"Transition length", "1.20 s"}, {"Horizontal", "-25"}, {"Camera size", "27%"}};
+  for (const auto& [title, want] : texts) EXPECT_EQ(text(look, title), QString::fromUtf8(want)) << title;
+  EXPECT_EQ(text(style, "Size"), QStringLiteral("56%"));
 }
 
 // ---- captions and their style --------------------------------------------------
