@@ -28,6 +28,13 @@ void followDocument(QWidget* form, EditorModel& model, std::function<void()> ref
   });
 }
 
+void retire(QWidget* part) {
+  if (!part) return;
+  part->hide();
+  part->setParent(nullptr);
+  part->deleteLater();
+}
+
 void repaintControls(QWidget* form) {
   for (QWidget* child : form->findChildren<QWidget*>())
     if (child->isVisible()) child->update();

@@ -46,6 +46,10 @@ Binding<StudioSettings> wholeSettingsBinding(EditorModel& model);
 // model's other reports (the playhead's ticks among them) are ignored.
 void followDocument(QWidget* form, EditorModel& model, std::function<void()> refresh);
 
+// Takes `part` out of its form now and deletes it once the event that led
+// here is over (a button of it may be the one whose click is running).
+void retire(QWidget* part);
+
 // Repaints every control under `form` from its binding.
 void repaintControls(QWidget* form);
 

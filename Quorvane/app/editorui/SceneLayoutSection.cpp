@@ -102,7 +102,7 @@ void SceneLayoutSection::refresh() {
 
 void SceneLayoutSection::buildRows(Shape shape) {
   shape_ = shape;
-  delete rows_;
+  retire(rows_);
   rowsRefresh_ = nullptr;
   switch (shape.scene) {
     case StageScene::screenAndCamera: rows_ = screenAndCameraRows(); break;

@@ -171,7 +171,7 @@ void SelectionInspector::refresh() {
 
 void SelectionInspector::build(const Shown& shown) {
   shown_ = shown;
-  delete body_;
+  retire(body_);
   body_ = nullptr;
   range_ = nullptr;
   caption_ = nullptr;
