@@ -8,11 +8,14 @@
 #include "app/controls/InlineRow.h"
 #include "app/controls/InspectorSection.h"
 #include "app/editorui/CaptionStyleSection.h"
+#include "app/pickers/BackdropPicker.h"
+#include "app/pickers/BackdropSwatch.h"
 #include "app/inspector/CameraCutoutControls.h"
 #include "app/editorui/CaptionsInspector.h"
 #include "app/editorui/LookInspector.h"
 #include "platform/Color.h"
 #include "support/GermanLocale.h"
+#include "support/TestSupport.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -81,6 +84,23 @@ TEST_F(LookTest, CameraSizeReachesTheTakeLayoutAndEveryOwnLayoutInOneStep) {
   EXPECT_EQ(model().undoDepth(), depth + 1);
 }
 
+TEST_F(LookTest, TheBackdropIsTheTakesOwnAndOneStep) {
+  openTake(plain());
+  LookInspector form(model());
+  present(form);
+  const StudioSettings before = doc().settings;
+  const std::size_t depth = model().undoDepth();
+  BackdropSwatch* tile = nullptr;
+  for (BackdropSwatch* t : form.backdrop()->builtInTiles())
+    if (!t->isSelected()) tile = t;
+  ASSERT_NE(tile, nullptr);
+  tile->click();
+  EXPECT_NE(doc().settings, before);
+  EXPECT_TRUE(tile->isSelected());
+  EXPECT_EQ(model().undoDepth(), depth + 1);
+  EXPECT_EQ(engine().document().settings().backdrop, StudioSettings{}.backdrop) << "the live studio keeps its own";
+}
+
 TEST_F(LookTest, TopAndBottomPaddingFollowsTheSidesUntilMoved) {
   openTake(plain());
   LookInspector form(model());
@@ -115,6 +135,12 @@ TEST_F(LookTest, CameraBackgroundSetsItsThreeFlags) {
     EXPECT_EQ(form.cutout()->content(), c.rows) << c.segment;
   }
   EXPECT_EQ(background->segment(3)->text(), QStringLiteral("Chroma key"));
+  // The key colour comes from the take's camera picture; this take has none to read.
+  background->segment(3)->click();
+  ASSERT_NE(form.cutout()->pickButton(), nullptr);
+  form.cutout()->pickButton()->click();
+  ASSERT_TRUE(test::pollUntil([&] { return model().errorMessage().has_value(); }, std::chrono::seconds(10)));
+  EXPECT_EQ(*model().errorMessage(), QStringLiteral("Couldn't read the camera picture at the playhead."));
 }
 
 TEST_F(LookTest, ValueTextsOfTheLookAndCameraRows) {
