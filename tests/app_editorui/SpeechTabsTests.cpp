@@ -1,6 +1,6 @@
 // The Clean up and Captions tabs of the editor inspector: which button each
 // row shows, what it is bound to, and what pressing it changes.
-#include "EditorViewsFixture.h"
+#include "EditorFormsFixture.h"
 
 #include "app/controls/SwitchRow.h"
 #include "app/editorui/CaptionsInspector.h"
@@ -103,6 +103,45 @@ TEST_F(SpeechTabsTest, WhileBusyTheTranscribingButtonsWaitAndTheOthersDoNot) {
   EXPECT_TRUE(captions.generateButton()->isEnabled());
   EXPECT_TRUE(cleanup.fillerButton()->isEnabled());
   EXPECT_TRUE(model().errorMessage());
+}
+
+TEST_F(SpeechTabsTest, VolumesTruncateAndEveryDraggedValueIsAStep) {
+  CleanupInspector idle(model());
+  idle.resize(292, 800);
+  SliderRow* mic = test::titled<SliderRow>(&idle, QStringLiteral("Microphone"));
+  SliderRow* system = test::titled<SliderRow>(&idle, QStringLiteral("System audio"));
+  EXPECT_EQ(mic->accessibleValueText(), QStringLiteral("100%"));
+  EXPECT_EQ(system->accessibleValueText(), QStringLiteral("80%"));
+  test::dragSlider(mic, 2.0);
+  EXPECT_FALSE(model().doc());
+  EXPECT_EQ(mic->accessibleValueText(), QStringLiteral("100%"));
+  openTake(plain());
+  for (const auto& [value, want] : {std::pair{2.0, "200%"}, {0.29, "28%"}, {0.999, "99%"}, {0.8, "80%"}}) {
+    model().edit([value](EditDocument& d) { d.systemVolume = value; });
+    EXPECT_EQ(system->accessibleValueText(), QString::fromUtf8(want)) << value;
+  }
+  const std::size_t depth = model().undoDepth();
+  test::dragSlider(mic, 0.5, {0.7, 1.5, 2.5});
+  EXPECT_EQ(model().doc()->micVolume, 2.0);
+  EXPECT_EQ(model().undoDepth(), depth + 4);
+}
+
+TEST_F(SpeechTabsTest, TheVoiceSwitchShowsOnlyWhatTheModelDid) {
+  openTake(plain());
+  CleanupInspector cleanup(model());
+  cleanup.resize(292, 800);
+  SwitchRow* voice = cleanup.cleanVoiceSwitch();
+  // This take has no microphone to clean: the switch waits, then stays off.
+  test::clickSwitch(voice);
+  EXPECT_FALSE(voice->accessibleChecked().value_or(true));
+  ASSERT_TRUE(test::pollUntil([&] { return !model().busy(); }, std::chrono::seconds(20)));
+  EXPECT_FALSE(model().doc()->cleanVoice);
+  EXPECT_FALSE(voice->accessibleChecked().value_or(true));
+  model().edit([](EditDocument& d) { d.cleanVoice = true; });
+  EXPECT_TRUE(voice->accessibleChecked().value_or(false));
+  test::clickSwitch(voice);  // off switches back at once
+  EXPECT_FALSE(model().doc()->cleanVoice);
+  EXPECT_FALSE(voice->accessibleChecked().value_or(true));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // folder, shots kept as artefacts and read by palette colour.
 #include "LiveStudioX11.h"
 
+#include "app/editorui/EditorTimeline.h"
+#include "app/editorui/TimelineLanes.h"
+
 namespace qv::editorx11 {
 
 using namespace livestudio;
@@ -43,6 +46,36 @@ inline Appearance appearanceOf(const QImage& shot) {
 
 inline Rgb paletteRgb(const DynamicColor& colour, Appearance appearance) {
   return Rgb::of(colour.resolve(appearance).rgb() & 0xFFFFFF);
+}
+
+// Where the timeline's lanes lie in a shot of the window, at zoom 1.
+struct TimelineSpot {
+  int bandTop = 0;
+  double x0 = 0, y0 = 0;  // the lane area's top-left corner
+  double pps = 1;
+
+  double x(double seconds) const { return x0 + seconds * pps; }
+  int laneY(TimelineLane lane) const {
+    return int(y0 + TimelineLanes::laneTop(lane) + TimelineLanes::laneH / 2);
+  }
+  int rulerY() const { return int(y0 + TimelineLanes::rulerH / 2); }
+};
+
+inline std::optional<TimelineSpot> timelineIn(const QImage& shot, double duration) {
+  const Rgb band = paletteRgb(Palette::sunken, appearanceOf(shot));
+  if (!shotPixel(shot, 5, shot.height() - 20).near(band, 3)) return std::nullopt;
+  int top = shot.height() - 20;
+  while (top > 0 && shotPixel(shot, 5, top - 1).near(band, 3)) --top;
+  TimelineSpot spot;
+  // The hairline over the band's top edge is drawn in the line colour.
+  const int expected = shot.height() - EditorTimeline::bandHeight;
+  spot.bandTop = std::abs(top - expected) <= 1 ? expected : top;
+  spot.x0 = EditorTimeline::sidePadding + EditorTimeline::labelW + EditorTimeline::columnSpacing;
+  spot.y0 = top + EditorTimeline::topPadding + EditorTimeline::toolRowHeight + EditorTimeline::rowSpacing;
+  const double width = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
+                       EditorTimeline::columnSpacing;
+  spot.pps = TimelineLanes::pointsPerSecond(width, duration, 1);
+  return spot;
 }
 
 }  // namespace qv::editorx11

@@ -27,36 +27,6 @@ QByteArray fileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Where the timeline's lanes lie in a shot of the window, at zoom 1.
-struct TimelineSpot {
-  int bandTop = 0;
-  double x0 = 0, y0 = 0;  // the lane area's top-left corner
-  double pps = 1;
-
-  double x(double seconds) const { return x0 + seconds * pps; }
-  int laneY(TimelineLane lane) const {
-    return int(y0 + TimelineLanes::laneTop(lane) + TimelineLanes::laneH / 2);
-  }
-  int rulerY() const { return int(y0 + TimelineLanes::rulerH / 2); }
-};
-
-std::optional<TimelineSpot> timelineIn(const QImage& shot, double duration) {
-  const Rgb band = paletteRgb(Palette::sunken, appearanceOf(shot));
-  if (!shotPixel(shot, 5, shot.height() - 20).near(band, 3)) return std::nullopt;
-  int top = shot.height() - 20;
-  while (top > 0 && shotPixel(shot, 5, top - 1).near(band, 3)) --top;
-  TimelineSpot spot;
-  // The hairline over the band's top edge is drawn in the line colour.
-  const int expected = shot.height() - EditorTimeline::bandHeight;
-  spot.bandTop = std::abs(top - expected) <= 1 ? expected : top;
-  spot.x0 = EditorTimeline::sidePadding + EditorTimeline::labelW + EditorTimeline::columnSpacing;
-  spot.y0 = top + EditorTimeline::topPadding + EditorTimeline::toolRowHeight + EditorTimeline::rowSpacing;
-  const double width = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
-                       EditorTimeline::columnSpacing;
-  spot.pps = TimelineLanes::pointsPerSecond(width, duration, 1);
-  return spot;
-}
-
 // The playhead line's left column in the voice lane (pure red, 2 points wide).
 std::optional<int> playheadX(const QImage& shot, const TimelineSpot& spot) {
   const Rgb red = paletteRgb(Palette::red, appearanceOf(shot));

@@ -105,11 +105,19 @@ void SliderRow::paintEvent(QPaintEvent*) {
   painter.drawText(valueRect(), Qt::AlignRight | Qt::AlignVCenter, localized(format_(value_.get())));
 }
 
+QPointF SliderRow::pointFor(double value) const {
+  const QRectF slider = sliderRect();
+  const double span = range_.upper - range_.lower;
+  const double f = span > 0 ? (value - range_.lower) / span : 0;
+  return {slider.left() + knobSize / 2 + f * (slider.width() - knobSize), slider.center().y()};
+}
+
 void SliderRow::setFromX(double x) {
   const QRectF slider = sliderRect();
   const double usable = slider.width() - knobSize;
   const double f = usable > 0 ? std::clamp((x - slider.left() - knobSize / 2) / usable, 0.0, 1.0) : 0.0;
-  value_.set(range_.lower + f * (range_.upper - range_.lower));
+  // The far end is stored exactly, not as lower + span.
+  value_.set(f >= 1 ? range_.upper : range_.lower + f * (range_.upper - range_.lower));
   update();
 }
 

@@ -30,6 +30,8 @@ class SliderRow : public QWidget, public AccessibleControl {
   QRectF titleRect() const;
   QRectF sliderRect() const;
   QRectF valueRect() const;
+  // Where a press puts `value` (beyond the track for a value outside the range).
+  QPointF pointFor(double value) const;
   // The title's font size after shrinking to fit its column (down to 80 %).
   double titlePoints() const;
 

@@ -5,6 +5,8 @@
 #include "app/controls/InspectorSection.h"
 #include "app/controls/SwitchRow.h"
 #include "app/controls/ToneLabel.h"
+#include "app/editorui/CaptionStyleSection.h"
+#include "app/editorui/EditorFormKit.h"
 #include "editor/EditorModel.h"
 #include "platform/Localization.h"
 
@@ -59,10 +61,12 @@ CaptionsInspector::CaptionsInspector(EditorModel& model, QWidget* parent)
   rows->addWidget(count_);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
   column->addWidget(new InspectorSection(QStringLiteral("Captions"), true, content));
+  style_ = new CaptionStyleSection(model_);
+  column->addWidget(style_);
   column->addStretch(1);
-  connect(&model_, &EditorModel::docChanged, this, &CaptionsInspector::refresh);
-  connect(&model_, &EditorModel::stateChanged, this, &CaptionsInspector::refresh);
+  followDocument(this, model_, [this] { refresh(); });
   refresh();
 }
 
@@ -70,9 +74,14 @@ void CaptionsInspector::refresh() {
   const QString code = model_.doc() ? model_.doc()->settings.captionLocale : QStringLiteral("en_US");
   {
     const QSignalBlocker quiet(language_);
-    language_->clear();
-    for (const auto& [label, value] : languages) language_->addItem(localized(QString::fromUtf8(label)), QString::fromUtf8(value));
-    if (language_->findData(code) < 0) language_->addItem(localized(code), code);
+    // The options change only when another code needs a place of its own (or no longer does).
+    const bool extra = language_->findData(code) < 0 || language_->count() > int(languages.size());
+    if (extra || language_->count() == 0) {
+      language_->clear();
+      for (const auto& [label, value] : languages)
+        language_->addItem(localized(QString::fromUtf8(label)), QString::fromUtf8(value));
+      if (language_->findData(code) < 0) language_->addItem(localized(code), code);
+    }
     language_->setCurrentIndex(language_->findData(code));
   }
   const std::size_t lines = model_.doc() ? model_.doc()->captions.size() : 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The editor inspector's captions tab: the language the take is spoken in,
 // making the captions by transcription on this computer, showing them in the
-// preview, and how many lines there are.
+// preview, and how many lines there are; the caption style below.
 //
 // Thread: main.
 
@@ -14,6 +14,7 @@ class QPushButton;
 namespace qv {
 
 class EditorModel;
+class CaptionStyleSection;
 class SwitchRow;
 
 class CaptionsInspector : public QWidget {
@@ -23,6 +24,8 @@ class CaptionsInspector : public QWidget {
   QComboBox* languagePicker() const { return language_; }
   QPushButton* generateButton() const { return generate_; }
   QLabel* countLabel() const { return count_; }
+  SwitchRow* showSwitch() const { return show_; }
+  CaptionStyleSection* styleSection() const { return style_; }
 
  private:
   void refresh();
@@ -32,6 +35,7 @@ class CaptionsInspector : public QWidget {
   QPushButton* generate_;
   SwitchRow* show_;
   QLabel* count_;
+  CaptionStyleSection* style_;
 };
 
 }  // namespace qv

@@ -5,13 +5,13 @@
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
 #include "app/controls/ToneLabel.h"
+#include "app/editorui/EditorFormKit.h"
 #include "editor/EditorModel.h"
 #include "platform/Localization.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace qv {
 
@@ -24,14 +24,11 @@ QPushButton* smallButton(QWidget* parent) {
   return b;
 }
 
-QString percent(double value) { return QString::number(int(std::trunc(value * 100))) + QStringLiteral("%"); }
-
 // A volume of the document; dropped without one.
 Binding<double> volumeBinding(EditorModel& model, double EditDocument::*field, double fallback) {
-  return {[&model, field, fallback] { return model.doc() ? (*model.doc()).*field : fallback; },
-          [&model, field](const double& v) {
-            if (model.doc()) model.edit([&](EditDocument& d) { d.*field = v; });
-          }};
+  return documentBinding<double>(
+      model, [field](const EditDocument& d) { return d.*field; }, [field](EditDocument& d, const double& v) { d.*field = v; },
+      fallback);
 }
 
 }  // namespace
@@ -72,10 +69,10 @@ CleanupInspector::CleanupInspector(EditorModel& model, QWidget* parent)
   auto* volumeColumn = new QVBoxLayout(volumes);
   volumeColumn->setContentsMargins(0, 0, 0, 0);
   volumeColumn->addWidget(new SliderRow(QStringLiteral("Microphone"), volumeBinding(model_, &EditDocument::micVolume, 1.0),
-                                        {0, 2}, percent, QStringLiteral("Loudness of your voice in the export")));
+                                        {0, 2}, truncatedPercentText, QStringLiteral("Loudness of your voice in the export")));
   volumeColumn->addWidget(new SliderRow(QStringLiteral("System audio"),
-                                        volumeBinding(model_, &EditDocument::systemVolume, 0.8), {0, 2}, percent,
-                                        QStringLiteral("Loudness of sounds from this computer in the export")));
+                                        volumeBinding(model_, &EditDocument::systemVolume, 0.8), {0, 2}, truncatedPercentText,
+                                        QStringLiteral("Loudness of sounds from your computer in the export")));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -83,8 +80,7 @@ CleanupInspector::CleanupInspector(EditorModel& model, QWidget* parent)
   column->addWidget(new InspectorSection(QStringLiteral("Clean up"), true, tools));
   column->addWidget(new InspectorSection(QStringLiteral("Volume"), true, volumes));
   column->addStretch(1);
-  connect(&model_, &EditorModel::docChanged, this, &CleanupInspector::refresh);
-  connect(&model_, &EditorModel::stateChanged, this, &CleanupInspector::refresh);
+  followDocument(this, model_, [this] { refresh(); });
   refresh();
 }
 
@@ -109,7 +105,7 @@ void CleanupInspector::refresh() {
   filler_->setToolTip(localized(fillers ? QStringLiteral("Bring back the filler words that were cut")
                                         : QStringLiteral("Transcribe the take and cut filler words like “um” and “uh”")));
   filler_->setEnabled(fillers || !model_.busy());
-  for (QWidget* w : findChildren<QWidget*>()) w->update();
+  repaintControls(this);
 }
 
 }  // namespace qv

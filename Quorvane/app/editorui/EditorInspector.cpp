@@ -6,6 +6,8 @@
 #include "app/controls/PlaceholderPage.h"
 #include "app/editorui/CaptionsInspector.h"
 #include "app/editorui/CleanupInspector.h"
+#include "app/editorui/LookInspector.h"
+#include "app/editorui/SelectionInspector.h"
 #include "editor/EditorModel.h"
 #include "platform/Localization.h"
 
@@ -62,8 +64,8 @@ class TabButton : public QAbstractButton {
 
 QString placeholderMessage(EditorInspectorTab tab) {
   switch (tab) {
-    case EditorInspectorTab::selection: return QStringLiteral("The block you select on the timeline is edited here.");
-    case EditorInspectorTab::look: return QStringLiteral("The take's framing, backdrop, cursor and camera look come here.");
+    case EditorInspectorTab::selection:
+    case EditorInspectorTab::look:
     case EditorInspectorTab::cleanup:
     case EditorInspectorTab::captions: break;  // their own views
     case EditorInspectorTab::ai: return QStringLiteral("Images, clips, voice-overs and sounds from Pelmora come here.");
@@ -130,7 +132,11 @@ void EditorInspector::selectionChanged() {
 void EditorInspector::showTab() {
   // The view of the tab left goes with it; the chosen one starts afresh.
   QWidget* view = nullptr;
-  if (tab_ == EditorInspectorTab::cleanup)
+  if (tab_ == EditorInspectorTab::selection)
+    view = new SelectionInspector(model_);
+  else if (tab_ == EditorInspectorTab::look)
+    view = new LookInspector(model_);
+  else if (tab_ == EditorInspectorTab::cleanup)
     view = new CleanupInspector(model_);
   else if (tab_ == EditorInspectorTab::captions)
     view = new CaptionsInspector(model_);

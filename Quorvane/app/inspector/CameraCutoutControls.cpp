@@ -33,11 +33,31 @@ QString cutoutQualityHelp(const CutoutQuality& q) {
   return {};
 }
 
+// One field of the bound record: a write stores the record with that field changed.
+template <typename Value>
+Binding<Value> fieldOf(const Binding<StudioSettings>& settings, Value StudioSettings::* field) {
+  return {[settings, field] { return settings.get().*field; },
+          [settings, field](const Value& value) {
+            StudioSettings changed = settings.get();
+            changed.*field = value;
+            settings.set(changed);
+          }};
+}
+
+Binding<StudioSettings> documentSettings(StageDocument& document) {
+  return {[&document] { return document.settings(); },
+          [&document](const StudioSettings& value) { editSettings(document, [&](StudioSettings& s) { s = value; }); }};
+}
+
 }  // namespace
 
 CameraCutoutControls::CameraCutoutControls(StageDocument& document, std::function<void()> detectKeyColor,
                                            SliderRow::Format pct, QWidget* parent)
-    : QWidget(parent), document_(document) {
+    : CameraCutoutControls(documentSettings(document), std::move(detectKeyColor), std::move(pct), parent) {}
+
+CameraCutoutControls::CameraCutoutControls(Binding<StudioSettings> settings, std::function<void()> detectKeyColor,
+                                           SliderRow::Format pct, QWidget* parent)
+    : QWidget(parent), settings_(std::move(settings)) {
   QVBoxLayout* keyColumn = nullptr;
   keyRows_ = sectionContent(keyColumn);
   auto* keyControl = new QWidget;
@@ -51,19 +71,19 @@ CameraCutoutControls::CameraCutoutControls(StageDocument& document, std::functio
     connect(pick_, &QPushButton::clicked, this, [detectKeyColor] { detectKeyColor(); });
     keyLine->addWidget(pick_, 0, Qt::AlignVCenter);
   }
-  keyWell_ = new ColorWell(fieldBinding(document, &StudioSettings::chromaKeyHex), ColorWell::Conversion::rounded);
+  keyWell_ = new ColorWell(fieldOf(settings_, &StudioSettings::chromaKeyHex), ColorWell::Conversion::rounded);
   keyWell_->setObjectName(QStringLiteral("key color"));
   keyLine->addWidget(keyWell_, 0, Qt::AlignVCenter);
   keyColumn->addWidget(new InlineRow(QStringLiteral("Key color"), QStringLiteral("The color of the backdrop to remove"),
                                      keyControl));
-  keyColumn->addWidget(new SliderRow(QStringLiteral("Tolerance"), fieldBinding(document, &StudioSettings::chromaTolerance),
+  keyColumn->addWidget(new SliderRow(QStringLiteral("Tolerance"), fieldOf(settings_, &StudioSettings::chromaTolerance),
                                      {0.02, 0.4}, pct,
                                      QStringLiteral("How different from the key color a shade can be and still be "
                                                     "removed. Raise it for uneven lighting.")));
   keyColumn->addWidget(new SliderRow(QStringLiteral("Edge softness"),
-                                     fieldBinding(document, &StudioSettings::chromaSoftness), {0.005, 0.3}, pct,
+                                     fieldOf(settings_, &StudioSettings::chromaSoftness), {0.005, 0.3}, pct,
                                      QStringLiteral("How gradually the edge fades, for hair and motion blur")));
-  keyColumn->addWidget(new SliderRow(QStringLiteral("Spill removal"), fieldBinding(document, &StudioSettings::chromaSpill),
+  keyColumn->addWidget(new SliderRow(QStringLiteral("Spill removal"), fieldOf(settings_, &StudioSettings::chromaSpill),
                                      {0, 1}, pct,
                                      QStringLiteral("Takes away the backdrop's color reflected onto your skin, hair "
                                                     "and clothes")));
@@ -71,17 +91,17 @@ CameraCutoutControls::CameraCutoutControls(StageDocument& document, std::functio
   QVBoxLayout* cutoutColumn = nullptr;
   cutoutRows_ = sectionContent(cutoutColumn);
   auto* quality = new Segmented<CutoutQuality>({CutoutQuality::fast, CutoutQuality::balanced, CutoutQuality::best},
-                                               fieldBinding(document, &StudioSettings::cutoutQuality), cutoutQualityLabel,
+                                               fieldOf(settings_, &StudioSettings::cutoutQuality), cutoutQualityLabel,
                                                false, 22, cutoutQualityHelp);
   quality->setFixedWidth(180);
   cutoutColumn->addWidget(new InlineRow(
       QStringLiteral("Quality"),
       QStringLiteral("Best follows edges most closely but uses more of the GPU"), quality));
   cutoutColumn->addWidget(new SliderRow(
-      QStringLiteral("Tightness"), fieldBinding(document, &StudioSettings::cutoutTightness), {0, 1}, pct,
+      QStringLiteral("Tightness"), fieldOf(settings_, &StudioSettings::cutoutTightness), {0, 1}, pct,
       QStringLiteral("Raise it if parts of the room (a chair's headrest, a lamp) stay in the picture with you")));
   cutoutColumn->addWidget(new SliderRow(QStringLiteral("Edge softness"),
-                                        fieldBinding(document, &StudioSettings::cutoutSoftness), {0, 1}, pct,
+                                        fieldOf(settings_, &StudioSettings::cutoutSoftness), {0, 1}, pct,
                                         QStringLiteral("How gradually your outline fades into the background")));
 
   auto* column = new QVBoxLayout(this);
@@ -92,8 +112,30 @@ CameraCutoutControls::CameraCutoutControls(StageDocument& document, std::functio
   refresh();
 }
 
+QString cameraBackgroundLabel(const CameraBackground& b) {
+  switch (b) {
+    case CameraBackground::original: return QStringLiteral("Original");
+    case CameraBackground::blur: return QStringLiteral("Blur");
+    case CameraBackground::remove: return QStringLiteral("Remove");
+    case CameraBackground::chromaKey: return QStringLiteral("Chroma key");
+  }
+  return {};
+}
+
+QString cameraBackgroundHelp(const CameraBackground& b) {
+  switch (b) {
+    case CameraBackground::original: return QStringLiteral("Show the camera exactly as it is");
+    case CameraBackground::blur: return QStringLiteral("Blur the room behind you");
+    case CameraBackground::remove: return QStringLiteral("Cut you out and show the backdrop behind you");
+    case CameraBackground::chromaKey:
+      return QStringLiteral("Cut out a flat colored backdrop, like a green screen, for the cleanest edges");
+  }
+  return {};
+}
+
+
 CameraCutoutControls::Content CameraCutoutControls::content() const {
-  const StudioSettings& s = document_.settings();
+  const StudioSettings s = settings_.get();
   if (s.chromaKey) return Content::keyColor;
   if (s.removeBackground || s.blurBackground) return Content::cutout;
   return Content::none;

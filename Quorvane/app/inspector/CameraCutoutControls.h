@@ -3,11 +3,14 @@
 // the document's settings: the key colour and its tolerances while the colour key
 // is on (whatever else is set), the cut-out quality, tightness and edge while the
 // background is removed or blurred, nothing otherwise. The studio's camera form
-// and the editor's look both use it, each on its own document.
+// and the editor's look both use it, each on its own settings: each control
+// writes the whole record with its one field changed.
 //
 // Thread: main.
 
+#include "app/controls/Binding.h"
 #include "app/controls/SliderRow.h"
+#include "model/StudioSettings.h"
 
 #include <QWidget>
 
@@ -20,11 +23,18 @@ namespace qv {
 class ColorWell;
 class StageDocument;
 
+// The camera background modes' names and hover help, as the forms offer them.
+QString cameraBackgroundLabel(const CameraBackground& background);
+QString cameraBackgroundHelp(const CameraBackground& background);
+
 class CameraCutoutControls : public QWidget {
  public:
   enum class Content { none, keyColor, cutout };
 
   // Without `detectKeyColor` the key colour row holds only its well.
+  CameraCutoutControls(Binding<StudioSettings> settings, std::function<void()> detectKeyColor, SliderRow::Format pct,
+                       QWidget* parent = nullptr);
+  // Over the live stage document, each change one commit of it.
   CameraCutoutControls(StageDocument& document, std::function<void()> detectKeyColor, SliderRow::Format pct,
                        QWidget* parent = nullptr);
 
@@ -35,7 +45,7 @@ class CameraCutoutControls : public QWidget {
   ColorWell* keyWell() const { return keyWell_; }
 
  private:
-  StageDocument& document_;
+  Binding<StudioSettings> settings_;
   QWidget* keyRows_;
   QWidget* cutoutRows_;
   QPushButton* pick_ = nullptr;

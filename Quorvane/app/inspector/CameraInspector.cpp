@@ -23,31 +23,6 @@
 
 namespace qv {
 
-namespace {
-
-QString backgroundLabel(const CameraBackground& b) {
-  switch (b) {
-    case CameraBackground::original: return QStringLiteral("Original");
-    case CameraBackground::blur: return QStringLiteral("Blur");
-    case CameraBackground::remove: return QStringLiteral("Remove");
-    case CameraBackground::chromaKey: return QStringLiteral("Chroma key");
-  }
-  return {};
-}
-
-QString backgroundHelp(const CameraBackground& b) {
-  switch (b) {
-    case CameraBackground::original: return QStringLiteral("Show the camera exactly as it is");
-    case CameraBackground::blur: return QStringLiteral("Blur the room behind you");
-    case CameraBackground::remove: return QStringLiteral("Cut you out and show the backdrop behind you");
-    case CameraBackground::chromaKey:
-      return QStringLiteral("Cut out a flat colored backdrop, like a green screen, for the cleanest edges");
-  }
-  return {};
-}
-
-}  // namespace
-
 CameraInspector::CameraInspector(StudioEngine& engine, std::function<CameraTraits()> traits, QWidget* parent)
     : InspectorForm(engine, parent), traits_(std::move(traits)) {
   if (!traits_) traits_ = [this] { return engine_.capture().cameraTraits(); };
@@ -93,7 +68,7 @@ QWidget* CameraInspector::makeLookContent() {
       settingBinding<CameraBackground>(
           doc, [](const StudioSettings& s) { return s.cameraBackground(); },
           [](StudioSettings& s, const CameraBackground& b) { s.setCameraBackground(b); }),
-      backgroundLabel, false, 26, backgroundHelp));
+      cameraBackgroundLabel, false, 26, cameraBackgroundHelp));
   rows_[QStringLiteral("Blur")] =
       new SliderRow(QStringLiteral("Blur"), fieldBinding(doc, &StudioSettings::backgroundBlurAmount), {0, 1},
                     percentText, QStringLiteral("How strongly the room behind you is blurred"));

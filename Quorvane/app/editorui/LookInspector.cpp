@@ -1,0 +1,221 @@
+#include "app/editorui/LookInspector.h"
+
+#include "app/controls/ClickStylePicker.h"
+#include "app/controls/ColorWell.h"
+#include "app/controls/ControlFont.h"
+#include "app/controls/CornerPicker.h"
+#include "app/controls/InlineRow.h"
+#include "app/controls/InspectorSection.h"
+#include "app/controls/Segmented.h"
+#include "app/controls/SliderRow.h"
+#include "app/controls/SwitchRow.h"
+#include "app/controls/ToneLabel.h"
+#include "app/editorui/EditorFormKit.h"
+#include "app/inspector/CameraCutoutControls.h"
+#include "app/pickers/BackdropPicker.h"
+#include "capture/WallpaperLibrary.h"
+#include "editor/EditorModel.h"
+#include "inspector/ValueTexts.h"
+#include "platform/Enum.h"
+#include "platform/FormatNumber.h"
+#include "platform/Localization.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QVBoxLayout* columnOf(QWidget* widget) {
+  auto* column = new QVBoxLayout(widget);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(10);
+  return column;
+}
+
+// The take layout: the settings' flat layout fields, or a new layout without a document.
+LayoutParams layoutOfTake(const EditorModel& model) {
+  return model.doc() ? model.doc()->settings.layoutParams() : LayoutParams{};
+}
+
+// A number of the take layout, written take-wide.
+Binding<double> takeLayoutNumber(EditorModel& model, double LayoutParams::* field) {
+  return {[&model, field] { return layoutOfTake(model).*field; },
+          [&model, field](const double& v) { model.updateLayoutEverywhere([&](LayoutParams& p) { p.*field = v; }); }};
+}
+
+QString timesText(double v) { return formatNumber("%.1f×", v); }
+QString secondsWithSpaceText(double v) { return formatNumber("%.2f s", v); }
+
+constexpr std::array corners{CameraCorner::bottomLeft, CameraCorner::bottomRight, CameraCorner::topLeft,
+                             CameraCorner::topRight};
+
+}  // namespace
+
+LookInspector::LookInspector(EditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+  setObjectName(QStringLiteral("lookInspector"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  const std::pair<const char*, QWidget*> parts[] = {{"Look", lookContent()},
+                                                    {"Cursor", cursorContent()},
+                                                    {"Camera", cameraContent()},
+                                                    {"Clicks & motion", clicksContent()}};
+  for (const auto& [title, content] : parts) {
+    sections_.push_back(new InspectorSection(QString::fromUtf8(title), true, content));
+    column->addWidget(sections_.back());
+  }
+  column->addStretch(1);
+  followDocument(this, model_, [this] { refresh(); });
+  refresh();
+}
+
+InspectorSection* LookInspector::section(const QString& title) const {
+  for (InspectorSection* s : sections_)
+    if (s->title() == title) return s;
+  return nullptr;
+}
+
+void LookInspector::refresh() {
+  {
+    const QSignalBlocker quiet(position_);
+    const CameraCorner corner = model_.doc() ? model_.doc()->settings.cameraCorner : CameraCorner::bottomLeft;
+    position_->setCurrentIndex(position_->findData(int(corner)));
+  }
+  backdrop_->refresh();
+  cutout_->refresh();
+  clickStyle_->refresh();
+  tapStyle_->refresh();
+  repaintControls(this);
+}
+
+QWidget* LookInspector::lookContent() {
+  auto* content = new QWidget;
+  QVBoxLayout* column = columnOf(content);
+  auto* shape = new Segmented<CameraShape>(
+      {CameraShape::circle, CameraShape::rounded, CameraShape::square},
+      {[this] { return layoutOfTake(model_).cameraShape; },
+       [this](const CameraShape& s) { model_.updateLayoutEverywhere([s](LayoutParams& p) { p.cameraShape = s; }); }},
+      [](const CameraShape& s) {
+        QString name = QString::fromLatin1(rawValue(s).data(), qsizetype(rawValue(s).size()));
+        name[0] = name[0].toUpper();
+        return name;
+      },
+      false, 30, [](const CameraShape& s) {
+        return localizedFormat(QStringLiteral("Show the camera bubble as a %1$@"),
+                               {QString::fromLatin1(rawValue(s).data(), qsizetype(rawValue(s).size()))});
+      });
+  shape->setObjectName(QStringLiteral("look.shape"));
+  column->addWidget(shape);
+  column->addWidget(new SliderRow(QStringLiteral("Camera size"), takeLayoutNumber(model_, &LayoutParams::cameraSize),
+                                  {0.15, 0.45}, percentText, QStringLiteral("How big the camera bubble is over the screen")));
+  position_ = new QComboBox;
+  position_->setObjectName(QStringLiteral("look.cameraPosition"));
+  position_->setFont(ControlFont{11}.font());
+  for (CameraCorner corner : corners) position_->addItem(localized(CornerPicker::label(corner)), int(corner));
+  connect(position_, &QComboBox::activated, this, [this](int index) {
+    model_.setCameraCorner(static_cast<CameraCorner>(position_->itemData(index).toInt()));
+  });
+  column->addWidget(new InlineRow(QStringLiteral("Camera position"),
+                                  QStringLiteral("Which corner the camera bubble sits in"), position_));
+  backdrop_ = new BackdropPicker(wholeSettingsBinding(model_), WallpaperLibrary::shared());
+  column->addWidget(backdrop_);
+  column->addWidget(new SliderRow(QStringLiteral("Side padding"), takeLayoutNumber(model_, &LayoutParams::padding),
+                                  {0, 0.18}, percentText, QStringLiteral("Space left and right of the screen")));
+  column->addWidget(new SliderRow(
+      QStringLiteral("Top and bottom padding"),
+      {[this] {
+         const LayoutParams p = layoutOfTake(model_);
+         return p.paddingY.value_or(p.padding);
+       },
+       [this](const double& v) { model_.setPaddingY(v); }},
+      {0, 0.18}, percentText, QStringLiteral("Space above and below the screen")));
+  column->addWidget(makeHint(
+      QStringLiteral("These apply to every scene. Select a scene on the timeline to change only that part.")));
+  column->addWidget(new SliderRow(QStringLiteral("Corner radius"),
+                                  settingsBinding(model_, &StudioSettings::screenCornerRadius), {0, 0.04},
+                                  thousandthsText, QStringLiteral("How rounded the screen's corners are")));
+  return content;
+}
+
+QWidget* LookInspector::cursorContent() {
+  auto* content = new QWidget;
+  QVBoxLayout* column = columnOf(content);
+  column->addWidget(new SwitchRow(
+      QStringLiteral("Smooth movement"),
+      documentBinding<bool>(
+          model_, [](const EditDocument& d) { return d.smoothCursor; },
+          [](EditDocument& d, const bool& on) { d.smoothCursor = on; }, true),
+      QStringLiteral("Glide the cursor between positions instead of jittering")));
+  for (const auto& [field, title, help] :
+       {std::tuple{&StudioSettings::showCursor, "Show cursor", "Draw the mouse pointer in the video"},
+        std::tuple{&StudioSettings::highlightClicks, "Highlight clicks", "Show a visual pulse wherever you clicked"},
+        std::tuple{&StudioSettings::showKeystrokes, "Show keystrokes",
+                   "Display the keyboard shortcuts you pressed on screen"}})
+    column->addWidget(new SwitchRow(QString::fromUtf8(title), settingsBinding(model_, field), QString::fromUtf8(help)));
+  column->addWidget(new SliderRow(QStringLiteral("Cursor size"), settingsBinding(model_, &StudioSettings::cursorScale),
+                                  {0.8, 3.0}, timesText, QStringLiteral("Enlarge the cursor so viewers can follow it")));
+  return content;
+}
+
+QWidget* LookInspector::cameraContent() {
+  auto* content = new QWidget;
+  QVBoxLayout* column = columnOf(content);
+  auto* background = new Segmented<CameraBackground>(
+      {CameraBackground::original, CameraBackground::blur, CameraBackground::remove, CameraBackground::chromaKey},
+      documentBinding<CameraBackground>(
+          model_, [](const EditDocument& d) { return d.settings.cameraBackground(); },
+          [](EditDocument& d, const CameraBackground& b) { d.settings.setCameraBackground(b); },
+          CameraBackground::original),
+      cameraBackgroundLabel, false, 26, cameraBackgroundHelp);
+  background->setObjectName(QStringLiteral("look.cameraBackground"));
+  column->addWidget(background);
+  cutout_ = new CameraCutoutControls(
+      wholeSettingsBinding(model_), [this] { model_.sampleChromaKeyAtPlayhead(); }, percentText, content);
+  column->addWidget(cutout_);
+  const struct {
+    double StudioSettings::* field;
+    const char* title;
+    ClosedRange range;
+    SliderRow::Format format;
+    const char* help;
+  } rows[] = {
+      {&StudioSettings::cameraZoom, "Zoom", {1, 3}, timesText, "Crop in on the camera image"},
+      {&StudioSettings::cameraOffsetX, "Horizontal", {-1, 1}, signedHundredthsText, "Shift the camera framing left or right"},
+      {&StudioSettings::cameraOffsetY, "Vertical", {-1, 1}, signedHundredthsText, "Shift the camera framing up or down"},
+      {&StudioSettings::cameraBrightness, "Brightness", {-0.3, 0.3}, signedBrightnessText,
+       "Make the camera image lighter or darker"},
+      {&StudioSettings::cameraContrast, "Contrast", {0.6, 1.5}, signedFactorText, "Increase or soften the camera's contrast"},
+  };
+  for (const auto& row : rows)
+    column->addWidget(new SliderRow(QString::fromUtf8(row.title), settingsBinding(model_, row.field), row.range,
+                                    row.format, QString::fromUtf8(row.help)));
+  return content;
+}
+
+QWidget* LookInspector::clicksContent() {
+  auto* content = new QWidget;
+  QVBoxLayout* column = columnOf(content);
+  clickStyle_ = new ClickStylePicker(QStringLiteral("Click style"), settingsBinding(model_, &StudioSettings::clickStyle));
+  column->addWidget(new InlineRow(QStringLiteral("Click style"), QStringLiteral("How mouse clicks are highlighted in the video"),
+                                  clickStyle_));
+  // Used only by a mirrored phone; kept as the live pointer form keeps it.
+  tapStyle_ = new ClickStylePicker(QStringLiteral("iPhone taps"), settingsBinding(model_, &StudioSettings::tapStyle));
+  column->addWidget(new InlineRow(QStringLiteral("iPhone taps"), QStringLiteral("How taps on a mirrored iPhone are highlighted"),
+                                  tapStyle_));
+  clickColor_ = new ColorWell(settingsBinding(model_, &StudioSettings::clickColorHex), ColorWell::Conversion::truncated);
+  clickColor_->setObjectName(QStringLiteral("look.clickColor"));
+  column->addWidget(new InlineRow(QStringLiteral("Click color"), QStringLiteral("Color of the click highlight"), clickColor_));
+  column->addWidget(new SliderRow(QStringLiteral("Click size"), settingsBinding(model_, &StudioSettings::clickSize),
+                                  {0.5, 2.5}, timesText, QStringLiteral("How large the click highlight appears")));
+  column->addWidget(new SliderRow(QStringLiteral("Transition length"),
+                                  settingsBinding(model_, &StudioSettings::transitionDuration), {0.2, 1.2},
+                                  secondsWithSpaceText, QStringLiteral("How long scene and zoom transitions take")));
+  column->addWidget(new SwitchRow(QStringLiteral("Zoom motion blur"), settingsBinding(model_, &StudioSettings::zoomMotionBlur),
+                                  QStringLiteral("Add a subtle blur while zooming for smoother motion")));
+  return content;
+}
+
+}  // namespace qv
