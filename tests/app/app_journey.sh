@@ -154,7 +154,7 @@ for step in $(seq 0 20); do
     xdotool click 1
     clicks+=("$x,$y")
   fi
-  sleep 0.4
+  sleep "${QV_POINTER_REST:-0.4}"
 done
 sleep 1
 
