@@ -88,8 +88,8 @@ FakeReply FakeReelyard::answer(const RecordedRequest& r) {
   if (r.method == QLatin1String("GET") && action.isEmpty()) {
     Json& head = (*stored)["project"];
     // The service works on a started project a step per look.
-    if (head["status"] == "queued") head["status"] = "running";
-    else if (head["status"] == "running") head["status"] = "completed";
+    if (advance && head["status"] == "queued") head["status"] = "running";
+    else if (advance && head["status"] == "running") head["status"] = "completed";
     return jsonReply(200, detail(*stored));
   }
   return change(r.method, stored, action, body);

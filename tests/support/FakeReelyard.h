@@ -40,6 +40,8 @@ class FakeReelyard {
   // Someone else changed the project: its revision goes up by one.
   void bumpRevision(const QString& id);
 
+  // Whether a read of a started project moves it on a step.
+  bool advance = true;
   // The next `count` authorised requests are refused with 401.
   int refuseNext = 0;
   // Answers whose request this picks wait until `released` holds.
