@@ -12,6 +12,10 @@
 #include "platform/UserDefaults.h"
 #include "support/FakeReelyard.h"
 #include "support/TestSupport.h"
+#include "takes/TakeManifest.h"
+
+#include <QCryptographicHash>
+#include <QFile>
 
 #include <QDir>
 #include <QFileInfo>
@@ -151,6 +155,38 @@ TEST(ReelyardX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndShows
     QFile f(made + QStringLiteral("/Project.qvPreset"));
     return f.open(QIODevice::ReadOnly) && f.readAll().contains("1. Intro\\nHello\\n\\n2. Close\\nBye");
   }, 30s)) << preset.toStdString();
+
+  // A take recorded there shows as footage back in the Library; the keyboard
+  // sends it to the second scene.
+  const QString take = made + QStringLiteral("/Take 1");
+  TakeManifest manifest;
+  manifest.createdAt = QDateTime::currentDateTimeUtc();
+  manifest.duration = 1;
+  manifest.files = takeFiles(false, false);
+  QDir().mkpath(take);
+  QFile json(take + QStringLiteral("/take.json"));
+  ASSERT_TRUE(json.open(QIODevice::WriteOnly) && json.write(manifest.encode()) > 0);
+  json.close();
+  ASSERT_TRUE(test::makeCameraClip(take + QStringLiteral("/program.mov"), "2040c0"));
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(libraryX),
+                   std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
+  ASSERT_FALSE(awaitShot(app, [&](const QImage& s) { return tabFill(s, 2) == selectedTab ? "" : "not the library"; },
+                         last).isNull()) << last;
+  // The project's row, then past its two buttons to the footage, the target and Send.
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, "120", std::to_string(listed.height() / 6 + 6), "click", "1"}));
+  for (const char* key : {"Tab", "Tab", "Tab", "Down", "Tab", "Down", "Down", "Tab", "space"})
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", key}));
+  const bool reached = test::pollUntil([&] { return fake.applied.size() == 1; }, 30s);
+  keep(app.shot(), "after-send");
+  ASSERT_TRUE(reached) << "nothing reached the scene";
+  EXPECT_EQ(fake.applied.back()["action"], "update_scene");
+  EXPECT_EQ(fake.applied.back()["sceneId"], "s2");
+  QFile movie(take + QStringLiteral("/program.mov"));
+  ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
+  ASSERT_EQ(fake.uploads.size(), 1u);
+  EXPECT_EQ(QCryptographicHash::hash(fake.uploads.begin()->second, QCryptographicHash::Sha256),
+            QCryptographicHash::hash(movie.readAll(), QCryptographicHash::Sha256));
+  keep(app.shot(), "sent");
   EXPECT_TRUE(app.close().has_value());
 }
 

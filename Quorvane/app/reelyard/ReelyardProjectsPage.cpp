@@ -2,6 +2,7 @@
 
 #include "app/controls/Palette.h"
 #include "app/controls/ToneLabel.h"
+#include "app/reelyard/ReelyardFootagePanel.h"
 #include "drovik/DrovikService.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
@@ -48,6 +49,8 @@ ReelyardProjectsPage::ReelyardProjectsPage(StudioEngine& engine, QWidget* parent
   column->addWidget(list_, 1);
   column->addWidget(about_);
   column->addLayout(buttons);
+  footage_ = new ReelyardFootagePanel(store_, this);
+  column->addWidget(footage_);
   setTabOrder(list_, record_);
   setTabOrder(record_, script_);
 
@@ -123,6 +126,7 @@ void ReelyardProjectsPage::refresh() {
   }
   about_->setText(about);
   refreshButtons();
+  footage_->refresh();
   if (store_.scriptPrompt() && !question_) askAboutScript();
 }
 

@@ -3,7 +3,8 @@
 // workspace's projects in a list; picking one opens it, and "Record for This
 // Project" hands it to the studio (its local project opened or made and
 // linked, its script in the teleprompter, the studio in front); "Send Script
-// to Teleprompter" hands over the script alone. A differing teleprompter text
+// to Teleprompter" hands over the script alone; the linked local project's
+// takes and exports can be sent to the project or one of its scenes. A differing teleprompter text
 // is replaced only when the user says so. Without a stored key the page says
 // where to add one. It owns the section's store while it lives.
 //
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace qv {
 
+class ReelyardFootagePanel;
 class StudioEngine;
 class ToneLabel;
 
@@ -52,6 +54,7 @@ class ReelyardProjectsPage : public QWidget {
   ToneLabel* about_ = nullptr;
   QPushButton* record_ = nullptr;
   QPushButton* script_ = nullptr;
+  ReelyardFootagePanel* footage_ = nullptr;
   QPointer<QMessageBox> question_;
   bool filling_ = false;
 };

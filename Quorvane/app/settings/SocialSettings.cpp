@@ -13,6 +13,7 @@
 #include "drovik/DrovikService.h"
 #include "platform/InfoDictionary.h"
 #include "platform/Localization.h"
+#include "reelyard/RYSite.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -208,12 +209,7 @@ QString SocialSettings::keyPlaceholder() {
          QString::fromUtf8("…)");
 }
 
-QUrl SocialSettings::websiteURL() {
-  const QUrl site(infoString(QStringLiteral("QVDrovikWebSite")), QUrl::StrictMode);
-  // Only a web address is handed to the browser.
-  if (site.isValid() && site.scheme() == QLatin1String("https") && !site.host().isEmpty()) return site;
-  return QUrl(QStringLiteral("https://drovik.app"));
-}
+QUrl SocialSettings::websiteURL() { return drovikSiteURL(); }
 
 QString SocialSettings::connectedText(size_t accounts) {
   return localizedFormat(QStringLiteral("Connected · %1$@ account%2$@"),
