@@ -22,7 +22,7 @@ QString shownName(const RYProject& p) { return p.name.isEmpty() ? localized(QStr
 }  // namespace
 
 ReelyardProjectsPage::ReelyardProjectsPage(StudioEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine), workspace_(DrovikService::shared().workspaceID()) {
+    : QWidget(parent), engine_(engine) {
   setObjectName(QStringLiteral("reelyardProjects"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 16, 24, 16);
@@ -61,6 +61,14 @@ ReelyardProjectsPage::ReelyardProjectsPage(StudioEngine& engine, QWidget* parent
   connect(script_, &QPushButton::clicked, this, [this] { store_.sendScriptToPrompter(engine_); });
   connect(&store_, &DrovikFactoryStore::changed, this, &ReelyardProjectsPage::refresh);
   connect(&engine_, &StudioEngine::changed, this, &ReelyardProjectsPage::refreshButtons);
+  refresh();
+}
+
+void ReelyardProjectsPage::followService() {
+  // The service (and the keyring behind it) is first asked for when the page shows.
+  if (following_) return;
+  following_ = true;
+  workspace_ = DrovikService::shared().workspaceID();
   connect(&DrovikService::shared(), &DrovikService::changed, this, [this] {
     const auto chosen = DrovikService::shared().workspaceID();
     if (chosen != workspace_) {
@@ -70,13 +78,14 @@ ReelyardProjectsPage::ReelyardProjectsPage(StudioEngine& engine, QWidget* parent
     }
     refresh();
   });
-  refresh();
 }
 
 ReelyardProjectsPage::~ReelyardProjectsPage() { stopWork(); }
 
 void ReelyardProjectsPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  followService();
+  refresh();
   startWork();
   list_->setFocus();
 }
@@ -107,7 +116,7 @@ void ReelyardProjectsPage::projectPicked(int row) {
 }
 
 void ReelyardProjectsPage::refresh() {
-  const bool hasKey = DrovikService::shared().hasKey();
+  const bool hasKey = following_ && DrovikService::shared().hasKey();
   notice_->setText(!hasKey ? localized(QStringLiteral("Add your Drovik API key in Settings → Social to see your video projects."))
                    : store_.isLoadingList() && !store_.hasLoadedList() ? localized(QStringLiteral("Loading projects…"))
                    : store_.hasLoadedList() && store_.projects().empty()

@@ -37,6 +37,7 @@ class ReelyardProjectsPage : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void followService();
   void startWork();
   void stopWork();
   void refresh();
@@ -57,6 +58,7 @@ class ReelyardProjectsPage : public QWidget {
   ReelyardFootagePanel* footage_ = nullptr;
   QPointer<QMessageBox> question_;
   bool filling_ = false;
+  bool following_ = false;
 };
 
 }  // namespace qv

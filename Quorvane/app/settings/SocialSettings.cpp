@@ -13,7 +13,6 @@
 #include "drovik/DrovikService.h"
 #include "platform/InfoDictionary.h"
 #include "platform/Localization.h"
-#include "reelyard/RYSite.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -209,7 +208,12 @@ QString SocialSettings::keyPlaceholder() {
          QString::fromUtf8("…)");
 }
 
-QUrl SocialSettings::websiteURL() { return drovikSiteURL(); }
+QUrl SocialSettings::websiteURL() {
+  const QUrl site(infoString(QStringLiteral("QVDrovikWebSite")), QUrl::StrictMode);
+  // Only a web address is handed to the browser.
+  if (site.isValid() && site.scheme() == QLatin1String("https") && !site.host().isEmpty()) return site;
+  return QUrl(QStringLiteral("https://drovik.app"));
+}
 
 QString SocialSettings::connectedText(size_t accounts) {
   return localizedFormat(QStringLiteral("Connected · %1$@ account%2$@"),
