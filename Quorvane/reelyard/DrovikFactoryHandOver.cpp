@@ -141,7 +141,8 @@ void DrovikFactoryStore::recordForProject(const RYProject& project, StudioEngine
   if (linked != links_.end() && folderExists(linked->second)) {
     local.openProject(linked->second);
     if (local.projectName() != linked->second) return;  // the engine didn't switch
-    if (scriptDiffers(engine)) {
+    // With no script to put in, there is nothing to ask about.
+    if (!narrationScript().isEmpty() && scriptDiffers(engine)) {
       scriptPrompt_ = ScriptPrompt::record;
       announce();
       return;

@@ -194,6 +194,21 @@ TEST_F(HandOver, AProjectTheEngineCouldNotMakeIsNeitherLinkedNorGivenTheScript) 
   EXPECT_EQ(studioPosts, 0);
 }
 
+TEST_F(HandOver, ALinkedProjectWithoutNarrationOpensWithoutAQuestion) {
+  fake.addProject({}, {{"id", "quiet"}, {"name", "Quiet"}}, Json::parse(R"([{"id":"s1","title":"Silent"}])"));
+  ASSERT_TRUE(QDir().mkpath(projectFolder(QStringLiteral("Quiet"))));
+  DrovikFactoryStore store;
+  store.link(QStringLiteral("quiet"), QStringLiteral("Quiet"));
+  awaitDone([&](auto done) { store.open(QStringLiteral("quiet"), done); });
+  setPrompterText(QStringLiteral("Mine"));
+  store.recordForProject(*store.selectedProject(), *engine);
+  EXPECT_EQ(engine->projects().projectName(), "Quiet");
+  EXPECT_EQ(store.scriptPrompt(), std::nullopt);
+  EXPECT_EQ(engine->settings().teleprompterScript, "Mine");
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(studioPosts, 1);
+}
+
 TEST_F(HandOver, TheScriptAloneAsksBeforeReplacingOtherText) {
   addLaunch();
   DrovikFactoryStore store;
