@@ -30,8 +30,9 @@ outputs: platform imaging model media
 editor: platform imaging model media vision capture compositor takes
 engine: platform imaging model media capture compositor takes outputs
 presenter: platform model engine
+reelyard: platform model takes engine drovik
 inspector: platform model capture
-app: platform imaging model media capture capture/picker compositor takes outputs engine presenter inspector editor pelmora drovik
+app: platform imaging model media capture capture/picker compositor takes outputs engine presenter inspector editor pelmora drovik reelyard
 CameraExtension: platform
 '
 # Single files allowed one include against the table, each with its reason

@@ -206,6 +206,12 @@ std::optional<QStringList> UserDefaults::stringList(const QString& key) const {
   return std::nullopt;
 }
 
+std::optional<QVariantMap> UserDefaults::map(const QString& key) const {
+  auto v = value(key);
+  if (!v || v->typeId() != QMetaType::QVariantMap) return std::nullopt;
+  return v->toMap();
+}
+
 std::optional<bool> UserDefaults::boolValue(const QString& key) const {
   auto v = value(key);
   if (!v) return std::nullopt;
@@ -237,6 +243,7 @@ std::optional<qint64> UserDefaults::integer(const QString& key) const {
 void UserDefaults::setString(const QString& key, const QString& value) { setValue(key, value); }
 void UserDefaults::setData(const QString& key, const QByteArray& value) { setValue(key, value); }
 void UserDefaults::setStringList(const QString& key, const QStringList& value) { setValue(key, value); }
+void UserDefaults::setMap(const QString& key, const QVariantMap& value) { setValue(key, value); }
 void UserDefaults::setBool(const QString& key, bool value) { setValue(key, value); }
 void UserDefaults::setDouble(const QString& key, double value) { setValue(key, value); }
 void UserDefaults::setInteger(const QString& key, qint64 value) { setValue(key, value); }

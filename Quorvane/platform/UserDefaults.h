@@ -78,6 +78,8 @@ class UserDefaults : public QObject {
   std::optional<QString> string(const QString& key) const;
   std::optional<QByteArray> data(const QString& key) const;
   std::optional<QStringList> stringList(const QString& key) const;
+  // A dictionary (its values of any stored kind); none for anything else.
+  std::optional<QVariantMap> map(const QString& key) const;
   std::optional<bool> boolValue(const QString& key) const;
   std::optional<double> doubleValue(const QString& key) const;
   std::optional<qint64> integer(const QString& key) const;
@@ -85,6 +87,7 @@ class UserDefaults : public QObject {
   void setString(const QString& key, const QString& value);
   void setData(const QString& key, const QByteArray& value);
   void setStringList(const QString& key, const QStringList& value);
+  void setMap(const QString& key, const QVariantMap& value);
   void setBool(const QString& key, bool value);
   void setDouble(const QString& key, double value);
   void setInteger(const QString& key, qint64 value);

@@ -25,7 +25,11 @@ void TeleprompterPage::layOut(const QString& text, double fontSize, double width
   QFont font;
   font.setPixelSize(std::max(1, int(fontSize + 0.5)));
   font.setWeight(QFont::Medium);
-  layout_ = std::make_unique<QTextLayout>(text, font);
+  // A layout of one paragraph breaks only at line separators: each line break
+  // of the script (its numbered blocks, blank lines) becomes one.
+  QString lines = text;
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QChar::LineSeparator);
+  layout_ = std::make_unique<QTextLayout>(lines, font);
   QTextOption option(Qt::AlignLeading);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout_->setTextOption(option);

@@ -57,6 +57,16 @@ TEST(TeleprompterPage, TheScriptIsLaidOutOncePerTextSizeAndWidth) {
   }
 }
 
+TEST(TeleprompterPage, EveryLineBreakOfTheScriptStartsANewLine) {
+  TeleprompterPage page;
+  struct Case { const char* text; int lines; };
+  for (const Case& c : {Case{"Hello", 1}, Case{"1. Intro\nHello", 2}, Case{"1. Intro\nHello\n\n2. Close\nBye", 5},
+                        Case{"One\r\nTwo", 2}}) {
+    page.layOut(QString::fromLatin1(c.text), 28, 620);
+    EXPECT_EQ(page.lineCount(), c.lines) << c.text;
+  }
+}
+
 TEST(TeleprompterPage, OnlyTheVisibleLinesAreDrawnStartingAtTheReadingLine) {
   TeleprompterPage page;
   page.layOut(words(5000), 28, 620);

@@ -44,9 +44,16 @@ void FakeHttpServer::read(QTcpSocket* socket) {
   socket->setProperty("buffer", QByteArray());
   requests.push_back(request);
   const FakeReply reply = handler ? handler(request) : FakeReply{404, "{}"};
-  if (reply.delay.count() <= 0) return answer(socket, reply);
+  if (reply.delay.count() <= 0) return answerWhenReleased(socket, reply);
   QTimer::singleShot(reply.delay, this, [this, socket = QPointer<QTcpSocket>(socket), reply] {
-    if (socket) answer(socket, reply);
+    if (socket) answerWhenReleased(socket, reply);
+  });
+}
+
+void FakeHttpServer::answerWhenReleased(QTcpSocket* socket, const FakeReply& reply) {
+  if (!reply.heldUntil || reply.heldUntil()) return answer(socket, reply);
+  QTimer::singleShot(5, this, [this, socket = QPointer<QTcpSocket>(socket), reply] {
+    if (socket) answerWhenReleased(socket, reply);
   });
 }
 

@@ -46,6 +46,8 @@ struct FakeReply {
   std::vector<std::pair<QByteArray, QByteArray>> headers = {};
   Ending ending = Ending::Whole;
   std::chrono::milliseconds delay{0};  // before the answer starts
+  // When set, the answer waits (after `delay`) until this holds.
+  std::function<bool()> heldUntil = {};
 };
 
 class FakeHttpServer : public QObject {
@@ -61,6 +63,7 @@ class FakeHttpServer : public QObject {
  private:
   void read(QTcpSocket* socket);
   void answer(QTcpSocket* socket, const FakeReply& reply);
+  void answerWhenReleased(QTcpSocket* socket, const FakeReply& reply);
   QTcpServer server_;
 };
 

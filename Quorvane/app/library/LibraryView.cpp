@@ -2,13 +2,13 @@
 
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
-#include "app/controls/PlaceholderPage.h"
 #include "app/controls/Segmented.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
 #include "app/library/CardGrid.h"
 #include "app/library/TakeCard.h"
 #include "app/library/TakePlayerSheet.h"
+#include "app/reelyard/ReelyardProjectsPage.h"
 #include "app/stage/CallPlaybackBanner.h"
 #include "capture/PulseSoundOutput.h"
 #include "engine/CallPlayback.h"
@@ -121,9 +121,7 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
   takesColumn->addWidget(content_, 1);
   sections_->addWidget(takes);
   // The publishing service's video projects come with their own page.
-  sections_->addWidget(new PlaceholderPage(
-      QStringLiteral("Drovik Reelyard"),
-      QStringLiteral("Video projects made from your takes will be listed here."), sections_));
+  sections_->addWidget(new ReelyardProjectsPage(engine_, sections_));
   sections_->setCurrentIndex(switcher->selectedIndex() == 1 ? 1 : 0);
   column->addWidget(sections_, 1);
 

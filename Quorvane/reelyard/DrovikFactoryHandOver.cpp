@@ -1,0 +1,163 @@
+// The local half of the video-project store: links to local projects, the
+// footage found in the linked one, and the hand-over to the studio.
+
+#include "engine/ProjectControl.h"
+#include "engine/StudioEngine.h"
+#include "engine/TeleprompterController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "reelyard/DrovikFactoryStore.h"
+#include "takes/TakeManifest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+QString storedLinksKey() { return QString::fromLatin1(DrovikFactoryStore::linksKey); }
+
+bool folderExists(const QString& localName) { return QFileInfo(projectFolder(localName)).isDir(); }
+
+void takesIn(const QDir& project, std::vector<RYFootage>& out) {
+  // Names as listed; "Take " with a capital T only.
+  for (const QString& name : project.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort)) {
+    if (!name.startsWith(kTakePrefix)) continue;
+    const QDir take(project.filePath(name));
+    QFile file(take.filePath(QStringLiteral("take.json")));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const auto manifest = TakeManifest::decode(file.readAll());
+    if (!manifest) continue;
+    const QString movie = take.filePath(QStringLiteral("program.mov"));
+    if (!QFileInfo::exists(movie)) continue;
+    const TakeSummary summary{take.path(), name, manifest->createdAt, manifest->duration, std::nullopt};
+    out.push_back({movie, project.dirName() + QString::fromUtf8(" · ") + name, manifest->createdAt, summary});
+  }
+}
+
+void exportsIn(const QDir& project, std::vector<RYFootage>& out) {
+  const QDir exports(project.filePath(QStringLiteral("Exports")));
+  // Hidden files are left out (no QDir::Hidden).
+  for (const QFileInfo& entry : exports.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)) {
+    if (entry.suffix().toLower() != QLatin1String("mp4")) continue;
+    const QDateTime modified = entry.lastModified();
+    // Unreadable dates sort last, as the distant past.
+    out.push_back({entry.filePath(), entry.fileName(),
+                   modified.isValid() ? modified.toUTC() : QDateTime::fromMSecsSinceEpoch(INT64_C(-62135596800000), Qt::UTC),
+                   std::nullopt});
+  }
+}
+
+}  // namespace
+
+std::map<QString, QString> DrovikFactoryStore::storedLinks() {
+  std::map<QString, QString> links;
+  const auto stored = UserDefaults::standard().map(storedLinksKey());
+  if (!stored) return links;
+  // A value of another kind loses only its own entry.
+  for (auto it = stored->begin(); it != stored->end(); ++it)
+    if (it.value().typeId() == QMetaType::QString) links[it.key()] = it.value().toString();
+  return links;
+}
+
+std::optional<QString> DrovikFactoryStore::linkedLocalProject() const {
+  if (!selectedID_) return std::nullopt;
+  const auto it = links_.find(*selectedID_);
+  if (it == links_.end() || !folderExists(it->second)) return std::nullopt;
+  return it->second;
+}
+
+void DrovikFactoryStore::link(const QString& projectID, const QString& localName) {
+  links_[projectID] = localName;
+  QVariantMap stored;
+  for (const auto& [id, name] : links_) stored.insert(id, name);
+  UserDefaults::standard().setMap(storedLinksKey(), stored);
+  announce();
+}
+
+std::vector<RYFootage> DrovikFactoryStore::footageIn(const QString& projectFolder) {
+  const QDir project(projectFolder);
+  std::vector<RYFootage> items;
+  takesIn(project, items);
+  exportsIn(project, items);
+  std::stable_sort(items.begin(), items.end(), [](const RYFootage& a, const RYFootage& b) { return a.date > b.date; });
+  return items;
+}
+
+void DrovikFactoryStore::scanFootage() {
+  const auto linked = linkedLocalProject();
+  footage_ = linked ? footageIn(projectFolder(*linked)) : std::vector<RYFootage>{};
+  announce();
+}
+
+QString DrovikFactoryStore::narrationScript() const {
+  return qv::narrationScript(detail_ ? detail_->scenes : std::vector<RYScene>{});
+}
+
+bool DrovikFactoryStore::scriptDiffers(const StudioEngine& engine) const {
+  const QString current = engine.settings().teleprompterScript.trimmed();
+  return !current.isEmpty() && current != narrationScript();
+}
+
+void DrovikFactoryStore::applyScript(StudioEngine& engine) const {
+  const QString script = narrationScript();
+  if (script.isEmpty()) return;
+  StudioSettings settings = engine.settings();
+  settings.teleprompterScript = script;
+  engine.setSettings(std::move(settings));
+}
+
+void DrovikFactoryStore::showPrompter(StudioEngine& engine) const {
+  if (auto* prompter = engine.teleprompter()) prompter->show();
+}
+
+void DrovikFactoryStore::sendScriptToPrompter(StudioEngine& engine) {
+  if (narrationScript().isEmpty()) return;
+  if (scriptDiffers(engine)) {
+    scriptPrompt_ = ScriptPrompt::send;
+    announce();
+    return;
+  }
+  applyScript(engine);
+  showPrompter(engine);
+}
+
+void DrovikFactoryStore::resolveScriptPrompt(ScriptPrompt prompt, bool keepCurrent, StudioEngine& engine) {
+  scriptPrompt_.reset();
+  announce();
+  if (!keepCurrent) applyScript(engine);
+  showPrompter(engine);
+  if (prompt == ScriptPrompt::record) NotificationCenter::defaultCenter().post(notifications::openStudio);
+}
+
+void DrovikFactoryStore::recordForProject(const RYProject& project, StudioEngine& engine) {
+  if (engine.isBusy()) return;
+  ProjectControl& local = engine.projects();
+  const auto linked = links_.find(project.id);
+  if (linked != links_.end() && folderExists(linked->second)) {
+    local.openProject(linked->second);
+    if (local.projectName() != linked->second) return;  // the engine didn't switch
+    // With no script to put in, there is nothing to ask about.
+    if (!narrationScript().isEmpty() && scriptDiffers(engine)) {
+      scriptPrompt_ = ScriptPrompt::record;
+      announce();
+      return;
+    }
+  } else {
+    // Linked and written only when the engine really moved to a new project on
+    // disk; a project it couldn't make must not take over the old one's link.
+    const QString expected = local.uniqueProjectName(project.name);
+    local.newProject(project.name, ProjectStart::current());
+    if (local.projectName() != expected || !folderExists(expected)) return;
+    link(project.id, expected);
+  }
+  applyScript(engine);
+  showPrompter(engine);
+  NotificationCenter::defaultCenter().post(notifications::openStudio);
+}
+
+}  // namespace qv

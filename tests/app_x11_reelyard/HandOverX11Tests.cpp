@@ -1,0 +1,194 @@
+// The hand-over to the studio in the real `quorvane` on the private X server:
+// the Library's video-project section lists the fake service's project, the
+// keyboard picks it and presses "Record for This Project", and the user gets a
+// new local project on disk linked to it, the numbered script in the
+// teleprompter's panel and the studio tab in front.
+
+#include "StudioApp.h"
+#include "app/root/TitleBar.h"
+#include "drovik/DrovikClient.h"
+#include "engine/HotkeyCenter.h"
+#include "platform/Keychain.h"
+#include "platform/UserDefaults.h"
+#include "support/FakeReelyard.h"
+#include "support/TestSupport.h"
+#include "takes/TakeManifest.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+using test::run;
+using test::StudioApp;
+
+bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
+
+void keep(const QImage& shot, const char* name) {
+  QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
+  shot.save(QStringLiteral(QV_ARTEFACTS_DIR "/reelyard-%1.png").arg(QString::fromLatin1(name)));
+}
+
+// The commonest colour of a band inside a tab of the title bar's chooser
+// (0: studio, 2: library): the segment's own fill, around its label.
+QRgb tabFill(const QImage& shot, int tab) {
+  const int top = test::menuBand(shot);
+  const int x = shot.width() / 2 + (tab - 1) * TitleBar::chooserWidth / 3;
+  std::map<QRgb, int> counts;
+  for (int y = top + TitleBar::barHeight / 2 - 11; y <= top + TitleBar::barHeight / 2 + 11; ++y)
+    for (int dx = -30; dx <= 30; ++dx) ++counts[shot.pixel(x + dx, y)];
+  return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// The first shot within `patience` that `check` passes, taken while this
+// process's events run (the fake service answers meanwhile); null when none.
+QImage awaitShot(StudioApp& app, const std::function<std::string(const QImage&)>& check, std::string& last,
+                 std::chrono::milliseconds patience = 30s) {
+  QImage shot;
+  test::pollUntil([&] {
+    shot = app.shot();
+    last = shot.isNull() ? "no window" : check(shot);
+    return last.empty();
+  }, patience);
+  return last.empty() ? shot : QImage();
+}
+
+TEST(ReelyardX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndShowsTheStudio) {
+  ASSERT_FALSE(qEnvironmentVariable("QV_SECRET_SERVICE_SANDBOX").isEmpty())
+      << "run through scripts/with-secret-service.sh, never against a real keyring";
+  HotkeyCenter::shared().unregisterAll();
+  QTemporaryDir scratch;
+  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(test::makeCameraClip(clip, "808080"));
+  test::FakeReelyard fake;
+  fake.addProject({}, {{"id", "p1"}, {"name", "Launch"}, {"status", "awaiting_input"}},
+                  nlohmann::ordered_json::parse(R"([{"id":"s1","position":1,"title":"Intro","narration":"Hello"},
+                                                    {"id":"s2","position":2,"title":"Close","narration":"Bye"}])"),
+                  {{"nodes", nlohmann::ordered_json::parse(R"([{"code":"RECORDING_REQUIRED"}])")}});
+  // The detail is held until the test has seen the page waiting for it.
+  fake.hold = [](const test::RecordedRequest& r) { return r.path() == QLatin1String("/v1/reelyard/projects/p1"); };
+  ASSERT_TRUE(Keychain::save(QString::fromLatin1(test::FakeReelyard::key), QString::fromLatin1(DrovikClient::keyAccount)));
+  const QString base = fake.apiBase();
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("dark"), [base](const QString& file) {
+    UserDefaults defaults(file);
+    defaults.setString(QStringLiteral("library.section"), QStringLiteral("factory"));
+    defaults.setString(QString::fromLatin1(DrovikClient::baseURLKey), base);
+    defaults.sync();
+  });
+  std::string last;
+  const QImage first = app.awaitShot(
+      [](const QImage& s) { return s.width() > 1000 && test::menuBand(s) < 100 ? "" : "no painted window"; }, last);
+  ASSERT_FALSE(first.isNull()) << last;
+  const std::string window = *test::windowNamed("Quorvane");
+  const int top = test::menuBand(first);
+
+  // The Library tab: its section lists the workspace's projects at once.
+  const int libraryX = first.width() / 2 + TitleBar::chooserWidth / 3;
+  for (int attempt = 0; attempt < 3 && fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/reelyard/projects")).empty();
+       ++attempt) {
+    ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(libraryX),
+                     std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
+    test::pollUntil([&] { return !fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/reelyard/projects")).empty(); },
+                    10s);
+  }
+  ASSERT_FALSE(fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/reelyard/projects")).empty());
+  const QImage listed = awaitShot(app, [](const QImage&) { return ""; }, last);
+  keep(listed, "listed");
+  const QRgb selectedTab = tabFill(listed, 2);
+  const QRgb studioTabBefore = tabFill(listed, 0);
+  ASSERT_NE(selectedTab, studioTabBefore);
+
+  // Down picks the first project; its detail comes in once the page waits for it.
+  ASSERT_TRUE(app.focus());
+  ASSERT_TRUE(test::pollUntil([&] {
+    xdo({"key", "--clearmodifiers", "Down"});
+    return test::pollUntil([&] { return !fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/reelyard/projects/p1")).empty(); },
+                           2s);
+  }, 30s));
+  const QImage waiting = app.shot();
+  fake.released = true;
+  const QImage opened = awaitShot(
+      app, [&](const QImage& s) {
+        // The project's facts appear under the list.
+        const QRect lower(0, s.height() / 2, s.width(), s.height() / 2);
+        return s.copy(lower) != waiting.copy(lower) ? "" : "the page didn't change";
+      },
+      last);
+  keep(opened.isNull() ? app.shot() : opened, "opened");
+  keep(waiting, "waiting");
+  ASSERT_FALSE(opened.isNull()) << last << " after " << fake.server.requests.size() << " requests";
+
+  // Tab reaches the button; Space presses it.
+  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "Tab"}));
+  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "space"}));
+  const QString made = app.home() + QStringLiteral("/Videos/Quorvane/Launch");
+  ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(made + QStringLiteral("/Project.qvPreset")); }, 30s))
+      << "no local project on disk";
+  const auto settingsSaved = [&] {
+    UserDefaults stored(app.settingsFile());
+    const auto links = stored.map(QStringLiteral("drovik.factory.links"));
+    return links && links->value(QStringLiteral("p1")).toString() == QLatin1String("Launch");
+  };
+  EXPECT_TRUE(test::pollUntil(settingsSaved, 30s)) << "the link wasn't stored";
+  const QString preset = [&] {
+    QFile f(made + QStringLiteral("/Project.qvPreset"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }();
+  // The teleprompter's panel is up, and the studio is in front.
+  EXPECT_TRUE(test::pollUntil([] { return test::windowNamed("Teleprompter").has_value(); }, 30s))
+      << "no teleprompter panel";
+  const QImage studio =
+      awaitShot(app, [&](const QImage& s) { return tabFill(s, 0) == selectedTab ? "" : "not the studio"; }, last);
+  keep(studio, "studio");
+  EXPECT_FALSE(studio.isNull()) << last;
+  // The script reaches the project's saved stage once the autosave has run.
+  EXPECT_TRUE(test::pollUntil([&] {
+    QFile f(made + QStringLiteral("/Project.qvPreset"));
+    return f.open(QIODevice::ReadOnly) && f.readAll().contains("1. Intro\\nHello\\n\\n2. Close\\nBye");
+  }, 30s)) << preset.toStdString();
+
+  // A take recorded there shows as footage back in the Library; the keyboard
+  // sends it to the second scene.
+  const QString take = made + QStringLiteral("/Take 1");
+  TakeManifest manifest;
+  manifest.createdAt = QDateTime::currentDateTimeUtc();
+  manifest.duration = 1;
+  manifest.files = takeFiles(false, false);
+  QDir().mkpath(take);
+  QFile json(take + QStringLiteral("/take.json"));
+  ASSERT_TRUE(json.open(QIODevice::WriteOnly) && json.write(manifest.encode()) > 0);
+  json.close();
+  ASSERT_TRUE(test::makeCameraClip(take + QStringLiteral("/program.mov"), "2040c0"));
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(libraryX),
+                   std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
+  ASSERT_FALSE(awaitShot(app, [&](const QImage& s) { return tabFill(s, 2) == selectedTab ? "" : "not the library"; },
+                         last).isNull()) << last;
+  // The project's row, then past its two buttons to the footage, the target and Send.
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, "120", std::to_string(listed.height() / 6 + 6), "click", "1"}));
+  for (const char* key : {"Tab", "Tab", "Tab", "Down", "Tab", "Down", "Down", "Tab", "space"})
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", key}));
+  const bool reached = test::pollUntil([&] { return fake.applied.size() == 1; }, 30s);
+  keep(app.shot(), "after-send");
+  ASSERT_TRUE(reached) << "nothing reached the scene";
+  EXPECT_EQ(fake.applied.back()["action"], "update_scene");
+  EXPECT_EQ(fake.applied.back()["sceneId"], "s2");
+  QFile movie(take + QStringLiteral("/program.mov"));
+  ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
+  ASSERT_EQ(fake.uploads.size(), 1u);
+  EXPECT_EQ(QCryptographicHash::hash(fake.uploads.begin()->second, QCryptographicHash::Sha256),
+            QCryptographicHash::hash(movie.readAll(), QCryptographicHash::Sha256));
+  keep(app.shot(), "sent");
+  EXPECT_TRUE(app.close().has_value());
+}
+
+}  // namespace
+}  // namespace qv
