@@ -6,6 +6,7 @@
 #include "app/controls/ElidedLabel.h"
 #include "app/controls/GlyphButton.h"
 #include "app/controls/InspectorSection.h"
+#include "app/controls/Segmented.h"
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
 #include "app/inspector/AddButton.h"
@@ -194,6 +195,7 @@ TEST_F(OverlayTab, ARowClickTogglesTheSelectionAndTheMenuReordersMovesAndDeletes
   EXPECT_TRUE(rows(true).front()->isSelected());
   ASSERT_NE(editor(), nullptr);
   EXPECT_EQ(editor()->id(), text);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(editor()->isVisible());
 
   // Deleting an unselected overlay keeps the selection and the editor.
@@ -263,28 +265,28 @@ TEST_F(OverlayTab, EachKindShowsItsOwnRowsAndTheBoxRowsFollowTheSwitch) {
   click("Text");
   OverlayEditor* text = editor();
   for (const char* title : {"Box color", "Box opacity", "Corners"})
-    EXPECT_TRUE(text->row(QString::fromUtf8(title))->isVisible()) << title;
+    EXPECT_TRUE(text->row(QString::fromUtf8(title))->isVisibleTo(text)) << title;
   QTest::mouseClick(text->row(QStringLiteral("Background box")), Qt::LeftButton);
   EXPECT_FALSE(engine().settings().overlays.back().textBackground);
-  EXPECT_FALSE(text->row(QStringLiteral("Box opacity"))->isVisible());
+  EXPECT_FALSE(text->row(QStringLiteral("Box opacity"))->isVisibleTo(text));
   QTest::mouseClick(text->row(QStringLiteral("Background box")), Qt::LeftButton);
-  EXPECT_TRUE(text->row(QStringLiteral("Box opacity"))->isVisible());
+  EXPECT_TRUE(text->row(QStringLiteral("Box opacity"))->isVisibleTo(text));
   EXPECT_DOUBLE_EQ(engine().settings().overlays.back().fillOpacity, 0.7) << "the box's values stayed";
 
   click("Shape");
   OverlayEditor* shape = editor();
   EXPECT_EQ(shape->section()->title(), QStringLiteral("Selected: Shape"));
-  EXPECT_TRUE(shape->row(QStringLiteral("Height"))->isVisible());
-  EXPECT_TRUE(shape->row(QStringLiteral("Corners"))->isVisible());
+  EXPECT_TRUE(shape->row(QStringLiteral("Height"))->isVisibleTo(shape));
+  EXPECT_TRUE(shape->row(QStringLiteral("Corners"))->isVisibleTo(shape));
   EXPECT_EQ(shape->nameField()->text(), QStringLiteral("Shape"));
   auto* outline = dynamic_cast<SegmentedTrack*>(shape->row(QStringLiteral("Shape")));
   ASSERT_NE(outline, nullptr);
   EXPECT_EQ(outline->segment(2)->toolTip(), QStringLiteral("Make it a ellipse shape"));
   QTest::mouseClick(outline->segment(0), Qt::LeftButton);
   EXPECT_EQ(engine().settings().overlays.back().shape, OverlayShape::rectangle);
-  EXPECT_FALSE(shape->row(QStringLiteral("Corners"))->isVisible());
+  EXPECT_FALSE(shape->row(QStringLiteral("Corners"))->isVisibleTo(shape));
   QTest::mouseClick(outline->segment(2), Qt::LeftButton);
-  EXPECT_FALSE(shape->row(QStringLiteral("Corners"))->isVisible());
+  EXPECT_FALSE(shape->row(QStringLiteral("Corners"))->isVisibleTo(shape));
   // The name field renames at each keystroke.
   shape->nameField()->setFocus();
   QTest::keyClicks(shape->nameField(), QStringLiteral("!"));
@@ -362,7 +364,7 @@ TEST_F(OverlayTab, RealFilesArePlacedByTheirShapeAndAGifAloneOffersLooping) {
   EXPECT_NEAR(*o.aspect, 16.0 / 9, 1e-9);
   EXPECT_NEAR(o.y, 0.35, 1e-9);
   EXPECT_EQ(editor()->section()->title(), QStringLiteral("Selected: Image or GIF"));
-  EXPECT_FALSE(editor()->row(QStringLiteral("Loop animation"))->isVisible()) << "a still picture";
+  EXPECT_FALSE(editor()->row(QStringLiteral("Loop animation"))->isVisibleTo(editor())) << "a still picture";
   EXPECT_EQ(editor()->fileName()->text(), QStringLiteral("wide logo.png"));
 
   click("Video");
@@ -373,7 +375,7 @@ TEST_F(OverlayTab, RealFilesArePlacedByTheirShapeAndAGifAloneOffersLooping) {
   EXPECT_EQ(files_->asked.back(), OverlayKind::video);
 
   click("Image / GIF");
-  EXPECT_TRUE(editor()->row(QStringLiteral("Loop animation"))->isVisible()) << "an animated GIF";
+  EXPECT_TRUE(editor()->row(QStringLiteral("Loop animation"))->isVisibleTo(editor())) << "an animated GIF";
 
   // Dragging Opacity through 100 steps commits each and reads the GIF once.
   const int probesBefore = probeCount_;
@@ -383,7 +385,8 @@ TEST_F(OverlayTab, RealFilesArePlacedByTheirShapeAndAGifAloneOffersLooping) {
   drag(dynamic_cast<SliderRow*>(editor()->row(QStringLiteral("Opacity"))), steps);
   EXPECT_GE(commits->count(), 95);
   EXPECT_EQ(probeCount_ - probesBefore, 0) << "probed again while dragging";
-  EXPECT_NEAR(engine().settings().overlays.back().opacity, 1 - 99 * 0.005, 0.02);
+  // The slider keeps a few pixels of inset at each end, so the last step lands near, not on, its fraction.
+  EXPECT_NEAR(engine().settings().overlays.back().opacity, 1 - 99 * 0.005, 0.05);
   EXPECT_LE(probeCount_, 3) << "one probe per picture file";
 
   // A cancelled chooser adds nothing.
@@ -411,7 +414,7 @@ TEST_F(OverlayTab, APipeOrAProtocolPathGetsNoAspectWithinTheBoundAndTheFallbackP
   files_->paths = {fifo};
   click("Image / GIF");
   EXPECT_DOUBLE_EQ(engine().settings().overlays.back().y, 0.35);
-  EXPECT_FALSE(editor()->row(QStringLiteral("Loop animation"))->isVisible());
+  EXPECT_FALSE(editor()->row(QStringLiteral("Loop animation"))->isVisibleTo(editor()));
 }
 
 TEST_F(OverlayTab, ReplaceIsOneCommitOfFileAspectAndNameAndPlayFromStartRestartsTheVideo) {
@@ -425,9 +428,9 @@ TEST_F(OverlayTab, ReplaceIsOneCommitOfFileAspectAndNameAndPlayFromStartRestarts
   click("Video");
   const QUuid id = engine().settings().overlays.back().id;
   document().updateOverlay(id, [](StageOverlay& o) { o.name = QStringLiteral("My clip"); });
-  EXPECT_TRUE(editor()->row(QStringLiteral("Volume"))->isVisible());
+  EXPECT_TRUE(editor()->row(QStringLiteral("Volume"))->isVisibleTo(editor()));
   QTest::mouseClick(editor()->row(QStringLiteral("Mute")), Qt::LeftButton);
-  EXPECT_FALSE(editor()->row(QStringLiteral("Volume"))->isVisible());
+  EXPECT_FALSE(editor()->row(QStringLiteral("Volume"))->isVisibleTo(editor()));
 
   files_->paths = {second};
   auto commits = countCommits();

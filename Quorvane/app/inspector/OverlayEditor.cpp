@@ -80,6 +80,10 @@ void OverlayEditor::keep(const QString& title, QWidget* row) { rows_[title] = ro
 
 QPushButton* OverlayEditor::addButton(const QString& title, const QString& help, QWidget* parent) {
   QPushButton* b = makeSmallButton(title, help, parent);
+  // As narrow as its words: the style's wider least button width would push the
+  // row past the panel's width.
+  b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 18);
+  b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   buttons_[title] = b;
   return b;
 }

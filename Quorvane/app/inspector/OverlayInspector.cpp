@@ -1,6 +1,7 @@
 #include "app/inspector/OverlayInspector.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/ElidedLabel.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/Palette.h"
 #include "app/controls/ToneLabel.h"
@@ -46,8 +47,9 @@ OverlayInspector::OverlayInspector(StudioEngine& engine, std::shared_ptr<Overlay
       animated_(animated ? std::move(animated) : std::make_shared<AnimatedImageCheck>()) {
   addSection(QStringLiteral("Add"), true, makeAddContent());
   StageDocument& doc = engine_.document();
-  sceneName_ = new ToneLabel(sceneNameTone, ControlFont{11});
-  sceneName_->setWordWrap(false);
+  // A long scene name is cut short rather than widening the panel.
+  sceneName_ = new ElidedLabel(sceneNameTone, ControlFont{11}, Qt::ElideRight);
+  sceneName_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   sceneList_ = new OverlayList(
       doc, false, QStringLiteral("Nothing on this scene yet. Add text, a shape, an image, a GIF or a video above."));
   addSection(QStringLiteral("This scene"), true, sceneList_, sceneName_);
