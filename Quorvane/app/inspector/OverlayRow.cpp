@@ -3,7 +3,6 @@
 #include "app/controls/GlyphButton.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
-#include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
 #include "inspector/OverlayAdding.h"
 #include "inspector/OverlayTexts.h"
@@ -13,7 +12,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,10 +49,10 @@ OverlayRow::OverlayRow(StageDocument& document, const StageOverlay& overlay, boo
   eye_->setToolTip(localized(overlay.visible ? QStringLiteral("Hide this overlay") : QStringLiteral("Show this overlay")));
   eye_->setAccessibleName(overlayEyeName(overlay));
   connect(eye_, &QAbstractButton::clicked, this, [this] { document_.toggleOverlayVisibility(id_); });
-  auto* kind = new QLabel(this);
-  kind->setFixedWidth(16);
-  kind->setAlignment(Qt::AlignCenter);
-  kind->setPixmap(symbolPixmap(overlayKindSymbol(overlay.kind), 11, kindTone.resolve(*this), devicePixelRatioF()));
+  // Drawn like the eye, so it follows a change of appearance; clicks go to the row.
+  auto* kind = new GlyphButton(overlayKindSymbol(overlay.kind), kindTone, 11, QSize(16, rowHeight), this);
+  kind->setAttribute(Qt::WA_TransparentForMouseEvents);
+  kind->setFocusPolicy(Qt::NoFocus);
   label_ = new ToneLabel(Palette::textPrimary, ControlFont{12}, this);
   label_->setWordWrap(false);
   // One line: a text overlay's line breaks read as spaces.
