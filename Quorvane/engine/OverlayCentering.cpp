@@ -11,33 +11,15 @@ namespace {
 
 constexpr double kSmallestSide = 2;
 
-double atLeastSmallest(double side) { return std::isfinite(side) ? std::max(side, kSmallestSide) : kSmallestSide; }
+double finiteOrSmallest(double side) { return std::isfinite(side) ? side : kSmallestSide; }
 
 }  // namespace
 
 Size overlayPixelSize(const StageOverlay& o, Size canvas) {
-  const double W = canvas.width;
-  const double H = canvas.height;
-  double w = 0;
-  double h = 0;
-  switch (o.kind) {
-    case OverlayKind::text: {
-      const Size box = OverlayRenderer::textBoxSize(o, canvas);
-      w = box.width;
-      h = box.height;
-      break;
-    }
-    case OverlayKind::shape:
-      w = o.width * W;
-      h = o.height * H;
-      break;
-    case OverlayKind::image:
-    case OverlayKind::video:
-      w = atLeastSmallest(o.width * W);
-      h = o.aspect && *o.aspect > 0 ? w / *o.aspect : o.height * H;
-      break;
-  }
-  return {atLeastSmallest(w), atLeastSmallest(h)};
+  // The renderer's own box, rounded as it draws it, so a centred overlay lands
+  // on the middle pixel rather than up to half a pixel beside it.
+  const Rect box = OverlayRenderer::unlimitedBox(o, canvas);
+  return {finiteOrSmallest(box.width), finiteOrSmallest(box.height)};
 }
 
 void centerOverlay(StageOverlay& overlay, Size canvas) {

@@ -8,10 +8,11 @@
 
 namespace qv {
 
-// The overlay's drawn size in pixels on a `canvas` stage: text by its laid-out
-// letters plus the background box's padding, a shape by its shares, a picture
-// or video by its width share and stored aspect. At least 2 pixels each way; a
-// side that can't be measured (not finite) counts as 2.
+// The overlay's drawn size in pixels on a `canvas` stage, the box the renderer
+// draws it in: text by its laid-out letters plus the background box's padding,
+// a shape by its shares, a picture or video by its width share and stored
+// aspect, each side of a shape or picture rounded and at least 2 pixels. A side
+// that can't be measured (not finite) counts as 2.
 Size overlayPixelSize(const StageOverlay& overlay, Size canvas);
 
 // Sets `x` and `y` so that the overlay's drawn size sits in the middle of a

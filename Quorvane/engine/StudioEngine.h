@@ -314,6 +314,9 @@ class StudioEngine : public QObject {
   // A drag on the stage: the render side shows the edited overlay at once;
   // settings, take and selection untouched.
   void previewOverlay(const StageOverlay& overlay);
+  // Plays a video overlay's file again from its start, as the engine holds the
+  // overlay now; nothing for an unknown id or another kind.
+  void restartVideoOverlay(QUuid id);
 
   // The every-scene overlays the render side draws. Main thread.
   std::vector<StageOverlay> renderGlobalOverlays() const;

@@ -6,6 +6,7 @@
 #include "engine/StudioEngine.h"
 
 #include "engine/EngineRenderSide.h"
+#include "compositor/OverlayPlayback.h"
 #include "engine/OverlayCentering.h"
 #include "platform/Color.h"
 #include "platform/SerialQueue.h"
@@ -37,6 +38,12 @@ void StudioEngine::previewOverlay(const StageOverlay& overlay) {
     replaceFirst(everyScene ? render_->rSettings.globalOverlays : render_->composer.state().overlays.rOverlays,
                  overlay);
   });
+}
+
+void StudioEngine::restartVideoOverlay(QUuid id) {
+  const std::optional<StageOverlay> overlay = document_.overlay(id);
+  if (!overlay || overlay->kind != OverlayKind::video) return;
+  renderQueue_->async([this, clip = playbackClip(*overlay)] { render_->videoOverlays.restart(clip); });
 }
 
 std::vector<StageOverlay> StudioEngine::renderGlobalOverlays() const {

@@ -1,6 +1,7 @@
 #include "inspector/ValueTexts.h"
 
 #include "platform/FormatNumber.h"
+#include "platform/Localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,10 @@ QString percentText(double share) {
 QString secondsText(double seconds) { return formatNumber("%.2fs", seconds); }
 
 QString thousandthsText(double value) { return QString::number(static_cast<long long>(std::round(value * 1000))); }
+
+QString degreesText(double degrees) {
+  return localizedFormat(QStringLiteral("%1$@\u00B0"), {QString::number(static_cast<long long>(std::trunc(degrees)))});
+}
 
 QString signedHundredthsText(double value) { return formatNumber("%+.0f", value * 100); }
 

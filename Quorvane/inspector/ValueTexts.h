@@ -18,6 +18,8 @@ QString secondsText(double seconds);
 // The "Corners" value of the side-by-side panel: the radius times 1000, halves away
 // from zero, without unit (0.015 → "15").
 QString thousandthsText(double value);
+// Whole degrees, the fraction cut toward zero: 179.9 → "179°", -12.7 → "-12°".
+QString degreesText(double degrees);
 
 // "%+.0f" of a camera value: hundredths (0.25 → "+25"), brightness over its ±0.3
 // range (0.15 → "+50") and a factor around 1 (contrast 0.6 → "-40").

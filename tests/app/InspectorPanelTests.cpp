@@ -10,6 +10,7 @@
 #include "app/inspector/InspectorTabButton.h"
 #include "app/inspector/InspectorView.h"
 #include "app/inspector/LayoutInspector.h"
+#include "app/inspector/OverlayInspector.h"
 #include "app/inspector/LayoutTile.h"
 #include "inspector/InspectorTab.h"
 #include "inspector/ValueTexts.h"
@@ -90,7 +91,7 @@ TEST_F(InspectorPanel, SixEqualTabsLabelsThatShrinkAndTheStoredTab) {
   }
 }
 
-TEST_F(InspectorPanel, ASwitchDestroysTheOldFormAndTabsWithoutFormsSaySo) {
+TEST_F(InspectorPanel, ASwitchDestroysTheOldFormAndBuildsTheChosenTabsForm) {
   InspectorView panel(engine());
   panel.resize(InspectorView::inspectorWidth, 300);
   panel.show();
@@ -100,9 +101,7 @@ TEST_F(InspectorPanel, ASwitchDestroysTheOldFormAndTabsWithoutFormsSaySo) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(scene.isNull());
   EXPECT_EQ(UserDefaults::standard().string(inspectorTabKey), QStringLiteral("Overlays"));
-  const QList<QLabel*> texts = panel.currentPage()->findChildren<QLabel*>();
-  ASSERT_FALSE(texts.isEmpty());
-  EXPECT_EQ(texts.front()->text(), QStringLiteral("The Overlays settings aren't in the inspector yet."));
+  EXPECT_NE(dynamic_cast<OverlayInspector*>(panel.currentPage()), nullptr);
   // The camera page keeps the virtual camera's section.
   QTest::mouseClick(panel.tabButton(InspectorTab::camera), Qt::LeftButton);
   EXPECT_FALSE(panel.currentPage()->findChildren<QPushButton*>().isEmpty());

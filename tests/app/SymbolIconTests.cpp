@@ -41,7 +41,8 @@ TEST_F(NoIconTheme, EverySymbolOfTheViewsIsDrawnInTheInkAsked) {
                              "chevron.down", "aspectratio", "xmark", "rectangle.3.group", "macwindow",
                              "video.and.waveform", "cursorarrow.click.2", "text.bubble", "chevron.right", "rectangle",
                              "rectangle.portrait", "checkmark", "minus", "arrow.left.arrow.right", "dice",
-                             "menubar.dock.rectangle"}) {
+                             "menubar.dock.rectangle", "eye", "eye.slash", "textformat", "square.on.circle",
+                             "photo", "film", "trash", "backward.end"}) {
     SCOPED_TRACE(symbol);
     const QPixmap pixmap = symbolPixmap(QString::fromLatin1(symbol), 24, ink);
     ASSERT_FALSE(pixmap.isNull());

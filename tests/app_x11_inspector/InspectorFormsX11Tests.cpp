@@ -3,6 +3,7 @@
 // shows its form, a click on a control changes the program the window shows and
 // the settings the application stores. Pictures of each tab are kept in both
 // appearances for review, with the panel's palette checked at known spots.
+#include "InspectorPanelPlaces.h"
 #include "Spawned.h"
 #include "StudioApp.h"
 #include "app/controls/InspectorSection.h"
@@ -27,62 +28,21 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
+using test::near;
+using test::PanelPlaces;
+using test::panelPlaces;
 using test::run;
+using test::storedSettings;
 using test::StudioApp;
 
 constexpr uint32_t cameraColour = 0x20C040;  // green, with a red mark in the clip's top-left corner
 constexpr uint32_t windowFill = 0x2050D0;    // blue: what the captured monitor shows
 
-bool near(QRgb p, const QColor& c, int within) {
-  return std::abs(qRed(p) - c.red()) <= within && std::abs(qGreen(p) - c.green()) <= within &&
-         std::abs(qBlue(p) - c.blue()) <= within;
-}
 bool isRed(QRgb p) { return qRed(p) > 170 && qGreen(p) < 90 && qBlue(p) < 90; }
 
-// Where the panel lies in a shot: the title bar is the first row of the window's
-// left edge in the surface colour; the tab bar and each section header have fixed heights.
-struct PanelPlaces {
-  int left = 0;
-  int tabTop = 0;
-  QPoint tab(InspectorTab t) const {
-    int index = 0;
-    while (allInspectorTabs[size_t(index)] != t) ++index;
-    return {left + InspectorView::barInset + index * (45 + 2) + 22, tabTop + 22};
-  }
-  QPoint chip(InspectorTab t) const { return tab(t) - QPoint(0, 19); }
-  // The top of the form, under the bar and its hairline.
-  int formTop() const { return tabTop + 44 + InspectorView::barInset + 1; }
-};
+QString artefactsDir() { return QStringLiteral(QV_ARTEFACTS_DIR); }
 
-std::optional<PanelPlaces> panelPlaces(const QImage& shot, Appearance appearance) {
-  const QColor surface = Palette::surface.resolve(appearance);
-  int top = 0;
-  while (top < shot.height() / 4 && !near(shot.pixel(4, top), surface, 3)) ++top;
-  if (top >= shot.height() / 4) return std::nullopt;
-  return PanelPlaces{shot.width() - InspectorView::inspectorWidth, top + TitleBar::barHeight + InspectorView::barInset};
-}
-
-bool click(const std::string& window, QPoint at) {
-  return run("xdotool", {"mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"},
-             30s);
-}
-
-StudioSettings storedSettings(const StudioApp& app) {
-  UserDefaults::setStandardPath(app.settingsFile());  // re-reads the file
-  return StudioSettings::load();
-}
-
-QString artefactsDir() {
-  const QString dir = QStringLiteral(QV_ARTEFACTS_DIR);
-  QDir().mkpath(dir);
-  return dir;
-}
-
-void saveReview(const QImage& picture, const QString& name) {
-  const QString path = artefactsDir() + QLatin1Char('/') + name;
-  EXPECT_TRUE(picture.save(path)) << path.toStdString();
-  std::printf("  picture for review: %s\n", qPrintable(path));
-}
+void saveReview(const QImage& picture, const QString& name) { test::saveReview(picture, name, artefactsDir()); }
 
 // The red mark's horizontal middle in the stage column, or nothing without a mark.
 std::optional<double> markMiddle(const QImage& shot) {
@@ -210,8 +170,8 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     EXPECT_GT(*markMiddle(shot), stageMiddle(shot));
     // A bare X server may drop the very first click of a fresh window: a user would click again.
     const auto mirrorOff = [&] { return !storedSettings(app).mirrorCamera; };
-    ASSERT_TRUE(click(*window, QPoint(switchX, mirrorY + 2)));
-    if (!test::pollUntil(mirrorOff, 10s)) ASSERT_TRUE(click(*window, QPoint(switchX, mirrorY + 2)));
+    ASSERT_TRUE(test::clickAt(*window, QPoint(switchX, mirrorY + 2)));
+    if (!test::pollUntil(mirrorOff, 10s)) ASSERT_TRUE(test::clickAt(*window, QPoint(switchX, mirrorY + 2)));
     EXPECT_TRUE(test::pollUntil(mirrorOff, 30s)) << "Mirror stored nothing";
     shot = app.awaitShot(
         [&](const QImage& s) -> std::string {
@@ -223,7 +183,7 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
 
     // The Pointer and Presenter tabs, for review, with their palette spots.
     for (InspectorTab tab : {InspectorTab::pointer, InspectorTab::presenter}) {
-      ASSERT_TRUE(click(*window, places->tab(tab)));
+      ASSERT_TRUE(test::clickAt(*window, places->tab(tab)));
       shot = app.awaitShot([&](const QImage& s) { return near(s.pixel(places->chip(tab)), chip, 3) ? "" : "not chosen"; },
                            last);
       ASSERT_FALSE(shot.isNull()) << last;
@@ -232,7 +192,7 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     }
 
     // The Screen tab says the camera-only scene shows no screen and offers the way back.
-    ASSERT_TRUE(click(*window, places->tab(InspectorTab::screen)));
+    ASSERT_TRUE(test::clickAt(*window, places->tab(InspectorTab::screen)));
     shot = app.awaitShot(
         [&](const QImage& s) { return near(s.pixel(places->chip(InspectorTab::screen)), chip, 3) ? "" : "not chosen"; },
         last);
@@ -241,7 +201,7 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     EXPECT_LT(screenPixels(shot, places->formTop()), 50);
     const std::optional<QPoint> useScreen = buttonBelow(shot, *places, appearance);
     ASSERT_TRUE(useScreen) << "no Use Screen + camera button";
-    ASSERT_TRUE(click(*window, *useScreen));
+    ASSERT_TRUE(test::clickAt(*window, *useScreen));
     EXPECT_TRUE(test::pollUntil(
         [&] {
           const StudioSettings s = storedSettings(app);
@@ -282,10 +242,10 @@ TEST_F(InspectorFormsX11, AChangeMadeJustBeforeQuittingIsOnDiskAfterwards) {
     const auto middle = markMiddle(s);
     return middle && *middle < stageMiddle(s) ? "" : "the mark didn't move to the left";
   };
-  ASSERT_TRUE(click(*window, *mirror + QPoint(0, 2)));
+  ASSERT_TRUE(test::clickAt(*window, *mirror + QPoint(0, 2)));
   shot = app.awaitShot(unmirrored, last, 10s);
   if (shot.isNull()) {
-    ASSERT_TRUE(click(*window, *mirror + QPoint(0, 2)));
+    ASSERT_TRUE(test::clickAt(*window, *mirror + QPoint(0, 2)));
     shot = app.awaitShot(unmirrored, last, 30s);
   }
   ASSERT_FALSE(shot.isNull()) << last;

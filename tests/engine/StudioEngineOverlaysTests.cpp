@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "RecordedTake.h"
 
+#include "compositor/OverlayRenderer.h"
 #include "engine/OverlayCentering.h"
 #include "platform/UserDefaults.h"
 
@@ -180,6 +181,10 @@ TEST_F(EngineOverlaysTest, ResizingScalesTheLettersOfATextAndTheBoxOfAnythingEls
       {"sides at most 3", OverlayKind::video, 0.5, 0.25, 0.06, 4, 3, 2, 0.06},
       {"sides at least 0.01", OverlayKind::shape, 1, 0.1, 0.06, 0.06, 0.06, 0.01, 0.06},
       {"zero width counts as 0.001", OverlayKind::shape, 0, 0.1, 0.06, 0.002, 0.01, 0.2, 0.06},
+      {"shape doubles", OverlayKind::shape, 0.2, 0.2, 0.06, 0.4, 0.4, 0.4, 0.06},
+      {"text to 0.005: factor and letters floored", OverlayKind::text, 0.25, 0.15, 0.06, 0.005, 0.25, 0.15, 0.01},
+      {"shape to 0.005: factor 0.05, height floored", OverlayKind::shape, 0.25, 0.15, 0.06, 0.005, 0.0125, 0.01, 0.06},
+      {"image of width 0 to 0.3: factor 300", OverlayKind::image, 0, 0.15, 0.06, 0.3, 0.01, 3, 0.06},
       {"no number: unchanged", OverlayKind::shape, 0.4, 0.2, 0.06, std::nan(""), 0.4, 0.2, 0.06},
       {"stored width no number: unchanged", OverlayKind::text, std::nan(""), 0.2, 0.06, 0.5, std::nan(""), 0.2,
        0.06},
@@ -218,6 +223,14 @@ TEST_F(EngineOverlaysTest, CentringPutsTheDrawnBoxInTheMiddle) {
   tiny.width = 0, tiny.height = 0;
   StageOverlay broken = make("broken");
   broken.width = std::nan(""), broken.height = std::nan("");
+  StageOverlay wide = make("wide", OverlayKind::image);
+  wide.width = 0.3, wide.aspect = 2.0;
+  StageOverlay square = make("square");
+  square.width = 0.2, square.height = 0.2;
+  StageOverlay video = make("video", OverlayKind::video);
+  video.width = 0.4, video.aspect = 16.0 / 9;
+  StageOverlay odd = make("odd");
+  odd.width = 0.2003, odd.height = 0.2;
   const std::vector<Row> rows = {
       {"shape by its shares", shape, {1000, 800}, 0.25, 0.375},
       {"picture by its aspect", picture, {1000, 800}, 0.25, (800 - 250) / 2.0 / 800},
@@ -225,6 +238,11 @@ TEST_F(EngineOverlaysTest, CentringPutsTheDrawnBoxInTheMiddle) {
       {"at least two pixels", tiny, {1000, 800}, (1000 - 2) / 2.0 / 1000, (800 - 2) / 2.0 / 800},
       {"unmeasurable counts as two pixels", broken, {1000, 800}, (1000 - 2) / 2.0 / 1000, (800 - 2) / 2.0 / 800},
       {"empty stage divides by one", shape, {0, 0}, -1, -1},
+      {"image 0.3 wide of aspect 2 on 1080p", wide, {1920, 1080}, 0.35, (1080 - 288) / 2.0 / 1080},
+      {"shape 0.2 square on 1080p", square, {1920, 1080}, 0.4, 0.4},
+      {"16:9 video 0.4 wide on 1080p", video, {1920, 1080}, 0.3, 0.3},
+      // 0.2003 x 1920 = 384.576 is drawn 385 wide: centred on that, not on 384.576.
+      {"shape 0.2003 wide on 1080p, as drawn", odd, {1920, 1080}, (1920 - 385) / 2.0 / 1920, 0.4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -261,6 +279,19 @@ TEST_F(EngineOverlaysTest, CentringATextUsesItsLettersAndItsBackgroundPadding) {
     EXPECT_DOUBLE_EQ(now.y * 720 * 2 + size.height, 720);
     EXPECT_EQ(now.width, text.width) << "centring moves, never resizes";
   }
+  // On 1080p letters of 0.06 get a box padding of round(64.8 x 0.55) = 36 across
+  // and round(64.8 x 0.3) = 19 down, around the letters' size rounded up.
+  const Size hd{1920, 1080};
+  EXPECT_EQ(OverlayRenderer::textPad(text, hd), (Size{36, 19}));
+  text.textBackground = false;
+  const Size letters = OverlayRenderer::measuredText(text, hd);
+  EXPECT_EQ(letters.width, std::ceil(letters.width));
+  EXPECT_EQ(letters.height, std::ceil(letters.height));
+  EXPECT_EQ(overlayPixelSize(text, hd), letters);
+  text.textBackground = true;
+  EXPECT_EQ(overlayPixelSize(text, hd), (Size{letters.width + 72, letters.height + 38}));
+  text.textBackground = false;
+
   // A stage size that is no number changes nothing.
   auto engine = engineWith({text}, {});
   engine->centerOverlay(text.id, {std::nan(""), 720});

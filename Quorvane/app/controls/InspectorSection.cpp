@@ -29,7 +29,13 @@ void SectionHeaderButton::setOpen(bool open) {
   update();
 }
 
-QString SectionHeaderButton::shownTitle() const { return localized(text()); }
+QString SectionHeaderButton::shownTitle() const { return shown_ ? shown_() : localized(text()); }
+
+void SectionHeaderButton::setShownTitle(std::function<QString()> shown) {
+  shown_ = std::move(shown);
+  updateGeometry();
+  update();
+}
 
 QSize SectionHeaderButton::sizeHint() const {
   const QFontMetrics metrics(titleFont.font());

@@ -10,6 +10,8 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <functional>
+
 class QVBoxLayout;
 
 namespace qv {
@@ -19,8 +21,9 @@ class SectionHeaderButton : public QAbstractButton {
   explicit SectionHeaderButton(QWidget* parent = nullptr) : QAbstractButton(parent) {}
   void setOpen(bool open);
   bool isOpen() const { return open_; }
-  // The title as drawn: the translation of the key.
+  // The title as drawn: the translation of the key, unless the section gives its own.
   QString shownTitle() const;
+  void setShownTitle(std::function<QString()> shown);
   QSize sizeHint() const override;
 
  protected:
@@ -28,6 +31,7 @@ class SectionHeaderButton : public QAbstractButton {
 
  private:
   bool open_ = false;
+  std::function<QString()> shown_;
 };
 
 class InspectorSection : public QWidget {
@@ -41,6 +45,10 @@ class InspectorSection : public QWidget {
   const QString& title() const { return title_; }
   bool isOpen() const;
   SectionHeaderButton* header() const { return header_; }
+  // A title drawn differently from its key (a filled-in format); the stored open
+  // state stays under the key. Asked again on every paint, so a change of
+  // language shows at once.
+  void setShownTitle(std::function<QString()> shown) { header_->setShownTitle(std::move(shown)); }
   QWidget* content() const { return content_; }
 
  protected:

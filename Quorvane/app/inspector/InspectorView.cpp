@@ -6,6 +6,7 @@
 #include "app/inspector/InspectorTabButton.h"
 #include "app/inspector/CameraInspector.h"
 #include "app/inspector/LayoutInspector.h"
+#include "app/inspector/OverlayInspector.h"
 #include "app/inspector/PointerInspector.h"
 #include "app/inspector/PresenterInspector.h"
 #include "app/inspector/ScreenInspector.h"
@@ -18,21 +19,6 @@
 #include <QVBoxLayout>
 
 namespace qv {
-
-namespace {
-
-// A tab whose controls this version doesn't have yet says so instead of showing nothing.
-QWidget* notYetForm(InspectorTab tab) {
-  auto* form = new QWidget;
-  auto* column = new QVBoxLayout(form);
-  column->setContentsMargins(14, 14, 14, 0);
-  column->setSpacing(14);
-  column->addWidget(makeHint(localizedFormat(QStringLiteral("The %1$@ settings aren't in the inspector yet."),
-                                             {localized(inspectorTabLabel(tab))})));
-  return form;
-}
-
-}  // namespace
 
 InspectorView::InspectorView(StudioEngine& engine, QWidget* parent)
     : SurfacePanel(Qt::LeftEdge, parent), engine_(engine), scroll_(new QScrollArea(this)) {
@@ -82,8 +68,9 @@ QWidget* InspectorView::makeForm(InspectorTab tab) {
     case InspectorTab::camera: return new CameraInspector(engine_);
     case InspectorTab::pointer: return new PointerInspector(engine_);
     case InspectorTab::presenter: return new PresenterInspector(engine_);
-    default: return notYetForm(tab);
+    case InspectorTab::overlays: return new OverlayInspector(engine_);
   }
+  return new LayoutInspector(engine_);
 }
 
 void InspectorView::showStoredTab() {
