@@ -4,9 +4,11 @@
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
 #include "app/controls/PlaceholderPage.h"
+#include "app/editorui/AIInspector.h"
 #include "app/editorui/CaptionsInspector.h"
 #include "app/editorui/CleanupInspector.h"
 #include "editor/EditorModel.h"
+#include "pelmora/PelmoraService.h"
 #include "platform/Localization.h"
 
 #include <QAbstractButton>
@@ -134,6 +136,8 @@ void EditorInspector::showTab() {
     view = new CleanupInspector(model_);
   else if (tab_ == EditorInspectorTab::captions)
     view = new CaptionsInspector(model_);
+  else if (tab_ == EditorInspectorTab::ai)
+    view = new AIInspector(model_, PelmoraService::shared());
   else
     view = new PlaceholderPage(editorInspectorTabTitle(tab_), placeholderMessage(tab_));
   view->setObjectName(QStringLiteral("tabView.") + editorInspectorTabTitle(tab_));
