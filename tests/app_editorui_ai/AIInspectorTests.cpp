@@ -15,11 +15,15 @@
 #include "pelmora/PelmoraClient.h"
 #include "pelmora/PelmoraService.h"
 #include "platform/Keychain.h"
+#include "platform/Trash.h"
 #include "support/FakePelmora.h"
 #include "support/PelmoraMedia.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
@@ -370,6 +374,69 @@ TEST_F(AIInspectorTest, AddedSoundsShowStartAndVolumeAndFollowTheEdit) {
   EXPECT_TRUE(tab->soundsSection()->isHidden());
   EXPECT_EQ(model().generated().size(), 1u);
   EXPECT_FALSE(tab->resultsSection()->isHidden());
+}
+
+// Answers ShowItems as a file manager would, keeping each call.
+class FileManagerPeer : public QDBusVirtualObject {
+ public:
+  std::vector<QDBusMessage> calls;
+  QString introspect(const QString&) const override { return {}; }
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    if (message.interface() != QLatin1String("org.freedesktop.FileManager1") ||
+        message.member() != QLatin1String("ShowItems"))
+      return false;
+    calls.push_back(message);
+    connection.send(message.createReply());
+    return true;
+  }
+};
+
+TEST_F(AIInspectorTest, AResultIsShownInTheFileManagerAndMovedToTheTrash) {
+  // A file manager on the session bus of the wrapper's own.
+  FileManagerPeer peer;
+  QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("file-manager"));
+  ASSERT_TRUE(bus.isConnected());
+  ASSERT_TRUE(bus.registerVirtualObject(QStringLiteral("/org/freedesktop/FileManager1"), &peer));
+  ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+
+  const QString folder = take + QStringLiteral("/Generated");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString sound = folder + QStringLiteral("/Sound 2026-01-02 030405.wav");
+  const QString picture = folder + QStringLiteral("/Image 2026-01-02 030406.png");
+  ASSERT_TRUE(QFile::copy(test::pelmoraMedia().wav, sound));
+  ASSERT_TRUE(QFile::copy(test::pelmoraMedia().png, picture));
+  model().reloadGenerated();
+  model().addMedia(sound, 1.0, 1.0);
+  model().addMedia(picture, 1.0, 1.0);
+  makeTab();
+  const auto act = [&](const QString& path, const QString& title) {
+    for (QWidget* row : rows("ai.result"))
+      if (row->property("path").toString() == path)
+        for (QAction* a : row->findChild<QToolButton*>(QStringLiteral("ai.resultMenu"))->menu()->actions())
+          if (a->text() == title) return a->trigger(), true;
+    return false;
+  };
+  ASSERT_TRUE(act(picture, QStringLiteral("Show in Folder")));
+  ASSERT_TRUE(test::pollUntil([&] { return !peer.calls.empty(); }, 10s));
+  EXPECT_EQ(peer.calls.front().arguments().value(0).toStringList(), QStringList{QUrl::fromLocalFile(picture).toString()});
+
+  for (const QString& file : {sound, picture}) ASSERT_TRUE(act(file, QStringLiteral("Move to Trash")));
+  EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(model().generated().empty());
+  EXPECT_TRUE(rows("ai.result").empty());
+  EXPECT_TRUE(tab->resultsSection()->isHidden());
+  // The sound's clip went with it; the picture's overlay stays.
+  EXPECT_TRUE(tab->soundsSection()->isHidden());
+  EXPECT_TRUE(model().doc()->audioClips->empty());
+  ASSERT_TRUE(model().doc()->scenes[0].overlays);
+  EXPECT_EQ(model().doc()->scenes[0].overlays->back().path, picture);
+  for (const QString& file : {sound, picture}) {
+    const QString name = QFileInfo(file).fileName();
+    EXPECT_TRUE(QFileInfo::exists(homeTrashFolder() + QStringLiteral("/files/") + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(homeTrashFolder() + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo")));
+  }
+  bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+  QDBusConnection::disconnectFromBus(QStringLiteral("file-manager"));
 }
 
 }  // namespace
