@@ -17,13 +17,12 @@
 #include "platform/Keychain.h"
 #include "platform/Trash.h"
 #include "support/FakePelmora.h"
+#include "support/FileManagerPeer.h"
 #include "support/PelmoraMedia.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVirtualObject>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
@@ -376,24 +375,9 @@ TEST_F(AIInspectorTest, AddedSoundsShowStartAndVolumeAndFollowTheEdit) {
   EXPECT_FALSE(tab->resultsSection()->isHidden());
 }
 
-// Answers ShowItems as a file manager would, keeping each call.
-class FileManagerPeer : public QDBusVirtualObject {
- public:
-  std::vector<QDBusMessage> calls;
-  QString introspect(const QString&) const override { return {}; }
-  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-    if (message.interface() != QLatin1String("org.freedesktop.FileManager1") ||
-        message.member() != QLatin1String("ShowItems"))
-      return false;
-    calls.push_back(message);
-    connection.send(message.createReply());
-    return true;
-  }
-};
-
 TEST_F(AIInspectorTest, AResultIsShownInTheFileManagerAndMovedToTheTrash) {
   // A file manager on the session bus of the wrapper's own.
-  FileManagerPeer peer;
+  test::FileManagerPeer peer;
   QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("file-manager"));
   ASSERT_TRUE(bus.isConnected());
   ASSERT_TRUE(bus.registerVirtualObject(QStringLiteral("/org/freedesktop/FileManager1"), &peer));

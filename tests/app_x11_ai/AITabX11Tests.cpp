@@ -164,6 +164,19 @@ class AITabX11 : public ::testing::Test {
     return shot;
   }
 
+  // Waits for the window's first paint, then opens the AI tab until `shown`
+  // holds; that shot (kept as `name`), null when it never came.
+  QImage showAITab(StudioApp& app, std::string& window, std::string& last,
+                   const std::function<std::string(const QImage&, const QRect&)>& shown, const QString& name) {
+    const QImage first = app.awaitShot(
+        [](const QImage& s) { return s.width() > 1000 && menuBand(s) < 100 ? "" : "no painted window"; }, last);
+    if (first.isNull() || !app.focus()) return {};
+    window = test::windowNamed("Quorvane").value_or(std::string());
+    const QImage shot = openAITab(app, window, first, last, shown);
+    keep(shot.isNull() ? app.shot() : shot, name);
+    return shot;
+  }
+
   // The first accent-filled run of 50 in `area`: the tab's prominent button.
   static QRect filledButton(const QImage& s, const QRect& area) {
     for (int y = area.top(); y < area.bottom(); ++y)
@@ -218,14 +231,8 @@ TEST_F(AITabX11, TheResultsShowAndAVoiceOverIsMadeIntoTheTake) {
   QString take;
   StudioApp app({"QV_FILE_CAMERA=" + scratch.filePath(QStringLiteral("camera.mp4")).toStdString()},
                 QStringLiteral("light"), [&](const QString& defaults) { take = seed(defaults); });
-  std::string last;
-  const QImage first = app.awaitShot(
-      [](const QImage& s) { return s.width() > 1000 && menuBand(s) < 100 ? "" : "no painted window"; }, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  const std::string window = *test::windowNamed("Quorvane");
-  const QImage shot = openAITab(app, window, first, last, generateShown);
-  keep(shot.isNull() ? app.shot() : shot, QStringLiteral("light"));
+  std::string window, last;
+  const QImage shot = showAITab(app, window, last, generateShown, QStringLiteral("light"));
   ASSERT_FALSE(shot.isNull()) << last << "\n" << printed(app);
 
   // Voice, a prompt, Generate: the kind switch is the widest sunken run in the
@@ -309,13 +316,8 @@ TEST_F(AITabX11, TheResultsShowAndAVoiceOverIsMadeIntoTheTake) {
 TEST_F(AITabX11, TheResultsShowInTheDarkLook) {
   StudioApp app({"QV_FILE_CAMERA=" + scratch.filePath(QStringLiteral("camera.mp4")).toStdString()},
                 QStringLiteral("dark"), [&](const QString& defaults) { seed(defaults); });
-  std::string last;
-  const QImage first = app.awaitShot(
-      [](const QImage& s) { return s.width() > 1000 && menuBand(s) < 100 ? "" : "no painted window"; }, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  const std::string window = *test::windowNamed("Quorvane");
-  ASSERT_FALSE(openAITab(app, window, first, last, generateShown).isNull()) << last;
+  std::string window, last;
+  ASSERT_FALSE(showAITab(app, window, last, generateShown, QStringLiteral("dark-top")).isNull()) << last;
   const QImage shot = scrollToResults(app, window, last);
   keep(shot.isNull() ? app.shot() : shot, QStringLiteral("dark"));
   ASSERT_FALSE(shot.isNull()) << last;
@@ -347,19 +349,13 @@ TEST_F(AITabX11, ARefusedSignInShowsItsSentenceInTheErrorColour) {
   StudioApp app({"QV_FILE_CAMERA=" + scratch.filePath(QStringLiteral("camera.mp4")).toStdString(),
                  "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()},
                 QStringLiteral("light"), [&](const QString& defaults) { seed(defaults, false); });
-  std::string last;
-  const QImage first = app.awaitShot(
-      [](const QImage& s) { return s.width() > 1000 && menuBand(s) < 100 ? "" : "no painted window"; }, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  const std::string window = *test::windowNamed("Quorvane");
   // The sign-in button: the accent-filled run in the column.
+  std::string window, last;
   QRect signIn;
-  const QImage offered = openAITab(app, window, first, last, [&](const QImage& s, const QRect& column) -> std::string {
+  const QImage offered = showAITab(app, window, last, [&](const QImage& s, const QRect& column) -> std::string {
     signIn = filledButton(s, column);
     return signIn.isNull() ? "no sign-in button" : "";
-  });
-  keep(offered.isNull() ? app.shot() : offered, QStringLiteral("signed-out"));
+  }, QStringLiteral("signed-out"));
   ASSERT_FALSE(offered.isNull()) << last;
   const QRect column(offered.width() - EditorInspector::inspectorWidth, 0, EditorInspector::inspectorWidth,
                      offered.height());
