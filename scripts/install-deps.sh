@@ -35,6 +35,8 @@ build_pkgs=(
 )
 test_pkgs=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # zlib: a test writes a 30000 × 30000 PNG row by row.
+  zlib1g-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus
   # A window manager and the desktop's default sans-serif, for the window tests.
   openbox fonts-dejavu-core

@@ -11,6 +11,7 @@
 #include "app/root/RootView.h"
 #include "app/root/TitleBar.h"
 #include "app/scenes/ScenesSection.h"
+#include "app/settings/SettingsOpener.h"
 #include "app/settings/SettingsPages.h"
 #include "app/settings/SettingsWindow.h"
 #include "app/studio/SidebarView.h"
@@ -53,6 +54,7 @@ AppDelegate::AppDelegate(StudioEngine::Dependencies dependencies, QObject* paren
     : QObject(parent), engine_(std::move(dependencies)) {}
 
 AppDelegate::~AppDelegate() {
+  setSettingsOpener({});
   // The window's preview and the remote let go of the engine first.
   settings_.reset();
   remote_.reset();
@@ -75,6 +77,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   desktop.openSettings = [this] { openSettings(); };
   commands_ = new StudioCommands(engine_, window_->menuBar(), std::move(desktop));  // owned by the menu bar
   window_->rootView()->titleBar()->setOpenSettings([this] { openSettings(); });
+  setSettingsOpener([this] { openSettings(); });
   // Until the presets page is in, "Manage Presets…" keeps showing the folder.
   if (settingsPageIsBuilt(SettingsPage::presets))
     window_->rootView()->studio()->sidebar()->scenes()->setOpenSettings([this] { openSettings(); });

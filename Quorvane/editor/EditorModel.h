@@ -9,6 +9,7 @@
 // runs there. Work for a take that is no longer open is dropped by comparing
 // the open generation it started under.
 
+#include "editor/AIReference.h"
 #include "editor/CaptionBuilder.h"
 #include "editor/EditExporter.h"
 #include "editor/EditorClock.h"
@@ -17,6 +18,7 @@
 #include "editor/EditorSelection.h"
 #include "editor/TakeMedia.h"
 #include "takes/EditDocument.h"
+#include "pelmora/PelmoraRecords.h"
 #include "takes/TakeFolders.h"
 
 #include <QObject>
@@ -33,6 +35,7 @@
 namespace qv {
 
 class EditorPlayer;
+class PelmoraClient;
 
 class EditorModel : public QObject {
   Q_OBJECT
@@ -214,6 +217,25 @@ class EditorModel : public QObject {
   std::optional<QString> generatedFolder() const;
   // Lists it newest first by creation date, undated last, no hidden names.
   void reloadGenerated();
+
+  // ---- AI media (EditorModelAI.cpp) --------------------------------------------
+  // Has Pelmora make a picture, clip, voice-over, sound or music and stores it
+  // in `into` as "<Kind> yyyy-MM-dd HHmmss.<ext>" (UTC). `aiBusy` walks through
+  // the progress texts and ends empty; a failure's sentence goes to
+  // `errorMessage` and leaves the edit alone. A result that isn't a usable
+  // picture, video or sound is removed and refused. The file is placed at take
+  // time `at` (music at 0.35) only when the take it was asked for is still
+  // open; otherwise it stays in that take's folder. `client` must outlive the
+  // request; callbacks run on the main thread.
+  void generateMedia(const AIReference& reference, double at, PelmoraClient& client, PelmoraModality modality,
+                     const QString& prompt, const std::optional<QString>& modelId,
+                     const std::optional<QString>& aspectRatio, std::optional<double> duration, const QString& into);
+  // The composed frame of the edit at take time `at` as JPEG (quality 88,
+  // within 1920 × 1920), drawn from the player's loaded composition on the
+  // model's pool; `done` runs on the main thread with the data or the sentence.
+  void frameJPEG(double at, std::function<void(PelmoraOutcome<QByteArray>)> done);
+  // The progress text; the AI tab sets the first one itself.
+  void setAIBusy(std::optional<QString> text);
 
  signals:
   // The document was assigned (an edit, undo, redo, opening).

@@ -1,6 +1,7 @@
 #include "editor/EditorModel.h"
 
 #include "media/MediaProbe.h"
+#include "platform/MediaFileKind.h"
 #include "platform/Trash.h"
 #include "takes/TimelineEvaluator.h"
 
@@ -16,9 +17,6 @@ namespace {
 // Times typed or snapped as decimals (2.2 − 2 is 0.2000000000000002 in
 // binary): a length within this of a limit counts as that limit.
 constexpr double kTimeSlack = 1e-9;
-
-const QStringList kAudioTypes = {"mp3", "wav", "m4a", "aac", "ogg", "flac", "caf", "aif", "aiff"};
-const QStringList kVideoTypes = {"mp4", "mov", "m4v", "webm"};
 
 // A block without its own overlays shows those of the nearest earlier block
 // that has them, else the take's.
@@ -57,15 +55,15 @@ int EditorModel::sceneIndexAt(double t) const {
 void EditorModel::addMedia(const QString& path, std::optional<double> at, double volume) {
   if (!doc_) return;
   const double t = at.value_or(playhead_);
-  const QString type = QFileInfo(path).suffix().toLower();
-  if (kAudioTypes.contains(type)) {
+  const MediaFileKind kind = mediaKindOfPath(path);
+  if (kind == MediaFileKind::sound) {
     edit([&](EditDocument& d) {
       if (!d.audioClips) d.audioClips.emplace();
       d.audioClips->push_back(AudioClip{QUuid::createUuid(), path, t, volume});
     });
     return;
   }
-  const StageOverlay overlay = overlayFor(path, kVideoTypes.contains(type), doc_->settings.outputSize());
+  const StageOverlay overlay = overlayFor(path, kind == MediaFileKind::video, doc_->settings.outputSize());
   const int scene = sceneIndexAt(t);
   edit([&](EditDocument& d) {
     if (scene < 0) {

@@ -229,6 +229,12 @@ double EditorPlayer::duration() const {
   return session_ ? session_->end : 0;
 }
 
+std::optional<EditorPlayer::Loaded> EditorPlayer::loaded() const {
+  std::lock_guard lock(mutex_);
+  if (!session_) return std::nullopt;
+  return Loaded{session_->folder, session_->built, session_->builtDoc, session_->doc};
+}
+
 bool EditorPlayer::hasComposition() const {
   std::lock_guard lock(mutex_);
   return bool(session_);

@@ -69,6 +69,16 @@ class EditorPlayer final : public QObject, public EditorPlayback {
   double position() const;
   double duration() const;
   bool hasComposition() const;
+  // The composition loaded now with the document it was built from and the
+  // one it draws (newer after a light rebuild), for the take in `folder`;
+  // nothing before the first one landed.
+  struct Loaded {
+    QString folder;
+    std::shared_ptr<const BuiltComposition> built;
+    EditDocument builtDoc;
+    EditDocument doc;
+  };
+  std::optional<Loaded> loaded() const;
   // True while a full rebuild is under way.
   bool isBuilding() const { return building_.has_value(); }
 

@@ -2,8 +2,11 @@
 
 #include "platform/InfoDictionary.h"
 #include "platform/Keychain.h"
+#include "platform/MediaFileKind.h"
 #include "platform/UserDefaults.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -217,9 +220,36 @@ QString PelmoraClient::fileExtension(const QString& mimeType, const QString& fal
       {"audio/mpeg", "mp3"},      {"audio/mp3", "mp3"},       {"audio/wav", "wav"},   {"audio/x-wav", "wav"},
       {"audio/wave", "wav"},      {"audio/ogg", "ogg"},       {"audio/flac", "flac"}, {"audio/mp4", "m4a"},
       {"audio/m4a", "m4a"},       {"audio/aac", "m4a"}};
-  if (const auto it = table.find(mimeType.toLower()); it != table.end()) return it->second;
-  return fallback.isEmpty() ? QStringLiteral("bin") : fallback;
+  // "audio/mpeg; charset=binary" is still audio/mpeg.
+  const QString bare = mimeType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+  if (const auto it = table.find(bare); it != table.end()) return it->second;
+  // Only an extension the editor can place; anything else is told by the content.
+  if (mediaKindOfExtension(fallback) != MediaFileKind::other) return fallback.toLower();
+  return QString::fromLatin1(unknownExtension);
 }
+
+namespace {
+
+// A downloaded file whose type was unknown, renamed after its first bytes to
+// the first free "<base>.<ext>" / "<base> N.<ext>"; unchanged when they name nothing.
+QString renameBySniffing(const QString& path, const QString& baseName) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return path;
+  const QString extension = sniffedMediaExtension(file.read(16));
+  file.close();
+  if (extension.isEmpty()) return path;
+  const QDir folder = QFileInfo(path).absoluteDir();
+  for (int n = 1; n < 10000; ++n) {
+    const QString name = n == 1 ? QStringLiteral("%1.%2").arg(baseName, extension)
+                                : QStringLiteral("%1 %2.%3").arg(baseName).arg(n).arg(extension);
+    const QString target = folder.filePath(name);
+    if (QFileInfo::exists(target)) continue;
+    return QFile::rename(path, target) ? target : path;
+  }
+  return path;
+}
+
+}  // namespace
 
 void PelmoraClient::download(const PelmoraAsset& asset, const QString& folder, const QString& baseName,
                              Done<QString> done) {
@@ -239,11 +269,11 @@ void PelmoraClient::download(const PelmoraAsset& asset, const QString& folder, c
     return n == 1 ? QStringLiteral("%1.%2").arg(baseName, extension)
                   : QStringLiteral("%1 %2.%3").arg(baseName).arg(n).arg(extension);
   };
-  http_.download(std::move(request), folder, namer, [done](http::Download d) {
+  http_.download(std::move(request), folder, namer, [done, extension, baseName](http::Download d) {
     if (d.failure) return done(error(QStringLiteral("Couldn't download the result: ") + *d.failure));
     if (d.status < 200 || d.status > 299)
       return done(error(QStringLiteral("Couldn't download the result (HTTP %1).").arg(d.status)));
-    done(d.path);
+    done(extension == QLatin1String(unknownExtension) ? renameBySniffing(d.path, baseName) : d.path);
   });
 }
 

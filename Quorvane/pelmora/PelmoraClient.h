@@ -83,7 +83,11 @@ class PelmoraClient : public QObject {
   // A reply's body and HTTP status turned into the tool's result text.
   static PelmoraOutcome<QByteArray> resultText(const QByteArray& body, int status);
   static bool isUnsupportedModality(const QString& message);
+  // The extension for a result: its MIME type's (parameters ignored), else
+  // `fallback` (the address's) when it names a known picture, video or sound,
+  // else "bin", which the download replaces by what the file's first bytes show.
   static QString fileExtension(const QString& mimeType, const QString& fallback);
+  static constexpr const char* unknownExtension = "bin";
 
  private:
   void callTool(const QString& name, const Json& arguments, const QString& token,

@@ -4,6 +4,7 @@
 #include "platform/InfoDictionary.h"
 
 #include <QDir>
+#include <tuple>
 #include <QFile>
 
 using namespace qv;
@@ -102,16 +103,23 @@ TEST(PelmoraClient, TheMimeTableIgnoresCase) {
       {"audio/m4a", "m4a"},   {"audio/aac", "m4a"},
   };
   for (const auto& [mime, ext] : table) EXPECT_EQ(PelmoraClient::fileExtension(mime, "tmp"), ext) << mime;
-  EXPECT_EQ(PelmoraClient::fileExtension("image/svg+xml", "svg"), "svg");
-  EXPECT_EQ(PelmoraClient::fileExtension("image/svg+xml", ""), "bin");
-  EXPECT_EQ(PelmoraClient::fileExtension("image/png; charset=binary", ""), "bin");
-  EXPECT_EQ(PelmoraClient::fileExtension("", "wav"), "wav");
+  // Parameters don't hide the type; an address's extension counts only when
+  // the editor can place such a file; anything else waits for the content.
+  const std::vector<std::tuple<const char*, const char*, const char*>> others = {
+      {"image/png; charset=binary", "", "png"},  {"audio/mpeg; charset=binary", "", "mp3"},
+      {" Video/MP4 ;codecs=avc1", "bin", "mp4"}, {"", "wav", "wav"},
+      {"application/octet-stream", "MP4", "mp4"}, {"image/svg+xml", "svg", "bin"},
+      {"image/svg+xml", "", "bin"},               {"text/html", "html", "bin"},
+  };
+  for (const auto& [mime, fallback, ext] : others)
+    EXPECT_EQ(PelmoraClient::fileExtension(mime, fallback), ext) << mime << " / " << fallback;
 }
 
 TEST_F(PelmoraFixture, ResultsAreStoredUnderAFreeNameWithoutTheToken) {
   FakeHttpServer cdn;
   cdn.handler = [](const RecordedRequest& r) -> FakeReply {
     if (r.path() == QLatin1String("/gone.png")) return {404, "no"};
+    if (r.path() == QLatin1String("/files/blob")) return {200, QByteArray("\x89PNG\r\n\x1a\nrest", 12)};
     return {200, "PNG-BYTES", {{"Content-Type", "image/png"}}};
   };
   const QString folder = dir.filePath("Take 1/Generated");
@@ -130,17 +138,18 @@ TEST_F(PelmoraFixture, ResultsAreStoredUnderAFreeNameWithoutTheToken) {
   ASSERT_EQ(cdn.requests.size(), 1u);
   EXPECT_FALSE(cdn.requests[0].hasHeader("authorization"));
 
-  // Outside the MIME table the address's own extension counts, else "bin".
+  // Outside the MIME table the address's extension counts only for media the
+  // editor places; otherwise the first bytes name it, else it stays "bin".
   asset.mimeType = "image/svg+xml";
   asset.url = cdn.url("/files/drawing.svg");
-  EXPECT_EQ(std::get<QString>(download(asset, folder, QStringLiteral("Image"))), QDir(folder).filePath("Image.svg"));
+  EXPECT_EQ(std::get<QString>(download(asset, folder, QStringLiteral("Image"))), QDir(folder).filePath("Image.bin"));
   asset.mimeType.reset();
   asset.url = cdn.url("/files/blob");
-  EXPECT_EQ(std::get<QString>(download(asset, folder, QStringLiteral("Image"))), QDir(folder).filePath("Image.bin"));
+  EXPECT_EQ(std::get<QString>(download(asset, folder, QStringLiteral("Image"))), QDir(folder).filePath("Image.png"));
 
   asset.url = cdn.url("/gone.png");
   EXPECT_EQ(messageOf(download(asset, folder, QStringLiteral("Gone"))), "Couldn't download the result (HTTP 404).");
-  EXPECT_EQ(files(folder), (QStringList{"Image.bin", "Image.svg", "Take 2.png", "Take 3.png", "Take.png"}));
+  EXPECT_EQ(files(folder), (QStringList{"Image.bin", "Image.png", "Take 2.png", "Take 3.png", "Take.png"}));
 }
 
 TEST_F(PelmoraFixture, OnlyWebAddressesAreDownloadedAndOnlyUpToTheBound) {

@@ -3,6 +3,7 @@
 // the bus, or without a bus, the file's folder is opened instead.
 #include "platform/FileManagerReveal.h"
 
+#include "support/FileManagerPeer.h"
 #include "support/TestSupport.h"
 
 #include <QDBusConnection>
@@ -20,22 +21,6 @@
 
 namespace qv {
 namespace {
-
-// Answers ShowItems as a file manager would, keeping each call's arguments.
-class FileManagerPeer : public QDBusVirtualObject {
- public:
-  std::vector<QDBusMessage> calls;
-
-  QString introspect(const QString&) const override { return {}; }
-  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-    if (message.interface() != QLatin1String("org.freedesktop.FileManager1") ||
-        message.member() != QLatin1String("ShowItems"))
-      return false;
-    calls.push_back(message);
-    connection.send(message.createReply());
-    return true;
-  }
-};
 
 // A private session bus daemon, stopped with the fixture.
 class FileManagerRevealTest : public ::testing::Test {
@@ -71,7 +56,7 @@ class FileManagerRevealTest : public ::testing::Test {
 };
 
 TEST_F(FileManagerRevealTest, TheFileManagerOnTheBusIsAskedToShowTheFile) {
-  FileManagerPeer peer;
+  test::FileManagerPeer peer;
   QDBusConnection peerBus = connect(QStringLiteral("peer"));
   ASSERT_TRUE(peerBus.isConnected());
   ASSERT_TRUE(peerBus.registerVirtualObject(QStringLiteral("/org/freedesktop/FileManager1"), &peer));

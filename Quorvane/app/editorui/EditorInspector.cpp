@@ -4,11 +4,13 @@
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
 #include "app/controls/PlaceholderPage.h"
+#include "app/editorui/AIInspector.h"
 #include "app/editorui/CaptionsInspector.h"
 #include "app/editorui/CleanupInspector.h"
 #include "app/editorui/LookInspector.h"
 #include "app/editorui/SelectionInspector.h"
 #include "editor/EditorModel.h"
+#include "pelmora/PelmoraService.h"
 #include "platform/Localization.h"
 
 #include <QAbstractButton>
@@ -140,6 +142,8 @@ void EditorInspector::showTab() {
     view = new CleanupInspector(model_);
   else if (tab_ == EditorInspectorTab::captions)
     view = new CaptionsInspector(model_);
+  else if (tab_ == EditorInspectorTab::ai)
+    view = new AIInspector(model_, PelmoraService::shared());
   else
     view = new PlaceholderPage(editorInspectorTabTitle(tab_), placeholderMessage(tab_));
   view->setObjectName(QStringLiteral("tabView.") + editorInspectorTabTitle(tab_));

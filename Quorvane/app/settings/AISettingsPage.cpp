@@ -7,6 +7,7 @@
 #include "app/controls/SectionLabel.h"
 #include "app/controls/StatusDot.h"
 #include "app/controls/SymbolIcon.h"
+#include "app/controls/ToneButton.h"
 #include "app/controls/ToneLabel.h"
 #include "pelmora/PelmoraClient.h"
 #include "pelmora/PelmoraService.h"
@@ -40,37 +41,6 @@ QLabel* statusText(const QString& text, QWidget* parent) {
   label->setFont(ControlFont{12.5}.font());
   return label;
 }
-
-// A button in colours of the palette, set again when the appearance changes:
-// `ink` for its text and, unless it is flat, `fill` for its face.
-class ToneButton : public QPushButton {
- public:
-  ToneButton(const QString& title, DynamicColor ink, DynamicColor fill, QWidget* parent, QString symbol = {})
-      : QPushButton(title, parent), ink_(ink), fill_(fill), symbol_(std::move(symbol)) {
-    tint();
-  }
-
- protected:
-  void changeEvent(QEvent* event) override {
-    QPushButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) tint();
-  }
-
- private:
-  void tint() {
-    const QColor ink = ink_.resolve(*this), fill = fill_.resolve(*this);
-    // The symbol takes the text's ink, as symbols beside text do.
-    if (!symbol_.isEmpty()) setIcon(QIcon(symbolPixmap(symbol_, 14, ink, devicePixelRatioF())));
-    // Setting the palette sends a change of its own; only a real change is applied.
-    if (palette().color(QPalette::ButtonText) == ink && palette().color(QPalette::Button) == fill) return;
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, ink);
-    p.setColor(QPalette::Button, fill);
-    setPalette(p);
-  }
-  DynamicColor ink_, fill_;
-  QString symbol_;
-};
 
 // A button drawn as a link: accent text, no frame.
 QPushButton* linkButton(const QString& title, const char* help, QWidget* parent) {

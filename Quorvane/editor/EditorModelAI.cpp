@@ -1,0 +1,191 @@
+#include "editor/EditorModel.h"
+
+#include "editor/CompositionBuilder.h"
+#include "editor/EditorCompositor.h"
+#include "editor/EditorPlayer.h"
+#include "editor/UsableMedia.h"
+#include "imaging/Imaging.h"
+#include "pelmora/PelmoraClient.h"
+#include "platform/OutsideFile.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <memory>
+
+namespace qv {
+
+namespace {
+
+constexpr int kFrameSide = 1920;
+constexpr int kFrameQuality = 88;
+
+QString resultWord(PelmoraModality m) {
+  switch (m) {
+    case PelmoraModality::image: return QStringLiteral("Image");
+    case PelmoraModality::video: return QStringLiteral("Video");
+    case PelmoraModality::voice: return QStringLiteral("Voice");
+    case PelmoraModality::audio: return QStringLiteral("Sound");
+    case PelmoraModality::music: return QStringLiteral("Music");
+  }
+  return QStringLiteral("Image");
+}
+
+QString pictureMimeType(const QString& path) {
+  const QString extension = QFileInfo(path).suffix().toLower();
+  if (extension == QLatin1String("png")) return QStringLiteral("image/png");
+  if (extension == QLatin1String("webp")) return QStringLiteral("image/webp");
+  return QStringLiteral("image/jpeg");
+}
+
+// The reference picture's bytes: its size is checked before anything is read,
+// so a large file picked by mistake is refused unread.
+PelmoraOutcome<QByteArray> readReferencePicture(const QString& path) {
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  if (!info.exists()) return PelmoraError{QStringLiteral("Couldn't read “%1”: there is no such file.").arg(name)};
+  if (!isReadableOutsideFile(path))
+    return PelmoraError{QStringLiteral("Couldn't read “%1”: it isn't a regular file.").arg(name)};
+  if (info.size() > PelmoraClient::pictureLimit)
+    return PelmoraError{QStringLiteral("That picture is larger than Pelmora's 8 MB limit.")};
+  if (auto bytes = readOutsideFile(path, PelmoraClient::pictureLimit)) return std::move(*bytes);
+  return PelmoraError{QStringLiteral("Couldn't read “%1”.").arg(name)};
+}
+
+PelmoraOutcome<QByteArray> renderFrameJPEG(const EditorPlayer::Loaded& loaded, const TakeBundle& take, double at) {
+  EditorCompositor compositor(*loaded.built);
+  if (loaded.doc != loaded.builtDoc) compositor.setVideoComposition(videoCompositionFor(*loaded.built, take, loaded.doc));
+  FrameResult result = compositor.render(editedTime(loaded.doc, at));
+  if (auto* e = std::get_if<EditorError>(&result)) return PelmoraError{e->description};
+  QImage picture = imageView(std::get<PixelBuffer>(result)).convertToFormat(QImage::Format_RGB32);
+  if (picture.width() > kFrameSide || picture.height() > kFrameSide)
+    picture = picture.scaled(kFrameSide, kFrameSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, "JPG", kFrameQuality) || jpeg.isEmpty())
+    return PelmoraError{QStringLiteral("Couldn't capture the frame.")};
+  return jpeg;
+}
+
+// Runs `work` on `pool` and hands its result to `then` on the main thread,
+// unless `context` is gone by then.
+template <typename Result>
+void onPool(QThreadPool& pool, QObject* context, std::function<Result()> work, std::function<void(Result)> then) {
+  QPointer<QObject> guard(context);
+  pool.start([guard, work = std::move(work), then = std::move(then)] {
+    auto result = std::make_shared<Result>(work());
+    if (QObject* c = guard.data())
+      QMetaObject::invokeMethod(c, [guard, then, result] { if (guard) then(std::move(*result)); }, Qt::QueuedConnection);
+  });
+}
+
+}  // namespace
+
+void EditorModel::setAIBusy(std::optional<QString> text) {
+  aiBusy_ = std::move(text);
+  emit stateChanged();
+}
+
+void EditorModel::frameJPEG(double at, std::function<void(PelmoraOutcome<QByteArray>)> done) {
+  const auto loaded = player_ ? player_->loaded() : std::nullopt;
+  if (!take_ || !doc_ || !loaded || loaded->folder != take_->folder || !loaded->built) {
+    QMetaObject::invokeMethod(this, [done] { done(PelmoraError{QStringLiteral("The take is still loading.")}); },
+                              Qt::QueuedConnection);
+    return;
+  }
+  const TakeBundle take = *take_;
+  onPool<PelmoraOutcome<QByteArray>>(
+      pool_, this, [loaded = *loaded, take, at] { return renderFrameJPEG(loaded, take, at); }, std::move(done));
+}
+
+void EditorModel::generateMedia(const AIReference& reference, double at, PelmoraClient& client,
+                                PelmoraModality modality, const QString& prompt, const std::optional<QString>& modelId,
+                                const std::optional<QString>& aspectRatio, std::optional<double> duration,
+                                const QString& into) {
+  const QString takeFolder = take_ ? take_->folder : QString();
+  QPointer<EditorModel> self(this);
+  QPointer<PelmoraClient> service(&client);
+  const auto fail = [self](const QString& sentence) {
+    if (!self) return;
+    self->setErrorMessage(sentence);
+    self->setAIBusy(std::nullopt);
+  };
+
+  // 4. The result is checked, listed and placed (only on the take it was made for).
+  const auto place = [self, fail, takeFolder, at, modality](const QString& path, std::optional<double> cost) {
+    if (!self) return;
+    onPool<bool>(self->pool_, self, [path] { return isUsableMedia(path); }, [self, fail, path, takeFolder, at,
+                                                                              modality, cost](bool usable) {
+      if (!usable) {
+        QFile::remove(path);
+        return fail(QStringLiteral("Pelmora's result isn't a picture, video or sound Quorvane can use."));
+      }
+      self->reloadGenerated();
+      if (self->take_ && self->take_->folder == takeFolder)
+        self->addMedia(path, at, modality == PelmoraModality::music ? 0.35 : 1.0);
+      if (cost && *cost > 0) self->lastAICost_ = cost;
+      self->setAIBusy(std::nullopt);
+    });
+  };
+  // 3. Download under "<Kind> <UTC time>".
+  const auto download = [self, service, fail, place, modality, into](const PelmoraGeneration& generation) {
+    if (!self || !service) return;
+    self->setAIBusy(QStringLiteral("Downloading the result…"));
+    const QString base =
+        resultWord(modality) + u' ' + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
+    const auto cost = generation.asset.costUSD;
+    service->download(generation.asset, into, base, [fail, place, cost](PelmoraOutcome<QString> stored) {
+      if (auto* e = std::get_if<PelmoraError>(&stored)) return fail(e->message);
+      place(std::get<QString>(stored), cost);
+    });
+  };
+  // 2. Generate with whatever reference was uploaded.
+  PelmoraClient::Generate request{prompt, modality, modelId, aspectRatio, duration, {}};
+  const auto generate = [self, service, fail, download, request](std::optional<QString> assetId) {
+    if (!self || !service) return;
+    self->setAIBusy(request.modality == PelmoraModality::video
+                        ? QStringLiteral("Pelmora is making the video (this can take a few minutes)…")
+                        : QStringLiteral("Pelmora is working on it…"));
+    PelmoraClient::Generate withReference = request;
+    if (assetId) withReference.referenceAssetIds = {*assetId};
+    service->generate(withReference, [fail, download](PelmoraOutcome<PelmoraGeneration> outcome) {
+      if (auto* e = std::get_if<PelmoraError>(&outcome)) return fail(e->message);
+      download(std::get<PelmoraGeneration>(outcome));
+    });
+  };
+  // 1. The reference, uploaded first when there is one.
+  const auto upload = [service, fail, generate](PelmoraOutcome<QByteArray> bytes, QString filename,
+                                                QString mimeType) {
+    if (auto* e = std::get_if<PelmoraError>(&bytes)) return fail(e->message);
+    if (!service) return;
+    service->uploadAsset(std::get<QByteArray>(bytes), filename, mimeType,
+                         [fail, generate](PelmoraOutcome<QString> id) {
+                           if (auto* e = std::get_if<PelmoraError>(&id)) return fail(e->message);
+                           generate(std::get<QString>(id));
+                         });
+  };
+  switch (reference.kind) {
+    case AIReference::Kind::none: generate(std::nullopt); return;
+    case AIReference::Kind::frame:
+      setAIBusy(QStringLiteral("Uploading the frame…"));
+      frameJPEG(at, [upload](PelmoraOutcome<QByteArray> jpeg) {
+        upload(std::move(jpeg), QStringLiteral("frame.jpg"), QStringLiteral("image/jpeg"));
+      });
+      return;
+    case AIReference::Kind::file: {
+      setAIBusy(QStringLiteral("Uploading the picture…"));
+      const QString path = reference.file;
+      onPool<PelmoraOutcome<QByteArray>>(pool_, this, [path] { return readReferencePicture(path); },
+                                         [upload, path](PelmoraOutcome<QByteArray> bytes) {
+                                           upload(std::move(bytes), QFileInfo(path).fileName(), pictureMimeType(path));
+                                         });
+      return;
+    }
+  }
+}
+
+}  // namespace qv
