@@ -98,6 +98,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     // Links given at launch act once the engine runs, on a later turn.
     QTimer::singleShot(0, this, &AppDelegate::engineStarted);
   });
+  connect(window_->rootView(), &RootView::quitRequested, this, &AppDelegate::requestQuit);
   // Only the quit path ends the application, so a take is always saved first.
   qApp->setQuitOnLastWindowClosed(false);
   window_->show();

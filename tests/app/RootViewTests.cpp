@@ -45,7 +45,7 @@ TEST(MainTab, RawValuesAreTheSegmentLabelsAndOnlyTheyNameATab) {
   for (const char* other : {"studio", "EDIT", "Library ", ""}) EXPECT_EQ(mainTabFromRaw(QString::fromUtf8(other)), std::nullopt) << other;
 }
 
-TEST(StartupGate, StartsOnlyWithSettledPermissionsAndMarksOnlyANeverWrittenKey) {
+TEST(StartupGate, StartsOnceCompletedWithTheScreenAndMarksOnlyANeverWrittenKey) {
   struct Row {
     const char* name;
     std::optional<bool> stored;
@@ -56,8 +56,8 @@ TEST(StartupGate, StartsOnlyWithSettledPermissionsAndMarksOnlyANeverWrittenKey) 
   const std::vector<Row> rows = {
       {"never written, everything granted", std::nullopt, granted, {true, true, false}},
       {"stored false, everything granted", false, granted, {false, false, true}},
-      {"completed, camera undetermined", true, {true, Status::notDetermined, Status::authorized}, {false, false, true}},
-      {"completed, microphone undetermined", true, {true, Status::authorized, Status::notDetermined}, {false, false, true}},
+      {"completed, camera undetermined", true, {true, Status::notDetermined, Status::authorized}, {false, true, false}},
+      {"completed, microphone undetermined", true, {true, Status::authorized, Status::notDetermined}, {false, true, false}},
       {"completed, camera denied but decided", true, {true, Status::denied, Status::authorized}, {false, true, false}},
       {"completed, microphone restricted", true, {true, Status::authorized, Status::restricted}, {false, true, false}},
       {"completed, no screen capture", true, {false, Status::authorized, Status::authorized}, {false, false, true}},
