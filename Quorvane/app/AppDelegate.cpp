@@ -20,6 +20,7 @@
 #include "engine/DrawingTools.h"
 #include "engine/LinkHandler.h"
 #include "engine/MeetingTimer.h"
+#include "app/settings/NewsService.h"
 #include "pelmora/PelmoraService.h"
 #include "platform/Localization.h"
 
@@ -92,6 +93,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     engine_.drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
   remote_ = std::make_unique<RemotePanelController>(engine_);
+  NewsService::shared().start();
   // The window's start-up gate starts the engine, at once or when the onboarding closes.
   connect(window_->rootView(), &RootView::engineStarted, this, [this] {
     std::fprintf(stderr, "quorvane: the studio started\n");
