@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -96,6 +97,11 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
     accent_->update();
     performance_->update();
   });
+}
+
+void PresetSettings::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  library_->nameField()->setFocus();
 }
 
 std::optional<QString> PresetSettings::exportTo(const QString& path) {

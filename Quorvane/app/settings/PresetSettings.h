@@ -39,6 +39,10 @@ class PresetSettings : public QWidget {
   SwitchRow* performanceSwitch() const { return performance_; }
   QPushButton* showFolderButton() const { return showFolder_; }
 
+ protected:
+  // The new preset's name field takes the keyboard, so a name can be typed at once.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void exportCurrent();
   void importChosen();

@@ -103,6 +103,11 @@ TranscriptionSettings::TranscriptionSettings(QWidget* parent)
   rebuildReplacements();
 }
 
+void TranscriptionSettings::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  newTerm_->setFocus();
+}
+
 void TranscriptionSettings::addTerm() {
   const QString term = trimmedBlanks(newTerm_->text());
   if (term.isEmpty()) return;

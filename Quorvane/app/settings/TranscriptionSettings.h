@@ -45,6 +45,10 @@ class TranscriptionSettings : public QWidget {
   // What Return in the add field and "Add" do.
   void addTerm();
 
+ protected:
+  // The add field takes the keyboard, so a term can be typed at once.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void rebuildTerms();
   void rebuildReplacements();
