@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -80,7 +81,6 @@ class FirstRunPages : public ::testing::Test {
     };
     return e;
   }
-  void settle() { test::pollUntil([] { return false; }, 50ms); }
 
   QTemporaryDir dir_;
   std::unique_ptr<test::PrivateHome> home_;
@@ -471,7 +471,6 @@ TEST_F(FirstRunPages, TheVocabularyIsStoredAfterEveryChangeAsTyped) {
   // Removing stores at once.
   page.removeTermButton(1)->click();
   page.removeReplacementButton(0)->click();
-  settle();
   EXPECT_EQ(stored().value(QStringLiteral("terms")).toArray().size(), 4);
   EXPECT_TRUE(stored().value(QStringLiteral("replacements")).toArray().isEmpty());
 }
@@ -491,10 +490,9 @@ class NewsViews : public FirstRunPages {
   }
   void fetch(NewsService& news, const QByteArray& body) {
     body_ = body;
-    const size_t before = server_.requests.size();
+    QSignalSpy ended(&news, &NewsService::refreshEnded);
     news.refresh();
-    ASSERT_TRUE(test::pollUntil([&] { return server_.requests.size() > before; }));
-    test::pollUntil([] { return false; }, 300ms);
+    ASSERT_TRUE(test::pollUntil([&] { return ended.count() == 1; }, 30s));
   }
   test::FakeHttpServer server_;
   QByteArray body_ = "[]";

@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrlQuery>
@@ -136,13 +137,11 @@ class NewsServiceTest : public ::testing::Test {
     info.close();
     setInfoDictionaryPath(info.fileName());
   }
-  // One refresh, waited for until the server has answered and the loop settled.
+  // One refresh, waited for until its answer has been dealt with.
   void refreshOnce(NewsService& news) {
-    const size_t before = server_.requests.size();
+    QSignalSpy ended(&news, &NewsService::refreshEnded);
     news.refresh();
-    ASSERT_TRUE(test::pollUntil([&] { return server_.requests.size() > before; }, 10s));
-    // The answer travels back; a rejected one changes nothing, so wait on the loop.
-    test::pollUntil([] { return false; }, 300ms);
+    ASSERT_TRUE(test::pollUntil([&] { return ended.count() == 1; }, 30s));
   }
   std::optional<QByteArray> cached() const { return UserDefaults::standard().data(QStringLiteral("news.cache")); }
 
@@ -180,8 +179,10 @@ TEST_F(NewsServiceTest, NoRequestWithoutAWholeConfiguration) {
            {QString(), QStringLiteral("k")}}) {
     configure(base, key);
     NewsService news;
+    QSignalSpy ended(&news, &NewsService::refreshEnded);
     news.refresh();
-    test::pollUntil([] { return false; }, 200ms);
+    // Nothing is sent, so nothing ends either.
+    EXPECT_FALSE(test::pollUntil([&] { return ended.count() > 0 || !server_.requests.empty(); }, 200ms));
   }
   EXPECT_TRUE(server_.requests.empty());
 }
@@ -229,9 +230,10 @@ TEST_F(NewsServiceTest, ARestartWithoutTheServerShowsTheCacheInServerOrder) {
   }
   configure(QStringLiteral("http://127.0.0.1:9"), QStringLiteral("k"));  // nothing listens there
   NewsService news;
+  QSignalSpy ended(&news, &NewsService::refreshEnded);
   news.start();
   EXPECT_EQ(idsOf(news.items()), (QStringList{"old", "new"}));
-  test::pollUntil([] { return false; }, 500ms);
+  ASSERT_TRUE(test::pollUntil([&] { return ended.count() == 1; }, 30s));
   EXPECT_EQ(idsOf(news.items()), (QStringList{"old", "new"})) << "the failed refresh changed nothing";
 }
 
@@ -243,11 +245,11 @@ TEST_F(NewsServiceTest, ALateOlderAnswerIsDropped) {
     return ++calls == 1 ? FakeReply{200, array({item("older", "2026-01-01T00:00:00Z")}), {}, FakeReply::Ending::Whole, 800ms}
                         : FakeReply{200, array({item("newer", "2026-02-01T00:00:00Z")})};
   };
+  QSignalSpy ended(&news, &NewsService::refreshEnded);
   news.refresh();
   ASSERT_TRUE(test::pollUntil([&] { return server_.requests.size() == 1; }));
   news.refresh();
-  ASSERT_TRUE(test::pollUntil([&] { return !news.items().empty(); }));
-  test::pollUntil([] { return false; }, 1500ms);
+  ASSERT_TRUE(test::pollUntil([&] { return ended.count() == 2; }, 30s));
   EXPECT_EQ(idsOf(news.items()), QStringList{"newer"});
   EXPECT_TRUE(cached()->contains("newer"));
 }

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -119,6 +120,13 @@ TEST_F(FirstRunX11, TheBellCountsTheNewsAndClosingItsListMarksThemSeen) {
                   .arg(i)
                   .arg(i + 10)
                   .toUtf8();
+  // Three newer items with links: only the web one may reach the desktop's opener.
+  for (const auto& [id, url, day] : std::vector<std::tuple<const char*, const char*, int>>{
+           {"run", "quorvane://record", 25}, {"file", "file:///etc/passwd", 24}, {"web", "https://example.test/news", 23}})
+    twelve += QStringLiteral(R"(,{"id":"%1","title":"Link %1","url":"%2","published_at":"2026-01-%3T10:00:00Z"})")
+                  .arg(QLatin1String(id), QLatin1String(url))
+                  .arg(day)
+                  .toUtf8();
   twelve += "]";
   backend.handler = [&](const test::RecordedRequest&) { return test::FakeReply{200, twelve}; };
   // The program beside an Info.json that names the fake backend (it reads the file beside itself).
@@ -133,7 +141,18 @@ TEST_F(FirstRunX11, TheBellCountsTheNewsAndClosingItsListMarksThemSeen) {
                  .toUtf8());
   info.close();
 
-  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, {}, {}, program);
+  // An xdg-open that notes what it was asked to open.
+  const QString tools = scratch.filePath(QStringLiteral("tools"));
+  const QString opened = scratch.filePath(QStringLiteral("opened.txt"));
+  QDir().mkpath(tools);
+  QFile fake(tools + QStringLiteral("/xdg-open"));
+  ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+  fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(opened).toUtf8());
+  fake.close();
+  fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString(),
+                 "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()},
+                {}, {}, program);
   std::string last;
   const QImage unseen = awaitShot(app, [](const QImage& s) { return badgeIn(s) ? "" : "no badge"; }, last);
   ASSERT_FALSE(unseen.isNull()) << last;
@@ -142,7 +161,7 @@ TEST_F(FirstRunX11, TheBellCountsTheNewsAndClosingItsListMarksThemSeen) {
   EXPECT_EQ(backend.requests.front().path(), QStringLiteral("/api/news"));
   EXPECT_TRUE(backend.requests.front().target.contains(QStringLiteral("version=9.9")));
   const QRect badge = *badgeIn(unseen);
-  EXPECT_GE(badge.width(), 18) << "two digits widen the capsule";
+  EXPECT_GE(badge.width(), 18) << "two digits widen the capsule (15 unseen)";
 
   // Click the bell, under the badge's left edge.
   const std::optional<std::string> window = test::windowNamed("Quorvane");
@@ -168,10 +187,42 @@ TEST_F(FirstRunX11, TheBellCountsTheNewsAndClosingItsListMarksThemSeen) {
   EXPECT_EQ(UserDefaults(app.settingsFile()).stringList(QStringLiteral("news.seen")), std::nullopt)
       << "opening marks nothing";
 
+  // "Learn more" of the three link items, top to bottom: the accent-coloured
+  // rows of the list's middle (the icons and the unseen dots lie at its edges).
+  std::vector<QPoint> links;
+  {
+    const QRect list(bell.x() - 270, bell.y() + 10, 210, 300);
+    int lastRow = -100;
+    for (int y = list.top(); y < list.bottom(); ++y) {
+      int sumX = 0, count = 0;
+      for (int x = list.left(); x < list.right(); ++x) {
+        const QRgb c = open.pixel(x, y);
+        if (std::abs(qRed(c) - 0x6B) <= 30 && std::abs(qGreen(c) - 0xB3) <= 30 && std::abs(qBlue(c) - 0xFF) <= 30) {
+          sumX += x;
+          ++count;
+        }
+      }
+      if (count == 0) continue;
+      if (y - lastRow > 4) links.push_back(QPoint(sumX / count, y + 3));
+      lastRow = y;
+    }
+  }
+  ASSERT_GE(links.size(), 3u) << "the three links were not found";
+  for (size_t i = 0; i < 3; ++i)
+    ASSERT_TRUE(run("xdotool", {"mousemove", std::to_string(links[i].x()), std::to_string(links[i].y()), "click", "1"}, 30s));
+  // The web link is clicked last: a wrongly opened one would be noted before it.
+  QByteArray log;
+  EXPECT_TRUE(test::pollUntil([&] {
+    QFile file(opened);
+    log = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return log.contains("https://example.test/news");
+  }, 10s)) << "the web link never opened";
+  EXPECT_EQ(log, QByteArray("https://example.test/news\n"));
+
   ASSERT_TRUE(run("xdotool", {"key", "Escape"}, 30s));
   ASSERT_TRUE(test::pollUntil([&] {
     const auto seen = UserDefaults(app.settingsFile()).stringList(QStringLiteral("news.seen"));
-    return seen && seen->size() == 12;
+    return seen && seen->size() == 15;
   }, 20s)) << "closing the list stores the seen ids";
   const QImage cleared = awaitShot(app, [](const QImage& s) { return badgeIn(s) ? "the badge stays" : ""; }, last, 20s);
   ASSERT_FALSE(cleared.isNull()) << last;
@@ -253,13 +304,16 @@ TEST_F(FirstRunX11, ThePagesShowWhatThisDesktopGrantsAndStoreWhatIsTyped) {
   ASSERT_TRUE(marked) << marksOf(permissions, qRgb(0x3C, 0xC2, 0x9A)) << " green, "
                       << marksOf(permissions, qRgb(0xF5, 0xB8, 0x3D)) << " amber";
 
+  // Clicks the page's sidebar row (rows 34 apart from 10 inside) and waits until its page shows.
   const auto openPage = [&](SettingsPage page) {
+    const QImage before = shot();
+    const QRect header(235, 15, 200, 40);
     const int y = 10 + int(page) * 34 + 16;
     ASSERT_TRUE(run("xdotool", {"mousemove", "--window", *window, "100", std::to_string(y), "click", "1"}, 30s));
+    ASSERT_TRUE(test::pollUntil([&] { return shot().copy(header) != before.copy(header); }, 20s)) << "no new page";
   };
   // A term typed with blanks around it is stored trimmed.
   openPage(SettingsPage::transcription);
-  test::pollUntil([] { return false; }, 500ms);
   ASSERT_TRUE(run("xdotool", {"type", "--delay", "20", "  Orbisk  "}, 30s));
   ASSERT_TRUE(run("xdotool", {"key", "Return"}, 30s));
   EXPECT_TRUE(test::pollUntil([&] {
@@ -269,7 +323,6 @@ TEST_F(FirstRunX11, ThePagesShowWhatThisDesktopGrantsAndStoreWhatIsTyped) {
 
   // A preset saved by name from the Presets page.
   openPage(SettingsPage::presets);
-  test::pollUntil([] { return false; }, 500ms);
   ASSERT_TRUE(run("xdotool", {"type", "--delay", "20", "Stage A"}, 30s));
   ASSERT_TRUE(run("xdotool", {"key", "Return"}, 30s));
   const QString preset = app.dataHome() + QStringLiteral("/Quorvane/Presets/Stage A.qvPreset");

@@ -87,8 +87,8 @@ void NewsService::refresh() {
   request.maxBytes = bodyLimit;
   const quint64 generation = ++started_;
   http_->send(std::move(request), [this, generation](http::Reply reply) {
-    if (reply.failure || reply.status != 200) return;
-    accept(generation, reply.body);
+    if (!reply.failure && reply.status == 200) accept(generation, reply.body);
+    emit refreshEnded();
   });
 }
 

@@ -65,6 +65,8 @@ class NewsService : public QObject {
  signals:
   // The items or the seen ids changed.
   void changed();
+  // A refresh's answer (or failure) has been dealt with, taken or not.
+  void refreshEnded();
 
  private:
   void accept(quint64 generation, const QByteArray& body);
