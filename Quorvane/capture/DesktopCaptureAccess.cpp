@@ -8,8 +8,7 @@
 namespace qv {
 
 CaptureAuthorizationStatus DesktopCaptureAccess::authorizationStatus(CaptureMediaType type) const {
-  const PermissionState state = probe_.read();
-  return type == CaptureMediaType::video ? state.camera : state.microphone;
+  return type == CaptureMediaType::video ? probe_.camera() : probe_.microphone();
 }
 
 void DesktopCaptureAccess::requestAccess(CaptureMediaType type, std::function<void(bool granted)> completion) {

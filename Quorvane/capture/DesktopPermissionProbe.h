@@ -26,6 +26,8 @@ class DesktopPermissionProbe : public PermissionProbe {
   explicit DesktopPermissionProbe(Places places) : places_(std::move(places)) {}
 
   PermissionState read() const override;
+  CaptureAuthorizationStatus camera() const override { return cameraStatus(places_); }
+  CaptureAuthorizationStatus microphone() const override { return microphoneStatus(); }
 
   // An X display answers (X11 asks no permission to read the screen).
   static bool screenAllowed();

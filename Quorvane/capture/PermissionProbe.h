@@ -24,6 +24,9 @@ class PermissionProbe {
  public:
   virtual ~PermissionProbe() = default;
   virtual PermissionState read() const = 0;
+  // One answer alone, for callers that need no other (a probe may answer it cheaper).
+  virtual CaptureAuthorizationStatus camera() const { return read().camera; }
+  virtual CaptureAuthorizationStatus microphone() const { return read().microphone; }
 };
 
 // The probe of this desktop.
