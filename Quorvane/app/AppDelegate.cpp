@@ -21,6 +21,7 @@
 #include "engine/DrawingTools.h"
 #include "engine/LinkHandler.h"
 #include "engine/MeetingTimer.h"
+#include "app/settings/NewsService.h"
 #include "pelmora/PelmoraService.h"
 #include "platform/Localization.h"
 
@@ -95,12 +96,14 @@ void AppDelegate::applicationDidFinishLaunching() {
   if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     engine_.drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
   remote_ = std::make_unique<RemotePanelController>(engine_);
+  NewsService::shared().start();
   // The window's start-up gate starts the engine, at once or when the onboarding closes.
   connect(window_->rootView(), &RootView::engineStarted, this, [this] {
     std::fprintf(stderr, "quorvane: the studio started\n");
     // Links given at launch act once the engine runs, on a later turn.
     QTimer::singleShot(0, this, &AppDelegate::engineStarted);
   });
+  connect(window_->rootView(), &RootView::quitRequested, this, &AppDelegate::requestQuit);
   // Only the quit path ends the application, so a take is always saved first.
   qApp->setQuitOnLastWindowClosed(false);
   window_->show();

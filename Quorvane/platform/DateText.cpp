@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <utility>
 
@@ -23,32 +24,44 @@ using Format = std::unique_ptr<UDateFormat, FormatCloser>;
 // Opening a formatter loads the locale's patterns (about a millisecond); a
 // list formats many dates in one locale and zone, so each thread keeps the
 // formatters it opened. A formatter is not shared between threads.
-UDateFormat* formatFor(const QByteArray& locale, const QString& zone, UErrorCode& status) {
-  thread_local std::map<std::pair<QByteArray, QString>, Format> opened;
-  const auto key = std::make_pair(locale, zone);
+UDateFormat* formatFor(const QByteArray& locale, const QString& zone, UDateFormatStyle timeStyle, UErrorCode& status) {
+  thread_local std::map<std::tuple<QByteArray, QString, int>, Format> opened;
+  const auto key = std::make_tuple(locale, zone, int(timeStyle));
   if (const auto found = opened.find(key); found != opened.end()) return found->second.get();
-  Format format(udat_open(UDAT_SHORT, UDAT_MEDIUM, locale.constData(), reinterpret_cast<const UChar*>(zone.utf16()),
+  Format format(udat_open(timeStyle, UDAT_MEDIUM, locale.constData(), reinterpret_cast<const UChar*>(zone.utf16()),
                           static_cast<int32_t>(zone.size()), nullptr, 0, &status));
   if (U_FAILURE(status)) return nullptr;
   return opened.emplace(key, std::move(format)).first->second.get();
 }
 
-}  // namespace
-
-QString abbreviatedDateTimeText(const QDateTime& when, const QString& locale) {
+QString formatted(const QDateTime& when, const QString& locale, UDateFormatStyle timeStyle) {
   if (!when.isValid()) return {};
   const QByteArray name = (locale.isEmpty() ? QLocale().name() : locale).toUtf8();
   const QByteArray zone = when.timeZone().id();
   const QString zoneName = zone.isEmpty() ? QString::fromUtf8(QTimeZone::systemTimeZoneId()) : QString::fromUtf8(zone);
   UErrorCode status = U_ZERO_ERROR;
-  UDateFormat* format = formatFor(name, zoneName, status);
-  if (!format) return QLocale(QString::fromUtf8(name)).toString(when, QLocale::ShortFormat);
+  const auto fallback = [&] {
+    const QLocale qt(QString::fromUtf8(name));
+    return timeStyle == UDAT_NONE ? qt.toString(when.date(), QLocale::ShortFormat) : qt.toString(when, QLocale::ShortFormat);
+  };
+  UDateFormat* format = formatFor(name, zoneName, timeStyle, status);
+  if (!format) return fallback();
   std::array<UChar, 256> text{};
   status = U_ZERO_ERROR;
   const int32_t length = udat_format(format, static_cast<UDate>(when.toMSecsSinceEpoch()), text.data(),
                                      static_cast<int32_t>(text.size()), nullptr, &status);
-  if (U_FAILURE(status)) return QLocale(QString::fromUtf8(name)).toString(when, QLocale::ShortFormat);
+  if (U_FAILURE(status)) return fallback();
   return QString::fromUtf16(reinterpret_cast<const char16_t*>(text.data()), length);
+}
+
+}  // namespace
+
+QString abbreviatedDateTimeText(const QDateTime& when, const QString& locale) {
+  return formatted(when, locale, UDAT_SHORT);
+}
+
+QString abbreviatedDateText(const QDateTime& when, const QString& locale) {
+  return formatted(when, locale, UDAT_NONE);
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "app/root/StartupGate.h"
 #include "app/root/TitleBar.h"
 #include "app/settings/OnboardingView.h"
+#include "app/settings/StepRow.h"
 #include "app/drovik/PostToSocialView.h"
 #include "app/library/ProjectDialogView.h"
 #include "app/studio/StudioView.h"
@@ -45,7 +46,7 @@ TEST(MainTab, RawValuesAreTheSegmentLabelsAndOnlyTheyNameATab) {
   for (const char* other : {"studio", "EDIT", "Library ", ""}) EXPECT_EQ(mainTabFromRaw(QString::fromUtf8(other)), std::nullopt) << other;
 }
 
-TEST(StartupGate, StartsOnlyWithSettledPermissionsAndMarksOnlyANeverWrittenKey) {
+TEST(StartupGate, StartsOnceCompletedWithTheScreenAndMarksOnlyANeverWrittenKey) {
   struct Row {
     const char* name;
     std::optional<bool> stored;
@@ -56,8 +57,8 @@ TEST(StartupGate, StartsOnlyWithSettledPermissionsAndMarksOnlyANeverWrittenKey) 
   const std::vector<Row> rows = {
       {"never written, everything granted", std::nullopt, granted, {true, true, false}},
       {"stored false, everything granted", false, granted, {false, false, true}},
-      {"completed, camera undetermined", true, {true, Status::notDetermined, Status::authorized}, {false, false, true}},
-      {"completed, microphone undetermined", true, {true, Status::authorized, Status::notDetermined}, {false, false, true}},
+      {"completed, camera undetermined", true, {true, Status::notDetermined, Status::authorized}, {false, true, false}},
+      {"completed, microphone undetermined", true, {true, Status::authorized, Status::notDetermined}, {false, true, false}},
       {"completed, camera denied but decided", true, {true, Status::denied, Status::authorized}, {false, true, false}},
       {"completed, microphone restricted", true, {true, Status::authorized, Status::restricted}, {false, true, false}},
       {"completed, no screen capture", true, {false, Status::authorized, Status::authorized}, {false, false, true}},
@@ -118,19 +119,18 @@ TEST_F(RootViewTest, TheOnboardingComesFirstUntilItClosesThenTheEngineStartsOnce
   struct Row {
     const char* name;
     std::optional<bool> stored;
-    Status camera;
+    bool screen;
   };
   const std::vector<Row> rows = {
-      {"stored false, everything granted", false, Status::authorized},
-      {"completed, camera reset to undetermined", true, Status::notDetermined},
+      {"stored false, everything granted", false, true},
+      {"completed, the screen can't be read", true, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     engine_.reset();
     UserDefaults::standard().remove(onboardingCompletedKey);
     if (row.stored) UserDefaults::standard().setBool(onboardingCompletedKey, *row.stored);
-    access_.camera = row.camera;
-    auto root = shownRoot();
+    auto root = shownRoot(row.screen);
     ASSERT_TRUE(root->showSetup());
     ASSERT_NE(root->onboarding(), nullptr);
     EXPECT_TRUE(root->onboarding()->isVisible());
@@ -156,13 +156,21 @@ TEST_F(RootViewTest, ADeniedButDecidedCameraStartsWithoutOnboarding) {
   EXPECT_EQ(starts_->count(), 1);
 }
 
-TEST_F(RootViewTest, TheOnboardingShowsTheThreePermissionStates) {
+TEST_F(RootViewTest, TheOnboardingReadsTheWindowsPermissions) {
   access_.camera = Status::denied;
-  access_.microphone = Status::notDetermined;
   auto root = shownRoot(false);
   ASSERT_NE(root->onboarding(), nullptr);
-  EXPECT_EQ(root->onboarding()->stateTexts(),
-            (QStringList{QStringLiteral("Not available"), QStringLiteral("Denied"), QStringLiteral("Not asked yet")}));
+  EXPECT_EQ(root->onboarding()->doneCount(), 0);
+  EXPECT_FALSE(root->onboarding()->step(0)->done());
+  EXPECT_FALSE(root->onboarding()->step(1)->done()) << "a refused camera leaves step 2 to do";
+  access_.camera = Status::authorized;
+  root->onboarding()->recheck();
+  EXPECT_TRUE(root->onboarding()->step(1)->done());
+  // "Quit Quorvane" asks the application to quit; the setup stays until then.
+  QSignalSpy quits(root.get(), &RootView::quitRequested);
+  root->onboarding()->quitButton()->click();
+  EXPECT_EQ(quits.count(), 1);
+  EXPECT_TRUE(root->showSetup());
 }
 
 TEST_F(RootViewTest, TheTwoNotificationsSwitchTabsEvenUnderTheOnboarding) {

@@ -46,7 +46,9 @@ run_under_xvfb() {
   export HOME="$QV_TEST_HOME" XDG_CONFIG_HOME="$QV_TEST_HOME/config" XDG_DATA_HOME="$QV_TEST_HOME/data"
   export XDG_STATE_HOME="$QV_TEST_HOME/state" XDG_RUNTIME_DIR="$QV_TEST_HOME/run"
   mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Quorvane" && chmod 700 "$XDG_RUNTIME_DIR"
-  printf '[General]\nallowLinkControl=true\n' >"$XDG_CONFIG_HOME/Quorvane/Quorvane.conf"
+  # A bare desktop has no sound server, which would bring the first-run setup
+  # up first: these runs start as someone who has closed it before.
+  printf '[General]\nallowLinkControl=true\nonboarding.completed=true\n' >"$XDG_CONFIG_HOME/Quorvane/Quorvane.conf"
   unset QT_QPA_PLATFORM
   local status=0
   xvfb-run -a -s "-screen 0 1920x1080x24" "$@" || status=$?

@@ -66,7 +66,8 @@ QStringList takeFolders(const QString& home) {
 }
 
 StudioApp::StudioApp(const std::vector<std::string>& environment, const std::optional<QString>& appearance,
-                     const std::function<void(const QString& defaultsFile)>& seedDefaults) {
+                     const std::function<void(const QString& defaultsFile)>& seedDefaults,
+                     const std::optional<QString>& program) {
   const std::string h = home_.path().toStdString();
   QDir().mkpath(home_.filePath(QStringLiteral("home")));
   const QString defaultsFile = home_.filePath(QStringLiteral("config/Quorvane/Quorvane.conf"));
@@ -83,7 +84,8 @@ StudioApp::StudioApp(const std::vector<std::string>& environment, const std::opt
                                 "XDG_CACHE_HOME=" + h + "/cache", "XDG_RUNTIME_DIR=" + h};
   args.insert(args.end(), environment.begin(), environment.end());
   for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"),
-                               std::string(QV_QUORVANE), std::string("-qwindowgeometry"),
+                               program ? program->toStdString() : std::string(QV_QUORVANE),
+                               std::string("-qwindowgeometry"),
                                std::string("1384x844+1400+100")})
     args.push_back(a);
   process_ = start("env", args);

@@ -57,9 +57,10 @@ class StudioApp {
  public:
   // `appearance`, when given, is stored as the appearance choice before launch;
   // `seedDefaults`, when given, may write more into the defaults file (its path)
-  // before launch.
+  // before launch; `program`, when given, is started instead of the build's own.
   explicit StudioApp(const std::vector<std::string>& environment, const std::optional<QString>& appearance = {},
-                     const std::function<void(const QString& defaultsFile)>& seedDefaults = {});
+                     const std::function<void(const QString& defaultsFile)>& seedDefaults = {},
+                     const std::optional<QString>& program = {});
   ~StudioApp();
 
   // A picture of the window; null while there is no window yet.

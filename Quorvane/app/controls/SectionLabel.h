@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace qv {
 
 class SectionLabel : public QWidget {
@@ -14,6 +16,11 @@ class SectionLabel : public QWidget {
 
   // What is drawn: the translation, upper-cased (not the key).
   QString shownText() const;
+  void setText(QString text) {
+    text_ = std::move(text);
+    updateGeometry();
+    update();
+  }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }

@@ -11,8 +11,11 @@
 #include "app/root/TitleBar.h"
 #include "app/settings/OnboardingView.h"
 #include "app/studio/StudioView.h"
+#include "capture/DesktopPermissionProbe.h"
 #include "capture/PulseSoundOutput.h"
 #include "drovik/DrovikService.h"
+#include "engine/VirtualCameraControl.h"
+#include "outputs/CameraExtensionManager.h"
 #include "engine/ProjectControl.h"
 #include "editor/EditorModel.h"
 #include "editor/EditorPlayer.h"
@@ -141,7 +144,7 @@ void RootView::setShowSetup(bool show) {
   showSetup_ = show;
   if (show) {
     onboarding_ = new OnboardingView({[this] { return showSetup_; }, [this](const bool& v) { setShowSetup(v); }},
-                                     engine_.captureAccess(), screenPreflight_, root_);
+                                     onboardingWiring(), root_);
     root_->addWidget(onboarding_);
     showCurrent();
     return;
@@ -154,6 +157,20 @@ void RootView::setShowSetup(bool show) {
   }
   UserDefaults::standard().setBool(onboardingCompletedKey, true);
   if (!engine_.sourcesRunning()) startEngine();
+}
+
+OnboardingView::Wiring RootView::onboardingWiring() {
+  OnboardingView::Wiring w;
+  w.permissions = [this] {
+    const CapturePermissions p = readCapturePermissions(engine_.captureAccess(), screenPreflight_);
+    return PermissionState{p.screenAllowed, p.camera, p.microphone, DesktopPermissionProbe::inputMonitoringAvailable()};
+  };
+  CameraExtensionManager& extension = engine_.virtualCamera().extensionManager();
+  w.extensionReady = [&extension] { return extension.state().kind == CameraExtensionManager::State::Kind::ready; };
+  w.refreshExtension = [&extension] { extension.refresh(); };
+  w.installExtension = [&extension] { extension.install(); };
+  w.quit = [this] { emit quitRequested(); };
+  return w;
 }
 
 // ---- sheets and the alert -------------------------------------------------------

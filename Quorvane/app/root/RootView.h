@@ -12,6 +12,7 @@
 // Thread: main.
 
 #include "app/root/MainTab.h"
+#include "app/settings/OnboardingView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -27,7 +28,6 @@ namespace qv {
 class EditorModel;
 class EditorView;
 class LibraryView;
-class OnboardingView;
 class PostToSocialView;
 class SettingsNotice;
 class ProjectDialogView;
@@ -64,6 +64,8 @@ class RootView : public QWidget {
  signals:
   // After each call of the engine's start() made here.
   void engineStarted();
+  // "Quit Quorvane" in the setup: the application's own quit path ends the run.
+  void quitRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -71,6 +73,7 @@ class RootView : public QWidget {
 
  private:
   void runStartupGate();
+  OnboardingView::Wiring onboardingWiring();
   void startEngine();
   void engineChanged();
   void showSettingsNotice();

@@ -12,8 +12,9 @@ StartupDecision decideStartup(std::optional<bool> storedCompleted, const Capture
     decision.markCompleted = true;
     completed = true;
   }
-  const bool decided = p.camera != Status::notDetermined && p.microphone != Status::notDetermined;
-  if (completed && p.screenAllowed && decided)
+  // Nothing on this desktop leaves camera or microphone undetermined (a refusal is
+  // denied), so the setup once closed only comes back when the screen can't be read.
+  if (completed && p.screenAllowed)
     decision.start = true;
   else
     decision.showSetup = true;

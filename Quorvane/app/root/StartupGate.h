@@ -33,7 +33,7 @@ struct StartupDecision {
 
 // `storedCompleted` is the stored "onboarding.completed", nothing when it was
 // never written. Someone who granted everything before never sees the
-// onboarding; a denied camera or microphone counts as decided.
+// onboarding; once it was closed, only a screen that can't be read brings it back.
 StartupDecision decideStartup(std::optional<bool> storedCompleted, const CapturePermissions& permissions);
 
 // Where the gate reads the permissions: the engine's capture access for camera

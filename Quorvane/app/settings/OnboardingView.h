@@ -1,43 +1,79 @@
 #pragma once
-// The first-run setup in its least form: the state of the three capture
-// permissions (screen, camera, microphone), read again every second, and a
-// Continue button that closes the setup through its binding.
+// The first-run setup: four steps (screen, camera and microphone, the camera
+// extension, optional input monitoring), each re-checked every second, with the
+// progress over the three required ones, and the footer's note, "Quit
+// Quorvane" and the default button (Return) that closes the setup through its
+// binding. On this desktop nothing grants a permission through a dialog, so a
+// step's button checks again and, when still withheld, says what to change. A
+// panel on the right shows how a call application picks the virtual camera.
 //
 // Thread: main.
 
 #include "app/controls/Binding.h"
+#include "capture/PermissionProbe.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace qv {
 
-class CaptureAccess;
+class SectionLabel;
+class StepRow;
 
 class OnboardingView : public QWidget {
  public:
-  // `screenPreflight` says whether the screen may be captured now.
-  OnboardingView(Binding<bool> isPresented, const CaptureAccess& access, std::function<bool()> screenPreflight,
-                 QWidget* parent = nullptr);
+  // What the setup reads and does besides the binding; every member is called
+  // on the main thread.
+  struct Wiring {
+    std::function<PermissionState()> permissions;  // read every second
+    std::function<bool()> extensionReady;          // step 3 is done
+    std::function<void()> refreshExtension;        // when the setup is shown
+    std::function<void()> installExtension;        // step 3's button
+    std::function<void()> quit;                    // "Quit Quorvane": the normal quit path
+  };
+  static constexpr int recheckMilliseconds = 1000;
 
-  // The three states as shown, screen first.
-  QStringList stateTexts() const;
-  // What Continue does: closes the setup.
+  OnboardingView(Binding<bool> isPresented, Wiring wiring, QWidget* parent = nullptr);
+
+  // Required steps done, 0 to 3 (the optional one never counts).
+  int doneCount() const { return done_; }
+  // "Set up · N of 3 done", translated.
+  QString progressText() const;
+  StepRow* step(int index) const { return steps_[size_t(index)]; }
+  QLabel* note() const { return note_; }
+  QPushButton* finishButton() const { return finish_; }
+  QPushButton* quitButton() const { return quit_; }
+  // Reads every step again and redraws.
+  void recheck();
+  // What the finish button does: closes the setup.
   void finish();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
  private:
-  void tick();
+  QWidget* makeSteps();
+  QWidget* makeFooter();
+  QWidget* makeCameraPanel();
+  // Checks again; a step still withheld says what to change.
+  void askFor(int index);
 
   Binding<bool> isPresented_;
-  const CaptureAccess& access_;
-  std::function<bool()> screenPreflight_;
-  QLabel* screen_;
-  QLabel* camera_;
-  QLabel* microphone_;
+  Wiring wiring_;
+  PermissionState permissions_;
+  int done_ = 0;
+  SectionLabel* progress_ = nullptr;
+  std::array<StepRow*, 4> steps_{};
+  QLabel* note_ = nullptr;
+  QPushButton* finish_ = nullptr;
+  QPushButton* quit_ = nullptr;
   QTimer* ticker_;
 };
 

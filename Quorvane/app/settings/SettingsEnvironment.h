@@ -5,10 +5,13 @@
 //
 // Thread: main; every member is called on the main thread.
 
+#include "capture/PermissionProbe.h"
+
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -25,6 +28,13 @@ struct SettingsEnvironment {
   // Starts the program again in a new process; false when it could not start.
   // Empty: relaunchApplication().
   std::function<bool()> relaunch;
+  // What this computer grants now. Empty: the desktop's permission probe.
+  std::function<PermissionState()> permissions;
+  // The file a preset is exported to, `proposedName` filled in; none when the
+  // user cancels. Empty: the desktop's save dialog.
+  std::function<std::optional<QString>(const QString& proposedName)> chooseExportFile;
+  // The file to import; none when the user cancels. Empty: the desktop's open dialog.
+  std::function<std::optional<QString>()> chooseImportFile;
 };
 
 }  // namespace qv

@@ -4,10 +4,13 @@
 #include "app/settings/AISettingsPage.h"
 #include "app/settings/AutomationSettings.h"
 #include "app/settings/GeneralSettings.h"
+#include "app/settings/PermissionSettings.h"
+#include "app/settings/PresetSettings.h"
 #include "app/settings/RecordingSettings.h"
 #include "app/settings/SettingsEnvironment.h"
 #include "app/settings/SocialSettings.h"
 #include "app/settings/StreamingSettings.h"
+#include "app/settings/TranscriptionSettings.h"
 #include "app/settings/VirtualCameraSettings.h"
 #include "drovik/DrovikService.h"
 #include "pelmora/PelmoraService.h"
@@ -31,9 +34,9 @@ PageMaker makerOf(SettingsPage page) {
     case SettingsPage::automation: return [](const SettingsEnvironment& e) { return new AutomationSettings(e); };
     case SettingsPage::ai: return [](const SettingsEnvironment&) { return new AISettingsPage(PelmoraService::shared()); };
     case SettingsPage::social: return [](const SettingsEnvironment&) { return new SocialSettings(DrovikService::shared()); };
-    case SettingsPage::transcription:
-    case SettingsPage::presets:
-    case SettingsPage::permissions: return {};
+    case SettingsPage::transcription: return [](const SettingsEnvironment&) { return new TranscriptionSettings; };
+    case SettingsPage::presets: return [](const SettingsEnvironment& e) { return new PresetSettings(e); };
+    case SettingsPage::permissions: return [](const SettingsEnvironment& e) { return new PermissionSettings(e); };
   }
   return {};
 }

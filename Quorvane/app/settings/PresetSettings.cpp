@@ -1,0 +1,150 @@
+#include "app/settings/PresetSettings.h"
+
+#include "app/controls/ColorWell.h"
+#include "app/controls/InlineRow.h"
+#include "app/controls/LabeledField.h"
+#include "app/controls/LiteralText.h"
+#include "app/controls/SwitchRow.h"
+#include "app/settings/EngineSettingsBinding.h"
+#include "app/settings/PresetLibrary.h"
+#include "app/settings/SettingsGroup.h"
+#include "app/shell/Diagnostics.h"
+#include "engine/ProjectControl.h"
+#include "platform/AtomicFile.h"
+#include "platform/Localization.h"
+#include "takes/Presets.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace qv {
+namespace {
+
+QPushButton* smallButton(const QString& title, const QString& help, QWidget* parent) {
+  auto* button = new QPushButton(literalText(localized(title)), parent);
+  button->setToolTip(localized(help));
+  return button;
+}
+
+}  // namespace
+
+PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* parent)
+    : QWidget(parent),
+      engine_(*environment.engine),
+      environment_(environment),
+      library_(new PresetLibrary(engine_, environment.openURL ? [open = environment.openURL](const QUrl& u) { open(u); }
+                                                              : std::function<void(const QUrl&)>{},
+                                 this)) {
+  QVBoxLayout* page = makePageColumn(this);
+  page->addWidget(library_);
+
+  auto* share = new SettingsGroup(QStringLiteral("Share"),
+                                  QStringLiteral("Exported presets leave out every device, so they work on any "
+                                                 "computer. Images and videos in overlays are linked by file location."),
+                                  this);
+  auto* buttons = new QWidget(share);
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(0, 0, 0, 0);
+  export_ = smallButton(QString::fromUtf8("Export current setup…"),
+                        QStringLiteral("Save all scenes and the look to a .qvPreset file you can share or back up"),
+                        buttons);
+  import_ = smallButton(QString::fromUtf8("Import…"),
+                        QStringLiteral("Load a .qvPreset file. Your current setup is autosaved first."), buttons);
+  row->addWidget(export_);
+  row->addWidget(import_);
+  row->addStretch(1);
+  share->addRow(buttons);
+  connect(export_, &QPushButton::clicked, this, &PresetSettings::exportCurrent);
+  connect(import_, &QPushButton::clicked, this, &PresetSettings::importChosen);
+  page->addWidget(share);
+
+  auto* brand = new SettingsGroup(QStringLiteral("Brand"), std::nullopt, this);
+  accent_ = new ColorWell(engineField(engine_, &StudioSettings::accentHex), ColorWell::Conversion::truncated, brand);
+  accent_->setToolTip(localized(QStringLiteral("Brand color used for name cards and other overlays")));
+  brand->addRow(new InlineRow(QStringLiteral("Accent color"), std::nullopt, accent_, brand));
+  away_ = new LabeledField(QStringLiteral("Away message"), engineField(engine_, &StudioSettings::awayMessage),
+                           QStringLiteral("Back in a few minutes"),
+                           QStringLiteral("Text shown on the Away scene while you step out"), brand);
+  brand->addRow(away_);
+  page->addWidget(brand);
+
+  auto* diagnostics = new SettingsGroup(QStringLiteral("Diagnostics"), std::nullopt, this);
+  performance_ = new SwitchRow(QStringLiteral("Performance overlay"),
+                               engineField(engine_, &StudioSettings::showPerformanceHUD),
+                               QStringLiteral("Show frame rate and timing over the preview. Never recorded"), diagnostics);
+  diagnostics->addRow(performance_);
+  showFolder_ = smallButton(QStringLiteral("Show folder"), QStringLiteral("Open the folder with crash and diagnostic logs"),
+                            diagnostics);
+  connect(showFolder_, &QPushButton::clicked, this, [this] {
+    const QUrl folder = QUrl::fromLocalFile(diagnosticsFolder());
+    if (environment_.openURL)
+      environment_.openURL(folder);
+    else
+      QDesktopServices::openUrl(folder);
+  });
+  diagnostics->addRow(new InlineRow(QStringLiteral("Crash reports"), std::nullopt, showFolder_, diagnostics));
+  page->addWidget(diagnostics);
+  page->addStretch(1);
+  connect(&engine_, &StudioEngine::settingsChanged, this, [this] {
+    away_->refresh();
+    accent_->update();
+    performance_->update();
+  });
+}
+
+void PresetSettings::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  library_->nameField()->setFocus();
+}
+
+std::optional<QString> PresetSettings::exportTo(const QString& path) {
+  QString why;
+  if (writeFileAtomically(path, engine_.settings().presetData(true), &why)) return std::nullopt;
+  engine_.setErrorMessage(localized(QStringLiteral("Couldn't export the preset: ")) + why);
+  return why;
+}
+
+void PresetSettings::importFrom(const QString& path) {
+  const QString name = QFileInfo(path).completeBaseName();
+  const std::optional<QByteArray> bytes = readPresetFile(path);
+  if (!bytes) {
+    engine_.setErrorMessage(localizedFormat(QString::fromUtf8("Couldn't open the preset “%@”."), {name}));
+    return;
+  }
+  engine_.projects().loadPreset(*bytes, name, true);
+}
+
+void PresetSettings::exportCurrent() {
+  const QString proposed = engine_.projects().projectName() + QStringLiteral(".qvPreset");
+  std::optional<QString> path;
+  if (environment_.chooseExportFile) {
+    path = environment_.chooseExportFile(proposed);
+  } else {
+    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(proposed);
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, localized(QString::fromUtf8("Export current setup…")), start);
+    if (!chosen.isEmpty()) path = chosen;
+  }
+  if (path) exportTo(*path);
+}
+
+void PresetSettings::importChosen() {
+  std::optional<QString> path;
+  if (environment_.chooseImportFile) {
+    path = environment_.chooseImportFile();
+  } else {
+    const QString chosen = QFileDialog::getOpenFileName(this, localized(QString::fromUtf8("Import…")), QString(),
+                                                        localized(QStringLiteral("Presets (*.qvPreset);;All files (*)")));
+    if (!chosen.isEmpty()) path = chosen;
+  }
+  if (path) importFrom(*path);
+}
+
+}  // namespace qv
