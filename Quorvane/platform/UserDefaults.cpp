@@ -34,8 +34,16 @@ int saveDelay() {
 }
 
 // Every open store, so a store opening a file first has the others write theirs.
-std::mutex openStoresMutex;
-std::vector<UserDefaults*> openStores;
+// The stores open in this process. Never destroyed: a store held by a static
+// elsewhere may close at exit after this file's own statics are gone.
+struct OpenStores {
+  std::mutex mutex;
+  std::vector<UserDefaults*> list;
+};
+OpenStores& openStores() {
+  static auto* stores = new OpenStores;
+  return *stores;
+}
 
 // False when the file can't be read or parsed. Sections are parsed on first use,
 // so every key is listed to find a fault anywhere in the file.
@@ -68,8 +76,8 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
   flushOthers(filePath, this);
   open();
   {
-    std::lock_guard lock(openStoresMutex);
-    openStores.push_back(this);
+    std::lock_guard lock(openStores().mutex);
+    openStores().list.push_back(this);
   }
   if (problem_ && problem_->keptAside.isEmpty())
     qWarning().noquote() << "Settings file" << path_ << "left as it is; this run's settings are not saved";
@@ -79,16 +87,17 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
 
 UserDefaults::~UserDefaults() {
   {
-    std::lock_guard lock(openStoresMutex);
-    openStores.erase(std::remove(openStores.begin(), openStores.end(), this), openStores.end());
+    std::lock_guard lock(openStores().mutex);
+    auto& list = openStores().list;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
   }
   handOver();
   writer_.reset();  // writes what was handed over, then joins
 }
 
 void UserDefaults::flushOthers(const QString& filePath, const UserDefaults* except) {
-  std::lock_guard lock(openStoresMutex);
-  for (UserDefaults* other : openStores)
+  std::lock_guard lock(openStores().mutex);
+  for (UserDefaults* other : openStores().list)
     if (other != except && other->path_ == filePath) other->sync();
 }
 
