@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -154,6 +155,9 @@ std::optional<std::pair<double, double>> ourUpload(const QString& path) {
   qv::DrovikClient client;
   std::optional<QString> failure;
   bool done = false;
+  // Waits in an event loop, as the application's main thread does, so the
+  // upload doesn't share its core with a polling main thread.
+  QEventLoop loop;
   const double before = residentMiB();
   double peak = before;
   QElapsedTimer clock, sampled;
@@ -170,8 +174,9 @@ std::optional<std::pair<double, double>> ourUpload(const QString& path) {
       [&](qv::DrovikOutcome<QString> outcome) {
         if (const auto* e = std::get_if<qv::DrovikError>(&outcome)) failure = e->message;
         done = true;
+        loop.quit();
       });
-  while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  if (!done) loop.exec();
   const double seconds = double(clock.nsecsElapsed()) / 1e9;
   peak = std::max(peak, residentMiB());
   if (failure) {

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -74,11 +75,17 @@ void BM_previews_refresh(benchmark::State& state) {
   qv::SourcePreviews previews;
   double totalMs = 0;
   for (auto _ : state) {
+    // Waits in an event loop, as the application's main thread does, so the
+    // workers don't share their core with a polling main thread.
+    QEventLoop loop;
     bool done = false;
     QElapsedTimer clock;
     clock.start();
-    previews.refresh(true, [&] { done = true; });
-    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    previews.refresh(true, [&] {
+      done = true;
+      loop.quit();
+    });
+    if (!done) loop.exec();
     totalMs += clock.nsecsElapsed() / 1e6;
   }
   state.counters["ms_per_refresh"] = totalMs / double(state.iterations());

@@ -26,6 +26,8 @@ build_pkgs=(
   libpulse-dev libv4l-dev libudev-dev
   # libpng: large PNG wallpapers are thumbnailed row by row.
   libpng-dev
+  # libcurl: files are uploaded on a thread of their own.
+  libcurl4-openssl-dev
   # The editor's voice clean-up filters and speech recognition with its US English model.
   libavfilter-dev libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
   # xdg-open: "Show in Folder", the recordings and diagnostics folders, web pages.

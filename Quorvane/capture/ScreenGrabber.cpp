@@ -2,8 +2,11 @@
 
 #include "capture/X11Connection.h"
 #include "capture/X11ScreenGrabber.h"
+#include "imaging/Imaging.h"
 
 namespace qv {
+
+PixelBuffer ScreenGrabber::grabScaled(int width, int height) { return resized(grab(), width, height); }
 
 // The one place that picks a backend. X11 is the only one so far; a Wayland
 // session without X is refused with a sentence that says so.

@@ -82,6 +82,13 @@ class ScreenGrabber {
   virtual bool waitForChange(std::chrono::milliseconds timeout) = 0;
   // The current picture as BGRA; null when the source is gone.
   virtual PixelBuffer grab() = 0;
+  // The current picture scaled to width × height as `resized` scales; null when
+  // the source is gone. A backend may scale straight from the window system's
+  // memory, without a full-size copy.
+  virtual PixelBuffer grabScaled(int width, int height);
+  // Lets go of the source `begin` prepared (a followed window is released); the
+  // grabber stays ready for the next `begin`.
+  virtual void end() {}
 };
 
 // The grabber for this session's window system, or the sentence that says why

@@ -1,6 +1,7 @@
 #include "capture/SourcePreviews.h"
 
 #include "imaging/Imaging.h"
+#include "imaging/SharedPictures.h"
 #include "platform/SerialQueue.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,9 @@ SourcePreviews::SourcePreviews(GrabberFactory grabbers, Lister lister, Clock clo
       lister_(lister ? std::move(lister) : Lister(systemListing)),
       clock_(clock ? std::move(clock) : Clock(steadyNow)) {
   for (int i = 0; i < workerCount; ++i) workers_.push_back(std::make_unique<Worker>(i));
+  idle_.setSingleShot(true);
+  idle_.setInterval(grabberIdleTime);
+  connect(&idle_, &QTimer::timeout, this, &SourcePreviews::closeGrabbers);
 }
 
 SourcePreviews::~SourcePreviews() {
@@ -82,11 +86,9 @@ std::optional<QImage> SourcePreviews::thumbnail(ScreenGrabber& grabber, const Sc
   const QSize pixels = thumbnailPixels(width, height, maxWidth);
   if (pixels.isEmpty()) return std::nullopt;
   if (grabber.begin(source)) return std::nullopt;
-  const PixelBuffer picture = grabber.grab();
-  if (!picture || picture.format() != PixelFormat::bgra32Premultiplied) return std::nullopt;
-  PixelBuffer small = resized(picture, pixels.width(), pixels.height());
-  if (!small) return std::nullopt;
-  QImage image = imageView(small).copy();
+  PixelBuffer small = grabber.grabScaled(pixels.width(), pixels.height());
+  if (!small || small.format() != PixelFormat::bgra32Premultiplied) return std::nullopt;
+  QImage image = sharedImage(std::move(small));
   image.setDevicePixelRatio(2.0);
   return image;
 }
@@ -98,6 +100,7 @@ void SourcePreviews::refresh(bool force, std::function<void()> done) {
     return;
   }
   isRefreshing_ = true;
+  idle_.stop();
   emit changed();
   auto run = std::make_shared<Run>();
   run->done = std::move(done);
@@ -160,15 +163,23 @@ void SourcePreviews::windowTaken(const std::shared_ptr<Run>& run, uint32_t id, s
 
 void SourcePreviews::finish(const std::shared_ptr<Run>& run) {
   // A followed window stays redirected until its grabber lets go of it.
-  for (size_t i = 0; i < workers_.size(); ++i)
-    workers_[i]->queue.async([worker = workers_[i].get()] {
-      worker->grabber.reset();
-      worker->tried = false;
+  for (auto& worker : workers_)
+    worker->queue.async([worker = worker.get()] {
+      if (worker->grabber) worker->grabber->end();
     });
+  idle_.start();
   isRefreshing_ = false;
   lastRefresh_ = clock_();
   emit changed();
   if (run->done) run->done();
+}
+
+void SourcePreviews::closeGrabbers() {
+  for (auto& worker : workers_)
+    worker->queue.async([worker = worker.get()] {
+      worker->grabber.reset();
+      worker->tried = false;
+    });
 }
 
 void SourcePreviews::onWorker(size_t index, std::function<void(ScreenGrabber*)> work) {

@@ -7,7 +7,9 @@
 // few workers, each with its own window-system connection), and replaces both
 // dictionaries whole. A refresh while one runs is dropped, forced or not; one
 // that is not forced runs only more than 2 s after the end of the last. A failed
-// listing keeps both dictionaries.
+// listing keeps both dictionaries. The workers keep their window-system
+// connections and shared memory for a while after a refresh, as making them
+// afresh costs more than the pictures themselves; they let go of every window.
 //
 // Our own windows get no thumbnail, but X11 can't leave them out of a display's
 // picture: a display thumbnail shows whatever is on that part of the screen.
@@ -22,6 +24,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -55,6 +58,8 @@ class SourcePreviews : public QObject {
   static constexpr double windowThumbnailWidth = 320;
   static constexpr size_t windowThumbnailLimit = 40;
   static constexpr int workerCount = 4;
+  // How long the workers' grabbers stay open after a refresh.
+  static constexpr std::chrono::seconds grabberIdleTime{30};
 
   // Empty arguments: the window system's grabber, its own listing, the steady clock.
   explicit SourcePreviews(GrabberFactory grabbers = {}, Lister lister = {}, Clock clock = {},
@@ -96,6 +101,7 @@ class SourcePreviews : public QObject {
   void displaysTaken(const std::shared_ptr<Run>& run, std::map<uint32_t, QImage> displays);
   void windowTaken(const std::shared_ptr<Run>& run, uint32_t id, std::optional<QImage> image);
   void finish(const std::shared_ptr<Run>& run);
+  void closeGrabbers();
   // Runs `work` with the worker's grabber (null when it has none) on that worker.
   void onWorker(size_t index, std::function<void(ScreenGrabber*)> work);
   // Runs `work` here on the main thread; dropped once this object is gone.
@@ -108,6 +114,7 @@ class SourcePreviews : public QObject {
   std::map<uint32_t, QImage> windows_;
   bool isRefreshing_ = false;
   std::optional<std::chrono::steady_clock::time_point> lastRefresh_;  // none: the distant past
+  QTimer idle_;  // closes the grabbers once no refresh has come for a while
   std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
   std::vector<std::unique_ptr<Worker>> workers_;  // last: joined first
 };

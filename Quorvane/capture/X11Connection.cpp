@@ -9,6 +9,7 @@
 #include <xcb/xfixes.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace qv {
 
@@ -108,9 +109,13 @@ void X11Connection::queryExtensions() {
 }
 
 xcb_atom_t X11Connection::atom(const char* name, bool onlyIfExists) const {
+  if (auto known = atoms_.find(std::string_view(name)); known != atoms_.end()) return known->second;
   XcbReply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
       connection_, xcb_intern_atom(connection_, onlyIfExists, uint16_t(std::strlen(name)), name), nullptr));
-  return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+  const xcb_atom_t found = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+  // An atom that doesn't exist yet may be made later by another program.
+  if (found != XCB_ATOM_NONE) atoms_.emplace(name, found);
+  return found;
 }
 
 QString X11Connection::atomName(xcb_atom_t atom) const {

@@ -14,8 +14,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -60,7 +62,8 @@ class X11Connection {
   bool hasRandr() const { return hasRandr_; }
   uint8_t damageEventBase() const { return damageEventBase_; }
 
-  // XCB_ATOM_NONE when `onlyIfExists` and the server has no such atom.
+  // XCB_ATOM_NONE when `onlyIfExists` and the server has no such atom. An atom,
+  // once known, never changes for the server's life: each is asked for once.
   xcb_atom_t atom(const char* name, bool onlyIfExists = false) const;
   QString atomName(xcb_atom_t atom) const;
 
@@ -80,6 +83,7 @@ class X11Connection {
   bool hasXFixes_ = false;
   bool hasRandr_ = false;
   uint8_t damageEventBase_ = 0;
+  mutable std::map<std::string, xcb_atom_t, std::less<>> atoms_;
 };
 
 }  // namespace qv

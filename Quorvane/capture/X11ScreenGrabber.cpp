@@ -2,6 +2,7 @@
 
 #include "capture/CaptureErrors.h"
 #include "imaging/Imaging.h"
+#include "imaging/SharedPictures.h"
 
 #include <xcb/composite.h>
 #include <xcb/damage.h>
@@ -14,6 +15,7 @@
 
 #include <poll.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 #include <unistd.h>
 
@@ -317,6 +319,10 @@ bool X11ScreenGrabber::ensureImage(int width, int height) {
     shmctl(id, IPC_RMID, nullptr);
     return false;
   }
+  // Pages made in one call rather than one fault at a time as the server first
+  // writes them, which costs tens of milliseconds for a whole screen in a VM.
+  // Older kernels refuse the advice; the pages then come as they are touched.
+  madvise(address, needed, MADV_POPULATE_WRITE);
   image->bytes = static_cast<uint8_t*>(address);
   image->size = needed;
   xcb_shm_seg_t segment = xcb_generate_id(x_->get());
@@ -331,12 +337,12 @@ bool X11ScreenGrabber::ensureImage(int width, int height) {
   return true;
 }
 
-// Reads width × height pixels of a drawable (32 bits per pixel, as every
-// TrueColor visual of depth 24 or 32 stores them) into a pooled BGRA frame.
-PixelBuffer X11ScreenGrabber::readImage(xcb_drawable_t drawable, int x, int y, int width, int height, bool opaque) {
+// Asks for width × height pixels of a drawable (32 bits per pixel, as every
+// TrueColor visual of depth 24 or 32 stores them) and hands them, rows packed,
+// to `use`; null when they can't be read.
+PixelBuffer X11ScreenGrabber::readImage(xcb_drawable_t drawable, int x, int y, int width, int height,
+                                        const PixelsUse& use) {
   xcb_connection_t* c = x_->get();
-  const uint8_t* bytes = nullptr;
-  XcbReply<xcb_get_image_reply_t> plain;
   if (ensureImage(width, height)) {
     XcbReply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(
         c,
@@ -344,18 +350,21 @@ PixelBuffer X11ScreenGrabber::readImage(xcb_drawable_t drawable, int x, int y, i
                           XCB_IMAGE_FORMAT_Z_PIXMAP, image_->segment, 0),
         nullptr));
     if (!r) return {};
-    bytes = image_->bytes;
-  } else {
-    plain.reset(xcb_get_image_reply(c,
-                                    xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(x), int16_t(y),
-                                                  uint16_t(width), uint16_t(height), ~0u),
-                                    nullptr));
-    // Sides up to 65535 pixels: byte counts need more than an int (xcb's own
-    // data-length helper returns one), so they are taken from the reply's
-    // 4-byte unit count.
-    if (!plain || size_t(plain->length) * 4 < imageBytes(width, height)) return {};
-    bytes = xcb_get_image_data(plain.get());
+    return use(image_->bytes);
   }
+  XcbReply<xcb_get_image_reply_t> plain(xcb_get_image_reply(
+      c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(x), int16_t(y), uint16_t(width),
+                       uint16_t(height), ~0u),
+      nullptr));
+  // Sides up to 65535 pixels: byte counts need more than an int (xcb's own
+  // data-length helper returns one), so they are taken from the reply's
+  // 4-byte unit count.
+  if (!plain || size_t(plain->length) * 4 < imageBytes(width, height)) return {};
+  return use(xcb_get_image_data(plain.get()));
+}
+
+// The picture copied whole into a pooled BGRA frame.
+PixelBuffer X11ScreenGrabber::copied(const uint8_t* bytes, int width, int height, bool opaque) {
   if (!pool_ || pool_->width() != width || pool_->height() != height) {
     pool_ = std::make_unique<PixelBufferPool>(width, height);
   }
@@ -371,32 +380,56 @@ PixelBuffer X11ScreenGrabber::readImage(xcb_drawable_t drawable, int x, int y, i
   return *frame;
 }
 
-PixelBuffer X11ScreenGrabber::grabWindow() {
+// The picture scaled straight from where the server left it. Each channel is
+// scaled on its own, so the undefined fourth byte of depth 24 is set afterwards,
+// on the smaller picture.
+PixelBuffer X11ScreenGrabber::scaled(const uint8_t* bytes, int width, int height, bool opaque, int toWidth,
+                                     int toHeight) {
+  const cv::Mat source(height, width, CV_8UC4, const_cast<uint8_t*>(bytes));
+  PixelBuffer out = resized(source, PixelFormat::bgra32Premultiplied, toWidth, toHeight);
+  if (out && opaque)
+    for (int row = 0; row < out.height(); ++row) copyOpaqueRow(out.row(row), out.row(row), out.width());
+  return out;
+}
+
+PixelBuffer X11ScreenGrabber::capture(const PictureUse& use) {
+  if (!capturing_) return {};
+  changed_ = false;
   xcb_connection_t* c = x_->get();
+  if (const auto* region = std::get_if<Region>(&source_)) {
+    const IntRect& f = region->frame;
+    return readImage(x_->root(), f.x, f.y, f.width, f.height,
+                     [&](const uint8_t* bytes) { return use(bytes, f.width, f.height, true); });
+  }
   const uint32_t id = std::get<FollowedWindow>(source_).id;
   XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
   if (!geometry || geometry->width == 0 || geometry->height == 0) return {};
+  const int width = geometry->width, height = geometry->height;
   const bool opaque = geometry->depth != 32;
-  if (redirected_ == XCB_NONE) return readImage(id, 0, 0, geometry->width, geometry->height, opaque);
+  const auto useWindow = [&](const uint8_t* bytes) { return use(bytes, width, height, opaque); };
+  if (redirected_ == XCB_NONE) return readImage(id, 0, 0, width, height, useWindow);
   // The window's pixmap is replaced whenever it is resized or mapped again, so
   // it is named afresh for every picture.
   xcb_pixmap_t pixmap = xcb_generate_id(c);
   xcb_composite_name_window_pixmap(c, id, pixmap);
   const int border = geometry->border_width;
-  PixelBuffer frame = readImage(pixmap, border, border, geometry->width, geometry->height, opaque);
+  PixelBuffer frame = readImage(pixmap, border, border, width, height, useWindow);
   xcb_free_pixmap(c, pixmap);
   xcb_flush(c);
   return frame;
 }
 
 PixelBuffer X11ScreenGrabber::grab() {
-  if (!capturing_) return {};
-  changed_ = false;
-  if (const auto* region = std::get_if<Region>(&source_)) {
-    const IntRect& f = region->frame;
-    return readImage(x_->root(), f.x, f.y, f.width, f.height, true);
-  }
-  return grabWindow();
+  return capture([this](const uint8_t* bytes, int width, int height, bool opaque) {
+    return copied(bytes, width, height, opaque);
+  });
+}
+
+PixelBuffer X11ScreenGrabber::grabScaled(int width, int height) {
+  if (width < 1 || height < 1) return {};
+  return capture([&](const uint8_t* bytes, int w, int h, bool opaque) {
+    return scaled(bytes, w, h, opaque, width, height);
+  });
 }
 
 }  // namespace qv

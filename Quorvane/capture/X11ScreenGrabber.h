@@ -13,6 +13,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
+#include <functional>
+
 namespace qv {
 
 class X11ScreenGrabber final : public ScreenGrabber {
@@ -31,6 +33,8 @@ class X11ScreenGrabber final : public ScreenGrabber {
   std::optional<AppError> begin(const Source& source) override;
   bool waitForChange(std::chrono::milliseconds timeout) override;
   PixelBuffer grab() override;
+  PixelBuffer grabScaled(int width, int height) override;
+  void end() override;
 
   // The bytes of a width × height picture at 32 bits per pixel; 0 for an empty size.
   static size_t imageBytes(int width, int height);
@@ -38,15 +42,20 @@ class X11ScreenGrabber final : public ScreenGrabber {
  private:
   struct SharedImage;
 
-  void end();
+  // Turns the server's packed rows of one picture into a buffer.
+  using PixelsUse = std::function<PixelBuffer(const uint8_t* bytes)>;
+  using PictureUse = std::function<PixelBuffer(const uint8_t* bytes, int width, int height, bool opaque)>;
+
   std::optional<Window> describe(xcb_window_t id);
   xcb_window_t clientOf(xcb_window_t topLevel);
   bool ownedByThisProcess(xcb_window_t id);
   bool hasSpecialType(xcb_window_t id);
   void drainEvents();
   bool ensureImage(int width, int height);
-  PixelBuffer readImage(xcb_drawable_t drawable, int x, int y, int width, int height, bool opaque);
-  PixelBuffer grabWindow();
+  PixelBuffer readImage(xcb_drawable_t drawable, int x, int y, int width, int height, const PixelsUse& use);
+  PixelBuffer capture(const PictureUse& use);
+  PixelBuffer copied(const uint8_t* bytes, int width, int height, bool opaque);
+  static PixelBuffer scaled(const uint8_t* bytes, int width, int height, bool opaque, int toWidth, int toHeight);
   std::optional<CursorImage> cursorShape(const xcb_xfixes_get_cursor_image_reply_t& reply);
 
   std::unique_ptr<X11Connection> x_;

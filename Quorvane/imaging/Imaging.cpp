@@ -1,5 +1,7 @@
 #include "imaging/Imaging.h"
 
+#include "imaging/SharedPictures.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -80,11 +82,26 @@ cv::Mat matView(const PixelBuffer& buffer) {
                  std::size_t(buffer.bytesPerRow()));
 }
 
+namespace {
+
+QImage::Format imageFormat(const PixelBuffer& buffer) {
+  return buffer.format() == PixelFormat::oneComponent8 ? QImage::Format_Alpha8 : QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
 QImage imageView(PixelBuffer& buffer) {
   if (buffer.isNull()) return {};
-  const auto format = buffer.format() == PixelFormat::oneComponent8 ? QImage::Format_Alpha8
-                                                                     : QImage::Format_ARGB32_Premultiplied;
-  return QImage(buffer.data(), buffer.width(), buffer.height(), buffer.bytesPerRow(), format);
+  return QImage(buffer.data(), buffer.width(), buffer.height(), buffer.bytesPerRow(), imageFormat(buffer));
+}
+
+QImage sharedImage(PixelBuffer buffer) {
+  if (buffer.isNull()) return {};
+  auto* kept = new PixelBuffer(std::move(buffer));
+  // The image's last copy lets go of the buffer, on whichever thread drops it.
+  return QImage(
+      kept->data(), kept->width(), kept->height(), kept->bytesPerRow(), imageFormat(*kept),
+      [](void* held) { delete static_cast<PixelBuffer*>(held); }, kept);
 }
 
 uint32_t premultipliedPixel(const QColor& color) {
@@ -168,13 +185,18 @@ PixelBuffer halvedTimes(const cv::Mat& source, PixelFormat format, int times) {
 
 PixelBuffer resized(const PixelBuffer& src, int width, int height) {
   if (src.isNull()) return {};
-  PixelBuffer out = PixelBuffer::make(width, height, src.format(), PixelBuffer::Contents::undefined);
+  return resized(matView(src), src.format(), width, height);
+}
+
+PixelBuffer resized(const cv::Mat& src, PixelFormat format, int width, int height) {
+  if (src.empty()) return {};
+  PixelBuffer out = PixelBuffer::make(width, height, format, PixelBuffer::Contents::undefined);
   if (out.isNull()) return {};
   // Averaging matters only for a strong reduction; a mild one samples bilinearly,
   // which costs a tenth as much at full-frame sizes.
-  const bool averaging = width * 2 <= src.width() && height * 2 <= src.height();
+  const bool averaging = width * 2 <= src.cols && height * 2 <= src.rows;
   cv::Mat dst = matView(out);
-  cv::resize(matView(src), dst, dst.size(), 0, 0, averaging ? cv::INTER_AREA : cv::INTER_LINEAR);
+  cv::resize(src, dst, dst.size(), 0, 0, averaging ? cv::INTER_AREA : cv::INTER_LINEAR);
   return out;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/HttpClient.h"
 
+#include "platform/FileUpload.h"
+#include "platform/HttpFailures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -18,25 +21,21 @@ namespace qv::http {
 
 namespace {
 
-const QString kInsecureRedirect = QStringLiteral("the server redirected to an address that isn't secure.");
-
-QString megabytes(int64_t bytes) { return QString::number(bytes / (1 << 20)); }
-
 // Our own words for Qt's error codes: Qt's errorString() may quote the whole URL.
 QString describe(QNetworkReply::NetworkError error) {
   switch (error) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("the connection was refused.");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("the server closed the connection early.");
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("the server wasn't found.");
+    case QNetworkReply::ConnectionRefusedError: return failures::refused();
+    case QNetworkReply::RemoteHostClosedError: return failures::closedEarly();
+    case QNetworkReply::HostNotFoundError: return failures::notFound();
     case QNetworkReply::TimeoutError: return QStringLiteral("the server didn't answer in time.");
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("the request was cancelled.");
-    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("the secure connection couldn't be set up.");
+    case QNetworkReply::OperationCanceledError: return failures::cancelled();
+    case QNetworkReply::SslHandshakeFailedError: return failures::insecure();
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError: return QStringLiteral("the network is down.");
-    case QNetworkReply::TooManyRedirectsError: return QStringLiteral("the server redirected too often.");
+    case QNetworkReply::TooManyRedirectsError: return failures::tooManyRedirects();
     // Schemes are checked before sending, so an unknown one came from a redirect.
     case QNetworkReply::ProtocolUnknownError:
-    case QNetworkReply::InsecureRedirectError: return kInsecureRedirect;
+    case QNetworkReply::InsecureRedirectError: return failures::insecureRedirect();
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
@@ -84,10 +83,10 @@ class HttpClient::Transfer : public QObject {
     total_.setSingleShot(true);
     total_.setInterval(request.totalTimeout);
     connect(&idle_, &QTimer::timeout, this, [this] {
-      fail(QStringLiteral("the server stopped sending for %1 s.").arg(idle_.interval() / 1000.0));
+      fail(failures::idle(idle_.intervalAsDuration()));
     });
     connect(&total_, &QTimer::timeout, this, [this] {
-      fail(QStringLiteral("the request took longer than %1 s.").arg(total_.interval() / 1000.0));
+      fail(failures::tookTooLong(total_.intervalAsDuration()));
     });
     connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& to) { onRedirect(to); });
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] { onHeaders(); });
@@ -112,9 +111,9 @@ class HttpClient::Transfer : public QObject {
 
   void onRedirect(const QUrl& to) {
     const QUrl target = reply_->url().resolved(to);
-    if (!isAllowed(target)) return fail(kInsecureRedirect);
+    if (!isAllowed(target)) return fail(failures::insecureRedirect());
     if (secret_ && !sameOrigin(origin_, target))
-      return fail(QStringLiteral("the server redirected to another site (%1).").arg(shown(target)));
+      return fail(failures::redirectedElsewhere(shown(target)));
     emit reply_->redirectAllowed();
   }
 
@@ -135,7 +134,7 @@ class HttpClient::Transfer : public QObject {
     }
   }
 
-  void tooLarge() { fail(QStringLiteral("the reply is larger than %1 MB.").arg(megabytes(limit_))); }
+  void tooLarge() { fail(failures::tooLarge(limit_)); }
 
   void onFinished() {
     if (!failure_) onBytes();  // whatever arrived with the last signal
@@ -220,22 +219,11 @@ void HttpClient::upload(Request request, const QString& path,
     QTimer::singleShot(0, this, [done, why] { done({0, {}, why}); });
   };
   if (auto refused = refusal(request.url)) return later(*refused);
-  auto file = std::make_shared<QFile>(path);
-  if (!file->open(QIODevice::ReadOnly)) return later(QStringLiteral("the file couldn't be read (%1).").arg(file->errorString()));
-  const int64_t limit = request.maxBytes > 0 ? request.maxBytes : kJsonBodyLimit;
-  QNetworkReply* reply = network_.sendCustomRequest(networkRequest(request), request.method, file.get());
-  if (progress)
-    connect(reply, &QNetworkReply::uploadProgress, this,
-            [progress](qint64 sent, qint64 total) {
-              // Qt ends an upload with a report of 0 of 0, which says nothing.
-              if (total > 0) progress(sent, total);
-            });
-  auto* transfer = new Transfer(reply, request, limit, nullptr);
-  transfer->setParent(this);
-  transfer->finished = [file, done = std::move(done)](int status, QByteArray body, std::optional<QString> failure) {
-    done({status, std::move(body), std::move(failure)});
-  };
-  transfer->start();
+  auto file = std::make_unique<QFile>(path);
+  if (!file->open(QIODevice::ReadOnly)) return later(failures::unreadable(file->errorString()));
+  // Files are sent by libcurl on a thread of their own: Qt hands each 16 KiB of
+  // a body from this thread to its network thread, which halves the speed.
+  new FileUpload(std::move(request), std::move(file), std::move(progress), std::move(done), this);
 }
 
 void HttpClient::download(Request request, const QString& folder, FileNamer namer,

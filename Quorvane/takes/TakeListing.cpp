@@ -81,17 +81,26 @@ TakeListingCache::Lookup TakeListingCache::lookup(const QString& takeFolder) con
 }
 
 void TakeListingCache::read(const QStringList& takeFolders) {
-  for (const QString& folder : takeFolders) {
-    // Stamped before reading: a change meanwhile is read again next time.
-    const auto stamp = stampOf(manifestPath(folder));
-    if (!stamp) continue;
-    const auto bytes = readOutsideFile(manifestPath(folder), kTakeManifestLimit);
-    Entry entry{stamp->size, stamp->modified, bytes ? decodeListedManifest(*bytes) : std::nullopt};
-    std::lock_guard lock(mutex_);
-    entries_.insert(folder, std::move(entry));
-    ++manifestsRead_;
-    bytesRead_ += bytes ? bytes->size() : 0;
-  }
+  for (const QString& folder : takeFolders) readOne(folder);
+}
+
+std::optional<ListedManifest> TakeListingCache::manifest(const QString& takeFolder) {
+  Lookup found = lookup(takeFolder);
+  return found.known ? std::move(found.manifest) : readOne(takeFolder);
+}
+
+std::optional<ListedManifest> TakeListingCache::readOne(const QString& takeFolder) {
+  // Stamped before reading: a change meanwhile is read again next time.
+  const auto stamp = stampOf(manifestPath(takeFolder));
+  if (!stamp) return std::nullopt;
+  const auto bytes = readOutsideFile(manifestPath(takeFolder), kTakeManifestLimit);
+  Entry entry{stamp->size, stamp->modified, bytes ? decodeListedManifest(*bytes) : std::nullopt};
+  std::optional<ListedManifest> manifest = entry.manifest;
+  std::lock_guard lock(mutex_);
+  entries_.insert(takeFolder, std::move(entry));
+  ++manifestsRead_;
+  bytesRead_ += bytes ? bytes->size() : 0;
+  return manifest;
 }
 
 int TakeListingCache::manifestsRead() const {

@@ -50,6 +50,9 @@ class TakeListingCache {
   Lookup lookup(const QString& takeFolder) const;
   // Reads the folders' manifests and keeps them. Blocking.
   void read(const QStringList& takeFolders);
+  // The folder's manifest as it is on disk now: the one kept, or read (and
+  // kept) when new or changed. Blocking; empty when there is none to read.
+  std::optional<ListedManifest> manifest(const QString& takeFolder);
 
   // Manifests read and their bytes, since the start.
   int manifestsRead() const;
@@ -61,6 +64,8 @@ class TakeListingCache {
     int64_t modified = 0;  // nanoseconds since the epoch
     std::optional<ListedManifest> manifest;
   };
+  std::optional<ListedManifest> readOne(const QString& takeFolder);
+
   mutable std::mutex mutex_;
   QHash<QString, Entry> entries_;
   int manifestsRead_ = 0;

@@ -207,6 +207,8 @@ TEST_F(LibraryViewTest, TrashingMovesTheFolderAndEditGoesToTheHost) {
   EXPECT_FALSE(QFileInfo::exists(beta_));
   EXPECT_TRUE(QFileInfo::exists(dir_.filePath(QStringLiteral("data/Trash/files/Take 1/program.mov"))));
   EXPECT_TRUE(QFileInfo::exists(dir_.filePath(QStringLiteral("data/Trash/info/Take 1.trashinfo"))));
+  // The folders are listed again off the main thread.
+  ASSERT_TRUE(test::pollUntil([this] { return view().listingComplete(); }));
   EXPECT_EQ(view().countLabel()->text(), QStringLiteral("2 takes"));
   EXPECT_EQ(changed_, 1);
   delete context;

@@ -205,6 +205,66 @@ TEST(HttpClient, RequestsWithASecretFollowOnlySameOriginRedirects) {
   EXPECT_EQ(*toFile.failure, "the server redirected to an address that isn't secure.");
 }
 
+// A streamed file follows a 307 or 308 where a redirect may go (sent whole
+// again), keeps a secret on its origin, and stops at a reply over its limit.
+TEST(HttpClient, UploadsFollowOnlyRedirectsThatKeepTheRules) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("movie.bin"));
+  const QByteArray bytes(200'000, 'q');
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  FakeHttpServer elsewhere;
+  elsewhere.handler = [](const RecordedRequest&) -> FakeReply { return {201, "{}"}; };
+  FakeHttpServer server;
+  server.handler = [&](const RecordedRequest& r) -> FakeReply {
+    if (r.path() == QLatin1String("/moved")) return {308, "", {{"Location", "/store"}}};
+    if (r.path() == QLatin1String("/away")) return {307, "", {{"Location", elsewhere.url("/store").toUtf8()}}};
+    if (r.path() == QLatin1String("/insecure")) return {307, "", {{"Location", "http://192.0.2.1/store"}}};
+    if (r.path() == QLatin1String("/found")) return {302, "", {{"Location", "/store"}}};
+    if (r.path() == QLatin1String("/large")) return {200, QByteArray(4096, 'x')};
+    return {201, R"({"stored":true})"};
+  };
+  struct Case {
+    const char* path;
+    bool secret;
+    int64_t maxBytes;
+    int status;                 // 0: failed
+    const char* failure;        // the sentence when it failed
+    const char* lastTarget;     // where the file went last on `server`
+    size_t elsewhereRequests;
+  };
+  const Case cases[] = {
+      {"/moved", false, 0, 201, nullptr, "/store", 0},
+      {"/away", true, 0, 0, nullptr, "/away", 0},
+      {"/away", false, 0, 201, nullptr, "/away", 1},
+      {"/insecure", false, 0, 0, "the server redirected to an address that isn't secure.", "/insecure", 1},
+      {"/found", false, 0, 302, nullptr, "/found", 1},
+      {"/large", false, 1024, 0, "the reply is larger than 0 MB.", "/large", 1},
+  };
+  HttpClient client;
+  for (const Case& c : cases) {
+    Request put = get(server.url(QString::fromLatin1(c.path)));
+    put.method = "PUT";
+    put.carriesSecret = c.secret;
+    put.maxBytes = c.maxBytes;
+    std::optional<Reply> out;
+    client.upload(std::move(put), path, {}, [&](Reply r) { out = std::move(r); });
+    ASSERT_TRUE(qv::test::pollUntil([&] { return out.has_value(); }, 20s)) << c.path;
+    EXPECT_EQ(out->status, c.status) << c.path;
+    EXPECT_EQ(out->failure.has_value(), c.status == 0) << c.path;
+    if (c.failure) {
+      EXPECT_EQ(out->failure.value_or(QString()), QString::fromUtf8(c.failure)) << c.path;
+    }
+    EXPECT_EQ(server.requests.back().target, c.lastTarget) << c.path;
+    EXPECT_EQ(server.requests.back().body, bytes) << c.path;
+    EXPECT_EQ(elsewhere.requests.size(), c.elsewhereRequests) << c.path;
+  }
+  EXPECT_EQ(elsewhere.requests.back().body, bytes);
+}
+
 TEST(HttpClient, FailuresNeverShowTheQueryOrLogAHeader) {
   static QStringList messages;
   messages.clear();

@@ -147,5 +147,26 @@ TEST_F(TakeListingCacheTest, OnlyNewOrChangedManifestsAreReadAndNothingElse) {
   EXPECT_EQ(projects.front().takes.front().folder, two);
 }
 
+// As the library lists on its worker: each manifest read once, again only when
+// it changed, and the listing the same as the one read straight from disk.
+TEST_F(TakeListingCacheTest, AListingThroughTheCacheReadsEachManifestOnce) {
+  const QString one = makeTake(QStringLiteral("Take 1"), 10);
+  const QString two = makeTake(QStringLiteral("Take 2"), 20);
+  makeFolder(projectFolder(QStringLiteral("Demo")) + QStringLiteral("/Take 3"));  // no manifest at all
+  TakeListingCache cache;
+  const auto listed = [&cache] { return listProjects([&](const QString& f) { return cache.manifest(f); }); };
+  EXPECT_EQ(listed(), listProjects());
+  EXPECT_EQ(cache.manifestsRead(), 2);
+  EXPECT_EQ(listed(), listProjects());
+  EXPECT_EQ(cache.manifestsRead(), 2) << "known manifests are not read again";
+  TakeManifest changed = test::minimalManifest();
+  changed.duration = 12345.5;
+  ASSERT_FALSE(writeTakeManifest(two, changed));
+  EXPECT_EQ(listed(), listProjects());
+  EXPECT_EQ(cache.manifestsRead(), 3);
+  EXPECT_EQ(cache.manifest(one + QStringLiteral("-absent")), std::nullopt);
+  EXPECT_EQ(cache.manifestsRead(), 3);
+}
+
 }  // namespace
 }  // namespace qv

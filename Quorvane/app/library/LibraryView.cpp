@@ -234,25 +234,25 @@ void LibraryView::engineChanged() {
 }
 
 void LibraryView::reload() {
-  // Manifests already read (and unchanged since) list at once; new ones are
-  // read on the worker, and the newest reload lists again when they are in.
+  // The folders are listed on the worker, reading only manifests new or changed
+  // since they were read; the newest reload's listing is shown when it is in.
   const uint64_t generation = ++listingGeneration_;
-  QStringList unread;
-  TakeListingCache& cache = TakeListingCache::shared();
-  projects_ = listProjects([&cache, &unread](const QString& folder) {
-    TakeListingCache::Lookup found = cache.lookup(folder);
-    if (!found.known) unread << folder;
-    return found.manifest;
+  listingComplete_ = false;
+  listingPool_.start([this, generation] {
+    std::vector<ProjectSummary> projects =
+        listProjects([](const QString& folder) { return TakeListingCache::shared().manifest(folder); });
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, projects = std::move(projects)]() mutable {
+          if (generation == listingGeneration_) listed(std::move(projects));
+        },
+        Qt::QueuedConnection);
   });
-  listingComplete_ = unread.isEmpty();
-  if (!listingComplete_) {
-    listingPool_.start([this, unread, generation] {
-      TakeListingCache::shared().read(unread);
-      QMetaObject::invokeMethod(this, [this, generation] {
-        if (generation == listingGeneration_) reload();
-      }, Qt::QueuedConnection);
-    });
-  }
+}
+
+void LibraryView::listed(std::vector<ProjectSummary> projects) {
+  projects_ = std::move(projects);
+  listingComplete_ = true;
   const QString filter = UserDefaults::standard().string(projectKey).value_or(QString());
   if (!filter.isEmpty() &&
       std::none_of(projects_.begin(), projects_.end(), [&](const ProjectSummary& p) { return p.name == filter; }))
@@ -379,7 +379,7 @@ std::vector<TakeCard*> LibraryView::cards() const {
 }
 
 bool LibraryView::cardsComplete() const {
-  return std::all_of(grids_.begin(), grids_.end(), [](const CardGrid* grid) { return grid->complete(); });
+  return listingComplete_ && std::all_of(grids_.begin(), grids_.end(), [](const CardGrid* grid) { return grid->complete(); });
 }
 
 QLabel* LibraryView::countLabel() const { return count_; }

@@ -6,8 +6,9 @@
 // is shown and whenever the engine publishes another last take. The window
 // gives it two callbacks: a take chosen for editing, and a change on disk.
 //
-// Thread: main; the callbacks run on the main thread. New manifests are read
-// on the view's own worker; the listing they complete is made on the main thread.
+// Thread: main; the callbacks run on the main thread. The folders are listed
+// and new manifests read on the view's own worker; the listing is handed to the
+// main thread by a queued call.
 
 #include "takes/LibraryQuery.h"
 #include "takes/TakeFolders.h"
@@ -61,7 +62,8 @@ class LibraryView : public QWidget {
   std::vector<TakeGroup> groups() const;
   // The cards made now (those in and near the view), in order.
   std::vector<TakeCard*> cards() const;
-  // False while cards in and near the view are still being made, a few each turn.
+  // False while the listing, or the cards in and near the view, are still being
+  // made (the cards a few each turn).
   bool cardsComplete() const;
   // Parts the tests reach.
   QLineEdit* searchField() const { return search_; }
@@ -79,6 +81,8 @@ class LibraryView : public QWidget {
 
  private:
   QWidget* makeToolbar();
+  // Shows a reload's listing.
+  void listed(std::vector<ProjectSummary> projects);
   void rebuild();
   void refreshToolbar();
   // Which takes' cards show an excerpt, so rows are measured without cards.
@@ -101,7 +105,7 @@ class LibraryView : public QWidget {
   TakeTranscripts transcripts_;
   TranscriptLoader transcriptLoader_;
   std::optional<TakeSummary> lastTake_;
-  bool listingComplete_ = true;
+  bool listingComplete_ = false;  // nothing is listed before the first reload
   uint64_t listingGeneration_ = 0;  // a read's result lists again only for the newest reload
 
   QStackedWidget* sections_;
