@@ -354,9 +354,9 @@ echo "# a first-run setup left unfinished shows on the next start; Continue open
 grep -qx 'onboarding.completed=true' "$settings_file" || fail "the settings don't note the first-run setup as done"
 sed -i 's/^onboarding\.completed=true$/onboarding.completed=false/' "$settings_file"
 start_first
-# The setup fills the window: a column of text rows on the page's colour down
-# its left side, the Continue button last, and nothing else below the menu bar;
-# the studio (and so the camera) waits behind it.
+# The setup fills the window: a column of step rows on the page's colour down
+# its left side with the buttons under them, and the call-app panel on the
+# right; the studio (and so the camera) waits behind it.
 setup_shot="$artefacts/first-run-setup.png"
 setup_rows() {
   local page
@@ -364,22 +364,31 @@ setup_rows() {
   eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
   page=$(convert "$setup_shot" -format "%[hex:p{$((WIDTH / 2)),$((HEIGHT / 2))}]" info:)
   python3 "$here/screen_places.py" blocks "$setup_shot" "$page" 0 $((WIDTH / 3))
-  # What shows right of the middle, below the menu bar, comes last, marked.
-  python3 "$here/screen_places.py" blocks "$setup_shot" "$page" $((WIDTH / 2)) $((WIDTH - 1)) |
-    awk -v below=$((HEIGHT / 10)) '$2 >= below { print "right", $0 }'
+}
+# The buttons share the last row of the left column (the note beside them):
+# across that row, Continue is the run just left of the panel that reaches the
+# window's right edge. Prints "LEFT RIGHT Y".
+continue_button() {
+  local top bottom y page
+  read -r top bottom _ < <(setup_rows | tail -n1) || return 1
+  eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
+  page=$(convert "$setup_shot" -format "%[hex:p{$((WIDTH / 2)),$((HEIGHT / 2))}]" info:)
+  y=$(((top + bottom) / 2))
+  python3 "$here/screen_places.py" runs "$setup_shot" "$page" "$y" |
+    awk -v y="$y" -v edge=$((WIDTH - 1)) '$2 == edge { if (prev) print prev, y; exit } { prev = $0 }'
 }
 setup_shown() {
   local rows
   rows=$(setup_rows) || return 1
-  ! grep -q '^right' <<<"$rows" && (($(grep -c . <<<"$rows") >= 5))
+  (($(grep -c . <<<"$rows") >= 5)) && [[ -n "$(continue_button)" ]]
 }
 wait_for setup_shown || fail "no first-run setup came up ($setup_shot)"
 share=$(camera_share first-run-setup)
 python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) == 0 else 1)' "$share" ||
   fail "the camera shows ($share of the window) while the first-run setup is up"
-read -r top bottom left right < <(setup_rows | tail -n1)
-echo "  Continue at $left,$top-$right,$bottom"
-xdotool mousemove --window "$(main_window)" $(((left + right) / 2)) $(((top + bottom) / 2)) click 1 ||
+read -r left right middle < <(continue_button)
+echo "  Continue at $left-$right,$middle"
+xdotool mousemove --window "$(main_window)" $(((left + right) / 2)) "$middle" click 1 ||
   fail "xdotool couldn't click Continue"
 await_camera_share after-first-run-setup more 0.002
 echo "  camera share: $share"

@@ -15,6 +15,9 @@ a control rather than at numbers that drift with the layout.
       one "TOP BOTTOM LEFT RIGHT" line (inclusive) for each run of rows that
       hold some other colour among their pixels X0..X1 (text, a button), with
       where across those pixels lie, top to bottom.
+  screen_places.py runs IMAGE RRGGBB Y
+      one "LEFT RIGHT" line (inclusive) for each run of pixels of row Y that
+      are not that colour (a button, a panel), left to right.
 
 The image is read through ImageMagick's convert, as binary PPM.
 """
@@ -102,6 +105,16 @@ def main():
             elif block:
                 print(*block)
                 block = None
+    elif command == "runs":
+        y = int(sys.argv[4])
+        left = None
+        for x in range(width + 1):
+            other = x < width and pixels[3 * (y * width + x) : 3 * (y * width + x) + 3] != colour
+            if other and left is None:
+                left = x
+            elif not other and left is not None:
+                print(left, x - 1)
+                left = None
     else:
         sys.exit(f"unknown command {command}")
 

@@ -351,7 +351,7 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
   const QPoint post(exportAt->left() - TransportBar::spacing - 20, exportAt->center().y());
   ASSERT_FALSE(changed(before, after, QRect(post - QPoint(2, 2), QSize(5, 5))).isEmpty()) << "no Post… button";
   ASSERT_TRUE(clickAt(post));
-  EXPECT_TRUE(test::pollUntil([] { return test::windowNamed("Post").has_value(); }, 20s)) << "no posting sheet";
+  EXPECT_TRUE(test::pollUntil([] { return test::windowNamed("Post to social").has_value(); }, 20s)) << "no posting sheet";
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

@@ -4,6 +4,7 @@
 // both where the layout puts them: first as the engine hands them to its
 // outputs, then in the real application's window, in either appearance and
 // whatever sits at the settings path.
+#include "app/root/StartupGate.h"
 #include "LiveStudioX11.h"
 
 namespace qv {
@@ -86,8 +87,13 @@ TEST_F(LiveStudioX11, TheApplicationWindowShowsTheLiveProgram) {
 }
 
 TEST_F(LiveStudioX11, WithoutCameraOrSoundServerTheApplicationSaysSoAndStillShowsItsProgram) {
-  // No clip camera, and a sound server that isn't there.
-  StudioApp app({"PULSE_SERVER=unix:/nonexistent/quorvane-test-socket"});
+  // No clip camera, and a sound server that isn't there. The setup was finished
+  // on an earlier start: a first start without a microphone shows it instead.
+  StudioApp app({"PULSE_SERVER=unix:/nonexistent/quorvane-test-socket"}, std::nullopt, [](const QString& file) {
+    UserDefaults defaults(file);
+    defaults.setBool(onboardingCompletedKey, true);
+    defaults.sync();
+  });
   bool said = false;
   std::vector<std::string> lines;
   QDeadlineTimer deadline(60s);
