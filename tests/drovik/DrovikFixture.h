@@ -43,7 +43,7 @@ class DrovikTest : public ::testing::Test {
   template <typename T, typename Start> DrovikOutcome<T> await(Start start) {
     std::optional<DrovikOutcome<T>> out;
     start([&](DrovikOutcome<T> o) { out = std::move(o); });
-    EXPECT_TRUE(pollUntil([&] { return out.has_value(); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(pollUntil([&] { return out.has_value(); }, std::chrono::seconds(30) * slowdown));
     return out.value_or(DrovikError{QStringLiteral("<no answer>"), {}});
   }
   template <typename Start> void awaitDone(Start start) {
