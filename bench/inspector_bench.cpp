@@ -6,8 +6,10 @@
 //
 // Reports `ms_per_step` (the main thread's time per step; the goal is under
 // 2 ms) and `ticks_lost` (ticks due in the drag's time less those whose frames
-// reached the fan-out; the goal is 0). A second run makes the same steps with
-// the render timer stopped, to tell the form's share from the render side's.
+// reached the fan-out; the goal is 0), and `cpu_ms_per_step`, the main
+// thread's CPU time per step, which a busy machine inflates far less. A second
+// run makes the same steps with the render timer stopped, to tell the form's
+// share from the render side's.
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0-3 build/bench/bench_inspector_bench
 
@@ -29,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -84,6 +87,12 @@ PixelBuffer solid(int w, int h) {
   return p;
 }
 
+double threadCpuNanos() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
 void sendMouse(QWidget* w, QEvent::Type type, QPointF at) {
   QMouseEvent event(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                     type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -92,7 +101,7 @@ void sendMouse(QWidget* w, QEvent::Type type, QPointF at) {
 
 void runZoomSlider(benchmark::State& state, bool rendering) {
   constexpr int steps = 600;
-  double msPerStep = 0, msCommit = 0, ticksLost = 0;
+  double msPerStep = 0, msCommit = 0, ticksLost = 0, cpuMsPerStep = 0;
   for (auto _ : state) {
     QTemporaryDir dir;
     UserDefaults::setStandardPath(dir.filePath(QStringLiteral("defaults.conf")));
@@ -130,14 +139,17 @@ void runZoomSlider(benchmark::State& state, bool rendering) {
     counter->setWindow(start, INT64_MAX);
     QElapsedTimer busy;
     qint64 mainNanos = 0, commitNanos = 0;
+    double cpuNanos = 0;
     sendMouse(zoom, QEvent::MouseButtonPress, track.topLeft() + QPointF(0, track.height() / 2));
     for (int i = 0; i < steps; ++i) {
       const double fraction = (i % 200) / 199.0;
       busy.start();
+      const double cpuBefore = threadCpuNanos();
       sendMouse(zoom, QEvent::MouseMove, QPointF(track.left() + fraction * track.width(), track.center().y()));
       commitNanos += busy.nsecsElapsed();
       QCoreApplication::processEvents();  // the form's repaint
       mainNanos += busy.nsecsElapsed();
+      cpuNanos += threadCpuNanos() - cpuBefore;
       // A pointer reports about every 8 ms; the render ticks run meanwhile.
       QElapsedTimer gap;
       gap.start();
@@ -151,11 +163,13 @@ void runZoomSlider(benchmark::State& state, bool rendering) {
     if (rendering) ticksLost += std::max(0.0, std::floor(due) - 1 - counter->framesInWindow());
     msPerStep += mainNanos / 1e6 / steps;
     msCommit += commitNanos / 1e6 / steps;
+    cpuMsPerStep += cpuNanos / 1e6 / steps;
   }
   const double runs = double(state.iterations());
   state.counters["ms_per_step"] = msPerStep / runs;
   // Of which the commit itself: the document, the engine's observer and the form's refresh.
   state.counters["ms_commit"] = msCommit / runs;
+  state.counters["cpu_ms_per_step"] = cpuMsPerStep / runs;
   if (rendering) state.counters["ticks_lost"] = ticksLost / runs;
 }
 

@@ -18,6 +18,12 @@
 //                          runs of `ffmpeg -ss t -i … -frames:v 1 -vf scale=640:-2
 //                          -f null -` in the same run (goal ≤ 1)
 //   cards_alive_max        the most card widgets alive at once
+//   stall_<phase>_ms,      each phase's longest gap and the most CPU one of its
+//   cpu_<phase>_ms         events took: show, first_frames, jump, scroll_down,
+//                          scroll_back
+//
+// The benchmark waits in the event loop, as the studio's main thread does, so
+// the heartbeat's gaps are the events' own.
 //
 // Needs an X server: scripts/with-xvfb.sh build/bench/bench_library_bench
 
@@ -33,6 +39,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -53,6 +60,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace qv {
@@ -188,20 +196,30 @@ class Heartbeat {
   double phaseGapMs_ = 0;
 };
 
+// Waits in the main thread's event loop, as the studio's main thread does:
+// the thread sleeps between events, so the heartbeat's gaps are the events'
+// own, not a polling loop's.
 void runFor(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
+// Waits in the event loop until `done` holds (looked at every 4 ms) or the
+// limit passes; whether it holds.
 template <typename F> bool runUntil(F done, int limitMs) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > limitMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer look;
+  look.setTimerType(Qt::PreciseTimer);
+  look.setInterval(4);
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+  look.start();
+  loop.exec();
+  return done();
 }
 
 // Cards made a row ahead of the view are not on screen: they ask for nothing.
@@ -284,6 +302,14 @@ void BM_LibraryOf500Takes(benchmark::State& state) {
   for (auto _ : state) {
     app.takeLongestMs();
     Heartbeat beat;
+    // Each phase's longest gap and the most CPU one of its events took.
+    double mostCpuMs = 0;
+    const auto phase = [&](const std::string& name) {
+      state.counters["stall_" + name + "_ms"] = beat.phase();
+      const double cpu = app.takeLongestMs();
+      state.counters["cpu_" + name + "_ms"] = cpu;
+      mostCpuMs = std::max(mostCpuMs, cpu);
+    };
     QElapsedTimer shown;
     shown.start();
     LibraryView view(engine, {}, {});
@@ -295,9 +321,9 @@ void BM_LibraryOf500Takes(benchmark::State& state) {
     }
     view.repaint();
     const double firstShowMs = shown.nsecsElapsed() / 1e6;
-    state.counters["stall_show_ms"] = beat.phase();
+    phase("show");
     runUntil([&] { return framesShown(view); }, 60000);
-    state.counters["stall_first_frames_ms"] = beat.phase();
+    phase("first_frames");
 
     // The frames the top showed.
     std::set<std::pair<QString, int>> top;
@@ -321,19 +347,19 @@ void BM_LibraryOf500Takes(benchmark::State& state) {
     const int missingAfterJump = missingAtTop();
     alive = std::max(alive, scrollTo(bar, 0, bar->maximum(), cards));
     runUntil([&] { return framesShown(view); }, 60000);
-    state.counters["stall_jump_ms"] = beat.phase();
+    phase("jump");
 
     // A steady pass, a quarter screen each 16 ms frame, down and back up.
     const int madeBefore = TakeThumbnails::shared().generatedCount();
     alive = std::max(alive, scrollTo(bar, bar->maximum(), step, cards));
-    state.counters["stall_scroll_down_ms"] = beat.phase();
+    phase("scroll_down");
     runUntil([&] { return framesShown(view); }, 60000);
     // Back up to the last step before the top, then see what the top finds kept.
     alive = std::max(alive, scrollTo(bar, std::min(bar->maximum(), step), step, cards));
     const int missingAfterPass = missingAtTop();
     alive = std::max(alive, scrollTo(bar, 0, step, cards));
     runUntil([&] { return framesShown(view); }, 60000);
-    state.counters["stall_scroll_back_ms"] = beat.phase();
+    phase("scroll_back");
     state.counters["top_frames"] = double(top.size());
     state.counters["pass_frames_made"] = TakeThumbnails::shared().generatedCount() - madeBefore;
     state.counters["pass_frames_skipped"] = TakeThumbnails::shared().skippedCount();
@@ -343,7 +369,7 @@ void BM_LibraryOf500Takes(benchmark::State& state) {
     state.SetIterationTime(firstShowMs / 1e3);
     state.counters["first_show_ms"] = firstShowMs;
     state.counters["max_main_stall_ms"] = beat.maxGapMs();
-    state.counters["max_main_event_cpu_ms"] = app.takeLongestMs();
+    state.counters["max_main_event_cpu_ms"] = std::max(mostCpuMs, app.takeLongestMs());
     state.counters["cards_alive_max"] = alive;
     state.counters["takes"] = projectCount * takesPerProject;
   }

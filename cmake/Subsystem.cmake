@@ -38,6 +38,9 @@ function(qv_test_environment out)
   # bus (the keyring) start their own; a test engine must not read the real keyring.
   set(env "QT_QPA_PLATFORM=offscreen;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR};DISPLAY=")
   list(APPEND env "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/quorvane-tests-have-no-session-bus")
+  # The program speaks the desktop's language; the tests read its English texts
+  # whatever the developer's desktop speaks (the language tests choose their own).
+  list(APPEND env "LANGUAGE=en")
   if(QV_SANITIZE STREQUAL "thread")
     list(APPEND env "LD_PRELOAD=$<TARGET_FILE:qv_fork_spawn>")
   endif()

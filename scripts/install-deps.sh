@@ -34,6 +34,13 @@ build_pkgs=(
   xdg-utils
   # install-models.sh fetches the model tarballs over HTTPS.
   curl ca-certificates
+  # The build checks and compiles the translation catalogues (scripts/translations.py).
+  python3
+  # Japanese, Korean, Chinese (Noto CJK), Hindi (Lohit Devanagari) and Arabic
+  # (DejaVu Sans has it) interfaces need their scripts' fonts. Not fonts-noto-core:
+  # on Debian 12 it makes Noto Sans the sans-serif of every Latin text. Qt's own
+  # catalogues translate its standard dialogs' buttons.
+  fonts-noto-cjk fonts-lohit-deva fonts-dejavu-core qt6-translations-l10n
 )
 test_pkgs=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QProcess>
@@ -18,6 +20,23 @@ namespace qv {
 namespace {
 
 QPointer<QTranslator> installedTranslator;
+QPointer<QTranslator> installedQtTranslator;  // Qt's own texts: standard buttons, dialogs
+
+// Right-to-left languages lay the window out mirrored; views that draw time or
+// pictures keep left to right themselves.
+void applyLayoutDirection(const QLocale& locale) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::setLayoutDirection(locale.textDirection());
+}
+
+void installQtTranslator(const QLocale& locale) {
+  delete installedQtTranslator.data();
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(translator.get()))
+    installedQtTranslator = translator.release();
+}
 
 // Whether the process runs: it exists and hasn't ended (an ended one its parent
 // hasn't collected yet still exists, as a zombie).
@@ -33,13 +52,38 @@ bool processRuns(qint64 pid) {
 
 }  // namespace
 
+namespace {
+
+QString& chosenTranslationsFolder() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+QString translationsFolder() {
+  const QString& chosen = chosenTranslationsFolder();
+  return chosen.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/translations") : chosen;
+}
+
+void setTranslationsFolder(const QString& folder) { chosenTranslationsFolder() = folder; }
+
+QString catalogueName(AppLanguage language) {
+  return QStringLiteral("quorvane_") + languageCode(language).replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
 bool installTranslator(AppLanguage language) {
   delete installedTranslator.data();  // a deleted translator leaves the application
   const AppLanguage resolved = language == AppLanguage::system ? languageForLocale(QLocale::system()) : language;
+  const QLocale locale(languageCode(resolved));
+  applyLayoutDirection(locale);
+  installQtTranslator(locale);
   // The file name comes from our own table only, never from stored text.
-  const QString path = QStringLiteral(":/translations/quorvane_%1.qm").arg(languageCode(resolved));
+  const QString name = catalogueName(resolved);
   auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-  if (!translator->load(path) || !QCoreApplication::installTranslator(translator.get())) return false;
+  const bool loaded = translator->load(name, translationsFolder()) ||
+                      translator->load(QStringLiteral(":/translations/") + name);
+  if (!loaded || !QCoreApplication::installTranslator(translator.get())) return false;
   installedTranslator = translator.release();
   return true;
 }

@@ -12,10 +12,21 @@
 
 namespace qv {
 
-// Loads ":/translations/quorvane_<code>.qm" for the language (`system`: the desktop's
-// locale) in place of any table loaded before. False when there is no such table; the
-// keys, in English, are then shown.
+// Loads the language's catalogue (`system`: the desktop's locale's) in place of
+// any loaded before: "quorvane_<code>.qm" ("pt_BR", "zh_Hans") from
+// translationsFolder(), else from ":/translations/". False when there is none
+// (English has none: its texts are the keys). Also loads Qt's own texts for the
+// language and sets the window's layout direction (Arabic right to left).
 bool installTranslator(AppLanguage language);
+
+// translations/ beside the program, where the build and the install put the
+// catalogues; or the folder set below.
+QString translationsFolder();
+// Reads the catalogues from `folder` instead (empty: beside the program again); for
+// tests, whose programs don't sit beside the catalogues.
+void setTranslationsFolder(const QString& folder);
+// The catalogue's file name without its extension: "quorvane_pt_BR".
+QString catalogueName(AppLanguage language);
 
 // Starts a new instance of this program and, once it has started, asks this one to
 // quit. False, and nothing quits, when the new instance could not be started. The

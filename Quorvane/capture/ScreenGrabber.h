@@ -84,7 +84,8 @@ class ScreenGrabber {
   virtual PixelBuffer grab() = 0;
   // The current picture scaled to width × height as `resized` scales; null when
   // the source is gone. A backend may scale straight from the window system's
-  // memory, without a full-size copy.
+  // memory, without a full-size copy, and may double a picture's size exactly
+  // by repeating each pixel.
   virtual PixelBuffer grabScaled(int width, int height);
   // Lets go of the source `begin` prepared (a followed window is released); the
   // grabber stays ready for the next `begin`.

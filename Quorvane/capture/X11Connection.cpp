@@ -9,6 +9,7 @@
 #include <xcb/xfixes.h>
 
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 namespace qv {
@@ -45,7 +46,14 @@ QString X11Connection::connectionErrorText(int error, const QString& display) {
 std::variant<std::unique_ptr<X11Connection>, AppError> X11Connection::open() {
   if (auto problem = sessionProblem()) return *problem;
   int screenNumber = 0;
-  xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+  xcb_connection_t* connection = nullptr;
+  {
+    // libXau names the authority file in one static buffer: workers opening
+    // their connections at once would write it together.
+    static std::mutex connecting;
+    std::lock_guard lock(connecting);
+    connection = xcb_connect(nullptr, &screenNumber);
+  }
   if (const int error = xcb_connection_has_error(connection)) {
     xcb_disconnect(connection);
     return captureErrors::displayServerUnavailable(connectionErrorText(error, qEnvironmentVariable("DISPLAY")));

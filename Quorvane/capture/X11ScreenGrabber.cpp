@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace qv {
 
@@ -380,11 +381,32 @@ PixelBuffer X11ScreenGrabber::copied(const uint8_t* bytes, int width, int height
   return *frame;
 }
 
+// Each pixel as a 2 × 2 block: a window shown at twice its size, as a screen
+// of twice the density shows it. A tenth of the cost of interpolating, which
+// for the pickers' forty small windows was most of a refresh.
+PixelBuffer X11ScreenGrabber::doubled(const uint8_t* bytes, int width, int height, bool opaque) {
+  PixelBuffer out = PixelBuffer::make(width * 2, height * 2, PixelFormat::bgra32Premultiplied,
+                                      PixelBuffer::Contents::undefined);
+  if (!out) return out;
+  std::vector<uint8_t> row(size_t(width) * 4);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* from = bytes + size_t(y) * size_t(width) * 4;
+    if (opaque) copyOpaqueRow(row.data(), from, width);
+    else std::memcpy(row.data(), from, row.size());
+    auto* top = reinterpret_cast<uint32_t*>(out.row(2 * y));
+    const auto* pixels = reinterpret_cast<const uint32_t*>(row.data());
+    for (int x = 0; x < width; ++x) top[2 * x] = top[2 * x + 1] = pixels[x];
+    std::memcpy(out.row(2 * y + 1), top, size_t(width) * 8);
+  }
+  return out;
+}
+
 // The picture scaled straight from where the server left it. Each channel is
 // scaled on its own, so the undefined fourth byte of depth 24 is set afterwards,
 // on the smaller picture.
 PixelBuffer X11ScreenGrabber::scaled(const uint8_t* bytes, int width, int height, bool opaque, int toWidth,
                                      int toHeight) {
+  if (toWidth == 2 * width && toHeight == 2 * height) return doubled(bytes, width, height, opaque);
   const cv::Mat source(height, width, CV_8UC4, const_cast<uint8_t*>(bytes));
   PixelBuffer out = resized(source, PixelFormat::bgra32Premultiplied, toWidth, toHeight);
   if (out && opaque)

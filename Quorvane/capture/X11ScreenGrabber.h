@@ -56,6 +56,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
   PixelBuffer capture(const PictureUse& use);
   PixelBuffer copied(const uint8_t* bytes, int width, int height, bool opaque);
   static PixelBuffer scaled(const uint8_t* bytes, int width, int height, bool opaque, int toWidth, int toHeight);
+  static PixelBuffer doubled(const uint8_t* bytes, int width, int height, bool opaque);
   std::optional<CursorImage> cursorShape(const xcb_xfixes_get_cursor_image_reply_t& reply);
 
   std::unique_ptr<X11Connection> x_;

@@ -51,11 +51,13 @@ std::optional<PixelBuffer> gradientImage(const GradientStyle& style, double widt
   PixelBuffer buffer = PixelBuffer::make(w, h);
   if (buffer.isNull()) return std::nullopt;
 
-  // Painted in bands of at most 64 K pixels: Qt hands a larger fill to its own
-  // worker threads, whose writes ThreadSanitizer can't see end, so every later
-  // read of the backdrop (each frame copies it) would be a race to check and
-  // suppress, word by word, until a sanitized render thread does nothing else.
-  const int bandRows = std::max(1, 65536 / w);
+  // Painted in bands of at most 64 K pixels and 16 rows: Qt hands a fill of
+  // about a hundred spans (a few a row) to its own worker threads, whose writes
+  // ThreadSanitizer can't see end, so every later read of the backdrop (each
+  // frame copies it) would be a race to check and suppress, word by word, until
+  // a sanitized render thread does nothing else; and compose workers would
+  // queue for that pool (imaging/StripPainting.h).
+  const int bandRows = std::clamp(65536 / w, 1, 16);
   for (int y0 = 0; y0 < h; y0 += bandRows) {
     const int rows = std::min(bandRows, h - y0);
     QImage view(buffer.row(y0), w, rows, buffer.bytesPerRow(), QImage::Format_ARGB32_Premultiplied);

@@ -3,6 +3,7 @@
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
 #include "imaging/RoundedShape.h"
+#include "imaging/StripPainting.h"
 
 #include <QPainter>
 
@@ -31,10 +32,10 @@ PlacedImage roundedRectImage(const QColor& color, const Rect& rect, double radiu
   if (box.isEmpty()) return {};
   PlacedImage out{PixelBuffer::make(box.width, box.height), box.x, box.y};
   if (out.isEmpty()) return {};
-  QImage view = imageView(out.pixels);
-  QPainter painter(&view);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillPath(roundedRectPath(bufferRect(rect, box.rect()), radius), color);
+  const Rect shape = bufferRect(rect, box.rect());
+  const QPainterPath path = roundedRectPath(shape, radius);
+  paintInStrips(out.pixels, roundedRectStrips(shape, radius, box.height),
+                [&](QPainter& p) { p.fillPath(path, color); });
   return out;
 }
 

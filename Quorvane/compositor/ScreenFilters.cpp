@@ -94,7 +94,9 @@ void zoomBlur(PlacedImage& picture, double amount, Point centre) {
   const Point c = bufferPoint(centre, picture.extent().rect());
   const int samples = std::clamp(int(std::ceil(amount)) + 2, 4, 32);
   const PixelBuffer& src = picture.pixels;
-  cv::Mat sum = cv::Mat::zeros(src.height(), src.width(), CV_32FC4);
+  // Cleared in place: Mat::zeros goes through a lazily made global of OpenCV's
+  // that compose workers drawing side by side would race to read.
+  cv::Mat sum(src.height(), src.width(), CV_32FC4, cv::Scalar::all(0));
   for (int i = 0; i < samples; ++i) {
     // Sample k maps each pixel p to c + (p - c) (1 - f): a reduction about c.
     const double f = amount / 100.0 * i / (samples - 1);
@@ -116,7 +118,7 @@ void motionBlur(PlacedImage& picture, double radius, double angle) {
   if (picture.isEmpty() || !(radius > 0)) return;
   const int half = int(std::ceil(radius));
   const int side = 2 * half + 1;
-  cv::Mat kernel = cv::Mat::zeros(side, side, CV_32F);
+  cv::Mat kernel(side, side, CV_32F, cv::Scalar::all(0));
   // Image space is y up, the buffer y down: the line's y component flips.
   const double dx = std::cos(angle), dy = -std::sin(angle);
   const int steps = 4 * half + 1;

@@ -11,8 +11,6 @@ namespace {
 
 bool isTagEdge(QChar c) { return c == u'#' || c == u' '; }
 
-QString plural(size_t count) { return count == 1 ? QString() : QStringLiteral("s"); }
-
 // The first `count` characters as a reader counts them (an emoji or an accented
 // letter is one), so a cut never splits one in two.
 QString firstCharacters(const QString& text, int count) {
@@ -64,10 +62,10 @@ bool canSubmitPost(bool busy, const QString& caption, DrovikWhen when, size_t ch
 QString confirmTitle(DrovikWhen when, size_t count, const QDateTime& date, const QString& locale) {
   switch (when) {
     case DrovikWhen::now:
-      return QStringLiteral("Post to ") + QString::number(count) + QStringLiteral(" account") + plural(count) +
-             QStringLiteral(" now?");
-    case DrovikWhen::at: return QStringLiteral("Schedule for ") + abbreviatedDateTimeText(date, locale) + u'?';
-    case DrovikWhen::nextSlot: return QStringLiteral("Schedule in each account's next free slot?");
+      return localizedCount(QStringLiteral("Post to %lld accounts now?"), qsizetype(count),
+                            QStringLiteral("Post to %lld account now?"));
+    case DrovikWhen::at: return localizedFormat(QStringLiteral("Schedule for %1$@?"), {abbreviatedDateTimeText(date, locale)});
+    case DrovikWhen::nextSlot: return localized(QStringLiteral("Schedule in each account's next free slot?"));
     case DrovikWhen::draft: break;
   }
   return QString();
@@ -85,7 +83,7 @@ QString postResultText(DrovikWhen when, const QDateTime& date, size_t count, con
   switch (when) {
     case DrovikWhen::draft: return localized(QStringLiteral("Saved as a draft in Drovik."));
     case DrovikWhen::now:
-      return localizedFormat(QStringLiteral("Sent to %1$@ account%2$@."), {QString::number(count), plural(count)});
+      return localizedCount(QStringLiteral("Sent to %lld accounts."), qsizetype(count), QStringLiteral("Sent to %lld account."));
     case DrovikWhen::nextSlot: return localized(QStringLiteral("Scheduled in the next free slot."));
     case DrovikWhen::at:
       return localizedFormat(QStringLiteral("Scheduled for %1$@."), {abbreviatedDateTimeText(date, locale)});

@@ -11,10 +11,9 @@
 
 namespace qv {
 
-ComposeWorkers::ComposeWorkers(int count) {
-  const int n = std::max(count, 1);
-  for (int i = 0; i < n; ++i) {
-    threads_.emplace_back([this, own = n > 1] { run(own); });
+ComposeWorkers::ComposeWorkers(int count) : workers_(std::max(count, 1)) {
+  for (int i = 0; i < workers_; ++i) {
+    threads_.emplace_back([this] { run(); });
     pthread_setname_np(threads_.back().native_handle(), "editor.compose");
   }
 }
@@ -43,20 +42,29 @@ int ComposeWorkers::availableCores() {
   return std::max(1, CPU_COUNT(&set));
 }
 
-void ComposeWorkers::run(bool ownLoops) {
-  std::optional<LoopsOnThisThread> loops;
-  if (ownLoops) loops.emplace();
+void ComposeWorkers::run() {
   Compositor compositor(std::make_shared<ExactPictures>());
   for (;;) {
     std::function<void(Compositor&)> job;
+    bool split = workers_ == 1;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (jobs_.empty()) return;  // stopping and drained
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      split = split || (busy_ == 0 && jobs_.empty());
+      ++busy_;
     }
-    job(compositor);
+    {
+      // A frame drawn alone (a paused picture) splits its loops over the
+      // pool; frames drawn side by side keep theirs on their own threads.
+      std::optional<LoopsOnThisThread> loops;
+      if (!split) loops.emplace();
+      job(compositor);
+    }
+    std::lock_guard lock(mutex_);
+    --busy_;
   }
 }
 

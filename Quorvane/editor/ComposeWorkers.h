@@ -5,10 +5,10 @@
 // them: a compositor's output depends only on its inputs.
 //
 // Threads: `post` from any thread; each job runs on one of the workers
-// ("editor.compose"). With more than one worker, the loops a job starts stay
-// on its own thread: frames already run side by side, and splitting each one
-// again only adds waking and spinning. The destructor runs every job posted,
-// then joins.
+// ("editor.compose"). While other jobs run or wait, the loops a job starts
+// stay on its own thread: frames already run side by side, and splitting each
+// one again only adds waking and spinning. A job alone (or the only worker's)
+// splits them, the shortest wait for one frame. The destructor runs every job posted, then joins.
 
 #include "compositor/Compositor.h"
 
@@ -29,18 +29,20 @@ class ComposeWorkers {
   ComposeWorkers(const ComposeWorkers&) = delete;
   ComposeWorkers& operator=(const ComposeWorkers&) = delete;
 
-  int count() const { return int(threads_.size()); }
+  int count() const { return workers_; }
   void post(std::function<void(Compositor&)> job);
 
   // The processors this process may run on (its affinity), at least 1.
   static int availableCores();
 
  private:
-  void run(bool ownLoops);
+  void run();
 
+  const int workers_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void(Compositor&)>> jobs_;
+  int busy_ = 0;  // jobs running now
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

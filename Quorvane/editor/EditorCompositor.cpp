@@ -2,6 +2,7 @@
 
 #include "media/ExactPictures.h"
 
+#include <cmath>
 #include <future>
 
 namespace qv {
@@ -85,6 +86,16 @@ std::optional<PixelBuffer> EditorCompositor::maskFor(const std::optional<PixelBu
   return segmenter_->segment(*camera, settings.cutoutQuality);  // a failure only drops the mask
 }
 
+std::optional<PixelBuffer> EditorCompositor::outputBuffer(Size size) {
+  if (!std::isfinite(size.width) || !std::isfinite(size.height) || size.width < 1 || size.height < 1 ||
+      size.width > PixelBuffer::maximumSide || size.height > PixelBuffer::maximumSide)
+    return std::nullopt;
+  if (!outputs_ || outputs_->width() != int(size.width) || outputs_->height() != int(size.height))
+    outputs_ = std::make_unique<PixelBufferPool>(int(size.width), int(size.height), PixelFormat::bgra32Premultiplied,
+                                                 keptFrames);
+  return outputs_->makeBuffer();
+}
+
 void EditorCompositor::takeOnQueue(double time, const std::function<void(FrameResult)>& finished) {
   const Ticks at = ticksOf(time);
   const StageInstruction* instruction = instructionAt(built_.video, at);
@@ -101,12 +112,12 @@ void EditorCompositor::takeOnQueue(double time, const std::function<void(FrameRe
   if (screen) last_.screen = screen->frameAt(screenTime);
   if (camera) last_.camera = workers_ ? cameraFrame.get_future().get() : camera->frameAt(cameraTime);
   last_.mask = maskFor(last_.camera, instruction->evaluator->doc().settings);
-  auto draw = [inputs = instruction->evaluator->inputs(last_.takeTime, last_.screen, last_.camera, last_.mask), size,
-               finished](Compositor& compositor) {
-    auto target = compositor.makeOutputBuffer(size.width, size.height);
-    if (!target) return finished(noFrame());
-    compositor.composeInto(inputs, *target);
-    finished(std::move(*target));
+  std::optional<PixelBuffer> target = outputBuffer(size);
+  if (!target) return finished(noFrame());
+  auto draw = [inputs = instruction->evaluator->inputs(last_.takeTime, last_.screen, last_.camera, last_.mask),
+               target = std::move(*target), finished](Compositor& compositor) mutable {
+    compositor.composeInto(inputs, target);
+    finished(std::move(target));
   };
   if (workers_) workers_->post(std::move(draw));
   else draw(compositor_);

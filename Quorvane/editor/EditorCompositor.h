@@ -19,6 +19,7 @@
 #include "editor/Composition.h"
 #include "editor/EditorError.h"
 #include "editor/SourceFrames.h"
+#include "imaging/PixelBufferPool.h"
 #include "platform/SerialQueue.h"
 
 #include <functional>
@@ -76,11 +77,18 @@ class EditorCompositor {
   void takeOnQueue(double time, const std::function<void(FrameResult)>& finished);
   SourceFrames* reader(std::optional<int32_t> trackID, Ticks at, double* sourceTime);
   std::optional<PixelBuffer> maskFor(const std::optional<PixelBuffer>& camera, const StudioSettings& settings);
+  std::optional<PixelBuffer> outputBuffer(Size size);
+
+  // Frames drawn come from one pool, taken on the queue: a frame goes back to
+  // it from whichever thread lets go of it last, and the player and the
+  // exporter hold up to about this many at once.
+  static constexpr int keptFrames = 20;
 
   BuiltComposition built_;
   std::unique_ptr<PersonSegmenter> segmenter_;
   bool segmenterMade_ = false;
   std::map<int32_t, std::unique_ptr<SourceFrames>> readers_;
+  std::unique_ptr<PixelBufferPool> outputs_;
   LastFrame last_;
   int segmentations_ = 0;
   Compositor compositor_;  // without workers

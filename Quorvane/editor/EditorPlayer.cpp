@@ -20,6 +20,9 @@ constexpr double soundLeadSeconds = 0.5;
 constexpr std::size_t soundChunkFrames = CompositionAudio::sampleRate / 50;
 // The player's thread looks at the clock at least this often.
 constexpr auto clockLook = std::chrono::milliseconds(4);
+// Frames are drawn side by side on this many workers at most: one 1080p frame
+// takes longer to draw than it is shown.
+constexpr int maximumWorkers = 3;
 
 int64_t nanosOf(double seconds) { return std::llround(seconds * 1e9); }
 
@@ -34,6 +37,7 @@ struct EditorPlayer::Session {
   EditDocument doc;       // the document of the drawing (newer after a light rebuild)
   int fps = 30;
   int64_t frames = 1;
+  int64_t ahead = pausedAhead;  // frames drawn ahead while playing
   double end = 0;
   std::unique_ptr<EditorCompositor> compositor;
   std::unique_ptr<CompositionAudio> audio;
@@ -126,7 +130,10 @@ void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const Tak
   session->fps = std::max(built->video.frameRate, 1);
   session->end = secondsOf(built->videoEnd);
   session->frames = std::max<int64_t>((built->videoEnd * session->fps + ticksPerSecond - 1) / ticksPerSecond, 1);
-  session->compositor = std::make_unique<EditorCompositor>(*built);
+  const double frameBytes = 4.0 * built->video.renderSize.width * built->video.renderSize.height;
+  session->ahead = std::clamp<int64_t>(int64_t(aheadBytes / std::max(frameBytes, 1.0)), pausedAhead, mostAhead);
+  session->compositor = std::make_unique<EditorCompositor>(
+      *built, std::clamp(ComposeWorkers::availableCores() / 2, 1, maximumWorkers));
   if (session->doc != doc) session->compositor->setVideoComposition(videoCompositionFor(*built, take, session->doc));
 
   // Goes on at the same take time, playing when it played.
@@ -154,7 +161,9 @@ void EditorPlayer::install(std::shared_ptr<Session> session, double at, bool pla
     shown_.reset();
   }
   moveClock(at, playing);
-  old.reset();
+  // The old compositor finishes the frames its workers already draw before it
+  // goes: off the main thread, which keeps the clock's observer ticking.
+  if (old) pool_.start([old = std::move(old)]() mutable { old.reset(); });
   reported_.reset();
   observerTimer_.start();  // runs while a composition is loaded
 }
@@ -202,12 +211,8 @@ void EditorPlayer::moveClock(double at, bool playing) {
 
 void EditorPlayer::seek(double editedSeconds) {
   if (!hasComposition()) wantedAt_ = editedSeconds;
-  {
-    std::lock_guard lock(mutex_);
-    ++cacheGeneration_;
-    frames_.clear();
-    requested_.clear();
-  }
+  // Frames drawn ahead stay: the drawing is the same, and stepping forward
+  // finds them (the movies would have to seek back for them otherwise).
   moveClock(editedSeconds, isRunning());
 }
 
@@ -272,6 +277,21 @@ void EditorPlayer::tick() {
     reported_ = std::pair{at, running};
     observer_(at, running);
   }
+  deliver(now, generation);
+}
+
+void EditorPlayer::deliverShown() {
+  std::optional<Shown> now;
+  uint64_t generation = 0;
+  {
+    std::lock_guard lock(mutex_);
+    now = shown_;
+    generation = cacheGeneration_;
+  }
+  deliver(now, generation);
+}
+
+void EditorPlayer::deliver(const std::optional<Shown>& now, uint64_t generation) {
   if (now && sink_ && (now->frame != sunkFrame_ || generation != sunkGeneration_)) {
     sunkFrame_ = now->frame;
     sunkGeneration_ = generation;
@@ -284,9 +304,19 @@ void EditorPlayer::requestFrames(Session& session, int64_t from, int64_t count) 
   for (int64_t k = from; k < std::min(from + count, session.frames); ++k) {
     if (requested_.count(k)) continue;
     requested_[k] = true;
-    session.compositor->request(double(k) / session.fps,
-                                [this, generation, k](FrameResult r) { frameDrawn(generation, k, std::move(r)); });
+    session.compositor->request(
+        double(k) / session.fps, [this, generation, k](FrameResult r) { frameDrawn(generation, k, std::move(r)); },
+        [this, generation, k] { return stillWanted(generation, k); });
   }
+}
+
+bool EditorPlayer::stillWanted(uint64_t cacheGeneration, int64_t frame) {
+  std::lock_guard lock(mutex_);
+  if (cacheGeneration != cacheGeneration_ || !session_) return false;
+  const int64_t current = session_->frameAt(positionLocked(hostTimeNanos()));
+  if (frame >= current && frame < current + session_->ahead) return true;
+  requested_.erase(frame);  // passed, or left behind by a seek: asked for again if it comes due
+  return false;
 }
 
 void EditorPlayer::frameDrawn(uint64_t cacheGeneration, int64_t frame, FrameResult result) {
@@ -331,11 +361,20 @@ void EditorPlayer::run() {
       }
       lastPassed_ = std::max(lastPassed_, current);
     }
-    if (auto drawn = frames_.find(current); drawn != frames_.end())
+    if (auto drawn = frames_.find(current);
+        drawn != frames_.end() && (!shown_ || shown_->frame != current || shown_->picture != drawn->second)) {
       shown_ = Shown{current, double(current) / session->fps, drawn->second};
+      // The view gets it now, not at the observer's next tick.
+      QMetaObject::invokeMethod(this, [this] { deliverShown(); }, Qt::QueuedConnection);
+    }
+    // Only the frames from the clock's to those ahead of it are kept and drawn.
+    const int64_t ahead = playing_ ? session->ahead : std::min<int64_t>(session->ahead, pausedAhead);
+    const int64_t beyond = current + ahead;
     frames_.erase(frames_.begin(), frames_.lower_bound(current));
+    frames_.erase(frames_.lower_bound(beyond), frames_.end());
     requested_.erase(requested_.begin(), requested_.lower_bound(current));
-    requestFrames(*session, current, playing_ ? framesAhead : 1);
+    requested_.erase(requested_.lower_bound(beyond), requested_.end());
+    requestFrames(*session, current, ahead);
 
     const bool playing = playing_;
     const bool resync = std::exchange(resyncSound_, false) || voiced != session.get();

@@ -8,10 +8,11 @@
 // drawing instructions and keeps position and sound.
 //
 // Threads: made, called and destroyed on the main thread; the observer and
-// the frame sink are called there too (every 1/30 s while a composition is
-// loaded). The clock, frame requests and sound run on the player's own thread
-// ("editor player"); frames are drawn on the compositor's queue; compositions
-// are built on the player's pool.
+// the frame sink are called there too (the observer every 1/30 s while a
+// composition is loaded, the sink as soon as a new frame is shown). The
+// clock, frame requests and sound run on the player's own thread ("editor
+// player"); frames are drawn by the compositor's workers; compositions are
+// built, and replaced ones let go of, on the player's pool.
 
 #include "editor/CompositionAudio.h"
 #include "editor/EditorCompositor.h"
@@ -34,8 +35,13 @@ namespace qv {
 
 class EditorPlayer final : public QObject, public EditorPlayback {
  public:
-  // Frames are composed this far ahead of the clock while playing.
-  static constexpr int framesAhead = 6;
+  // Frames are composed ahead of the clock: while playing, as many as fit in
+  // `aheadBytes` (at least `pausedAhead`, at most `mostAhead`: half a second
+  // rides over a cut's jump in the movies); while paused, `pausedAhead`, so
+  // that playing starts with them drawn.
+  static constexpr int pausedAhead = 6;
+  static constexpr int mostAhead = 15;
+  static constexpr double aheadBytes = 160.0 * 1024 * 1024;
   static constexpr double observerInterval = 1.0 / 30;
 
   explicit EditorPlayer(std::shared_ptr<SoundOutput> sound, QObject* parent = nullptr);
@@ -101,6 +107,10 @@ class EditorPlayer final : public QObject, public EditorPlayback {
   void run();
   void requestFrames(Session& session, int64_t from, int64_t count);
   void frameDrawn(uint64_t cacheGeneration, int64_t frame, FrameResult result);
+  // On the compositor's queue: whether a frame asked for is still to be drawn.
+  bool stillWanted(uint64_t cacheGeneration, int64_t frame);
+  void deliverShown();
+  void deliver(const std::optional<Shown>& now, uint64_t generation);
   void feedSound(Session& session, double position, bool resync);
 
   const std::shared_ptr<SoundOutput> sound_;

@@ -7,6 +7,10 @@ namespace {
 constexpr double sameInstant = 1e-6;
 // Decoding forward through this much is cheaper than a seek and a fresh key frame.
 constexpr double longJump = 2.0;
+constexpr int decodeThreads = 4;
+// The player and the exporter hold up to about this many pictures in frames
+// still being drawn.
+constexpr int keptPictures = 20;
 
 }  // namespace
 
@@ -32,6 +36,10 @@ std::optional<PixelBuffer> SourceFrames::frameAt(double time) {
   if (failed_) return std::nullopt;
   if (!opened_) {
     opened_ = true;
+    // Decoding runs through a cut's skipped part and up from a key frame after
+    // a seek: the more threads, the sooner the next frame shown is there.
+    reader_.setDecodeThreads(decodeThreads);
+    reader_.setIdlePictures(keptPictures);
     failed_ = !reader_.open(track_.path);
     if (failed_) return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
 #include "imaging/RoundedShape.h"
+#include "imaging/StripPainting.h"
 
 #include <QImage>
 
@@ -23,9 +24,10 @@ void Canvas::draw(const PlacedImage& image, double alpha) {
 void Canvas::fillRoundedRect(const QColor& color, const Rect& imageRect, double radius, double alpha) {
   if (!(alpha > 0) || imageRect.isEmpty()) return;
   const Rect r = bufferRect(imageRect, extent());
-  paint([&](QPainter& p) {
+  const QPainterPath path = roundedRectPath(r, radius);
+  paintInStrips(target_, roundedRectStrips(r, radius, height()), [&](QPainter& p) {
     p.setOpacity(alpha >= 0.999 ? 1.0 : alpha);
-    p.fillPath(roundedRectPath(r, radius), color);
+    p.fillPath(path, color);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "imaging/RoundedShape.h"
 
 #include "imaging/Imaging.h"
+#include "imaging/StripPainting.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,17 +32,15 @@ QPainterPath roundedRectPath(const Rect& rect, double radius) {
 namespace {
 
 // Coverage of rows [first, last) painted by QPainter, multiplied into `image`.
-void multiplyBand(PixelBuffer& image, const QPainterPath& path, int first, int last) {
+void multiplyBand(PixelBuffer& image, const Rect& rect, double radius, int first, int last) {
   if (last <= first) return;
   PixelBuffer mask = PixelBuffer::make(image.width(), last - first, PixelFormat::oneComponent8);
   if (mask.isNull()) return;
-  {
-    QImage view = imageView(mask);
-    QPainter p(&view);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(0, -first);
-    p.fillPath(path, Qt::white);
-  }
+  // The mask's rows are the image's from `first`.
+  const Rect shifted{rect.x, rect.y - first, rect.width, rect.height};
+  const QPainterPath path = roundedRectPath(shifted, radius);
+  paintInStrips(mask, roundedRectStrips(shifted, radius, mask.height()),
+                [&](QPainter& p) { p.fillPath(path, Qt::white); });
   multiplyByMask(image, mask, 0, first);
 }
 
@@ -61,16 +60,15 @@ void multiplyByRoundedRect(PixelBuffer& image, const Rect& rect, double radius) 
     return;
   }
   const double r = radius > 0.5 ? cappedRadius(rect, radius) : 0;
-  const QPainterPath path = roundedRectPath(rect, radius);
   // Rows whose coverage depends only on the straight side edges.
   const int middleFirst = std::clamp(int(std::ceil(rect.minY() + r)), 0, h);
   const int middleLast = std::clamp(int(std::floor(rect.maxY() - r)), 0, h);
   if (middleLast <= middleFirst) {
-    multiplyBand(image, path, 0, h);
+    multiplyBand(image, rect, radius, 0, h);
     return;
   }
-  multiplyBand(image, path, 0, middleFirst);
-  multiplyBand(image, path, middleLast, h);
+  multiplyBand(image, rect, radius, 0, middleFirst);
+  multiplyBand(image, rect, radius, middleLast, h);
 
   std::vector<int> edgeColumns;
   std::vector<uint8_t> edgeCoverage;

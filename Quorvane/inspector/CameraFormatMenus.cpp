@@ -3,6 +3,7 @@
 #include "capture/CameraFormats.h"
 
 #include <algorithm>
+#include "platform/Localization.h"
 
 namespace qv {
 
@@ -35,20 +36,20 @@ std::vector<CameraFormatMenu> cameraFormatMenus(const std::vector<CameraFormatIn
   for (const CameraFormatInfo& info : cameraFormats(formats, shape))
     sizes.push_back({QStringLiteral("%1 \u00D7 %2").arg(info.width).arg(info.height), std::nullopt, info.longSide()});
   for (int rate : resolved->format.frameRates)
-    rates.push_back({QStringLiteral("%1 fps").arg(rate), std::nullopt, rate});
+    rates.push_back({QStringLiteral(QV_TEXT("%1 fps")).arg(rate), std::nullopt, rate});
 
   std::vector<CameraFormatMenu> menus;
   if (shapes.size() >= 2)
-    menus.push_back(menuOf(CameraFormatField::shape, "Picture shape",
-                           "The proportions of the picture the camera sends. On an iPhone, 4:3 shows more above and "
-                           "below than 16:9",
+    menus.push_back(menuOf(CameraFormatField::shape, QV_TEXT("Picture shape"),
+                           QV_TEXT("The proportions of the picture the camera sends. On an iPhone, 4:3 shows more above and "
+                           "below than 16:9"),
                            shapes, {{}, choice.shape, std::nullopt}));
   if (sizes.size() >= 2)
     menus.push_back(menuOf(CameraFormatField::longSide, "Resolution",
-                           "How many pixels the camera sends. More is sharper, and more work for your computer", sizes,
+                           QV_TEXT("How many pixels the camera sends. More is sharper, and more work for your computer"), sizes,
                            {{}, std::nullopt, choice.longSide}));
   if (rates.size() >= 2)
-    menus.push_back(menuOf(CameraFormatField::frameRate, "Frame rate", "How many pictures a second the camera sends",
+    menus.push_back(menuOf(CameraFormatField::frameRate, "Frame rate", QV_TEXT("How many pictures a second the camera sends"),
                            rates, {{}, std::nullopt, choice.frameRate}));
   return menus;
 }

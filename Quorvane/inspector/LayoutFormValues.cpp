@@ -1,4 +1,5 @@
 #include "inspector/LayoutFormValues.h"
+#include "platform/Localization.h"
 
 namespace qv {
 
@@ -31,9 +32,9 @@ QString draggedPositionTitle(const StudioSettings& settings) {
   const LayoutParams params = settings.layoutParams();
   const bool camera = params.cameraShift.x != 0 || params.cameraShift.y != 0;
   const bool screen = params.screenShift.x != 0 || params.screenShift.y != 0;
-  if (camera && screen) return QStringLiteral("Camera & screen moved");
-  if (camera) return QStringLiteral("Camera moved");
-  if (screen) return QStringLiteral("Screen moved");
+  if (camera && screen) return QStringLiteral(QV_TEXT("Camera & screen moved"));
+  if (camera) return QStringLiteral(QV_TEXT("Camera moved"));
+  if (screen) return QStringLiteral(QV_TEXT("Screen moved"));
   return {};
 }
 

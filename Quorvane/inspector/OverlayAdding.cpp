@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include "platform/Localization.h"
 
 namespace qv {
 
@@ -15,7 +16,7 @@ double heightOnWideStage(OverlayKind kind) { return (kind == OverlayKind::video 
 
 StageOverlay newTextOverlay() {
   StageOverlay o(QStringLiteral("Text"), OverlayKind::text);
-  o.text = QStringLiteral("Your text here");
+  o.text = QStringLiteral(QV_TEXT("Your text here"));
   o.textBackground = true;
   o.fillHex = 0x0B0D10;
   o.fillOpacity = 0.7;

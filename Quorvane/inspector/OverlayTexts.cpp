@@ -5,14 +5,14 @@
 namespace qv {
 
 namespace {
-const QString editorTitleFormat = QStringLiteral("Selected: %1$@");
+const QString editorTitleFormat = QStringLiteral(QV_TEXT("Selected: %1$@"));
 }  // namespace
 
 QString overlayKindName(OverlayKind kind) {
   switch (kind) {
     case OverlayKind::text: return QStringLiteral("Text");
     case OverlayKind::shape: return QStringLiteral("Shape");
-    case OverlayKind::image: return QStringLiteral("Image or GIF");
+    case OverlayKind::image: return QStringLiteral(QV_TEXT("Image or GIF"));
     case OverlayKind::video: return QStringLiteral("Video");
   }
   return {};

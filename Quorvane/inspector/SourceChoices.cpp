@@ -10,9 +10,9 @@ namespace qv {
 
 QString screenSourceKindLabel(ScreenSourceKind kind) {
   switch (kind) {
-    case ScreenSourceKind::display: return QStringLiteral("Display");
-    case ScreenSourceKind::window: return QStringLiteral("Window");
-    case ScreenSourceKind::area: return QStringLiteral("Area");
+    case ScreenSourceKind::display: return QStringLiteral(QV_TEXT("Display"));
+    case ScreenSourceKind::window: return QStringLiteral(QV_TEXT("Window"));
+    case ScreenSourceKind::area: return QStringLiteral(QV_TEXT("Area"));
     case ScreenSourceKind::phone: return QStringLiteral("iPhone");
   }
   return {};
@@ -20,10 +20,10 @@ QString screenSourceKindLabel(ScreenSourceKind kind) {
 
 QString screenSourceKindHelp(ScreenSourceKind kind) {
   switch (kind) {
-    case ScreenSourceKind::display: return QStringLiteral("Send a whole display");
-    case ScreenSourceKind::window: return QStringLiteral("Send one app window, wherever it moves");
-    case ScreenSourceKind::area: return QStringLiteral("Send only a part of a display that you draw");
-    case ScreenSourceKind::phone: return QStringLiteral("Send an iPhone or iPad screen");
+    case ScreenSourceKind::display: return QStringLiteral(QV_TEXT("Send a whole display"));
+    case ScreenSourceKind::window: return QStringLiteral(QV_TEXT("Send one app window, wherever it moves"));
+    case ScreenSourceKind::area: return QStringLiteral(QV_TEXT("Send only a part of a display that you draw"));
+    case ScreenSourceKind::phone: return QStringLiteral(QV_TEXT("Send an iPhone or iPad screen"));
   }
   return {};
 }

@@ -81,7 +81,7 @@ QString stageShapeShortName(StageAspect aspect, RatioParts custom) {
 }
 
 QString stageShapeRowName(StageAspect aspect) {
-  return aspect == StageAspect::custom ? QStringLiteral("Custom…") : stageShapeShortName(aspect, {});
+  return aspect == StageAspect::custom ? QStringLiteral(QV_TEXT("Custom…")) : stageShapeShortName(aspect, {});
 }
 
 QString stageShapeDescription(StageAspect aspect) {
@@ -91,7 +91,7 @@ QString stageShapeDescription(StageAspect aspect) {
     case StageAspect::square: return QStringLiteral("Square — feeds");
     case StageAspect::standard: return QStringLiteral("Classic — slides and older displays");
     case StageAspect::standardPortrait: return QStringLiteral("Tall — Instagram and LinkedIn feed posts");
-    case StageAspect::custom: return QStringLiteral("Any shape you type in");
+    case StageAspect::custom: return QStringLiteral(QV_TEXT("Any shape you type in"));
   }
   return {};
 }

@@ -1,11 +1,12 @@
 #include "inspector/Watermark.h"
 
 #include <algorithm>
+#include "platform/Localization.h"
 
 namespace qv {
 
 StageOverlay watermarkOverlay(const QString& path, std::optional<double> aspect, Size output) {
-  StageOverlay overlay(QStringLiteral("Watermark"), OverlayKind::image);
+  StageOverlay overlay(QStringLiteral(QV_TEXT("Watermark")), OverlayKind::image);
   overlay.path = path;
   overlay.aspect = aspect;
   overlay.width = 0.08;

@@ -27,6 +27,7 @@ struct ResamplerFree {
 }  // namespace
 
 struct AudioFileReader::State {
+  CancelFlag cancel;  // read by a remote demuxer's interrupt until it is closed
   MediaFormatContext format;
   CodecPtr codec;
   PacketPtr packet{av_packet_alloc()};
@@ -86,12 +87,24 @@ bool AudioFileReader::openStream(const QString& path, int streamIndex) {
   return streamIndex >= 0 && openAt(path, streamIndex, false);
 }
 
+bool AudioFileReader::open(RemoteInput input) {
+  state_.reset();
+  if (!input) return false;
+  auto state = std::make_unique<State>();
+  state->cancel = std::move(input.cancel);
+  state->format = std::move(input.format);
+  return adopt(std::move(state), -1, true);
+}
+
 bool AudioFileReader::openAt(const QString& path, int streamIndex, bool fromPicture) {
   state_.reset();
   auto state = std::make_unique<State>();
-  if (!state->packet || !state->frame) return false;
   state->format = openOutsideMedia(path, fromPicture ? videoContainerFormats : soundFormats);
-  if (!state->format) return false;
+  return adopt(std::move(state), streamIndex, fromPicture);
+}
+
+bool AudioFileReader::adopt(std::unique_ptr<State> state, int streamIndex, bool fromPicture) {
+  if (!state->packet || !state->frame || !state->format) return false;
   const AVCodec* decoder = nullptr;
   const int index = av_find_best_stream(state->format.get(), AVMEDIA_TYPE_AUDIO, streamIndex, -1, &decoder, 0);
   if (index < 0 || !decoder || (streamIndex >= 0 && index != streamIndex)) return false;

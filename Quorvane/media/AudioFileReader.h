@@ -7,6 +7,8 @@
 // Thread: one thread at a time. Decoding blocks: never on the render queue or the
 // main thread.
 
+#include "media/RemoteMedia.h"
+
 #include <QString>
 
 #include <memory>
@@ -36,6 +38,9 @@ class AudioFileReader {
   // Opens stream `streamIndex` of `path`, its times as the file stamps them
   // (not moved to the picture's start), as a composition places tracks.
   bool openStream(const QString& path, int streamIndex);
+  // The best audio stream of a remote movie opened by openRemoteInput, its
+  // times moved to the picture's start as `open` does.
+  bool open(RemoteInput input);
   bool isOpen() const;
 
   // The next chunk of sound; nothing at the end or on an error.
@@ -49,6 +54,7 @@ class AudioFileReader {
  private:
   struct State;
   bool openAt(const QString& path, int streamIndex, bool fromPicture);
+  bool adopt(std::unique_ptr<State> state, int streamIndex, bool fromPicture);
   bool seekTo(int64_t timestamp);
   std::unique_ptr<State> state_;
 };

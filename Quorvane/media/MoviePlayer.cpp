@@ -28,7 +28,7 @@ struct MoviePlayer::Decoders {
   bool hasAudio = false;
   std::optional<DecodedFrame> pending;  // decoded, not yet due
   double soundUntil = 0;                 // movie seconds of sound laid so far
-  std::shared_ptr<TimedSound> timed = std::make_shared<TimedSound>();
+  std::shared_ptr<TimedSound> timed;
   std::unique_ptr<SoundOutput::Voice> voice;
 };
 
@@ -37,8 +37,16 @@ MoviePlayer::MoviePlayer(std::shared_ptr<SoundOutput> sound, int maximumSide)
 
 MoviePlayer::~MoviePlayer() { close(); }
 
-void MoviePlayer::open(const QString& path) {
+void MoviePlayer::open(const QString& path) { start({path, {}, {}}, 0); }
+
+void MoviePlayer::open(const QUrl& url, double fromSeconds, RemoteMediaOptions remote) {
+  if (url.isLocalFile()) start({url.toLocalFile(), {}, {}}, fromSeconds);
+  else start({{}, url, std::move(remote)}, fromSeconds);
+}
+
+void MoviePlayer::start(Source source, double fromSeconds) {
   close();
+  cancelled_ = makeCancelFlag();
   {
     std::lock_guard lock(mutex_);
     stopping_ = false;
@@ -46,24 +54,57 @@ void MoviePlayer::open(const QString& path) {
     duration_ = 0;
     latest_.reset();
     seekTo_.reset();
+    if (std::isfinite(fromSeconds) && fromSeconds > 0) seekTo_ = fromSeconds;
     anchorPosition_ = 0;
     anchorHost_ = hostTimeNanos();
     playing_ = true;
     resync_ = true;
+    timed_ = std::make_shared<TimedSound>();
+    timed_->setVolume(volume_, false);
   }
-  thread_ = std::thread([this, path] { run(path); });
+  thread_ = std::thread([this, source = std::move(source), cancelled = cancelled_] { run(source, cancelled); });
+  announce();
+}
+
+void MoviePlayer::setStatusHandler(StatusHandler handler) {
+  std::lock_guard lock(mutex_);
+  status_ = std::move(handler);
+}
+
+void MoviePlayer::announce() const {
+  StatusHandler handler;
+  {
+    std::lock_guard lock(mutex_);
+    handler = status_;
+  }
+  if (handler) handler();
 }
 
 void MoviePlayer::close() {
   if (!thread_.joinable()) return;
+  cancelled_->store(true);
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   wake_.notify_all();
   thread_.join();
+  {
+    std::lock_guard lock(mutex_);
+    playing_ = false;
+  }
+  announce();
+}
+
+void MoviePlayer::setVolume(double volume) {
   std::lock_guard lock(mutex_);
-  playing_ = false;
+  volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 1.0;
+  if (timed_) timed_->setVolume(volume_, false);
+}
+
+double MoviePlayer::volume() const {
+  std::lock_guard lock(mutex_);
+  return volume_;
 }
 
 double MoviePlayer::positionLocked(int64_t now) const {
@@ -81,6 +122,7 @@ void MoviePlayer::play() {
     resync_ = true;
   }
   wake_.notify_all();
+  announce();
 }
 
 void MoviePlayer::pause() {
@@ -91,6 +133,7 @@ void MoviePlayer::pause() {
     playing_ = false;
   }
   wake_.notify_all();
+  announce();
 }
 
 void MoviePlayer::seek(double seconds) {
@@ -126,21 +169,35 @@ bool MoviePlayer::failed() const {
   return failed_;
 }
 
-void MoviePlayer::run(QString path) {
+void MoviePlayer::run(Source source, CancelFlag cancelled) {
   Decoders d;
-  if (!d.video.open(path)) {
-    std::lock_guard lock(mutex_);
-    failed_ = true;
-    playing_ = false;
+  // The picture and the sound read the movie apart, each with a demuxer of its own.
+  const bool remote = source.path.isEmpty();
+  const auto openVideo = [&] {
+    return remote ? d.video.open(openRemoteInput(source.url, cancelled, nullptr, source.remote))
+                  : d.video.open(source.path);
+  };
+  const auto openAudio = [&] {
+    return remote ? d.audio.open(openRemoteInput(source.url, cancelled, nullptr, source.remote))
+                  : d.audio.open(source.path);
+  };
+  if (!openVideo()) {
+    {
+      std::lock_guard lock(mutex_);
+      failed_ = true;
+      playing_ = false;
+    }
+    announce();
     return;
   }
   const auto shown = d.video.displaySize();
   const double scale = std::min(1.0, maximumSide_ / std::max({shown.width, shown.height, 1.0}));
   d.video.setOutputSize({std::max(1.0, std::round(shown.width * scale)), std::max(1.0, std::round(shown.height * scale))});
-  d.hasAudio = sound_ && d.audio.open(path);
+  d.hasAudio = sound_ && !cancelled->load() && openAudio();
   {
     std::lock_guard lock(mutex_);
     duration_ = d.video.duration();
+    d.timed = timed_;
   }
   std::unique_lock lock(mutex_);
   while (!stopping_) {
@@ -152,16 +209,20 @@ void MoviePlayer::run(QString path) {
       resync_ = true;
       lock.unlock();
       d.video.seek(to);
+      // Frames before the time asked for are skipped unconverted, so the
+      // picture shown is the one there.
+      for (auto after = d.video.timeAhead(1); after && *after <= to + 0.001 && !cancelled->load();
+           after = d.video.timeAhead(1))
+        d.video.skip();
       d.pending = d.video.next();
-      // Frames before the time asked for are skipped, so the picture shown is the one there.
-      while (d.pending && d.pending->time + 0.001 < to) {
-        auto next = d.video.next();
-        if (!next || next->time > to + 0.001) break;
-        d.pending = std::move(next);
-      }
       lock.lock();
       if (d.pending) latest_ = d.pending->bgra;
       d.pending.reset();
+      // The clock starts from the picture asked for once it is there, not while
+      // decoding up to it.
+      anchorPosition_ = to;
+      anchorHost_ = hostTimeNanos();
+      resync_ = true;
       continue;
     }
     if (!playing_) {
@@ -177,7 +238,8 @@ void MoviePlayer::run(QString path) {
       lock.unlock();
       d.voice.reset();
       d.timed->clear();
-      d.audio.rewind();
+      // Far into a remote movie, reading the sound from its start would fetch it all.
+      if (!(from > 1 && d.audio.seek(from))) d.audio.rewind();
       d.soundUntil = from;
       while (auto chunk = d.audio.next()) {
         const double end = chunk->time + double(chunk->frameCount()) / DecodedSound::sampleRate;
@@ -214,9 +276,12 @@ void MoviePlayer::run(QString path) {
       d.pending = d.video.next();
       lock.lock();
       if (!d.pending) {
-        // Played to the end: paused there.
-        anchorPosition_ = duration_;
+        // Played to the end (or the source broke off): paused there.
+        anchorPosition_ = duration_ > 0 ? duration_ : positionLocked(now);
         playing_ = false;
+        lock.unlock();
+        announce();
+        lock.lock();
         continue;
       }
     }

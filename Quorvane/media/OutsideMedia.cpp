@@ -70,7 +70,8 @@ void describe(QString* error, int* errorNumber, int code) {
 
 void MediaFormatCloser::operator()(AVFormatContext* context) const {
   if (!context) return;
-  AVIOContext* io = context->pb;
+  // Only our own I/O context is ours to free; one FFmpeg opened it closes.
+  AVIOContext* io = (context->flags & AVFMT_FLAG_CUSTOM_IO) ? context->pb : nullptr;
   avformat_close_input(&context);  // leaves a custom I/O context to us
   freeIo(io);
 }

@@ -1,6 +1,7 @@
 #include "media/TakeThumbnails.h"
 
 #include "imaging/Imaging.h"
+#include "media/ImageCache.h"
 #include "media/VideoFileReader.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,6 @@ struct Waiter {
   TakeThumbnails::Completion done;
 };
 
-std::size_t imageBytes(const QImage& image) { return static_cast<std::size_t>(image.sizeInBytes()); }
 
 // The pool's threads yield to the window's: a thread priority means nothing to
 // Linux's normal scheduler, a nice value does (and the decoder's own threads,
@@ -64,43 +64,13 @@ struct TakeThumbnails::State {
     pool.setThreadPriority(QThread::LowPriority);
   }
 
-  // Stores under the lock, then drops the least recently used past the limits.
-  void store(const QString& key, const QImage& image) {
-    std::lock_guard lock(mutex);
-    drop(key);
-    order.push_front(key);
-    entries.insert(key, {image, order.begin()});
-    bytes += imageBytes(image);
-    while (!order.empty() && (static_cast<int>(order.size()) > limits.count || bytes > limits.bytes))
-      drop(order.back());
-  }
-  std::optional<QImage> cached(const QString& key) {
-    std::lock_guard lock(mutex);
-    const auto it = entries.find(key);
-    if (it == entries.end()) return std::nullopt;
-    order.splice(order.begin(), order, it->place);
-    return it->image;
-  }
+  void store(const QString& key, const QImage& image) { cache.store(key, image); }
+  std::optional<QImage> cached(const QString& key) { return cache.find(key); }
   static void request(const std::shared_ptr<State>& state, const QString& path, int index, double duration,
                       QObject* context, Completion done);
   void waiterGone(const QString& key);  // main thread
-  void drop(const QString& key) {
-    const auto it = entries.find(key);
-    if (it == entries.end()) return;
-    bytes -= imageBytes(it->image);
-    order.erase(it->place);
-    entries.erase(it);
-  }
-
-  struct Entry {
-    QImage image;
-    std::list<QString>::iterator place;
-  };
   const Limits limits;
-  mutable std::mutex mutex;
-  QHash<QString, Entry> entries;
-  std::list<QString> order;  // most recently used first
-  std::size_t bytes = 0;
+  ImageCache cache{{limits.count, limits.bytes}};
   int generated = 0;
   // A frame being made, and who waits for it; `wanted` goes false once every
   // waiter is gone (a card scrolled away), and the frame is then not made.
@@ -181,18 +151,15 @@ void TakeThumbnails::State::waiterGone(const QString& key) {
 }
 
 void TakeThumbnails::forget(const QString& path) {
-  std::lock_guard lock(state_->mutex);
-  for (int i = 0; i < takeThumbnailCount; ++i) state_->drop(thumbnailKey(path, i));
+  for (int i = 0; i < takeThumbnailCount; ++i) state_->cache.drop(thumbnailKey(path, i));
 }
 
 int TakeThumbnails::cachedCount() const {
-  std::lock_guard lock(state_->mutex);
-  return static_cast<int>(state_->entries.size());
+  return state_->cache.count();
 }
 
 std::size_t TakeThumbnails::cachedBytes() const {
-  std::lock_guard lock(state_->mutex);
-  return state_->bytes;
+  return state_->cache.bytes();
 }
 
 int TakeThumbnails::generatedCount() const { return state_->generated; }

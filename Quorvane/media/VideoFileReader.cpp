@@ -72,6 +72,7 @@ PixelBuffer rotated(const PixelBuffer& source, int degrees) {
 }  // namespace
 
 struct VideoFileReader::State {
+  CancelFlag cancel;  // read by a remote demuxer's interrupt until it is closed
   MediaFormatContext format;
   CodecPtr codec;
   PacketPtr packet{av_packet_alloc()};
@@ -89,7 +90,11 @@ struct VideoFileReader::State {
     double time = 0;
   };
   std::deque<Timed> ahead;  // decoded, not yet handed out
-  static constexpr int idlePictures = 3;
+  int idlePictures = 3;
+
+  // Moves the demuxer to the key frame at or before `time` and forgets what
+  // was decoded.
+  bool seekBefore(double time);
 
   // Decodes until `count` frames wait in `ahead`; false when fewer are left.
   bool fillAhead(std::size_t count) {
@@ -167,6 +172,19 @@ bool VideoFileReader::open(const QString& path, const char* formats) {
   close();
   auto state = std::make_unique<State>();
   state->format = openOutsideMedia(path, formats ? formats : videoContainerFormats);
+  return adopt(std::move(state));
+}
+
+bool VideoFileReader::open(RemoteInput input) {
+  close();
+  if (!input) return false;
+  auto state = std::make_unique<State>();
+  state->cancel = std::move(input.cancel);
+  state->format = std::move(input.format);
+  return adopt(std::move(state));
+}
+
+bool VideoFileReader::adopt(std::unique_ptr<State> state) {
   if (!state->format) return false;
   const AVCodec* decoder = nullptr;
   const int index = av_find_best_stream(state->format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -176,7 +194,8 @@ bool VideoFileReader::open(const QString& path, const char* formats) {
     if (int(i) != index) state->format->streams[i]->discard = AVDISCARD_ALL;
   state->codec.reset(avcodec_alloc_context3(decoder));
   if (!state->codec || avcodec_parameters_to_context(state->codec.get(), state->stream->codecpar) < 0) return false;
-  state->codec->thread_count = 2;
+  state->codec->thread_count = decodeThreads_;
+  state->idlePictures = idlePictures_;
   if (avcodec_open2(state->codec.get(), decoder, nullptr) < 0) return false;
   if (state->codec->width <= 0 || state->codec->height <= 0) return false;
   state->rotation = streamRotation(state->stream);
@@ -241,16 +260,35 @@ std::optional<DecodedFrame> VideoFileReader::next() {
   return DecodedFrame{std::move(pixels), item.time};
 }
 
-bool VideoFileReader::seek(double time) {
-  if (!state_ || !std::isfinite(time)) return false;
+bool VideoFileReader::State::seekBefore(double time) {
+  const int64_t begin = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+  const int64_t target = begin + int64_t(std::max(time, 0.0) / av_q2d(stream->time_base));
+  if (av_seek_frame(format.get(), stream->index, target, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  avcodec_flush_buffers(codec.get());
+  ahead.clear();
+  drained = false;
+  lastTime = -1;
+  return true;
+}
+
+bool VideoFileReader::seekNear(double time, double tolerance) {
+  if (!state_ || !std::isfinite(time) || !state_->seekBefore(time)) return false;
   State& s = *state_;
-  const int64_t start = s.stream->start_time == AV_NOPTS_VALUE ? 0 : s.stream->start_time;
-  const int64_t target = start + int64_t(std::max(time, 0.0) / av_q2d(s.stream->time_base));
-  if (av_seek_frame(s.format.get(), s.stream->index, target, AVSEEK_FLAG_BACKWARD) < 0) return false;
-  avcodec_flush_buffers(s.codec.get());
-  s.ahead.clear();
-  s.drained = false;
-  s.lastTime = -1;
+  // The key frame before `time` often is close enough already; otherwise
+  // decode only up to the start of the window.
+  std::optional<State::Timed> last;
+  while (FramePtr frame = s.decode()) {
+    last = State::Timed{std::move(frame), 0};
+    last->time = s.timeOf(last->frame.get());
+    if (last->time >= time - tolerance) break;
+  }
+  if (last) s.ahead.push_back(std::move(*last));
+  return true;
+}
+
+bool VideoFileReader::seek(double time) {
+  if (!state_ || !std::isfinite(time) || !state_->seekBefore(time)) return false;
+  State& s = *state_;
   // Decode up to the frame shown at `time`; keep it and the one after it, so
   // only those two are ever converted.
   std::optional<State::Timed> held;

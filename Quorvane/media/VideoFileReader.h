@@ -4,16 +4,18 @@
 // scaled to the size they will be drawn at. One demuxer and one decoder per file;
 // decoding is sequential, and `seek` is for backward or long jumps only.
 //
-// The file is opened through openOutsideMedia (absolute regular files only, no
-// network, no playlists). Thread: one thread at a time; the reader may move
+// A file is opened through openOutsideMedia (absolute regular files only, no
+// network, no playlists); a web address comes opened by openRemoteInput. Thread: one thread at a time; the reader may move
 // between threads. Decoding blocks: never call it on the render queue or the
 // main thread.
 
 #include "imaging/PixelBuffer.h"
+#include "media/RemoteMedia.h"
 #include "platform/Geometry.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -39,6 +41,16 @@ class VideoFileReader {
   // `formats` lists the demuxers allowed (comma-separated); null means the video
   // containers of OutsideMedia.h.
   bool open(const QString& path, const char* formats = nullptr);
+  // Takes over a remote movie opened by openRemoteInput; false when it has no
+  // decodable video.
+  bool open(RemoteInput input);
+  // Threads the decoder of the next `open` uses (2 unless set): more decode a
+  // long run of frames faster, each held frame costing a decoded picture.
+  void setDecodeThreads(int threads) { decodeThreads_ = std::clamp(threads, 1, 16); }
+  // Converted pictures kept for reuse once every holder let go (3 unless set,
+  // before `open`): a reader whose pictures are held by several frames in
+  // flight would otherwise allocate and clear a fresh one for each.
+  void setIdlePictures(int pictures) { idlePictures_ = std::clamp(pictures, 1, 64); }
   void close();
   bool isOpen() const;
 
@@ -68,10 +80,17 @@ class VideoFileReader {
   // Positions the reader so that the next frame is the last one at or before
   // `time` (or the first frame). False when the file can't seek.
   bool seek(double time);
+  // Positions the reader so that the next frame is the first one from
+  // `time` − `tolerance` on (the last one when the file ends first), decoding
+  // as little as it can. False when the file can't seek.
+  bool seekNear(double time, double tolerance);
 
  private:
   struct State;
+  bool adopt(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
+  int decodeThreads_ = 2;
+  int idlePictures_ = 3;
 };
 
 }  // namespace qv

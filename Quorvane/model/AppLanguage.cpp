@@ -26,7 +26,7 @@ QString languageCode(AppLanguage language) {
 
 QString displayName(AppLanguage language) {
   switch (language) {
-    case AppLanguage::system: return localized(QStringLiteral("Same as macOS"));
+    case AppLanguage::system: return localized(QStringLiteral("Same as this computer"));
     case AppLanguage::english: return QStringLiteral("English");
     case AppLanguage::portuguese: return QStringLiteral("Português (Brasil)");
     case AppLanguage::spanish: return QStringLiteral("Español");

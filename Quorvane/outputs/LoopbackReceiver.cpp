@@ -60,7 +60,7 @@ RedirectParameters LoopbackReceiver::parametersOf(const QByteArray& request) {
 
 QByteArray LoopbackReceiver::responseFor(const RedirectParameters& parameters) {
   const bool signedIn = !parameters.empty() && parameters.count(QStringLiteral("code"));
-  const QString heading = signedIn ? QStringLiteral("You're signed in to YouTube") : QStringLiteral("Sign-in didn't finish");
+  const QString heading = signedIn ? QStringLiteral(QV_TEXT("You're signed in to YouTube")) : QStringLiteral(QV_TEXT("Sign-in didn't finish"));
   const QString page =
       QStringLiteral("<html><body style=\"font-family:-apple-system;background:#0E1116;color:#E6EAF0;display:flex;"
                      "align-items:center;justify-content:center;height:100vh;margin:0\"><div style=\"text-align:center\">"

@@ -153,7 +153,7 @@ void YouTubeLive::accessToken(Completion<QString> completion) {
   const QString refreshToken = Keychain::read(QString::fromLatin1(refreshTokenAccount));
   if (refreshToken.isEmpty()) {
     QMetaObject::invokeMethod(
-        this, [completion = std::move(completion)] { completion(failed<QString>(QStringLiteral("Sign in to YouTube first."))); },
+        this, [completion = std::move(completion)] { completion(failed<QString>(QStringLiteral(QV_TEXT("Sign in to YouTube first.")))); },
         Qt::QueuedConnection);
     return;
   }
@@ -172,9 +172,9 @@ void YouTubeLive::accessToken(Completion<QString> completion) {
              // out; a passing fault at the token endpoint keeps it.
              if (stringField(*result.value, "error") == QStringLiteral("invalid_grant")) {
                signOut();
-               return completion(failed<QString>(QStringLiteral("YouTube sign-in expired. Sign in again.")));
+               return completion(failed<QString>(QStringLiteral(QV_TEXT("YouTube sign-in expired. Sign in again."))));
              }
-             completion(failed<QString>(QStringLiteral("Google's sign-in service didn't answer as expected. Try again.")));
+             completion(failed<QString>(QStringLiteral(QV_TEXT("Google's sign-in service didn't answer as expected. Try again."))));
            });
 }
 
@@ -194,7 +194,7 @@ void YouTubeLive::request(const QString& method, const QString& path, std::optio
       QMetaObject::invokeMethod(
           this,
           [completion = std::move(completion)] {
-            completion(failed<Json>(QStringLiteral("The request to YouTube couldn't be written.")));
+            completion(failed<Json>(QStringLiteral(QV_TEXT("The request to YouTube couldn't be written."))));
           },
           Qt::QueuedConnection);
       return;
@@ -220,7 +220,7 @@ void YouTubeLive::signIn(Completion<Done> completion) {
   auto later = [this](Completion<Done> c, YouTubeDone result) {
     QMetaObject::invokeMethod(this, [c = std::move(c), result] { c(result); }, Qt::QueuedConnection);
   };
-  if (id.isEmpty()) return later(std::move(completion), failed<Done>(QStringLiteral("YouTube sign-in isn't set up in this build.")));
+  if (id.isEmpty()) return later(std::move(completion), failed<Done>(QStringLiteral(QV_TEXT("YouTube sign-in isn't set up in this build."))));
   const QString verifier = randomString(64);
   const QString state = randomString(24);
   auto receiver = std::make_unique<LoopbackReceiver>();
@@ -263,13 +263,13 @@ void YouTubeLive::finishSignIn(const RedirectParameters& parameters, const QStri
     const auto it = parameters.find(QString::fromLatin1(name));
     return it == parameters.end() ? std::nullopt : std::optional<QString>(it->second);
   };
-  if (field("state") != state) return completion(failed<Done>(QStringLiteral("Sign-in was interrupted. Try again.")));
+  if (field("state") != state) return completion(failed<Done>(QStringLiteral(QV_TEXT("Sign-in was interrupted. Try again."))));
   if (const auto error = field("error")) {
-    if (*error == QLatin1String("access_denied")) return completion(failed<Done>(QStringLiteral("Sign-in was cancelled.")));
+    if (*error == QLatin1String("access_denied")) return completion(failed<Done>(QStringLiteral(QV_TEXT("Sign-in was cancelled."))));
     return completion(YouTubeDone::fail(*error));
   }
   const auto code = field("code");
-  if (!code) return completion(failed<Done>(QStringLiteral("Google didn't return a sign-in code.")));
+  if (!code) return completion(failed<Done>(QStringLiteral(QV_TEXT("Google didn't return a sign-in code."))));
 
   postForm(environment_.endpoints.token,
            {{QStringLiteral("code"), *code},
@@ -282,9 +282,9 @@ void YouTubeLive::finishSignIn(const RedirectParameters& parameters, const QStri
              if (!result.ok()) return completion(YouTubeDone::fail(result.failure.message));
              const auto refresh = stringField(*result.value, "refresh_token");
              const auto access = stringField(*result.value, "access_token");
-             if (!refresh || !access) return completion(failed<Done>(QStringLiteral("Google didn't grant YouTube access.")));
+             if (!refresh || !access) return completion(failed<Done>(QStringLiteral(QV_TEXT("Google didn't grant YouTube access."))));
              if (!Keychain::save(*refresh, QString::fromLatin1(refreshTokenAccount)))
-               return completion(failed<Done>(QStringLiteral("The YouTube sign-in couldn't be saved in the keyring.")));
+               return completion(failed<Done>(QStringLiteral(QV_TEXT("The YouTube sign-in couldn't be saved in the keyring."))));
              fillCache(*access, *result.value);
              // The channel's title is a nicety: any failure here still signs in.
              request(QStringLiteral("GET"), QStringLiteral("channels?part=snippet&mine=true"), std::nullopt,
@@ -332,7 +332,7 @@ void YouTubeLive::prepareBroadcast(const QString& title, const QString& privacy,
               auto server = ingestion ? stringField(*ingestion, "rtmpsIngestionAddress") : std::nullopt;
               if (!server && ingestion) server = stringField(*ingestion, "ingestionAddress");
               if (!broadcastID || !streamID || !key || !server)
-                return completion(failed<Destination>(QStringLiteral("YouTube didn't return stream details.")));
+                return completion(failed<Destination>(QStringLiteral(QV_TEXT("YouTube didn't return stream details."))));
               // Identifiers are encoded before they go into a query or a link.
               const QString bind = QStringLiteral("liveBroadcasts/bind?id=") + encoded(*broadcastID) +
                                    QStringLiteral("&part=id,contentDetails&streamId=") + encoded(*streamID);

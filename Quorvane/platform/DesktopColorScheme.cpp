@@ -1,16 +1,13 @@
 #include "platform/DesktopColorScheme.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
+#include "platform/DesktopPortal.h"
+
 #include <QDBusVariant>
 
 namespace qv {
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 
@@ -25,18 +22,13 @@ DesktopColorScheme& DesktopColorScheme::instance() {
 }
 
 DesktopColorScheme::DesktopColorScheme() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return;
-  bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-              SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+  if (!followPortalSettings(this, SLOT(onSettingChanged(QString, QString, QDBusVariant)))) return;
   preference_ = readFromPortal(firstReadTimeout);
 }
 
 ColorSchemePreference DesktopColorScheme::fromPortalValue(const QVariant& value) {
-  QVariant v = value;
-  // Unwrap at most a few levels: the reply is "v" holding "v" holding "u".
-  for (int depth = 0; depth < 3 && v.typeId() == qMetaTypeId<QDBusVariant>(); ++depth)
-    v = v.value<QDBusVariant>().variant();
+  // The reply is "v" holding "v" holding "u".
+  const QVariant v = unwrappedPortalValue(value);
   switch (v.typeId()) {
     case QMetaType::UInt:
     case QMetaType::Int:
@@ -60,14 +52,8 @@ ColorSchemePreference DesktopColorScheme::fromPortalValue(const QVariant& value)
 }
 
 ColorSchemePreference DesktopColorScheme::readFromPortal(std::chrono::milliseconds timeout) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return ColorSchemePreference::noPreference;
-  QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
-  read << appearanceNamespace << colorSchemeKey;
-  const QDBusMessage reply = bus.call(read, QDBus::Block, int(timeout.count()));
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-    return ColorSchemePreference::noPreference;
-  return fromPortalValue(reply.arguments().constFirst());
+  const auto value = readPortalSetting(appearanceNamespace, colorSchemeKey, timeout);
+  return value ? fromPortalValue(*value) : ColorSchemePreference::noPreference;
 }
 
 void DesktopColorScheme::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value) {

@@ -1,17 +1,64 @@
 #include "platform/Localization.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
 
 namespace qv {
+
+namespace {
+
+// A translation that lost, gained or changed a placeholder would put a value in
+// the wrong place or drop it: such an entry is not used, the English text is.
+QString unlessGarbled(const QString& key, const QString& translation) {
+  return samePlaceholders(key, translation) ? translation : key;
+}
+
+}  // namespace
 
 QString localized(const QString& key) {
   if (key.isEmpty()) return key;
   const QByteArray utf8 = key.toUtf8();
-  return QCoreApplication::translate("Quorvane", utf8.constData());
+  return unlessGarbled(key, QCoreApplication::translate("Quorvane", utf8.constData()));
 }
 
 QString localizedFormat(const QString& key, const QStringList& args) {
   return fillFormat(localized(key), args);
+}
+
+QString localizedCount(const QString& key, long long count, const QString& englishOne) {
+  const QByteArray utf8 = key.toUtf8();
+  // Qt picks the language's plural form by the number (an int: beyond that, the
+  // form of the largest int is as good as any) and fills "%n" itself.
+  const int n = int(std::clamp<long long>(count, 0, std::numeric_limits<int>::max()));
+  QString untranslated = key;
+  untranslated.replace(QStringLiteral("%n"), QString::number(n));
+  QString text = QCoreApplication::translate("Quorvane", utf8.constData(), nullptr, n);
+  if (text == untranslated) {
+    if (count == 1 && !englishOne.isEmpty()) text = englishOne;
+  } else if (!samePlaceholders(withoutCount(key), withoutCount(text))) {
+    text = untranslated;
+  }
+  return text.replace(QStringLiteral("%lld"), QString::number(count));
+}
+
+QString withoutCount(QString text) {
+  return text.remove(QStringLiteral("%lld")).remove(QStringLiteral("%n"));
+}
+
+QStringList placeholders(const QString& text) {
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(%%|%(?:\d+\$)?(?:@|ll[dui]|l[dui]|\d*\.?\d*[dfisxX]|u)|%L?\d+|%n)"));
+  QStringList found;
+  for (auto it = pattern.globalMatch(text); it.hasNext();) found.append(it.next().captured());
+  found.sort();
+  return found;
+}
+
+bool samePlaceholders(const QString& english, const QString& translation) {
+  return placeholders(english) == placeholders(translation);
 }
 
 QString fillFormat(const QString& format, const QStringList& args) {

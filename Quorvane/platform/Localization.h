@@ -5,9 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+// Marks a text that reaches localized() from somewhere else (a table, a member, a
+// parameter): it expands to the literal unchanged, and scripts/translations.py
+// collects it as a key. QV_COUNTED marks one meant for localizedCount().
+#define QV_TEXT(text) text
+#define QV_COUNTED(text) text
+
 namespace qv {
 
 // The translation of `key` in the loaded tables, or `key` itself; "" stays "".
+// A translation whose placeholders differ from the key's is not used.
 QString localized(const QString& key);
 
 // localized(key) with its placeholders filled: "%1$@", "%2$@", … by position and
@@ -15,7 +22,21 @@ QString localized(const QString& key);
 // holds "%@" or "%1$@" is inserted as it stands.
 QString localizedFormat(const QString& key, const QStringList& args);
 
+// The translation of `key` (the English text for many) for `count` things, in the
+// plural form the language uses for that number; "%lld" (and Qt's "%n") in it
+// become the number. Untranslated, `englishOne` (when given) is shown for one.
+QString localizedCount(const QString& key, long long count, const QString& englishOne = {});
+
 // Fills the placeholders of an already-localised format (see localizedFormat).
 QString fillFormat(const QString& format, const QStringList& args);
+
+// The placeholders of a text, sorted: "%1$@", "%@", "%lld", Qt's "%1" and "%n",
+// printf's "%d", "%02d", and "%%". A translation must have exactly the English
+// text's; one that doesn't is not shown (scripts/translations.py holds the same rule).
+QStringList placeholders(const QString& text);
+bool samePlaceholders(const QString& english, const QString& translation);
+// The text without its count ("%lld", "%n"): a plural form may leave the number
+// out, as Arabic's "one" and "two" forms do.
+QString withoutCount(QString text);
 
 }  // namespace qv

@@ -22,17 +22,17 @@ std::vector<RemoteFace::Badge> RemoteFace::badges(bool isRecording, bool isPause
 
 std::vector<RemoteFace::Button> RemoteFace::buttons(bool isRecording, bool isPaused) {
   if (!isRecording)
-    return {{Action::record, text("Record"), text("Start recording the stage (Ctrl+Shift+R)")}};
+    return {{Action::record, text("Record"), text(QV_TEXT("Start recording the stage (Ctrl+Shift+R)"))}};
   return {isPaused ? Button{Action::pause, text("Resume"), text("Continue recording (Ctrl+Shift+P)")}
                    : Button{Action::pause, text("Pause"), text("Pause recording without ending the take (Ctrl+Shift+P)")},
-          {Action::stop, text("Stop recording"), text("Stop and save the take (Ctrl+Shift+R)")}};
+          {Action::stop, text("Stop recording"), text(QV_TEXT("Stop and save the take (Ctrl+Shift+R)"))}};
 }
 
 RemoteFace::Camera RemoteFace::camera(bool on) {
   if (on)
     return {QStringLiteral("video.fill"), text("Stop sending the stage to call apps (Ctrl+Shift+V)"),
             text("Turn virtual camera off")};
-  return {QStringLiteral("video.slash"), text("Send the stage to call apps as a webcam (Ctrl+Shift+V)"),
+  return {QStringLiteral("video.slash"), text(QV_TEXT("Send the stage to call apps as a webcam (Ctrl+Shift+V)")),
           text("Turn virtual camera on")};
 }
 

@@ -43,11 +43,11 @@ std::unique_ptr<DrovikFactoryClient> DrovikFactoryClient::forChosenWorkspace(QOb
 }
 
 QString DrovikFactoryClient::unreadableProject() {
-  return QStringLiteral("Drovik returned a project this app can't read.");
+  return QStringLiteral(QV_TEXT("Drovik returned a project this app can't read."));
 }
-QString DrovikFactoryClient::unexpectedList() { return QStringLiteral("Drovik returned an unexpected project list."); }
+QString DrovikFactoryClient::unexpectedList() { return QStringLiteral(QV_TEXT("Drovik returned an unexpected project list.")); }
 QString DrovikFactoryClient::unusableID() {
-  return QStringLiteral("Drovik gave this project or scene an id this app can't use.");
+  return QStringLiteral(QV_TEXT("Drovik gave this project or scene an id this app can't use."));
 }
 
 std::optional<QString> DrovikFactoryClient::projectPath(const QString& id, const QString& action) {
@@ -75,10 +75,10 @@ void DrovikFactoryClient::list(Done<std::vector<RYProject>> done) {
 
 DrovikOutcome<std::vector<RYProject>> DrovikFactoryClient::projects(const QByteArray& body) {
   const auto json = ry::parseAnswer(body);
-  if (!json) return DrovikError{QStringLiteral("Couldn't read Drovik's answer: the text isn't JSON."), std::nullopt};
+  if (!json) return DrovikError{QStringLiteral(QV_TEXT("Couldn't read Drovik's answer: the text isn't JSON.")), std::nullopt};
   if (json->is_array()) return ry::elements<RYProject>(*json);
   if (!json->is_object())
-    return DrovikError{QStringLiteral("Couldn't read Drovik's answer: the project list isn't an object."), std::nullopt};
+    return DrovikError{QStringLiteral(QV_TEXT("Couldn't read Drovik's answer: the project list isn't an object.")), std::nullopt};
   if (auto list = projectsUnder(*json, {"projects", "data", "items"})) return *list;
   return DrovikError{unexpectedList(), std::nullopt};
 }
@@ -211,15 +211,15 @@ bool DrovikFactoryClient::isUnauthorized(const DrovikError& error) { return erro
 
 DrovikError DrovikFactoryClient::translated(DrovikError error) {
   static const std::map<QString, const char*> sentences = {
-      {QStringLiteral("revision_conflict"), "This project changed on Drovik in the meantime. Refresh and try again."},
-      {QStringLiteral("idempotency_conflict"), "This project changed on Drovik in the meantime. Refresh and try again."},
-      {QStringLiteral("not_found"), "Drovik couldn't find that project or scene."},
-      {QStringLiteral("forbidden"), "This Drovik account can't change that project."},
-      {QStringLiteral("invalid_state"), "The project can't do that in its current state."},
-      {QStringLiteral("insufficient_credits"), "Not enough Drovik credits to start post-production."},
-      {QStringLiteral("budget_exceeded"), "This project is over its Drovik credit budget."},
-      {QStringLiteral("invalid_source_url"), "Drovik didn't accept the footage link."},
-      {QStringLiteral("invalid_scene_assets"), "Drovik didn't accept the footage for this scene."},
+      {QStringLiteral("revision_conflict"), QV_TEXT("This project changed on Drovik in the meantime. Refresh and try again.")},
+      {QStringLiteral("idempotency_conflict"), QV_TEXT("This project changed on Drovik in the meantime. Refresh and try again.")},
+      {QStringLiteral("not_found"), QV_TEXT("Drovik couldn't find that project or scene.")},
+      {QStringLiteral("forbidden"), QV_TEXT("This Drovik account can't change that project.")},
+      {QStringLiteral("invalid_state"), QV_TEXT("The project can't do that in its current state.")},
+      {QStringLiteral("insufficient_credits"), QV_TEXT("Not enough Drovik credits to start post-production.")},
+      {QStringLiteral("budget_exceeded"), QV_TEXT("This project is over its Drovik credit budget.")},
+      {QStringLiteral("invalid_source_url"), QV_TEXT("Drovik didn't accept the footage link.")},
+      {QStringLiteral("invalid_scene_assets"), QV_TEXT("Drovik didn't accept the footage for this scene.")},
   };
   if (const auto it = sentences.find(error.message); it != sentences.end())
     error.message = localized(QString::fromUtf8(it->second));

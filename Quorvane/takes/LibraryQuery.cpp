@@ -141,10 +141,14 @@ QStringList projectsWithTakes(const std::vector<ProjectSummary>& projects) {
 
 QString takeCountText(int count) { return QString::number(count) + QStringLiteral(" takes"); }
 
-QString groupHeaderText(const TakeGroup& group) {
+double groupDuration(const TakeGroup& group) {
   double total = 0;
   for (const TakeSummary& take : group.takes) total += take.duration;
-  return QString::number(group.takes.size()) + QStringLiteral(" takes \u00B7 ") + clockText(total);
+  return total;
+}
+
+QString groupHeaderText(const TakeGroup& group) {
+  return QString::number(group.takes.size()) + QStringLiteral(" takes \u00B7 ") + clockText(groupDuration(group));
 }
 
 QString takeSubtitle(const TakeSummary& take, const QString& dateText) {

@@ -72,6 +72,8 @@ QStringList projectsWithTakes(const std::vector<ProjectSummary>& projects);
 QString takeCountText(int count);
 // "N takes · " and the summed length as a clock.
 QString groupHeaderText(const TakeGroup& group);
+// The summed length of the group's takes, in seconds.
+double groupDuration(const TakeGroup& group);
 // Under a card's title: the date text alone, or with " · " and the folder
 // name when the take has a title.
 QString takeSubtitle(const TakeSummary& take, const QString& dateText);

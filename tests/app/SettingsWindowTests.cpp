@@ -136,7 +136,7 @@ TEST_F(SettingsWindowTest, APageStartsOverAfterASwitch) {
   EXPECT_TRUE(again->reopenRow()->isHidden()) << "the new view starts with the row hidden";
   // The system entry takes this desktop's wording; fifteen entries.
   EXPECT_EQ(again->languageMenu()->count(), 15);
-  EXPECT_EQ(again->languageMenu()->itemText(0), QStringLiteral("Same as system"));
+  EXPECT_EQ(again->languageMenu()->itemText(0), QStringLiteral("Same as this computer"));
   const int system = 0;
   emit again->languageMenu()->activated(system);
   EXPECT_FALSE(UserDefaults::standard().contains(appLanguagesKey));

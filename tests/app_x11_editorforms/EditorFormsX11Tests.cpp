@@ -177,11 +177,7 @@ TEST_F(EditorFormsX11, CleanUpCaptionsAndTheirStyleWorkOnARecordedTake) {
   const SpokenTake& spoken = spokenTake();
   ASSERT_EQ(spoken.sentences.size(), 3u);
   QString take;
-  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, [&](const QString& defaultsFile) {
-    const QString home = QDir(QFileInfo(defaultsFile).path() + QStringLiteral("/../../home")).absolutePath();
-    take = home + QStringLiteral("/Videos/Quorvane/Untitled/Take 1");
-    test::copyTakeTo(spoken.folder, take);
-  });
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, test::seedTake(spoken.folder, take));
   std::string last;
   const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
   ASSERT_FALSE(first.isNull()) << last;

@@ -1,8 +1,10 @@
 // The hand-over to the studio in the real `quorvane` on the private X server:
-// the Library's video-project section lists the fake service's project, the
-// keyboard picks it and presses "Record for This Project", and the user gets a
-// new local project on disk linked to it, the numbered script in the
-// teleprompter's panel and the studio tab in front.
+// the Library's video-project section shows the fake service's project as a
+// card, the keyboard opens it and presses "Record for This Project", and the
+// user gets a new local project on disk linked to it, the numbered script in
+// the teleprompter's panel and the studio tab in front; a take made there is
+// listed under the project's footage and sent through the send sheet to the
+// second scene, byte for byte.
 
 #include "StudioApp.h"
 #include "app/root/TitleBar.h"
@@ -107,29 +109,31 @@ TEST(ReelyardX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndShows
   const QRgb studioTabBefore = tabFill(listed, 0);
   ASSERT_NE(selectedTab, studioTabBefore);
 
-  // Down picks the first project; its detail comes in once the page waits for it.
+  // Down goes from the search to the first card and Return opens it; its
+  // detail comes in once the screen waits for it.
   ASSERT_TRUE(app.focus());
   ASSERT_TRUE(test::pollUntil([&] {
     xdo({"key", "--clearmodifiers", "Down"});
+    xdo({"key", "--clearmodifiers", "Return"});
     return test::pollUntil([&] { return !fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/reelyard/projects/p1")).empty(); },
                            2s);
   }, 30s));
   const QImage waiting = app.shot();
   fake.released = true;
-  const QImage opened = awaitShot(
-      app, [&](const QImage& s) {
-        // The project's facts appear under the list.
-        const QRect lower(0, s.height() / 2, s.width(), s.height() / 2);
-        return s.copy(lower) != waiting.copy(lower) ? "" : "the page didn't change";
-      },
-      last);
-  keep(opened.isNull() ? app.shot() : opened, "opened");
+  // The held detail is answered and drawn: the loading spinner of the refresh
+  // button and the placeholder tiles go.
+  test::pollUntil([] { return false; }, 2500ms);
+  const QImage opened = app.shot();
+  keep(opened, "opened");
   keep(waiting, "waiting");
-  ASSERT_FALSE(opened.isNull()) << last << " after " << fake.server.requests.size() << " requests";
+  ASSERT_NE(opened, waiting) << "the page didn't change after " << fake.server.requests.size() << " requests";
 
-  // Tab reaches the button; Space presses it.
-  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "Tab"}));
-  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "space"}));
+  // Space belongs to playback on the project screen, so Return presses the
+  // focused button: Tab passes "Projects", refresh, "Open in Drovik" and Next
+  // (Play and Previous are off on the first scene, which has no clip) to
+  // "Record for This Project".
+  for (const char* key : {"Tab", "Tab", "Tab", "Tab", "Tab", "Return"})
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", key}));
   const QString made = app.home() + QStringLiteral("/Videos/Quorvane/Launch");
   ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(made + QStringLiteral("/Project.qvPreset")); }, 30s))
       << "no local project on disk";
@@ -172,10 +176,26 @@ TEST(ReelyardX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndShows
                    std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
   ASSERT_FALSE(awaitShot(app, [&](const QImage& s) { return tabFill(s, 2) == selectedTab ? "" : "not the library"; },
                          last).isNull()) << last;
-  // The project's row, then past its two buttons to the footage, the target and Send.
-  ASSERT_TRUE(xdo({"mousemove", "--window", window, "120", std::to_string(listed.height() / 6 + 6), "click", "1"}));
-  for (const char* key : {"Tab", "Tab", "Tab", "Down", "Tab", "Down", "Down", "Tab", "space"})
-    ASSERT_TRUE(xdo({"key", "--clearmodifiers", key}));
+  // The project is still open and lists the take: Tab on past the three next
+  // steps to the take's "Edit" and "Send to Drovik…", whose sheet opens on the
+  // target; Down twice picks the second scene, and Return uploads once the
+  // file is measured.
+  // Once the list and detail loads of its coming back are over (the refresh
+  // button takes Tab again), a click on the header's empty middle gives the
+  // screen the focus.
+  test::pollUntil([] { return false; }, 2500ms);
+  const QImage back = app.shot();
+  keep(back, "footage");
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(back.width() * 11 / 20), "148", "click", "1"}));
+  for (int i = 0; i < 9; ++i) ASSERT_TRUE(xdo({"key", "--clearmodifiers", "Tab"}));
+  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "Return"}));
+  ASSERT_TRUE(test::pollUntil([] { return test::windowNamed("Send to Drovik").has_value(); }, 20s))
+      << "no send sheet";
+  keep(app.shot(), "sheet");
+  const size_t detailReads = fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/reelyard/projects/p1")).size();
+  for (const char* key : {"Down", "Down"}) ASSERT_TRUE(xdo({"key", "--clearmodifiers", key}));
+  test::pollUntil([] { return false; }, 1500ms);  // the sheet measures the file
+  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "Return"}));
   const bool reached = test::pollUntil([&] { return fake.applied.size() == 1; }, 30s);
   keep(app.shot(), "after-send");
   ASSERT_TRUE(reached) << "nothing reached the scene";
@@ -186,6 +206,10 @@ TEST(ReelyardX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndShows
   ASSERT_EQ(fake.uploads.size(), 1u);
   EXPECT_EQ(QCryptographicHash::hash(fake.uploads.begin()->second, QCryptographicHash::Sha256),
             QCryptographicHash::hash(movie.readAll(), QCryptographicHash::Sha256));
+  EXPECT_TRUE(test::pollUntil([] { return !test::windowNamed("Send to Drovik").has_value(); }, 20s))
+      << "the sheet stays after a success";
+  EXPECT_GT(fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/reelyard/projects/p1")).size(), detailReads)
+      << "the detail is read again";
   keep(app.shot(), "sent");
   EXPECT_TRUE(app.close().has_value());
 }

@@ -304,9 +304,11 @@ TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstance) {
   const std::optional<int> menuY = controlAt(shot, 600, 300, 480);
   ASSERT_TRUE(menuY.has_value()) << "no language menu";
   click(600, *menuY);
-  // Its popup opens over the menu, the chosen entry first: the next one down.
+  // Its popup opens over the menu; typing a name's first letters picks it, as in
+  // any list, and Return chooses it.
   QThread::msleep(800);
-  click(600, *menuY + 23);
+  ASSERT_TRUE(xdo({"type", "--delay", "120", "Deutsch"}));
+  ASSERT_TRUE(xdo({"key", "Return"}));
   // The reopen row comes in once the popup has closed: its text on the left
   // (where the popup never reaches), its button on the right, the first control
   // below the menu (a scroll bar may have come in at the right edge).
@@ -320,8 +322,9 @@ TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstance) {
     return left.height() > 6 && buttonY.has_value();
   }, 20s)) << "the reopen row never showed";
   keep(withRow, "reopen-row");
-  EXPECT_TRUE(test::pollUntil([&] { return UserDefaults(app.settingsFile()).stringList(QStringLiteral("AppleLanguages")).has_value(); },
-                              30s));
+  EXPECT_TRUE(test::pollUntil([&] {
+    return UserDefaults(app.settingsFile()).stringList(QStringLiteral("AppleLanguages")) == QStringList{"de"};
+  }, 30s));
   click(640, *buttonY);
 
   // The old instance ends; one new one runs in its place.
@@ -331,10 +334,52 @@ TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstance) {
     return app.ended() && after.size() == 1 && after[0] != before[0];
   }, 60s)) << "instances now: " << after.size();
   // The new one is up: its window shows.
-  EXPECT_TRUE(test::pollUntil([&] { return test::windowNamed("Quorvane").has_value(); }, 60s));
+  std::optional<std::string> reopened;
+  EXPECT_TRUE(test::pollUntil([&] { return (reopened = test::windowNamed("Quorvane")).has_value(); }, 60s));
   QThread::sleep(2);
   EXPECT_EQ(instancesIn(app.home()).size(), 1u) << "the new instance handed over and ended";
+  // It speaks German: its settings window is titled so.
+  if (reopened) {
+    ASSERT_TRUE(run("xdotool", {"windowfocus", "--sync", *reopened}, 30s));
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
+    EXPECT_TRUE(test::pollUntil([] { return test::windowNamed("Einstellungen.*").has_value(); }, 30s))
+        << "no settings window titled in German";
+  }
   for (int pid : instancesIn(app.home())) ::kill(pid, SIGTERM);
+}
+
+// Following the system: the desktop's language decides, unless a language was
+// chosen; read from the settings window's title.
+TEST_F(SettingsWindowX11, TheDesktopLanguageAppliesUnlessOneIsChosen) {
+  HotkeyCenter::shared().unregisterAll();
+  QTemporaryDir scratch;
+  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(test::makeCameraClip(clip, "30d030"));
+  struct Case {
+    const char* desktop;
+    std::optional<QStringList> chosen;
+    const char* title;
+  };
+  for (const Case& c : {Case{"de_DE.UTF-8", std::nullopt, "Einstellungen.*"}, Case{"de_DE.UTF-8", QStringList{"en"}, "Settings.*"}}) {
+    SCOPED_TRACE(c.title);
+    StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString(), std::string("LANG=") + c.desktop, "LANGUAGE=", "LC_ALL=",
+                   "LC_MESSAGES="},
+                  QStringLiteral("dark"), [&](const QString& defaults) {
+                    if (c.chosen) UserDefaults(defaults).setStringList(QStringLiteral("AppleLanguages"), *c.chosen);
+                  });
+    std::string last;
+    ASSERT_FALSE(app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last).isNull())
+        << last;
+    ASSERT_TRUE(app.focus());
+    bool titled = false;
+    for (int attempt = 0; attempt < 3 && !titled; ++attempt) {
+      ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
+      titled = test::pollUntil([&] { return test::windowNamed(c.title).has_value(); }, 10s);
+    }
+    EXPECT_TRUE(titled) << "no settings window titled " << c.title;
+    EXPECT_EQ(UserDefaults(app.settingsFile()).stringList(QStringLiteral("AppleLanguages")), c.chosen);
+    app.close();
+  }
 }
 
 }  // namespace

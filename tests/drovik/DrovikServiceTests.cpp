@@ -65,7 +65,10 @@ TEST_F(DrovikServiceTest, OnlyTheLatestRefreshPublishesAndEndsTheLoading) {
 
   // The first answer comes early and fails: neither its error nor the end of loading shows.
   accountLoads = 0;
-  accountAnswers({FakeReply{500, R"({"error":"database"})"}, accountsOf("later", 600ms)});
+  // It fails only once the second refresh has asked, as it would on a slow machine too.
+  FakeReply failing{500, R"({"error":"database"})"};
+  failing.heldUntil = [&] { return accountLoads == 2; };
+  accountAnswers({failing, accountsOf("later", 600ms)});
   first = second = false;
   s.refresh(false, [&] { first = true; });
   ASSERT_TRUE(pollUntil([&] { return accountLoads == 1; }));

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -169,6 +170,14 @@ QString copyTakeTo(const QString& take, const QString& to) {
   QDir().mkpath(to);
   for (const QString& file : from.entryList(QDir::Files)) QFile::copy(from.filePath(file), QDir(to).filePath(file));
   return to;
+}
+
+std::function<void(const QString& defaultsFile)> seedTake(const QString& take, QString& copied) {
+  return [take, &copied](const QString& defaultsFile) {
+    // The user's home lies beside the settings folder.
+    const QString home = QDir(QFileInfo(defaultsFile).path() + QStringLiteral("/../../home")).absolutePath();
+    copied = copyTakeTo(take, home + QStringLiteral("/Videos/Quorvane/Untitled/Take 1"));
+  };
 }
 
 QStringList wordsOf(const QString& text) {

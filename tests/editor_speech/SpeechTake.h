@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace qv::test {
@@ -45,6 +46,9 @@ void recordTake(const QString& folder, const std::vector<float>& mic);
 const SpeechTake& fiveSentenceTake();
 // A copy of a take folder's files at `to`.
 QString copyTakeTo(const QString& take, const QString& to);
+// What a window test hands the application's launcher to find `take` in its
+// home as the first take of "Untitled" at the start; `copied` gets its path.
+std::function<void(const QString& defaultsFile)> seedTake(const QString& take, QString& copied);
 
 // Runs a program; its standard output. `ok` false (and a test failure) on a fault.
 QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok = nullptr);

@@ -1,5 +1,7 @@
 #include "NginxPeer.h"
 
+#include "support/NginxProcess.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -97,19 +99,8 @@ bool NginxPeer::start() {
                              .arg(d)
                              .arg(rtmpPort_)
                              .arg(rtmpsPort_);
-    QFile f(dir_.filePath(QStringLiteral("nginx.conf")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    f.write(conf.toUtf8());
-    f.close();
-    nginx_ = std::make_unique<QProcess>();
-    nginx_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    nginx_->start(QStringLiteral("nginx"), {QStringLiteral("-p"), d + QLatin1Char('/'), QStringLiteral("-e"),
-                                            dir_.filePath(QStringLiteral("error.log")), QStringLiteral("-c"),
-                                            f.fileName()});
-    if (!nginx_->waitForStarted(10000)) {
-      error_ = QStringLiteral("nginx did not start");
-      return false;
-    }
+    nginx_ = startNginx(d, conf, error_);
+    if (!nginx_) return false;
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 10000 && nginx_->state() == QProcess::Running) {

@@ -1,4 +1,5 @@
 #include "platform/DesktopColorScheme.h"
+#include "platform/DesktopMotion.h"
 
 #include <QDBusVariant>
 #include <gtest/gtest.h>
@@ -34,6 +35,26 @@ TEST(DesktopColorScheme, PortalValuesMapToPreferences) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(DesktopColorScheme::fromPortalValue(c.value), c.expected);
+  }
+}
+
+TEST(DesktopMotion, AnimationsFollowOnlyABooleanFromThePortal) {
+  struct Case {
+    const char* name;
+    QVariant value;
+    std::optional<bool> enabled;
+  };
+  const std::vector<Case> cases{
+      {"off as Read returns it", wrapped(QVariant(false), 2), false},
+      {"on as the signal sends it", wrapped(QVariant(true), 1), true},
+      {"off plain", QVariant(false), false},
+      {"a number", wrapped(QVariant(0u), 2), std::nullopt},
+      {"text", wrapped(QVariant(QStringLiteral("false")), 2), std::nullopt},
+      {"nothing", QVariant(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DesktopMotion::fromPortalValue(c.value), c.enabled);
   }
 }
 

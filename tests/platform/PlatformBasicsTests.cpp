@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -198,6 +199,50 @@ TEST(Localization, KeysAreTheirOwnFallbackAndFormatsFillByPosition) {
             QStringLiteral("Notes (Mail)"));
   EXPECT_EQ(localized(QStringLiteral("Untranslated")), QStringLiteral("Untranslated"));
   QCoreApplication::removeTranslator(&table);
+}
+
+// A table whose entries may have lost, gained or changed a placeholder, as a
+// careless catalogue would: such an entry is not shown, the English text is.
+class CarelessTable : public QTranslator {
+ public:
+  std::map<QByteArray, QString> entries;
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    const auto found = entries.find(source);
+    return QByteArray(context) == "Quorvane" && found != entries.end() ? found->second : QString();
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST(Localization, AnEntryWhosePlaceholdersDifferIsNotUsed) {
+  struct Row {
+    const char* key;
+    const char* translation;
+    bool used;
+  };
+  const Row rows[] = {
+      {"%1$@ of %2$@", "%2$@ von %1$@", true},
+      {"%1$@ of %2$@", "%1$@ von", false},            // one value would be lost
+      {"%1$@ of %2$@", "%1$@ von %2$@ %3$@", false},  // and here one made up
+      {"Saved %@", "Gespeichert %1$@", false},       // another kind of placeholder
+      {"Uploading %1$@%%", "Hochladen %1$@ %%", true},
+      {"Uploading %1$@%%", "Hochladen %1$@ %", false},
+      {"Take %lld", "Aufnahme %lld", true},
+      {"Take %lld", "Aufnahme %d", false},
+      {"Plain #%06X", "Einfarbig #%06X", true},
+      {"Plain", "Schlicht", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.translation);
+    CarelessTable table;
+    table.entries[row.key] = QString::fromUtf8(row.translation);
+    QCoreApplication::installTranslator(&table);
+    const QString key = QString::fromUtf8(row.key);
+    EXPECT_EQ(localized(key), row.used ? QString::fromUtf8(row.translation) : key);
+    EXPECT_EQ(samePlaceholders(key, QString::fromUtf8(row.translation)), row.used);
+    QCoreApplication::removeTranslator(&table);
+  }
+  EXPECT_EQ(placeholders(QString::fromUtf8("%2$@ %@ %% %1 %n %lld %d:%02d 100% done")),
+            QStringList({"%%", "%02d", "%1", "%2$@", "%@", "%d", "%lld", "%n"}));
 }
 
 }  // namespace

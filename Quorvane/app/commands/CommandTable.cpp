@@ -32,7 +32,7 @@ CommandItem waiting(CommandItem item, bool ready, const char* reason) {
   return item;
 }
 
-constexpr const char* noDrawingWindow = "Drawing on screen isn't available yet.";
+constexpr const char* noDrawingWindow = QV_TEXT("Drawing on screen isn't available yet.");
 
 bool shifted(const CommandState& s) {
   return s.cameraShift.x != 0 || s.cameraShift.y != 0 || s.screenShift.x != 0 || s.screenShift.y != 0;
@@ -41,13 +41,13 @@ bool shifted(const CommandState& s) {
 CommandMenu fileMenu() {
   return {localized(QStringLiteral("File")),
           {
-              item(Command::newProject, "New Project…", chord(Qt::ControlModifier, Qt::Key_N)),
-              item(Command::openProject, "Open Project…", chord(Qt::ControlModifier, Qt::Key_O)),
+              item(Command::newProject, QV_TEXT("New Project…"), chord(Qt::ControlModifier, Qt::Key_N)),
+              item(Command::openProject, QV_TEXT("Open Project…"), chord(Qt::ControlModifier, Qt::Key_O)),
               CommandItem::divider(),
               item(Command::saveProject, "Save Project", chord(Qt::ControlModifier, Qt::Key_S)),
-              item(Command::saveProjectAs, "Save Project As…", chord(commandShift, Qt::Key_S)),
+              item(Command::saveProjectAs, QV_TEXT("Save Project As…"), chord(commandShift, Qt::Key_S)),
               CommandItem::divider(),
-              item(Command::settings, "Settings…", QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Comma))),
+              item(Command::settings, QV_TEXT("Settings…"), QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Comma))),
               CommandItem::divider(),
               item(Command::quit, "Quit", chord(Qt::ControlModifier, Qt::Key_Q)),
           }};
@@ -62,29 +62,29 @@ CommandMenu stageMenu(const CommandState& s) {
     scene.sceneID = s.scenes[i].id;
     items.push_back(std::move(scene));
   }
-  items.push_back(item(Command::newScene, "New Scene"));
-  items.push_back(waiting(toggle(Command::laser, s.laserOn, "Stop Laser Pointer", "Laser Pointer"),
+  items.push_back(item(Command::newScene, QV_TEXT("New Scene")));
+  items.push_back(waiting(toggle(Command::laser, s.laserOn, QV_TEXT("Stop Laser Pointer"), QV_TEXT("Laser Pointer")),
                           s.hasDrawingWindow, noDrawingWindow));
   items.push_back(toggle(Command::watermarks, s.watermarksVisible, "Hide Watermarks", "Show Watermarks", {},
                          s.hasGlobalOverlays));
-  items.push_back(item(Command::resetPositions, "Reset Camera & Screen Positions", {}, shifted(s)));
+  items.push_back(item(Command::resetPositions, QV_TEXT("Reset Camera & Screen Positions"), {}, shifted(s)));
   items.push_back(CommandItem::divider());
-  items.push_back(toggle(Command::recording, s.isRecording, "Stop Recording", "Start Recording",
+  items.push_back(toggle(Command::recording, s.isRecording, QV_TEXT("Stop Recording"), QV_TEXT("Start Recording"),
                          chord(commandShift, Qt::Key_R)));
-  items.push_back(toggle(Command::pause, s.isPaused, "Resume Recording", "Pause Recording",
+  items.push_back(toggle(Command::pause, s.isPaused, QV_TEXT("Resume Recording"), QV_TEXT("Pause Recording"),
                          chord(commandShift, Qt::Key_P), s.isRecording));
-  items.push_back(toggle(Command::virtualCamera, s.virtualCameraOn, "Turn Virtual Camera Off",
-                         "Turn Virtual Camera On", chord(commandShift, Qt::Key_V)));
-  items.push_back(toggle(Command::streaming, s.isStreamActive, "Stop Streaming", "Start Streaming",
+  items.push_back(toggle(Command::virtualCamera, s.virtualCameraOn, QV_TEXT("Turn Virtual Camera Off"),
+                         QV_TEXT("Turn Virtual Camera On"), chord(commandShift, Qt::Key_V)));
+  items.push_back(toggle(Command::streaming, s.isStreamActive, QV_TEXT("Stop Streaming"), QV_TEXT("Start Streaming"),
                          chord(commandShift, Qt::Key_L)));
   items.push_back(CommandItem::divider());
   items.push_back(item(Command::spotlight, "Spotlight", chord(Qt::MetaModifier | Qt::AltModifier, Qt::Key_S)));
-  items.push_back(waiting(toggle(Command::drawing, s.drawOn, "Stop Drawing", "Draw on Screen",
+  items.push_back(waiting(toggle(Command::drawing, s.drawOn, QV_TEXT("Stop Drawing"), QV_TEXT("Draw on Screen"),
                                  chord(commandShift, Qt::Key_D)),
                           s.hasDrawingWindow, noDrawingWindow));
-  items.push_back(waiting(item(Command::teleprompter, "Teleprompter Play/Pause", chord(commandShift, Qt::Key_T)),
-                          s.hasTeleprompter, "The teleprompter isn't available yet."));
-  items.push_back(toggle(Command::timer, s.timerRunning, "Stop Timer", "Start Timer"));
+  items.push_back(waiting(item(Command::teleprompter, QV_TEXT("Teleprompter Play/Pause"), chord(commandShift, Qt::Key_T)),
+                          s.hasTeleprompter, QV_TEXT("The teleprompter isn't available yet.")));
+  items.push_back(toggle(Command::timer, s.timerRunning, QV_TEXT("Stop Timer"), QV_TEXT("Start Timer")));
   items.push_back(CommandItem::divider());
   CommandItem hud = item(Command::performanceOverlay, "Performance Overlay");
   hud.checked = s.showPerformanceHUD;
@@ -99,12 +99,12 @@ CommandMenu helpMenu(const CommandState& s) {
   about.toolTip = localized(localizedFormat(QStringLiteral("Version %1$@"), {s.versionText}));
   return {localized(QStringLiteral("Help")),
           {
-              item(Command::installStreamDeckPlugin, "Install Stream Deck Plugin"),
-              item(Command::showDiagnosticsFolder, "Show Diagnostics Folder"),
-              item(Command::openRecordingsFolder, "Open Recordings Folder"),
+              item(Command::installStreamDeckPlugin, QV_TEXT("Install Stream Deck Plugin")),
+              item(Command::showDiagnosticsFolder, QV_TEXT("Show Diagnostics Folder")),
+              item(Command::openRecordingsFolder, QV_TEXT("Open Recordings Folder")),
               CommandItem::divider(),
               waiting(item(Command::checkForUpdates, "Check for Updates…", {}, s.updateFeedConfigured), s.hasUpdater,
-                      "Checking for updates isn't available yet."),
+                      QV_TEXT("Checking for updates isn't available yet.")),
               std::move(about),
           }};
 }

@@ -49,7 +49,7 @@ QRectF LevelMeter::segmentRect(QSizeF size, int index, int segments) {
 }
 
 QString LevelMeter::accessibleValueText() const {
-  return localized(QStringLiteral("%lld percent")).replace(QStringLiteral("%lld"), QString::number(percent(level_)));
+  return localizedCount(QStringLiteral("%lld percent"), percent(level_));
 }
 
 void LevelMeter::paintEvent(QPaintEvent*) {

@@ -1,9 +1,7 @@
 #pragma once
-// A solid fill kept on the painting thread. Qt's raster engine hands a
-// translucent fill of more than about a hundred spans (an antialiased row can
-// make three, and a clipped fill counts every row it crosses) to its thread pool
-// and waits for it; for the thin rules and marks views draw, the hand-off costs
-// far more than the fill. Strips a few rows tall never take that path.
+// A solid fill kept on the painting thread (imaging/StripPainting.h): for the
+// thin rules and marks views draw, handing the fill to Qt's thread pool costs
+// far more than the fill.
 //
 // Thread: whichever paints.
 

@@ -15,6 +15,10 @@ class ToneLabel : public QLabel {
  public:
   ToneLabel(DynamicColor tone, ControlFont font, QWidget* parent = nullptr);
   DynamicColor tone() const { return tone_; }
+  void setTone(DynamicColor tone) {
+    tone_ = tone;
+    applyTone();
+  }
 
  protected:
   void changeEvent(QEvent* event) override;

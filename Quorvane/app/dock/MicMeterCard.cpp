@@ -44,7 +44,7 @@ MicMeterCard::MicMeterCard(StudioEngine& engine, QWidget* parent)
 
 QString MicMeterCard::microphoneName(const std::vector<MediaDeviceInfo>& microphones,
                                      const std::optional<QString>& chosenID) {
-  if (microphones.empty()) return QStringLiteral("No microphone");
+  if (microphones.empty()) return QStringLiteral(QV_TEXT("No microphone"));
   if (chosenID) {
     for (const MediaDeviceInfo& microphone : microphones)
       if (microphone.id == *chosenID) return microphone.name;

@@ -49,7 +49,7 @@ QWidget* OutputDock::makeAudioGroup() {
   auto* column = new QVBoxLayout(group);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(columnGap);
-  column->addWidget(new SectionLabel(QStringLiteral("Audio"), group), 0, Qt::AlignLeft);
+  column->addWidget(new SectionLabel(QStringLiteral(QV_TEXT("Audio")), group), 0, Qt::AlignLeft);
   mic_ = new MicMeterCard(engine_, group);
   mic_->setFixedWidth(micCardWidth);
   column->addWidget(mic_, 0, Qt::AlignLeft);
@@ -63,7 +63,7 @@ QWidget* OutputDock::makeOutputsGroup() {
   column->setSpacing(columnGap);
 
   auto* header = new QHBoxLayout;
-  header->addWidget(new SectionLabel(QStringLiteral("Outputs"), group), 0, Qt::AlignVCenter);
+  header->addWidget(new SectionLabel(QStringLiteral(QV_TEXT("Outputs")), group), 0, Qt::AlignVCenter);
   header->addStretch(1);
   tagline_ = new QLabel(localized(QStringLiteral("One stage. Any combination, at the same time.")), group);
   tagline_->setFont(taglineFont.font());

@@ -42,10 +42,10 @@ RecordCard::Reading RecordCard::Reading::of(const StudioEngine& engine) {
 CardLook RecordCard::look(const Reading& r) {
   CardLook look;
   OutputCard::Content& c = look.content;
-  if (r.isRecording) c.title = r.isPaused ? QStringLiteral("Paused") : QStringLiteral("Recording");
-  else c.title = QStringLiteral("Record");
+  if (r.isRecording) c.title = r.isPaused ? QStringLiteral(QV_TEXT("Paused")) : QStringLiteral(QV_TEXT("Recording"));
+  else c.title = QStringLiteral(QV_TEXT("Record"));
   if (r.isRecording) c.state = clockText(r.recordElapsed);
-  else c.state = r.isFinishingTake ? QStringLiteral("Saving") : QStringLiteral("Ready");
+  else c.state = r.isFinishingTake ? QStringLiteral(QV_TEXT("Saving")) : QStringLiteral(QV_TEXT("Ready"));
   const QString resolution = r.quality >= 2160 ? QStringLiteral("4K") : QStringLiteral("1080p");
   c.detail = localizedFormat(QStringLiteral("%1$@ · %2$@ fps · separate tracks"),
                              {localized(resolution), QString::number(r.fps)});
@@ -55,7 +55,7 @@ CardLook RecordCard::look(const Reading& r) {
   c.accentSoft = Palette::redText;
   c.disabled = r.isFinishingTake;
 
-  look.accessibilityLabel = r.isRecording ? QStringLiteral("Stop recording") : QStringLiteral("Start recording");
+  look.accessibilityLabel = r.isRecording ? QStringLiteral(QV_TEXT("Stop recording")) : QStringLiteral(QV_TEXT("Start recording"));
   if (r.isFinishingTake) look.help = localized(QString::fromUtf8("Saving the last take…"));
   else if (r.isRecording)
     look.help = localized(
@@ -82,8 +82,8 @@ std::unique_ptr<QMenu> RecordCard::makeMenu() {
   auto menu = std::make_unique<QMenu>(this);
   const bool paused = engine_.isPaused();
   QAction* item = addMenuItem(*menu, paused ? QStringLiteral("Resume") : QStringLiteral("Pause"),
-                              paused ? QStringLiteral("Continue recording (Ctrl+Shift+P)")
-                                     : QStringLiteral("Pause recording without ending the take (Ctrl+Shift+P)"));
+                              paused ? QStringLiteral(QV_TEXT("Continue recording (Ctrl+Shift+P)"))
+                                     : QStringLiteral(QV_TEXT("Pause recording without ending the take (Ctrl+Shift+P)")));
   connect(item, &QAction::triggered, this, [this] { engine_.togglePause(); });
   return menu;
 }

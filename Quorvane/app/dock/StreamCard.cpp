@@ -50,10 +50,10 @@ CardLook StreamCard::look(const Reading& r) {
   const bool on = r.state == Kind::connecting || r.state == Kind::live;
   CardLook look;
   OutputCard::Content& c = look.content;
-  c.title = r.state == Kind::live ? QStringLiteral("Live") : QStringLiteral("Stream");
+  c.title = r.state == Kind::live ? QStringLiteral(QV_TEXT("Live")) : QStringLiteral("Stream");
   switch (r.state) {
-    case Kind::live: c.state = QStringLiteral("On air"); break;
-    case Kind::connecting: c.state = QStringLiteral("Connecting"); break;
+    case Kind::live: c.state = QStringLiteral(QV_TEXT("On air")); break;
+    case Kind::connecting: c.state = QStringLiteral(QV_TEXT("Connecting")); break;
     case Kind::idle:
     case Kind::failed: c.state = QStringLiteral("Off"); break;
   }
@@ -63,7 +63,7 @@ CardLook StreamCard::look(const Reading& r) {
     case Kind::connecting: c.detail = name; break;
     case Kind::idle:
       c.detail = r.platformReady ? localizedFormat(QStringLiteral("%1$@ · ready"), {name})
-                                 : QStringLiteral("Pick a platform");
+                                 : QStringLiteral(QV_TEXT("Pick a platform"));
       break;
     case Kind::failed:
       c.detail = r.connectionLost ? localizedFormat(QStringLiteral("%1$@ · connection lost"), {name})
@@ -76,7 +76,7 @@ CardLook StreamCard::look(const Reading& r) {
   c.accentSoft = Palette::accentText;
 
   // A click cancels a connection as it ends a live stream, so both read "Stop".
-  look.accessibilityLabel = on ? QStringLiteral("Stop streaming") : QStringLiteral("Start streaming");
+  look.accessibilityLabel = on ? QStringLiteral(QV_TEXT("Stop streaming")) : QStringLiteral(QV_TEXT("Start streaming"));
   switch (r.state) {
     case Kind::connecting:
       look.help = localizedFormat(QString::fromUtf8("Connecting to %1$@… Click to cancel (Ctrl+Shift+L)"), {name});
@@ -109,12 +109,12 @@ void StreamCard::act() { engine_.liveStream().toggle(); }
 
 std::unique_ptr<QMenu> StreamCard::makeMenu() {
   auto menu = std::make_unique<QMenu>(this);
-  QAction* settings = addMenuItem(*menu, QString::fromUtf8("Stream settings…"),
-                                  QStringLiteral("Choose the platform, stream key and quality"));
+  QAction* settings = addMenuItem(*menu, QString::fromUtf8(QV_TEXT("Stream settings…")),
+                                  QStringLiteral(QV_TEXT("Choose the platform, stream key and quality")));
   connect(settings, &QAction::triggered, this, [this] { engine_.liveStream().setShowSetup(true); });
   if (engine_.liveStream().watchURL()) {
-    QAction* page = addMenuItem(*menu, QStringLiteral("Open live page"),
-                                QStringLiteral("Open your live stream in the browser"));
+    QAction* page = addMenuItem(*menu, QStringLiteral(QV_TEXT("Open live page")),
+                                QStringLiteral(QV_TEXT("Open your live stream in the browser")));
     connect(page, &QAction::triggered, this, [this] {
       if (const auto& url = engine_.liveStream().watchURL()) openOnDesktop(*url, this);
     });

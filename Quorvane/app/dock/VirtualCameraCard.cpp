@@ -40,15 +40,15 @@ CardLook VirtualCameraCard::look(bool on, bool refused) {
   CardLook look;
   OutputCard::Content& c = look.content;
   c.title = QStringLiteral("Virtual camera");
-  c.state = on ? QStringLiteral("On air") : QStringLiteral("Off");
+  c.state = on ? QStringLiteral(QV_TEXT("On air")) : QStringLiteral("Off");
   // While the daemon turns our frames away, the detail line says why nothing arrives.
-  c.detail = on && refused ? QStringLiteral("Another program is sending to the virtual camera.")
-                           : QStringLiteral("Shows up as a camera in any call app");
+  c.detail = on && refused ? QStringLiteral(QV_TEXT("Another program is sending to the virtual camera."))
+                           : QStringLiteral(QV_TEXT("Shows up as a camera in any call app"));
   c.shortcut = QStringLiteral("Ctrl+Shift+V");
   c.active = on;
   c.accent = Palette::accent;
   c.accentSoft = Palette::accentText;
-  look.accessibilityLabel = on ? QStringLiteral("Turn virtual camera off") : QStringLiteral("Turn virtual camera on");
+  look.accessibilityLabel = on ? QStringLiteral(QV_TEXT("Turn virtual camera off")) : QStringLiteral(QV_TEXT("Turn virtual camera on"));
   look.help = localized(on ? QStringLiteral("Stop sending the stage to call apps (Ctrl+Shift+V)")
                            : QStringLiteral("Send the stage to Zoom, Meet, Teams and other call apps as a webcam "
                                             "(Ctrl+Shift+V). Right-click for framing"));

@@ -182,10 +182,10 @@ QWidget* PostToSocialView::buildForm() {
   captionColumn->addWidget(captionEdit_);
   layout->addWidget(caption);
 
-  hashtags_ = new LabeledField(QStringLiteral("Hashtags"),
+  hashtags_ = new LabeledField(QStringLiteral(QV_TEXT("Hashtags")),
                                {[this] { return hashtagText_; }, [this](const QString& v) { hashtagText_ = v; }},
-                               QStringLiteral("screenrecording, tutorial"),
-                               QStringLiteral("Separate with commas or spaces; # is optional"), form);
+                               QStringLiteral(QV_TEXT("screenrecording, tutorial")),
+                               QStringLiteral(QV_TEXT("Separate with commas or spaces; # is optional")), form);
   layout->addWidget(hashtags_);
   layout->addWidget(buildAccounts());
   layout->addWidget(buildWhen());
@@ -210,7 +210,7 @@ QWidget* PostToSocialView::buildAccounts() {
   connect(refreshButton_, &QToolButton::clicked, this, [this] { drovik_.refresh(true); });
   header->addWidget(refreshButton_);
   layout->addLayout(header);
-  noAccounts_ = makeHint(QStringLiteral("No accounts found. Connect social accounts in Drovik, then refresh."), accounts);
+  noAccounts_ = makeHint(QStringLiteral(QV_TEXT("No accounts found. Connect social accounts in Drovik, then refresh.")), accounts);
   layout->addWidget(noAccounts_);
   grid_ = new QGridLayout;
   grid_->setHorizontalSpacing(6);
@@ -250,8 +250,8 @@ QWidget* PostToSocialView::buildWhen() {
 QWidget* PostToSocialView::buildNoKey() {
   auto* box = new QWidget(this);
   auto* layout = column(box, 8);
-  layout->addWidget(makeHint(QStringLiteral("Connect your Drovik account first. Quorvane posts through the social "
-                                            "accounts you've linked in Drovik."),
+  layout->addWidget(makeHint(QStringLiteral(QV_TEXT("Connect your Drovik account first. Quorvane posts through the social "
+                                            "accounts you've linked in Drovik.")),
                              box));
   openSettingsButton_ = new QPushButton(localized(QString::fromUtf8("Open Social settings…")), box);
   openSettingsButton_->setObjectName(QStringLiteral("openSocialSettings"));

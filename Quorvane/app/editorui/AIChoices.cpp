@@ -10,13 +10,13 @@ namespace qv {
 
 const AIModalityInfo& aiModalityInfo(PelmoraModality modality) {
   static const std::array<AIModalityInfo, 5> table = {{
-      {"Image", "A picture to place on the video", "A clean title card that says “Part 2”, dark blue", 0, 0,
+      {QV_TEXT("Image"), QV_TEXT("A picture to place on the video"), QV_TEXT("A clean title card that says “Part 2”, dark blue"), 0, 0,
        std::nullopt},
-      {"Video", "A short video clip to place on the video", "Slow zoom into the product on a desk, soft light", 2, 15,
+      {QV_TEXT("Video"), QV_TEXT("A short video clip to place on the video"), QV_TEXT("Slow zoom into the product on a desk, soft light"), 2, 15,
        5.0},
-      {"Voice", "A voice-over read from your text", "The text to read out", 2, 60, 15.0},
-      {"Sound", "A sound effect or background sound", "A soft whoosh transition", 2, 60, 5.0},
-      {"Music", "A music track to play under the video", "Calm lo-fi beat for a tutorial, no vocals", 10, 180, 30.0},
+      {QV_TEXT("Voice"), QV_TEXT("A voice-over read from your text"), QV_TEXT("The text to read out"), 2, 60, 15.0},
+      {QV_TEXT("Sound"), QV_TEXT("A sound effect or background sound"), QV_TEXT("A soft whoosh transition"), 2, 60, 5.0},
+      {QV_TEXT("Music"), QV_TEXT("A music track to play under the video"), QV_TEXT("Calm lo-fi beat for a tutorial, no vocals"), 10, 180, 30.0},
   }};
   return table[size_t(modality)];
 }

@@ -121,13 +121,13 @@ AIInspector::AIInspector(EditorModel& model, PelmoraService& pelmora, QWidget* p
     : QWidget(parent), model_(model), pelmora_(pelmora) {
   setObjectName(QStringLiteral("aiInspector"));
   connect_ = new InspectorSection(QStringLiteral("AI"), true, makeConnectContent(), nullptr, this);
-  make_ = new InspectorSection(QStringLiteral("Make with Pelmora"), true, makeGenerationContent(), nullptr, this);
+  make_ = new InspectorSection(QStringLiteral(QV_TEXT("Make with Pelmora")), true, makeGenerationContent(), nullptr, this);
   auto* sounds = new QWidget;
   soundList_ = column(sounds, 0);
-  sounds_ = new InspectorSection(QStringLiteral("Added sounds"), true, sounds, nullptr, this);
+  sounds_ = new InspectorSection(QStringLiteral(QV_TEXT("Added sounds")), true, sounds, nullptr, this);
   auto* results = new QWidget;
   resultList_ = column(results, 6);
-  results_ = new InspectorSection(QStringLiteral("Made for this take"), true, results, nullptr, this);
+  results_ = new InspectorSection(QStringLiteral(QV_TEXT("Made for this take")), true, results, nullptr, this);
 
   auto* sections = column(this, 0);
   for (QWidget* s : {static_cast<QWidget*>(connect_), static_cast<QWidget*>(make_), static_cast<QWidget*>(sounds_),
@@ -146,7 +146,7 @@ QWidget* AIInspector::makeConnectContent() {
   auto* content = new QWidget;
   auto* blocks = column(content, 8);
   auto* intro = toneLine(Palette::textSecondary, 11.5, content);
-  intro->setText(tr("Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models."));
+  intro->setText(tr(QV_TEXT("Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.")));
   blocks->addWidget(intro);
 
   waiting_ = new QWidget(content);
@@ -154,8 +154,8 @@ QWidget* AIInspector::makeConnectContent() {
   auto* waitingLine = line(8);
   waiting_->setLayout(waitingLine);
   auto* waitingText = toneLine(Palette::textSecondary, 11.5, waiting_);
-  waitingText->setText(tr("Finish signing in to Pelmora in your browser…"));
-  QPushButton* cancel = smallButton("Cancel", "Stop waiting for the browser", waiting_);
+  waitingText->setText(tr(QV_TEXT("Finish signing in to Pelmora in your browser…")));
+  QPushButton* cancel = smallButton("Cancel", QV_TEXT("Stop waiting for the browser"), waiting_);
   cancel->setObjectName(QStringLiteral("ai.cancelSignIn"));
   QObject::connect(cancel, &QPushButton::clicked, this, [this] { pelmora_.cancelSignIn(); });
   waitingLine->addWidget(smallSpinner(waiting_), 0, Qt::AlignVCenter);
@@ -165,13 +165,13 @@ QWidget* AIInspector::makeConnectContent() {
 
   signIn_ = new QWidget(content);
   auto* signInColumn = column(signIn_, 4);
-  auto* signIn = new ToneButton(literalText(tr("Sign in with Pelmora")), Palette::onAccent, Palette::accent, signIn_,
+  auto* signIn = new ToneButton(literalText(tr(QV_TEXT("Sign in with Pelmora"))), Palette::onAccent, Palette::accent, signIn_,
                                 QStringLiteral("person.crop.circle.badge.checkmark"));
   signIn->setObjectName(QStringLiteral("ai.signIn"));
   signIn->setFont(ControlFont{11.5}.font());
-  signIn->setToolTip(tr("Opens Pelmora in your browser to sign in and allow Quorvane"));
+  signIn->setToolTip(tr(QV_TEXT("Opens Pelmora in your browser to sign in and allow Quorvane")));
   QObject::connect(signIn, &QPushButton::clicked, this, [this] { pelmora_.signIn(); });
-  auto* settings = new ToneButton(literalText(tr("More options in Settings")), Palette::accentText, Palette::surface,
+  auto* settings = new ToneButton(literalText(tr(QV_TEXT("More options in Settings"))), Palette::accentText, Palette::surface,
                                   signIn_);
   settings->setObjectName(QStringLiteral("ai.moreOptions"));
   settings->setFlat(true);
@@ -179,8 +179,8 @@ QWidget* AIInspector::makeConnectContent() {
   settings->setFont(ControlFont{11.5}.font());
   // Without the application's settings window (a view on its own) it can't open it.
   settings->setEnabled(canOpenSettings());
-  settings->setToolTip(canOpenSettings() ? tr("Settings → AI (Pelmora), where you can also paste a token")
-                                         : tr("The settings window isn't available here."));
+  settings->setToolTip(canOpenSettings() ? tr(QV_TEXT("Settings → AI (Pelmora), where you can also paste a token"))
+                                         : tr(QV_TEXT("The settings window isn't available here.")));
   QObject::connect(settings, &QPushButton::clicked, this, [] { openSettingsOn(SettingsPage::ai); });
   signInColumn->addWidget(signIn, 0, Qt::AlignLeft);
   signInColumn->addWidget(settings, 0, Qt::AlignLeft);
@@ -210,13 +210,13 @@ QWidget* AIInspector::makeGenerationContent() {
   QObject::connect(modelPicker_, &QComboBox::activated, this, [this](int index) {
     UserDefaults::standard().setString(aiModelKey(modality()), modelPicker_->itemData(index).toString());
   });
-  blocks->addWidget(new InlineRow(QStringLiteral("Model"),
-                                  QStringLiteral("Which Pelmora model makes it; Automatic lets Pelmora pick a good one"),
+  blocks->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Model")),
+                                  QStringLiteral(QV_TEXT("Which Pelmora model makes it; Automatic lets Pelmora pick a good one")),
                                   modelPicker_, content));
 
   prompt_ = new QPlainTextEdit(content);
   prompt_->setObjectName(QStringLiteral("ai.prompt"));
-  prompt_->setToolTip(tr("Describe what you want"));
+  prompt_->setToolTip(tr(QV_TEXT("Describe what you want")));
   prompt_->setTabChangesFocus(true);
   const auto fitPrompt = [this] {
     // Grows with its text from 3 to 8 lines.
@@ -242,9 +242,9 @@ QWidget* AIInspector::makeGenerationContent() {
     else reference_ = AIReference::picture(data);
   });
   startFromRow_ = new InlineRow(
-      QStringLiteral("Start from"),
-      QStringLiteral("A picture the model builds on: the video frame at the playhead, or an image you made before (to "
-                     "change it)"),
+      QStringLiteral(QV_TEXT("Start from")),
+      QStringLiteral(QV_TEXT("A picture the model builds on: the video frame at the playhead, or an image you made before (to "
+                     "change it)")),
       startFrom_, content);
   blocks->addWidget(startFromRow_);
 
@@ -253,10 +253,10 @@ QWidget* AIInspector::makeGenerationContent() {
   blocks->addWidget(lengthSlot_);
 
   auto* generateLine = line(8);
-  generate_ = new ToneButton(literalText(tr("Generate")), Palette::onAccent, Palette::accent, content,
+  generate_ = new ToneButton(literalText(tr(QV_TEXT("Generate"))), Palette::onAccent, Palette::accent, content,
                              QStringLiteral("sparkles"));
   generate_->setObjectName(QStringLiteral("ai.generate"));
-  generate_->setToolTip(tr("Make it with Pelmora; it uses your Pelmora credits"));
+  generate_->setToolTip(tr(QV_TEXT("Make it with Pelmora; it uses your Pelmora credits")));
   QObject::connect(generate_, &QPushButton::clicked, this, &AIInspector::generate);
   spinner_ = smallSpinner(content);
   generateLine->addWidget(generate_);
@@ -311,7 +311,7 @@ void AIInspector::generate() {
   if (!model_.take() || !model_.doc() || !folder) return;
   const double at = model_.playhead();
   const Size output = model_.doc()->settings.outputSize();
-  model_.setAIBusy(tr("Sending to Pelmora…"));
+  model_.setAIBusy(tr(QV_TEXT("Sending to Pelmora…")));
   model_.generateMedia(g.reference, at, pelmora_.client(), g.modality, g.prompt, g.modelId,
                        aspectRatioLabel(output.width, output.height), g.duration, *folder);
 }
@@ -369,9 +369,9 @@ void AIInspector::refreshLength(PelmoraModality m) {
   }
   delete length_;
   lengthRange_ = {info.shortest, info.longest};
-  length_ = new SliderRow(QStringLiteral("Length"), {[this] { return duration_; }, [this](const double& v) { setDuration(v); }},
+  length_ = new SliderRow(QStringLiteral(QV_TEXT("Length")), {[this] { return duration_; }, [this](const double& v) { setDuration(v); }},
                           {info.shortest, info.longest}, lengthText,
-                          QStringLiteral("How long the result should be; some models pick their own length"), lengthSlot_);
+                          QStringLiteral(QV_TEXT("How long the result should be; some models pick their own length")), lengthSlot_);
   length_->setObjectName(QStringLiteral("ai.length"));
   lengthSlot_->layout()->addWidget(length_);
 }
@@ -379,7 +379,7 @@ void AIInspector::refreshLength(PelmoraModality m) {
 void AIInspector::refreshModels() {
   const PelmoraModality m = modality();
   QStringList ids{QString()};
-  QStringList labels{tr("Automatic")};
+  QStringList labels{tr(QV_TEXT("Automatic"))};
   if (const auto it = pelmora_.models().find(m); it != pelmora_.models().end())
     for (const PelmoraModel& model : it->second) {
       ids << model.id;
@@ -398,7 +398,7 @@ void AIInspector::refreshModels() {
 
 void AIInspector::refreshStartFrom() {
   QStringList data{QStringLiteral("none"), QStringLiteral("frame")};
-  QStringList labels{tr("Nothing"), tr("The frame at the playhead")};
+  QStringList labels{tr(QV_TEXT("Nothing")), tr(QV_TEXT("The frame at the playhead"))};
   for (const QString& path : model_.generated())
     if (canChangeWithAI(path)) {
       data << path;
@@ -445,8 +445,8 @@ QWidget* AIInspector::soundEntry(const AudioClip& clip) {
   name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* remove = new InkButton(QStringLiteral("xmark.circle.fill"), Palette::textTertiary, 14, entry);
   remove->setObjectName(QStringLiteral("ai.removeSound"));
-  remove->setAccessibleName(tr("Remove sound"));
-  remove->setToolTip(tr("Take this sound off the video (the file stays in Generated)"));
+  remove->setAccessibleName(tr(QV_TEXT("Remove sound")));
+  remove->setToolTip(tr(QV_TEXT("Take this sound off the video (the file stays in Generated)")));
   QObject::connect(remove, &QToolButton::clicked, this, [this, id] { model_.removeAudioClip(id); });
   top->addWidget(mark);
   top->addWidget(name, 1);
@@ -457,7 +457,7 @@ QWidget* AIInspector::soundEntry(const AudioClip& clip) {
   auto* starts = new ToneLabel(Palette::textTertiary, ControlFont{10.5, QFont::Normal, true}, entry);
   starts->setObjectName(QStringLiteral("ai.soundStart"));
   starts->setText(tr("Starts ") + clockText(clip.start));
-  QPushButton* toPlayhead = smallButton("Move to playhead", "Start this sound where the playhead is", entry);
+  QPushButton* toPlayhead = smallButton(QV_TEXT("Move to playhead"), QV_TEXT("Start this sound where the playhead is"), entry);
   toPlayhead->setObjectName(QStringLiteral("ai.moveToPlayhead"));
   QObject::connect(toPlayhead, &QPushButton::clicked, this, [this, id] {
     const double at = model_.playhead();
@@ -474,8 +474,8 @@ QWidget* AIInspector::soundEntry(const AudioClip& clip) {
         if (c.id == id) return c.volume;
     return 1.0;
   };
-  auto* slider = new SliderRow(QStringLiteral("Volume"), {volume, [this, id](const double& v) { model_.setVolume(v, id); }},
-                               {0, 1.5}, volumeText, QStringLiteral("How loud this sound is next to your voice"), entry);
+  auto* slider = new SliderRow(QStringLiteral(QV_TEXT("Volume")), {volume, [this, id](const double& v) { model_.setVolume(v, id); }},
+                               {0, 1.5}, volumeText, QStringLiteral(QV_TEXT("How loud this sound is next to your voice")), entry);
   slider->setObjectName(QStringLiteral("ai.soundVolume"));
   rows->addWidget(slider);
   return entry;
@@ -503,7 +503,7 @@ QWidget* AIInspector::resultRow(const QString& path) {
   auto* more = new InkButton(QStringLiteral("ellipsis"), Palette::textSecondary, 14, row);
   more->setObjectName(QStringLiteral("ai.resultMenu"));
   more->setAccessibleName(tr("More"));
-  more->setToolTip(tr("Place, change or delete this result"));
+  more->setToolTip(tr(QV_TEXT("Place, change or delete this result")));
   more->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(more);
   menu->setToolTipsVisible(true);
@@ -513,10 +513,10 @@ QWidget* AIInspector::resultRow(const QString& path) {
     a->setObjectName(QString::fromUtf8(title));
     return a;
   };
-  item("Add at the playhead", "Place it on the take again, at the playhead",
+  item(QV_TEXT("Add at the playhead"), QV_TEXT("Place it on the take again, at the playhead"),
        [this, path] { model_.addMedia(path, std::nullopt, 1.0); });
   if (canChangeWithAI(path))
-    item("Change it with AI…", "Use this picture as the starting point of a new one", [this, path] { changeWithAI(path); });
+    item(QV_TEXT("Change it with AI…"), QV_TEXT("Use this picture as the starting point of a new one"), [this, path] { changeWithAI(path); });
   item("Show in Folder", nullptr, [path] { revealInFileManager(path); });
   menu->addSeparator();
   item("Move to Trash", nullptr, [this, path] { model_.deleteGenerated(path); });

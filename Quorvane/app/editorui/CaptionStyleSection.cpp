@@ -50,19 +50,19 @@ QString captionSizeText(double size) {
   return QString::number(static_cast<long long>(std::round(size / 0.036 * 100))) + QLatin1Char('%');
 }
 
-const Options<CaptionStyle::Font> fonts{{CaptionStyle::Font::system, "Default"},
-                                        {CaptionStyle::Font::rounded, "Rounded"},
-                                        {CaptionStyle::Font::serif, "Serif"},
-                                        {CaptionStyle::Font::mono, "Mono"}};
-const Options<CaptionStyle::Weight> weights{{CaptionStyle::Weight::regular, "Regular"},
-                                            {CaptionStyle::Weight::medium, "Medium"},
-                                            {CaptionStyle::Weight::semibold, "Semibold"},
-                                            {CaptionStyle::Weight::bold, "Bold"},
-                                            {CaptionStyle::Weight::heavy, "Heavy"}};
-const Options<CaptionStyle::Animation> animations{{CaptionStyle::Animation::none, "None"},
-                                                  {CaptionStyle::Animation::highlight, "Highlight"},
-                                                  {CaptionStyle::Animation::karaoke, "Karaoke"},
-                                                  {CaptionStyle::Animation::reveal, "Word by word"}};
+const Options<CaptionStyle::Font> fonts{{CaptionStyle::Font::system, QV_TEXT("Default")},
+                                        {CaptionStyle::Font::rounded, QV_TEXT("Rounded")},
+                                        {CaptionStyle::Font::serif, QV_TEXT("Serif")},
+                                        {CaptionStyle::Font::mono, QV_TEXT("Mono")}};
+const Options<CaptionStyle::Weight> weights{{CaptionStyle::Weight::regular, QV_TEXT("Regular")},
+                                            {CaptionStyle::Weight::medium, QV_TEXT("Medium")},
+                                            {CaptionStyle::Weight::semibold, QV_TEXT("Semibold")},
+                                            {CaptionStyle::Weight::bold, QV_TEXT("Bold")},
+                                            {CaptionStyle::Weight::heavy, QV_TEXT("Heavy")}};
+const Options<CaptionStyle::Animation> animations{{CaptionStyle::Animation::none, QV_TEXT("None")},
+                                                  {CaptionStyle::Animation::highlight, QV_TEXT("Highlight")},
+                                                  {CaptionStyle::Animation::karaoke, QV_TEXT("Karaoke")},
+                                                  {CaptionStyle::Animation::reveal, QV_TEXT("Word by word")}};
 
 }  // namespace
 
@@ -79,33 +79,33 @@ CaptionStyleSection::CaptionStyleSection(EditorModel& model, QWidget* parent) : 
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
 
-  font_ = optionPicker(fonts, QStringLiteral("Typeface of the captions"));
+  font_ = optionPicker(fonts, QStringLiteral(QV_TEXT("Typeface of the captions")));
   font_->setObjectName(QStringLiteral("captionStyle.font"));
   connect(font_, &QComboBox::activated, this, [this, field](int i) {
     field(&CaptionStyle::font).set(CaptionStyle::Font(font_->itemData(i).toInt()));
   });
-  column->addWidget(new InlineRow(QStringLiteral("Font"), QStringLiteral("Typeface of the captions"), font_));
-  weight_ = optionPicker(weights, QStringLiteral("How thick the letters are"));
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Font")), QStringLiteral(QV_TEXT("Typeface of the captions")), font_));
+  weight_ = optionPicker(weights, QStringLiteral(QV_TEXT("How thick the letters are")));
   weight_->setObjectName(QStringLiteral("captionStyle.weight"));
   connect(weight_, &QComboBox::activated, this, [this, field](int i) {
     field(&CaptionStyle::weight).set(CaptionStyle::Weight(weight_->itemData(i).toInt()));
   });
-  column->addWidget(new InlineRow(QStringLiteral("Weight"), QStringLiteral("How thick the letters are"), weight_));
-  column->addWidget(new SliderRow(QStringLiteral("Size"), field(&CaptionStyle::size), {0.02, 0.08}, captionSizeText,
-                                  QStringLiteral("How big the caption text is")));
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Weight")), QStringLiteral(QV_TEXT("How thick the letters are")), weight_));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Size")), field(&CaptionStyle::size), {0.02, 0.08}, captionSizeText,
+                                  QStringLiteral(QV_TEXT("How big the caption text is"))));
   textWell_ = new ColorWell(field(&CaptionStyle::textHex), ColorWell::Conversion::rounded);
   textWell_->setObjectName(QStringLiteral("captionStyle.textColor"));
-  column->addWidget(new InlineRow(QStringLiteral("Text color"), QStringLiteral("Color of the caption text"), textWell_));
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Text color")), QStringLiteral(QV_TEXT("Color of the caption text")), textWell_));
   using Background = CaptionStyle::Background;
   auto* background = new Segmented<Background>(
       {Background::box, Background::outline, Background::shadow}, field(&CaptionStyle::background),
       [](const Background& b) {
-        return b == Background::box ? QStringLiteral("Box") : b == Background::outline ? QStringLiteral("Outline") : QStringLiteral("Shadow");
+        return b == Background::box ? QStringLiteral(QV_TEXT("Box")) : b == Background::outline ? QStringLiteral(QV_TEXT("Outline")) : QStringLiteral(QV_TEXT("Shadow"));
       },
       false, 24, [](const Background& b) {
-        return b == Background::box       ? QStringLiteral("Put the text on a box")
-               : b == Background::outline ? QStringLiteral("Draw an outline around the letters")
-                                          : QStringLiteral("Only a soft shadow under the text");
+        return b == Background::box       ? QStringLiteral(QV_TEXT("Put the text on a box"))
+               : b == Background::outline ? QStringLiteral(QV_TEXT("Draw an outline around the letters"))
+                                          : QStringLiteral(QV_TEXT("Only a soft shadow under the text"));
       });
   background->setObjectName(QStringLiteral("captionStyle.background"));
   column->addWidget(background);
@@ -113,36 +113,36 @@ CaptionStyleSection::CaptionStyleSection(EditorModel& model, QWidget* parent) : 
   backgroundWell_->setObjectName(QStringLiteral("captionStyle.backgroundColor"));
   backgroundRow_ = new InlineRow(QStringLiteral("Box color"), QStringLiteral("Color of the box behind the text"), backgroundWell_);
   column->addWidget(backgroundRow_);
-  opacity_ = new SliderRow(QStringLiteral("Opacity"), field(&CaptionStyle::backgroundOpacity), {0.1, 1}, percentText,
+  opacity_ = new SliderRow(QStringLiteral(QV_TEXT("Opacity")), field(&CaptionStyle::backgroundOpacity), {0.1, 1}, percentText,
                            QStringLiteral("How solid the box is"));
   column->addWidget(opacity_);
   column->addWidget(new SliderRow(QStringLiteral("Position"), field(&CaptionStyle::position), {0.03, 0.95}, percentText,
-                                  QStringLiteral("How high the captions sit, measured from the bottom of the video")));
-  column->addWidget(new SliderRow(QStringLiteral("Line width"), field(&CaptionStyle::maxWidth), {0.4, 0.95}, percentText,
-                                  QStringLiteral("How wide a caption can get before it wraps onto another line")));
-  column->addWidget(new SwitchRow(QStringLiteral("All caps"), field(&CaptionStyle::uppercase),
-                                  QStringLiteral("Show the captions in capital letters")));
-  animation_ = optionPicker(animations, QStringLiteral("How the caption follows your voice"));
+                                  QStringLiteral(QV_TEXT("How high the captions sit, measured from the bottom of the video"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Line width")), field(&CaptionStyle::maxWidth), {0.4, 0.95}, percentText,
+                                  QStringLiteral(QV_TEXT("How wide a caption can get before it wraps onto another line"))));
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("All caps")), field(&CaptionStyle::uppercase),
+                                  QStringLiteral(QV_TEXT("Show the captions in capital letters"))));
+  animation_ = optionPicker(animations, QStringLiteral(QV_TEXT("How the caption follows your voice")));
   animation_->setObjectName(QStringLiteral("captionStyle.animation"));
   connect(animation_, &QComboBox::activated, this, [this, field](int i) {
     field(&CaptionStyle::animation).set(CaptionStyle::Animation(animation_->itemData(i).toInt()));
   });
-  column->addWidget(new InlineRow(QStringLiteral("Animation"), QStringLiteral("How the caption follows your voice"), animation_));
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Animation")), QStringLiteral(QV_TEXT("How the caption follows your voice")), animation_));
   auto* highlight = new ColorWell(field(&CaptionStyle::highlightHex), ColorWell::Conversion::rounded);
-  highlightRow_ = new InlineRow(QStringLiteral("Highlight color"), QStringLiteral("Color of the words as they're spoken"),
+  highlightRow_ = new InlineRow(QStringLiteral(QV_TEXT("Highlight color")), QStringLiteral(QV_TEXT("Color of the words as they're spoken")),
                                 highlight);
   column->addWidget(highlightRow_);
   regenerateNote_ = makeHint(QStringLiteral(
-      "Regenerate captions to time the animation to each word; until then words are paced evenly."));
+      QV_TEXT("Regenerate captions to time the animation to each word; until then words are paced evenly.")));
   column->addWidget(regenerateNote_);
-  default_ = makeSmallButton(QStringLiteral("Default style"), QStringLiteral("Back to the original caption look"), content);
+  default_ = makeSmallButton(QStringLiteral(QV_TEXT("Default style")), QStringLiteral(QV_TEXT("Back to the original caption look")), content);
   default_->setObjectName(QStringLiteral("captionStyle.default"));
   connect(default_, &QPushButton::clicked, this, &CaptionStyleSection::resetStyle);
   column->addWidget(default_, 0, Qt::AlignLeft);
-  previewNote_ = makeHint(QStringLiteral("Turn on Show captions in video to see the style in the preview."));
+  previewNote_ = makeHint(QStringLiteral(QV_TEXT("Turn on Show captions in video to see the style in the preview.")));
   column->addWidget(previewNote_);
 
-  section_ = new InspectorSection(QStringLiteral("Caption style"), true, content);
+  section_ = new InspectorSection(QStringLiteral(QV_TEXT("Caption style")), true, content);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(section_);

@@ -42,27 +42,27 @@ CaptionsInspector::CaptionsInspector(EditorModel& model, QWidget* parent)
   generate_->setObjectName(QStringLiteral("captions.generate"));
   generate_->setAttribute(Qt::WA_MacSmallSize);
   connect(generate_, &QPushButton::clicked, this, [this] { model_.transcribe(false); });
-  show_ = new SwitchRow(QStringLiteral("Show captions in video"),
+  show_ = new SwitchRow(QStringLiteral(QV_TEXT("Show captions in video")),
                         {[this] { return model_.doc() && model_.doc()->showCaptions; },
                          [this](const bool& on) {
                            if (model_.doc()) model_.edit([on](EditDocument& d) { d.showCaptions = on; });
                          }},
-                        QStringLiteral("Display captions over the video while previewing"));
+                        QStringLiteral(QV_TEXT("Display captions over the video while previewing")));
   count_ = makeHint(QString());
   count_->setObjectName(QStringLiteral("captions.count"));
 
   auto* content = new QWidget;
   auto* rows = new QVBoxLayout(content);
   rows->setContentsMargins(0, 0, 0, 0);
-  rows->addWidget(new InlineRow(QStringLiteral("Language"),
-                                QStringLiteral("Language spoken in the take, used for speech recognition"), language_));
+  rows->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Language")),
+                                QStringLiteral(QV_TEXT("Language spoken in the take, used for speech recognition")), language_));
   rows->addWidget(generate_, 0, Qt::AlignLeft);
   rows->addWidget(show_);
   rows->addWidget(count_);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new InspectorSection(QStringLiteral("Captions"), true, content));
+  column->addWidget(new InspectorSection(QStringLiteral(QV_TEXT("Captions")), true, content));
   style_ = new CaptionStyleSection(model_);
   column->addWidget(style_);
   column->addStretch(1);

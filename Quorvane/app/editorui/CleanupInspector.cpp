@@ -50,35 +50,35 @@ CleanupInspector::CleanupInspector(EditorModel& model, QWidget* parent)
     else
       model_.transcribe(true);
   });
-  cleanVoice_ = new SwitchRow(QStringLiteral("Clean up voice"),
+  cleanVoice_ = new SwitchRow(QStringLiteral(QV_TEXT("Clean up voice")),
                               {[this] { return model_.doc() && model_.doc()->cleanVoice; },
                                [this](const bool& on) { model_.setCleanVoice(on); }},
-                              QStringLiteral("Rumble filter, presence lift, noise gate and gentle compression."));
+                              QStringLiteral(QV_TEXT("Rumble filter, presence lift, noise gate and gentle compression.")));
   cleanVoice_->setObjectName(QStringLiteral("cleanup.voice"));
 
   auto* tools = new QWidget;
   auto* toolColumn = new QVBoxLayout(tools);
   toolColumn->setContentsMargins(0, 0, 0, 0);
-  toolColumn->addWidget(new InlineRow(QStringLiteral("Remove silences"), std::nullopt, silence_));
-  toolColumn->addWidget(new InlineRow(QStringLiteral("Remove filler words"), std::nullopt, filler_));
+  toolColumn->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Remove silences")), std::nullopt, silence_));
+  toolColumn->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Remove filler words")), std::nullopt, filler_));
   toolColumn->addWidget(makeHint(QStringLiteral(
-      "Speech recognition runs on this computer. It catches “um”, “uh”, “é”, “ãh” when the recognizer hears them.")));
+      QV_TEXT("Speech recognition runs on this computer. It catches “um”, “uh”, “é”, “ãh” when the recognizer hears them."))));
   toolColumn->addWidget(cleanVoice_);
 
   auto* volumes = new QWidget;
   auto* volumeColumn = new QVBoxLayout(volumes);
   volumeColumn->setContentsMargins(0, 0, 0, 0);
-  volumeColumn->addWidget(new SliderRow(QStringLiteral("Microphone"), volumeBinding(model_, &EditDocument::micVolume, 1.0),
-                                        {0, 2}, truncatedPercentText, QStringLiteral("Loudness of your voice in the export")));
-  volumeColumn->addWidget(new SliderRow(QStringLiteral("System audio"),
+  volumeColumn->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Microphone")), volumeBinding(model_, &EditDocument::micVolume, 1.0),
+                                        {0, 2}, truncatedPercentText, QStringLiteral(QV_TEXT("Loudness of your voice in the export"))));
+  volumeColumn->addWidget(new SliderRow(QStringLiteral(QV_TEXT("System audio")),
                                         volumeBinding(model_, &EditDocument::systemVolume, 0.8), {0, 2}, truncatedPercentText,
-                                        QStringLiteral("Loudness of sounds from your computer in the export")));
+                                        QStringLiteral(QV_TEXT("Loudness of sounds from your computer in the export"))));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new InspectorSection(QStringLiteral("Clean up"), true, tools));
-  column->addWidget(new InspectorSection(QStringLiteral("Volume"), true, volumes));
+  column->addWidget(new InspectorSection(QStringLiteral(QV_TEXT("Clean up")), true, tools));
+  column->addWidget(new InspectorSection(QStringLiteral(QV_TEXT("Volume")), true, volumes));
   column->addStretch(1);
   followDocument(this, model_, [this] { refresh(); });
   refresh();

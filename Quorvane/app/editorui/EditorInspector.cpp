@@ -70,7 +70,7 @@ QString placeholderMessage(EditorInspectorTab tab) {
     case EditorInspectorTab::look:
     case EditorInspectorTab::cleanup:
     case EditorInspectorTab::captions: break;  // their own views
-    case EditorInspectorTab::ai: return QStringLiteral("Images, clips, voice-overs and sounds from Pelmora come here.");
+    case EditorInspectorTab::ai: return QStringLiteral(QV_TEXT("Images, clips, voice-overs and sounds from Pelmora come here."));
   }
   return {};
 }

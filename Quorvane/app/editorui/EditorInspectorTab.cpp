@@ -1,13 +1,14 @@
 #include "app/editorui/EditorInspectorTab.h"
+#include "platform/Localization.h"
 
 namespace qv {
 
 QString editorInspectorTabTitle(EditorInspectorTab tab) {
   switch (tab) {
-    case EditorInspectorTab::selection: return QStringLiteral("Selection");
-    case EditorInspectorTab::look: return QStringLiteral("Look");
-    case EditorInspectorTab::cleanup: return QStringLiteral("Clean up");
-    case EditorInspectorTab::captions: return QStringLiteral("Captions");
+    case EditorInspectorTab::selection: return QStringLiteral(QV_TEXT("Selection"));
+    case EditorInspectorTab::look: return QStringLiteral(QV_TEXT("Look"));
+    case EditorInspectorTab::cleanup: return QStringLiteral(QV_TEXT("Clean up"));
+    case EditorInspectorTab::captions: return QStringLiteral(QV_TEXT("Captions"));
     case EditorInspectorTab::ai: return QStringLiteral("AI");
   }
   return {};
@@ -15,12 +16,12 @@ QString editorInspectorTabTitle(EditorInspectorTab tab) {
 
 QString editorInspectorTabHelp(EditorInspectorTab tab) {
   switch (tab) {
-    case EditorInspectorTab::selection: return QStringLiteral("Edit the block selected on the timeline");
-    case EditorInspectorTab::look: return QStringLiteral("Framing, backdrop, cursor and camera look for the whole take");
-    case EditorInspectorTab::cleanup: return QStringLiteral("Remove silences and filler words, and balance the audio");
-    case EditorInspectorTab::captions: return QStringLiteral("Generate and edit captions from your speech");
+    case EditorInspectorTab::selection: return QStringLiteral(QV_TEXT("Edit the block selected on the timeline"));
+    case EditorInspectorTab::look: return QStringLiteral(QV_TEXT("Framing, backdrop, cursor and camera look for the whole take"));
+    case EditorInspectorTab::cleanup: return QStringLiteral(QV_TEXT("Remove silences and filler words, and balance the audio"));
+    case EditorInspectorTab::captions: return QStringLiteral(QV_TEXT("Generate and edit captions from your speech"));
     case EditorInspectorTab::ai:
-      return QStringLiteral("Make images, video clips, voice-overs and sounds with your Pelmora account");
+      return QStringLiteral(QV_TEXT("Make images, video clips, voice-overs and sounds with your Pelmora account"));
   }
   return {};
 }

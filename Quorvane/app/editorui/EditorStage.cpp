@@ -20,6 +20,8 @@ EditorStage::EditorStage(StudioEngine& engine, EditorModel& model, QWidget* pare
       surface_(new PlayerSurface(this)),
       overlay_(new EditorStageDragOverlay(model, this)),
       banner_(new CallPlaybackBanner(engine, this)) {
+  // The stage is a picture: it never mirrors, whatever the interface language.
+  setLayoutDirection(Qt::LeftToRight);
   // The player's frames while it plays; the exact frame at the playhead otherwise.
   stills_ = new StillFrames(model, surface_->sink(), this);
   if (EditorPlayer* player = model_.player())

@@ -41,6 +41,8 @@ EditorTimeline::EditorTimeline(EditorModel& model, QWidget* parent)
       lanes_(new TimelineLanes(model, this)),
       scroll_(new QScrollArea(this)),
       topLine_(new Hairline(this)) {
+  // Time runs left to right in every interface language.
+  setLayoutDirection(Qt::LeftToRight);
   setObjectName(QStringLiteral("editorTimeline"));
   setFixedHeight(bandHeight);
   // Any click inside gives the timeline the keys; its children never take them.
@@ -75,12 +77,12 @@ EditorTimeline::EditorTimeline(EditorModel& model, QWidget* parent)
 QWidget* EditorTimeline::makeToolRow() {
   auto* row = new QWidget(this);
   row->setFixedHeight(toolRowHeight);
-  split_ = new ToolChip(QStringLiteral("Split"), QStringLiteral("scissors"),
-                        QStringLiteral("Split the scene at the playhead (S)"), [this] { model_.splitScene(); }, row);
-  addZoom_ = new ToolChip(QStringLiteral("Add zoom"), QStringLiteral("plus.magnifyingglass"),
-                          QStringLiteral("Add a zoom block at the playhead (Z)"), [this] { model_.addZoom(); }, row);
-  sceneMenu_ = new ToolChip(QStringLiteral("Change scene"), QStringLiteral("rectangle.on.rectangle"),
-                            QStringLiteral("Change the layout of the scene under the playhead"),
+  split_ = new ToolChip(QStringLiteral(QV_TEXT("Split")), QStringLiteral("scissors"),
+                        QStringLiteral(QV_TEXT("Split the scene at the playhead (S)")), [this] { model_.splitScene(); }, row);
+  addZoom_ = new ToolChip(QStringLiteral(QV_TEXT("Add zoom")), QStringLiteral("plus.magnifyingglass"),
+                          QStringLiteral(QV_TEXT("Add a zoom block at the playhead (Z)")), [this] { model_.addZoom(); }, row);
+  sceneMenu_ = new ToolChip(QStringLiteral(QV_TEXT("Change scene")), QStringLiteral("rectangle.on.rectangle"),
+                            QStringLiteral(QV_TEXT("Change the layout of the scene under the playhead")),
                             [this] { showSceneMenu(); }, row);
   zoomSlider_ = new QSlider(Qt::Horizontal, row);
   zoomSlider_->setObjectName(QStringLiteral("timelineZoom"));
@@ -112,7 +114,7 @@ QWidget* EditorTimeline::makeLabelColumn() {
   stack->setSpacing(int(TimelineLanes::gap));
   stack->addSpacing(int(TimelineLanes::rulerH));
   const QString ink = Palette::textSecondary.resolve(*this).name();
-  for (const char* name : {"Scenes", "Zoom", "Cuts", "Voice", "Captions"}) {
+  for (const char* name : {QV_TEXT("Scenes"), QV_TEXT("Zoom"), QV_TEXT("Cuts"), QV_TEXT("Voice"), QV_TEXT("Captions")}) {
     auto* label = new QLabel(localized(QString::fromLatin1(name)), labels);
     label->setFont(ControlFont{11.5}.font());
     label->setStyleSheet(QStringLiteral("color: %1;").arg(ink));

@@ -27,11 +27,11 @@ constexpr std::array<StageAspect, 6> allAspects{StageAspect::landscape, StageAsp
 
 std::pair<const char*, const char*> ratioAndDescription(StageAspect aspect) {
   switch (aspect) {
-    case StageAspect::landscape: return {"16:9", "Widescreen — YouTube, most streams and calls"};
-    case StageAspect::portrait: return {"9:16", "Vertical — Reels, Shorts, TikTok"};
-    case StageAspect::square: return {"1:1", "Square — feeds"};
-    case StageAspect::standard: return {"4:3", "Classic — slides and older displays"};
-    case StageAspect::standardPortrait: return {"3:4", "Tall — Instagram and LinkedIn feed posts"};
+    case StageAspect::landscape: return {"16:9", QV_TEXT("Widescreen — YouTube, most streams and calls")};
+    case StageAspect::portrait: return {"9:16", QV_TEXT("Vertical — Reels, Shorts, TikTok")};
+    case StageAspect::square: return {"1:1", QV_TEXT("Square — feeds")};
+    case StageAspect::standard: return {"4:3", QV_TEXT("Classic — slides and older displays")};
+    case StageAspect::standardPortrait: return {"3:4", QV_TEXT("Tall — Instagram and LinkedIn feed posts")};
     case StageAspect::custom: break;
   }
   return {"", ""};
@@ -95,16 +95,16 @@ ExportSheet::ExportSheet(const std::optional<EditDocument>& doc, QString project
   resolution_ = new Segmented<int64_t>(
       {1080, 2160}, {[this] { return choices_.quality; }, [this](const int64_t& q) { choices_.quality = q; }},
       [](const int64_t& q) { return q == 2160 ? QStringLiteral("4K") : QStringLiteral("1080p"); }, false, 26,
-      [](const int64_t&) { return QStringLiteral("Output resolution. 4K takes longer and makes bigger files"); },
+      [](const int64_t&) { return QStringLiteral(QV_TEXT("Output resolution. 4K takes longer and makes bigger files")); },
       this);
   auto* resolutionRow = new QHBoxLayout;
   resolutionRow->addWidget(new QLabel(localized(QStringLiteral("Resolution")), this));
   resolutionRow->addWidget(resolution_, 1);
 
-  burn_ = new SwitchRow(QStringLiteral("Burn captions into the video"), Binding<bool>::to(choices_.burn),
-                        QStringLiteral("Draw captions permanently onto the video frames"), this);
-  srt_ = new SwitchRow(QStringLiteral("Also save captions as .srt"), Binding<bool>::to(choices_.srt),
-                       QStringLiteral("Write a separate subtitle file that players and YouTube can load"), this);
+  burn_ = new SwitchRow(QStringLiteral(QV_TEXT("Burn captions into the video")), Binding<bool>::to(choices_.burn),
+                        QStringLiteral(QV_TEXT("Draw captions permanently onto the video frames")), this);
+  srt_ = new SwitchRow(QStringLiteral(QV_TEXT("Also save captions as .srt")), Binding<bool>::to(choices_.srt),
+                       QStringLiteral(QV_TEXT("Write a separate subtitle file that players and YouTube can load")), this);
   const bool captions = doc && !doc->captions.empty();
   burn_->setEnabled(captions);
   srt_->setEnabled(captions);

@@ -59,10 +59,10 @@ LookInspector::LookInspector(EditorModel& model, QWidget* parent) : QWidget(pare
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  const std::pair<const char*, QWidget*> parts[] = {{"Look", lookContent()},
-                                                    {"Cursor", cursorContent()},
+  const std::pair<const char*, QWidget*> parts[] = {{QV_TEXT("Look"), lookContent()},
+                                                    {QV_TEXT("Cursor"), cursorContent()},
                                                     {"Camera", cameraContent()},
-                                                    {"Clicks & motion", clicksContent()}};
+                                                    {QV_TEXT("Clicks & motion"), clicksContent()}};
   for (const auto& [title, content] : parts) {
     sections_.push_back(new InspectorSection(QString::fromUtf8(title), true, content));
     column->addWidget(sections_.back());
@@ -109,8 +109,8 @@ QWidget* LookInspector::lookContent() {
       });
   shape->setObjectName(QStringLiteral("look.shape"));
   column->addWidget(shape);
-  column->addWidget(new SliderRow(QStringLiteral("Camera size"), takeLayoutNumber(model_, &LayoutParams::cameraSize),
-                                  {0.15, 0.45}, percentText, QStringLiteral("How big the camera bubble is over the screen")));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Camera size")), takeLayoutNumber(model_, &LayoutParams::cameraSize),
+                                  {0.15, 0.45}, percentText, QStringLiteral(QV_TEXT("How big the camera bubble is over the screen"))));
   position_ = new QComboBox;
   position_->setObjectName(QStringLiteral("look.cameraPosition"));
   position_->setFont(ControlFont{11}.font());
@@ -118,25 +118,25 @@ QWidget* LookInspector::lookContent() {
   connect(position_, &QComboBox::activated, this, [this](int index) {
     model_.setCameraCorner(static_cast<CameraCorner>(position_->itemData(index).toInt()));
   });
-  column->addWidget(new InlineRow(QStringLiteral("Camera position"),
-                                  QStringLiteral("Which corner the camera bubble sits in"), position_));
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Camera position")),
+                                  QStringLiteral(QV_TEXT("Which corner the camera bubble sits in")), position_));
   backdrop_ = new BackdropPicker(wholeSettingsBinding(model_), WallpaperLibrary::shared());
   column->addWidget(backdrop_);
-  column->addWidget(new SliderRow(QStringLiteral("Side padding"), takeLayoutNumber(model_, &LayoutParams::padding),
-                                  {0, 0.18}, percentText, QStringLiteral("Space left and right of the screen")));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Side padding")), takeLayoutNumber(model_, &LayoutParams::padding),
+                                  {0, 0.18}, percentText, QStringLiteral(QV_TEXT("Space left and right of the screen"))));
   column->addWidget(new SliderRow(
-      QStringLiteral("Top and bottom padding"),
+      QStringLiteral(QV_TEXT("Top and bottom padding")),
       {[this] {
          const LayoutParams p = layoutOfTake(model_);
          return p.paddingY.value_or(p.padding);
        },
        [this](const double& v) { model_.setPaddingY(v); }},
-      {0, 0.18}, percentText, QStringLiteral("Space above and below the screen")));
+      {0, 0.18}, percentText, QStringLiteral(QV_TEXT("Space above and below the screen"))));
   column->addWidget(makeHint(
-      QStringLiteral("These apply to every scene. Select a scene on the timeline to change only that part.")));
-  column->addWidget(new SliderRow(QStringLiteral("Corner radius"),
+      QStringLiteral(QV_TEXT("These apply to every scene. Select a scene on the timeline to change only that part."))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Corner radius")),
                                   settingsBinding(model_, &StudioSettings::screenCornerRadius), {0, 0.04},
-                                  thousandthsText, QStringLiteral("How rounded the screen's corners are")));
+                                  thousandthsText, QStringLiteral(QV_TEXT("How rounded the screen's corners are"))));
   return content;
 }
 
@@ -144,19 +144,19 @@ QWidget* LookInspector::cursorContent() {
   auto* content = new QWidget;
   QVBoxLayout* column = columnOf(content);
   column->addWidget(new SwitchRow(
-      QStringLiteral("Smooth movement"),
+      QStringLiteral(QV_TEXT("Smooth movement")),
       documentBinding<bool>(
           model_, [](const EditDocument& d) { return d.smoothCursor; },
           [](EditDocument& d, const bool& on) { d.smoothCursor = on; }, true),
-      QStringLiteral("Glide the cursor between positions instead of jittering")));
+      QStringLiteral(QV_TEXT("Glide the cursor between positions instead of jittering"))));
   for (const auto& [field, title, help] :
-       {std::tuple{&StudioSettings::showCursor, "Show cursor", "Draw the mouse pointer in the video"},
-        std::tuple{&StudioSettings::highlightClicks, "Highlight clicks", "Show a visual pulse wherever you clicked"},
-        std::tuple{&StudioSettings::showKeystrokes, "Show keystrokes",
-                   "Display the keyboard shortcuts you pressed on screen"}})
+       {std::tuple{&StudioSettings::showCursor, QV_TEXT("Show cursor"), QV_TEXT("Draw the mouse pointer in the video")},
+        std::tuple{&StudioSettings::highlightClicks, QV_TEXT("Highlight clicks"), QV_TEXT("Show a visual pulse wherever you clicked")},
+        std::tuple{&StudioSettings::showKeystrokes, QV_TEXT("Show keystrokes"),
+                   QV_TEXT("Display the keyboard shortcuts you pressed on screen")}})
     column->addWidget(new SwitchRow(QString::fromUtf8(title), settingsBinding(model_, field), QString::fromUtf8(help)));
-  column->addWidget(new SliderRow(QStringLiteral("Cursor size"), settingsBinding(model_, &StudioSettings::cursorScale),
-                                  {0.8, 3.0}, timesText, QStringLiteral("Enlarge the cursor so viewers can follow it")));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Cursor size")), settingsBinding(model_, &StudioSettings::cursorScale),
+                                  {0.8, 3.0}, timesText, QStringLiteral(QV_TEXT("Enlarge the cursor so viewers can follow it"))));
   return content;
 }
 
@@ -182,12 +182,12 @@ QWidget* LookInspector::cameraContent() {
     SliderRow::Format format;
     const char* help;
   } rows[] = {
-      {&StudioSettings::cameraZoom, "Zoom", {1, 3}, timesText, "Crop in on the camera image"},
-      {&StudioSettings::cameraOffsetX, "Horizontal", {-1, 1}, signedHundredthsText, "Shift the camera framing left or right"},
-      {&StudioSettings::cameraOffsetY, "Vertical", {-1, 1}, signedHundredthsText, "Shift the camera framing up or down"},
-      {&StudioSettings::cameraBrightness, "Brightness", {-0.3, 0.3}, signedBrightnessText,
-       "Make the camera image lighter or darker"},
-      {&StudioSettings::cameraContrast, "Contrast", {0.6, 1.5}, signedFactorText, "Increase or soften the camera's contrast"},
+      {&StudioSettings::cameraZoom, QV_TEXT("Zoom"), {1, 3}, timesText, QV_TEXT("Crop in on the camera image")},
+      {&StudioSettings::cameraOffsetX, QV_TEXT("Horizontal"), {-1, 1}, signedHundredthsText, QV_TEXT("Shift the camera framing left or right")},
+      {&StudioSettings::cameraOffsetY, QV_TEXT("Vertical"), {-1, 1}, signedHundredthsText, QV_TEXT("Shift the camera framing up or down")},
+      {&StudioSettings::cameraBrightness, QV_TEXT("Brightness"), {-0.3, 0.3}, signedBrightnessText,
+       QV_TEXT("Make the camera image lighter or darker")},
+      {&StudioSettings::cameraContrast, QV_TEXT("Contrast"), {0.6, 1.5}, signedFactorText, QV_TEXT("Increase or soften the camera's contrast")},
   };
   for (const auto& row : rows)
     column->addWidget(new SliderRow(QString::fromUtf8(row.title), settingsBinding(model_, row.field), row.range,
@@ -198,23 +198,23 @@ QWidget* LookInspector::cameraContent() {
 QWidget* LookInspector::clicksContent() {
   auto* content = new QWidget;
   QVBoxLayout* column = columnOf(content);
-  clickStyle_ = new ClickStylePicker(QStringLiteral("Click style"), settingsBinding(model_, &StudioSettings::clickStyle));
-  column->addWidget(new InlineRow(QStringLiteral("Click style"), QStringLiteral("How mouse clicks are highlighted in the video"),
+  clickStyle_ = new ClickStylePicker(QStringLiteral(QV_TEXT("Click style")), settingsBinding(model_, &StudioSettings::clickStyle));
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Click style")), QStringLiteral(QV_TEXT("How mouse clicks are highlighted in the video")),
                                   clickStyle_));
   // Used only by a mirrored phone; kept as the live pointer form keeps it.
-  tapStyle_ = new ClickStylePicker(QStringLiteral("iPhone taps"), settingsBinding(model_, &StudioSettings::tapStyle));
-  column->addWidget(new InlineRow(QStringLiteral("iPhone taps"), QStringLiteral("How taps on a mirrored iPhone are highlighted"),
+  tapStyle_ = new ClickStylePicker(QStringLiteral(QV_TEXT("iPhone taps")), settingsBinding(model_, &StudioSettings::tapStyle));
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("iPhone taps")), QStringLiteral(QV_TEXT("How taps on a mirrored iPhone are highlighted")),
                                   tapStyle_));
   clickColor_ = new ColorWell(settingsBinding(model_, &StudioSettings::clickColorHex), ColorWell::Conversion::truncated);
   clickColor_->setObjectName(QStringLiteral("look.clickColor"));
-  column->addWidget(new InlineRow(QStringLiteral("Click color"), QStringLiteral("Color of the click highlight"), clickColor_));
-  column->addWidget(new SliderRow(QStringLiteral("Click size"), settingsBinding(model_, &StudioSettings::clickSize),
-                                  {0.5, 2.5}, timesText, QStringLiteral("How large the click highlight appears")));
-  column->addWidget(new SliderRow(QStringLiteral("Transition length"),
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Click color")), QStringLiteral(QV_TEXT("Color of the click highlight")), clickColor_));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Click size")), settingsBinding(model_, &StudioSettings::clickSize),
+                                  {0.5, 2.5}, timesText, QStringLiteral(QV_TEXT("How large the click highlight appears"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Transition length")),
                                   settingsBinding(model_, &StudioSettings::transitionDuration), {0.2, 1.2},
-                                  secondsWithSpaceText, QStringLiteral("How long scene and zoom transitions take")));
-  column->addWidget(new SwitchRow(QStringLiteral("Zoom motion blur"), settingsBinding(model_, &StudioSettings::zoomMotionBlur),
-                                  QStringLiteral("Add a subtle blur while zooming for smoother motion")));
+                                  secondsWithSpaceText, QStringLiteral(QV_TEXT("How long scene and zoom transitions take"))));
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Zoom motion blur")), settingsBinding(model_, &StudioSettings::zoomMotionBlur),
+                                  QStringLiteral(QV_TEXT("Add a subtle blur while zooming for smoother motion"))));
   return content;
 }
 

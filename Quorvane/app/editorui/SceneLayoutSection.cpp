@@ -51,18 +51,18 @@ SceneLayoutSection::SceneLayoutSection(EditorModel& model, std::function<int()> 
   columnOf(rowsHolder_);
   column->addWidget(rowsHolder_);
   hint_ = makeHint(QStringLiteral(
-      "Drag the camera or the screen on the preview to move them in this scene. Double-click one to put it back."));
+      QV_TEXT("Drag the camera or the screen on the preview to move them in this scene. Double-click one to put it back.")));
   column->addWidget(hint_);
   auto* buttons = new QWidget;
   auto* line = new QHBoxLayout(buttons);
   line->setContentsMargins(0, 0, 0, 0);
-  reset_ = makeSmallButton(QStringLiteral("Reset positions"),
-                           QStringLiteral("Put the camera and screen back where the layout places them in this scene"),
+  reset_ = makeSmallButton(QStringLiteral(QV_TEXT("Reset positions")),
+                           QStringLiteral(QV_TEXT("Put the camera and screen back where the layout places them in this scene")),
                            buttons);
   reset_->setObjectName(QStringLiteral("layout.resetPositions"));
   everywhere_ = makeSmallButton(
-      QStringLiteral("Use in all scenes"),
-      QStringLiteral("Give every scene of this take the same camera, screen, padding and positions as this one"), buttons);
+      QStringLiteral(QV_TEXT("Use in all scenes")),
+      QStringLiteral(QV_TEXT("Give every scene of this take the same camera, screen, padding and positions as this one")), buttons);
   everywhere_->setObjectName(QStringLiteral("layout.useEverywhere"));
   connect(reset_, &QPushButton::clicked, this, [this] { model_.resetPositions(index_()); });
   connect(everywhere_, &QPushButton::clicked, this, [this] { model_.useLayoutInAllScenes(index_()); });
@@ -71,7 +71,7 @@ SceneLayoutSection::SceneLayoutSection(EditorModel& model, std::function<int()> 
   line->addStretch(1);
   column->addWidget(buttons);
 
-  section_ = new InspectorSection(QStringLiteral("Scene layout"), true, content);
+  section_ = new InspectorSection(QStringLiteral(QV_TEXT("Scene layout")), true, content);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(section_);
@@ -151,26 +151,26 @@ QWidget* SceneLayoutSection::screenAndCameraRows() {
        }},
       [](const CameraShape& s) { return capitalised(rawValue(s)); }, false, 26,
       [](const CameraShape& s) {
-        return QStringLiteral("Make the camera bubble ") + rawText(rawValue(s)) + QStringLiteral(" in this scene");
+        return QStringLiteral(QV_TEXT("Make the camera bubble ")) + rawText(rawValue(s)) + QStringLiteral(QV_TEXT(" in this scene"));
       });
   shape->setObjectName(QStringLiteral("layout.shape"));
   column->addWidget(shape);
-  column->addWidget(numberRow(QStringLiteral("Size"), &LayoutParams::cameraSize, {0.15, 0.45},
-                              QStringLiteral("Camera bubble size, as a share of the frame's short side")));
+  column->addWidget(numberRow(QStringLiteral(QV_TEXT("Size")), &LayoutParams::cameraSize, {0.15, 0.45},
+                              QStringLiteral(QV_TEXT("Camera bubble size, as a share of the frame's short side"))));
   auto* corner = new CornerPicker({[this] { return model_.layoutParams(index_()).cameraCorner; },
                                    [this](const CameraCorner& c) {
                                      if (model_.doc()) model_.setCameraCorner(c, index_());
                                    }});
   corner->setObjectName(QStringLiteral("layout.corner"));
-  column->addWidget(new InlineRow(QStringLiteral("Corner"),
-                                  QStringLiteral("Snap the camera bubble to a corner (clears any dragged position)"),
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Corner")),
+                                  QStringLiteral(QV_TEXT("Snap the camera bubble to a corner (clears any dragged position)")),
                                   corner));
-  column->addWidget(numberRow(QStringLiteral("Side padding"), &LayoutParams::padding, {0, 0.18},
-                              QStringLiteral("Space left and right of the shared screen")));
+  column->addWidget(numberRow(QStringLiteral(QV_TEXT("Side padding")), &LayoutParams::padding, {0, 0.18},
+                              QStringLiteral(QV_TEXT("Space left and right of the shared screen"))));
   column->addWidget(optionalRow(
-      QStringLiteral("Top and bottom padding"), &LayoutParams::paddingY,
+      QStringLiteral(QV_TEXT("Top and bottom padding")), &LayoutParams::paddingY,
       [](const LayoutParams& p) { return p.paddingY.value_or(p.padding); }, {0, 0.18},
-      QStringLiteral("Space above and below the shared screen")));
+      QStringLiteral(QV_TEXT("Space above and below the shared screen"))));
   return group;
 }
 
@@ -180,22 +180,22 @@ QWidget* SceneLayoutSection::sideBySideRows(bool vertical) {
   const auto pick = [vertical](const char* tall, const char* wide) { return QString::fromUtf8(vertical ? tall : wide); };
   const auto defaults = [this] { return defaultSideBySideSplit(stageSize(model_)); };
   column->addWidget(optionalRow(
-      QStringLiteral("Camera share"), &LayoutParams::sideCameraShare,
+      QStringLiteral(QV_TEXT("Camera share")), &LayoutParams::sideCameraShare,
       [defaults](const LayoutParams& p) { return p.sideCameraShare.value_or(defaults().share); }, {0.15, 0.85},
-      pick("How much of the height the camera takes; the screen gets the rest",
-           "How much of the width the camera takes; the screen gets the rest")));
+      pick(QV_TEXT("How much of the height the camera takes; the screen gets the rest"),
+           QV_TEXT("How much of the width the camera takes; the screen gets the rest"))));
   column->addWidget(optionalRow(
-      pick("Screen width", "Screen height"), &LayoutParams::sideFill,
+      pick(QV_TEXT("Screen width"), QV_TEXT("Screen height")), &LayoutParams::sideFill,
       [defaults](const LayoutParams& p) { return p.sideFill.value_or(defaults().fill); }, {0.3, 1},
-      pick("How much of the frame's width the screen fills", "How much of the frame's height the screen fills")));
+      pick(QV_TEXT("How much of the frame's width the screen fills"), QV_TEXT("How much of the frame's height the screen fills"))));
   column->addWidget(optionalRow(
-      pick("Camera width", "Camera height"), &LayoutParams::sideCameraFill,
+      pick(QV_TEXT("Camera width"), QV_TEXT("Camera height")), &LayoutParams::sideCameraFill,
       [defaults](const LayoutParams& p) { return p.sideCameraFill.value_or(p.sideFill.value_or(defaults().fill)); },
       {0.3, 1},
-      pick("How much of the frame's width the camera fills", "How much of the frame's height the camera fills")));
-  column->addWidget(numberRow(QStringLiteral("Gap"), &LayoutParams::sideGap, {0, 0.12},
-                              QStringLiteral("Space between the screen and the camera")));
-  const auto sideLabel = [pick](const bool& first) { return first ? pick("Top", "Left") : pick("Bottom", "Right"); };
+      pick(QV_TEXT("How much of the frame's width the camera fills"), QV_TEXT("How much of the frame's height the camera fills"))));
+  column->addWidget(numberRow(QStringLiteral(QV_TEXT("Gap")), &LayoutParams::sideGap, {0, 0.12},
+                              QStringLiteral(QV_TEXT("Space between the screen and the camera"))));
+  const auto sideLabel = [pick](const bool& first) { return first ? pick(QV_TEXT("Top"), QV_TEXT("Left")) : pick(QV_TEXT("Bottom"), QV_TEXT("Right")); };
   auto* side = new Segmented<bool>(
       {true, false},
       {[this] { return model_.layoutParams(index_()).sideCameraFirst; },
@@ -203,20 +203,20 @@ QWidget* SceneLayoutSection::sideBySideRows(bool vertical) {
          if (model_.doc()) change([first](LayoutParams& p) { p.sideCameraFirst = first; });
        }},
       sideLabel, false, 22,
-      [sideLabel](const bool& first) { return QStringLiteral("Camera on the ") + sideLabel(first).toLower(); });
+      [sideLabel](const bool& first) { return QStringLiteral(QV_TEXT("Camera on the ")) + sideLabel(first).toLower(); });
   side->setFixedWidth(140);
   side->setObjectName(QStringLiteral("layout.cameraSide"));
-  column->addWidget(new InlineRow(QStringLiteral("Camera side"), QStringLiteral("Which side the camera sits on"), side));
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Camera side")), QStringLiteral(QV_TEXT("Which side the camera sits on")), side));
   return group;
 }
 
 QWidget* SceneLayoutSection::cameraOnlyRows() {
   auto* group = new QWidget;
   QVBoxLayout* column = columnOf(group);
-  column->addWidget(numberRow(QStringLiteral("Inset"), &LayoutParams::cameraOnlyInset, {0, 0.25},
-                              QStringLiteral("Shrink the camera inside the frame so the backdrop shows around it")));
-  SliderRow* corners = numberRow(QStringLiteral("Corners"), &LayoutParams::cameraOnlyRadius, {0, 0.3},
-                                 QStringLiteral("Roundness of the camera's corners"));
+  column->addWidget(numberRow(QStringLiteral(QV_TEXT("Inset")), &LayoutParams::cameraOnlyInset, {0, 0.25},
+                              QStringLiteral(QV_TEXT("Shrink the camera inside the frame so the backdrop shows around it"))));
+  SliderRow* corners = numberRow(QStringLiteral(QV_TEXT("Corners")), &LayoutParams::cameraOnlyRadius, {0, 0.3},
+                                 QStringLiteral(QV_TEXT("Roundness of the camera's corners")));
   corners->setObjectName(QStringLiteral("layout.corners"));
   column->addWidget(corners);
   rowsRefresh_ = [this, corners] { corners->setVisible(model_.layoutParams(index_()).cameraOnlyInset > 0); };
@@ -225,8 +225,8 @@ QWidget* SceneLayoutSection::cameraOnlyRows() {
 
 QWidget* SceneLayoutSection::screenOnlyRows() {
   auto* group = new QWidget;
-  columnOf(group)->addWidget(numberRow(QStringLiteral("Padding"), &LayoutParams::screenOnlyPadding, {0, 0.2},
-                                       QStringLiteral("Space around the screen")));
+  columnOf(group)->addWidget(numberRow(QStringLiteral(QV_TEXT("Padding")), &LayoutParams::screenOnlyPadding, {0, 0.2},
+                                       QStringLiteral(QV_TEXT("Space around the screen"))));
   return group;
 }
 

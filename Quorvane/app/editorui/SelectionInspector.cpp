@@ -203,12 +203,12 @@ QWidget* SelectionInspector::guide() {
   auto* content = new QWidget;
   QVBoxLayout* column = columnOf(content);
   column->addWidget(secondaryText(QStringLiteral(
-      "Click a block on the timeline to edit it. Drag edges to retime. Drag in the Cuts lane to remove a part.")));
-  column->addWidget(buttonRow({namedButton(QStringLiteral("Split scene"), QStringLiteral("Split the scene at the playhead (S)"),
+      QV_TEXT("Click a block on the timeline to edit it. Drag edges to retime. Drag in the Cuts lane to remove a part."))));
+  column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Split scene")), QStringLiteral(QV_TEXT("Split the scene at the playhead (S)")),
                                            [this] { model_.splitScene(); }),
-                               namedButton(QStringLiteral("Add zoom"), QStringLiteral("Add a zoom block at the playhead (Z)"),
+                               namedButton(QStringLiteral(QV_TEXT("Add zoom")), QStringLiteral(QV_TEXT("Add a zoom block at the playhead (Z)")),
                                            [this] { model_.addZoom(); })}));
-  column->addWidget(makeHint(QStringLiteral("S splits · Z adds a zoom · Backspace deletes · Space plays")));
+  column->addWidget(makeHint(QStringLiteral(QV_TEXT("S splits · Z adds a zoom · Backspace deletes · Space plays"))));
   auto* body = new QWidget;
   columnOf(body, 0)->addWidget(new InspectorSection(QStringLiteral("Edit"), true, content));
   return body;
@@ -227,10 +227,10 @@ QWidget* SelectionInspector::sceneBody(QUuid id) {
     rows.push_back(row);
     column->addWidget(row);
   }
-  QPushButton* merge = namedButton(QStringLiteral("Merge with previous"),
-                                   QStringLiteral("Join this scene with the one before it"), [this] { model_.deleteSelection(); });
-  column->addWidget(buttonRow({namedButton(QStringLiteral("Split here"),
-                                           QStringLiteral("Split this scene at the playhead (S)"),
+  QPushButton* merge = namedButton(QStringLiteral(QV_TEXT("Merge with previous")),
+                                   QStringLiteral(QV_TEXT("Join this scene with the one before it")), [this] { model_.deleteSelection(); });
+  column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Split here")),
+                                           QStringLiteral(QV_TEXT("Split this scene at the playhead (S)")),
                                            [this] { model_.splitScene(); }),
                                merge}));
   const auto index = [this, id] { return model_.doc() ? indexOf(model_.doc()->scenes, id) : -1; };
@@ -259,15 +259,15 @@ QWidget* SelectionInspector::zoomBody(QUuid id) {
   const auto field = [this, id](auto ZoomBlock::* member, auto fallback) {
     return blockField(model_, &EditDocument::zooms, id, member, fallback);
   };
-  column->addWidget(new SliderRow(QStringLiteral("Level"), field(&ZoomBlock::level, 1.8), {1.1, 4.0},
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Level")), field(&ZoomBlock::level, 1.8), {1.1, 4.0},
                                   [](double v) { return formatNumber("%.1f×", v); },
-                                  QStringLiteral("How far this zoom magnifies the screen")));
+                                  QStringLiteral(QV_TEXT("How far this zoom magnifies the screen"))));
   auto* follow = new Segmented<bool>(
       {true, false}, field(&ZoomBlock::follow, true),
-      [](const bool& on) { return on ? QStringLiteral("Follow cursor") : QStringLiteral("Fixed area"); }, false, 30,
+      [](const bool& on) { return on ? QStringLiteral(QV_TEXT("Follow cursor")) : QStringLiteral(QV_TEXT("Fixed area")); }, false, 30,
       [](const bool& on) {
-        return on ? QStringLiteral("The zoom pans to keep the cursor in view")
-                  : QStringLiteral("The zoom stays locked on one area you choose");
+        return on ? QStringLiteral(QV_TEXT("The zoom pans to keep the cursor in view"))
+                  : QStringLiteral(QV_TEXT("The zoom stays locked on one area you choose"));
       });
   follow->setObjectName(QStringLiteral("zoom.follow"));
   column->addWidget(follow);
@@ -279,15 +279,15 @@ QWidget* SelectionInspector::zoomBody(QUuid id) {
       });
   motion->setObjectName(QStringLiteral("zoom.motion"));
   column->addWidget(motion);
-  auto* focusX = new SliderRow(QStringLiteral("Focus X"), field(&ZoomBlock::centerX, 0.5), {0, 1}, truncatedPercentText,
-                               QStringLiteral("Horizontal position the fixed zoom centers on"));
-  auto* focusY = new SliderRow(QStringLiteral("Focus Y"), field(&ZoomBlock::centerY, 0.5), {0, 1}, truncatedPercentText,
-                               QStringLiteral("Vertical position the fixed zoom centers on"));
+  auto* focusX = new SliderRow(QStringLiteral(QV_TEXT("Focus X")), field(&ZoomBlock::centerX, 0.5), {0, 1}, truncatedPercentText,
+                               QStringLiteral(QV_TEXT("Horizontal position the fixed zoom centers on")));
+  auto* focusY = new SliderRow(QStringLiteral(QV_TEXT("Focus Y")), field(&ZoomBlock::centerY, 0.5), {0, 1}, truncatedPercentText,
+                               QStringLiteral(QV_TEXT("Vertical position the fixed zoom centers on")));
   focusX->setObjectName(QStringLiteral("zoom.focusX"));
   focusY->setObjectName(QStringLiteral("zoom.focusY"));
   column->addWidget(focusX);
   column->addWidget(focusY);
-  column->addWidget(buttonRow({namedButton(QStringLiteral("Delete zoom"), QStringLiteral("Remove this zoom block (Backspace)"),
+  column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Delete zoom")), QStringLiteral(QV_TEXT("Remove this zoom block (Backspace)")),
                                            [this] { model_.deleteSelection(); })}));
   bodyRefresh_ = [this, id, focusX, focusY] {
     const ZoomBlock* zoom = blockOf(model_, &EditDocument::zooms, id);
@@ -297,7 +297,7 @@ QWidget* SelectionInspector::zoomBody(QUuid id) {
     focusY->setVisible(!zoom->follow);
   };
   auto* body = new QWidget;
-  columnOf(body, 0)->addWidget(new InspectorSection(QStringLiteral("Zoom"), true, content));
+  columnOf(body, 0)->addWidget(new InspectorSection(QStringLiteral(QV_TEXT("Zoom")), true, content));
   return body;
 }
 
@@ -306,9 +306,9 @@ QWidget* SelectionInspector::cutBody(QUuid id) {
   QVBoxLayout* column = columnOf(content);
   column->addWidget(makeRangeLabel());
   column->addWidget(secondaryText(
-      QStringLiteral("This part is skipped in playback and export. Drag its edges on the timeline to adjust.")));
-  column->addWidget(buttonRow({namedButton(QStringLiteral("Restore this part"),
-                                           QStringLiteral("Remove this cut so the part plays again"),
+      QStringLiteral(QV_TEXT("This part is skipped in playback and export. Drag its edges on the timeline to adjust."))));
+  column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Restore this part")),
+                                           QStringLiteral(QV_TEXT("Remove this cut so the part plays again")),
                                            [this] { model_.deleteSelection(); })}));
   bodyRefresh_ = [this, id] {
     const CutRange* cut = blockOf(model_, &EditDocument::cuts, id);
@@ -318,7 +318,7 @@ QWidget* SelectionInspector::cutBody(QUuid id) {
                     QString::fromLatin1(reason.data(), qsizetype(reason.size())));
   };
   auto* body = new QWidget;
-  columnOf(body, 0)->addWidget(new InspectorSection(QStringLiteral("Cut"), true, content));
+  columnOf(body, 0)->addWidget(new InspectorSection(QStringLiteral(QV_TEXT("Cut")), true, content));
   return body;
 }
 
@@ -334,8 +334,8 @@ QWidget* SelectionInspector::captionBody(QUuid id) {
     text.set(field->toPlainText());
   });
   column->addWidget(field);
-  column->addWidget(buttonRow({namedButton(QStringLiteral("Delete caption"),
-                                           QStringLiteral("Remove this caption line (Backspace)"),
+  column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Delete caption")),
+                                           QStringLiteral(QV_TEXT("Remove this caption line (Backspace)")),
                                            [this] { model_.deleteSelection(); })}));
   bodyRefresh_ = [field, text] {
     const QString stored = text.get();

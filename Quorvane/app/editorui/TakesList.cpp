@@ -88,7 +88,7 @@ TakesList::TakesList(EditorModel& model, QWidget* parent)
   content_->setAutoFillBackground(false);
   column_->setContentsMargins(12, 12, 12, 12);
   column_->setSpacing(6);
-  auto* caption = new SectionLabel(QStringLiteral("Takes"), content_);
+  auto* caption = new SectionLabel(QStringLiteral(QV_TEXT("Takes")), content_);
   column_->addWidget(caption);
   column_->addSpacing(4 - 6 + 4);
   hint_ = new QLabel(localized(QStringLiteral("Record a take in Studio first.")), content_);

@@ -45,11 +45,11 @@ EditorSelection::Kind selectionKind(TimelineLane lane) {
 
 QString cutLabel(CutReason reason) {
   switch (reason) {
-    case CutReason::silence: return QStringLiteral("Silence");
-    case CutReason::filler: return QStringLiteral("Filler");
+    case CutReason::silence: return QStringLiteral(QV_TEXT("Silence"));
+    case CutReason::filler: return QStringLiteral(QV_TEXT("Filler"));
     case CutReason::manual: break;
   }
-  return QStringLiteral("Cut");
+  return QStringLiteral(QV_TEXT("Cut"));
 }
 
 // Blocks of the zoom, cut and caption lanes share every field but label and help.

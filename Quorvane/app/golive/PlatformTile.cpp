@@ -61,7 +61,7 @@ PlatformTile::PlatformTile(StreamPlatform platform, QWidget* parent) : QAbstract
 void PlatformTile::setMarks(bool selected, bool ready) {
   selected_ = selected;
   ready_ = ready;
-  const QString help = ready ? QStringLiteral("Stream to %1$@. Already connected") : QStringLiteral("Stream to %1$@");
+  const QString help = ready ? QStringLiteral(QV_TEXT("Stream to %1$@. Already connected")) : QStringLiteral(QV_TEXT("Stream to %1$@"));
   setToolTip(localizedFormat(help, {displayName(platform_)}));
   update();
 }

@@ -40,40 +40,40 @@ bool hasServerField(StreamPlatform platform) {
 QStringList steps(StreamPlatform platform) {
   switch (platform) {
     case StreamPlatform::youtube:
-      return {QStringLiteral("In YouTube Studio choose Create → Go live → Stream."),
-              QStringLiteral("Copy the stream key and paste it below.")};
+      return {QStringLiteral(QV_TEXT("In YouTube Studio choose Create → Go live → Stream.")),
+              QStringLiteral(QV_TEXT("Copy the stream key and paste it below."))};
     case StreamPlatform::linkedin:
-      return {QStringLiteral("Create a live event (or Go live now) and pick “External streaming tool”."),
-              QStringLiteral("Choose the region closest to you and click Get URL."),
-              QStringLiteral("Copy the Stream URL and Stream key below. They appear up to 1 hour before a scheduled event.")};
+      return {QStringLiteral(QV_TEXT("Create a live event (or Go live now) and pick “External streaming tool”.")),
+              QStringLiteral(QV_TEXT("Choose the region closest to you and click Get URL.")),
+              QStringLiteral(QV_TEXT("Copy the Stream URL and Stream key below. They appear up to 1 hour before a scheduled event."))};
     case StreamPlatform::instagram:
-      return {QStringLiteral("On instagram.com click Create → Live (needs a Professional account)."),
-              QStringLiteral("Add a title and audience, then copy the Stream URL and Stream key below."),
-              QStringLiteral("Keep that tab open, and press Go live there once Quorvane is streaming.")};
+      return {QStringLiteral(QV_TEXT("On instagram.com click Create → Live (needs a Professional account).")),
+              QStringLiteral(QV_TEXT("Add a title and audience, then copy the Stream URL and Stream key below.")),
+              QStringLiteral(QV_TEXT("Keep that tab open, and press Go live there once Quorvane is streaming."))};
     case StreamPlatform::tiktok:
-      return {QStringLiteral("In TikTok LIVE Producer add a title and category, then Save & Go LIVE."),
-              QStringLiteral("Copy the Server URL and Stream key below. Each key works for one live."),
-              QStringLiteral("Needs LIVE access with a stream key (usually 1,000+ followers; not every region).")};
+      return {QStringLiteral(QV_TEXT("In TikTok LIVE Producer add a title and category, then Save & Go LIVE.")),
+              QStringLiteral(QV_TEXT("Copy the Server URL and Stream key below. Each key works for one live.")),
+              QStringLiteral(QV_TEXT("Needs LIVE access with a stream key (usually 1,000+ followers; not every region)."))};
     case StreamPlatform::facebook:
-      return {QStringLiteral("In Live Producer choose Streaming software."),
-              QStringLiteral("Copy the stream key below. Turn on “Use a persistent stream key” to reuse it.")};
+      return {QStringLiteral(QV_TEXT("In Live Producer choose Streaming software.")),
+              QStringLiteral(QV_TEXT("Copy the stream key below. Turn on “Use a persistent stream key” to reuse it."))};
     case StreamPlatform::twitch:
-      return {QStringLiteral("In your Creator Dashboard open Settings → Stream."),
-              QStringLiteral("Copy the Primary Stream key below.")};
+      return {QStringLiteral(QV_TEXT("In your Creator Dashboard open Settings → Stream.")),
+              QStringLiteral(QV_TEXT("Copy the Primary Stream key below."))};
     case StreamPlatform::custom:
-      return {QStringLiteral("Paste the server URL and stream key from your platform or media server.")};
+      return {QStringLiteral(QV_TEXT("Paste the server URL and stream key from your platform or media server."))};
   }
   return {};
 }
 
 QString dashboardLabel(StreamPlatform platform) {
   switch (platform) {
-    case StreamPlatform::youtube: return QStringLiteral("Open YouTube Studio");
-    case StreamPlatform::linkedin: return QStringLiteral("Open LinkedIn Live");
-    case StreamPlatform::instagram: return QStringLiteral("Open Instagram");
-    case StreamPlatform::tiktok: return QStringLiteral("Open TikTok LIVE Producer");
-    case StreamPlatform::facebook: return QStringLiteral("Open Live Producer");
-    case StreamPlatform::twitch: return QStringLiteral("Open Twitch dashboard");
+    case StreamPlatform::youtube: return QStringLiteral(QV_TEXT("Open YouTube Studio"));
+    case StreamPlatform::linkedin: return QStringLiteral(QV_TEXT("Open LinkedIn Live"));
+    case StreamPlatform::instagram: return QStringLiteral(QV_TEXT("Open Instagram"));
+    case StreamPlatform::tiktok: return QStringLiteral(QV_TEXT("Open TikTok LIVE Producer"));
+    case StreamPlatform::facebook: return QStringLiteral(QV_TEXT("Open Live Producer"));
+    case StreamPlatform::twitch: return QStringLiteral(QV_TEXT("Open Twitch dashboard"));
     case StreamPlatform::custom: return {};
   }
   return {};
@@ -105,7 +105,7 @@ QWidget* StreamSetupView::makeConnection() {
 QWidget* StreamSetupView::makeAccountForm() {
   auto* form = new QWidget;
   QVBoxLayout* stack = column(form, 12);
-  stack->addWidget(new SectionLabel(QStringLiteral("YouTube account"), form));
+  stack->addWidget(new SectionLabel(QStringLiteral(QV_TEXT("YouTube account")), form));
   const bool signedIn = !Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty();
   if (signedIn) {
     auto* row = new QHBoxLayout;
@@ -155,8 +155,8 @@ QWidget* StreamSetupView::makeAccountForm() {
     connect(signInButton, &QPushButton::clicked, this, &StreamSetupView::signIn);
     stack->addWidget(signInButton, 0, Qt::AlignLeft);
   }
-  QPushButton* useKey = linkButton(QStringLiteral("Use a stream key instead"),
-                                   QStringLiteral("Paste a stream key from YouTube Studio instead of signing in"), form);
+  QPushButton* useKey = linkButton(QStringLiteral(QV_TEXT("Use a stream key instead")),
+                                   QStringLiteral(QV_TEXT("Paste a stream key from YouTube Studio instead of signing in")), form);
   connect(useKey, &QPushButton::clicked, this, [this] { setUseAccount(false); });
   stack->addWidget(useKey, 0, Qt::AlignLeft);
   return form;
@@ -226,8 +226,8 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
       11, Palette::textTertiary, form));
 
   if (platform == StreamPlatform::youtube && !infoString(QStringLiteral("QVYouTubeClientID")).isEmpty()) {
-    QPushButton* useAccount = linkButton(QStringLiteral("Sign in with YouTube instead"),
-                                         QStringLiteral("Sign in once and skip copying keys for every stream"), form);
+    QPushButton* useAccount = linkButton(QStringLiteral(QV_TEXT("Sign in with YouTube instead")),
+                                         QStringLiteral(QV_TEXT("Sign in once and skip copying keys for every stream")), form);
     connect(useAccount, &QPushButton::clicked, this, [this] { setUseAccount(true); });
     stack->addWidget(useAccount, 0, Qt::AlignLeft);
   }

@@ -36,8 +36,8 @@ struct BitrateItem {
   const char* title;
   int64_t kbps;
 };
-constexpr BitrateItem bitrateItems[] = {{"Recommended", 0}, {"2.5 Mbps", 2500}, {"3.5 Mbps", 3500},
-                                        {"4.5 Mbps", 4500}, {"6 Mbps", 6000},   {"9 Mbps", 9000}};
+constexpr BitrateItem bitrateItems[] = {{QV_TEXT("Recommended"), 0}, {QV_TEXT("2.5 Mbps"), 2500}, {QV_TEXT("3.5 Mbps"), 3500},
+                                        {QV_TEXT("4.5 Mbps"), 4500}, {QV_TEXT("6 Mbps"), 6000},   {QV_TEXT("9 Mbps"), 9000}};
 
 StageAspect expectedAspect(StreamPlatform platform) {
   return isVertical(platform) ? StageAspect::portrait : StageAspect::landscape;
@@ -147,7 +147,7 @@ QWidget* StreamSetupView::makeQuality() {
   auto* column = new QVBoxLayout(section);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
-  column->addWidget(new SectionLabel(QStringLiteral("Quality"), section));
+  column->addWidget(new SectionLabel(QStringLiteral(QV_TEXT("Quality")), section));
   auto* row = new QHBoxLayout;
   quality_ = styledLabel({}, 12, Palette::textSecondary, section);
   quality_->setFont(ControlFont{12, QFont::Normal, true}.font());

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "platform/Localization.h"
 
 namespace qv {
 
@@ -17,18 +18,18 @@ namespace {
 
 QString cutoutQualityLabel(const CutoutQuality& q) {
   switch (q) {
-    case CutoutQuality::fast: return QStringLiteral("Fast");
-    case CutoutQuality::balanced: return QStringLiteral("Balanced");
-    case CutoutQuality::best: return QStringLiteral("Best");
+    case CutoutQuality::fast: return QStringLiteral(QV_TEXT("Fast"));
+    case CutoutQuality::balanced: return QStringLiteral(QV_TEXT("Balanced"));
+    case CutoutQuality::best: return QStringLiteral(QV_TEXT("Best"));
   }
   return {};
 }
 
 QString cutoutQualityHelp(const CutoutQuality& q) {
   switch (q) {
-    case CutoutQuality::fast: return QStringLiteral("Lightest on the computer; edges are rougher");
-    case CutoutQuality::balanced: return QStringLiteral("Good edges, in step with every frame");
-    case CutoutQuality::best: return QStringLiteral("The most detailed edges; can trail slightly when you move fast");
+    case CutoutQuality::fast: return QStringLiteral(QV_TEXT("Lightest on the computer; edges are rougher"));
+    case CutoutQuality::balanced: return QStringLiteral(QV_TEXT("Good edges, in step with every frame"));
+    case CutoutQuality::best: return QStringLiteral(QV_TEXT("The most detailed edges; can trail slightly when you move fast"));
   }
   return {};
 }
@@ -65,8 +66,8 @@ CameraCutoutControls::CameraCutoutControls(Binding<StudioSettings> settings, std
   keyLine->setContentsMargins(0, 0, 0, 0);
   keyLine->setSpacing(8);
   if (detectKeyColor) {
-    pick_ = makeSmallButton(QStringLiteral("Pick from camera"),
-                            QStringLiteral("Read the backdrop color from the top corners of the camera picture"),
+    pick_ = makeSmallButton(QStringLiteral(QV_TEXT("Pick from camera")),
+                            QStringLiteral(QV_TEXT("Read the backdrop color from the top corners of the camera picture")),
                             keyControl);
     connect(pick_, &QPushButton::clicked, this, [detectKeyColor] { detectKeyColor(); });
     keyLine->addWidget(pick_, 0, Qt::AlignVCenter);
@@ -74,19 +75,19 @@ CameraCutoutControls::CameraCutoutControls(Binding<StudioSettings> settings, std
   keyWell_ = new ColorWell(fieldOf(settings_, &StudioSettings::chromaKeyHex), ColorWell::Conversion::rounded);
   keyWell_->setObjectName(QStringLiteral("key color"));
   keyLine->addWidget(keyWell_, 0, Qt::AlignVCenter);
-  keyColumn->addWidget(new InlineRow(QStringLiteral("Key color"), QStringLiteral("The color of the backdrop to remove"),
+  keyColumn->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Key color")), QStringLiteral(QV_TEXT("The color of the backdrop to remove")),
                                      keyControl));
-  keyColumn->addWidget(new SliderRow(QStringLiteral("Tolerance"), fieldOf(settings_, &StudioSettings::chromaTolerance),
+  keyColumn->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Tolerance")), fieldOf(settings_, &StudioSettings::chromaTolerance),
                                      {0.02, 0.4}, pct,
-                                     QStringLiteral("How different from the key color a shade can be and still be "
-                                                    "removed. Raise it for uneven lighting.")));
-  keyColumn->addWidget(new SliderRow(QStringLiteral("Edge softness"),
+                                     QStringLiteral(QV_TEXT("How different from the key color a shade can be and still be "
+                                                    "removed. Raise it for uneven lighting."))));
+  keyColumn->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Edge softness")),
                                      fieldOf(settings_, &StudioSettings::chromaSoftness), {0.005, 0.3}, pct,
-                                     QStringLiteral("How gradually the edge fades, for hair and motion blur")));
-  keyColumn->addWidget(new SliderRow(QStringLiteral("Spill removal"), fieldOf(settings_, &StudioSettings::chromaSpill),
+                                     QStringLiteral(QV_TEXT("How gradually the edge fades, for hair and motion blur"))));
+  keyColumn->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Spill removal")), fieldOf(settings_, &StudioSettings::chromaSpill),
                                      {0, 1}, pct,
-                                     QStringLiteral("Takes away the backdrop's color reflected onto your skin, hair "
-                                                    "and clothes")));
+                                     QStringLiteral(QV_TEXT("Takes away the backdrop's color reflected onto your skin, hair "
+                                                    "and clothes"))));
 
   QVBoxLayout* cutoutColumn = nullptr;
   cutoutRows_ = sectionContent(cutoutColumn);
@@ -95,14 +96,14 @@ CameraCutoutControls::CameraCutoutControls(Binding<StudioSettings> settings, std
                                                false, 22, cutoutQualityHelp);
   quality->setFixedWidth(180);
   cutoutColumn->addWidget(new InlineRow(
-      QStringLiteral("Quality"),
-      QStringLiteral("Best follows edges most closely but uses more of the GPU"), quality));
+      QStringLiteral(QV_TEXT("Quality")),
+      QStringLiteral(QV_TEXT("Best follows edges most closely but uses more of the GPU")), quality));
   cutoutColumn->addWidget(new SliderRow(
-      QStringLiteral("Tightness"), fieldOf(settings_, &StudioSettings::cutoutTightness), {0, 1}, pct,
-      QStringLiteral("Raise it if parts of the room (a chair's headrest, a lamp) stay in the picture with you")));
-  cutoutColumn->addWidget(new SliderRow(QStringLiteral("Edge softness"),
+      QStringLiteral(QV_TEXT("Tightness")), fieldOf(settings_, &StudioSettings::cutoutTightness), {0, 1}, pct,
+      QStringLiteral(QV_TEXT("Raise it if parts of the room (a chair's headrest, a lamp) stay in the picture with you"))));
+  cutoutColumn->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Edge softness")),
                                         fieldOf(settings_, &StudioSettings::cutoutSoftness), {0, 1}, pct,
-                                        QStringLiteral("How gradually your outline fades into the background")));
+                                        QStringLiteral(QV_TEXT("How gradually your outline fades into the background"))));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -114,21 +115,21 @@ CameraCutoutControls::CameraCutoutControls(Binding<StudioSettings> settings, std
 
 QString cameraBackgroundLabel(const CameraBackground& b) {
   switch (b) {
-    case CameraBackground::original: return QStringLiteral("Original");
-    case CameraBackground::blur: return QStringLiteral("Blur");
+    case CameraBackground::original: return QStringLiteral(QV_TEXT("Original"));
+    case CameraBackground::blur: return QStringLiteral(QV_TEXT("Blur"));
     case CameraBackground::remove: return QStringLiteral("Remove");
-    case CameraBackground::chromaKey: return QStringLiteral("Chroma key");
+    case CameraBackground::chromaKey: return QStringLiteral(QV_TEXT("Chroma key"));
   }
   return {};
 }
 
 QString cameraBackgroundHelp(const CameraBackground& b) {
   switch (b) {
-    case CameraBackground::original: return QStringLiteral("Show the camera exactly as it is");
-    case CameraBackground::blur: return QStringLiteral("Blur the room behind you");
-    case CameraBackground::remove: return QStringLiteral("Cut you out and show the backdrop behind you");
+    case CameraBackground::original: return QStringLiteral(QV_TEXT("Show the camera exactly as it is"));
+    case CameraBackground::blur: return QStringLiteral(QV_TEXT("Blur the room behind you"));
+    case CameraBackground::remove: return QStringLiteral(QV_TEXT("Cut you out and show the backdrop behind you"));
     case CameraBackground::chromaKey:
-      return QStringLiteral("Cut out a flat colored backdrop, like a green screen, for the cleanest edges");
+      return QStringLiteral(QV_TEXT("Cut out a flat colored backdrop, like a green screen, for the cleanest edges"));
   }
   return {};
 }

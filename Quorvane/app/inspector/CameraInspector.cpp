@@ -20,6 +20,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "platform/Localization.h"
 
 namespace qv {
 
@@ -29,13 +30,13 @@ CameraInspector::CameraInspector(StudioEngine& engine, std::function<CameraTrait
   sourcePickers_ = addPlaceholder(QStringLiteral("source pickers"));
   sourcePickers_->layout()->addWidget(new CameraSourcePicker(engine_, cameraPreviewsFor(engine_)));
   sourcePickers_->layout()->addWidget(new AudioSourceSection(engine_));
-  addSection(QStringLiteral("Camera look"), true, makeLookContent());
+  addSection(QStringLiteral(QV_TEXT("Camera look")), true, makeLookContent());
   auto* framingReset = makeSectionResetButton([this] { commitEach(cameraFramingReset()); });
-  resets_[QStringLiteral("Framing")] = framingReset;
-  addSection(QStringLiteral("Framing"), true, makeFramingContent(), framingReset);
+  resets_[QStringLiteral(QV_TEXT("Framing"))] = framingReset;
+  addSection(QStringLiteral(QV_TEXT("Framing")), true, makeFramingContent(), framingReset);
   auto* imageReset = makeSectionResetButton([this] { commitEach(cameraImageReset()); });
-  resets_[QStringLiteral("Image")] = imageReset;
-  addSection(QStringLiteral("Image"), false, makeImageContent(), imageReset);
+  resets_[QStringLiteral(QV_TEXT("Image"))] = imageReset;
+  addSection(QStringLiteral(QV_TEXT("Image")), false, makeImageContent(), imageReset);
   // The virtual camera's block sits at the sections' inset.
   auto* virtualCamera = new QWidget;
   auto* inset = new QVBoxLayout(virtualCamera);
@@ -69,15 +70,15 @@ QWidget* CameraInspector::makeLookContent() {
           doc, [](const StudioSettings& s) { return s.cameraBackground(); },
           [](StudioSettings& s, const CameraBackground& b) { s.setCameraBackground(b); }),
       cameraBackgroundLabel, false, 26, cameraBackgroundHelp));
-  rows_[QStringLiteral("Blur")] =
-      new SliderRow(QStringLiteral("Blur"), fieldBinding(doc, &StudioSettings::backgroundBlurAmount), {0, 1},
-                    percentText, QStringLiteral("How strongly the room behind you is blurred"));
-  column->addWidget(rows_[QStringLiteral("Blur")]);
+  rows_[QStringLiteral(QV_TEXT("Blur"))] =
+      new SliderRow(QStringLiteral(QV_TEXT("Blur")), fieldBinding(doc, &StudioSettings::backgroundBlurAmount), {0, 1},
+                    percentText, QStringLiteral(QV_TEXT("How strongly the room behind you is blurred")));
+  column->addWidget(rows_[QStringLiteral(QV_TEXT("Blur"))]);
   cutout_ = new CameraCutoutControls(
       doc, [this] { engine_.capture().pickChromaKeyColorFromCamera(); }, percentText);
   column->addWidget(cutout_);
-  column->addWidget(new SwitchRow(QStringLiteral("Mirror"), fieldBinding(doc, &StudioSettings::mirrorCamera),
-                                  QStringLiteral("Flip the camera horizontally, like looking in a mirror")));
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Mirror")), fieldBinding(doc, &StudioSettings::mirrorCamera),
+                                  QStringLiteral(QV_TEXT("Flip the camera horizontally, like looking in a mirror"))));
   return content;
 }
 
@@ -85,40 +86,40 @@ QWidget* CameraInspector::makeFramingContent() {
   StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SwitchRow(QStringLiteral("Auto-frame my face"),
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Auto-frame my face")),
                                   fieldBinding(doc, &StudioSettings::cameraAutoFrame),
-                                  QStringLiteral("Keeps you centered and sized as you move.")));
+                                  QStringLiteral(QV_TEXT("Keeps you centered and sized as you move."))));
   // One row per title: the zoom's name and help follow automatic framing.
-  rows_[QStringLiteral("Zoom")] = new SliderRow(QStringLiteral("Zoom"), fieldBinding(doc, &StudioSettings::cameraZoom),
-                                                {1, 3}, factorText, QStringLiteral("Crop in on the camera image"));
-  rows_[QStringLiteral("Min. zoom")] =
-      new SliderRow(QStringLiteral("Min. zoom"), fieldBinding(doc, &StudioSettings::cameraZoom), {1, 3}, factorText,
-                    QStringLiteral("The least auto-frame will crop in on your face"));
+  rows_[QStringLiteral(QV_TEXT("Zoom"))] = new SliderRow(QStringLiteral(QV_TEXT("Zoom")), fieldBinding(doc, &StudioSettings::cameraZoom),
+                                                {1, 3}, factorText, QStringLiteral(QV_TEXT("Crop in on the camera image")));
+  rows_[QStringLiteral(QV_TEXT("Min. zoom"))] =
+      new SliderRow(QStringLiteral(QV_TEXT("Min. zoom")), fieldBinding(doc, &StudioSettings::cameraZoom), {1, 3}, factorText,
+                    QStringLiteral(QV_TEXT("The least auto-frame will crop in on your face")));
   rows_[QStringLiteral("Left/right")] =
       new SliderRow(QStringLiteral("Left/right"), fieldBinding(doc, &StudioSettings::cameraOffsetX), {-1, 1},
-                    signedHundredthsText, QStringLiteral("Shift the camera framing left or right"));
+                    signedHundredthsText, QStringLiteral(QV_TEXT("Shift the camera framing left or right")));
   rows_[QStringLiteral("Up/down")] =
       new SliderRow(QStringLiteral("Up/down"), fieldBinding(doc, &StudioSettings::cameraOffsetY), {-1, 1},
-                    signedHundredthsText, QStringLiteral("Shift the camera framing up or down"));
-  for (const char* title : {"Zoom", "Min. zoom", "Left/right", "Up/down"})
+                    signedHundredthsText, QStringLiteral(QV_TEXT("Shift the camera framing up or down")));
+  for (const char* title : {QV_TEXT("Zoom"), QV_TEXT("Min. zoom"), "Left/right", "Up/down"})
     column->addWidget(rows_[QString::fromLatin1(title)]);
   formats_ = new CameraPictureControls(engine_);
   column->addWidget(formats_);
   LiveCapture& capture = engine_.capture();
-  rows_[QStringLiteral("Center Stage")] = new SwitchRow(
-      QStringLiteral("Center Stage"),
+  rows_[QStringLiteral(QV_TEXT("Center Stage"))] = new SwitchRow(
+      QStringLiteral(QV_TEXT("Center Stage")),
       {[&capture] { return capture.centerStageOn(); }, [&capture](const bool& on) { capture.setCenterStage(on); }},
-      QStringLiteral("The camera follows you with its widest lens. Turn it off to choose the lens and zoom yourself"));
+      QStringLiteral(QV_TEXT("The camera follows you with its widest lens. Turn it off to choose the lens and zoom yourself")));
   // This desktop has no system camera menu: the button says so instead of doing nothing.
-  QPushButton* lens = makeSmallButton(QStringLiteral("Camera controls\u2026"),
-                                      QStringLiteral("This desktop has no camera menu to open"), content);
+  QPushButton* lens = makeSmallButton(QStringLiteral(QV_TEXT("Camera controls\u2026")),
+                                      QStringLiteral(QV_TEXT("This desktop has no camera menu to open")), content);
   lens->setEnabled(false);
-  rows_[QStringLiteral("Lens and zoom")] = new InlineRow(
-      QStringLiteral("Lens and zoom"), QStringLiteral("This desktop has no camera menu to open"), lens);
+  rows_[QStringLiteral(QV_TEXT("Lens and zoom"))] = new InlineRow(
+      QStringLiteral(QV_TEXT("Lens and zoom")), QStringLiteral(QV_TEXT("This desktop has no camera menu to open")), lens);
   rows_[QStringLiteral("phone hint")] =
-      makeHint(QStringLiteral("A phone's picture may be cropped before it gets here. For a wider view, turn the "
-                              "phone sideways."));
-  for (const char* title : {"Center Stage", "Lens and zoom", "phone hint"})
+      makeHint(QStringLiteral(QV_TEXT("A phone's picture may be cropped before it gets here. For a wider view, turn the "
+                              "phone sideways.")));
+  for (const char* title : {QV_TEXT("Center Stage"), QV_TEXT("Lens and zoom"), "phone hint"})
     column->addWidget(rows_[QString::fromLatin1(title)]);
   return content;
 }
@@ -127,29 +128,29 @@ QWidget* CameraInspector::makeImageContent() {
   StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SliderRow(QStringLiteral("Brightness"), fieldBinding(doc, &StudioSettings::cameraBrightness),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Brightness")), fieldBinding(doc, &StudioSettings::cameraBrightness),
                                   {-0.3, 0.3}, signedBrightnessText,
-                                  QStringLiteral("Make the camera image lighter or darker")));
-  column->addWidget(new SliderRow(QStringLiteral("Contrast"), fieldBinding(doc, &StudioSettings::cameraContrast),
-                                  {0.6, 1.5}, signedFactorText, QStringLiteral("Increase or soften the camera's contrast")));
-  column->addWidget(new SliderRow(QStringLiteral("Saturation"), fieldBinding(doc, &StudioSettings::cameraSaturation),
-                                  {0, 2}, signedFactorText, QStringLiteral("Make colors more vivid or more muted")));
-  column->addWidget(new SliderRow(QStringLiteral("Warmth"), fieldBinding(doc, &StudioSettings::cameraWarmth), {-1, 1},
+                                  QStringLiteral(QV_TEXT("Make the camera image lighter or darker"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Contrast")), fieldBinding(doc, &StudioSettings::cameraContrast),
+                                  {0.6, 1.5}, signedFactorText, QStringLiteral(QV_TEXT("Increase or soften the camera's contrast"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Saturation")), fieldBinding(doc, &StudioSettings::cameraSaturation),
+                                  {0, 2}, signedFactorText, QStringLiteral(QV_TEXT("Make colors more vivid or more muted"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Warmth")), fieldBinding(doc, &StudioSettings::cameraWarmth), {-1, 1},
                                   signedHundredthsText,
-                                  QStringLiteral("Shift the image toward warm orange or cool blue")));
+                                  QStringLiteral(QV_TEXT("Shift the image toward warm orange or cool blue"))));
   return content;
 }
 
 void CameraInspector::showState() {
   const StudioSettings& s = engine_.settings();
-  rows_[QStringLiteral("Blur")]->setVisible(s.blurBackground);
-  rows_[QStringLiteral("Zoom")]->setVisible(!s.cameraAutoFrame);
-  rows_[QStringLiteral("Min. zoom")]->setVisible(s.cameraAutoFrame);
+  rows_[QStringLiteral(QV_TEXT("Blur"))]->setVisible(s.blurBackground);
+  rows_[QStringLiteral(QV_TEXT("Zoom"))]->setVisible(!s.cameraAutoFrame);
+  rows_[QStringLiteral(QV_TEXT("Min. zoom"))]->setVisible(s.cameraAutoFrame);
   rows_[QStringLiteral("Left/right")]->setVisible(!s.cameraAutoFrame);
   rows_[QStringLiteral("Up/down")]->setVisible(!s.cameraAutoFrame);
   const CameraTraitRows traitRows = cameraTraitRows(traits_());
-  rows_[QStringLiteral("Center Stage")]->setVisible(traitRows.centerStage);
-  rows_[QStringLiteral("Lens and zoom")]->setVisible(traitRows.lensAndZoom);
+  rows_[QStringLiteral(QV_TEXT("Center Stage"))]->setVisible(traitRows.centerStage);
+  rows_[QStringLiteral(QV_TEXT("Lens and zoom"))]->setVisible(traitRows.lensAndZoom);
   rows_[QStringLiteral("phone hint")]->setVisible(traitRows.phoneHint);
   cutout_->refresh();
   formats_->refresh();

@@ -22,17 +22,17 @@ struct TabLook {
 TabLook lookOf(InspectorTab tab) {
   switch (tab) {
     case InspectorTab::look:
-      return {"Scene", "rectangle.3.group", "Layout, positions, backdrop and motion of the scene on stage"};
+      return {"Scene", "rectangle.3.group", QV_TEXT("Layout, positions, backdrop and motion of the scene on stage")};
     case InspectorTab::screen:
-      return {"Screen", "macwindow", "Corners, border, crop and color of the shared screen in this scene"};
+      return {QV_TEXT("Screen"), "macwindow", QV_TEXT("Corners, border, crop and color of the shared screen in this scene")};
     case InspectorTab::overlays:
-      return {"Overlays", "square.stack.3d.up",
-              "Text, shapes, images, GIFs, videos and watermarks on top of your scenes"};
+      return {QV_TEXT("Overlays"), "square.stack.3d.up",
+              QV_TEXT("Text, shapes, images, GIFs, videos and watermarks on top of your scenes")};
     case InspectorTab::camera:
-      return {"Cam & Audio", "video.and.waveform",
-              "This scene's camera and microphone: device, sound, background, framing and image"};
-    case InspectorTab::pointer: return {"Pointer", "cursorarrow.click.2", "Clicks, auto-zoom, cursor and keystrokes"};
-    case InspectorTab::presenter: return {"Presenter", "text.bubble", "Name card, teleprompter and meeting timer"};
+      return {QV_TEXT("Cam & Audio"), "video.and.waveform",
+              QV_TEXT("This scene's camera and microphone: device, sound, background, framing and image")};
+    case InspectorTab::pointer: return {QV_TEXT("Pointer"), "cursorarrow.click.2", QV_TEXT("Clicks, auto-zoom, cursor and keystrokes")};
+    case InspectorTab::presenter: return {QV_TEXT("Presenter"), "text.bubble", QV_TEXT("Name card, teleprompter and meeting timer")};
   }
   return {"Scene", "rectangle.3.group", ""};
 }

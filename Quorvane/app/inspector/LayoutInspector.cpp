@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "platform/Localization.h"
 
 namespace qv {
 
@@ -29,9 +30,9 @@ LayoutInspector::LayoutInspector(StudioEngine& engine, QWidget* parent) : QWidge
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  sections_ = {new InspectorSection(QStringLiteral("Layout"), true, makeLayoutContent(), sceneName_, this),
-               new InspectorSection(QStringLiteral("Backdrop"), true, new BackdropSection(engine_), nullptr, this),
-               new InspectorSection(QStringLiteral("Motion"), false, makeMotionContent(), nullptr, this)};
+  sections_ = {new InspectorSection(QStringLiteral(QV_TEXT("Layout")), true, makeLayoutContent(), sceneName_, this),
+               new InspectorSection(QStringLiteral(QV_TEXT("Backdrop")), true, new BackdropSection(engine_), nullptr, this),
+               new InspectorSection(QStringLiteral(QV_TEXT("Motion")), false, makeMotionContent(), nullptr, this)};
   for (InspectorSection* s : sections_) column->addWidget(s);
   connect(&engine_, &StudioEngine::settingsChanged, this, &LayoutInspector::refresh);
   connect(&engine_, &StudioEngine::changed, this, &LayoutInspector::refresh);
@@ -73,14 +74,14 @@ QWidget* LayoutInspector::makeLayoutContent() {
   movedRow_ = new QWidget(content);
   auto* movedColumn = new QVBoxLayout(movedRow_);
   movedColumn->setContentsMargins(0, 0, 0, 0);
-  resetPositions_ = makeSmallButton(QStringLiteral("Reset positions"),
+  resetPositions_ = makeSmallButton(QStringLiteral(QV_TEXT("Reset positions")),
                                     QStringLiteral("Put the camera and screen back where the layout places them"),
                                     movedRow_);
   connect(resetPositions_, &QPushButton::clicked, this, [this] { engine_.resetPositions(true, true); });
   auto* moved = new InlineRow(QString(), std::nullopt, resetPositions_, movedRow_);
   movedTitle_ = moved->titleLabel();
-  movedHint_ = makeHint(QStringLiteral("Drag the camera, screen or overlays in the preview to place them. "
-                                       "Double-click one to put it back."),
+  movedHint_ = makeHint(QStringLiteral(QV_TEXT("Drag the camera, screen or overlays in the preview to place them. "
+                                       "Double-click one to put it back.")),
                         movedRow_);
   movedColumn->addWidget(moved);
   movedColumn->addWidget(movedHint_);
@@ -93,10 +94,10 @@ QWidget* LayoutInspector::makeMotionContent() {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
-  column->addWidget(new SliderRow(QStringLiteral("Transitions"),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Transitions")),
                                   fieldBinding(engine_.document(), &StudioSettings::transitionDuration), {0.2, 1.2},
-                                  secondsText, QStringLiteral("How long scene switches and layout changes take to animate")));
-  column->addWidget(makeHint(QStringLiteral("Scene switches and layout changes animate over this time.")));
+                                  secondsText, QStringLiteral(QV_TEXT("How long scene switches and layout changes take to animate"))));
+  column->addWidget(makeHint(QStringLiteral(QV_TEXT("Scene switches and layout changes animate over this time."))));
   return content;
 }
 

@@ -120,34 +120,34 @@ void OverlayEditor::addSharedRows(QVBoxLayout* column) {
   const QUuid id = copy_.id;
   StageDocument& doc = engine_.document();
   if (copy_.kind != OverlayKind::text) {
-    keep(QStringLiteral("Size"),
-         new SliderRow(QStringLiteral("Size"),
+    keep(QStringLiteral(QV_TEXT("Size")),
+         new SliderRow(QStringLiteral(QV_TEXT("Size")),
                        {[this] { return current().width; }, [&doc, id](const double& w) { doc.resizeOverlay(id, w); }},
                        {0.02, 1}, percentText,
-                       QStringLiteral("Width as a share of the frame. You can also drag the corner handle on the preview.")));
-    column->addWidget(rows_[QStringLiteral("Size")]);
+                       QStringLiteral(QV_TEXT("Width as a share of the frame. You can also drag the corner handle on the preview."))));
+    column->addWidget(rows_[QStringLiteral(QV_TEXT("Size"))]);
   }
   if (copy_.kind == OverlayKind::shape) {
-    keep(QStringLiteral("Height"), new SliderRow(QStringLiteral("Height"), field(&StageOverlay::height), {0.02, 1},
-                                                 percentText, QStringLiteral("Height as a share of the frame")));
-    column->addWidget(rows_[QStringLiteral("Height")]);
+    keep(QStringLiteral(QV_TEXT("Height")), new SliderRow(QStringLiteral(QV_TEXT("Height")), field(&StageOverlay::height), {0.02, 1},
+                                                 percentText, QStringLiteral(QV_TEXT("Height as a share of the frame"))));
+    column->addWidget(rows_[QStringLiteral(QV_TEXT("Height"))]);
   }
-  keep(QStringLiteral("Opacity"), new SliderRow(QStringLiteral("Opacity"), field(&StageOverlay::opacity), {0.05, 1},
-                                                percentText, QStringLiteral("How see-through the overlay is")));
-  keep(QStringLiteral("Rotation"), new SliderRow(QStringLiteral("Rotation"), field(&StageOverlay::rotation), {-180, 180},
-                                                 degreesText, QStringLiteral("Turn the overlay around its center")));
-  column->addWidget(rows_[QStringLiteral("Opacity")]);
-  column->addWidget(rows_[QStringLiteral("Rotation")]);
+  keep(QStringLiteral(QV_TEXT("Opacity")), new SliderRow(QStringLiteral(QV_TEXT("Opacity")), field(&StageOverlay::opacity), {0.05, 1},
+                                                percentText, QStringLiteral(QV_TEXT("How see-through the overlay is"))));
+  keep(QStringLiteral(QV_TEXT("Rotation")), new SliderRow(QStringLiteral(QV_TEXT("Rotation")), field(&StageOverlay::rotation), {-180, 180},
+                                                 degreesText, QStringLiteral(QV_TEXT("Turn the overlay around its center"))));
+  column->addWidget(rows_[QStringLiteral(QV_TEXT("Opacity"))]);
+  column->addWidget(rows_[QStringLiteral(QV_TEXT("Rotation"))]);
 
   auto* arrangement = new QWidget;
   auto* line = new QHBoxLayout(arrangement);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(6);
-  QPushButton* center = addButton(QStringLiteral("Center"), QStringLiteral("Put it in the middle of the frame"), arrangement);
+  QPushButton* center = addButton(QStringLiteral(QV_TEXT("Center")), QStringLiteral(QV_TEXT("Put it in the middle of the frame")), arrangement);
   connect(center, &QPushButton::clicked, this, [this, id] { engine_.centerOverlay(id, engine_.settings().outputSize()); });
-  QPushButton* front = addButton(QStringLiteral("Front"), QStringLiteral("Draw it above the other overlays"), arrangement);
+  QPushButton* front = addButton(QStringLiteral(QV_TEXT("Front")), QStringLiteral(QV_TEXT("Draw it above the other overlays")), arrangement);
   connect(front, &QPushButton::clicked, this, [&doc, id] { doc.moveOverlay(id, 1); });
-  QPushButton* back = addButton(QStringLiteral("Back"), QStringLiteral("Draw it below the other overlays"), arrangement);
+  QPushButton* back = addButton(QStringLiteral(QV_TEXT("Back")), QStringLiteral(QV_TEXT("Draw it below the other overlays")), arrangement);
   connect(back, &QPushButton::clicked, this, [&doc, id] { doc.moveOverlay(id, -1); });
   auto* trash = new GlyphButton(QStringLiteral("trash"), Palette::red, 12, QSize(24, 22), arrangement);
   trash->setToolTip(localized(QStringLiteral("Delete this overlay")));
@@ -160,12 +160,12 @@ void OverlayEditor::addSharedRows(QVBoxLayout* column) {
   line->addWidget(trash);
   column->addWidget(arrangement);
 
-  keep(QStringLiteral("Show on every scene"),
-       new SwitchRow(QStringLiteral("Show on every scene"),
+  keep(QStringLiteral(QV_TEXT("Show on every scene")),
+       new SwitchRow(QStringLiteral(QV_TEXT("Show on every scene")),
                      {[&doc, id] { return doc.isOnEveryScene(id); },
                       [&doc, id](const bool& on) { doc.setOverlay(id, on); }},
-                     QStringLiteral("On: stays on top of every scene, like a watermark. Off: belongs to this scene only.")));
-  column->addWidget(rows_[QStringLiteral("Show on every scene")]);
+                     QStringLiteral(QV_TEXT("On: stays on top of every scene, like a watermark. Off: belongs to this scene only."))));
+  column->addWidget(rows_[QStringLiteral(QV_TEXT("Show on every scene"))]);
 }
 
 QWidget* OverlayEditor::titledWell(const QString& title, const QString& help, uint32_t StageOverlay::* member) {
@@ -215,10 +215,10 @@ void OverlayEditor::refresh() {
     if (QWidget* r = row(QString::fromUtf8(title))) r->setVisible(shown);
   };
   showIf("box rows", o.textBackground);
-  showIf("Corners", o.kind == OverlayKind::text ? o.textBackground : o.shape == OverlayShape::rounded);
-  showIf("Volume", !o.muted);
+  showIf(QV_TEXT("Corners"), o.kind == OverlayKind::text ? o.textBackground : o.shape == OverlayShape::rounded);
+  showIf(QV_TEXT("Volume"), !o.muted);
   // Asked on every refresh (each slider step); the file is read once per version.
-  showIf("Loop animation", o.kind == OverlayKind::image && o.path && animated_->isAnimated(*o.path));
+  showIf(QV_TEXT("Loop animation"), o.kind == OverlayKind::image && o.path && animated_->isAnimated(*o.path));
   for (QWidget* child : findChildren<QWidget*>()) child->update();
 }
 

@@ -29,19 +29,19 @@ namespace {
 
 QString fontLabel(const OverlayFont& f) {
   switch (f) {
-    case OverlayFont::standard: return QStringLiteral("Sans");
-    case OverlayFont::rounded: return QStringLiteral("Rounded");
-    case OverlayFont::serif: return QStringLiteral("Serif");
-    case OverlayFont::mono: return QStringLiteral("Mono");
+    case OverlayFont::standard: return QStringLiteral(QV_TEXT("Sans"));
+    case OverlayFont::rounded: return QStringLiteral(QV_TEXT("Rounded"));
+    case OverlayFont::serif: return QStringLiteral(QV_TEXT("Serif"));
+    case OverlayFont::mono: return QStringLiteral(QV_TEXT("Mono"));
   }
   return {};
 }
 
 QString shapeLabel(const OverlayShape& s) {
   switch (s) {
-    case OverlayShape::rectangle: return QStringLiteral("Square");
-    case OverlayShape::rounded: return QStringLiteral("Rounded");
-    case OverlayShape::ellipse: return QStringLiteral("Ellipse");
+    case OverlayShape::rectangle: return QStringLiteral(QV_TEXT("Square"));
+    case OverlayShape::rounded: return QStringLiteral(QV_TEXT("Rounded"));
+    case OverlayShape::ellipse: return QStringLiteral(QV_TEXT("Ellipse"));
   }
   return {};
 }
@@ -78,25 +78,25 @@ void OverlayEditor::addTextSection(QVBoxLayout* column) {
       {OverlayFont::standard, OverlayFont::rounded, OverlayFont::serif, OverlayFont::mono}, field(&StageOverlay::font),
       fontLabel, false, 24,
       [](const OverlayFont& f) { return localizedFormat(QStringLiteral("%1$@ typeface"), {localized(fontLabel(f))}); });
-  keep(QStringLiteral("Typeface"), typeface);
+  keep(QStringLiteral(QV_TEXT("Typeface")), typeface);
   column->addWidget(typeface);
-  keep(QStringLiteral("Text size"),
-       new SliderRow(QStringLiteral("Text size"), field(&StageOverlay::fontSize), {0.015, 0.25}, thousandthsText,
-                     QStringLiteral("Size of the letters. You can also drag the corner handle on the preview.")));
-  column->addWidget(rows_[QStringLiteral("Text size")]);
+  keep(QStringLiteral(QV_TEXT("Text size")),
+       new SliderRow(QStringLiteral(QV_TEXT("Text size")), field(&StageOverlay::fontSize), {0.015, 0.25}, thousandthsText,
+                     QStringLiteral(QV_TEXT("Size of the letters. You can also drag the corner handle on the preview."))));
+  column->addWidget(rows_[QStringLiteral(QV_TEXT("Text size"))]);
 
   auto* boldLine = new QWidget;
   QHBoxLayout* line = bareLine(boldLine);
-  auto* bold = new SwitchRow(QStringLiteral("Bold"), field(&StageOverlay::bold), QStringLiteral("Heavier letters"));
-  keep(QStringLiteral("Bold"), bold);
+  auto* bold = new SwitchRow(QStringLiteral(QV_TEXT("Bold")), field(&StageOverlay::bold), QStringLiteral(QV_TEXT("Heavier letters")));
+  keep(QStringLiteral(QV_TEXT("Bold")), bold);
   line->addWidget(bold, 1);
   line->addSpacing(12);
-  line->addWidget(titledWell(QStringLiteral("Color"), QStringLiteral("Text color"), &StageOverlay::textHex));
+  line->addWidget(titledWell(QStringLiteral(QV_TEXT("Color")), QStringLiteral(QV_TEXT("Text color")), &StageOverlay::textHex));
   column->addWidget(boldLine);
-  keep(QStringLiteral("Background box"),
-       new SwitchRow(QStringLiteral("Background box"), field(&StageOverlay::textBackground),
-                     QStringLiteral("Draw a rounded box behind the text so it reads on any background")));
-  column->addWidget(rows_[QStringLiteral("Background box")]);
+  keep(QStringLiteral(QV_TEXT("Background box")),
+       new SwitchRow(QStringLiteral(QV_TEXT("Background box")), field(&StageOverlay::textBackground),
+                     QStringLiteral(QV_TEXT("Draw a rounded box behind the text so it reads on any background"))));
+  column->addWidget(rows_[QStringLiteral(QV_TEXT("Background box"))]);
 
   // Shown only while the box is on; their values stay stored while it is off.
   auto* box = new QWidget;
@@ -109,12 +109,12 @@ void OverlayEditor::addTextSection(QVBoxLayout* column) {
                            &StageOverlay::fillHex));
   wl->addStretch(1);
   boxColumn->addWidget(wellLine);
-  keep(QStringLiteral("Box opacity"), new SliderRow(QStringLiteral("Box opacity"), field(&StageOverlay::fillOpacity),
+  keep(QStringLiteral(QV_TEXT("Box opacity")), new SliderRow(QStringLiteral(QV_TEXT("Box opacity")), field(&StageOverlay::fillOpacity),
                                                     {0, 1}, percentText, QStringLiteral("How solid the box is")));
-  keep(QStringLiteral("Corners"), new SliderRow(QStringLiteral("Corners"), field(&StageOverlay::cornerRadius), {0, 0.5},
-                                                percentText, QStringLiteral("Roundness of the box corners")));
-  boxColumn->addWidget(rows_[QStringLiteral("Box opacity")]);
-  boxColumn->addWidget(rows_[QStringLiteral("Corners")]);
+  keep(QStringLiteral(QV_TEXT("Corners")), new SliderRow(QStringLiteral(QV_TEXT("Corners")), field(&StageOverlay::cornerRadius), {0, 0.5},
+                                                percentText, QStringLiteral(QV_TEXT("Roundness of the box corners"))));
+  boxColumn->addWidget(rows_[QStringLiteral(QV_TEXT("Box opacity"))]);
+  boxColumn->addWidget(rows_[QStringLiteral(QV_TEXT("Corners"))]);
   keep(QStringLiteral("box rows"), box);
   column->addWidget(box);
 }
@@ -125,30 +125,30 @@ void OverlayEditor::addShapeSection(QVBoxLayout* column) {
       false, 24, [](const OverlayShape& s) {
         return localizedFormat(QStringLiteral("Make it a %1$@ shape"), {localized(shapeLabel(s)).toLower()});
       });
-  keep(QStringLiteral("Shape"), outline);
+  keep(QStringLiteral(QV_TEXT("Shape")), outline);
   column->addWidget(outline);
   auto* wells = new QWidget;
   QHBoxLayout* line = bareLine(wells);
-  line->addWidget(titledWell(QStringLiteral("Fill"), QStringLiteral("Fill color"), &StageOverlay::fillHex));
+  line->addWidget(titledWell(QStringLiteral(QV_TEXT("Fill")), QStringLiteral(QV_TEXT("Fill color")), &StageOverlay::fillHex));
   line->addStretch(1);
-  line->addWidget(titledWell(QStringLiteral("Outline"), QStringLiteral("Outline color"), &StageOverlay::strokeHex));
+  line->addWidget(titledWell(QStringLiteral(QV_TEXT("Outline")), QStringLiteral("Outline color"), &StageOverlay::strokeHex));
   column->addWidget(wells);
-  keep(QStringLiteral("Fill opacity"),
-       new SliderRow(QStringLiteral("Fill opacity"), field(&StageOverlay::fillOpacity), {0, 1}, percentText,
-                     QStringLiteral("0% leaves only the outline \u2014 good for framing something on screen")));
-  keep(QStringLiteral("Outline width"),
-       new SliderRow(QStringLiteral("Outline"), field(&StageOverlay::strokeWidth), {0, 0.03}, thousandthsText,
+  keep(QStringLiteral(QV_TEXT("Fill opacity")),
+       new SliderRow(QStringLiteral(QV_TEXT("Fill opacity")), field(&StageOverlay::fillOpacity), {0, 1}, percentText,
+                     QStringLiteral(QV_TEXT("0% leaves only the outline \u2014 good for framing something on screen"))));
+  keep(QStringLiteral(QV_TEXT("Outline width")),
+       new SliderRow(QStringLiteral(QV_TEXT("Outline")), field(&StageOverlay::strokeWidth), {0, 0.03}, thousandthsText,
                      QStringLiteral("Thickness of the outline; 0 = none")));
-  keep(QStringLiteral("Corners"), new SliderRow(QStringLiteral("Corners"), field(&StageOverlay::cornerRadius), {0, 0.5},
-                                                percentText, QStringLiteral("Roundness of the corners")));
-  for (const char* title : {"Fill opacity", "Outline width", "Corners"}) column->addWidget(rows_[QString::fromUtf8(title)]);
+  keep(QStringLiteral(QV_TEXT("Corners")), new SliderRow(QStringLiteral(QV_TEXT("Corners")), field(&StageOverlay::cornerRadius), {0, 0.5},
+                                                percentText, QStringLiteral(QV_TEXT("Roundness of the corners"))));
+  for (const char* title : {QV_TEXT("Fill opacity"), QV_TEXT("Outline width"), QV_TEXT("Corners")}) column->addWidget(rows_[QString::fromUtf8(title)]);
 }
 
 void OverlayEditor::addFileRow(QVBoxLayout* column) {
   auto* box = new QWidget;
   QHBoxLayout* line = bareLine(box);
   file_ = new ElidedLabel(Palette::textSecondary, ControlFont{12}, Qt::ElideMiddle, box);
-  QPushButton* replace = addButton(QStringLiteral("Replace\u2026"), QStringLiteral("Use a different file"), box);
+  QPushButton* replace = addButton(QStringLiteral(QV_TEXT("Replace\u2026")), QStringLiteral(QV_TEXT("Use a different file")), box);
   connect(replace, &QPushButton::clicked, this, [this] { replaceFile(); });
   line->addWidget(file_, 1);
   line->addWidget(replace);
@@ -158,30 +158,30 @@ void OverlayEditor::addFileRow(QVBoxLayout* column) {
 
 void OverlayEditor::addImageSection(QVBoxLayout* column) {
   addFileRow(column);
-  keep(QStringLiteral("Loop animation"),
-       new SwitchRow(QStringLiteral("Loop animation"), field(&StageOverlay::loop),
-                     QStringLiteral("Play the GIF over and over; off stops on the last frame")));
-  column->addWidget(rows_[QStringLiteral("Loop animation")]);
+  keep(QStringLiteral(QV_TEXT("Loop animation")),
+       new SwitchRow(QStringLiteral(QV_TEXT("Loop animation")), field(&StageOverlay::loop),
+                     QStringLiteral(QV_TEXT("Play the GIF over and over; off stops on the last frame"))));
+  column->addWidget(rows_[QStringLiteral(QV_TEXT("Loop animation"))]);
 }
 
 void OverlayEditor::addVideoSection(QVBoxLayout* column) {
   addFileRow(column);
-  keep(QStringLiteral("Loop"), new SwitchRow(QStringLiteral("Loop"), field(&StageOverlay::loop),
-                                             QStringLiteral("Start over when the video ends")));
-  keep(QStringLiteral("Mute"), new SwitchRow(QStringLiteral("Mute"), field(&StageOverlay::muted),
-                                             QStringLiteral("Silence the video's sound")));
-  keep(QStringLiteral("Volume"), new SliderRow(QStringLiteral("Volume"), field(&StageOverlay::volume), {0, 1},
-                                               percentText, QStringLiteral("How loud the video plays")));
-  for (const char* title : {"Loop", "Mute", "Volume"}) column->addWidget(rows_[QString::fromUtf8(title)]);
-  QPushButton* restart = addButton(QStringLiteral("Play from start"), QStringLiteral("Restart the video from the beginning"),
+  keep(QStringLiteral(QV_TEXT("Loop")), new SwitchRow(QStringLiteral(QV_TEXT("Loop")), field(&StageOverlay::loop),
+                                             QStringLiteral(QV_TEXT("Start over when the video ends"))));
+  keep(QStringLiteral(QV_TEXT("Mute")), new SwitchRow(QStringLiteral(QV_TEXT("Mute")), field(&StageOverlay::muted),
+                                             QStringLiteral(QV_TEXT("Silence the video's sound"))));
+  keep(QStringLiteral(QV_TEXT("Volume")), new SliderRow(QStringLiteral(QV_TEXT("Volume")), field(&StageOverlay::volume), {0, 1},
+                                               percentText, QStringLiteral(QV_TEXT("How loud the video plays"))));
+  for (const char* title : {QV_TEXT("Loop"), QV_TEXT("Mute"), QV_TEXT("Volume")}) column->addWidget(rows_[QString::fromUtf8(title)]);
+  QPushButton* restart = addButton(QStringLiteral(QV_TEXT("Play from start")), QStringLiteral(QV_TEXT("Restart the video from the beginning")),
                                    nullptr);
   restart->setIcon(symbolIcon(QStringLiteral("backward.end")));
   const QUuid id = copy_.id;
   connect(restart, &QPushButton::clicked, this, [this, id] { engine_.restartVideoOverlay(id); });
   column->addWidget(restart, 0, Qt::AlignLeft);
   column->addWidget(makeHint(QStringLiteral(
-      "Videos play through your speakers while the scene is on stage. Their sound isn't mixed into recordings or "
-      "streams yet.")));
+      QV_TEXT("Videos play through your speakers while the scene is on stage. Their sound isn't mixed into recordings or "
+      "streams yet."))));
 }
 
 }  // namespace qv

@@ -32,10 +32,10 @@ struct AddKind {
 };
 
 constexpr AddKind kinds[] = {
-    {"Text", "textformat", "Add a text box to this scene. Drag it on the preview to place it."},
-    {"Shape", "square.on.circle", "Add a rectangle, rounded box or ellipse \u2014 handy for highlights and frames."},
-    {"Image / GIF", "photo", "Add a PNG, JPEG, SVG or animated GIF to this scene."},
-    {"Video", "film", "Play a video file (MOV, MP4\u2026) inside this scene. It plays while the scene is on stage."},
+    {"Text", "textformat", QV_TEXT("Add a text box to this scene. Drag it on the preview to place it.")},
+    {QV_TEXT("Shape"), "square.on.circle", QV_TEXT("Add a rectangle, rounded box or ellipse \u2014 handy for highlights and frames.")},
+    {QV_TEXT("Image / GIF"), "photo", QV_TEXT("Add a PNG, JPEG, SVG or animated GIF to this scene.")},
+    {QV_TEXT("Video"), "film", QV_TEXT("Play a video file (MOV, MP4\u2026) inside this scene. It plays while the scene is on stage.")},
 };
 
 }  // namespace
@@ -51,11 +51,11 @@ OverlayInspector::OverlayInspector(StudioEngine& engine, std::shared_ptr<Overlay
   sceneName_ = new ElidedLabel(sceneNameTone, ControlFont{11}, Qt::ElideRight);
   sceneName_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   sceneList_ = new OverlayList(
-      doc, false, QStringLiteral("Nothing on this scene yet. Add text, a shape, an image, a GIF or a video above."));
-  addSection(QStringLiteral("This scene"), true, sceneList_, sceneName_);
+      doc, false, QStringLiteral(QV_TEXT("Nothing on this scene yet. Add text, a shape, an image, a GIF or a video above.")));
+  addSection(QStringLiteral(QV_TEXT("This scene")), true, sceneList_, sceneName_);
   everySceneList_ = new OverlayList(
-      doc, true, QStringLiteral("Watermarks and logos placed here stay on top whatever scene or layout is on stage."));
-  addSection(QStringLiteral("Every scene"), true, everySceneList_);
+      doc, true, QStringLiteral(QV_TEXT("Watermarks and logos placed here stay on top whatever scene or layout is on stage.")));
+  addSection(QStringLiteral(QV_TEXT("Every scene")), true, everySceneList_);
   editorPlace_ = new QWidget;
   auto* place = new QVBoxLayout(editorPlace_);
   place->setContentsMargins(0, 0, 0, 0);
@@ -92,9 +92,9 @@ QWidget* OverlayInspector::makeAddContent() {
   connect(addButtons_[3], &QAbstractButton::clicked, this, [this] { addMedia(OverlayKind::video); });
   column->addLayout(grid);
   auto* watermark =
-      new AddButton(QStringLiteral("Watermark on every scene\u2026"), QStringLiteral("seal"),
-                    QStringLiteral("Pick a logo or image (PNG, SVG\u2026) that stays on top of every scene for the whole "
-                                   "recording or stream."));
+      new AddButton(QStringLiteral(QV_TEXT("Watermark on every scene\u2026")), QStringLiteral("seal"),
+                    QStringLiteral(QV_TEXT("Pick a logo or image (PNG, SVG\u2026) that stays on top of every scene for the whole "
+                                   "recording or stream.")));
   addButtons_.push_back(watermark);
   connect(watermark, &QAbstractButton::clicked, this, [this] { addWatermarkOverlay(engine_, *chooser_, this); });
   column->addWidget(watermark);

@@ -70,18 +70,18 @@ QMenu* OverlayRow::makeMenu(QWidget* parent) {
   menu->setToolTipsVisible(true);
   const QUuid id = id_;
   StageDocument& doc = document_;
-  addItem(menu, QStringLiteral("Duplicate"), QStringLiteral("Make a copy of this overlay"), [this] { duplicate(); });
-  addItem(menu, QStringLiteral("Bring Forward"), QStringLiteral("Draw it above the overlay in front of it"),
+  addItem(menu, QStringLiteral("Duplicate"), QStringLiteral(QV_TEXT("Make a copy of this overlay")), [this] { duplicate(); });
+  addItem(menu, QStringLiteral(QV_TEXT("Bring Forward")), QStringLiteral(QV_TEXT("Draw it above the overlay in front of it")),
           [&doc, id] { doc.moveOverlay(id, 1); });
-  addItem(menu, QStringLiteral("Send Backward"), QStringLiteral("Draw it below the overlay behind it"),
+  addItem(menu, QStringLiteral(QV_TEXT("Send Backward")), QStringLiteral(QV_TEXT("Draw it below the overlay behind it")),
           [&doc, id] { doc.moveOverlay(id, -1); });
   const bool toEvery = !global_;
-  addItem(menu, toEvery ? QStringLiteral("Show on Every Scene") : QStringLiteral("Only on This Scene"),
-          toEvery ? QStringLiteral("Keep it on top of every scene, like a watermark")
-                  : QStringLiteral("Keep it only on the scene on stage"),
+  addItem(menu, toEvery ? QStringLiteral(QV_TEXT("Show on Every Scene")) : QStringLiteral(QV_TEXT("Only on This Scene")),
+          toEvery ? QStringLiteral(QV_TEXT("Keep it on top of every scene, like a watermark"))
+                  : QStringLiteral(QV_TEXT("Keep it only on the scene on stage")),
           [&doc, id, toEvery] { doc.setOverlay(id, toEvery); });
   menu->addSeparator();
-  QAction* remove = addItem(menu, QStringLiteral("Delete"), QStringLiteral("Remove this overlay"),
+  QAction* remove = addItem(menu, QStringLiteral("Delete"), QStringLiteral(QV_TEXT("Remove this overlay")),
                             [&doc, id] { doc.removeOverlay(id); });
   // A destructive item reads in red where the style allows.
   remove->setProperty("destructive", true);

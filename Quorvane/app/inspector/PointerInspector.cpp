@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include "platform/Localization.h"
 
 namespace qv {
 
@@ -48,18 +49,18 @@ QWidget* labelledWell(const QString& title, const QString& help, ColorWell* well
 
 QString feelLabel(const ZoomFeel& f) {
   switch (f) {
-    case ZoomFeel::gentle: return QStringLiteral("Gentle");
-    case ZoomFeel::smooth: return QStringLiteral("Smooth");
-    case ZoomFeel::snappy: return QStringLiteral("Snappy");
+    case ZoomFeel::gentle: return QStringLiteral(QV_TEXT("Gentle"));
+    case ZoomFeel::smooth: return QStringLiteral(QV_TEXT("Smooth"));
+    case ZoomFeel::snappy: return QStringLiteral(QV_TEXT("Snappy"));
   }
   return {};
 }
 
 QString feelHelp(const ZoomFeel& f) {
   switch (f) {
-    case ZoomFeel::gentle: return QStringLiteral("Slow, relaxed zoom movement");
-    case ZoomFeel::smooth: return QStringLiteral("Balanced zoom movement");
-    case ZoomFeel::snappy: return QStringLiteral("Quick, punchy zoom movement");
+    case ZoomFeel::gentle: return QStringLiteral(QV_TEXT("Slow, relaxed zoom movement"));
+    case ZoomFeel::smooth: return QStringLiteral(QV_TEXT("Balanced zoom movement"));
+    case ZoomFeel::snappy: return QStringLiteral(QV_TEXT("Quick, punchy zoom movement"));
   }
   return {};
 }
@@ -68,11 +69,11 @@ QString feelHelp(const ZoomFeel& f) {
 
 PointerInspector::PointerInspector(StudioEngine& engine, std::shared_ptr<InputTrust> trust, QWidget* parent)
     : InspectorForm(engine, parent), trust_(trust ? std::move(trust) : std::make_shared<DesktopInputTrust>()) {
-  addSection(QStringLiteral("Draw & laser"), true, makeDrawContent());
-  addSection(QStringLiteral("Clicks"), true, makeClicksContent());
-  addSection(QStringLiteral("Zoom"), true, makeZoomContent());
-  addSection(QStringLiteral("Cursor"), false, makeCursorContent());
-  addSection(QStringLiteral("Keystrokes"), false, makeKeystrokesContent());
+  addSection(QStringLiteral(QV_TEXT("Draw & laser")), true, makeDrawContent());
+  addSection(QStringLiteral(QV_TEXT("Clicks")), true, makeClicksContent());
+  addSection(QStringLiteral(QV_TEXT("Zoom")), true, makeZoomContent());
+  addSection(QStringLiteral(QV_TEXT("Cursor")), false, makeCursorContent());
+  addSection(QStringLiteral(QV_TEXT("Keystrokes")), false, makeKeystrokesContent());
   refresh();
 }
 
@@ -91,22 +92,22 @@ QWidget* PointerInspector::makeDrawContent() {
   });
   column->addWidget(new InlineRow(
       QStringLiteral("Laser key"),
-      QStringLiteral("Hold these keys and drag to draw with the laser, in any app. Release to stop"), laserKey_));
+      QStringLiteral(QV_TEXT("Hold these keys and drag to draw with the laser, in any app. Release to stop")), laserKey_));
   auto* wells = new QWidget;
   auto* line = new QHBoxLayout(wells);
   line->setContentsMargins(0, 0, 0, 0);
-  line->addWidget(labelledWell(QStringLiteral("Laser"), QStringLiteral("Color of the laser pointer"),
+  line->addWidget(labelledWell(QStringLiteral(QV_TEXT("Laser")), QStringLiteral(QV_TEXT("Color of the laser pointer")),
                                new ColorWell(fieldBinding(doc, &StudioSettings::laserColorHex),
                                              ColorWell::Conversion::rounded)));
   line->addStretch(1);
-  line->addWidget(labelledWell(QStringLiteral("Pen"), QStringLiteral("Color of drawings made with Draw (Ctrl+Shift+D)"),
+  line->addWidget(labelledWell(QStringLiteral(QV_TEXT("Pen")), QStringLiteral(QV_TEXT("Color of drawings made with Draw (Ctrl+Shift+D)")),
                                new ColorWell(fieldBinding(doc, &StudioSettings::drawColorHex),
                                              ColorWell::Conversion::rounded)));
   column->addWidget(wells);
-  column->addWidget(new SliderRow(QStringLiteral("Laser fades"), fieldBinding(doc, &StudioSettings::laserFadeAfter),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Laser fades")), fieldBinding(doc, &StudioSettings::laserFadeAfter),
                                   {0.3, 5}, [](double v) { return formatNumber("%.1fs", v); },
-                                  QStringLiteral("How long each laser line stays before fading away")));
-  column->addWidget(new SliderRow(QStringLiteral("Pen fades"), fieldBinding(doc, &StudioSettings::drawFadeAfter),
+                                  QStringLiteral(QV_TEXT("How long each laser line stays before fading away"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Pen fades")), fieldBinding(doc, &StudioSettings::drawFadeAfter),
                                   {0, 30}, penFadeText,
                                   QStringLiteral("Drawings vanish this long after you draw them. Never = they stay "
                                                  "until you clear them or stop drawing")));
@@ -125,27 +126,27 @@ QWidget* PointerInspector::makeClicksContent() {
     stylePickers_.push_back(p);
     return p;
   };
-  column->addWidget(new InlineRow(QStringLiteral("Style"), QStringLiteral("How mouse clicks are highlighted on the stage"),
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Style")), QStringLiteral(QV_TEXT("How mouse clicks are highlighted on the stage")),
                                   picker(fieldBinding(doc, &StudioSettings::clickStyle))));
   auto* wells = new QWidget;
   auto* line = new QHBoxLayout(wells);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(6);
   for (const auto& [field, name, help] :
-       {std::tuple{&StudioSettings::clickColorHex, "Left click", "Highlight color for left clicks"},
-        std::tuple{&StudioSettings::rightClickColorHex, "Right click", "Highlight color for right clicks"}}) {
+       {std::tuple{&StudioSettings::clickColorHex, QV_TEXT("Left click"), QV_TEXT("Highlight color for left clicks")},
+        std::tuple{&StudioSettings::rightClickColorHex, QV_TEXT("Right click"), QV_TEXT("Highlight color for right clicks")}}) {
     // The click colours store truncated components, one unit below the pen's at times.
     auto* well = new ColorWell(fieldBinding(doc, field), ColorWell::Conversion::truncated);
     well->setAccessibleName(localized(QString::fromLatin1(name)));
     well->setToolTip(localized(QString::fromLatin1(help)));
     line->addWidget(well, 0, Qt::AlignVCenter);
   }
-  column->addWidget(new InlineRow(QStringLiteral("Color"), std::nullopt, wells));
-  column->addWidget(new SliderRow(QStringLiteral("Size"), fieldBinding(doc, &StudioSettings::clickSize), {0.5, 2.5},
-                                  factorText, QStringLiteral("How large the click highlight appears")));
-  column->addWidget(new SliderRow(QStringLiteral("Duration"), fieldBinding(doc, &StudioSettings::clickDuration),
-                                  {0.25, 1.5}, secondsText, QStringLiteral("How long each click highlight stays visible")));
-  tapRow_ = new InlineRow(QStringLiteral("iPhone taps"), QStringLiteral("How taps on the iPhone are highlighted"),
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Color")), std::nullopt, wells));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Size")), fieldBinding(doc, &StudioSettings::clickSize), {0.5, 2.5},
+                                  factorText, QStringLiteral(QV_TEXT("How large the click highlight appears"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Duration")), fieldBinding(doc, &StudioSettings::clickDuration),
+                                  {0.25, 1.5}, secondsText, QStringLiteral(QV_TEXT("How long each click highlight stays visible"))));
+  tapRow_ = new InlineRow(QStringLiteral(QV_TEXT("iPhone taps")), QStringLiteral(QV_TEXT("How taps on the iPhone are highlighted")),
                           picker(fieldBinding(doc, &StudioSettings::tapStyle)));
   column->addWidget(tapRow_);
   return content;
@@ -156,25 +157,25 @@ QWidget* PointerInspector::makeZoomContent() {
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   column->addWidget(new SwitchRow(QStringLiteral("Zoom in on clicks"), fieldBinding(doc, &StudioSettings::autoZoom),
-                                  QStringLiteral("Automatically zoom toward where you click, then ease back out")));
-  column->addWidget(new SliderRow(QStringLiteral("Strength"), fieldBinding(doc, &StudioSettings::zoomStrength),
-                                  {1.2, 3}, factorText, QStringLiteral("How far auto-zoom magnifies the screen")));
+                                  QStringLiteral(QV_TEXT("Automatically zoom toward where you click, then ease back out"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Strength")), fieldBinding(doc, &StudioSettings::zoomStrength),
+                                  {1.2, 3}, factorText, QStringLiteral(QV_TEXT("How far auto-zoom magnifies the screen"))));
   column->addWidget(new Segmented<ZoomFeel>({ZoomFeel::gentle, ZoomFeel::smooth, ZoomFeel::snappy},
                                             fieldBinding(doc, &StudioSettings::zoomFeel), feelLabel, false, 24,
                                             feelHelp));
-  column->addWidget(new SwitchRow(QStringLiteral("Motion blur"), fieldBinding(doc, &StudioSettings::zoomMotionBlur),
-                                  QStringLiteral("Blurs during fast zooms and pans, like a real camera.")));
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Motion blur")), fieldBinding(doc, &StudioSettings::zoomMotionBlur),
+                                  QStringLiteral(QV_TEXT("Blurs during fast zooms and pans, like a real camera."))));
   // Shows the engine's lock; a flip either way toggles it once.
   DrawingTools& drawing = engine_.drawing();
-  holdZoom_ = new SwitchRow(QStringLiteral("Hold zoom at cursor  Meta+Alt+Z"),
+  holdZoom_ = new SwitchRow(QStringLiteral(QV_TEXT("Hold zoom at cursor  Meta+Alt+Z")),
                             {[&drawing] { return drawing.zoomLocked(); }, [&drawing](const bool&) { drawing.toggleZoomLock(); }},
-                            QStringLiteral("Keep the stage zoomed in on the cursor until you turn it off (Meta+Alt+Z)"));
+                            QStringLiteral(QV_TEXT("Keep the stage zoomed in on the cursor until you turn it off (Meta+Alt+Z)")));
   column->addWidget(holdZoom_);
   QVBoxLayout* block = nullptr;
   trustBlock_ = sectionContent(block);
-  block->addWidget(makeHint(QStringLiteral("Hold Alt to zoom where the cursor is. Needs permission to watch input.")));
-  allow_ = makeSmallButton(QStringLiteral("Allow input watching\u2026"),
-                           QStringLiteral("Let Quorvane see keystrokes and the Alt key"), trustBlock_);
+  block->addWidget(makeHint(QStringLiteral(QV_TEXT("Hold Alt to zoom where the cursor is. Needs permission to watch input."))));
+  allow_ = makeSmallButton(QStringLiteral(QV_TEXT("Allow input watching\u2026")),
+                           QStringLiteral(QV_TEXT("Let Quorvane see keystrokes and the Alt key")), trustBlock_);
   connect(allow_, &QPushButton::clicked, this, [this] { trust_->request(); });
   block->addWidget(allow_, 0, Qt::AlignLeft);
   column->addWidget(trustBlock_);
@@ -185,10 +186,10 @@ QWidget* PointerInspector::makeCursorContent() {
   StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SwitchRow(QStringLiteral("Show cursor"), fieldBinding(doc, &StudioSettings::showCursor),
-                                  QStringLiteral("Draw the mouse pointer on the stage")));
-  column->addWidget(new SliderRow(QStringLiteral("Size"), fieldBinding(doc, &StudioSettings::cursorScale), {0.8, 3},
-                                  factorText, QStringLiteral("Enlarge the cursor so viewers can follow it")));
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show cursor")), fieldBinding(doc, &StudioSettings::showCursor),
+                                  QStringLiteral(QV_TEXT("Draw the mouse pointer on the stage"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Size")), fieldBinding(doc, &StudioSettings::cursorScale), {0.8, 3},
+                                  factorText, QStringLiteral(QV_TEXT("Enlarge the cursor so viewers can follow it"))));
   return content;
 }
 
@@ -196,11 +197,11 @@ QWidget* PointerInspector::makeKeystrokesContent() {
   StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SwitchRow(QStringLiteral("Show keystrokes"), fieldBinding(doc, &StudioSettings::showKeystrokes),
-                                  QStringLiteral("Display the keys you press on the stage")));
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show keystrokes")), fieldBinding(doc, &StudioSettings::showKeystrokes),
+                                  QStringLiteral(QV_TEXT("Display the keys you press on the stage"))));
   column->addWidget(new SwitchRow(
-      QStringLiteral("Shortcuts only"), fieldBinding(doc, &StudioSettings::keystrokesShortcutsOnly),
-      QStringLiteral("Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.")));
+      QStringLiteral(QV_TEXT("Shortcuts only")), fieldBinding(doc, &StudioSettings::keystrokesShortcutsOnly),
+      QStringLiteral(QV_TEXT("Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return."))));
   return content;
 }
 

@@ -26,12 +26,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include "platform/Localization.h"
 
 namespace qv {
 
 namespace {
 
-const QString noTeleprompter = QStringLiteral("The teleprompter isn't available in this window");
+const QString noTeleprompter = QStringLiteral(QV_TEXT("The teleprompter isn't available in this window"));
 
 QPushButton* headerButton() {
   auto* button = new QPushButton;
@@ -58,7 +59,7 @@ PresenterInspector::PresenterInspector(StudioEngine& engine, std::shared_ptr<Ove
                                        QWidget* parent)
     : InspectorForm(engine, parent),
       chooser_(chooser ? std::move(chooser) : std::make_shared<DialogOverlayFileChooser>()) {
-  addSection(QStringLiteral("Name card"), true, makeNameCardContent());
+  addSection(QStringLiteral(QV_TEXT("Name card")), true, makeNameCardContent());
   show_ = headerButton();
   show_->setObjectName(QStringLiteral("teleprompter show"));
   connect(show_, &QPushButton::clicked, this, [this] {
@@ -66,8 +67,8 @@ PresenterInspector::PresenterInspector(StudioEngine& engine, std::shared_ptr<Ove
     refresh();
   });
   addSection(QStringLiteral("Teleprompter"), false, makeTeleprompterContent(), show_);
-  addSection(QStringLiteral("Logo"), false, makeLogoContent());
-  addSection(QStringLiteral("Meeting timer"), false, makeTimerContent());
+  addSection(QStringLiteral(QV_TEXT("Logo")), false, makeLogoContent());
+  addSection(QStringLiteral(QV_TEXT("Meeting timer")), false, makeTimerContent());
   refresh();
 }
 
@@ -81,15 +82,15 @@ QWidget* PresenterInspector::makeNameCardContent() {
   StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  fields_.push_back(new LabeledField(QStringLiteral("Your name"), fieldBinding(doc, &StudioSettings::presenterName),
-                                     QStringLiteral("Your name"), QStringLiteral("Your name, shown on the name card")));
-  fields_.push_back(new LabeledField(QStringLiteral("Your title"), fieldBinding(doc, &StudioSettings::presenterTitle),
-                                     QStringLiteral("Your title"),
-                                     QStringLiteral("Your role or company, shown under your name")));
+  fields_.push_back(new LabeledField(QStringLiteral(QV_TEXT("Your name")), fieldBinding(doc, &StudioSettings::presenterName),
+                                     QStringLiteral(QV_TEXT("Your name")), QStringLiteral(QV_TEXT("Your name, shown on the name card"))));
+  fields_.push_back(new LabeledField(QStringLiteral(QV_TEXT("Your title")), fieldBinding(doc, &StudioSettings::presenterTitle),
+                                     QStringLiteral(QV_TEXT("Your title")),
+                                     QStringLiteral(QV_TEXT("Your role or company, shown under your name"))));
   for (LabeledField* f : fields_) column->addWidget(f);
-  column->addWidget(new SwitchRow(QStringLiteral("Show in Camera-only scene"),
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show in Camera-only scene")),
                                   fieldBinding(doc, &StudioSettings::showLowerThird),
-                                  QStringLiteral("Show the name card when the Camera only layout is on stage")));
+                                  QStringLiteral(QV_TEXT("Show the name card when the Camera only layout is on stage"))));
   return content;
 }
 
@@ -116,13 +117,13 @@ QWidget* PresenterInspector::makeTeleprompterContent() {
   column->addWidget(script_);
   column->addWidget(new SliderRow(QStringLiteral("Speed"), fieldBinding(doc, &StudioSettings::teleprompterSpeed),
                                   {5, 120}, truncatedWholeText, QStringLiteral("How fast the script scrolls")));
-  column->addWidget(new SliderRow(QStringLiteral("Text size"), fieldBinding(doc, &StudioSettings::teleprompterFontSize),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Text size")), fieldBinding(doc, &StudioSettings::teleprompterFontSize),
                                   {16, 56}, pointSizeText,
-                                  QStringLiteral("Font size of the script in the teleprompter")));
-  column->addWidget(new SwitchRow(QStringLiteral("Mirror text"), fieldBinding(doc, &StudioSettings::teleprompterMirror),
-                                  QStringLiteral("For a beam-splitter teleprompter rig.")));
-  play_ = makeSmallButton(QStringLiteral("Play / pause  Ctrl+Shift+T"),
-                          QStringLiteral("Start or pause scrolling the script (Ctrl+Shift+T)"), content);
+                                  QStringLiteral(QV_TEXT("Font size of the script in the teleprompter"))));
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Mirror text")), fieldBinding(doc, &StudioSettings::teleprompterMirror),
+                                  QStringLiteral(QV_TEXT("For a beam-splitter teleprompter rig."))));
+  play_ = makeSmallButton(QStringLiteral(QV_TEXT("Play / pause  Ctrl+Shift+T")),
+                          QStringLiteral(QV_TEXT("Start or pause scrolling the script (Ctrl+Shift+T)")), content);
   connect(play_, &QPushButton::clicked, this, [this] {
     if (TeleprompterController* t = engine_.teleprompter()) t->togglePlayback();
     refresh();
@@ -134,10 +135,10 @@ QWidget* PresenterInspector::makeTeleprompterContent() {
 QWidget* PresenterInspector::makeLogoContent() {
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(makeHint(QStringLiteral("Logos and watermarks are overlays now, so you can drag them anywhere and "
-                                            "use SVG or GIF files.")));
-  watermark_ = makeSmallButton(QStringLiteral("Add a watermark\u2026"),
-                               QStringLiteral("Pick a logo that stays on top of every scene. Edit it in the Overlays tab."),
+  column->addWidget(makeHint(QStringLiteral(QV_TEXT("Logos and watermarks are overlays now, so you can drag them anywhere and "
+                                            "use SVG or GIF files."))));
+  watermark_ = makeSmallButton(QStringLiteral(QV_TEXT("Add a watermark\u2026")),
+                               QStringLiteral(QV_TEXT("Pick a logo that stays on top of every scene. Edit it in the Overlays tab.")),
                                content);
   connect(watermark_, &QPushButton::clicked, this, [this] { addWatermarkOverlay(engine_, *chooser_, this); });
   column->addWidget(watermark_, 0, Qt::AlignLeft);
@@ -183,28 +184,28 @@ QWidget* PresenterInspector::makeTimerContent() {
     units->addWidget(field, 0, Qt::AlignVCenter);
   }
   column->addWidget(new InlineRow(
-      QStringLiteral("Length"),
-      QStringLiteral("How long the timer runs. Changes apply the next time you start or restart it"), length));
+      QStringLiteral(QV_TEXT("Length")),
+      QStringLiteral(QV_TEXT("How long the timer runs. Changes apply the next time you start or restart it")), length));
   column->addWidget(new Segmented<TimerMode>(
       {TimerMode::countdown, TimerMode::countUp},
       settingBinding<TimerMode>(
           doc, [](const StudioSettings& s) { return s.timer.mode; },
           [](StudioSettings& s, const TimerMode& m) { s.timer.mode = m; }),
-      [](const TimerMode& m) { return m == TimerMode::countdown ? QStringLiteral("Count down") : QStringLiteral("Count up"); },
+      [](const TimerMode& m) { return m == TimerMode::countdown ? QStringLiteral(QV_TEXT("Count down")) : QStringLiteral(QV_TEXT("Count up")); },
       false, 24,
       [](const TimerMode& m) {
-        return m == TimerMode::countdown ? QStringLiteral("Count down from the length to zero, then show overtime")
-                                         : QStringLiteral("Count up from zero");
+        return m == TimerMode::countdown ? QStringLiteral(QV_TEXT("Count down from the length to zero, then show overtime"))
+                                         : QStringLiteral(QV_TEXT("Count up from zero"));
       }));
   // The two clock patterns stand as they are in every language.
-  addMenu(content, QStringLiteral("Format"), QStringLiteral("How the time is written"), 140,
+  addMenu(content, QStringLiteral("Format"), QStringLiteral(QV_TEXT("How the time is written")), 140,
           {{QStringLiteral("mm:ss"), int(TimerFormat::minutesSeconds)},
            {QStringLiteral("hh:mm:ss"), int(TimerFormat::hoursMinutesSeconds)},
            {localized(QStringLiteral("Minutes only")), int(TimerFormat::minutesOnly)}},
           [](const StudioSettings& s) { return int(s.timer.format); },
           [](StudioSettings& s, int v) { s.timer.format = TimerFormat(v); });
-  addMenu(content, QStringLiteral("Who sees it"),
-          QStringLiteral("Only me keeps the timer out of recordings and streams. Me and the audience draws it on the stage"),
+  addMenu(content, QStringLiteral(QV_TEXT("Who sees it")),
+          QStringLiteral(QV_TEXT("Only me keeps the timer out of recordings and streams. Me and the audience draws it on the stage")),
           170,
           {{localized(QStringLiteral("Only me")), int(TimerVisibility::presenter)},
            {localized(QStringLiteral("Me and the audience")), int(TimerVisibility::audience)}},
@@ -216,28 +217,28 @@ QWidget* PresenterInspector::makeTimerContent() {
           doc, [](const StudioSettings& s) { return s.timer.size; },
           [](StudioSettings& s, const TimerSize& z) { s.timer.size = z; }),
       [](const TimerSize& z) {
-        return z == TimerSize::small ? QStringLiteral("Small")
-                                     : z == TimerSize::medium ? QStringLiteral("Medium") : QStringLiteral("Large");
+        return z == TimerSize::small ? QStringLiteral(QV_TEXT("Small"))
+                                     : z == TimerSize::medium ? QStringLiteral(QV_TEXT("Medium")) : QStringLiteral(QV_TEXT("Large"));
       },
-      false, 24, [](const TimerSize&) { return QStringLiteral("Size of the timer on the stage"); }));
+      false, 24, [](const TimerSize&) { return QStringLiteral(QV_TEXT("Size of the timer on the stage")); }));
   auto* well = new ColorWell(settingBinding<uint32_t>(
                                  doc, [](const StudioSettings& s) { return s.timer.colorHex; },
                                  [](StudioSettings& s, const uint32_t& hex) { s.timer.colorHex = hex; }),
                              ColorWell::Conversion::truncated);
   well->setAccessibleName(localized(QStringLiteral("Timer color")));
-  column->addWidget(new InlineRow(QStringLiteral("Color"), QStringLiteral("Color of the timer text"), well));
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Color")), QStringLiteral(QV_TEXT("Color of the timer text")), well));
   column->addWidget(new SwitchRow(
-      QStringLiteral("Background pill"),
+      QStringLiteral(QV_TEXT("Background pill")),
       settingBinding<bool>(
           doc, [](const StudioSettings& s) { return s.timer.showBackground; },
           [](StudioSettings& s, const bool& on) { s.timer.showBackground = on; }),
-      QStringLiteral("Put the timer on a dark rounded background so it stays readable")));
+      QStringLiteral(QV_TEXT("Put the timer on a dark rounded background so it stays readable"))));
   auto* position = new TimerPositionPicker(settingBinding<TimerPosition>(
       doc, [](const StudioSettings& s) { return s.timer.position; },
       [](StudioSettings& s, const TimerPosition& p) { s.timer.position = p; }));
   position->setObjectName(QStringLiteral("timerPosition"));
   connect(&engine_, &StudioEngine::settingsChanged, position, &TimerPositionPicker::refresh);
-  column->addWidget(new InlineRow(QStringLiteral("Position"), QStringLiteral("Where the timer sits on the stage"), position));
+  column->addWidget(new InlineRow(QStringLiteral("Position"), QStringLiteral(QV_TEXT("Where the timer sits on the stage")), position));
   column->addWidget(makeTimerButtons());
   return content;
 }
@@ -249,11 +250,11 @@ QWidget* PresenterInspector::makeTimerButtons() {
   column->setSpacing(6);
   MeetingTimer& timer = engine_.timer();
   const std::pair<const char*, std::function<void()>> actions[] = {
-      {"Start", [&timer] { timer.toggle(); }},
+      {QV_TEXT("Start"), [&timer] { timer.toggle(); }},
       {"Pause", [&timer] { timer.pauseOrResume(); }},
-      {"Restart", [&timer] { timer.start(); }},
-      {"\u22121 min", [&timer] { timer.removeMinute(); }},
-      {"+1 min", [&timer] { timer.addMinute(); }},
+      {QV_TEXT("Restart"), [&timer] { timer.start(); }},
+      {QV_TEXT("\u22121 min"), [&timer] { timer.removeMinute(); }},
+      {QV_TEXT("+1 min"), [&timer] { timer.addMinute(); }},
   };
   QHBoxLayout* line = buttonLine(column);
   for (const auto& [title, action] : actions) {
@@ -298,15 +299,15 @@ void PresenterInspector::showState() {
     QString help;
     bool enabled;
   } looks[] = {
-      {running ? QStringLiteral("Stop") : QStringLiteral("Start"),
-       running ? QStringLiteral("Stop the timer and close its panel")
-               : QStringLiteral("Start the timer and show it in a floating panel"),
+      {running ? QStringLiteral(QV_TEXT("Stop")) : QStringLiteral(QV_TEXT("Start")),
+       running ? QStringLiteral(QV_TEXT("Stop the timer and close its panel"))
+               : QStringLiteral(QV_TEXT("Start the timer and show it in a floating panel")),
        true},
       {paused ? QStringLiteral("Resume") : QStringLiteral("Pause"),
        paused ? QStringLiteral("Continue the timer") : QStringLiteral("Pause the timer"), running},
-      {QStringLiteral("Restart"), QStringLiteral("Start again from the length set above"), running},
-      {QString::fromUtf8("\u22121 min"), QStringLiteral("Take one minute off"), running},
-      {QStringLiteral("+1 min"), QStringLiteral("Add one minute"), running},
+      {QStringLiteral(QV_TEXT("Restart")), QStringLiteral(QV_TEXT("Start again from the length set above")), running},
+      {QString::fromUtf8(QV_TEXT("\u22121 min")), QStringLiteral(QV_TEXT("Take one minute off")), running},
+      {QStringLiteral(QV_TEXT("+1 min")), QStringLiteral(QV_TEXT("Add one minute")), running},
   };
   for (size_t i = 0; i < timerButtons_.size(); ++i) {
     timerButtons_[i]->setText(localized(looks[i].title));

@@ -18,19 +18,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "platform/Localization.h"
 
 namespace qv {
 
 ScreenInspector::ScreenInspector(StudioEngine& engine, QWidget* parent) : InspectorForm(engine, parent) {
   sourcePicker_ = addPlaceholder(QStringLiteral("source picker"));
   sourcePicker_->layout()->addWidget(new ScreenSourcePicker(engine_, SourcePreviews::shared()));
-  addSection(QStringLiteral("Screen"), true, makeNoticeContent());
-  addSection(QStringLiteral("Frame"), true, makeFrameContent(), addReset(QStringLiteral("Frame"), resetScreenFrame));
-  addSection(QStringLiteral("Framing"), true, makeFramingContent(),
-             addReset(QStringLiteral("Framing"), resetScreenFraming));
-  addSection(QStringLiteral("Crop"), true, makeCropContent(), addReset(QStringLiteral("Crop"), resetScreenCrop));
-  addSection(QStringLiteral("Image"), false, makeImageContent(), addReset(QStringLiteral("Image"), resetScreenImage));
-  addSection(QStringLiteral("Every scene"), false, makeEverySceneContent());
+  addSection(QStringLiteral(QV_TEXT("Screen")), true, makeNoticeContent());
+  addSection(QStringLiteral(QV_TEXT("Frame")), true, makeFrameContent(), addReset(QStringLiteral(QV_TEXT("Frame")), resetScreenFrame));
+  addSection(QStringLiteral(QV_TEXT("Framing")), true, makeFramingContent(),
+             addReset(QStringLiteral(QV_TEXT("Framing")), resetScreenFraming));
+  addSection(QStringLiteral(QV_TEXT("Crop")), true, makeCropContent(), addReset(QStringLiteral(QV_TEXT("Crop")), resetScreenCrop));
+  addSection(QStringLiteral(QV_TEXT("Image")), false, makeImageContent(), addReset(QStringLiteral(QV_TEXT("Image")), resetScreenImage));
+  addSection(QStringLiteral(QV_TEXT("Every scene")), false, makeEverySceneContent());
   refresh();
 }
 
@@ -54,21 +55,21 @@ QWidget* ScreenInspector::makeFrameContent() {
   StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SliderRow(QStringLiteral("Corners"), fieldBinding(doc, &StudioSettings::screenCornerRadius),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Corners")), fieldBinding(doc, &StudioSettings::screenCornerRadius),
                                   {0, 0.06}, thousandthsText,
-                                  QStringLiteral("How rounded the shared screen's corners are")));
-  column->addWidget(new SwitchRow(QStringLiteral("Shadow"), fieldBinding(doc, &StudioSettings::screenShadow),
-                                  QStringLiteral("Drop a soft shadow under the screen so it lifts off the backdrop")));
-  column->addWidget(new SliderRow(QStringLiteral("Border"), fieldBinding(doc, &StudioSettings::screenBorderWidth),
+                                  QStringLiteral(QV_TEXT("How rounded the shared screen's corners are"))));
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Shadow")), fieldBinding(doc, &StudioSettings::screenShadow),
+                                  QStringLiteral(QV_TEXT("Drop a soft shadow under the screen so it lifts off the backdrop"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Border")), fieldBinding(doc, &StudioSettings::screenBorderWidth),
                                   {0, 0.02}, thousandthsText, QStringLiteral("Outline around the screen; 0 = none")));
   auto* well = new ColorWell(fieldBinding(doc, &StudioSettings::screenBorderHex), ColorWell::Conversion::rounded);
-  rows_[QStringLiteral("Border color")] =
-      new InlineRow(QStringLiteral("Border color"), QStringLiteral("Color of the outline around the screen"), well);
-  rows_[QStringLiteral("Phone frame")] =
-      new SwitchRow(QStringLiteral("Phone frame"), fieldBinding(doc, &StudioSettings::deviceFrame),
-                    QStringLiteral("Draw an iPhone bezel around the phone screen"));
-  column->addWidget(rows_[QStringLiteral("Border color")]);
-  column->addWidget(rows_[QStringLiteral("Phone frame")]);
+  rows_[QStringLiteral(QV_TEXT("Border color"))] =
+      new InlineRow(QStringLiteral(QV_TEXT("Border color")), QStringLiteral(QV_TEXT("Color of the outline around the screen")), well);
+  rows_[QStringLiteral(QV_TEXT("Phone frame"))] =
+      new SwitchRow(QStringLiteral(QV_TEXT("Phone frame")), fieldBinding(doc, &StudioSettings::deviceFrame),
+                    QStringLiteral(QV_TEXT("Draw an iPhone bezel around the phone screen")));
+  column->addWidget(rows_[QStringLiteral(QV_TEXT("Border color"))]);
+  column->addWidget(rows_[QStringLiteral(QV_TEXT("Phone frame"))]);
   return content;
 }
 
@@ -77,16 +78,16 @@ QWidget* ScreenInspector::makeFramingContent() {
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   column->addWidget(new SliderRow(
-      QStringLiteral("Zoom"), fieldBinding(doc, &StudioSettings::screenZoom), {1, 4}, factorText,
-      QStringLiteral("Zoom into the shared screen and keep it there. Auto-zoom on clicks still works on top")));
-  rows_[QStringLiteral("Horizontal")] = new SliderRow(
-      QStringLiteral("Horizontal"), fieldBinding(doc, &StudioSettings::screenOffsetX), {-1, 1},
-      [](double v) { return panArrowText(v, true); }, QStringLiteral("Move the zoomed view left or right"));
-  rows_[QStringLiteral("Vertical")] = new SliderRow(
-      QStringLiteral("Vertical"), fieldBinding(doc, &StudioSettings::screenOffsetY), {-1, 1},
-      [](double v) { return panArrowText(v, false); }, QStringLiteral("Move the zoomed view up or down"));
-  rows_[QStringLiteral("zoom hint")] = makeHint(QStringLiteral("Zoom in to choose which part of the screen to show."));
-  for (const char* title : {"Horizontal", "Vertical", "zoom hint"}) column->addWidget(rows_[QString::fromLatin1(title)]);
+      QStringLiteral(QV_TEXT("Zoom")), fieldBinding(doc, &StudioSettings::screenZoom), {1, 4}, factorText,
+      QStringLiteral(QV_TEXT("Zoom into the shared screen and keep it there. Auto-zoom on clicks still works on top"))));
+  rows_[QStringLiteral(QV_TEXT("Horizontal"))] = new SliderRow(
+      QStringLiteral(QV_TEXT("Horizontal")), fieldBinding(doc, &StudioSettings::screenOffsetX), {-1, 1},
+      [](double v) { return panArrowText(v, true); }, QStringLiteral(QV_TEXT("Move the zoomed view left or right")));
+  rows_[QStringLiteral(QV_TEXT("Vertical"))] = new SliderRow(
+      QStringLiteral(QV_TEXT("Vertical")), fieldBinding(doc, &StudioSettings::screenOffsetY), {-1, 1},
+      [](double v) { return panArrowText(v, false); }, QStringLiteral(QV_TEXT("Move the zoomed view up or down")));
+  rows_[QStringLiteral("zoom hint")] = makeHint(QStringLiteral(QV_TEXT("Zoom in to choose which part of the screen to show.")));
+  for (const char* title : {QV_TEXT("Horizontal"), QV_TEXT("Vertical"), "zoom hint"}) column->addWidget(rows_[QString::fromLatin1(title)]);
   return content;
 }
 
@@ -99,15 +100,15 @@ QWidget* ScreenInspector::makeCropContent() {
     double StudioSettings::* field;
     const char* help;
   } edges[] = {
-      {"Left", &StudioSettings::screenCropLeft, "Cut this much off the left of the captured screen"},
-      {"Right", &StudioSettings::screenCropRight, "Cut this much off the right of the captured screen"},
-      {"Top", &StudioSettings::screenCropTop, "Cut this much off the top \u2014 handy for hiding a top bar"},
-      {"Bottom", &StudioSettings::screenCropBottom, "Cut this much off the bottom \u2014 handy for hiding the panel"},
+      {QV_TEXT("Left"), &StudioSettings::screenCropLeft, QV_TEXT("Cut this much off the left of the captured screen")},
+      {QV_TEXT("Right"), &StudioSettings::screenCropRight, QV_TEXT("Cut this much off the right of the captured screen")},
+      {QV_TEXT("Top"), &StudioSettings::screenCropTop, QV_TEXT("Cut this much off the top \u2014 handy for hiding a top bar")},
+      {QV_TEXT("Bottom"), &StudioSettings::screenCropBottom, QV_TEXT("Cut this much off the bottom \u2014 handy for hiding the panel")},
   };
   for (const auto& e : edges)
     column->addWidget(new SliderRow(QString::fromUtf8(e.title), fieldBinding(doc, e.field), {0, 0.45}, percentText,
                                     QString::fromUtf8(e.help)));
-  column->addWidget(makeHint(QStringLiteral("Auto-zoom and the cursor keep working inside the cropped area.")));
+  column->addWidget(makeHint(QStringLiteral(QV_TEXT("Auto-zoom and the cursor keep working inside the cropped area."))));
   return content;
 }
 
@@ -115,13 +116,13 @@ QWidget* ScreenInspector::makeImageContent() {
   StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SliderRow(QStringLiteral("Brightness"), fieldBinding(doc, &StudioSettings::screenBrightness),
-                                  {-0.3, 0.3}, signedPercentText, QStringLiteral("Lighten or darken the shared screen")));
-  column->addWidget(new SliderRow(QStringLiteral("Contrast"), fieldBinding(doc, &StudioSettings::screenContrast),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Brightness")), fieldBinding(doc, &StudioSettings::screenBrightness),
+                                  {-0.3, 0.3}, signedPercentText, QStringLiteral(QV_TEXT("Lighten or darken the shared screen"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Contrast")), fieldBinding(doc, &StudioSettings::screenContrast),
                                   {0.6, 1.6}, percentText,
-                                  QStringLiteral("More or less difference between light and dark")));
-  column->addWidget(new SliderRow(QStringLiteral("Saturation"), fieldBinding(doc, &StudioSettings::screenSaturation),
-                                  {0, 1.8}, percentText, QStringLiteral("Color intensity; 0% is black and white")));
+                                  QStringLiteral(QV_TEXT("More or less difference between light and dark"))));
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Saturation")), fieldBinding(doc, &StudioSettings::screenSaturation),
+                                  {0, 1.8}, percentText, QStringLiteral(QV_TEXT("Color intensity; 0% is black and white"))));
   return content;
 }
 
@@ -129,8 +130,8 @@ QWidget* ScreenInspector::makeEverySceneContent() {
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   everyScene_ = makeHint(QString());
-  everySceneButton_ = makeSmallButton(QStringLiteral("Use these screen settings in every scene"),
-                                      QStringLiteral("Copy this scene's corners, border, crop and color to all scenes"),
+  everySceneButton_ = makeSmallButton(QStringLiteral(QV_TEXT("Use these screen settings in every scene")),
+                                      QStringLiteral(QV_TEXT("Copy this scene's corners, border, crop and color to all scenes")),
                                       content);
   connect(everySceneButton_, &QPushButton::clicked, this,
           [this] { editSettings(engine_.document(), useScreenLookInEveryScene); });
@@ -143,8 +144,8 @@ QWidget* ScreenInspector::makeNoticeContent() {
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   notice_ = makeHint(QString());
-  useScreenAndCamera_ = makeSmallButton(QStringLiteral("Use Screen + camera"),
-                                        QStringLiteral("Switch this scene to the Screen + camera layout"), content);
+  useScreenAndCamera_ = makeSmallButton(QStringLiteral(QV_TEXT("Use Screen + camera")),
+                                        QStringLiteral(QV_TEXT("Switch this scene to the Screen + camera layout")), content);
   connect(useScreenAndCamera_, &QPushButton::clicked, this,
           [this] { engine_.document().applyLayout(StageScene::screenAndCamera); });
   column->addWidget(notice_);
@@ -156,18 +157,18 @@ void ScreenInspector::showState() {
   const StudioSettings& s = engine_.settings();
   const ScreenLook look = s.screenLook();
   const bool showsScreen = layoutShowsScreen(engine_.layout());
-  for (InspectorSection* sec : sections()) sec->setVisible((sec->title() == QStringLiteral("Screen")) != showsScreen);
+  for (InspectorSection* sec : sections()) sec->setVisible((sec->title() == QStringLiteral(QV_TEXT("Screen"))) != showsScreen);
   if (!showsScreen) notice_->setText(screenNoticeText(s, SceneRowLook::layoutName(engine_.layout())));
   everyScene_->setText(everySceneHintText(s));
-  rows_[QStringLiteral("Border color")]->setVisible(look.borderWidth > 0);
-  rows_[QStringLiteral("Phone frame")]->setVisible(s.capturesPhone());
+  rows_[QStringLiteral(QV_TEXT("Border color"))]->setVisible(look.borderWidth > 0);
+  rows_[QStringLiteral(QV_TEXT("Phone frame"))]->setVisible(s.capturesPhone());
   const bool zoomed = screenIsZoomed(look);
-  rows_[QStringLiteral("Horizontal")]->setVisible(zoomed);
-  rows_[QStringLiteral("Vertical")]->setVisible(zoomed);
+  rows_[QStringLiteral(QV_TEXT("Horizontal"))]->setVisible(zoomed);
+  rows_[QStringLiteral(QV_TEXT("Vertical"))]->setVisible(zoomed);
   rows_[QStringLiteral("zoom hint")]->setVisible(!zoomed);
-  resets_[QStringLiteral("Framing")]->setVisible(zoomed);
-  resets_[QStringLiteral("Crop")]->setVisible(screenIsCropped(look));
-  resets_[QStringLiteral("Image")]->setVisible(screenImageChanged(look));
+  resets_[QStringLiteral(QV_TEXT("Framing"))]->setVisible(zoomed);
+  resets_[QStringLiteral(QV_TEXT("Crop"))]->setVisible(screenIsCropped(look));
+  resets_[QStringLiteral(QV_TEXT("Image"))]->setVisible(screenImageChanged(look));
 }
 
 }  // namespace qv

@@ -8,6 +8,36 @@
 
 namespace qv {
 
+namespace {
+
+// The time spent making cards in this turn of the event loop, shared by every
+// grid: a turn that lays out a page of grids, each passing over its cards as
+// it is resized, moved and scrolled, still makes cards for one budget.
+struct TurnBudget {
+  QElapsedTimer spent;
+  bool open = false;
+};
+
+TurnBudget& turnBudget() {
+  static TurnBudget budget;
+  return budget;
+}
+
+// Whether another card may be made in this turn; the first always may, so
+// every turn makes progress.
+bool mayMakeCard() {
+  TurnBudget& budget = turnBudget();
+  if (!budget.open) {
+    budget.open = true;
+    budget.spent.start();
+    QTimer::singleShot(0, [] { turnBudget().open = false; });
+    return true;
+  }
+  return budget.spent.elapsed() < CardGrid::cardBudgetMs;
+}
+
+}  // namespace
+
 CardGrid::CardGrid(int count, MakeCard make, MeasureCard measure, QWidget* viewport, QWidget* parent)
     : QWidget(parent), count_(count), make_(std::move(make)), measure_(std::move(measure)), viewport_(viewport) {
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -57,9 +87,7 @@ void CardGrid::updateCards() {
     if (within(row, seen)) order.push_back(row);
   for (size_t row = 0; row < rows.top.size(); ++row)
     if (!within(row, seen) && within(row, reached)) order.push_back(row);
-  QElapsedTimer spent;
-  spent.start();
-  bool made = false, unmade = false;
+  bool unmade = false;
   std::map<int, QWidget*> kept;
   for (const size_t row : order) {
     for (int i = int(row) * rows.columns; i < std::min(count_, int(row + 1) * rows.columns); ++i) {
@@ -68,9 +96,8 @@ void CardGrid::updateCards() {
       if (found != live_.end()) {
         card = found->second;
         live_.erase(found);
-      } else if (!made || spent.elapsed() < cardBudgetMs) {
+      } else if (mayMakeCard()) {
         card = make_(i, this);
-        made = true;
       } else {
         unmade = true;
         continue;
@@ -87,13 +114,16 @@ void CardGrid::updateCards() {
     card->deleteLater();
   }
   live_ = std::move(kept);
-  if (unmade && !continuing_) {
-    continuing_ = true;
-    QTimer::singleShot(0, this, [this] {
-      continuing_ = false;
-      updateCards();
-    });
-  }
+  if (unmade) updateCardsLater();
+}
+
+void CardGrid::updateCardsLater() {
+  if (continuing_) return;
+  continuing_ = true;
+  QTimer::singleShot(0, this, [this] {
+    continuing_ = false;
+    updateCards();
+  });
 }
 
 void CardGrid::remeasure() {
@@ -104,7 +134,9 @@ void CardGrid::remeasure() {
 int CardGrid::heightForWidth(int width) const { return rowsFor(width).bottom; }
 QSize CardGrid::sizeHint() const { return {minimumColumn, heightForWidth(minimumColumn)}; }
 QSize CardGrid::minimumSizeHint() const { return {minimumColumn, 0}; }
-void CardGrid::resizeEvent(QResizeEvent*) { updateCards(); }
-void CardGrid::moveEvent(QMoveEvent*) { updateCards(); }
+// A page's layout resizes and moves its grids several times in one turn: the
+// cards follow once it has settled.
+void CardGrid::resizeEvent(QResizeEvent*) { updateCardsLater(); }
+void CardGrid::moveEvent(QMoveEvent*) { updateCardsLater(); }
 
 }  // namespace qv

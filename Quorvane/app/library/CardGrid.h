@@ -5,9 +5,11 @@
 // they scroll away, so a library of hundreds of takes keeps a screenful of
 // card widgets. Row heights come from the host's measure, so the grid's height
 // is known without any card. Its height follows its width, so a scroll area
-// can size it. Making a card takes a millisecond or more, so one pass makes
-// cards for at most `cardBudgetMs` (the rows in view first) and the rest on
-// later turns of the event loop, which paints and keeps its timers in between.
+// can size it. Making a card takes a millisecond or more, so all grids
+// together make cards for at most `cardBudgetMs` in one turn of the event
+// loop (the rows in view first) and the rest on later turns, which paint and
+// keep their timers in between. A resize or move makes no card itself: the
+// cards follow on the next turn, once the layout has settled.
 //
 // Thread: main.
 
@@ -65,13 +67,15 @@ class CardGrid : public QWidget {
     int bottom = 0;
   };
   Rows rowsFor(int width) const;
+  // Runs updateCards on the next turn (once, however often asked).
+  void updateCardsLater();
 
   int count_;
   MakeCard make_;
   MeasureCard measure_;
   QPointer<QWidget> viewport_;
   std::map<int, QWidget*> live_;  // item index → its card
-  bool continuing_ = false;       // a later pass is queued for cards not made yet
+  bool continuing_ = false;       // a pass is queued for the next turn
 };
 
 }  // namespace qv

@@ -8,7 +8,7 @@
 #include "app/library/CardGrid.h"
 #include "app/library/TakeCard.h"
 #include "app/library/TakePlayerSheet.h"
-#include "app/reelyard/ReelyardProjectsPage.h"
+#include "app/reelyard/DrovikFactoryView.h"
 #include "app/stage/CallPlaybackBanner.h"
 #include "capture/PulseSoundOutput.h"
 #include "engine/CallPlayback.h"
@@ -84,7 +84,7 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
       {[] { return librarySectionFromRaw(UserDefaults::standard().string(sectionKey).value_or(QString())); },
        [this](const LibrarySection& s) {
          UserDefaults::standard().setString(sectionKey, rawValue(s));
-         sections_->setCurrentIndex(s == LibrarySection::factory ? 1 : 0);
+         showSection(s);
        }},
       [](const LibrarySection& s) { return label(s); }, false, 28, std::nullopt, this);
   switcher->setObjectName(QStringLiteral("librarySection"));
@@ -120,9 +120,13 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
   content_->addWidget(scroll_);
   takesColumn->addWidget(content_, 1);
   sections_->addWidget(takes);
-  // The publishing service's video projects come with their own page.
-  sections_->addWidget(new ReelyardProjectsPage(engine_, sections_));
-  sections_->setCurrentIndex(switcher->selectedIndex() == 1 ? 1 : 0);
+  // The publishing service's video projects: made afresh each time the section
+  // is shown, with a store of their own, and dropped when it is left.
+  factoryHost_ = new QWidget(sections_);
+  auto* factoryColumn = new QVBoxLayout(factoryHost_);
+  factoryColumn->setContentsMargins(0, 0, 0, 0);
+  sections_->addWidget(factoryHost_);
+  showSection(switcher->selectedIndex() == 1 ? LibrarySection::factory : LibrarySection::takes);
   column->addWidget(sections_, 1);
 
   // The call's playback shows over the page, as over the studio's preview.
@@ -130,6 +134,18 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
   connect(&engine_, &StudioEngine::changed, this, &LibraryView::engineChanged);
   rebuild();
   placeBanner();
+}
+
+void LibraryView::showSection(LibrarySection section) {
+  const bool factory = section == LibrarySection::factory;
+  if (factory && !factory_) {
+    factory_ = new DrovikFactoryView(engine_, onEdit_, factoryHost_);
+    factoryHost_->layout()->addWidget(factory_);
+  } else if (!factory && factory_) {
+    delete factory_;
+    factory_ = nullptr;
+  }
+  sections_->setCurrentIndex(factory ? 1 : 0);
 }
 
 void LibraryView::resizeEvent(QResizeEvent* event) {
@@ -272,7 +288,8 @@ std::vector<TakeGroup> LibraryView::groups() const {
 }
 
 void LibraryView::refreshToolbar() {
-  count_->setText(localized(takeCountText(allTakeCount(projects_))));
+  // English keeps "1 takes"; other languages say it in their plural forms.
+  count_->setText(localizedCount(QStringLiteral("%lld takes"), allTakeCount(projects_)));
   const QStringList names = projectsWithTakes(projects_);
   const QString filter = UserDefaults::standard().string(projectKey).value_or(QString());
   projectPicker_->clear();
@@ -330,7 +347,8 @@ void LibraryView::rebuild() {
     name->setText(localized(group.project));
     auto* counts = new ToneLabel(secondaryText, {11.5}, list);
     counts->setObjectName(QStringLiteral("groupCount"));
-    counts->setText(localized(groupHeaderText(group)));
+    counts->setText(localizedCount(QStringLiteral("%lld takes"), qsizetype(group.takes.size())) +
+                    QStringLiteral(" \u00B7 ") + clockText(groupDuration(group)));
     groupHeaders_ << counts->text();
     header->addWidget(name, 0, Qt::AlignBaseline);
     header->addWidget(counts, 0, Qt::AlignBaseline);

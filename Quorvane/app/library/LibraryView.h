@@ -34,6 +34,7 @@ class QToolButton;
 namespace qv {
 
 class CallPlaybackBanner;
+class DrovikFactoryView;
 class CardGrid;
 class StudioEngine;
 class TakeCard;
@@ -97,6 +98,8 @@ class LibraryView : public QWidget {
   void showError(const QString& message);
   void engineChanged();
   void placeBanner();
+  // Shows the section; the video-project one is made on showing and dropped on leaving.
+  void showSection(LibrarySection section);
 
   StudioEngine& engine_;
   std::function<void(const TakeSummary&)> onEdit_;
@@ -109,6 +112,8 @@ class LibraryView : public QWidget {
   uint64_t listingGeneration_ = 0;  // a read's result lists again only for the newest reload
 
   QStackedWidget* sections_;
+  QWidget* factoryHost_ = nullptr;
+  DrovikFactoryView* factory_ = nullptr;
   QLineEdit* search_ = nullptr;
   QToolButton* clear_ = nullptr;
   QComboBox* projectPicker_ = nullptr;

@@ -23,9 +23,9 @@ constexpr int barSteps = 1000;
 // The newest picture, fitted in its place on black.
 class MoviePicture : public QWidget {
  public:
-  MoviePicture(MoviePlayer& player, QWidget* parent) : QWidget(parent), player_(player) {
+  MoviePicture(MoviePlayer& player, QWidget* parent, QSize least) : QWidget(parent), player_(player) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(720, 405);
+    setMinimumSize(least);
   }
 
  protected:
@@ -46,10 +46,10 @@ class MoviePicture : public QWidget {
 
 }  // namespace
 
-MoviePlayerView::MoviePlayerView(MoviePlayer& player, QWidget* parent)
+MoviePlayerView::MoviePlayerView(MoviePlayer& player, QWidget* parent, bool inlineBar)
     : QWidget(parent),
       player_(player),
-      picture_(new MoviePicture(player, this)),
+      picture_(new MoviePicture(player, this, inlineBar ? QSize(160, 90) : QSize(720, 405))),
       play_(new QToolButton(this)),
       bar_(new QSlider(Qt::Horizontal, this)),
       time_(new QLabel(this)),
@@ -70,6 +70,17 @@ MoviePlayerView::MoviePlayerView(MoviePlayer& player, QWidget* parent)
   controls->addWidget(play_);
   controls->addWidget(bar_, 1);
   controls->addWidget(time_);
+  if (inlineBar) {
+    volume_ = new QSlider(Qt::Horizontal, this);
+    volume_->setObjectName(QStringLiteral("volume"));
+    volume_->setRange(0, 100);
+    volume_->setValue(int(player_.volume() * 100));
+    volume_->setFixedWidth(80);
+    volume_->setAccessibleName(localized(QStringLiteral("Volume")));
+    volume_->setToolTip(localized(QStringLiteral("Volume")));
+    controls->addWidget(volume_);
+    connect(volume_, &QSlider::valueChanged, this, [this](int value) { player_.setVolume(value / 100.0); });
+  }
   column->addLayout(controls);
   connect(play_, &QToolButton::clicked, this, [this] {
     if (player_.isPlaying()) player_.pause();

@@ -1,7 +1,8 @@
 #pragma once
 // A movie with its controls under it: the picture fitted in its place, a
-// play/pause button, a bar to seek along and the time. It shows what a
-// `MoviePlayer` plays, polled at the screen's pace.
+// play/pause button, a bar to seek along and the time (and inline, a volume
+// slider, the picture as small as its place). It shows what a `MoviePlayer`
+// plays, polled at the screen's pace.
 //
 // Thread: main.
 
@@ -19,11 +20,13 @@ class MoviePlayer;
 class MoviePlayerView : public QWidget {
  public:
   // The player outlives the view.
-  explicit MoviePlayerView(MoviePlayer& player, QWidget* parent = nullptr);
+  explicit MoviePlayerView(MoviePlayer& player, QWidget* parent = nullptr, bool inlineBar = false);
 
   QToolButton* playButton() const { return play_; }
   QSlider* seekBar() const { return bar_; }
   QLabel* timeLabel() const { return time_; }
+  // Inline only; null otherwise.
+  QSlider* volumeSlider() const { return volume_; }
   // The picture's place.
   QWidget* picture() const { return picture_; }
 
@@ -35,6 +38,7 @@ class MoviePlayerView : public QWidget {
   QToolButton* play_;
   QSlider* bar_;
   QLabel* time_;
+  QSlider* volume_ = nullptr;
   QTimer* timer_;
 };
 

@@ -38,10 +38,10 @@ constexpr int rowHeight = 44;
 
 QString titleOf(ProjectDialog dialog) {
   switch (dialog) {
-    case ProjectDialog::new_: return QStringLiteral("New Project");
-    case ProjectDialog::open: return QStringLiteral("Open Project");
-    case ProjectDialog::saveAs: return QStringLiteral("Save Project As");
-    case ProjectDialog::rename: return QStringLiteral("Rename Project");
+    case ProjectDialog::new_: return QStringLiteral(QV_TEXT("New Project"));
+    case ProjectDialog::open: return QStringLiteral(QV_TEXT("Open Project"));
+    case ProjectDialog::saveAs: return QStringLiteral(QV_TEXT("Save Project As"));
+    case ProjectDialog::rename: return QStringLiteral(QV_TEXT("Rename Project"));
   }
   return {};
 }
@@ -50,13 +50,13 @@ QString titleOf(ProjectDialog dialog) {
 std::pair<QString, QString> primaryOf(ProjectDialog dialog) {
   switch (dialog) {
     case ProjectDialog::new_:
-      return {QStringLiteral("Create"),
-              QStringLiteral("Create the project and switch to it. The current project is saved first")};
+      return {QStringLiteral(QV_TEXT("Create")),
+              QStringLiteral(QV_TEXT("Create the project and switch to it. The current project is saved first"))};
     case ProjectDialog::saveAs:
-      return {QStringLiteral("Save"),
-              QStringLiteral("Save these scenes and settings as a new project and switch to it")};
+      return {QStringLiteral(QV_TEXT("Save")),
+              QStringLiteral(QV_TEXT("Save these scenes and settings as a new project and switch to it"))};
     case ProjectDialog::rename:
-      return {QStringLiteral("Rename"), QStringLiteral("Rename the project and its folder of takes")};
+      return {QStringLiteral("Rename"), QStringLiteral(QV_TEXT("Rename the project and its folder of takes"))};
     case ProjectDialog::open: return {};
   }
   return {};
@@ -121,7 +121,7 @@ QString ProjectDialogView::projectDetail(const QString& projectName) {
   QStringList parts{QString::number(n) + (n == 1 ? QStringLiteral(" take") : QStringLiteral(" takes"))};
   const QFileInfo preset(projectFolder(projectName) + u'/' + kProjectPresetFile);
   if (!preset.exists()) {
-    parts << QStringLiteral("no saved scenes \u2014 opens with the current ones");
+    parts << QStringLiteral(QV_TEXT("no saved scenes \u2014 opens with the current ones"));
   } else if (const QDateTime saved = preset.lastModified(); saved.isValid()) {
     parts << QStringLiteral("saved ") + abbreviatedDateTimeText(saved);
   }
@@ -221,7 +221,7 @@ void ProjectDialogView::buildNameForm(QVBoxLayout* column) {
     label->setText(localized(QStringLiteral("Start with")));
     section->addWidget(label);
     start_ = new QButtonGroup(this);
-    const char* labels[] = {"These scenes and settings", "A fresh setup", "A saved preset"};
+    const char* labels[] = {QV_TEXT("These scenes and settings"), QV_TEXT("A fresh setup"), QV_TEXT("A saved preset")};
     for (int i = 0; i < 3; ++i) {
       auto* radio = new QRadioButton(localized(QString::fromUtf8(labels[i])), this);
       radio->setToolTip(localized(QStringLiteral("What the new project starts with")));
@@ -251,7 +251,7 @@ void ProjectDialogView::buildNameForm(QVBoxLayout* column) {
     connect(start_, &QButtonGroup::idClicked, this, [this] { refreshPresets(); });
   }
   if (dialog_ != ProjectDialog::rename)
-    busy_ = addHint(column, QStringLiteral("Stop recording, streaming and the virtual camera first."));
+    busy_ = addHint(column, QStringLiteral(QV_TEXT("Stop recording, streaming and the virtual camera first.")));
 }
 
 void ProjectDialogView::buildOpenList(QVBoxLayout* column) {
@@ -269,7 +269,7 @@ void ProjectDialogView::buildOpenList(QVBoxLayout* column) {
   noProjects_->adjustSize();
   column->addWidget(search_);
   column->addWidget(list_);
-  busy_ = addHint(column, QStringLiteral("Stop recording, streaming and the virtual camera to switch projects."));
+  busy_ = addHint(column, QStringLiteral(QV_TEXT("Stop recording, streaming and the virtual camera to switch projects.")));
   connect(search_, &QLineEdit::textChanged, this, &ProjectDialogView::refreshRows);
   // A row opens its project: the list has no primary button.
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* row) {

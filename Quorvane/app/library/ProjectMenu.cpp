@@ -40,11 +40,13 @@ ProjectMenu::ProjectMenu(StudioEngine& engine, QWidget* parent) : QToolButton(pa
 
 QString ProjectMenu::helpText() const {
   const ProjectControl& projects = engine_.projects();
-  QString text = QStringLiteral("Project \u201C") + projects.projectName() +
-                 QStringLiteral("\u201D: its scenes, settings and takes. Changes save by themselves.");
+  QString text = localizedFormat(
+      QStringLiteral("Project \u201C%1$@\u201D: its scenes, settings and takes. Changes save by themselves."),
+      {projects.projectName()});
   if (const auto& saved = projects.projectSavedAt())
-    text += QStringLiteral(" Saved ") + QLocale().toString(saved->toLocalTime().time(), QLocale::ShortFormat) + u'.';
-  return localized(text + QStringLiteral(" Click for New, Open, Save As and more"));
+    text += localizedFormat(QStringLiteral(" Saved %1$@."),
+                            {QLocale().toString(saved->toLocalTime().time(), QLocale::ShortFormat)});
+  return text + localized(QStringLiteral(" Click for New, Open, Save As and more"));
 }
 
 void ProjectMenu::revealProjectFolder() {
@@ -70,17 +72,17 @@ void ProjectMenu::buildItems() {
     return items->addAction(literalText(localized(QString::fromUtf8(title))),
                             [e, dialog] { e->projects().setProjectDialog(dialog); });
   };
-  ask("New Project…", ProjectDialog::new_);
+  ask(QV_TEXT("New Project…"), ProjectDialog::new_);
   QMenu* recent = recent_ = items->addMenu(literalText(localized(QStringLiteral("Open Recent"))));
   recent->setObjectName(QStringLiteral("openRecent"));
   const QStringList others = recentProjects(projectNames(), name);
   for (const QString& other : others)
     recent->addAction(literalText(localized(other)), [e, other] { e->projects().openProject(other); });
   recent->setEnabled(!others.isEmpty() && !engine_.isBusy());
-  ask("Open Project…", ProjectDialog::open);
+  ask(QV_TEXT("Open Project…"), ProjectDialog::open);
   items->addSeparator();
   items->addAction(literalText(localized(QStringLiteral("Save Project"))), [e] { e->projects().saveProject(); });
-  ask("Save Project As…", ProjectDialog::saveAs);
+  ask(QV_TEXT("Save Project As…"), ProjectDialog::saveAs);
   // The engine refuses a rename while a take records or is still being
   // finished: its files go to the folder it started in.
   ask("Rename…", ProjectDialog::rename)

@@ -223,13 +223,13 @@ TakeCard::TakeCard(TakeSummary take, const QString& query, const QString& transc
     return a;
   };
   more_->setToolTipsVisible(true);
-  item(more_, "Rename…", &actions_.rename, "Give this take a name");
+  item(more_, "Rename…", &actions_.rename, QV_TEXT("Give this take a name"));
   item(more_, "Play into call", &actions_.playIntoCall, "Play this take through the virtual camera, as if you were live");
-  item(more_, "Open in Default Player", &actions_.openInPlayer, "Watch the recording in your default video player");
-  item(more_, "Show in Folder", &actions_.reveal, "Reveal the video file in the file manager");
-  item(more_, "Post to Social…", &actions_.post, "Upload this take to your social accounts through Drovik");
+  item(more_, QV_TEXT("Open in Default Player"), &actions_.openInPlayer, QV_TEXT("Watch the recording in your default video player"));
+  item(more_, "Show in Folder", &actions_.reveal, QV_TEXT("Reveal the video file in the file manager"));
+  item(more_, QV_TEXT("Post to Social…"), &actions_.post, QV_TEXT("Upload this take to your social accounts through Drovik"));
   more_->addSeparator();
-  item(more_, "Move to Trash…", &actions_.trash, "Delete this take; it goes to the Trash");
+  item(more_, QV_TEXT("Move to Trash…"), &actions_.trash, QV_TEXT("Delete this take; it goes to the Trash"));
   auto* moreButton = new QToolButton(this);
   moreButton->setObjectName(QStringLiteral("moreActions"));
   moreButton->setAutoRaise(true);
@@ -281,7 +281,7 @@ int TakeCard::heightFor(int width, bool withExcerpt) {
   const auto known = measured.find({width, withExcerpt});
   if (known != measured.end()) return known->second;
   if (!probe)
-    probe = new TakeCard(TakeSummary{QStringLiteral("/"), QStringLiteral("Take 1"), QDateTime::currentDateTime(), 1,
+    probe = new TakeCard(TakeSummary{QStringLiteral("/"), QStringLiteral(QV_TEXT("Take 1")), QDateTime::currentDateTime(), 1,
                                      QStringLiteral("Take")},
                          {}, {}, {});
   probe->excerpt_->setVisible(withExcerpt);
@@ -303,7 +303,7 @@ QMenu* TakeCard::makeContextMenu(QWidget* parent) {
   add("Rename…", &actions_.rename);
   add("Show in Folder", &actions_.reveal);
   menu->addSeparator();
-  add("Move to Trash…", &actions_.trash);
+  add(QV_TEXT("Move to Trash…"), &actions_.trash);
   return menu;
 }
 

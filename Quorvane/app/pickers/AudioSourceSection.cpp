@@ -23,7 +23,7 @@ namespace qv {
 AudioSourceSection::AudioSourceSection(StudioEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  section_ = new InspectorSection(QStringLiteral("Audio"), true, makeContent(), nullptr, this);
+  section_ = new InspectorSection(QStringLiteral(QV_TEXT("Audio")), true, makeContent(), nullptr, this);
   column->addWidget(section_);
   connect(&engine_, &StudioEngine::settingsChanged, this, &AudioSourceSection::showState);
   connect(&engine_, &StudioEngine::changed, this, &AudioSourceSection::showState);
@@ -42,25 +42,25 @@ QWidget* AudioSourceSection::makeContent() {
   menu_->onChosen = [this](const QString& id) {
     editSettings(engine_.document(), [&](StudioSettings& s) { s.microphoneID = id; });
   };
-  column->addWidget(new InlineRow(QStringLiteral("Microphone"),
+  column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Microphone")),
                                   QStringLiteral("Microphone used in this scene. Each scene can use a different one"),
                                   menu_));
   meter_ = new MicMeter;
   column->addWidget(meter_);
-  mute_ = new SwitchRow(QStringLiteral("Mute microphone in this scene"), fieldBinding(doc, &StudioSettings::micMuted),
-                        QStringLiteral("Silence your voice while this scene is on \u2014 handy for an away card. "
-                                       "Recordings keep a silent track"));
+  mute_ = new SwitchRow(QStringLiteral(QV_TEXT("Mute microphone in this scene")), fieldBinding(doc, &StudioSettings::micMuted),
+                        QStringLiteral(QV_TEXT("Silence your voice while this scene is on \u2014 handy for an away card. "
+                                       "Recordings keep a silent track")));
   systemAudio_ = new SwitchRow(
-      QStringLiteral("Include sound from this computer"), fieldBinding(doc, &StudioSettings::captureSystemAudio),
-      QStringLiteral("Also send sounds playing on your computer, like videos and app alerts, in this scene"));
+      QStringLiteral(QV_TEXT("Include sound from this computer")), fieldBinding(doc, &StudioSettings::captureSystemAudio),
+      QStringLiteral(QV_TEXT("Also send sounds playing on your computer, like videos and app alerts, in this scene")));
   column->addWidget(mute_);
   column->addWidget(systemAudio_);
-  recordingHint_ = makeHint(QStringLiteral("Turning the computer's sound on mid-recording reaches streams right "
-                                           "away; the recording only has it if the take started with it on."));
+  recordingHint_ = makeHint(QStringLiteral(QV_TEXT("Turning the computer's sound on mid-recording reaches streams right "
+                                           "away; the recording only has it if the take started with it on.")));
   column->addWidget(recordingHint_);
   everyScene_ = makePlainPickerButton(
-      {}, QStringLiteral("Use this audio in every scene"),
-      QStringLiteral("Same microphone, mute and computer sound in all scenes (each keeps its own screen and camera)"),
+      {}, QStringLiteral(QV_TEXT("Use this audio in every scene")),
+      QStringLiteral(QV_TEXT("Same microphone, mute and computer sound in all scenes (each keeps its own screen and camera)")),
       content);
   connect(everyScene_, &QPushButton::clicked, this,
           [this] { editSettings(engine_.document(), [](StudioSettings& s) { s.useAudioInAllScenes(); }); });
@@ -71,7 +71,7 @@ QWidget* AudioSourceSection::makeContent() {
 void AudioSourceSection::showState() {
   const StudioSettings& s = engine_.settings();
   const auto& microphones = engine_.sources().microphones();
-  menu_->showItems(deviceMenuItems(microphones, s.microphoneID, QStringLiteral("No microphone found")),
+  menu_->showItems(deviceMenuItems(microphones, s.microphoneID, QStringLiteral(QV_TEXT("No microphone found"))),
                    deviceSelection(s.microphoneID, microphones));
   meter_->setLevel(engine_.micLevel(), s.micMuted);
   recordingHint_->setVisible(engine_.isRecording());

@@ -149,7 +149,7 @@ BackdropPicker::BackdropPicker(Binding<StudioSettings> settings, WallpaperLibrar
 
   auto* plain = new QVBoxLayout;
   plain->setSpacing(6);
-  plain->addWidget(sectionHeader(QStringLiteral("Plain color"), nullptr, QString(), this));
+  plain->addWidget(sectionHeader(QStringLiteral(QV_TEXT("Plain color")), nullptr, QString(), this));
   QGridLayout* dots = gridIn(nullptr, dotColumns);
   const auto& presets = plainColorPresets();
   for (std::size_t i = 0; i < presets.size(); ++i) {
@@ -176,12 +176,12 @@ BackdropPicker::BackdropPicker(Binding<StudioSettings> settings, WallpaperLibrar
   plain->addLayout(custom);
   column->addLayout(plain);
 
-  blur_ = new SliderRow(QStringLiteral("Blur"),
+  blur_ = new SliderRow(QStringLiteral(QV_TEXT("Blur")),
                         {[this] { return settings_.get().backdropBlur; },
                          [this](const double& v) { write([v](StudioSettings& s) { s.backdropBlur = v; }); }},
                         {0, 1}, blurValueText,
-                        QStringLiteral("Soften the backdrop so the stage stands out. Works on wallpapers, images and "
-                                       "gradients"),
+                        QStringLiteral(QV_TEXT("Soften the backdrop so the stage stands out. Works on wallpapers, images and "
+                                       "gradients")),
                         this);
   column->addWidget(blur_);
 

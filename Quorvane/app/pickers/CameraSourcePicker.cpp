@@ -80,11 +80,11 @@ QWidget* CameraSourcePicker::makeContent() {
   connect(tile_, &QAbstractButton::clicked, this, &CameraSourcePicker::openChooser);
   column->addWidget(tile_);
   auto* row = new QHBoxLayout;
-  refresh_ = makePlainPickerButton(QStringLiteral("arrow.clockwise"), QStringLiteral("Refresh"),
-                                   QStringLiteral("Look again for newly connected cameras"), content);
+  refresh_ = makePlainPickerButton(QStringLiteral("arrow.clockwise"), QStringLiteral(QV_TEXT("Refresh")),
+                                   QStringLiteral(QV_TEXT("Look again for newly connected cameras")), content);
   connect(refresh_, &QPushButton::clicked, this, [this] { engine_.sources().refresh(); });
-  everyScene_ = makePlainPickerButton({}, QStringLiteral("Use in every scene"),
-                                      QStringLiteral("Use this camera in all scenes (each keeps its own screen and audio)"),
+  everyScene_ = makePlainPickerButton({}, QStringLiteral(QV_TEXT("Use in every scene")),
+                                      QStringLiteral(QV_TEXT("Use this camera in all scenes (each keeps its own screen and audio)")),
                                       content);
   connect(everyScene_, &QPushButton::clicked, this,
           [this] { editSettings(engine_.document(), [](StudioSettings& s) { s.useCameraInAllScenes(); }); });
@@ -123,8 +123,8 @@ void CameraSourcePicker::buildChooser() {
   title->setFont(ControlFont{13, QFont::DemiBold}.font());
   chooserSpinner_ = new BusySpinner;
   auto* retake = makePlainPickerButton(QStringLiteral("arrow.clockwise"), {},
-                                       QStringLiteral("Take new previews of every camera"), nullptr,
-                                       QStringLiteral("Take new previews of every camera"));
+                                       QStringLiteral(QV_TEXT("Take new previews of every camera")), nullptr,
+                                       QStringLiteral(QV_TEXT("Take new previews of every camera")));
   connect(retake, &QPushButton::clicked, this, [this] { previews_.refresh(currentCameraID(), true); });
   header->addWidget(title);
   header->addStretch(1);
@@ -132,7 +132,7 @@ void CameraSourcePicker::buildChooser() {
   header->addWidget(retake);
   column->addLayout(header);
   const auto& cameras = engine_.sources().cameras();
-  if (cameras.empty()) column->addWidget(makeHint(QStringLiteral("No cameras found. Connect one, then refresh.")));
+  if (cameras.empty()) column->addWidget(makeHint(QStringLiteral(QV_TEXT("No cameras found. Connect one, then refresh."))));
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(10);
@@ -147,7 +147,7 @@ void CameraSourcePicker::buildChooser() {
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
   column->addLayout(grid);
-  column->addWidget(makeHint(QStringLiteral("Previews are stills taken when you open this list.")));
+  column->addWidget(makeHint(QStringLiteral(QV_TEXT("Previews are stills taken when you open this list."))));
   column->addStretch(1);
   showChooserState();
 }

@@ -37,8 +37,8 @@ CustomAspectEditor::CustomAspectEditor(Binding<double> width, Binding<double> he
     : QWidget(parent),
       width_(std::move(width)),
       height_(std::move(height)),
-      widthField_(partField(QStringLiteral("Width"), QStringLiteral("Width part of the ratio, e.g. 21"), this)),
-      heightField_(partField(QStringLiteral("Height"), QStringLiteral("Height part of the ratio, e.g. 9"), this)),
+      widthField_(partField(QStringLiteral(QV_TEXT("Width")), QStringLiteral(QV_TEXT("Width part of the ratio, e.g. 21")), this)),
+      heightField_(partField(QStringLiteral(QV_TEXT("Height")), QStringLiteral(QV_TEXT("Height part of the ratio, e.g. 9")), this)),
       set_(new QPushButton(literalText(localized(QStringLiteral("Set"))), this)) {
   setFixedWidth(editorWidth);
   auto* title = new ToneLabel(Palette::textPrimary, ControlFont{13, QFont::DemiBold}, this);

@@ -74,11 +74,11 @@ GradientEditor::GradientEditor(CustomGradient gradient, std::function<void(const
       previewView_(new GradientPreview(preview_, this)),
       name_(new QLineEdit(this)),
       wellRow_(new QWidget(this)),
-      angle_(new SliderRow(QStringLiteral("Angle"),
+      angle_(new SliderRow(QStringLiteral(QV_TEXT("Angle")),
                            {[this] { return gradient_.angle; },
                             [this](const double& a) { change([a](CustomGradient& g) { g.angle = a; }); }},
                            {0, 360}, angleText,
-                           QStringLiteral("Direction of the blend: 0° left to right, 90° top to bottom"), this)),
+                           QStringLiteral(QV_TEXT("Direction of the blend: 0° left to right, 90° top to bottom")), this)),
       cancel_(new QPushButton(literalText(localized(QStringLiteral("Cancel"))), this)),
       save_(new QPushButton(literalText(localized(QStringLiteral("Save and Use"))), this)) {
   setWindowTitle(localized(QStringLiteral("Gradient")));
@@ -98,20 +98,20 @@ GradientEditor::GradientEditor(CustomGradient gradient, std::function<void(const
        [this](const CustomGradient::Kind& k) { change([k](CustomGradient& g) { g.kind = k; }); }},
       [](const CustomGradient::Kind& k) {
         switch (k) {
-          case CustomGradient::Kind::linear: return QStringLiteral("Linear");
-          case CustomGradient::Kind::radial: return QStringLiteral("Radial");
-          case CustomGradient::Kind::mesh: return QStringLiteral("Mesh");
+          case CustomGradient::Kind::linear: return QStringLiteral(QV_TEXT("Linear"));
+          case CustomGradient::Kind::radial: return QStringLiteral(QV_TEXT("Radial"));
+          case CustomGradient::Kind::mesh: return QStringLiteral(QV_TEXT("Mesh"));
         }
         return QString();
       },
       false, 26,
       [](const CustomGradient::Kind& k) {
         switch (k) {
-          case CustomGradient::Kind::linear: return QStringLiteral("Colors blend in a line, at the angle you choose");
+          case CustomGradient::Kind::linear: return QStringLiteral(QV_TEXT("Colors blend in a line, at the angle you choose"));
           case CustomGradient::Kind::radial:
-            return QStringLiteral("The first color glows from the middle out to the last");
+            return QStringLiteral(QV_TEXT("The first color glows from the middle out to the last"));
           case CustomGradient::Kind::mesh:
-            return QStringLiteral("A soft blend with the extra colors glowing from the corners");
+            return QStringLiteral(QV_TEXT("A soft blend with the extra colors glowing from the corners"));
         }
         return QString();
       },
@@ -131,8 +131,8 @@ GradientEditor::GradientEditor(CustomGradient gradient, std::function<void(const
     const char* help;
     void (*edit)(CustomGradient&);
   };
-  for (const Tool& t : {Tool{"minus", "Use one color fewer", removeColor},
-                        Tool{"plus", "Add a color (up to 4)", addColor}}) {
+  for (const Tool& t : {Tool{"minus", QV_TEXT("Use one color fewer"), removeColor},
+                        Tool{"plus", QV_TEXT("Add a color (up to 4)"), addColor}}) {
     QPushButton* b = symbolButton(QString::fromLatin1(t.symbol), QString::fromLatin1(t.help), this);
     connect(b, &QPushButton::clicked, this, [this, edit = t.edit] { change(edit); });
     colors->addWidget(b);
@@ -140,9 +140,9 @@ GradientEditor::GradientEditor(CustomGradient gradient, std::function<void(const
   }
   colors->addStretch(1);
   QPushButton* swap = symbolButton(QStringLiteral("arrow.left.arrow.right"),
-                                   QStringLiteral("Swap the order of the colors"), this);
+                                   QStringLiteral(QV_TEXT("Swap the order of the colors")), this);
   connect(swap, &QPushButton::clicked, this, [this] { change(swapColors); });
-  QPushButton* dice = symbolButton(QStringLiteral("dice"), QStringLiteral("Try random colors that go together"), this);
+  QPushButton* dice = symbolButton(QStringLiteral("dice"), QStringLiteral(QV_TEXT("Try random colors that go together")), this);
   connect(dice, &QPushButton::clicked, this,
           [this] { change([this](CustomGradient& g) { randomColors(g, random_); }); });
   colors->addWidget(swap);

@@ -65,7 +65,7 @@ ScreenSourcePicker::ScreenSourcePicker(StudioEngine& engine, SourcePreviews& pre
     : QWidget(parent), engine_(engine), previews_(previews) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  section_ = new InspectorSection(QStringLiteral("Source"), true, makeContent(), makeTrailing(), this);
+  section_ = new InspectorSection(QStringLiteral(QV_TEXT("Source")), true, makeContent(), makeTrailing(), this);
   outer->addWidget(section_);
   chooser_ = new PickerPopover(this);
   chooser_->onHidden = [this] { choosing_ = false; };
@@ -83,8 +83,8 @@ QWidget* ScreenSourcePicker::makeTrailing() {
   row->setSpacing(8);
   spinner_ = new BusySpinner;
   auto* refresh = makePlainPickerButton(QStringLiteral("arrow.clockwise"), {},
-                                        QStringLiteral("Retake the previews and look for new displays, windows and devices"),
-                                        trailing, QStringLiteral("Refresh sources"));
+                                        QStringLiteral(QV_TEXT("Retake the previews and look for new displays, windows and devices")),
+                                        trailing, QStringLiteral(QV_TEXT("Refresh sources")));
   connect(refresh, &QPushButton::clicked, this, [this] { reload(true); });
   row->addWidget(spinner_);
   row->addWidget(refresh);
@@ -108,8 +108,8 @@ QWidget* ScreenSourcePicker::makeContent() {
   phoneBlock_ = makePhoneBlock();
   layout->addWidget(areaBlock_);
   layout->addWidget(phoneBlock_);
-  everyScene_ = makePlainPickerButton({}, QStringLiteral("Use this screen in every scene"),
-                                      QStringLiteral("Send this same screen in all scenes (each keeps its own camera)"),
+  everyScene_ = makePlainPickerButton({}, QStringLiteral(QV_TEXT("Use this screen in every scene")),
+                                      QStringLiteral(QV_TEXT("Send this same screen in all scenes (each keeps its own camera)")),
                                       content);
   connect(everyScene_, &QPushButton::clicked, this, [this] { commit([](StudioSettings& s) { s.useScreenInAllScenes(); }); });
   layout->addWidget(everyScene_, 0, Qt::AlignLeft);
@@ -126,23 +126,23 @@ QWidget* ScreenSourcePicker::makeAreaBlock() {
     const uint32_t id = areaDisplays_->itemData(index).toUInt();
     commit([id](StudioSettings& s) { setAreaDisplay(s, id); });
   });
-  areaDisplayRow_ = new InlineRow(QStringLiteral("Display"), QStringLiteral("Which display the area is on"), areaDisplays_);
+  areaDisplayRow_ = new InlineRow(QStringLiteral(QV_TEXT("Display")), QStringLiteral(QV_TEXT("Which display the area is on")), areaDisplays_);
   layout->addWidget(areaDisplayRow_);
   areaPreview_ = new AreaPreview;
   layout->addWidget(areaPreview_);
   auto* row = new QHBoxLayout;
   areaButton_ = makeSmallButton(QStringLiteral("Select area\u2026"),
-                                QStringLiteral("Drag a rectangle on the display to choose what to send"), block);
+                                QStringLiteral(QV_TEXT("Drag a rectangle on the display to choose what to send")), block);
   connect(areaButton_, &QPushButton::clicked, this, [this] { engine_.pickCaptureArea(); });
   areaSize_ = new ToneLabel(PickerPalette::secondaryText, ControlFont{11, QFont::Normal, true});
   row->addWidget(areaButton_);
   row->addStretch(1);
   row->addWidget(areaSize_);
   layout->addLayout(row);
-  layout->addWidget(new SwitchRow(QStringLiteral("Show outline on screen"),
+  layout->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show outline on screen")),
                                   fieldBinding(engine_.document(), &StudioSettings::showAreaOutline),
-                                  QStringLiteral("Draw a dashed frame around the area on your screen so you know what "
-                                                 "viewers see. Viewers never see it")));
+                                  QStringLiteral(QV_TEXT("Draw a dashed frame around the area on your screen so you know what "
+                                                 "viewers see. Viewers never see it"))));
   return block;
 }
 
@@ -154,19 +154,19 @@ QWidget* ScreenSourcePicker::makePhoneBlock() {
       settingBinding<CaptureKind>(
           engine_.document(), [](const StudioSettings& s) { return s.captureKind; },
           [](StudioSettings& s, const CaptureKind& k) { s.captureKind = k; }),
-      [](const CaptureKind& k) { return k == CaptureKind::mirroring ? QStringLiteral("Mirroring") : QStringLiteral("Cable"); },
+      [](const CaptureKind& k) { return k == CaptureKind::mirroring ? QStringLiteral(QV_TEXT("Mirroring")) : QStringLiteral(QV_TEXT("Cable")); },
       false, 24,
       Segmented<CaptureKind>::Label([](const CaptureKind& k) {
-        return k == CaptureKind::mirroring ? QStringLiteral("Capture the iPhone Mirroring window. Clicks show as touches")
-                                           : QStringLiteral("Capture an iPhone or iPad connected by USB cable");
+        return k == CaptureKind::mirroring ? QStringLiteral(QV_TEXT("Capture the iPhone Mirroring window. Clicks show as touches"))
+                                           : QStringLiteral(QV_TEXT("Capture an iPhone or iPad connected by USB cable"));
       }));
   layout->addWidget(modes);
   QVBoxLayout* mirroring = nullptr;
   mirroringPart_ = column(mirroring, 8);
-  mirroring->addWidget(makeHint(QStringLiteral("Captures the iPhone Mirroring window. You control the phone with the "
-                                               "mouse, so every click shows as a touch.")));
-  openMirroring_ = makeSmallButton(QStringLiteral("Open iPhone Mirroring"),
-                                   QStringLiteral("iPhone Mirroring isn't available on this computer"), mirroringPart_,
+  mirroring->addWidget(makeHint(QStringLiteral(QV_TEXT("Captures the iPhone Mirroring window. You control the phone with the "
+                                               "mouse, so every click shows as a touch."))));
+  openMirroring_ = makeSmallButton(QStringLiteral(QV_TEXT("Open iPhone Mirroring")),
+                                   QStringLiteral(QV_TEXT("iPhone Mirroring isn't available on this computer")), mirroringPart_,
                                    QIcon(QStringLiteral(":/symbols/iphone.svg")));
   // No mirroring application exists here, so the button can't work.
   openMirroring_->setEnabled(false);
@@ -178,7 +178,7 @@ QWidget* ScreenSourcePicker::makePhoneBlock() {
   deviceMenu_->setToolTip(localized(QStringLiteral("Which connected iPhone or iPad to capture")));
   deviceMenu_->onChosen = [this](const QString& id) { commit([&](StudioSettings& s) { s.deviceScreenID = id; }); };
   cable->addWidget(
-      new InlineRow(QStringLiteral("iPhone or iPad"), QStringLiteral("Which connected iPhone or iPad to capture"), deviceMenu_));
+      new InlineRow(QStringLiteral(QV_TEXT("iPhone or iPad")), QStringLiteral("Which connected iPhone or iPad to capture"), deviceMenu_));
   cableHint_ = makeHint(QString());
   cable->addWidget(cableHint_);
   layout->addWidget(cablePart_);
@@ -247,8 +247,8 @@ void ScreenSourcePicker::buildChooser() {
   listHint_ = makeHint(QString());
   layout->addWidget(listHint_);
   if (chooserForWindows_)
-    layout->addWidget(makeHint(QStringLiteral("Windows are remembered while they stay open. If an app quits, pick its "
-                                              "window again.")));
+    layout->addWidget(makeHint(QStringLiteral(QV_TEXT("Windows are remembered while they stay open. If an app quits, pick its "
+                                              "window again."))));
   layout->addStretch(1);
   buildChooserTiles();
 }
@@ -382,7 +382,7 @@ void ScreenSourcePicker::showPhoneBlock() {
   mirroringPart_->setVisible(mirroring);
   cablePart_->setVisible(!mirroring);
   const auto& devices = engine_.sources().deviceScreens();
-  deviceMenu_->showItems(deviceMenuItems(devices, s.deviceScreenID, QStringLiteral("None found")),
+  deviceMenu_->showItems(deviceMenuItems(devices, s.deviceScreenID, QStringLiteral(QV_TEXT("None found"))),
                          deviceSelection(s.deviceScreenID, devices));
   cableHint_->setText(localized(devices.empty() ? QStringLiteral("Connect with a cable, unlock it and tap Trust.")
                                                 : QStringLiteral("Touches made on the phone itself can't reach the "

@@ -40,6 +40,8 @@ SourceTile::SourceTile(double aspect, QString placeholderSymbol, QWidget* parent
 }
 
 void SourceTile::setImage(const QImage& image) {
+  // The pickers set the picture again on every change of the engine's state.
+  if (image.cacheKey() == image_.cacheKey()) return;
   image_ = image;
   update();
 }
@@ -89,8 +91,32 @@ int SourceTile::heightForWidth(int width) const {
 QSize SourceTile::sizeHint() const { return {200, heightForWidth(200)}; }
 QSize SourceTile::minimumSizeHint() const { return {60, heightForWidth(60)}; }
 
+SourceTile::Look SourceTile::look() const {
+  const QColor colours[] = {PickerPalette::selectedFill.resolve(*this), PickerPalette::well.resolve(*this),
+                            PickerPalette::mutedText.resolve(*this),    PickerPalette::accent.resolve(*this),
+                            PickerPalette::hairline.resolve(*this),     palette().color(QPalette::WindowText)};
+  Look look{size(), devicePixelRatioF(), selected_, title_, subtitle_, trailing_, image_.cacheKey(), {}};
+  for (const QColor& c : colours) look.colours.push_back(c.rgba());
+  return look;
+}
+
 void SourceTile::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+  // Drawn once per look: the inspector repaints its forms on every change of
+  // the document, and a tile's rounded paths, elided names and scaled picture
+  // cost more than the rest of a form.
+  const Look now = look();
+  if (face_.isNull() || now != faceLook_) {
+    face_ = QPixmap(now.size * now.scale);
+    face_.setDevicePixelRatio(now.scale);
+    face_.fill(Qt::transparent);
+    QPainter p(&face_);
+    drawFace(p);
+    faceLook_ = now;
+  }
+  QPainter(this).drawPixmap(0, 0, face_);
+}
+
+void SourceTile::drawFace(QPainter& p) const {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF whole = QRectF(rect()).adjusted(1, 1, -1, -1);
   if (selected_) p.fillPath(rounded(whole, tileRadius), PickerPalette::selectedFill.resolve(*this));

@@ -10,7 +10,11 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QList>
+#include <QPixmap>
 #include <QString>
+
+class QPainter;
 
 namespace qv {
 
@@ -45,6 +49,18 @@ class SourceTile : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Everything the face is drawn from.
+  struct Look {
+    QSize size;
+    qreal scale = 1;
+    bool selected = false;
+    QString title, subtitle, trailing;
+    qint64 image = 0;
+    QList<QRgb> colours;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+  Look look() const;
+  void drawFace(QPainter& painter) const;
   int nameRowHeight() const;
 
   double aspect_;
@@ -54,6 +70,8 @@ class SourceTile : public QAbstractButton {
   QString subtitle_;
   QString trailing_;
   bool selected_ = false;
+  QPixmap face_;  // drawn for faceLook_
+  Look faceLook_;
 };
 
 }  // namespace qv

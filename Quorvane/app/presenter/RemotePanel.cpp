@@ -208,7 +208,7 @@ void RemotePanelController::rebuild() {
     headerRow->setSpacing(8);
     headerRow->addWidget(statusGroup(engine_, header));
     headerRow->addStretch(1);
-    auto* collapse = chevron("chevron.down", 32, false, "Collapse remote", "Shrink the remote to a compact pill", header);
+    auto* collapse = chevron("chevron.down", 32, false, QV_TEXT("Collapse remote"), QV_TEXT("Shrink the remote to a compact pill"), header);
     connect(collapse, &QAbstractButton::clicked, this, [this] { setExpanded(false); });
     headerRow->addWidget(collapse);
     column->addWidget(header);
@@ -269,7 +269,7 @@ void RemotePanelController::rebuild() {
       switching(chip, scene.id);
       row->addWidget(chip);
     }
-    auto* expand = chevron("chevron.up", 36, true, "Expand remote", "Show the full remote with scene previews", panel_);
+    auto* expand = chevron("chevron.up", 36, true, QV_TEXT("Expand remote"), QV_TEXT("Show the full remote with scene previews"), panel_);
     connect(expand, &QAbstractButton::clicked, this, [this] { setExpanded(true); });
     row->addWidget(expand);
     panel_->setForm(false, nullptr);

@@ -100,9 +100,9 @@ void TimerPanel::build() {
     return b;
   };
   pause_ = button("Pause", "Pause the timer");
-  auto* less = button("−1 min", "Take one minute off");
-  auto* more = button("+1 min", "Add one minute");
-  auto* stop = button("Stop", "Stop the timer and close this panel");
+  auto* less = button(QV_TEXT("−1 min"), QV_TEXT("Take one minute off"));
+  auto* more = button(QV_TEXT("+1 min"), QV_TEXT("Add one minute"));
+  auto* stop = button(QV_TEXT("Stop"), QV_TEXT("Stop the timer and close this panel"));
   QObject::connect(pause_, &QPushButton::clicked, window, [this] { engine_.timer().pauseOrResume(); });
   QObject::connect(less, &QPushButton::clicked, window, [this] { engine_.timer().removeMinute(); });
   QObject::connect(more, &QPushButton::clicked, window, [this] { engine_.timer().addMinute(); });

@@ -1,10 +1,11 @@
 #include "app/root/MainTab.h"
+#include "platform/Localization.h"
 
 namespace qv {
 
 QString rawValue(MainTab tab) {
   switch (tab) {
-    case MainTab::studio: return QStringLiteral("Studio");
+    case MainTab::studio: return QStringLiteral(QV_TEXT("Studio"));
     case MainTab::edit: return QStringLiteral("Edit");
     case MainTab::library: return QStringLiteral("Library");
   }
@@ -19,9 +20,9 @@ std::optional<MainTab> mainTabFromRaw(const QString& raw) {
 
 QString helpKey(MainTab tab) {
   switch (tab) {
-    case MainTab::studio: return QStringLiteral("Set up scenes, record and go live");
-    case MainTab::edit: return QStringLiteral("Trim, zoom and caption your takes");
-    case MainTab::library: return QStringLiteral("Browse every take you've recorded");
+    case MainTab::studio: return QStringLiteral(QV_TEXT("Set up scenes, record and go live"));
+    case MainTab::edit: return QStringLiteral(QV_TEXT("Trim, zoom and caption your takes"));
+    case MainTab::library: return QStringLiteral(QV_TEXT("Browse every take you've recorded"));
   }
   return {};
 }

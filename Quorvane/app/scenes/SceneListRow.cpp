@@ -71,7 +71,7 @@ void SceneListRow::applyFields() {
 
 QString SceneListRow::description() const {
   QString layout = localized(SceneRowLook::layoutName(fields_.scene.base));
-  if (shifted(fields_.scene.params)) layout += localized(separator + QStringLiteral("moved"));
+  if (shifted(fields_.scene.params)) layout += separator + localized(QStringLiteral("moved"));
   QStringList parts{layout};
   const SourceCatalog& lists = engine_.sources();
   if (const auto sources = fields_.scene.sourceSummary(lists.cameras(), lists.displays(), lists.windows()))
@@ -103,20 +103,20 @@ QMenu* SceneListRow::makeContextMenu(QWidget* parent) {
   // Items act through the engine by id; the row itself may be gone by then.
   StudioEngine& engine = engine_;
   const QUuid id = fields_.scene.id;
-  addItem(*menu, QStringLiteral("Rename…"), QStringLiteral("Give this scene a new name"), true,
+  addItem(*menu, QStringLiteral("Rename…"), QStringLiteral(QV_TEXT("Give this scene a new name")), true,
           [rename = rename_] {
             if (rename) rename();
           });
-  addItem(*menu, QStringLiteral("Duplicate"), QStringLiteral("Make a copy of this scene"), true,
+  addItem(*menu, QStringLiteral("Duplicate"), QStringLiteral(QV_TEXT("Make a copy of this scene")), true,
           [&engine, id] { engine.document().duplicateScene(id); });
   menu->addSeparator();
-  addItem(*menu, QStringLiteral("Move Up"), QStringLiteral("Move this scene earlier in the list"), !fields_.isFirst,
+  addItem(*menu, QStringLiteral(QV_TEXT("Move Up")), QStringLiteral(QV_TEXT("Move this scene earlier in the list")), !fields_.isFirst,
           [&engine, id] { engine.document().moveScene(id, -1); });
-  addItem(*menu, QStringLiteral("Move Down"), QStringLiteral("Move this scene later in the list"), !fields_.isLast,
+  addItem(*menu, QStringLiteral(QV_TEXT("Move Down")), QStringLiteral(QV_TEXT("Move this scene later in the list")), !fields_.isLast,
           [&engine, id] { engine.document().moveScene(id, +1); });
   menu->addSeparator();
   addItem(*menu, QStringLiteral("Delete"),
-          fields_.canDelete ? QStringLiteral("Delete this scene") : QStringLiteral("You need at least one scene"),
+          fields_.canDelete ? QStringLiteral(QV_TEXT("Delete this scene")) : QStringLiteral(QV_TEXT("You need at least one scene")),
           fields_.canDelete, [&engine, id] { engine.document().deleteScene(id); });
   return menu;
 }

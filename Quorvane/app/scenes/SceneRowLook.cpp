@@ -5,16 +5,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
+#include "platform/Localization.h"
 
 namespace qv::SceneRowLook {
 
 QString layoutName(StageScene scene) {
   switch (scene) {
-    case StageScene::screenAndCamera: return QStringLiteral("Screen + camera");
-    case StageScene::sideBySide: return QStringLiteral("Side by side");
-    case StageScene::cameraOnly: return QStringLiteral("Camera only");
-    case StageScene::screenOnly: return QStringLiteral("Screen only");
-    case StageScene::away: return QStringLiteral("Away card");
+    case StageScene::screenAndCamera: return QStringLiteral(QV_TEXT("Screen + camera"));
+    case StageScene::sideBySide: return QStringLiteral(QV_TEXT("Side by side"));
+    case StageScene::cameraOnly: return QStringLiteral(QV_TEXT("Camera only"));
+    case StageScene::screenOnly: return QStringLiteral(QV_TEXT("Screen only"));
+    case StageScene::away: return QStringLiteral(QV_TEXT("Away card"));
   }
   return {};
 }

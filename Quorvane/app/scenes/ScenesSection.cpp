@@ -51,17 +51,17 @@ void ScenesSection::setOpenFolder(std::function<void(const QUrl&)> openFolder) {
 void ScenesSection::buildHeader(QVBoxLayout* layout) {
   auto* header = new QHBoxLayout;
   header->setContentsMargins(4, 0, 4, 2);
-  header->addWidget(new SectionLabel(QStringLiteral("Scenes"), this));
+  header->addWidget(new SectionLabel(QStringLiteral(QV_TEXT("Scenes")), this));
   header->addStretch(1);
   presetsButton_ = new SymbolButton(SymbolButton::Symbol::stack, Palette::textSecondary,
-                                    QStringLiteral("Presets: save all your scenes and settings, or load a saved set"),
-                                    QStringLiteral("Presets"), this);
+                                    QStringLiteral(QV_TEXT("Presets: save all your scenes and settings, or load a saved set")),
+                                    QStringLiteral(QV_TEXT("Presets")), this);
   buildPresetsMenu();
   presetsButton_->setMenu(presetsMenu_);
   header->addWidget(presetsButton_);
   addButton_ = new SymbolButton(SymbolButton::Symbol::plus, Palette::textSecondary,
-                                QStringLiteral("New scene, starting as a copy of the one on stage"),
-                                QStringLiteral("New scene"), this);
+                                QStringLiteral(QV_TEXT("New scene, starting as a copy of the one on stage")),
+                                QStringLiteral(QV_TEXT("New scene")), this);
   connect(addButton_, &QAbstractButton::clicked, this, [this] { engine_.document().addScene(QString()); });
   header->addWidget(addButton_);
   layout->addLayout(header);
@@ -150,7 +150,7 @@ void ScenesSection::askPresetName() {
       QStringLiteral("Saves every scene with its layout, overlays, screen and camera, plus the look settings."));
   present(new SceneAlert({localized(QStringLiteral("Save preset")), message,
                           SceneAlert::Field{QStringLiteral("Preset name"), {}, Binding<QString>::to(presetName_)},
-                          QStringLiteral("Save")},
+                          QStringLiteral(QV_TEXT("Save"))},
                          this),
           [this](bool confirmed) {
             // The engine trims the name and saves nothing for a blank one.
@@ -191,7 +191,7 @@ void ScenesSection::askRename(const QUuid& id, const QString& currentName) {
   name_ = currentName;
   renaming_ = id;
   present(new SceneAlert({localized(QStringLiteral("Rename scene")), {},
-                          SceneAlert::Field{QStringLiteral("Name"), QStringLiteral("New name for the scene"),
+                          SceneAlert::Field{QStringLiteral("Name"), QStringLiteral(QV_TEXT("New name for the scene")),
                                             Binding<QString>::to(name_)},
                           QStringLiteral("Rename")},
                          this),

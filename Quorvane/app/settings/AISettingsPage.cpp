@@ -93,17 +93,17 @@ AISettingsPage::AISettingsPage(PelmoraService& pelmora, QWidget* parent) : QWidg
   page->setContentsMargins(20, 20, 20, 20);
   page->setSpacing(22);
   page->addWidget(settingsGroup(
-      "Pelmora", content,
-      "Quorvane uses the AI models of your Pelmora account to make images, video clips, voice-overs and sounds for "
+      QV_TEXT("Pelmora"), content,
+      QV_TEXT("Quorvane uses the AI models of your Pelmora account to make images, video clips, voice-overs and sounds for "
       "your takes. Generations use your Pelmora credits. Signing in creates a token for Quorvane that you can see "
-      "and revoke in Pelmora → Settings → MCP; it's kept in your keyring.",
+      "and revoke in Pelmora → Settings → MCP; it's kept in your keyring."),
       this));
   page->addWidget(settingsGroup(
-      "Using it",
+      QV_TEXT("Using it"),
       makeHint(QString::fromUtf8(
-          "In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and "
+          QV_TEXT("In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and "
           "optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the "
-          "playhead; voice-overs and sounds start at the playhead.")),
+          "playhead; voice-overs and sounds start at the playhead."))),
       nullptr, this));
   page->addStretch(1);
 
@@ -120,8 +120,8 @@ QWidget* AISettingsPage::makeConnectedRow() {
   status_ = statusText(QString(), connected_);
   status_->setObjectName(QStringLiteral("statusText"));
   QPushButton* disconnect = smallButton(
-      "Disconnect",
-      "Forget the Pelmora token on this computer (revoke it in Pelmora → Settings → MCP to turn it off everywhere)",
+      QV_TEXT("Disconnect"),
+      QV_TEXT("Forget the Pelmora token on this computer (revoke it in Pelmora → Settings → MCP to turn it off everywhere)"),
       connected_);
   disconnect->setObjectName(QStringLiteral("disconnectButton"));
   connect(disconnect, &QPushButton::clicked, this, [this] { pelmora_.disconnectAccount(); });
@@ -140,11 +140,11 @@ QWidget* AISettingsPage::makeWaitingRow() {
   spinner->setRange(0, 0);  // busy, without a figure
   spinner->setTextVisible(false);
   spinner->setFixedSize(40, 8);
-  QPushButton* cancel = smallButton("Cancel", "Stop waiting for the browser", waiting_);
+  QPushButton* cancel = smallButton("Cancel", QV_TEXT("Stop waiting for the browser"), waiting_);
   cancel->setObjectName(QStringLiteral("cancelButton"));
   connect(cancel, &QPushButton::clicked, this, [this] { pelmora_.cancelSignIn(); });
   layout->addWidget(spinner, 0, Qt::AlignVCenter);
-  layout->addWidget(statusText(tr("Finish signing in to Pelmora in your browser…"), waiting_));
+  layout->addWidget(statusText(tr(QV_TEXT("Finish signing in to Pelmora in your browser…")), waiting_));
   layout->addStretch(1);
   layout->addWidget(cancel);
   return waiting_;
@@ -158,12 +158,12 @@ QWidget* AISettingsPage::makeSignInBlock() {
 
   auto* buttons = new QWidget(signIn_);
   QHBoxLayout* buttonRow = row(buttons, 10);
-  auto* signIn = new ToneButton(literalText(tr("Sign in with Pelmora")), Palette::onAccent, Palette::accent, buttons,
+  auto* signIn = new ToneButton(literalText(tr(QV_TEXT("Sign in with Pelmora"))), Palette::onAccent, Palette::accent, buttons,
                                 QStringLiteral("person.crop.circle.badge.checkmark"));
   signIn->setObjectName(QStringLiteral("signInButton"));
-  signIn->setToolTip(tr("Opens Pelmora in your browser to sign in and allow Quorvane"));
+  signIn->setToolTip(tr(QV_TEXT("Opens Pelmora in your browser to sign in and allow Quorvane")));
   connect(signIn, &QPushButton::clicked, this, [this] { pelmora_.signIn(); });
-  tokenToggle_ = linkButton(tr("Use a token instead"), "Paste a token you created in Pelmora → Settings → MCP", buttons);
+  tokenToggle_ = linkButton(tr(QV_TEXT("Use a token instead")), QV_TEXT("Paste a token you created in Pelmora → Settings → MCP"), buttons);
   tokenToggle_->setObjectName(QStringLiteral("tokenToggle"));
   connect(tokenToggle_, &QPushButton::clicked, this, [this] { showTokenField(tokenBlock_->isHidden()); });
   buttonRow->addWidget(signIn);
@@ -181,19 +181,19 @@ QWidget* AISettingsPage::makeSignInBlock() {
   token_->setObjectName(QStringLiteral("tokenField"));
   token_->setEchoMode(QLineEdit::Password);
   token_->setPlaceholderText(tokenPlaceholder());
-  token_->setToolTip(tr("Paste the token from Pelmora → Settings → MCP"));
+  token_->setToolTip(tr(QV_TEXT("Paste the token from Pelmora → Settings → MCP")));
   token_->setFont(ControlFont{12}.font());
   connect(token_, &QLineEdit::textChanged, this, &AISettingsPage::updateConnectButton);
   connect(token_, &QLineEdit::returnPressed, this, [this] {
     if (connect_->isEnabled()) connectToken();
   });
-  connect_ = smallButton("Connect", "Check the token and connect", fieldRow);
+  connect_ = smallButton(QV_TEXT("Connect"), QV_TEXT("Check the token and connect"), fieldRow);
   connect_->setObjectName(QStringLiteral("connectButton"));
   connect(connect_, &QPushButton::clicked, this, &AISettingsPage::connectToken);
   fields->addWidget(token_, 1);
   fields->addWidget(connect_);
   tokenLayout->addWidget(fieldRow);
-  QPushButton* link = linkButton(tr("Open Pelmora to create a token"), "Opens Pelmora's token settings in your browser",
+  QPushButton* link = linkButton(tr(QV_TEXT("Open Pelmora to create a token")), QV_TEXT("Opens Pelmora's token settings in your browser"),
                                  tokenBlock_);
   link->setObjectName(QStringLiteral("tokenLink"));
   connect(link, &QPushButton::clicked, this, [this] { pelmora_.openInBrowser(tokenSettingsURL()); });
@@ -216,7 +216,7 @@ QString AISettingsPage::tokenPlaceholder() {
 
 void AISettingsPage::showTokenField(bool shown) {
   tokenBlock_->setVisible(shown);
-  tokenToggle_->setText(tr(shown ? "Hide" : "Use a token instead"));
+  tokenToggle_->setText(tr(shown ? "Hide" : QV_TEXT("Use a token instead")));
 }
 
 void AISettingsPage::connectToken() {
@@ -231,7 +231,7 @@ void AISettingsPage::updateConnectButton() {
   // Only spaces and tabs count as empty here; line breaks are trimmed by the service.
   const bool blank = token_->text().remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).isEmpty();
   connect_->setEnabled(!blank && !pelmora_.isChecking());
-  connect_->setText(tr(pelmora_.isChecking() ? "Connecting…" : "Connect"));
+  connect_->setText(tr(pelmora_.isChecking() ? QV_TEXT("Connecting…") : QV_TEXT("Connect")));
 }
 
 void AISettingsPage::refresh() {
@@ -241,11 +241,11 @@ void AISettingsPage::refresh() {
   signIn_->setVisible(!pelmora_.hasToken() && !pelmora_.isSigningIn());
   dot_->setTone(failing ? Palette::red : Palette::accent);
   if (failing)
-    status_->setText(tr("Can't reach Pelmora"));
+    status_->setText(tr(QV_TEXT("Can't reach Pelmora")));
   else if (pelmora_.accountEmail())
     status_->setText(localizedFormat(QStringLiteral("Connected as %@"), {*pelmora_.accountEmail()}));
   else
-    status_->setText(tr("Connected"));
+    status_->setText(tr(QV_TEXT("Connected")));
   error_->setVisible(failing);
   error_->setText(failing ? localized(*pelmora_.error()) : QString());
   updateConnectButton();

@@ -81,9 +81,9 @@ AutomationSettings::AutomationSettings(const SettingsEnvironment& environment, Q
 
 void AutomationSettings::buildScenes() {
   auto* group = new SettingsGroup(
-      QStringLiteral("Switching scenes"),
-      QString::fromUtf8("Hold these keys and press 1–9 to switch to that scene — from any app, while recording, "
-                        "streaming or presenting. Meta alone clashes with the desktop's workspace shortcuts."),
+      QStringLiteral(QV_TEXT("Switching scenes")),
+      QString::fromUtf8(QV_TEXT("Hold these keys and press 1–9 to switch to that scene — from any app, while recording, "
+                        "streaming or presenting. Meta alone clashes with the desktop's workspace shortcuts.")),
       this);
   chord_ = new QComboBox;
   chord_->setFixedWidth(240);
@@ -94,7 +94,7 @@ void AutomationSettings::buildScenes() {
     const auto chord = SceneHotkeyModifier(chord_->itemData(index).toInt());
     storeSettings(engine_, [chord](StudioSettings& s) { s.sceneHotkeys = chord; });
   });
-  group->addRow(new InlineRow(QStringLiteral("Scene keys"), QStringLiteral("Keys held with a number to switch scenes"),
+  group->addRow(new InlineRow(QStringLiteral(QV_TEXT("Scene keys")), QStringLiteral("Keys held with a number to switch scenes"),
                               chord_));
   refused_ = warning(group);
   group->addRow(refused_);
@@ -106,7 +106,7 @@ void AutomationSettings::buildScenes() {
 }
 
 void AutomationSettings::buildShortcuts() {
-  auto* group = new SettingsGroup(QStringLiteral("Keyboard shortcuts"), QStringLiteral("These work from any app."), this);
+  auto* group = new SettingsGroup(QStringLiteral(QV_TEXT("Keyboard shortcuts")), QStringLiteral(QV_TEXT("These work from any app.")), this);
   for (const auto& [title, keys] : globalShortcutRows(engine_.settings().sceneHotkeys)) {
     auto* text = new ToneLabel(Palette::textPrimary, {12, QFont::Normal, true});
     text->setWordWrap(false);  // a chord reads on one line
@@ -120,24 +120,24 @@ void AutomationSettings::buildShortcuts() {
 
 void AutomationSettings::buildFocus() {
   auto* group = new SettingsGroup(
-      QStringLiteral("Focus when going live"),
-      QStringLiteral("Give a command with its arguments, such as one that turns on Do Not Disturb. Quorvane starts "
-                     "it directly, without a shell; put double quotes around a word that holds spaces."),
+      QStringLiteral(QV_TEXT("Focus when going live")),
+      QStringLiteral(QV_TEXT("Give a command with its arguments, such as one that turns on Do Not Disturb. Quorvane starts "
+                     "it directly, without a shell; put double quotes around a word that holds spaces.")),
       this);
-  focusOn_ = new LabeledField(QStringLiteral("When going live"), engineField(engine_, &StudioSettings::focusOnShortcut),
+  focusOn_ = new LabeledField(QStringLiteral(QV_TEXT("When going live")), engineField(engine_, &StudioSettings::focusOnShortcut),
                               localized(QStringLiteral("Command, e.g. notify-send \"On air\"")),
-                              QStringLiteral("Command to run when you start recording or go on air"));
-  focusOff_ = new LabeledField(QStringLiteral("When done"), engineField(engine_, &StudioSettings::focusOffShortcut),
+                              QStringLiteral(QV_TEXT("Command to run when you start recording or go on air")));
+  focusOff_ = new LabeledField(QStringLiteral(QV_TEXT("When done")), engineField(engine_, &StudioSettings::focusOffShortcut),
                                localized(QStringLiteral("Command, e.g. notify-send \"Off air\"")),
-                               QStringLiteral("Command to run when you finish"));
+                               QStringLiteral(QV_TEXT("Command to run when you finish")));
   group->addRow(focusOn_);
   group->addRow(focusOff_);
   layout()->addWidget(group);
 }
 
 void AutomationSettings::buildStreamDeck(const SettingsEnvironment& environment) {
-  auto* group = new SettingsGroup(QStringLiteral("Stream Deck"),
-                                  QStringLiteral("Or trigger anything with links like quorvane://record, /scene/2, /draw."),
+  auto* group = new SettingsGroup(QStringLiteral(QV_TEXT("Stream Deck")),
+                                  QStringLiteral(QV_TEXT("Or trigger anything with links like quorvane://record, /scene/2, /draw.")),
                                   this);
   install_ = new QPushButton(localized(QString::fromUtf8("Install…")));
   install_->setFont(ControlFont{11}.font());
@@ -148,7 +148,7 @@ void AutomationSettings::buildStreamDeck(const SettingsEnvironment& environment)
     install_->setEnabled(false);
     install_->setToolTip(localized(QStringLiteral("Installing the plugin isn't available here.")));
   }
-  group->addRow(new InlineRow(QStringLiteral("Plugin"), std::nullopt, install_));
+  group->addRow(new InlineRow(QStringLiteral(QV_TEXT("Plugin")), std::nullopt, install_));
   layout()->addWidget(group);
 }
 

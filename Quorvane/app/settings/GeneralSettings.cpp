@@ -48,18 +48,14 @@ Binding<AppearanceMode> storedAppearance() {
           }};
 }
 
-// The desktop's wording for following the system; the model's name is the
-// other platform's.
-QString languageEntry(AppLanguage language) {
-  return language == AppLanguage::system ? localized(QStringLiteral("Same as system")) : displayName(language);
-}
+QString languageEntry(AppLanguage language) { return displayName(language); }
 
 }  // namespace
 
 GeneralSettings::GeneralSettings(const SettingsEnvironment& environment, QWidget* parent)
     : QWidget(parent), environment_(environment) {
   QVBoxLayout* column = makePageColumn(this);
-  auto* updates = new SettingsGroup(QStringLiteral("Updates"), std::nullopt, this);
+  auto* updates = new SettingsGroup(QStringLiteral(QV_TEXT("Updates")), std::nullopt, this);
   updates_ = new UpdatesSection(environment.checkForUpdates);
   updates->addRow(updates_);
   column->addWidget(updates);
@@ -68,31 +64,31 @@ GeneralSettings::GeneralSettings(const SettingsEnvironment& environment, QWidget
 }
 
 void GeneralSettings::buildAppearance() {
-  auto* group = new SettingsGroup(QStringLiteral("Appearance"),
-                                  QStringLiteral("System follows your desktop's light or dark setting. The change "
-                                                 "applies right away, in every window."),
+  auto* group = new SettingsGroup(QStringLiteral(QV_TEXT("Appearance")),
+                                  QStringLiteral(QV_TEXT("System follows your desktop's light or dark setting. The change "
+                                                 "applies right away, in every window.")),
                                   this);
   auto* theme = new Segmented<AppearanceMode>({AppearanceMode::system, AppearanceMode::light, AppearanceMode::dark},
                                               storedAppearance(), modeLabel, false, 24, modeHelp);
   theme->setFixedWidth(240);
   theme_ = theme;
-  group->addRow(new InlineRow(QStringLiteral("Theme"), QStringLiteral("Use a light or dark interface, or follow your desktop"),
+  group->addRow(new InlineRow(QStringLiteral(QV_TEXT("Theme")), QStringLiteral(QV_TEXT("Use a light or dark interface, or follow your desktop")),
                               theme));
   layout()->addWidget(group);
 }
 
 void GeneralSettings::buildLanguage() {
-  auto* group = new SettingsGroup(QStringLiteral("Language"),
-                                  QStringLiteral("Quorvane follows your system's language unless you pick one here. "
-                                                 "The change applies when the app reopens."),
+  auto* group = new SettingsGroup(QStringLiteral(QV_TEXT("Language")),
+                                  QStringLiteral(QV_TEXT("Quorvane follows your system's language unless you pick one here. "
+                                                 "The change applies when the app reopens.")),
                                   this);
   language_ = new QComboBox;
   language_->setFixedWidth(220);
   for (const auto& c : EnumTraits<AppLanguage>::cases) language_->addItem(languageEntry(c.value), int(c.value));
   language_->setCurrentIndex(language_->findData(int(currentAppLanguage())));
-  group->addRow(new InlineRow(QStringLiteral("Language"), QStringLiteral("The language of Quorvane's menus and controls"),
+  group->addRow(new InlineRow(QStringLiteral(QV_TEXT("Language")), QStringLiteral(QV_TEXT("The language of Quorvane's menus and controls")),
                               language_));
-  group->addRow(makeHint(QStringLiteral("Translations were AI generated and may contain mistakes.")));
+  group->addRow(makeHint(QStringLiteral(QV_TEXT("Translations were AI generated and may contain mistakes."))));
 
   reopenRow_ = new QWidget;
   auto* row = new QHBoxLayout(reopenRow_);

@@ -105,15 +105,15 @@ QWidget* OnboardingView::makeSteps() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
   const std::array<StepRow::Look, 4> looks{{
-      {1, QStringLiteral("Screen recording"), QStringLiteral("Capture displays, windows and system audio."),
-       QStringLiteral("Allow"), false},
-      {2, QStringLiteral("Camera and microphone"), QStringLiteral("Put yourself on the stage, with clean audio."),
-       QStringLiteral("Allow"), false},
-      {3, QStringLiteral("Quorvane Camera"),
-       QStringLiteral("Allow the camera extension so call apps can pick your stage as a webcam."),
-       QStringLiteral("Install"), false},
-      {4, QString::fromUtf8("Accessibility · optional"),
-       QStringLiteral("Lets auto-zoom react to typing and Alt hold-to-zoom."), QStringLiteral("Allow"), true},
+      {1, QStringLiteral("Screen recording"), QStringLiteral(QV_TEXT("Capture displays, windows and system audio.")),
+       QStringLiteral(QV_TEXT("Allow")), false},
+      {2, QStringLiteral(QV_TEXT("Camera and microphone")), QStringLiteral(QV_TEXT("Put yourself on the stage, with clean audio.")),
+       QStringLiteral(QV_TEXT("Allow")), false},
+      {3, QStringLiteral(QV_TEXT("Quorvane Camera")),
+       QStringLiteral(QV_TEXT("Allow the camera extension so call apps can pick your stage as a webcam.")),
+       QStringLiteral(QV_TEXT("Install")), false},
+      {4, QString::fromUtf8(QV_TEXT("Accessibility · optional")),
+       QStringLiteral(QV_TEXT("Lets auto-zoom react to typing and Alt hold-to-zoom.")), QStringLiteral(QV_TEXT("Allow")), true},
   }};
   for (int i = 0; i < 4; ++i) {
     steps_[size_t(i)] = new StepRow(looks[size_t(i)], [this, i] { askFor(i); }, list);
@@ -151,7 +151,7 @@ QWidget* OnboardingView::makeCameraPanel() {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(32, 32, 32, 32);
   column->setSpacing(18);
-  column->addWidget(new SectionLabel(QStringLiteral("In any call app"), panel));
+  column->addWidget(new SectionLabel(QStringLiteral(QV_TEXT("In any call app")), panel));
   auto* card = new QWidget(panel);
   card->setObjectName(QStringLiteral("cameraMenu"));
   card->setAttribute(Qt::WA_StyledBackground);
@@ -170,9 +170,9 @@ QWidget* OnboardingView::makeCameraPanel() {
   auto* options = new QVBoxLayout;
   options->setContentsMargins(6, 6, 6, 6);
   options->setSpacing(2);
-  options->addWidget(cameraOption(QStringLiteral("Laptop webcam"), false, card));
-  options->addWidget(cameraOption(QStringLiteral("Quorvane Camera"), true, card));
-  options->addWidget(cameraOption(QStringLiteral("USB camera"), false, card));
+  options->addWidget(cameraOption(QStringLiteral(QV_TEXT("Laptop webcam")), false, card));
+  options->addWidget(cameraOption(QStringLiteral(QV_TEXT("Quorvane Camera")), true, card));
+  options->addWidget(cameraOption(QStringLiteral(QV_TEXT("USB camera")), false, card));
   cardColumn->addLayout(options);
   column->addWidget(card);
   auto* explain = new ToneLabel(Palette::textBody, {13}, panel);

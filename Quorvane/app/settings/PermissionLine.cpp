@@ -22,11 +22,11 @@ struct LineText {
 
 LineText textOf(PermissionKind kind) {
   switch (kind) {
-    case PermissionKind::screen: return {"Screen Recording", "To capture your display or a window"};
-    case PermissionKind::camera: return {"Camera", "For your face on the stage"};
-    case PermissionKind::microphone: return {"Microphone", "For your voice"};
+    case PermissionKind::screen: return {QV_TEXT("Screen Recording"), QV_TEXT("To capture your display or a window")};
+    case PermissionKind::camera: return {"Camera", QV_TEXT("For your face on the stage")};
+    case PermissionKind::microphone: return {QV_TEXT("Microphone"), QV_TEXT("For your voice")};
     case PermissionKind::accessibility:
-      return {"Accessibility", "Optional: clicks, keystrokes, Alt zoom, Esc while drawing"};
+      return {QV_TEXT("Accessibility"), QV_TEXT("Optional: clicks, keystrokes, Alt zoom, Esc while drawing")};
   }
   return {"", ""};
 }

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 #include <QVBoxLayout>
+#include "platform/Localization.h"
 
 namespace qv {
 
@@ -13,8 +14,8 @@ PermissionSettings::PermissionSettings(const SettingsEnvironment& environment, Q
     : QWidget(parent),
       read_(environment.permissions ? environment.permissions : [] { return systemPermissionProbe().read(); }),
       group_(new SettingsGroup(std::nullopt,
-                               QStringLiteral("Quorvane only uses these while it's open. Nothing leaves this computer "
-                                              "unless you stream."),
+                               QStringLiteral(QV_TEXT("Quorvane only uses these while it's open. Nothing leaves this computer "
+                                              "unless you stream.")),
                                this)),
       ticker_(new QTimer(this)) {
   QVBoxLayout* column = makePageColumn(this);

@@ -37,23 +37,22 @@ bool blank(const QString& text) {
 
 QString PresetLibrary::detailText(const SavedPreset& preset) {
   const qsizetype count = preset.sceneNames.size();
-  return localizedFormat(QString::fromUtf8("%1$@ scene%2$@ · %3$@"),
-                         {QString::number(count), count == 1 ? QString() : QStringLiteral("s"),
-                          abbreviatedDateTimeText(preset.modified)});
+  return localizedCount(QStringLiteral("%lld scenes"), count, QStringLiteral("%lld scene")) +
+         QString::fromUtf8(" · ") + abbreviatedDateTimeText(preset.modified);
 }
 
 PresetLibrary::PresetLibrary(StudioEngine& engine, std::function<void(const QUrl&)> openFolder, QWidget* parent)
     : QWidget(parent),
       engine_(engine),
       openFolder_(std::move(openFolder)),
-      group_(new SettingsGroup(QStringLiteral("Saved presets"),
-                               QString::fromUtf8("A preset holds every scene — layouts, positions, overlays, screen "
+      group_(new SettingsGroup(QStringLiteral(QV_TEXT("Saved presets")),
+                               QString::fromUtf8(QV_TEXT("A preset holds every scene — layouts, positions, overlays, screen "
                                                  "settings, screen and camera — plus the look and presenter settings. "
-                                                 "Loading one replaces your scenes; what you had is autosaved first."),
+                                                 "Loading one replaces your scenes; what you had is autosaved first.")),
                                this)),
       newName_(new QLineEdit(group_)),
       save_(new QPushButton(group_)),
-      hint_(makeHint(QStringLiteral("No presets yet. Name your current setup above and save it."), group_)),
+      hint_(makeHint(QStringLiteral(QV_TEXT("No presets yet. Name your current setup above and save it.")), group_)),
       rows_(new QWidget(group_)),
       rowColumn_(new QVBoxLayout(rows_)) {
   auto* column = new QVBoxLayout(this);

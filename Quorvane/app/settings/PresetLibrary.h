@@ -38,7 +38,7 @@ class PresetLibrary : public QWidget {
   // `openFolder` opens a folder when no file manager answers (empty: the desktop's opener).
   PresetLibrary(StudioEngine& engine, std::function<void(const QUrl&)> openFolder, QWidget* parent = nullptr);
 
-  // "%1$@ scene%2$@ · %3$@" for a preset, translated.
+  // "N scenes · " and the date it was saved, translated.
   static QString detailText(const SavedPreset& preset);
 
   QLineEdit* nameField() const { return newName_; }

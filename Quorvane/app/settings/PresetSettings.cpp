@@ -45,18 +45,18 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
   QVBoxLayout* page = makePageColumn(this);
   page->addWidget(library_);
 
-  auto* share = new SettingsGroup(QStringLiteral("Share"),
-                                  QStringLiteral("Exported presets leave out every device, so they work on any "
-                                                 "computer. Images and videos in overlays are linked by file location."),
+  auto* share = new SettingsGroup(QStringLiteral(QV_TEXT("Share")),
+                                  QStringLiteral(QV_TEXT("Exported presets leave out every device, so they work on any "
+                                                 "computer. Images and videos in overlays are linked by file location.")),
                                   this);
   auto* buttons = new QWidget(share);
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
   export_ = smallButton(QString::fromUtf8("Export current setup…"),
-                        QStringLiteral("Save all scenes and the look to a .qvPreset file you can share or back up"),
+                        QStringLiteral(QV_TEXT("Save all scenes and the look to a .qvPreset file you can share or back up")),
                         buttons);
   import_ = smallButton(QString::fromUtf8("Import…"),
-                        QStringLiteral("Load a .qvPreset file. Your current setup is autosaved first."), buttons);
+                        QStringLiteral(QV_TEXT("Load a .qvPreset file. Your current setup is autosaved first.")), buttons);
   row->addWidget(export_);
   row->addWidget(import_);
   row->addStretch(1);
@@ -65,22 +65,22 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
   connect(import_, &QPushButton::clicked, this, &PresetSettings::importChosen);
   page->addWidget(share);
 
-  auto* brand = new SettingsGroup(QStringLiteral("Brand"), std::nullopt, this);
+  auto* brand = new SettingsGroup(QStringLiteral(QV_TEXT("Brand")), std::nullopt, this);
   accent_ = new ColorWell(engineField(engine_, &StudioSettings::accentHex), ColorWell::Conversion::truncated, brand);
   accent_->setToolTip(localized(QStringLiteral("Brand color used for name cards and other overlays")));
-  brand->addRow(new InlineRow(QStringLiteral("Accent color"), std::nullopt, accent_, brand));
-  away_ = new LabeledField(QStringLiteral("Away message"), engineField(engine_, &StudioSettings::awayMessage),
-                           QStringLiteral("Back in a few minutes"),
-                           QStringLiteral("Text shown on the Away scene while you step out"), brand);
+  brand->addRow(new InlineRow(QStringLiteral(QV_TEXT("Accent color")), std::nullopt, accent_, brand));
+  away_ = new LabeledField(QStringLiteral(QV_TEXT("Away message")), engineField(engine_, &StudioSettings::awayMessage),
+                           QStringLiteral(QV_TEXT("Back in a few minutes")),
+                           QStringLiteral(QV_TEXT("Text shown on the Away scene while you step out")), brand);
   brand->addRow(away_);
   page->addWidget(brand);
 
-  auto* diagnostics = new SettingsGroup(QStringLiteral("Diagnostics"), std::nullopt, this);
-  performance_ = new SwitchRow(QStringLiteral("Performance overlay"),
+  auto* diagnostics = new SettingsGroup(QStringLiteral(QV_TEXT("Diagnostics")), std::nullopt, this);
+  performance_ = new SwitchRow(QStringLiteral(QV_TEXT("Performance overlay")),
                                engineField(engine_, &StudioSettings::showPerformanceHUD),
-                               QStringLiteral("Show frame rate and timing over the preview. Never recorded"), diagnostics);
+                               QStringLiteral(QV_TEXT("Show frame rate and timing over the preview. Never recorded")), diagnostics);
   diagnostics->addRow(performance_);
-  showFolder_ = smallButton(QStringLiteral("Show folder"), QStringLiteral("Open the folder with crash and diagnostic logs"),
+  showFolder_ = smallButton(QStringLiteral(QV_TEXT("Show folder")), QStringLiteral(QV_TEXT("Open the folder with crash and diagnostic logs")),
                             diagnostics);
   connect(showFolder_, &QPushButton::clicked, this, [this] {
     const QUrl folder = QUrl::fromLocalFile(diagnosticsFolder());
@@ -89,7 +89,7 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
     else
       QDesktopServices::openUrl(folder);
   });
-  diagnostics->addRow(new InlineRow(QStringLiteral("Crash reports"), std::nullopt, showFolder_, diagnostics));
+  diagnostics->addRow(new InlineRow(QStringLiteral(QV_TEXT("Crash reports")), std::nullopt, showFolder_, diagnostics));
   page->addWidget(diagnostics);
   page->addStretch(1);
   connect(&engine_, &StudioEngine::settingsChanged, this, [this] {

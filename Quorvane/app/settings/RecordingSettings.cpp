@@ -39,10 +39,10 @@ RecordingSettings::RecordingSettings(const SettingsEnvironment& environment, QWi
   QVBoxLayout* column = makePageColumn(this);
   buildFormat();
   column->addWidget(format_);
-  auto* audio = new SettingsGroup(QStringLiteral("Audio"), std::nullopt, this);
-  audio->addRow(new SwitchRow(QStringLiteral("Record system audio"),
+  auto* audio = new SettingsGroup(QStringLiteral(QV_TEXT("Audio")), std::nullopt, this);
+  audio->addRow(new SwitchRow(QStringLiteral(QV_TEXT("Record system audio")),
                               engineField(engine_, &StudioSettings::captureSystemAudio),
-                              QStringLiteral("Also record sounds playing on your computer, like videos and app alerts")));
+                              QStringLiteral(QV_TEXT("Also record sounds playing on your computer, like videos and app alerts"))));
   column->addWidget(audio);
   buildFiles();
   connect(&engine_, &StudioEngine::changed, this, &RecordingSettings::refresh);
@@ -71,17 +71,17 @@ void RecordingSettings::buildFormat() {
       },
       format_);
   frameRate_ = rate;
-  format_->addRow(new InlineRow(QStringLiteral("Frame rate"), std::nullopt, rate));
+  format_->addRow(new InlineRow(QStringLiteral(QV_TEXT("Frame rate")), std::nullopt, rate));
   shape_ = new AspectPicker(engineField(engine_, &StudioSettings::aspect),
                                  engineField(engine_, &StudioSettings::customAspectWidth),
                                  engineField(engine_, &StudioSettings::customAspectHeight), 24);
-  format_->addRow(new InlineRow(QStringLiteral("Shape"), std::nullopt, shape_));
+  format_->addRow(new InlineRow(QStringLiteral(QV_TEXT("Shape")), std::nullopt, shape_));
 }
 
 void RecordingSettings::buildFiles() {
-  auto* files = new SettingsGroup(QStringLiteral("Files"),
-                                  QStringLiteral("Each take keeps screen, camera and audio as separate tracks, so you "
-                                                 "can re-edit later."),
+  auto* files = new SettingsGroup(QStringLiteral(QV_TEXT("Files")),
+                                  QStringLiteral(QV_TEXT("Each take keeps screen, camera and audio as separate tracks, so you "
+                                                 "can re-edit later.")),
                                   this);
   savedTo_ = new QPushButton;
   savedTo_->setFlat(true);
@@ -90,7 +90,7 @@ void RecordingSettings::buildFiles() {
   savedTo_->setToolTip(localized(QStringLiteral("Open the recordings folder in the file manager")));
   savedTo_->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); border: none; text-align: right; }"));
   connect(savedTo_, &QPushButton::clicked, this, &RecordingSettings::openRecordingsFolder);
-  files->addRow(new InlineRow(QStringLiteral("Saved to"), std::nullopt, savedTo_));
+  files->addRow(new InlineRow(QStringLiteral(QV_TEXT("Saved to")), std::nullopt, savedTo_));
   layout()->addWidget(files);
 }
 
@@ -109,7 +109,7 @@ void RecordingSettings::openRecordingsFolder() {
 void RecordingSettings::refresh() {
   const bool recording = engine_.isRecording();
   format_->card()->setEnabled(!recording);
-  format_->setFooter(recording ? std::optional<QString>(QStringLiteral("Stop recording to change the format."))
+  format_->setFooter(recording ? std::optional<QString>(QStringLiteral(QV_TEXT("Stop recording to change the format.")))
                                : std::nullopt);
   shape_->refresh();
   // Shown verbatim: a path is no translation key (nor a mnemonic).

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include "platform/Localization.h"
 
 namespace qv {
 namespace {
@@ -48,7 +49,7 @@ bool settingsPageIsBuilt(SettingsPage page) { return static_cast<bool>(makerOf(p
 QWidget* makeSettingsPage(SettingsPage page, const SettingsEnvironment& environment) {
   if (const PageMaker maker = makerOf(page)) return maker(environment);
   auto* placeholder = new PlaceholderPage(QString::fromUtf8(settingsPageLook(page).title),
-                                          QStringLiteral("This page isn't available yet."));
+                                          QStringLiteral(QV_TEXT("This page isn't available yet.")));
   placeholder->setMinimumHeight(240);
   return placeholder;
 }

@@ -73,7 +73,7 @@ QWidget* accountRow(const DrovikAccount& account, QWidget* parent) {
     auto* status = new ToneLabel(Palette::red, ControlFont{11}, line);
     status->setObjectName(QStringLiteral("accountStatus"));
     status->setText(capitalised(*account.status));
-    status->setToolTip(tr("Reconnect this account in Drovik to post to it"));
+    status->setToolTip(tr(QV_TEXT("Reconnect this account in Drovik to post to it")));
     layout->addWidget(status, 0, Qt::AlignVCenter);
   }
   return line;
@@ -85,17 +85,17 @@ SocialSettings::SocialSettings(DrovikService& drovik, QWidget* parent) : QWidget
   QVBoxLayout* column = makePageColumn(this);
 
   auto* drovikGroup = new SettingsGroup(
-      QStringLiteral("Drovik"),
-      QStringLiteral("Quorvane uses Drovik to post to the social accounts you've connected there (YouTube, Instagram, "
+      QStringLiteral(QV_TEXT("Drovik")),
+      QStringLiteral(QV_TEXT("Quorvane uses Drovik to post to the social accounts you've connected there (YouTube, Instagram, "
                      "TikTok, LinkedIn, X and more). Create an API key in Drovik under Account → API Keys. The key is "
-                     "kept in your Keychain."),
+                     "kept in your Keychain.")),
       this);
   drovikGroup->addRow(makeConnectedRow());
   picker_ = new DrovikWorkspacePicker(drovik_, false, this);
   picker_->setObjectName(QStringLiteral("workspacePicker"));
   drovikGroup->addRow(picker_);
   drovikGroup->addRow(makeKeyRow());
-  siteLink_ = new SiteLink(tr("Open Drovik to create an API key"), websiteURL(), this);
+  siteLink_ = new SiteLink(tr(QV_TEXT("Open Drovik to create an API key")), websiteURL(), this);
   siteLink_->setObjectName(QStringLiteral("siteLink"));
   siteLink_->setToolTip(localizedFormat(QStringLiteral("Opens %@ in your browser"), {websiteURL().toString()}));
   drovikGroup->addRow(siteLink_);
@@ -106,7 +106,7 @@ SocialSettings::SocialSettings(DrovikService& drovik, QWidget* parent) : QWidget
   column->addWidget(drovikGroup);
 
   accounts_ = new SettingsGroup(QStringLiteral("Accounts"),
-                                QStringLiteral("Add or reconnect accounts in Drovik; they show up here after Refresh."),
+                                QStringLiteral(QV_TEXT("Add or reconnect accounts in Drovik; they show up here after Refresh.")),
                                 this);
   accounts_->setObjectName(QStringLiteral("accountsGroup"));
   accountRows_ = new QWidget(accounts_);
@@ -116,10 +116,10 @@ SocialSettings::SocialSettings(DrovikService& drovik, QWidget* parent) : QWidget
   accounts_->addRow(accountRows_);
   column->addWidget(accounts_);
 
-  auto* posting = new SettingsGroup(QStringLiteral("Posting"), std::nullopt, this);
+  auto* posting = new SettingsGroup(QStringLiteral(QV_TEXT("Posting")), std::nullopt, this);
   posting->addRow(makeHint(QStringLiteral(
-      "After a take, click Post… next to it (or in the Library) to upload it, write a caption, pick accounts and post "
-      "now, schedule or save a draft.")));
+      QV_TEXT("After a take, click Post… next to it (or in the Library) to upload it, write a caption, pick accounts and post "
+      "now, schedule or save a draft."))));
   column->addWidget(posting);
   column->addStretch(1);
 
@@ -142,10 +142,10 @@ QWidget* SocialSettings::makeConnectedRow() {
   spinner_->setTextVisible(false);
   spinner_->setFixedSize(40, 8);
   QPushButton* refresh =
-      smallButton("Refresh", "Load your connected social accounts from Drovik again", "refreshButton", connected_);
+      smallButton(QV_TEXT("Refresh"), QV_TEXT("Load your connected social accounts from Drovik again"), "refreshButton", connected_);
   connect(refresh, &QPushButton::clicked, this, [this] { drovik_.refresh(true); });
   QPushButton* disconnect =
-      smallButton("Disconnect", "Forget the Drovik API key on this computer", "disconnectButton", connected_);
+      smallButton(QV_TEXT("Disconnect"), QV_TEXT("Forget the Drovik API key on this computer"), "disconnectButton", connected_);
   connect(disconnect, &QPushButton::clicked, this, [this] { drovik_.disconnectKey(); });
   layout->addWidget(dot_, 0, Qt::AlignVCenter);
   layout->addWidget(status_, 0, Qt::AlignVCenter);
@@ -164,13 +164,13 @@ QWidget* SocialSettings::makeKeyRow() {
   key_->setObjectName(QStringLiteral("keyField"));
   key_->setEchoMode(QLineEdit::Password);
   key_->setPlaceholderText(keyPlaceholder());
-  key_->setToolTip(tr("Paste the API key from Drovik → Account → API Keys"));
+  key_->setToolTip(tr(QV_TEXT("Paste the API key from Drovik → Account → API Keys")));
   key_->setFont(ControlFont{11}.font());
   connect(key_, &QLineEdit::textChanged, this, &SocialSettings::updateConnectButton);
   connect(key_, &QLineEdit::returnPressed, this, [this] {
     if (connect_->isEnabled()) connectKey();
   });
-  connect_ = smallButton("Connect", "Check the key and load your social accounts", "connectButton", keyRow_);
+  connect_ = smallButton(QV_TEXT("Connect"), QV_TEXT("Check the key and load your social accounts"), "connectButton", keyRow_);
   connect(connect_, &QPushButton::clicked, this, &SocialSettings::connectKey);
   layout->addWidget(key_, 1);
   layout->addWidget(connect_);
@@ -190,8 +190,8 @@ QUrl SocialSettings::websiteURL() {
 }
 
 QString SocialSettings::connectedText(size_t accounts) {
-  return localizedFormat(QStringLiteral("Connected · %1$@ account%2$@"),
-                         {QString::number(accounts), accounts == 1 ? QString() : QStringLiteral("s")});
+  return localizedCount(QString::fromUtf8("Connected · %lld accounts"), qsizetype(accounts),
+                        QString::fromUtf8("Connected · %lld account"));
 }
 
 void SocialSettings::connectKey() {
@@ -214,7 +214,7 @@ void SocialSettings::updateConnectButton() {
   // Only spaces and tabs count as blank here; line breaks are trimmed by the service.
   const bool blank = key_->text().remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).isEmpty();
   connect_->setEnabled(!blank && !working_);
-  connect_->setText(literalText(tr(working_ ? "Connecting…" : "Connect")));
+  connect_->setText(literalText(tr(working_ ? QV_TEXT("Connecting…") : QV_TEXT("Connect"))));
 }
 
 void SocialSettings::update() {
@@ -225,7 +225,7 @@ void SocialSettings::update() {
   keyRow_->setVisible(!hasKey);
   siteLink_->setVisible(!hasKey);
   dot_->setTone(failing ? Palette::red : Palette::accent);
-  status_->setText(failing ? tr("Can't reach Drovik") : connectedText(drovik_.accounts().size()));
+  status_->setText(failing ? tr(QV_TEXT("Can't reach Drovik")) : connectedText(drovik_.accounts().size()));
   spinner_->setVisible(drovik_.isLoading());
   error_->setVisible(failing);
   error_->setText(failing ? localized(*drovik_.error()) : QString());

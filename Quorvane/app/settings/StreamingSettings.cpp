@@ -58,7 +58,7 @@ bool signedIn() { return !Keychain::cached(QString::fromLatin1(YouTubeLive::refr
 
 const std::vector<BitrateChoice>& bitrateChoices() {
   static const std::vector<BitrateChoice> choices{
-      {"Recommended", 0}, {"2.5 Mbps", 2500}, {"3.5 Mbps", 3500}, {"4.5 Mbps", 4500}, {"6 Mbps", 6000}, {"9 Mbps", 9000},
+      {QV_TEXT("Recommended"), 0}, {QV_TEXT("2.5 Mbps"), 2500}, {QV_TEXT("3.5 Mbps"), 3500}, {QV_TEXT("4.5 Mbps"), 4500}, {QV_TEXT("6 Mbps"), 6000}, {QV_TEXT("9 Mbps"), 9000},
   };
   return choices;
 }
@@ -66,7 +66,7 @@ const std::vector<BitrateChoice>& bitrateChoices() {
 StreamingSettings::StreamingSettings(const SettingsEnvironment& environment, QWidget* parent)
     : QWidget(parent), engine_(*environment.engine) {
   QVBoxLayout* column = makePageColumn(this);
-  auto* destination = new SettingsGroup(QStringLiteral("Destination"), std::nullopt, this);
+  auto* destination = new SettingsGroup(QStringLiteral(QV_TEXT("Destination")), std::nullopt, this);
   destination->addRow(makeDestinationRow());
   column->addWidget(destination);
   buildAccounts();
@@ -119,8 +119,8 @@ void StreamingSettings::buildAccounts() {
 }
 
 void StreamingSettings::buildQuality() {
-  auto* quality = new SettingsGroup(QStringLiteral("Quality"),
-                                    QStringLiteral("Recommended follows each platform's published limits."), this);
+  auto* quality = new SettingsGroup(QStringLiteral(QV_TEXT("Quality")),
+                                    QStringLiteral(QV_TEXT("Recommended follows each platform's published limits.")), this);
   bitrate_ = new QComboBox;
   bitrate_->setFixedWidth(150);
   bitrate_->setToolTip(localized(QStringLiteral("Higher bitrate looks sharper but needs a faster upload connection")));

@@ -57,9 +57,9 @@ TranscriptionSettings::TranscriptionSettings(QWidget* parent)
   QVBoxLayout* page = makePageColumn(this);
 
   auto* vocabulary = new SettingsGroup(
-      QStringLiteral("Vocabulary"),
-      QStringLiteral("Names and terms the recognizer should expect, like brands or people. Applies to new "
-                     "transcriptions: generate captions again to update existing ones."),
+      QStringLiteral(QV_TEXT("Vocabulary")),
+      QStringLiteral(QV_TEXT("Names and terms the recognizer should expect, like brands or people. Applies to new "
+                     "transcriptions: generate captions again to update existing ones.")),
       this);
   termRows_ = new QWidget(vocabulary);
   termColumn_ = new QVBoxLayout(termRows_);
@@ -68,7 +68,7 @@ TranscriptionSettings::TranscriptionSettings(QWidget* parent)
   auto* addRow = new QWidget(vocabulary);
   auto* addLine = new QHBoxLayout(addRow);
   addLine->setContentsMargins(0, 0, 0, 0);
-  newTerm_ = field({}, QStringLiteral("Add a term, e.g. Orbisk"), addRow);
+  newTerm_ = field({}, QStringLiteral(QV_TEXT("Add a term, e.g. Orbisk")), addRow);
   add_ = new QPushButton(literalText(localized(QStringLiteral("Add"))), addRow);
   addLine->addWidget(newTerm_, 1);
   addLine->addWidget(add_);
@@ -81,9 +81,9 @@ TranscriptionSettings::TranscriptionSettings(QWidget* parent)
   page->addWidget(vocabulary);
 
   auto* replacements = new SettingsGroup(
-      QStringLiteral("Replacements"),
-      QStringLiteral("Whenever the recognizer hears the first text, captions use the second instead. Whole words "
-                     "only, ignoring capitals; several words are allowed. Applies to new transcriptions."),
+      QStringLiteral(QV_TEXT("Replacements")),
+      QStringLiteral(QV_TEXT("Whenever the recognizer hears the first text, captions use the second instead. Whole words "
+                     "only, ignoring capitals; several words are allowed. Applies to new transcriptions.")),
       this);
   replacementRows_ = new QWidget(replacements);
   replacementColumn_ = new QVBoxLayout(replacementRows_);
@@ -126,8 +126,8 @@ void TranscriptionSettings::rebuildTerms() {
     auto* line = new QWidget(termRows_);
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    QLineEdit* text = field(item.text, QStringLiteral("Term"), line);
-    QPushButton* remove = removeButton(QStringLiteral("Remove this term"), line);
+    QLineEdit* text = field(item.text, QStringLiteral(QV_TEXT("Term")), line);
+    QPushButton* remove = removeButton(QStringLiteral(QV_TEXT("Remove this term")), line);
     row->addWidget(text, 1);
     row->addWidget(remove);
     const QUuid id = item.id;
@@ -156,12 +156,12 @@ void TranscriptionSettings::rebuildReplacements() {
     auto* line = new QWidget(replacementRows_);
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    QLineEdit* heard = field(r.heard, QStringLiteral("Heard"), line);
+    QLineEdit* heard = field(r.heard, QStringLiteral(QV_TEXT("Heard")), line);
     auto* arrow = new QLabel(line);
     arrow->setPixmap(symbolPixmap(QStringLiteral("arrow.right"), 12, Palette::textTertiary.resolve(*this),
                                   devicePixelRatioF()));
-    QLineEdit* correct = field(r.correct, QStringLiteral("Correct"), line);
-    QPushButton* remove = removeButton(QStringLiteral("Remove this replacement"), line);
+    QLineEdit* correct = field(r.correct, QStringLiteral(QV_TEXT("Correct")), line);
+    QPushButton* remove = removeButton(QStringLiteral(QV_TEXT("Remove this replacement")), line);
     row->addWidget(heard, 1);
     row->addWidget(arrow);
     row->addWidget(correct, 1);

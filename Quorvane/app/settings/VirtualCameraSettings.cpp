@@ -44,25 +44,25 @@ SliderRow* marginSlider(StudioEngine& engine, MarginAxis axis, const char* title
 VirtualCameraSettings::VirtualCameraSettings(const SettingsEnvironment& environment, QWidget* parent)
     : QWidget(parent), engine_(*environment.engine) {
   QVBoxLayout* column = makePageColumn(this);
-  auto* camera = new SettingsGroup(QStringLiteral("Quorvane Camera"), std::nullopt, this);
+  auto* camera = new SettingsGroup(QStringLiteral(QV_TEXT("Quorvane Camera")), std::nullopt, this);
   camera->addRow(new VirtualCameraSection(engine_.virtualCamera().extensionManager()));
   column->addWidget(camera);
 
-  auto* behavior = new SettingsGroup(QStringLiteral("Behavior"), std::nullopt, this);
-  behavior->addRow(new SwitchRow(QStringLiteral("Go on air when a call app opens the camera"),
+  auto* behavior = new SettingsGroup(QStringLiteral(QV_TEXT("Behavior")), std::nullopt, this);
+  behavior->addRow(new SwitchRow(QStringLiteral(QV_TEXT("Go on air when a call app opens the camera")),
                                  engineField(engine_, &StudioSettings::autoVirtualCamera),
-                                 QStringLiteral("Turn the virtual camera on automatically when Zoom, Meet or Teams "
-                                                "starts using it")));
-  behavior->addRow(new SwitchRow(QStringLiteral("Show the remote while on air"),
+                                 QStringLiteral(QV_TEXT("Turn the virtual camera on automatically when Zoom, Meet or Teams "
+                                                "starts using it"))));
+  behavior->addRow(new SwitchRow(QStringLiteral(QV_TEXT("Show the remote while on air")),
                                  engineField(engine_, &StudioSettings::showRemoteWhenLive),
-                                 QStringLiteral("Show a floating remote for scenes and recording. Viewers never see it")));
+                                 QStringLiteral(QV_TEXT("Show a floating remote for scenes and recording. Viewers never see it"))));
   column->addWidget(behavior);
 
   auto* fit = new SettingsGroup(
-      QStringLiteral("Fit for call apps"),
-      QStringLiteral("Meet, Zoom and Teams often crop your camera to fill their tiles. Keep the picture in a "
+      QStringLiteral(QV_TEXT("Fit for call apps")),
+      QStringLiteral(QV_TEXT("Meet, Zoom and Teams often crop your camera to fill their tiles. Keep the picture in a "
                      "4:3-safe center or add margins (together, or left/right and top/bottom apart) so nothing "
-                     "important gets cut. Viewers see a soft blur where the crop would fall."),
+                     "important gets cut. Viewers see a soft blur where the crop would fall.")),
       this);
   auto* framing = new Segmented<VirtualCameraFit>(
       {VirtualCameraFit::full, VirtualCameraFit::center43}, engineField(engine_, &StudioSettings::virtualCameraFit),
@@ -70,7 +70,7 @@ VirtualCameraSettings::VirtualCameraSettings(const SettingsEnvironment& environm
         return localizedFormat(QStringLiteral("Fit the stage for call apps: %1$@"), {fitLabel(f)});
       });
   framing->setFixedWidth(280);
-  fit->addRow(new InlineRow(QStringLiteral("Framing"), std::nullopt, framing));
+  fit->addRow(new InlineRow(QStringLiteral(QV_TEXT("Framing")), std::nullopt, framing));
   fit->addRow(makeMarginControls());
   column->addWidget(fit);
 
@@ -134,13 +134,13 @@ void VirtualCameraSettings::rebuildSliders() {
     delete item;
   }
   if (linked) {
-    sliderColumn_->addWidget(marginSlider(engine_, MarginAxis::horizontal, "Margin",
-                                          "Empty space around the picture so call apps don't crop it"));
+    sliderColumn_->addWidget(marginSlider(engine_, MarginAxis::horizontal, QV_TEXT("Margin"),
+                                          QV_TEXT("Empty space around the picture so call apps don't crop it")));
   } else {
     sliderColumn_->addWidget(
-        marginSlider(engine_, MarginAxis::horizontal, "Left/right", "Empty space on the left and right edges"));
+        marginSlider(engine_, MarginAxis::horizontal, "Left/right", QV_TEXT("Empty space on the left and right edges")));
     sliderColumn_->addWidget(
-        marginSlider(engine_, MarginAxis::vertical, "Top/bottom", "Empty space on the top and bottom edges"));
+        marginSlider(engine_, MarginAxis::vertical, "Top/bottom", QV_TEXT("Empty space on the top and bottom edges")));
   }
 }
 

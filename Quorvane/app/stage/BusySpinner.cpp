@@ -12,7 +12,7 @@ constexpr int spokes = 8;
 constexpr int stepMs = 80;
 }  // namespace
 
-BusySpinner::BusySpinner(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
+BusySpinner::BusySpinner(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)), ink_(Palette::textSecondary) {
   setFixedSize(sizeHint());
   timer_->setInterval(stepMs);
   connect(timer_, &QTimer::timeout, this, [this] {
@@ -22,6 +22,11 @@ BusySpinner::BusySpinner(QWidget* parent) : QWidget(parent), timer_(new QTimer(t
 }
 
 bool BusySpinner::isSpinning() const { return timer_->isActive(); }
+
+void BusySpinner::setInk(DynamicColor ink) {
+  ink_ = ink;
+  update();
+}
 
 void BusySpinner::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -38,7 +43,7 @@ void BusySpinner::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(width() / 2.0, height() / 2.0);
   const double radius = std::min(width(), height()) / 2.0;
-  QColor ink = Palette::textSecondary.resolve(*this);
+  QColor ink = ink_.resolve(*this);
   for (int i = 0; i < spokes; ++i) {
     // The spoke at the current step is the darkest; those behind it fade.
     const int age = (step_ - i + spokes) % spokes;

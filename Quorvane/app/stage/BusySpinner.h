@@ -4,6 +4,8 @@
 //
 // Thread: main.
 
+#include "app/controls/DynamicColor.h"
+
 #include <QWidget>
 
 class QTimer;
@@ -15,6 +17,8 @@ class BusySpinner : public QWidget {
   explicit BusySpinner(QWidget* parent = nullptr);
 
   bool isSpinning() const;
+  // The spokes' colour; secondary text unless set.
+  void setInk(DynamicColor ink);
   QSize sizeHint() const override { return {16, 16}; }
 
  protected:
@@ -25,6 +29,7 @@ class BusySpinner : public QWidget {
  private:
   QTimer* timer_;
   int step_ = 0;
+  DynamicColor ink_;
 };
 
 }  // namespace qv

@@ -63,7 +63,7 @@ CallPlaybackBanner::CallPlaybackBanner(StudioEngine& engine, QWidget* parent)
     : QWidget(parent),
       engine_(engine),
       title_(new StageLabel(titleFont, std::nullopt, this)),
-      stop_(makeSmallButton(QStringLiteral("Stop"), QStringLiteral("Stop the take and return to the live stage"), this,
+      stop_(makeSmallButton(QStringLiteral(QV_TEXT("Stop")), QStringLiteral(QV_TEXT("Stop the take and return to the live stage")), this,
                             stopIcon(palette().color(QPalette::ButtonText)))) {
   setFixedHeight(bannerHeight);
   auto* row = new QHBoxLayout(this);
@@ -83,7 +83,7 @@ QString CallPlaybackBanner::titleFor(const QString& file) {
 }
 
 QString CallPlaybackBanner::sentenceFor(const QString& file) {
-  return localized(QStringLiteral("Playing ") + titleFor(file) + QStringLiteral(" into the call"));
+  return localizedFormat(QStringLiteral("Playing %1$@ into the call"), {titleFor(file)});
 }
 
 void CallPlaybackBanner::refresh() {

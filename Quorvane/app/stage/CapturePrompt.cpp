@@ -27,8 +27,8 @@ constexpr int bodyWidth = 420;
 
 CapturePrompt::CapturePrompt(QWidget* parent)
     : QWidget(parent),
-      help_(makeSmallButton(QStringLiteral("How to allow screen recording"),
-                            QStringLiteral("Explain how Quorvane gets permission to record the screen on this desktop"),
+      help_(makeSmallButton(QStringLiteral(QV_TEXT("How to allow screen recording")),
+                            QStringLiteral(QV_TEXT("Explain how Quorvane gets permission to record the screen on this desktop")),
                             this)) {
   // It lies on the picture, black until a frame comes: dark appearance always,
   // so the light appearance's dark text doesn't vanish on it.

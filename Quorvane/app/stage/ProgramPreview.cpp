@@ -30,6 +30,8 @@ ProgramPreview::ProgramPreview(StudioEngine& engine, QWidget* parent)
       prompt_(new CapturePrompt(this)),
       hud_(new PerformanceHUD(engine, this)),
       banner_(new CallPlaybackBanner(engine, this)) {
+  // The stage is a picture: it never mirrors, whatever the interface language.
+  setLayoutDirection(Qt::LeftToRight);
   setAccessibleName(localized(QStringLiteral("Program preview")));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setMinimumSize(160, 90);

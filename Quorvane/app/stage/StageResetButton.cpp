@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 const ControlFont labelFont{11.5, QFont::Medium};
-const QString title = QStringLiteral("Reset positions");
+const QString title = QStringLiteral(QV_TEXT("Reset positions"));
 constexpr double buttonHeight = 26;
 constexpr double paddingX = 10;
 constexpr double arrowSide = 11;

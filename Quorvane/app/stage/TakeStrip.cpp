@@ -39,10 +39,10 @@ TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
       spinner_(new BusySpinner(this)),
       status_(new StageLabel(statusFont, Palette::textTertiary, this)),
       revealButton_(makeSmallButton(QStringLiteral("Show in Folder"),
-                                    QStringLiteral("Reveal the saved take in the file manager"), this)),
+                                    QStringLiteral(QV_TEXT("Reveal the saved take in the file manager")), this)),
       post_(makeSmallButton(QString::fromUtf8("Post…"),
-                            QStringLiteral("Upload this take to your social accounts through Drovik: post now, "
-                                           "schedule or save a draft"),
+                            QStringLiteral(QV_TEXT("Upload this take to your social accounts through Drovik: post now, "
+                                           "schedule or save a draft")),
                             this)) {
   setFixedHeight(stripHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -23,7 +23,7 @@ TakeStripState TakeStripState::of(const StudioEngine& engine) {
 
 TakeStripContent TakeStripContent::of(const TakeStripState& state) {
   TakeStripContent content;
-  content.title = withNumber(state.isRecording ? "Take %lld" : "Next: Take %lld", state.takeNumber);
+  content.title = withNumber(state.isRecording ? QV_TEXT("Take %lld") : QV_TEXT("Next: Take %lld"), state.takeNumber);
   if (state.isRecording) content.clock = localized(clockText(state.recordElapsed));
   if (state.isFinishingTake) {
     content.status = Status::saving;

@@ -38,7 +38,7 @@ QWidget* StageStatus::makeMark(StageMark mark) {
       widget = new Badge(text, Palette::red, Palette::onRed, true, this);
       break;
     case StageMark::onAir:
-      text = QStringLiteral("ON AIR");
+      text = QStringLiteral(QV_TEXT("ON AIR"));
       widget = new Badge(text, Palette::accent, Palette::onAccent, false, this);
       break;
     case StageMark::streaming:

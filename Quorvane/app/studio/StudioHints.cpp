@@ -44,9 +44,9 @@ QString sceneHotkeyHint(SceneHotkeyModifier modifier) {
 }
 
 QString hotkeyFailureHint(int failures) {
-  const QString format = localized(QString::fromUtf8(
-      "%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again."));
-  return localized(QString(format).replace(QStringLiteral("%lld"), QString::number(failures)));
+  return localizedCount(QString::fromUtf8("%lld of these shortcuts are taken by another app. Quit the app that holds "
+                                          "them, then open Quorvane again."),
+                        failures);
 }
 
 QString layoutHint() {
@@ -54,7 +54,7 @@ QString layoutHint() {
 }
 
 QString drawHelp(double drawFadeAfter) {
-  QString text = QStringLiteral("Draw on screen (Ctrl+Shift+D). Esc to stop, C to clear.");
+  QString text = QStringLiteral(QV_TEXT("Draw on screen (Ctrl+Shift+D). Esc to stop, C to clear."));
   if (std::isfinite(drawFadeAfter) && drawFadeAfter >= 0.5)
     text += localizedFormat(QStringLiteral(" Drawings fade after %1$@ s."),
                             {QString::number(std::trunc(drawFadeAfter), 'f', 0)});

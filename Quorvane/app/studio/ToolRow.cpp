@@ -22,7 +22,7 @@ QString helpWithReason(const QString& help, bool ready, const char* reason) {
   return help + QLatin1Char('\n') + localized(QString::fromUtf8(reason));
 }
 
-constexpr const char* noDrawingWindow = "Drawing on screen isn't available yet.";
+constexpr const char* noDrawingWindow = QV_TEXT("Drawing on screen isn't available yet.");
 
 }  // namespace
 
@@ -38,22 +38,22 @@ ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engin
       localized(QStringLiteral("Zoom in on clicks")));
   add("Spotlight", "light.max", [e] { return e->drawing().spotlightOn(); }, [e] { e->drawing().toggleSpotlight(); },
       localized(QStringLiteral("Dim everything except around the cursor (Meta+Alt+S)")));
-  draw_ = add("Draw", "pencil.tip", [e] { return e->drawing().drawOn(); },
+  draw_ = add(QV_TEXT("Draw"), "pencil.tip", [e] { return e->drawing().drawOn(); },
               [e] {
                 if (e->drawing().drawOn()) e->drawing().stop();
                 else e->drawing().start(DrawOverlayController::Mode::draw);
               },
               {});
-  laser_ = add("Laser", "wand.and.rays", [e] { return e->drawing().laserOn(); },
+  laser_ = add(QV_TEXT("Laser"), "wand.and.rays", [e] { return e->drawing().laserOn(); },
                [e] { e->drawing().toggleLaser(); }, {});
-  prompter_ = add("Prompter", "text.alignleft", [e] { return e->teleprompter() && e->teleprompter()->isVisible(); },
+  prompter_ = add(QV_TEXT("Prompter"), "text.alignleft", [e] { return e->teleprompter() && e->teleprompter()->isVisible(); },
                   [e] {
                     if (e->teleprompter()) e->teleprompter()->toggleVisibility();
                   },
                   {});
   add("Timer", "timer", [e] { return e->timer().isRunning(); }, [e] { e->timer().toggle(); },
       localized(QStringLiteral("Start or stop the timer")));
-  watermarks_ = add("Watermarks", "seal", [e] { return e->document().watermarksVisible(); }, [e] { e->document().toggleWatermarks(); },
+  watermarks_ = add(QV_TEXT("Watermarks"), "seal", [e] { return e->document().watermarksVisible(); }, [e] { e->document().toggleWatermarks(); },
                     localized(QStringLiteral("Show or hide the watermarks and overlays that stay on every scene")));
   connect(&engine_, &StudioEngine::changed, this, &ToolRow::refresh);
   connect(&engine_, &StudioEngine::settingsChanged, this, &ToolRow::refresh);
@@ -76,7 +76,7 @@ void ToolRow::refresh() {
   laser_->setToolTip(helpWithReason(laserHelp(s.laserKey), drawing, noDrawingWindow));
   const bool prompter = engine_.teleprompter() != nullptr;
   prompter_->setToolTip(helpWithReason(localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")),
-                                       prompter, "The teleprompter isn't available yet."));
+                                       prompter, QV_TEXT("The teleprompter isn't available yet.")));
   prompter_->setEnabled(prompter);
   draw_->setEnabled(drawing);
   laser_->setEnabled(drawing);

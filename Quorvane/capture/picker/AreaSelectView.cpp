@@ -61,14 +61,14 @@ QWidget* AreaSelectView::buildToolbar() {
     update();
   });
   row->addWidget(shapes_);
-  auto* whole = toolbarButton(QStringLiteral("Whole screen"), QStringLiteral("Select the entire display"), bar);
+  auto* whole = toolbarButton(QStringLiteral(QV_TEXT("Whole screen")), QStringLiteral(QV_TEXT("Select the entire display")), bar);
   connect(whole, &QPushButton::clicked, this, [this] {
     selection_.wholeScreen();
     update();
   });
-  auto* cancel = toolbarButton(QStringLiteral("Cancel"), QStringLiteral("Close without changing the area (Esc)"), bar);
+  auto* cancel = toolbarButton(QStringLiteral("Cancel"), QStringLiteral(QV_TEXT("Close without changing the area (Esc)")), bar);
   connect(cancel, &QPushButton::clicked, this, [this] { handle(AreaSelection::Outcome::cancel); });
-  auto* done = toolbarButton(QStringLiteral("Use This Area"), QStringLiteral("Send only this area (Return)"), bar);
+  auto* done = toolbarButton(QStringLiteral(QV_TEXT("Use This Area")), QStringLiteral(QV_TEXT("Send only this area (Return)")), bar);
   connect(done, &QPushButton::clicked, this, [this] { handle(selection_.accept()); });
   row->addWidget(whole);
   row->addWidget(cancel);

@@ -1,0 +1,41 @@
+#pragma once
+// The colours of the video-project screens, each with its light and dark
+// value. Where the shared palette holds the same colour it is taken from there.
+//
+// Thread: constants, any thread.
+
+#include "app/controls/Palette.h"
+#include "reelyard/RYStatusWords.h"
+
+namespace qv::RYPalette {
+
+inline constexpr DynamicColor accentBlue = Palette::accent;
+inline constexpr DynamicColor amber = Palette::amber;
+inline constexpr DynamicColor red = Palette::red;
+inline constexpr DynamicColor green = Palette::green;
+inline constexpr DynamicColor primaryText = Palette::textPrimary;
+inline constexpr DynamicColor bodyText = Palette::dynamic(0x4A5263, 1, 0xA9B0BD, 1);
+inline constexpr DynamicColor secondaryText = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+inline constexpr DynamicColor faintText = Palette::placeholder;
+inline constexpr DynamicColor textOnAccent = Palette::onAccent;
+inline constexpr DynamicColor raisedFill = Palette::elevated;
+inline constexpr DynamicColor panelFill = Palette::surface;
+inline constexpr DynamicColor placeholderFill = Palette::control;
+inline constexpr DynamicColor posterBackground = Palette::sunken;
+inline constexpr DynamicColor panelOutline = Palette::line;
+inline constexpr DynamicColor cardHoverOutline = Palette::dynamic(0x0B1020, 0.27, 0xFFFFFF, 0.18);
+inline constexpr DynamicColor tileHoverOutline = Palette::dynamic(0x0B1020, 0.45, 0xFFFFFF, 0.30);
+inline constexpr DynamicColor shimmerHighlight = Palette::dynamic(0x0B1020, 0.135, 0xFFFFFF, 0.09);
+
+constexpr DynamicColor ofStatus(StatusTone tone) {
+  switch (tone) {
+    case StatusTone::accent: return accentBlue;
+    case StatusTone::amber: return amber;
+    case StatusTone::red: return red;
+    case StatusTone::green: return green;
+    case StatusTone::secondary: break;
+  }
+  return secondaryText;
+}
+
+}  // namespace qv::RYPalette

@@ -1,0 +1,27 @@
+#pragma once
+// The texts of a project card: its title ("Untitled" for an empty name), its
+// line of facts ("1 scene" / "%lld scenes" · the abbreviated date), the stage
+// in words when there are no facts, and its accessibility label.
+//
+// Thread: any; pure functions.
+
+#include "reelyard/RYProject.h"
+#include "reelyard/RYValues.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace qv {
+
+QString cardTitle(const RYProject& project);
+// Empty when there is neither a summary nor a date.
+QString cardMetaLine(const std::optional<RYSummary>& summary, const std::optional<QDateTime>& updatedAt,
+                     const QString& locale = {});
+// The meta line, else the stage in capitalised words, else none.
+std::optional<QString> cardSubtitle(const RYProject& project, const std::optional<RYSummary>& summary,
+                                    const QString& locale = {});
+// "<title>, <status label>".
+QString cardAccessibleLabel(const RYProject& project);
+
+}  // namespace qv

@@ -1,0 +1,299 @@
+// The studio window opened in each complete interface language, as the program
+// opens it at start: the stored "AppleLanguages" choice loads the built catalogue,
+// then the window is made. Every text of the title bar, the menus and the output
+// dock is read back from the widgets and must be the catalogue's translation of
+// what the same place shows in English; every character of them has a glyph in
+// the font that draws it. German, Arabic and Japanese are photographed (kept as
+// artefacts): the title bar's tabs show painted text that differs from English and
+// from the same words drawn with a font that lacks their script (missing-glyph
+// boxes). Arabic lays the window out right to left, the stage still left to right.
+
+#include "app_windows/StudioWindowFixture.h"
+
+#include "app/ApplicationLanguage.h"
+#include "app/controls/Segmented.h"
+#include "app/dock/OutputDock.h"
+#include "app/editorui/EditorTimeline.h"
+#include "app/root/TitleBar.h"
+#include "app/stage/ProgramPreview.h"
+#include "model/AppLanguage.h"
+#include "platform/Localization.h"
+#include "platform/UserDefaults.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace qv {
+namespace {
+
+// One text a widget shows, by where it is and which of its texts it is.
+struct Shown {
+  QString place;
+  QString text;
+  QFont font;
+  bool operator<(const Shown& other) const { return place < other.place; }
+};
+
+// The first widget of type T under `root` (our views carry no Q_OBJECT of their
+// own, so findChild can't tell them apart).
+template <class T>
+T* find(QWidget& root) {
+  for (QWidget* w : root.findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<T*>(w)) return t;
+  return nullptr;
+}
+template <class T>
+std::vector<T*> findAll(QWidget& root) {
+  std::vector<T*> all;
+  for (QWidget* w : root.findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<T*>(w)) all.push_back(t);
+  return all;
+}
+
+QString plain(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+// Texts of a subtree: labels, buttons, hover help, accessible names.
+void readWidgets(QWidget& root, const QString& area, std::map<QString, Shown>& out) {
+  QList<QWidget*> all = root.findChildren<QWidget*>();
+  all.prepend(&root);
+  for (QWidget* w : all) {
+    if (!w->isVisibleTo(&root) && w != &root) continue;
+    // Siblings of one kind are told apart by their order.
+    const QString place = area + QLatin1Char('/') + test::widgetPath(*w) + QLatin1Char('#') +
+                          QString::number(w->parent() ? w->parent()->children().indexOf(w) : 0);
+    auto add = [&](const char* field, const QString& text) {
+      if (!text.trimmed().isEmpty()) out[place + QLatin1Char(':') + QLatin1String(field)] = {place, plain(text), w->font()};
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) add("text", label->text());
+    // A segment keeps its key as its text and paints the translation (its
+    // accessible name says what it shows).
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && !dynamic_cast<SegmentedTrack*>(w->parentWidget()))
+      add("text", button->text());
+    add("tooltip", w->toolTip());
+    add("accessible", w->accessibleName());
+  }
+}
+
+// Menu titles and every item of every menu, by position.
+void readMenus(QMenuBar& bar, std::map<QString, Shown>& out) {
+  const QList<QAction*> menus = bar.actions();
+  for (int m = 0; m < menus.size(); ++m) {
+    const QString place = QStringLiteral("menu%1").arg(m);
+    out[place] = {place, plain(menus[m]->text()), bar.font()};
+    QMenu* menu = menus[m]->menu();
+    if (!menu) continue;
+    // A menu fills its items as it is about to show.
+    emit menu->aboutToShow();
+    const QList<QAction*> items = menu->actions();
+    for (int i = 0; i < items.size(); ++i) {
+      if (items[i]->isSeparator()) continue;
+      const QString item = place + QStringLiteral("/item%1").arg(i);
+      out[item] = {item, plain(items[i]->text()), menu->font()};
+    }
+  }
+}
+
+// key -> its translation (the first form of a counted one) in a .ts catalogue.
+std::map<QString, QString> catalogue(const QString& path) {
+  std::map<QString, QString> entries;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return entries;
+  QXmlStreamReader xml(&file);
+  QString source;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    if (xml.name() == QLatin1String("source")) {
+      source = xml.readElementText();
+    } else if (xml.name() == QLatin1String("translation")) {
+      const bool unfinished = xml.attributes().value(QLatin1String("type")).size() > 0;
+      QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      if (!unfinished && !text.isEmpty()) entries[source] = text;
+    }
+  }
+  return entries;
+}
+
+QString catalogueFile(AppLanguage language) {
+  return QStringLiteral(QV_TRANSLATIONS_SOURCE "/") + catalogueName(language) + QStringLiteral(".ts");
+}
+
+// The text drawn in `font`, black on white, `size` big.
+QImage drawn(const QString& text, QFont font, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(), Qt::AlignCenter, text);
+  return image;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+class StudioLanguages : public test::StudioWindowFixture, public ::testing::WithParamInterface<AppLanguage> {
+ protected:
+  void SetUp() override {
+    StudioWindowFixture::SetUp();
+    setTranslationsFolder(QStringLiteral(QV_TRANSLATIONS_BUILT));
+  }
+  void TearDown() override {
+    installTranslator(AppLanguage::english);
+    StudioWindowFixture::TearDown();
+    setTranslationsFolder({});
+  }
+
+  // As the program starts: the stored choice decides the catalogue, then the window.
+  void startIn(AppLanguage language) {
+    apply(language);
+    installTranslator(currentAppLanguage());
+    openMainWindow();
+  }
+
+  std::map<QString, Shown> readAll() {
+    std::map<QString, Shown> shown;
+    readWidgets(*find<TitleBar>(window()), QStringLiteral("title"), shown);
+    readWidgets(*find<OutputDock>(window()), QStringLiteral("dock"), shown);
+    readMenus(*window().menuBar(), shown);
+    return shown;
+  }
+};
+
+// What the English window shows, read once; and a picture of its title bar tabs.
+struct English {
+  std::map<QString, Shown> shown;
+  QImage tabs;
+  QRect settingsButton;
+  int width = 0;
+};
+English& english() {
+  static English e;
+  return e;
+}
+
+QWidget* tabs(QWidget& window) { return find<TitleBar>(window)->tabChooser(); }
+QWidget* settingsButton(QWidget& window) { return window.findChild<QWidget*>(QStringLiteral("settingsButton")); }
+
+// The languages whose catalogues are complete; the others only start showing
+// their translations as they arrive.
+bool complete(AppLanguage language) {
+  return QStringLiteral(QV_COMPLETE_LANGUAGES).split(QLatin1Char(',')).contains(languageCode(language));
+}
+
+TEST_P(StudioLanguages, TitleBarMenusAndDockShowTheCatalogue) {
+  const AppLanguage language = GetParam();
+  if (english().shown.empty()) {
+    startIn(AppLanguage::english);
+    english().shown = readAll();
+    if (QWidget* t = tabs(window())) english().tabs = t->grab().toImage();
+    if (QWidget* s = settingsButton(window())) english().settingsButton = QRect(s->mapTo(&window(), QPoint()), s->size());
+    english().width = window().width();
+    TearDown();
+    SetUp();
+  }
+  startIn(language);
+  ASSERT_EQ(UserDefaults::standard().stringList(appLanguagesKey), std::optional<QStringList>(QStringList{languageCode(language)}));
+  const std::map<QString, QString> translations = catalogue(catalogueFile(language));
+  if (complete(language)) ASSERT_FALSE(translations.empty()) << catalogueFile(language).toStdString();
+  const std::map<QString, Shown> shown = readAll();
+
+  // Each place that shows a key in English shows its translation now.
+  std::map<QString, int> translatedIn;  // area -> texts that changed
+  int compared = 0;
+  for (const auto& [where, before] : english().shown) {
+    const auto entry = translations.find(before.text);
+    if (entry == translations.end()) continue;
+    const auto now = shown.find(where);
+    ASSERT_NE(now, shown.end()) << where.toStdString() << " is gone";
+    EXPECT_EQ(now->second.text, plain(entry->second)) << where.toStdString() << " in English: " << before.text.toStdString();
+    ++compared;
+    if (now->second.text != before.text) ++translatedIn[where.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0)];
+  }
+  if (complete(language)) {
+    EXPECT_GT(compared, 20);
+    EXPECT_GT(translatedIn[QStringLiteral("title")], 0) << "the title bar shows no translated text";
+    EXPECT_GT(translatedIn[QStringLiteral("dock")], 0) << "the dock shows no translated text";
+    int menuTexts = 0;
+    for (const auto& [area, n] : translatedIn) menuTexts += area.startsWith(QStringLiteral("menu")) ? n : 0;
+    EXPECT_GT(menuTexts, 5) << "the menus show few translated texts";
+  }
+
+  // No character is drawn as a missing-glyph box.
+  for (const auto& [where, s] : shown) {
+    const QFontMetrics metrics(s.font);
+    for (const char32_t c : s.text.toUcs4()) {
+      if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format) continue;
+      EXPECT_TRUE(metrics.inFontUcs4(c)) << where.toStdString() << ": no glyph for U+" << std::hex << unsigned(c)
+                                         << " in " << s.text.toStdString();
+    }
+  }
+
+  // Right to left for Arabic, the stage and the timeline excepted.
+  const bool rtl = language == AppLanguage::arabic;
+  EXPECT_EQ(window().layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+  EXPECT_EQ(find<ProgramPreview>(window())->layoutDirection(), Qt::LeftToRight);
+  for (auto* timeline : findAll<EditorTimeline>(window())) EXPECT_EQ(timeline->layoutDirection(), Qt::LeftToRight);
+  if (QWidget* s = settingsButton(window()); s && english().settingsButton.isValid() && window().width() == english().width) {
+    const QRect now(s->mapTo(&window(), QPoint()), s->size());
+    const int mirroredX = window().width() - english().settingsButton.right() - 1;
+    if (rtl)
+      EXPECT_NEAR(now.x(), mirroredX, 2) << "the settings button is not mirrored";
+    else
+      EXPECT_EQ(now.x(), english().settingsButton.x());
+  }
+
+  // The pictures: the studio kept, its tabs' painted words translated and drawn
+  // in their own script.
+  if (language == AppLanguage::german || language == AppLanguage::arabic || language == AppLanguage::japanese) {
+    QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
+    const QImage studio = window().grab().toImage();
+    ASSERT_TRUE(studio.save(QStringLiteral(QV_ARTEFACTS_DIR "/studio-%1.png").arg(languageCode(language))));
+    QWidget* t = tabs(window());
+    ASSERT_NE(t, nullptr);
+    const QImage now = t->grab().toImage();
+    if (complete(language)) EXPECT_GT(differingPixels(now, english().tabs), 50) << "the tabs look as in English";
+    // Translated, the tab's word; until then the language's own name, which the
+    // language menu shows in every language.
+    const QString word = complete(language) ? localized(QStringLiteral("Library")) : displayName(language);
+    // The same number of characters that no font has: drawn as missing-glyph boxes.
+    QString boxes;
+    for (const QChar c : word) boxes += c.isSpace() ? QString(c) : QString::fromUcs4(U"\U0010FFFD", 1);
+    QFont own = t->font();
+    own.setPixelSize(20);
+    const QSize size(260, 40);
+    if (language != AppLanguage::german)
+      EXPECT_GT(differingPixels(drawn(word, own, size), drawn(boxes, own, size)), 40)
+          << word.toStdString() << " is drawn as missing-glyph boxes";
+  }
+}
+
+// The complete ones, and Arabic and Japanese always (direction, script, pictures).
+std::vector<AppLanguage> languagesShown() {
+  std::vector<AppLanguage> out;
+  for (AppLanguage language : allCases<AppLanguage>())
+    if (complete(language) || language == AppLanguage::arabic || language == AppLanguage::japanese) out.push_back(language);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StudioLanguages, ::testing::ValuesIn(languagesShown()),
+                         [](const ::testing::TestParamInfo<AppLanguage>& info) {
+                           return languageCode(info.param).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+                         });
+
+}  // namespace
+}  // namespace qv
