@@ -114,7 +114,10 @@ void EditorCompositor::takeOnQueue(double time, const std::function<void(FrameRe
   last_.mask = maskFor(last_.camera, instruction->evaluator->doc().settings);
   std::optional<PixelBuffer> target = outputBuffer(size);
   if (!target) return finished(noFrame());
-  auto draw = [inputs = instruction->evaluator->inputs(last_.takeTime, last_.screen, last_.camera, last_.mask),
+  // The inputs draw video overlays from the evaluator's readers: the job keeps
+  // the evaluator, which a new composition may replace before the job runs.
+  auto draw = [evaluator = instruction->evaluator,
+               inputs = instruction->evaluator->inputs(last_.takeTime, last_.screen, last_.camera, last_.mask),
                target = std::move(*target), finished](Compositor& compositor) mutable {
     compositor.composeInto(inputs, target);
     finished(std::move(target));

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -123,6 +124,37 @@ TEST(ShownFrames, ThePausedPlayerShowsWhatTheExportWrites) {
       EXPECT_EQ(number, row.screenNumber);
     }
   }
+}
+
+// A refresh swaps the drawing while frames drawn with the old one are still
+// waiting for a worker: those frames still read the old drawing's video overlay.
+TEST(ShownFrames, FramesWaitingWhenTheDrawingChangesStillDrawTheirVideoOverlay) {
+  QTemporaryDir dir;
+  const QString folder = test::copyOfRecordedTake(dir, QStringLiteral("Take 1"));
+  const TakeBundle take = test::bundleOf(folder);
+  EditDocument doc = EditDocument::makeDefault(take.manifest, take.events);
+  StageOverlay clip(QStringLiteral("Clip"), OverlayKind::video);
+  clip.path = QDir(folder).filePath(QStringLiteral("camera.mov"));
+  clip.loop = true;
+  doc.settings.overlays = {clip};
+  auto result = buildComposition(take, doc);
+  ASSERT_TRUE(std::holds_alternative<BuiltComposition>(result));
+  const BuiltComposition built = std::get<BuiltComposition>(result);
+
+  std::atomic<int> drawn{0}, failed{0};
+  int asked = 0;
+  {
+    EditorCompositor compositor(built, 3);
+    for (int round = 0; round < 12; ++round) {
+      for (int i = 0; i < 6; ++i, ++asked)
+        compositor.request(0.1 * i, [&](FrameResult frame) { ++(std::holds_alternative<PixelBuffer>(frame) ? drawn : failed); });
+      EditDocument moved = doc;
+      moved.settings.overlays.front().x = 0.1 + 0.01 * round;
+      compositor.setVideoComposition(videoCompositionFor(built, take, moved));
+    }
+    ASSERT_TRUE(waitFor([&] { return drawn + failed == asked; }));
+  }
+  EXPECT_EQ(drawn, asked);
 }
 
 }  // namespace
