@@ -151,6 +151,10 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     std::string last;
     QImage shot = app.awaitShot(firstLook(places, appearance), last);
     ASSERT_FALSE(shot.isNull()) << last;
+    // On a loaded machine the form may be laid out a frame after the stage shows the camera.
+    shot = app.awaitShot(
+        [&](const QImage& s) { return mirrorSwitch(s, *places, appearance) ? "" : "no Mirror switch"; }, last);
+    ASSERT_FALSE(shot.isNull()) << last;
     const auto window = test::windowNamed("Quorvane");
     ASSERT_TRUE(window);
     const QColor surface = Palette::surface.resolve(appearance);
