@@ -21,7 +21,8 @@ QString unlessGarbled(const QString& key, const QString& translation) {
 QString localized(const QString& key) {
   if (key.isEmpty()) return key;
   const QByteArray utf8 = key.toUtf8();
-  return unlessGarbled(key, QCoreApplication::translate("Quorvane", utf8.constData()));
+  const QString translation = QCoreApplication::translate("Quorvane", utf8.constData());
+  return translation == key ? key : unlessGarbled(key, translation);
 }
 
 QString localizedFormat(const QString& key, const QStringList& args) {
@@ -58,6 +59,8 @@ QStringList placeholders(const QString& text) {
 }
 
 bool samePlaceholders(const QString& english, const QString& translation) {
+  // Most texts have none: no pattern needs to run over them.
+  if (!english.contains(u'%') && !translation.contains(u'%')) return true;
   return placeholders(english) == placeholders(translation);
 }
 

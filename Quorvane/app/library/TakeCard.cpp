@@ -216,20 +216,9 @@ TakeCard::TakeCard(TakeSummary take, const QString& query, const QString& transc
   editButton->setToolTip(localized(QStringLiteral("Open this take in the editor to trim, zoom and caption it")));
   connect(editButton, &QPushButton::clicked, this, [this] { run(actions_.edit); });
 
-  const auto item = [this](QMenu* menu, const char* text, const std::function<void(const TakeSummary&)>* action,
-                           const char* help) {
-    QAction* a = menu->addAction(localized(QString::fromUtf8(text)), this, [this, action] { run(*action); });
-    if (help) a->setToolTip(localized(QString::fromUtf8(help)));
-    return a;
-  };
+  // Filled when first opened: a page of cards makes no menu entries it may never show.
   more_->setToolTipsVisible(true);
-  item(more_, "Rename…", &actions_.rename, QV_TEXT("Give this take a name"));
-  item(more_, "Play into call", &actions_.playIntoCall, "Play this take through the virtual camera, as if you were live");
-  item(more_, QV_TEXT("Open in Default Player"), &actions_.openInPlayer, QV_TEXT("Watch the recording in your default video player"));
-  item(more_, "Show in Folder", &actions_.reveal, QV_TEXT("Reveal the video file in the file manager"));
-  item(more_, QV_TEXT("Post to Social…"), &actions_.post, QV_TEXT("Upload this take to your social accounts through Drovik"));
-  more_->addSeparator();
-  item(more_, QV_TEXT("Move to Trash…"), &actions_.trash, QV_TEXT("Delete this take; it goes to the Trash"));
+  connect(more_, &QMenu::aboutToShow, this, &TakeCard::fillMoreMenu);
   auto* moreButton = new QToolButton(this);
   moreButton->setObjectName(QStringLiteral("moreActions"));
   moreButton->setAutoRaise(true);
@@ -256,6 +245,26 @@ TakeCard::TakeCard(TakeSummary take, const QString& query, const QString& transc
   actionRow->addStretch(1);
   actionRow->addWidget(moreButton);
   column->addLayout(actionRow);
+}
+
+void TakeCard::fillMoreMenu() const {
+  if (!more_->isEmpty()) return;
+  const auto item = [this](const char* text, const std::function<void(const TakeSummary&)>* action, const char* help) {
+    QAction* a = more_->addAction(localized(QString::fromUtf8(text)), this, [this, action] { run(*action); });
+    if (help) a->setToolTip(localized(QString::fromUtf8(help)));
+  };
+  item("Rename…", &actions_.rename, QV_TEXT("Give this take a name"));
+  item("Play into call", &actions_.playIntoCall, "Play this take through the virtual camera, as if you were live");
+  item(QV_TEXT("Open in Default Player"), &actions_.openInPlayer, QV_TEXT("Watch the recording in your default video player"));
+  item("Show in Folder", &actions_.reveal, QV_TEXT("Reveal the video file in the file manager"));
+  item(QV_TEXT("Post to Social…"), &actions_.post, QV_TEXT("Upload this take to your social accounts through Drovik"));
+  more_->addSeparator();
+  item(QV_TEXT("Move to Trash…"), &actions_.trash, QV_TEXT("Delete this take; it goes to the Trash"));
+}
+
+QMenu* TakeCard::moreMenu() const {
+  fillMoreMenu();
+  return more_;
 }
 
 void TakeCard::setSearch(const QString& query, const QString& transcript) {

@@ -48,7 +48,8 @@ class TakeCard : public QWidget {
   QLabel* titleLabel() const;
   QLabel* subtitleLabel() const;
   QLabel* excerptLabel() const;
-  QMenu* moreMenu() const { return more_; }
+  // The "More" menu, filled on first use.
+  QMenu* moreMenu() const;
   // The menu a secondary click opens, built afresh each time.
   QMenu* makeContextMenu(QWidget* parent);
   // The time the badge shows.
@@ -78,6 +79,7 @@ class TakeCard : public QWidget {
   ToneLabel* title_;
   ToneLabel* subtitle_;
   ToneLabel* excerpt_;
+  void fillMoreMenu() const;
   QMenu* more_;
 };
 
