@@ -2,8 +2,9 @@
 // service and a real engine: the two arrangements either side of 980 points,
 // the keys (consumed always, repeating, Space never pressing a focused
 // button, Escape leaving and stopping), a reload that drops and brings back
-// the picked scene, the strip centring the picked tile, the error table and
-// when post-production may start.
+// the picked scene, the strip centring the picked tile and telling assistive
+// technology which one is selected, the error table and when post-production
+// may start.
 
 #include "ReelyardFixture.h"
 
@@ -18,6 +19,7 @@
 #include "reelyard/DrovikFactoryStore.h"
 #include "support/QuietEngine.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +27,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace qv::test {
 namespace {
@@ -208,6 +212,52 @@ TEST_F(ProjectScreen, TheStripCentresThePickedTileOrScrollsAsFarAsItCan) {
     EXPECT_TRUE(tile->selected()) << i;
   }
   EXPECT_EQ(bar->value(), bar->maximum()) << "the last tile: clamped at the end";
+}
+
+// The tiles whose selection changed, as the assistive technology hears of it.
+std::vector<QObject*> selectionNews;
+void gatherSelectionNews(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::StateChanged) return;
+  if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected)
+    selectionNews.push_back(event->object());
+}
+
+TEST_F(ProjectScreen, TheSelectedTileSaysSoToAssistiveTechnology) {
+  fake.addProject({}, {{"id", "p1"}, {"name", "Heard"}}, scenes(3, 1));
+  open(QStringLiteral("p1"));
+  const std::vector<RYSceneTile*> tiles = screen->strip()->tiles();
+  ASSERT_EQ(tiles.size(), 3u);
+  const auto selectedStates = [&] {
+    std::vector<bool> states;
+    for (RYSceneTile* tile : tiles) {
+      QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(tile);
+      states.push_back(heard && heard->state().selected);
+    }
+    return states;
+  };
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(tiles[i]);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->role(), QAccessible::Button);
+    EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Scene %1, Scene title %1").arg(i + 1));
+  }
+  EXPECT_EQ(selectedStates(), (std::vector<bool>{true, false, false}));
+
+  const bool wasActive = QAccessible::isActive();
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&gatherSelectionNews);
+  QAccessible::setActive(true);
+  selectionNews.clear();
+  screen->step(+1);
+  screen->step(+1);
+  QAccessible::installUpdateHandler(previous);
+  QAccessible::setActive(wasActive);
+  EXPECT_EQ(selectedStates(), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(screen->strip()->tiles(), tiles) << "the same tiles, told of their change";
+  // Each step: the tile left and the tile reached.
+  std::sort(selectionNews.begin(), selectionNews.end());
+  std::vector<QObject*> wanted{tiles[0], tiles[1], tiles[1], tiles[2]};
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(selectionNews, wanted);
 }
 
 TEST_F(ProjectScreen, ErrorsShowFullScreenWithoutADetailAndAsABannerBesideOne) {
