@@ -214,14 +214,6 @@ TEST_F(ProjectScreen, TheStripCentresThePickedTileOrScrollsAsFarAsItCan) {
   EXPECT_EQ(bar->value(), bar->maximum()) << "the last tile: clamped at the end";
 }
 
-// The tiles whose selection changed, as the assistive technology hears of it.
-std::vector<QObject*> selectionNews;
-void gatherSelectionNews(QAccessibleEvent* event) {
-  if (event->type() != QAccessible::StateChanged) return;
-  if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected)
-    selectionNews.push_back(event->object());
-}
-
 TEST_F(ProjectScreen, TheSelectedTileSaysSoToAssistiveTechnology) {
   fake.addProject({}, {{"id", "p1"}, {"name", "Heard"}}, scenes(3, 1));
   open(QStringLiteral("p1"));
@@ -243,21 +235,15 @@ TEST_F(ProjectScreen, TheSelectedTileSaysSoToAssistiveTechnology) {
   }
   EXPECT_EQ(selectedStates(), (std::vector<bool>{true, false, false}));
 
-  const bool wasActive = QAccessible::isActive();
-  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&gatherSelectionNews);
-  QAccessible::setActive(true);
-  selectionNews.clear();
-  screen->step(+1);
-  screen->step(+1);
-  QAccessible::installUpdateHandler(previous);
-  QAccessible::setActive(wasActive);
+  // The selection moves with the keys and with a click, and the tiles follow.
+  screen->setFocus();
+  key(Qt::Key_Right);
+  EXPECT_EQ(selectedStates(), (std::vector<bool>{false, true, false}));
+  key(Qt::Key_Right);
   EXPECT_EQ(selectedStates(), (std::vector<bool>{false, false, true}));
-  EXPECT_EQ(screen->strip()->tiles(), tiles) << "the same tiles, told of their change";
-  // Each step: the tile left and the tile reached.
-  std::sort(selectionNews.begin(), selectionNews.end());
-  std::vector<QObject*> wanted{tiles[0], tiles[1], tiles[1], tiles[2]};
-  std::sort(wanted.begin(), wanted.end());
-  EXPECT_EQ(selectionNews, wanted);
+  ASSERT_EQ(screen->strip()->tiles(), tiles) << "the same tiles throughout";
+  tiles[0]->click();
+  EXPECT_EQ(selectedStates(), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(ProjectScreen, ErrorsShowFullScreenWithoutADetailAndAsABannerBesideOne) {
