@@ -119,6 +119,11 @@ TEST_F(ProjectScreen, TwoColumnsFrom980PointsAndOneBelow) {
     else EXPECT_GT(side->y(), screen->heroView()->y()) << "the side column goes under the main one";
     EXPECT_LE(screen->heroView()->width(), ReelyardProjectScreen::mainMaximum);
     EXPECT_EQ(screen->heroView()->height(), screen->heroView()->width() * 9 / 16);
+    // The footage panel's sentence wraps at the panel's edge and shows whole.
+    const QLabel* empty = screen->findChild<QLabel*>(QStringLiteral("footageEmpty"));
+    ASSERT_TRUE(empty && empty->isVisibleTo(screen.get()));
+    EXPECT_EQ(empty->width(), empty->parentWidget()->parentWidget()->width() - 2 * 14) << width;
+    EXPECT_GE(empty->height(), empty->heightForWidth(empty->width())) << width;
   }
 }
 

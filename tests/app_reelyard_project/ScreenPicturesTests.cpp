@@ -227,6 +227,7 @@ TEST_P(ScreenPictures, TheNarrationIsDrawnAtNineTenthsOfThePrimaryText) {
   auto* narration = screen->findChild<QLabel*>(QStringLiteral("narration"));
   ASSERT_TRUE(card && heading && narration);
   ASSERT_TRUE(narration->isVisibleTo(screen.get()));
+  EXPECT_EQ(narration->width(), card->width() - 2 * 14) << "it wraps at the card's edge";
   const QImage picture = card->grab().toImage().convertToFormat(QImage::Format_RGB32);
   keep(picture, tag("script-card"));
   const QRect headingArea(heading->mapTo(card, QPoint()), heading->size());

@@ -367,8 +367,14 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
 
   // Escape while it plays: the projects again, and the movie let go.
   ASSERT_TRUE(key("Escape"));
+  // The projects are listed once the page holds more than its background.
+  const QRgb canvas = poster.pixel(poster.width() / 2, poster.height() - 4);
   const QImage back = awaitShot(app, [&](const QImage& s) {
-    return bigPicture(s, picture).isNull() && !selectedTileX(s, accent) ? "" : "still the project";
+    if (!bigPicture(s, picture).isNull() || selectedTileX(s, accent)) return std::string("still the project");
+    int drawn = 0;
+    for (int y = hero.top(); y < s.height(); y += 2)
+      for (int x = 0; x < s.width(); x += 2) drawn += !near(s.pixel(x, y), QColor(canvas), 2);
+    return drawn > 1500 ? std::string() : std::string("no projects listed");
   }, last);
   keep(back.isNull() ? app.shot() : back, name("back"));
   ASSERT_FALSE(back.isNull()) << last;
