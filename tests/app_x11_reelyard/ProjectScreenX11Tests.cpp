@@ -288,7 +288,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
   rest(800ms);
   const QImage settled = app.shot().convertToFormat(QImage::Format_RGB32);
   // Everything below the header strip: the spinner of its refresh button may turn.
-  const QRect page(0, top + TitleBar::barHeight + 70, settled.width(), settled.height() - top - TitleBar::barHeight - 70);
+  const QRect page(0, hero.top() - 16, settled.width(), settled.height() - hero.top() + 16);
 
   // Right on the last entry and Space without a video change nothing and
   // fetch nothing.
@@ -319,9 +319,14 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
     return count(s, disc, 6, hero) > 2500 ? "" : "no play button";
   }, last).isNull()) << last;
 
-  // Tab to the back button, then Space: it plays, and the project stays.
+  // Tab to the back button, which shows its focus, then Space: it plays, and
+  // the project stays.
+  const QRect header(0, hero.top() - 75, 300, 55);
+  const QImage unfocused = app.shot().convertToFormat(QImage::Format_RGB32);
   ASSERT_TRUE(key("Tab"));
-  rest(300ms);
+  ASSERT_FALSE(awaitShot(app, [&](const QImage& s) {
+    return s.copy(header) != unfocused.copy(header) ? "" : "no focus on the back button";
+  }, last, 10s).isNull()) << last;
   const auto readsBeforePlay = movieReads();
   ASSERT_TRUE(key("space"));
   ASSERT_TRUE(test::pollUntil([&] { return movieReads() > readsBeforePlay; }, 20s)) << "the movie was never asked for";
