@@ -1,11 +1,15 @@
 // The hero's layers for each of its states, read from its child widgets: the
 // player alone once playback started, the placeholder block while nothing is
-// loaded, the poster with its play button, message pill and kind badge.
+// loaded, the poster with its play button, message pill and kind badge; the
+// player's bar light on the movie's black in either appearance.
 
+#include "app/ApplicationAppearance.h"
 #include "app/reelyard/RYHero.h"
 #include "media/RYHeroPlayer.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -94,6 +98,29 @@ TEST(RYHeroLook, EachStateShowsItsLayersAndNothingElse) {
   }
   player.stop();
   EXPECT_FALSE(seen(hero).player) << "stopping removes the player view";
+}
+
+TEST(RYHeroLook, ThePlayersBarIsLightOnTheMoviesBlackInEitherAppearance) {
+  QTemporaryDir dir;
+  const QString movie = dir.filePath(QStringLiteral("clip.mp4"));
+  ASSERT_TRUE(test::runProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=s=160x90:r=30:d=2",
+                                "-c:v", "libx264", "-pix_fmt", "yuv420p", movie}));
+  for (const bool dark : {false, true}) {
+    QApplication::setPalette(dark ? darkPalette() : lightPalette());
+    RYHeroPlayer player(nullptr);
+    QWidget window;
+    RYHero hero(player, [] {}, &window);
+    hero.resize(640, 360);
+    window.show();
+    player.play(QUrl::fromLocalFile(movie), 0);
+    const QWidget* view = hero.findChild<QWidget*>(QStringLiteral("heroPlayer"));
+    ASSERT_NE(view, nullptr) << dark;
+    const auto* time = view->findChild<QLabel*>(QStringLiteral("playerTime"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_GT(time->palette().color(QPalette::WindowText).lightness(), 160) << "dark appearance: " << dark;
+    player.stop();
+  }
+  QApplication::setPalette(lightPalette());
 }
 
 }  // namespace

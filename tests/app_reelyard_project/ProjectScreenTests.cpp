@@ -2,8 +2,9 @@
 // service and a real engine: the two arrangements either side of 980 points,
 // the keys (consumed always, repeating, Space never pressing a focused
 // button, Escape leaving and stopping), a reload that drops and brings back
-// the picked scene, the strip centring the picked tile, the error table and
-// when post-production may start.
+// the picked scene, the strip centring the picked tile and telling assistive
+// technology which one is selected, the error table and when post-production
+// may start.
 
 #include "ReelyardFixture.h"
 
@@ -18,6 +19,7 @@
 #include "reelyard/DrovikFactoryStore.h"
 #include "support/QuietEngine.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +27,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace qv::test {
 namespace {
@@ -115,6 +119,11 @@ TEST_F(ProjectScreen, TwoColumnsFrom980PointsAndOneBelow) {
     else EXPECT_GT(side->y(), screen->heroView()->y()) << "the side column goes under the main one";
     EXPECT_LE(screen->heroView()->width(), ReelyardProjectScreen::mainMaximum);
     EXPECT_EQ(screen->heroView()->height(), screen->heroView()->width() * 9 / 16);
+    // The footage panel's sentence wraps at the panel's edge and shows whole.
+    const QLabel* empty = screen->findChild<QLabel*>(QStringLiteral("footageEmpty"));
+    ASSERT_TRUE(empty && empty->isVisibleTo(screen.get()));
+    EXPECT_EQ(empty->width(), empty->parentWidget()->parentWidget()->width() - 2 * 14) << width;
+    EXPECT_GE(empty->height(), empty->heightForWidth(empty->width())) << width;
   }
 }
 
@@ -208,6 +217,38 @@ TEST_F(ProjectScreen, TheStripCentresThePickedTileOrScrollsAsFarAsItCan) {
     EXPECT_TRUE(tile->selected()) << i;
   }
   EXPECT_EQ(bar->value(), bar->maximum()) << "the last tile: clamped at the end";
+}
+
+TEST_F(ProjectScreen, TheSelectedTileSaysSoToAssistiveTechnology) {
+  fake.addProject({}, {{"id", "p1"}, {"name", "Heard"}}, scenes(3, 1));
+  open(QStringLiteral("p1"));
+  const std::vector<RYSceneTile*> tiles = screen->strip()->tiles();
+  ASSERT_EQ(tiles.size(), 3u);
+  const auto selectedStates = [&] {
+    std::vector<bool> states;
+    for (RYSceneTile* tile : tiles) {
+      QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(tile);
+      states.push_back(heard && heard->state().selected);
+    }
+    return states;
+  };
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(tiles[i]);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->role(), QAccessible::Button);
+    EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Scene %1, Scene title %1").arg(i + 1));
+  }
+  EXPECT_EQ(selectedStates(), (std::vector<bool>{true, false, false}));
+
+  // The selection moves with the keys and with a click, and the tiles follow.
+  screen->setFocus();
+  key(Qt::Key_Right);
+  EXPECT_EQ(selectedStates(), (std::vector<bool>{false, true, false}));
+  key(Qt::Key_Right);
+  EXPECT_EQ(selectedStates(), (std::vector<bool>{false, false, true}));
+  ASSERT_EQ(screen->strip()->tiles(), tiles) << "the same tiles throughout";
+  tiles[0]->click();
+  EXPECT_EQ(selectedStates(), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(ProjectScreen, ErrorsShowFullScreenWithoutADetailAndAsABannerBesideOne) {

@@ -1,8 +1,9 @@
 // Pictures of the project screen in the light and the dark appearance, kept as
 // artefacts: the loading look, a project waiting for a recording with its
 // strip, script card, About notice, Next steps while starting and footage
-// rows; the send sheet sending and failed. The selected tile's outline and the
-// waiting notice are checked by their pixels.
+// rows; the send sheet sending and failed; a scene's script card. The selected
+// tile's outline, the waiting notice and the narration's lighter ink are
+// checked by their pixels.
 
 #include "ReelyardFixture.h"
 
@@ -24,6 +25,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
 
 namespace qv::test {
 namespace {
@@ -173,6 +179,73 @@ TEST_P(ScreenPictures, AProjectWaitingForARecordingWithItsFootage) {
   EXPECT_GT(near(sheet.findChild<QLabel*>(QStringLiteral("sendError"))->grab().toImage(), RYPalette::red.resolve(look), 30),
             10);
   fake.before = {};
+}
+
+// The colour of `area` most like `ink`: where the text's strokes cover whole pixels.
+QColor inkiest(const QImage& picture, const QRect& area, const QColor& ink) {
+  QColor best;
+  int closest = INT_MAX;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      const int d = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue());
+      if (d < closest) {
+        closest = d;
+        best = c;
+      }
+    }
+  return best;
+}
+
+// The commonest colour of `area`: what the text is drawn on.
+QColor ground(const QImage& picture, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[picture.pixel(x, y)];
+  return QColor(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+}
+
+TEST_P(ScreenPictures, TheNarrationIsDrawnAtNineTenthsOfThePrimaryText) {
+  const Appearance look = GetParam();
+  // Rules and capitals: strokes that cover whole pixels at any size.
+  fake.addProject({}, {{"id", "p1"}, {"name", "Narrated"}},
+                  Json::parse(R"([{"id":"s1","position":1,"title":"HELLO ____ ====",
+                                   "narration":"HELLO THERE ____ ==== HILL","direction":"Slowly."}])"));
+  store = std::make_unique<DrovikFactoryStore>();
+  awaitDone([&](auto done) { store->loadProjects(done); });
+  window.resize(1280, 900);
+  screen = std::make_unique<ReelyardProjectScreen>(
+      *store, *engine,
+      ReelyardProjectScreen::Actions{[] {}, [](const TakeSummary&) {}, [] {}, [](const RYFootage&) {}, [] {}},
+      &window);
+  screen->resize(1280, 900);
+  window.show();
+  awaitDone([&](auto done) { store->open(QStringLiteral("p1"), done); });
+  settle();
+  auto* card = screen->findChild<QWidget*>(QStringLiteral("scriptCard"));
+  auto* heading = screen->findChild<QLabel*>(QStringLiteral("scriptHeading"));
+  auto* narration = screen->findChild<QLabel*>(QStringLiteral("narration"));
+  ASSERT_TRUE(card && heading && narration);
+  ASSERT_TRUE(narration->isVisibleTo(screen.get()));
+  EXPECT_EQ(narration->width(), card->width() - 2 * 14) << "it wraps at the card's edge";
+  const QImage picture = card->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  keep(picture, tag("script-card"));
+  const QRect headingArea(heading->mapTo(card, QPoint()), heading->size());
+  const QRect narrationArea(narration->mapTo(card, QPoint()), narration->size());
+  const QColor primary = RYPalette::primaryText.resolve(look);
+  const QColor behind = ground(picture, narrationArea);
+  const QColor nineTenths(int(std::lround(behind.red() * 0.1 + primary.red() * 0.9)),
+                          int(std::lround(behind.green() * 0.1 + primary.green() * 0.9)),
+                          int(std::lround(behind.blue() * 0.1 + primary.blue() * 0.9)));
+  const auto apart = [](const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+  };
+  // The heading's solid strokes reach the primary colour itself; the
+  // narration's stop at nine tenths of the way there from the card.
+  EXPECT_LE(apart(inkiest(picture, headingArea, primary), primary), 4);
+  const QColor strokes = inkiest(picture, narrationArea, primary);
+  EXPECT_LE(apart(strokes, nineTenths), 4) << strokes.name().toStdString() << " vs " << nineTenths.name().toStdString();
+  EXPECT_GE(apart(strokes, primary), 10) << strokes.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, ScreenPictures, ::testing::Values(Appearance::light, Appearance::dark));

@@ -11,6 +11,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 RYAboutPanel::RYAboutPanel(QWidget* parent) : QWidget(parent) {
@@ -41,7 +43,7 @@ void RYAboutPanel::display(const DrovikFactoryStore& store) {
   const auto notice = project ? waitingNotice(project->status, detail) : std::nullopt;
   notice_->setText(notice.value_or(QString()));
   notice_->setVisible(notice.has_value());
-  notice_->setMinimumHeight(notice_->heightForWidth(292));  // never cut on a squeezed page
+  notice_->setMinimumHeight(std::max(0, notice_->heightForWidth(292)));  // never cut on a squeezed page
 
   std::vector<std::pair<QString, QString>> facts;
   if (project && project->stage && !project->stage->isEmpty())

@@ -1,5 +1,6 @@
 #include "app/reelyard/RYHero.h"
 
+#include "app/ApplicationAppearance.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
@@ -186,6 +187,8 @@ void RYHero::apply() {
   if (look_.player && !playerView_) {
     playerView_ = new MoviePlayerView(*hero_.player(), this, true);
     playerView_->setObjectName(QStringLiteral("heroPlayer"));
+    // Its bar lies on the movie's black in either appearance: light on dark.
+    playerView_->setPalette(darkPalette());
     playerView_->show();
   } else if (!look_.player && playerView_) {
     delete playerView_;  // before the player it shows is released

@@ -14,6 +14,8 @@ inline constexpr DynamicColor amber = Palette::amber;
 inline constexpr DynamicColor red = Palette::red;
 inline constexpr DynamicColor green = Palette::green;
 inline constexpr DynamicColor primaryText = Palette::textPrimary;
+// A scene's narration: the primary text a little lighter than its heading.
+inline constexpr DynamicColor narrationText = Palette::dynamic(0x14171C, 0.9, 0xECEEF2, 0.9);
 inline constexpr DynamicColor bodyText = Palette::dynamic(0x4A5263, 1, 0xA9B0BD, 1);
 inline constexpr DynamicColor secondaryText = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
 inline constexpr DynamicColor faintText = Palette::placeholder;

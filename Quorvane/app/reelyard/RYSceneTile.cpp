@@ -10,6 +10,7 @@
 #include "reelyard/RYStatusWords.h"
 #include "platform/Localization.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPainter>
@@ -94,6 +95,7 @@ RYSceneTile::RYSceneTile(QWidget* parent)
       chip_(new RYChip(QString(), std::nullopt, this)),
       title_(new QLabel(this)) {
   setObjectName(QStringLiteral("sceneTile"));
+  installAccessibility();
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::NoFocus);
   setFixedWidth(tileWidth);
@@ -119,9 +121,16 @@ void RYSceneTile::setEntry(const RYEntry& entry) {
 
 void RYSceneTile::setState(bool selected, bool playing) {
   if (selected == selected_ && playing == playing_) return;
+  const bool newlySelected = selected != selected_;
   selected_ = selected;
   playing_ = playing;
   refresh();
+  if (newlySelected && QAccessible::isActive()) {
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 QString RYSceneTile::playMark() const {

@@ -2,10 +2,12 @@
 // One card of the project screen's scene strip: a small poster of an entry
 // with its number (or a film badge for the project's video), its length when
 // it has one, a play mark while hovered or playing, and its title; a click
-// selects it. Selected, it wears a 2.5-point accent outline.
+// selects it. Selected, it wears a 2.5-point accent outline and tells
+// assistive technology so.
 //
 // Thread: main.
 
+#include "app/controls/AccessibleControl.h"
 #include "reelyard/RYEntry.h"
 
 #include <QAbstractButton>
@@ -17,7 +19,7 @@ namespace qv {
 class RYChip;
 class RYPoster;
 
-class RYSceneTile : public QAbstractButton {
+class RYSceneTile : public QAbstractButton, public AccessibleControl {
  public:
   static constexpr int tileWidth = 188;
   static constexpr int posterHeight = 106;  // 16:9 of the width
@@ -35,6 +37,9 @@ class RYSceneTile : public QAbstractButton {
   QLabel* titleLabel() const { return title_; }
   // The poster's rectangle in the tile.
   QRect posterRect() const { return {0, 0, tileWidth, posterHeight}; }
+
+  bool accessibleSelected() const override { return selected_; }
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
   QSize sizeHint() const override;
 

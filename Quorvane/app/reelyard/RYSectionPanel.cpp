@@ -12,7 +12,8 @@ RYSectionPanel::RYSectionPanel(int padding, int spacing, QWidget* parent)
     : QWidget(parent), column_(new QVBoxLayout(this)) {
   column_->setContentsMargins(padding, padding, padding, padding);
   column_->setSpacing(spacing);
-  column_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Up against the top, and across the whole width: wrapped text wraps at the panel's edge.
+  column_->setAlignment(Qt::AlignTop);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

@@ -173,7 +173,7 @@ QWidget* ReelyardProjectScreen::makePage() {
   QVBoxLayout* script = card->column();
   scriptHeading_ = cardText(RYPalette::primaryText, {13, QFont::DemiBold}, scriptCard_, "scriptHeading");
   scriptHeading_->setTextInteractionFlags(Qt::NoTextInteraction);
-  narration_ = cardText(RYPalette::primaryText, {12.5}, scriptCard_, "narration");
+  narration_ = cardText(RYPalette::narrationText, {12.5}, scriptCard_, "narration");
   direction_ = cardText(RYPalette::secondaryText, {12}, scriptCard_, "direction");
   QFont italic = direction_->font();
   italic.setItalic(true);
