@@ -41,6 +41,11 @@ QImage paintedIn(QWidget& widget, Qt::LayoutDirection direction) {
 
 QImage mirrored(const QImage& image) { return image.mirrored(true, false); }
 
+// Antialiased edges are sampled a little differently either way round (a rounded
+// corner's partly covered pixels differ by a few percent); a shape a pixel out of
+// place differs by its whole colour.
+constexpr int edgeSampling = 12;
+
 QRect mirrored(const QRect& rect, int width) { return {width - rect.x() - rect.width(), rect.y(), rect.width(), rect.height()}; }
 
 // The largest difference of one colour channel between the two pictures, over
@@ -131,7 +136,7 @@ TEST(RightToLeftPaint, OutputCardIsItsMirrorWithTheKnobLeadingAndTextRunsInPlace
       // Outside the text column the card is its exact mirror: ground, border, knob.
       const auto textColumn = [](QPoint p) { return p.x() >= 10 && p.x() < cardWidth - 58 && p.y() >= 6 && p.y() < 54; };
       QPoint worst;
-      EXPECT_LE(largestDifference(rtl, mirrored(ltr), textColumn, &worst), 1) << "at " << worst.x() << "," << worst.y();
+      EXPECT_LE(largestDifference(rtl, mirrored(ltr), textColumn, &worst), edgeSampling) << "at " << worst.x() << "," << worst.y();
       EXPECT_TRUE(test::pixelNear(rtl, {cardWidth - 30, 30}, knobColour));
       EXPECT_FALSE(test::pixelNear(rtl, {30, 30}, knobColour, 40));
 
@@ -177,7 +182,7 @@ TEST(RightToLeftPaint, LevelMeterLightsFromTheLeadingEdge) {
     meter.resize(142, 9);
     const QImage ltr = paintedIn(meter, Qt::LeftToRight);
     const QImage rtl = paintedIn(meter, Qt::RightToLeft);
-    EXPECT_LE(largestDifference(rtl, mirrored(ltr), {}), 1);
+    EXPECT_LE(largestDifference(rtl, mirrored(ltr), {}), edgeSampling);
     // The first segment is the rightmost; lit ones are the body ink, the last two red.
     for (int i = 0; i < 12; ++i) {
       const QRectF cell = LevelMeter::segmentRect(meter.size(), i, 12, Qt::RightToLeft);
@@ -207,7 +212,7 @@ TEST(RightToLeftPaint, SegmentedPutsTheFirstOptionAtTheRightAndPressesFollow) {
       const QImage ltr = paintedIn(blank, Qt::LeftToRight);
       const QImage rtl = paintedIn(blank, Qt::RightToLeft);
       QPoint worst;
-      EXPECT_LE(largestDifference(rtl, mirrored(ltr), {}, &worst), 1) << "at " << worst.x() << "," << worst.y();
+      EXPECT_LE(largestDifference(rtl, mirrored(ltr), {}, &worst), edgeSampling) << "at " << worst.x() << "," << worst.y();
       EXPECT_TRUE(test::pixelNear(rtl, {241 - 3 - 4, rtl.height() / 2}, test::onWindow(Palette::segmentSelected)));
 
       // Labelled: each segment, the part a press lands on, at its mirrored place.
@@ -265,7 +270,7 @@ TEST_F(RightToLeftEnginePaint, MicrophoneCardMirrorsItsSymbolMeterAndName) {
                                         : QRect(width - 179, nameRows.y(), 168, nameRows.height());
   };
   QPoint worst;
-  EXPECT_LE(largestDifference(rtl, mirrored(ltr), [&](QPoint p) { return nameColumn(Qt::RightToLeft).contains(p); }, &worst), 1)
+  EXPECT_LE(largestDifference(rtl, mirrored(ltr), [&](QPoint p) { return nameColumn(Qt::RightToLeft).contains(p); }, &worst), edgeSampling)
       << "at " << worst.x() << "," << worst.y();
   // Lit from the right: the rightmost cell in the body ink, the leftmost not.
   const QColor ground = rtl.pixelColor(meter.right() + 4, meter.center().y());
@@ -300,7 +305,7 @@ TEST_F(RightToLeftEnginePaint, RecordCardKeepsItsRoundKnobAtTheLeadingEdge) {
   const QRect knob = card.knob()->geometry();
   EXPECT_EQ(knob, QRect(cardWidth - 50, 10, 40, 40));
   QPoint worst;
-  EXPECT_LE(largestDifference(rtl, mirrored(ltr), [&](QPoint p) { return !knob.contains(p); }, &worst), 1)
+  EXPECT_LE(largestDifference(rtl, mirrored(ltr), [&](QPoint p) { return !knob.contains(p); }, &worst), edgeSampling)
       << "at " << worst.x() << "," << worst.y();
   EXPECT_TRUE(test::pixelNear(rtl, knob.center(), Palette::red.resolve(Appearance::dark), 4));
 }
@@ -318,7 +323,7 @@ TEST_F(RightToLeftEnginePaint, StatusPillLeadsWithItsDot) {
   };
   // The capsule and its dot mirror exactly.
   QPoint worst;
-  EXPECT_LE(largestDifference(rtl, mirrored(ltr), [&](QPoint p) { return words(Qt::RightToLeft).contains(p); }, &worst), 1)
+  EXPECT_LE(largestDifference(rtl, mirrored(ltr), [&](QPoint p) { return words(Qt::RightToLeft).contains(p); }, &worst), edgeSampling)
       << "at " << worst.x() << "," << worst.y();
   const QColor capsule = rtl.pixelColor(width - 3, pill.height() / 2);
   EXPECT_TRUE(test::pixelNear(rtl, {width - 15, pill.height() / 2},
