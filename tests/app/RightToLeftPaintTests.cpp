@@ -1,8 +1,9 @@
 // The painted controls of the output dock and the title bar in a right-to-left
 // window: each one painted right to left is its left-to-right picture mirrored
-// about the vertical axis, pixel for pixel wherever no text lies; each run of
-// text sits where the mirror puts it (the letters themselves are not mirrored);
-// and the parts a user presses lie under the mirrored drawing.
+// about the vertical axis wherever no text lies (to within the sampling of
+// antialiased edges); each run of text sits where the mirror puts it (the letters
+// themselves are not mirrored); and the parts a user presses lie under the
+// mirrored drawing.
 #include "ControlPaint.h"
 #include "EngineFixture.h"
 
@@ -10,6 +11,7 @@
 #include "app/controls/OutputCard.h"
 #include "app/controls/Palette.h"
 #include "app/controls/Segmented.h"
+#include "app/controls/ToneLabel.h"
 #include "app/dock/MicMeterCard.h"
 #include "app/dock/RecordCard.h"
 #include "app/root/ExtensionStatusPill.h"
@@ -234,6 +236,33 @@ TEST(RightToLeftPaint, SegmentedPutsTheFirstOptionAtTheRightAndPressesFollow) {
         EXPECT_EQ(choice, chosen) << "pressed at " << x;
       }
     }
+  }
+}
+
+// A toned label is a plain label: its words take the side their own direction
+// leads from, so a translated Arabic text starts at the right of a right-to-left
+// window and an English one at the left of a left-to-right window.
+TEST(RightToLeftPaint, ToneLabelSetsItsTextAtTheLeadingSide) {
+  test::AppearanceScope scope(Appearance::dark);
+  struct Case {
+    const char* text;
+    Qt::LayoutDirection direction;
+    bool fromTheRight;
+  };
+  for (const Case c : {Case{"Studio", Qt::LeftToRight, false}, Case{"استوديو", Qt::RightToLeft, true}}) {
+    SCOPED_TRACE(c.text);
+    ToneLabel label(Palette::textPrimary, {13});
+    label.setWordWrap(false);
+    label.setText(QString::fromUtf8(c.text));
+    label.setAutoFillBackground(true);
+    label.resize(300, 24);
+    const QImage painted = paintedIn(label, c.direction);
+    QImage ground = painted;
+    ground.fill(painted.pixel(150, 1));
+    const QRect ink = inkBox(painted, ground);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LT(c.fromTheRight ? 299 - ink.right() : ink.left(), 4);
+    EXPECT_GT(c.fromTheRight ? ink.left() : 299 - ink.right(), 150);
   }
 }
 
