@@ -551,6 +551,48 @@ TEST_F(NewsViews, TheBellCountsUnseenItemsAndClosingTheListMarksThemSeen) {
   EXPECT_FALSE(bell.isVisible());
 }
 
+// Right to left the bell keeps to the bar's leading side of itself: its count at
+// its top-left corner, its list opening with its left edge under the bell's.
+TEST_F(NewsViews, RightToLeftTheBadgeAndTheListChangeSides) {
+  NewsService news;
+  fetch(news, R"([{"id":"a","title":"A","published_at":"2026-02-01T00:00:00Z"},{"id":"b","title":"B","published_at":"2026-02-02T00:00:00Z"}])");
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    const bool rtl = direction == Qt::RightToLeft;
+    SCOPED_TRACE(rtl ? "right to left" : "left to right");
+    QWidget titleBar;
+    titleBar.setLayoutDirection(direction);
+    titleBar.setGeometry(800, 100, 400, 60);  // room on either side for the list
+    NewsButton& bell = *new NewsButton(news, {}, &titleBar);
+    bell.setGeometry(QRect(QPoint(180, 10), bell.sizeHint()));
+    titleBar.show();
+    ASSERT_TRUE(bell.isVisible());
+    ASSERT_EQ(bell.badgeText(), QStringLiteral("2"));
+    const QImage picture = bell.grab().toImage();
+    const int w = bell.width();
+    ASSERT_GT(w, 28) << "the badge widens the button";
+    // The red capsule, 15 high, at the top corner on the trailing side.
+    const auto red = [&](int x) {
+      const QColor c = picture.pixelColor(x, 7);
+      return c.red() > 180 && c.green() < 120 && c.blue() < 120;
+    };
+    EXPECT_EQ(red(2), rtl) << "the badge at the left";
+    EXPECT_EQ(red(w - 3), !rtl) << "the badge at the right";
+
+    bell.click();
+    ASSERT_NE(bell.popup(), nullptr);
+    ASSERT_TRUE(test::pollUntil([&] { return bell.popup()->isVisible(); }));
+    const QWidget& list = *bell.popup();
+    const QPoint button = bell.mapToGlobal(QPoint(0, 0));
+    // Give or take the frame a platform puts around a popup.
+    EXPECT_NEAR(list.x(), rtl ? button.x() : button.x() + bell.width() - list.width(), 2);
+    EXPECT_NEAR(list.y(), button.y() + bell.height() + 4, 2);
+    bell.popup()->close();
+    ASSERT_TRUE(test::pollUntil([&] { return bell.popup() == nullptr; }));
+    news.markAllSeen();
+    fetch(news, R"([{"id":"c","title":"C","published_at":"2026-02-03T00:00:00Z"},{"id":"d","title":"D","published_at":"2026-02-04T00:00:00Z"}])");
+  }
+}
+
 TEST_F(NewsViews, OnlyWebLinksOpenAndBodiesShowNoHtml) {
   NewsService news;
   QList<QUrl> links;

@@ -11,8 +11,12 @@
 #include "app_windows/StudioWindowFixture.h"
 
 #include "app/ApplicationLanguage.h"
+#include "app/controls/LevelMeter.h"
+#include "app/controls/Palette.h"
 #include "app/controls/Segmented.h"
+#include "app/dock/MicMeterCard.h"
 #include "app/dock/OutputDock.h"
+#include "app/dock/RecordCard.h"
 #include "app/editorui/EditorTimeline.h"
 #include "app/root/TitleBar.h"
 #include "app/stage/ProgramPreview.h"
@@ -31,6 +35,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -146,7 +151,8 @@ int differingPixels(const QImage& a, const QImage& b) {
   return n;
 }
 
-class StudioLanguages : public test::StudioWindowFixture, public ::testing::WithParamInterface<AppLanguage> {
+// The window opened in a language, as the program opens it.
+class LanguageWindow : public test::StudioWindowFixture {
  protected:
   void SetUp() override {
     StudioWindowFixture::SetUp();
@@ -173,6 +179,8 @@ class StudioLanguages : public test::StudioWindowFixture, public ::testing::With
     return shown;
   }
 };
+
+class StudioLanguages : public LanguageWindow, public ::testing::WithParamInterface<AppLanguage> {};
 
 // What the English window shows, read once; and a picture of its title bar tabs.
 struct English {
@@ -294,6 +302,114 @@ INSTANTIATE_TEST_SUITE_P(Languages, StudioLanguages, ::testing::ValuesIn(languag
                          [](const ::testing::TestParamInfo<AppLanguage>& info) {
                            return languageCode(info.param).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
                          });
+
+// The painted parts of the window in a left-to-right and a right-to-left language.
+class MirroredStudio : public LanguageWindow {};
+
+QImage picture(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QColor over(const QColor& top, const QColor& ground) {
+  const double a = top.alphaF();
+  const auto mix = [a](int t, int g) { return int(std::lround(t * a + g * (1 - a))); };
+  return QColor(mix(top.red(), ground.red()), mix(top.green(), ground.green()), mix(top.blue(), ground.blue()));
+}
+
+bool near(const QColor& a, const QColor& b, int within) {
+  return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within &&
+         std::abs(a.blue() - b.blue()) <= within;
+}
+
+// The leftmost and rightmost columns of `area` holding ink: pixels well apart
+// from `ground`; {-1, -1} when there are none.
+std::pair<int, int> inkColumns(const QImage& image, const QRect& area, const QColor& ground) {
+  std::pair<int, int> columns{-1, -1};
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue()) <= 48)
+        continue;
+      if (columns.first < 0 || x < columns.first) columns.first = x;
+      columns.second = std::max(columns.second, x);
+    }
+  return columns;
+}
+
+// Arabic mirrors the record card (its knob at the right, its words right-aligned
+// beside it, the keyboard hint at the left), the title bar's tabs (the first one at
+// the right end) and the microphone card (its symbol at the right, its meter lit
+// from the right); English keeps them as they were. Pictures of the dock and the
+// title bar are kept for review.
+TEST_F(MirroredStudio, DockCardsTabsAndMeterLeadFromTheRightInArabic) {
+  struct Case {
+    AppLanguage language;
+    bool rightToLeft;
+  };
+  bool first = true;
+  for (const Case c : {Case{AppLanguage::english, false}, Case{AppLanguage::arabic, true}}) {
+    const QString code = languageCode(c.language);
+    SCOPED_TRACE(code.toStdString());
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    startIn(c.language);
+    ASSERT_EQ(window().layoutDirection(), c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    OutputDock& dock = *find<OutputDock>(window());
+    // Leading and trailing places in a `width`-wide widget.
+    const auto leading = [&](int width, int x) { return c.rightToLeft ? width - 1 - x : x; };
+
+    // The record card: an idle record knob shows a red dot at its centre.
+    RecordCard& record = *dock.recordCard();
+    const QImage card = picture(record);
+    const int w = card.width();
+    const QColor red = Palette::red.resolve(record);
+    const QRect knob = record.knob()->geometry();
+    EXPECT_EQ(c.rightToLeft ? w - knob.right() - 1 : knob.left(), 10) << "the knob is not at the leading edge";
+    EXPECT_TRUE(near(card.pixelColor(leading(w, 30), 30), red, 8)) << "no red dot at the leading edge";
+    EXPECT_FALSE(near(card.pixelColor(leading(w, w - 31), 30), red, 40)) << "a red dot at the trailing edge";
+    // Its words: the title and detail start 62 points from the leading edge, the
+    // keyboard hint ends 14 from the trailing one.
+    const QColor surface = card.pixelColor(w / 2, 3);
+    const QRect words = c.rightToLeft ? QRect(4, 4, w - 60, 52) : QRect(56, 4, w - 60, 52);
+    const auto [left, right] = inkColumns(card, words, surface);
+    ASSERT_GE(left, 0) << "no words on the record card";
+    EXPECT_NEAR(c.rightToLeft ? w - 1 - right : left, 62, 4) << "the words do not start at the text's leading edge";
+    EXPECT_NEAR(c.rightToLeft ? left : w - 1 - right, 14, 4) << "the keyboard hint is not at the trailing edge";
+
+    // The tabs: the first (the studio, in front) at the leading end of the track.
+    SegmentedTrack& tabs = *find<TitleBar>(window())->tabChooser();
+    EXPECT_EQ(tabs.segment(0)->x() > tabs.segment(2)->x(), c.rightToLeft);
+    const QImage track = picture(tabs);
+    const QColor sunken = Palette::sunken.resolve(tabs);
+    const QColor chip = over(Palette::segmentSelected.resolve(tabs), sunken);
+    EXPECT_TRUE(near(track.pixelColor(leading(track.width(), 6), track.height() / 2), chip, 6)) << "the chosen tab is not first";
+    EXPECT_TRUE(near(track.pixelColor(leading(track.width(), track.width() - 7), track.height() / 2), sunken, 6));
+
+    // The microphone card: its symbol leads, its meter lights from the leading edge.
+    MicMeterCard& mic = *dock.micCard();
+    emit engine().micLevelChanged(0.3f);  // four of twelve cells
+    const QImage micPicture = picture(mic);
+    const QRect meter = mic.meter()->geometry();
+    const QColor ground = micPicture.pixelColor(meter.center().x(), meter.y() - 2);
+    EXPECT_EQ(c.rightToLeft ? meter.x() : mic.width() - meter.right() - 1, 12) << "the meter is not at the trailing side";
+    const int symbolX = leading(mic.width(), 20);
+    EXPECT_TRUE(near(micPicture.pixelColor(symbolX, 25), over(Palette::textSecondary.resolve(mic), ground), 30))
+        << "no microphone symbol at the leading edge";
+    for (int i = 0; i < 12; ++i) {
+      const QRectF cell = LevelMeter::segmentRect(meter.size(), i, 12, window().layoutDirection());
+      const QPoint at = meter.topLeft() + cell.center().toPoint();
+      const QColor ink = (i < 4 ? Palette::textBody : Palette::controlStrong).resolve(mic);
+      EXPECT_TRUE(near(micPicture.pixelColor(at), over(ink, ground), 6)) << "cell " << i;
+      if (i == 0) EXPECT_EQ(at.x() > mic.width() / 2, c.rightToLeft) << "the first cell is on the wrong side";
+    }
+    emit engine().micLevelChanged(0.f);
+
+    QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
+    EXPECT_TRUE(picture(dock).save(QStringLiteral(QV_ARTEFACTS_DIR "/dock-%1.png").arg(code)));
+    EXPECT_TRUE(picture(*find<TitleBar>(window())).save(QStringLiteral(QV_ARTEFACTS_DIR "/titlebar-%1.png").arg(code)));
+  }
+}
 
 }  // namespace
 }  // namespace qv

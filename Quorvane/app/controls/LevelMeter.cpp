@@ -1,5 +1,6 @@
 #include "app/controls/LevelMeter.h"
 
+#include "app/controls/LeadingEdge.h"
 #include "app/controls/Palette.h"
 #include "platform/Localization.h"
 
@@ -42,10 +43,11 @@ long long LevelMeter::percent(float level) {
   return static_cast<long long>(std::clamp(level, 0.0f, 1.0f) * 100.0f);
 }
 
-QRectF LevelMeter::segmentRect(QSizeF size, int index, int segments) {
+QRectF LevelMeter::segmentRect(QSizeF size, int index, int segments, Qt::LayoutDirection direction) {
   if (segments <= 0) return {};
   const double w = std::max(0.0, (size.width() - segmentGap * (segments - 1)) / segments);
-  return {index * (w + segmentGap), (size.height() - segmentHeight) / 2, w, segmentHeight};
+  return visualRectF(direction, size.width(),
+                     QRectF(index * (w + segmentGap), (size.height() - segmentHeight) / 2, w, segmentHeight));
 }
 
 QString LevelMeter::accessibleValueText() const {
@@ -60,7 +62,7 @@ void LevelMeter::paintEvent(QPaintEvent*) {
                                  : i >= segments_ - redSegments ? Palette::red
                                                                 : Palette::textBody;
     QPainterPath cell;
-    cell.addRoundedRect(segmentRect(size(), i, segments_), segmentRadius, segmentRadius);
+    cell.addRoundedRect(segmentRect(size(), i, segments_, layoutDirection()), segmentRadius, segmentRadius);
     painter.fillPath(cell, colour.resolve(*this));
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The segmented bar of the live microphone level: `segments` rounded cells sharing
-// the width, lit from the leading edge, the last two lit ones red.
+// the width, lit from the leading edge (the right one in a right-to-left window),
+// the last two lit ones red.
 //
 // Thread: main.
 
@@ -24,8 +25,10 @@ class LevelMeter : public QWidget, public AccessibleControl {
   // The level as whole percent, the fraction dropped; a non-finite level counts as
   // silence and the result stays within 0…100.
   static long long percent(float level);
-  // Where segment `index` is drawn in a meter of the given size.
-  static QRectF segmentRect(QSizeF size, int index, int segments);
+  // Where segment `index` is drawn in a meter of the given size; the first one at
+  // the leading edge of `direction`.
+  static QRectF segmentRect(QSizeF size, int index, int segments,
+                            Qt::LayoutDirection direction = Qt::LeftToRight);
 
   QString accessibleValueText() const override;
   QAccessible::Role accessibleRole() const override { return QAccessible::Indicator; }

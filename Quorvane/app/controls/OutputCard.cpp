@@ -1,6 +1,7 @@
 #include "app/controls/OutputCard.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/LeadingEdge.h"
 #include "app/controls/Palette.h"
 #include "platform/Localization.h"
 
@@ -38,7 +39,7 @@ OutputCard::OutputCard(Content content, std::function<void()> action, QWidget* k
   if (knob_) {
     knob_->setParent(this);
     knob_->setFixedSize(static_cast<int>(knobSize), static_cast<int>(knobSize));
-    knob_->move(static_cast<int>(leadingPadding), (cardHeight - static_cast<int>(knobSize)) / 2);
+    placeKnob();
   }
   connect(this, &QAbstractButton::clicked, this, [this] {
     if (action_) action_();
@@ -58,6 +59,19 @@ void OutputCard::setContent(Content content) {
 void OutputCard::changeEvent(QEvent* event) {
   QAbstractButton::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) applyEnabled();
+  if (event->type() == QEvent::LayoutDirectionChange) placeKnob();
+}
+
+void OutputCard::resizeEvent(QResizeEvent* event) {
+  QAbstractButton::resizeEvent(event);
+  placeKnob();
+}
+
+// At the leading edge: the right one in a right-to-left window.
+void OutputCard::placeKnob() {
+  if (!knob_) return;
+  const int size = static_cast<int>(knobSize);
+  knob_->move(visualRectI(*this, QRect(static_cast<int>(leadingPadding), (cardHeight - size) / 2, size, size)).topLeft());
 }
 
 // The knob is a child widget, so it is dimmed by its own effect; the card dims its
@@ -76,7 +90,7 @@ void OutputCard::applyEnabled() {
 
 double OutputCard::shortcutLeft() const {
   const double w = QFontMetricsF(shortcutFont.font()).horizontalAdvance(localized(content_.shortcut));
-  return width() - trailingPadding - w;
+  return visualLeft(*this, width() - trailingPadding - w, w);
 }
 
 QString OutputCard::shownDetail() const {
@@ -113,18 +127,26 @@ void OutputCard::paintEvent(QPaintEvent*) {
   const double baseline = top + titleMetrics.ascent();
   const QString title = localized(content_.title);
 
+  // Each run is placed from the left as left to right, then mirrored as a whole.
+  const auto run = [this](double left, const QFontMetricsF& metrics, const QString& text) {
+    return visualLeft(*this, left, metrics.horizontalAdvance(text));
+  };
   painter.setFont(titleFont.font());
   painter.setPen(active ? content_.accentSoft.resolve(*this) : Palette::textPrimary.resolve(*this));
-  painter.drawText(QPointF(textLeft, baseline), title);
+  painter.drawText(QPointF(run(textLeft, titleMetrics, title), baseline), title);
 
+  const QFontMetricsF stateMetrics(stateFont.font());
+  const QString state = localized(content_.state);
   painter.setFont(stateFont.font());
   painter.setPen(Palette::textBody.resolve(*this));
-  painter.drawText(QPointF(textLeft + titleMetrics.horizontalAdvance(title) + titleGap, baseline),
-                   localized(content_.state));
+  painter.drawText(QPointF(run(textLeft + titleMetrics.horizontalAdvance(title) + titleGap, stateMetrics, state), baseline),
+                   state);
 
+  const QString detail = shownDetail();
   painter.setFont(detailFont.font());
   painter.setPen(Palette::textTertiary.resolve(*this));
-  painter.drawText(QPointF(textLeft, top + titleMetrics.height() + lineGap + detailMetrics.ascent()), shownDetail());
+  painter.drawText(QPointF(run(textLeft, detailMetrics, detail), top + titleMetrics.height() + lineGap + detailMetrics.ascent()),
+                   detail);
 
   painter.setFont(shortcutFont.font());
   painter.drawText(QPointF(shortcutLeft(), baseline), localized(content_.shortcut));

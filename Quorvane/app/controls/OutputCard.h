@@ -1,9 +1,9 @@
 #pragma once
 // The clickable card behind each output of the dock: a 40-point knob picture at the
 // leading edge, the title with a short state word, a one-line detail and the keyboard
-// hint at the trailing edge. While the output is on the card is tinted and bordered in
-// the output's accent; a disabled card is dimmed to half and ignores clicks. The whole
-// 60-point card is the click target.
+// hint at the trailing edge; a right-to-left window mirrors them. While the output is
+// on the card is tinted and bordered in the output's accent; a disabled card is dimmed
+// to half and ignores clicks. The whole 60-point card is the click target.
 //
 // Thread: main; `action` runs on the main thread, from the click.
 
@@ -49,9 +49,12 @@ class OutputCard : public QAbstractButton, public AccessibleControl {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Where the keyboard hint's run starts, its left edge.
   double shortcutLeft() const;
+  void placeKnob();
   void applyEnabled();
 
   Content content_;

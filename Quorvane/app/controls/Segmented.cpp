@@ -1,9 +1,11 @@
 #include "app/controls/Segmented.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/LeadingEdge.h"
 #include "app/controls/Palette.h"
 #include "platform/Localization.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -109,6 +111,11 @@ QSize SegmentedTrack::minimumSizeHint() const { return mono_ ? sizeHint() : QSiz
 
 void SegmentedTrack::resizeEvent(QResizeEvent*) { layoutSegments(); }
 
+void SegmentedTrack::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) layoutSegments();
+}
+
 void SegmentedTrack::layoutSegments() {
   const int n = segmentCount();
   if (n == 0) return;
@@ -141,8 +148,9 @@ void SegmentedTrack::layoutSegments() {
                      : tightNeeded < inner ? tight[static_cast<size_t>(i)] + (inner - tightNeeded) / n
                                       : need * inner / needed;
     const int left = static_cast<int>(std::round(x));
-    s->setGeometry(left, static_cast<int>(trackPadding), static_cast<int>(std::round(x + w)) - left,
-                   static_cast<int>(std::round(height_)));
+    // The first option at the leading edge: the right one in a right-to-left window.
+    s->setGeometry(visualRectI(*this, QRect(left, static_cast<int>(trackPadding), static_cast<int>(std::round(x + w)) - left,
+                                            static_cast<int>(std::round(height_)))));
     x += w + segmentGap;
   }
 }

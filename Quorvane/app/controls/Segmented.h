@@ -3,6 +3,7 @@
 // selection: one plain segment per option on a sunken track, the selected one on a
 // raised chip. Pressing a segment writes its option at once (again when already
 // selected). A selection that is not among the options shows no segment selected.
+// The first option sits at the leading edge: the right one in a right-to-left window.
 //
 // Thread: main; the binding is read in paint and written from input events.
 
@@ -41,6 +42,7 @@ class SegmentedTrack : public QWidget {
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void layoutSegments();

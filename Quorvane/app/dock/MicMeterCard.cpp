@@ -1,12 +1,14 @@
 #include "app/dock/MicMeterCard.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/LeadingEdge.h"
 #include "app/controls/LevelMeter.h"
 #include "app/controls/Palette.h"
 #include "app/dock/DockSymbol.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,9 +67,18 @@ QSize MicMeterCard::sizeHint() const { return {216, cardHeight}; }
 
 double MicMeterCard::textLeft() const { return padding + symbolWidth + rowGap; }
 
-void MicMeterCard::resizeEvent(QResizeEvent*) {
+void MicMeterCard::resizeEvent(QResizeEvent*) { placeMeter(); }
+
+void MicMeterCard::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) placeMeter();
+}
+
+// Under the name, from the text's leading edge to the card's trailing padding.
+void MicMeterCard::placeMeter() {
   const double top = blockTop() + QFontMetricsF(nameFont.font()).height() + lineGap;
-  meter_->setGeometry(QRectF(textLeft(), top, std::max(0.0, width() - padding - textLeft()), meterHeight).toRect());
+  const QRectF area(textLeft(), top, std::max(0.0, width() - padding - textLeft()), meterHeight);
+  meter_->setGeometry(visualRectF(*this, area).toRect());
 }
 
 void MicMeterCard::paintEvent(QPaintEvent*) {
@@ -78,15 +89,18 @@ void MicMeterCard::paintEvent(QPaintEvent*) {
   painter.fillPath(shape, Palette::surface.resolve(*this));
   painter.strokePath(shape, QPen(Palette::line.resolve(*this), 1));
 
-  drawDockSymbol(painter, DockSymbol::microphone, QPointF(padding + symbolWidth / 2, height() / 2.0), symbolPoints,
+  // The symbol at the leading edge; the picture itself is not mirrored.
+  const double symbolLeft = visualLeft(*this, padding, symbolWidth);
+  drawDockSymbol(painter, DockSymbol::microphone, QPointF(symbolLeft + symbolWidth / 2, height() / 2.0), symbolPoints,
                  Palette::textSecondary.resolve(*this));
 
   const QFontMetricsF metrics(nameFont.font());
   const double room = std::max(0.0, width() - padding - textLeft());
   painter.setFont(nameFont.font());
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(QPointF(textLeft(), blockTop() + metrics.ascent()),
-                   metrics.elidedText(shownName().replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight, room));
+  const QString name = metrics.elidedText(shownName().replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight, room);
+  painter.drawText(QPointF(visualLeft(*this, textLeft(), metrics.horizontalAdvance(name)), blockTop() + metrics.ascent()),
+                   name);
 }
 
 }  // namespace qv

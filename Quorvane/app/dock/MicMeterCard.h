@@ -1,6 +1,7 @@
 #pragma once
 // The dock's microphone card: the name of the microphone every output hears and its
 // live level. It has no click and no menu; the microphone is chosen in the inspector.
+// A right-to-left window mirrors it: the symbol on the right, the meter lit from there.
 //
 // Thread: main.
 
@@ -33,9 +34,11 @@ class MicMeterCard : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void refresh();
+  void placeMeter();
   double textLeft() const;
 
   StudioEngine& engine_;

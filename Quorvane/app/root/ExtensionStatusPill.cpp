@@ -1,6 +1,7 @@
 #include "app/root/ExtensionStatusPill.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/LeadingEdge.h"
 #include "app/controls/Palette.h"
 #include "engine/StudioEngine.h"
 #include "engine/VirtualCameraControl.h"
@@ -57,11 +58,14 @@ void ExtensionStatusPill::paintEvent(QPaintEvent*) {
 
   painter.setPen(Qt::NoPen);
   painter.setBrush((ready ? Palette::accent : Palette::textTertiary).resolve(*this));
-  painter.drawEllipse(QRectF(paddingX, (height() - dotSize) / 2, dotSize, dotSize));
+  // The dot leads; right to left it and the text change sides.
+  painter.drawEllipse(visualRectF(*this, QRectF(paddingX, (height() - dotSize) / 2, dotSize, dotSize)));
   painter.setPen((ready ? Palette::accentText : Palette::textSecondary).resolve(*this));
   painter.setFont(pillFont.font());
   const double x = paddingX + dotSize + spacing;
-  painter.drawText(QRectF(x, 0, width() - x - paddingX, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+  const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+  painter.drawText(visualRectF(*this, QRectF(x, 0, width() - x - paddingX, height())),
+                   (rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) | Qt::AlignVCenter, text());
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "app/settings/NewsButton.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/LeadingEdge.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/settings/NewsList.h"
@@ -73,7 +74,8 @@ void NewsButton::openPopup() {
   column->addWidget(list_);
   popup->adjustSize();
   // Below the bell, its right edge under the bell's, kept on the screen.
-  QPoint at = mapToGlobal(QPoint(width() - popup->width(), height() + 4));
+  // Right to left, its left edge under the bell's.
+  QPoint at = mapToGlobal(QPoint(static_cast<int>(visualLeft(*this, width() - popup->width(), popup->width())), height() + 4));
   at.setX(std::max(at.x(), 0));
   popup->move(at);
   popup_ = popup;
@@ -89,14 +91,16 @@ QSize NewsButton::sizeHint() const {
 void NewsButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRect bell(0, 0, 28, 28);
+  // The bell leads and the count sits at its trailing top corner, both mirrored
+  // in a right-to-left window.
+  const QRect bell = visualRectI(*this, QRect(0, 0, 28, 28));
   const QPixmap symbol = symbolPixmap(QStringLiteral("bell"), 16, Palette::textSecondary.resolve(*this), devicePixelRatioF());
   p.drawPixmap(bell.center().x() - 8 + 1, bell.center().y() - 8 + 1, symbol);
   const QString badge = badgeText();
   if (badge.isEmpty()) return;
   const QFont font = ControlFont{9, QFont::Bold}.font();
   const int w = std::max(15, QFontMetrics(font).horizontalAdvance(badge) + 8);
-  const QRectF capsule(width() - w, 0, w, 15);
+  const QRectF capsule = visualRectF(*this, QRectF(width() - w, 0, w, 15));
   p.setPen(Qt::NoPen);
   p.setBrush(Palette::red.resolve(*this));
   p.drawRoundedRect(capsule, 7.5, 7.5);
