@@ -1,5 +1,6 @@
 #include "takes/LibraryQuery.h"
 
+#include "platform/Localization.h"
 #include "platform/Paths.h"
 
 #include <QCollator>
@@ -52,12 +53,12 @@ QString rawValue(LibrarySort sort) {
 }
 QString label(LibrarySort sort) {
   switch (sort) {
-    case LibrarySort::oldest: return QStringLiteral("Oldest first");
-    case LibrarySort::longest: return QStringLiteral("Longest first");
-    case LibrarySort::name: return QStringLiteral("Name");
+    case LibrarySort::oldest: return QStringLiteral(QV_TEXT("Oldest first"));
+    case LibrarySort::longest: return QStringLiteral(QV_TEXT("Longest first"));
+    case LibrarySort::name: return QStringLiteral(QV_TEXT("Name"));
     case LibrarySort::newest: break;
   }
-  return QStringLiteral("Newest first");
+  return QStringLiteral(QV_TEXT("Newest first"));
 }
 LibrarySort librarySortFromRaw(const QString& raw) {
   for (LibrarySort sort : allLibrarySorts)

@@ -2835,6 +2835,10 @@
             <translation>أصبحت الشعارات والعلامات المائية طبقات الآن، لذا يمكنك سحبها إلى أي مكان واستخدام ملفات SVG أو GIF.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>الأطول أولاً</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>المظهر</translation>
         </message>
@@ -3155,6 +3159,10 @@
             <translation>مشهد جديد يبدأ كنسخة من المشهد المعروض على اللوحة</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>الأحدث أولاً</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>الأخبار</translation>
         </message>
@@ -3301,6 +3309,10 @@
         <message>
             <source>Off</source>
             <translation>إيقاف</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>الأقدم أولاً</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

@@ -2827,6 +2827,10 @@
             <translation>Logos und Wasserzeichen sind jetzt Overlays, sodass Sie sie überallhin ziehen und SVG- oder GIF-Dateien verwenden können.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>Längste zuerst</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>Look</translation>
         </message>
@@ -3147,6 +3151,10 @@
             <translation>Neue Szene, zunächst als Kopie der Szene auf der Bühne</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>Neueste zuerst</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>Neuigkeiten</translation>
         </message>
@@ -3293,6 +3301,10 @@
         <message>
             <source>Off</source>
             <translation>Aus</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>Älteste zuerst</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

@@ -2815,6 +2815,10 @@
             <translation>Los logos y marcas de agua ahora son superposiciones, así que puedes arrastrarlos a cualquier sitio y usar archivos SVG o GIF.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>Más largos primero</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>Aspecto</translation>
         </message>
@@ -3135,6 +3139,10 @@
             <translation>Nueva escena, que empieza como copia de la que está en el escenario</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>Más recientes primero</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>Novedades</translation>
         </message>
@@ -3281,6 +3289,10 @@
         <message>
             <source>Off</source>
             <translation>Desactivado</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>Más antiguos primero</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

@@ -2815,6 +2815,10 @@
             <translation>Les logos et filigranes sont désormais des incrustations : vous pouvez les placer n'importe où et utiliser des fichiers SVG ou GIF.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>Plus longs d’abord</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>Aspect</translation>
         </message>
@@ -3135,6 +3139,10 @@
             <translation>Nouvelle scène, copie de départ de celle à l'antenne</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>Plus récents d’abord</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>Actualités</translation>
         </message>
@@ -3281,6 +3289,10 @@
         <message>
             <source>Off</source>
             <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>Plus anciens d’abord</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

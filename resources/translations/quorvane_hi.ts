@@ -2815,6 +2815,10 @@
             <translation>लोगो और वॉटरमार्क अब ओवरले हैं, इसलिए आप उन्हें कहीं भी खींच सकते हैं और SVG या GIF फ़ाइलें उपयोग कर सकते हैं।</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>सबसे लंबे पहले</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>लुक</translation>
         </message>
@@ -3135,6 +3139,10 @@
             <translation>नया सीन, स्टेज वाले सीन की कॉपी से शुरू</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>सबसे नए पहले</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>समाचार</translation>
         </message>
@@ -3281,6 +3289,10 @@
         <message>
             <source>Off</source>
             <translation>बंद</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>सबसे पुराने पहले</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

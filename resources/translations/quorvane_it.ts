@@ -2815,6 +2815,10 @@
             <translation>Loghi e filigrane ora sono overlay, quindi puoi trascinarli ovunque e usare file SVG o GIF.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>Più lunghi prima</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>Aspetto</translation>
         </message>
@@ -3135,6 +3139,10 @@
             <translation>Nuova scena, che parte come copia di quella sul palco</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>Più recenti prima</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>Novità</translation>
         </message>
@@ -3281,6 +3289,10 @@
         <message>
             <source>Off</source>
             <translation>Disattivato</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>Meno recenti prima</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

@@ -2810,6 +2810,10 @@
             <translation>ロゴとウォーターマークはオーバーレイになりました。どこにでもドラッグでき、SVG や GIF ファイルも使えます。</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>長い順</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>外観</translation>
         </message>
@@ -3130,6 +3134,10 @@
             <translation>新規シーン（ステージ上のシーンのコピーから開始）</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>新しい順</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>ニュース</translation>
         </message>
@@ -3276,6 +3284,10 @@
         <message>
             <source>Off</source>
             <translation>オフ</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>古い順</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

@@ -2810,6 +2810,10 @@
             <translation>로고와 워터마크는 이제 오버레이이므로 어디로든 드래그할 수 있고 SVG나 GIF 파일도 쓸 수 있습니다.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>긴 순서</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>룩</translation>
         </message>
@@ -3130,6 +3134,10 @@
             <translation>새 장면, 스테이지에 있는 장면의 복사본으로 시작</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>최신순</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>소식</translation>
         </message>
@@ -3276,6 +3284,10 @@
         <message>
             <source>Off</source>
             <translation>끔</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>오래된순</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

@@ -2815,6 +2815,10 @@
             <translation>Logo's en watermerken zijn nu overlays, dus je kunt ze overal naartoe slepen en SVG- of GIF-bestanden gebruiken.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>Langste eerst</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>Uiterlijk</translation>
         </message>
@@ -3135,6 +3139,10 @@
             <translation>Nieuwe scène, als kopie van de scène op het canvas</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>Nieuwste eerst</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>Nieuws</translation>
         </message>
@@ -3281,6 +3289,10 @@
         <message>
             <source>Off</source>
             <translation>Uit</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>Oudste eerst</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

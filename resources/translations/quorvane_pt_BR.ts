@@ -2815,6 +2815,10 @@
             <translation>Logos e marcas d'água agora são sobreposições, então você pode arrastá-los para qualquer lugar e usar arquivos SVG ou GIF.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>Mais longos primeiro</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>Visual</translation>
         </message>
@@ -3135,6 +3139,10 @@
             <translation>Nova cena, começando como cópia da que está no palco</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>Mais recentes primeiro</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>Novidades</translation>
         </message>
@@ -3281,6 +3289,10 @@
         <message>
             <source>Off</source>
             <translation>Desativado</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>Mais antigos primeiro</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

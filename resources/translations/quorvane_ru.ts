@@ -2820,6 +2820,10 @@
             <translation>Логотипы и водяные знаки теперь являются наложениями: их можно перетащить куда угодно и использовать файлы SVG и GIF.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>Сначала длинные</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>Вид</translation>
         </message>
@@ -3140,6 +3144,10 @@
             <translation>Новая сцена — копия той, что на холсте</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>Сначала новые</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>Новости</translation>
         </message>
@@ -3286,6 +3294,10 @@
         <message>
             <source>Off</source>
             <translation>Выкл.</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>Сначала старые</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

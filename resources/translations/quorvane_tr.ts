@@ -2810,6 +2810,10 @@
             <translation>Logolar ve filigranlar artık katman; böylece onları istediğiniz yere sürükleyebilir, SVG veya GIF dosyaları kullanabilirsiniz.</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>Önce en uzun</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>Görünüm</translation>
         </message>
@@ -3130,6 +3134,10 @@
             <translation>Tuvaldekinin kopyası olarak başlayan yeni sahne</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>Önce en yeni</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>Haberler</translation>
         </message>
@@ -3276,6 +3284,10 @@
         <message>
             <source>Off</source>
             <translation>Kapalı</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>Önce en eski</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

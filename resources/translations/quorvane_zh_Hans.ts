@@ -2810,6 +2810,10 @@
             <translation>徽标和水印现在都是叠加层，你可以将它们拖到任何位置，并使用 SVG 或 GIF 文件。</translation>
         </message>
         <message>
+            <source>Longest first</source>
+            <translation>最长优先</translation>
+        </message>
+        <message>
             <source>Look</source>
             <translation>外观</translation>
         </message>
@@ -3130,6 +3134,10 @@
             <translation>新建场景，以舞台上场景的副本开始</translation>
         </message>
         <message>
+            <source>Newest first</source>
+            <translation>最新优先</translation>
+        </message>
+        <message>
             <source>News</source>
             <translation>新闻</translation>
         </message>
@@ -3276,6 +3284,10 @@
         <message>
             <source>Off</source>
             <translation>关</translation>
+        </message>
+        <message>
+            <source>Oldest first</source>
+            <translation>最早优先</translation>
         </message>
         <message>
             <source>On X11 every program may record the screen; there is no permission to give. If capture doesn't start, check that Quorvane runs on the desktop you present.</source>

@@ -6,6 +6,7 @@
 // listed under the project's footage and sent through the send sheet to the
 // second scene, byte for byte.
 
+#include "ServedShots.h"
 #include "StudioApp.h"
 #include "app/root/TitleBar.h"
 #include "drovik/DrovikClient.h"
@@ -51,19 +52,6 @@ QRgb tabFill(const QImage& shot, int tab) {
   return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
-// The first shot within `patience` that `check` passes, taken while this
-// process's events run (the fake service answers meanwhile); null when none.
-QImage awaitShot(StudioApp& app, const std::function<std::string(const QImage&)>& check, std::string& last,
-                 std::chrono::milliseconds patience = 30s) {
-  QImage shot;
-  test::pollUntil([&] {
-    shot = app.shot();
-    last = shot.isNull() ? "no window" : check(shot);
-    return last.empty();
-  }, patience);
-  return last.empty() ? shot : QImage();
-}
-
 TEST(ReelyardX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndShowsTheStudio) {
   ASSERT_FALSE(qEnvironmentVariable("QV_SECRET_SERVICE_SANDBOX").isEmpty())
       << "run through scripts/with-secret-service.sh, never against a real keyring";
@@ -103,7 +91,7 @@ TEST(ReelyardX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndShows
                     10s);
   }
   ASSERT_FALSE(fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/reelyard/projects")).empty());
-  const QImage listed = awaitShot(app, [](const QImage&) { return ""; }, last);
+  const QImage listed = test::awaitServedShot(app, [](const QImage&) { return ""; }, last);
   keep(listed, "listed");
   const QRgb selectedTab = tabFill(listed, 2);
   const QRgb studioTabBefore = tabFill(listed, 0);
@@ -151,7 +139,7 @@ TEST(ReelyardX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndShows
   EXPECT_TRUE(test::pollUntil([] { return test::windowNamed("Teleprompter").has_value(); }, 30s))
       << "no teleprompter panel";
   const QImage studio =
-      awaitShot(app, [&](const QImage& s) { return tabFill(s, 0) == selectedTab ? "" : "not the studio"; }, last);
+      test::awaitServedShot(app, [&](const QImage& s) { return tabFill(s, 0) == selectedTab ? "" : "not the studio"; }, last);
   keep(studio, "studio");
   EXPECT_FALSE(studio.isNull()) << last;
   // The script reaches the project's saved stage once the autosave has run.
@@ -174,7 +162,7 @@ TEST(ReelyardX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndShows
   ASSERT_TRUE(test::makeCameraClip(take + QStringLiteral("/program.mov"), "2040c0"));
   ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(libraryX),
                    std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
-  ASSERT_FALSE(awaitShot(app, [&](const QImage& s) { return tabFill(s, 2) == selectedTab ? "" : "not the library"; },
+  ASSERT_FALSE(test::awaitServedShot(app, [&](const QImage& s) { return tabFill(s, 2) == selectedTab ? "" : "not the library"; },
                          last).isNull()) << last;
   // The project is still open and lists the take: Tab on past the three next
   // steps to the take's "Edit" and "Send to Drovik…", whose sheet opens on the

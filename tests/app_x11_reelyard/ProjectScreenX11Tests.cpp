@@ -9,6 +9,7 @@
 // goes back to the projects. The hero's poster, its message pill and the
 // player with its bar are kept for review and read in pixels.
 
+#include "ServedShots.h"
 #include "StudioApp.h"
 #include "app/reelyard/RYPalette.h"
 #include "app/reelyard/RYSceneTile.h"
@@ -133,22 +134,6 @@ int connectionsTo(int port) {
   return n;
 }
 
-QImage awaitShot(StudioApp& app, const std::function<std::string(const QImage&)>& check, std::string& last,
-                 std::chrono::milliseconds patience = 30s) {
-  QImage shot;
-  test::pollUntil([&] {
-    shot = app.shot();
-    if (shot.isNull()) {
-      last = "no window";
-      return false;
-    }
-    shot = shot.convertToFormat(QImage::Format_RGB32);
-    last = check(shot);
-    return last.empty();
-  }, patience);
-  return last.empty() ? shot : QImage();
-}
-
 // Lets the application and the fake service both run for a while.
 void rest(std::chrono::milliseconds time) { test::pollUntil([] { return false; }, time); }
 
@@ -216,7 +201,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
                   defaults.sync();
                 });
   std::string last;
-  const QImage first = awaitShot(app, [](const QImage& s) {
+  const QImage first = test::awaitServedShot(app, [](const QImage& s) {
     return s.width() > 1000 && test::menuBand(s) < 100 ? "" : "no painted window";
   }, last);
   ASSERT_FALSE(first.isNull()) << last;
@@ -246,7 +231,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
   const QColor disc = blended(picture, Qt::black, 0.58);
   const QColor amber = c(RYPalette::amber);
   QRect hero;
-  const QImage poster = awaitShot(app, [&](const QImage& s) {
+  const QImage poster = test::awaitServedShot(app, [&](const QImage& s) {
     hero = bigPicture(s, picture);
     if (hero.width() < 600) return std::string("no movie picture in the hero");
     if (count(s, disc, 6, hero) < 2500) return std::string("no play button over it");
@@ -265,7 +250,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
   for (int i = 0; i < 12; ++i)
     xdo({"mousemove", "--window", window, std::to_string(pageX), std::to_string(pageY), "click", "5"});
   std::optional<int> firstTile;
-  const QImage strip = awaitShot(app, [&](const QImage& s) {
+  const QImage strip = test::awaitServedShot(app, [&](const QImage& s) {
     firstTile = selectedTileX(s, accent);
     return firstTile ? "" : "no single outlined tile";
   }, last);
@@ -279,7 +264,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
   // the hero loses the movie and says so in its pill.
   ASSERT_TRUE(key("Right"));
   ASSERT_TRUE(key("Right"));
-  const QImage lastTile = awaitShot(app, [&](const QImage& s) {
+  const QImage lastTile = test::awaitServedShot(app, [&](const QImage& s) {
     const auto x = selectedTileX(s, accent);
     if (!x || std::abs(*x - (*firstTile + 2 * pitch)) > 2) return std::string("the outline isn't on the last tile");
     return bigPicture(s, picture).isNull() ? std::string() : std::string("the hero still shows the movie");
@@ -306,7 +291,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
   // Back at the top, the hero's pill over the empty poster.
   for (int i = 0; i < 12; ++i)
     xdo({"mousemove", "--window", window, std::to_string(pageX), std::to_string(pageY), "click", "4"});
-  const QImage pill = awaitShot(app, [&](const QImage& s) {
+  const QImage pill = test::awaitServedShot(app, [&](const QImage& s) {
     const QRect bottom(hero.left(), hero.bottom() - 14 - 28, hero.width(), 28);
     return count(s, Qt::white, 60, bottom) > 30 ? "" : "no pill at the hero's foot";
   }, last);
@@ -315,7 +300,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
 
   // Left: the first scene, with the movie again under its play button.
   ASSERT_TRUE(key("Left"));
-  ASSERT_FALSE(awaitShot(app, [&](const QImage& s) {
+  ASSERT_FALSE(test::awaitServedShot(app, [&](const QImage& s) {
     return count(s, disc, 6, hero) > 2500 ? "" : "no play button";
   }, last).isNull()) << last;
 
@@ -324,14 +309,14 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
   const QRect header(0, hero.top() - 75, 300, 55);
   const QImage unfocused = app.shot().convertToFormat(QImage::Format_RGB32);
   ASSERT_TRUE(key("Tab"));
-  ASSERT_FALSE(awaitShot(app, [&](const QImage& s) {
+  ASSERT_FALSE(test::awaitServedShot(app, [&](const QImage& s) {
     return s.copy(header) != unfocused.copy(header) ? "" : "no focus on the back button";
   }, last, 10s).isNull()) << last;
   const auto readsBeforePlay = movieReads();
   ASSERT_TRUE(key("space"));
   ASSERT_TRUE(test::pollUntil([&] { return movieReads() > readsBeforePlay; }, 20s)) << "the movie was never asked for";
   QImage playing;
-  const QImage moving = awaitShot(app, [&](const QImage& s) {
+  const QImage moving = test::awaitServedShot(app, [&](const QImage& s) {
     const QRect shown = bigPicture(s, picture);
     if (shown.width() < 400) return std::string("no movie in the hero");
     if (count(s, disc, 6, hero) > 1500) return std::string("the play button is still there");
@@ -363,7 +348,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
   EXPECT_EQ(app.shot().convertToFormat(QImage::Format_RGB32).copy(shown), paused.copy(shown)) << "still moving";
   ASSERT_TRUE(key("space"));
   QImage resumed;
-  ASSERT_FALSE(awaitShot(app, [&](const QImage& s) {
+  ASSERT_FALSE(test::awaitServedShot(app, [&](const QImage& s) {
     if (!resumed.isNull() && resumed.copy(shown) != s.copy(shown)) return std::string();
     resumed = s;
     return std::string("not moving again");
@@ -374,7 +359,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
   ASSERT_TRUE(key("Escape"));
   // The projects are listed once the page holds more than its background.
   const QRgb canvas = poster.pixel(poster.width() / 2, poster.height() - 4);
-  const QImage back = awaitShot(app, [&](const QImage& s) {
+  const QImage back = test::awaitServedShot(app, [&](const QImage& s) {
     if (!bigPicture(s, picture).isNull() || selectedTileX(s, accent)) return std::string("still the project");
     int drawn = 0;
     for (int y = hero.top(); y < s.height(); y += 2)

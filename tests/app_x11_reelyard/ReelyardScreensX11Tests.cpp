@@ -6,6 +6,7 @@
 // with length chips and activity bars; "Nothing matches" after typing; and the
 // error and workspace banners. Colours are read off the screenshots.
 
+#include "ServedShots.h"
 #include "StudioApp.h"
 #include "app/controls/Palette.h"
 #include "app/root/TitleBar.h"
@@ -74,22 +75,6 @@ int count(const QImage& shot, const QColor& colour, int slack = 2) {
   return n;
 }
 
-QImage awaitShot(StudioApp& app, const std::function<std::string(const QImage&)>& check, std::string& last,
-                 std::chrono::milliseconds patience = 30s) {
-  QImage shot;
-  test::pollUntil([&] {
-    shot = app.shot();
-    if (shot.isNull()) {
-      last = "no window";
-      return false;
-    }
-    shot = shot.convertToFormat(QImage::Format_RGB32);
-    last = check(shot);
-    return last.empty();
-  }, patience);
-  return last.empty() ? shot : QImage();
-}
-
 class ReelyardScreensX11 : public ::testing::TestWithParam<const char*> {
  protected:
   static void SetUpTestSuite() {
@@ -136,7 +121,7 @@ class ReelyardScreensX11 : public ::testing::TestWithParam<const char*> {
                                              defaults.sync();
                                            });
     std::string last;
-    const QImage first = awaitShot(*app, [](const QImage& s) {
+    const QImage first = test::awaitServedShot(*app, [](const QImage& s) {
       return s.width() > 1000 && test::menuBand(s) < 100 ? "" : "no painted window";
     }, last);
     EXPECT_FALSE(first.isNull()) << last;
@@ -165,7 +150,7 @@ TEST_P(ReelyardScreensX11, WithoutAKeyTheSectionOffersToConnect) {
   auto app = launch(fake);
   std::string last;
   // The panel's disc and its prominent accent-blue button.
-  const QImage panel = awaitShot(*app, [&](const QImage& s) {
+  const QImage panel = test::awaitServedShot(*app, [&](const QImage& s) {
     if (count(s, c(Palette::control), 1) < 2500) return std::string("no disc");
     return count(s, c(Palette::accent), 1) > 300 ? std::string() : std::string("no prominent button");
   }, last);
@@ -222,7 +207,7 @@ TEST_P(ReelyardScreensX11, PlaceholdersPanelsGridAndBannersAsTheListingGoes) {
 
   // Placeholder cards, standing still under reduced motion.
   const QColor blockFill = c(Palette::control);
-  const QImage skeleton = awaitShot(*app, [&](const QImage& s) {
+  const QImage skeleton = test::awaitServedShot(*app, [&](const QImage& s) {
     return count(s, blockFill, 1) > 60000 ? "" : "no placeholder cards";
   }, last);
   keep(skeleton.isNull() ? app->shot() : skeleton, name("skeleton"));
@@ -234,7 +219,7 @@ TEST_P(ReelyardScreensX11, PlaceholdersPanelsGridAndBannersAsTheListingGoes) {
 
   const QColor red = c(Palette::red);
   listing = Listing::failing;
-  const QImage failed = awaitShot(*app, [&](const QImage& s) {
+  const QImage failed = test::awaitServedShot(*app, [&](const QImage& s) {
     return count(s, blockFill, 1) < 40000 && count(s, red, 40) > 20 ? "" : "no failure panel";
   }, last);
   keep(failed.isNull() ? app->shot() : failed, name("failed"));
@@ -247,7 +232,7 @@ TEST_P(ReelyardScreensX11, PlaceholdersPanelsGridAndBannersAsTheListingGoes) {
     xdo({"key", "--clearmodifiers", "ctrl+r"});
     return test::pollUntil([&] { return listings() > before; }, 2s);
   }, 30s));
-  const QImage empty = awaitShot(*app, [&](const QImage& s) {
+  const QImage empty = test::awaitServedShot(*app, [&](const QImage& s) {
     return count(s, red, 1) < 10 && count(s, c(Palette::accent), 1) > 300 ? "" : "no empty panel";
   }, last);
   keep(empty.isNull() ? app->shot() : empty, name("empty"));
@@ -272,7 +257,7 @@ TEST_P(ReelyardScreensX11, PlaceholdersPanelsGridAndBannersAsTheListingGoes) {
   };
   const QColor chip = blended(poster, Qt::black, 0.62);
   const QColor bar = blended(poster, c(Palette::accent), 0.5);
-  const QImage grid = awaitShot(*app, [&](const QImage& s) {
+  const QImage grid = test::awaitServedShot(*app, [&](const QImage& s) {
     for (const auto& [tone, colour] : tints)
       if (count(s, colour) < 150) return "no " + tone + " badge";
     if (count(s, chip) < 300) return std::string("no length chips");
@@ -285,7 +270,7 @@ TEST_P(ReelyardScreensX11, PlaceholdersPanelsGridAndBannersAsTheListingGoes) {
   const int badgeReds = count(grid, red, 1);
 
   ASSERT_TRUE(xdo({"type", "--delay", "40", "zzzz"}));
-  const QImage nothing = awaitShot(*app, [&](const QImage& s) {
+  const QImage nothing = test::awaitServedShot(*app, [&](const QImage& s) {
     return count(s, tints.at("green")) < 50 && count(s, c(Palette::control), 1) > 2500 ? "" : "still the grid";
   }, last);
   keep(nothing.isNull() ? app->shot() : nothing, name("nothing-matches"));
@@ -300,7 +285,7 @@ TEST_P(ReelyardScreensX11, PlaceholdersPanelsGridAndBannersAsTheListingGoes) {
     xdo({"key", "--clearmodifiers", "ctrl+r"});
     return test::pollUntil([&] { return listings() > fullListings; }, 2s);
   }, 30s));
-  const QImage banners = awaitShot(*app, [&](const QImage& s) {
+  const QImage banners = test::awaitServedShot(*app, [&](const QImage& s) {
     if (count(s, tints.at("green")) < 150) return std::string("the grid is gone");
     return count(s, red, 1) > badgeReds + 40 ? std::string() : std::string("no error banner");
   }, last);
