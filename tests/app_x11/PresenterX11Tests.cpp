@@ -108,9 +108,15 @@ TEST(PresenterX11, TheTeleprompterChordShowsTheScriptScrollingWithoutTakingTheFo
 
   // Dark, with the script's text below the reading line and that line in blue.
   const QString dir = QString::fromStdString(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-  const QImage first = shotOf(*panel, dir + QStringLiteral("/prompter-1.png"));
-  ASSERT_FALSE(first.isNull());
   const int scriptHeight = 240 - 36, reading = int(scriptHeight * 0.35);
+  // The panel's window is mapped before its first paint reaches the screen.
+  QImage first;
+  test::pollUntil([&] {
+    first = shotOf(*panel, dir + QStringLiteral("/prompter-1.png"));
+    const QColor mark = first.isNull() ? QColor() : first.pixelColor(300, reading);
+    return !first.isNull() && mark.blue() > mark.red() + 40 && inkIn(first, 0, scriptHeight) > 200;
+  }, 30s);
+  ASSERT_FALSE(first.isNull());
   EXPECT_LT(qGray(first.pixel(5, 5)), 30) << "the panel's ground is dark";
   const QColor line = first.pixelColor(300, reading);
   EXPECT_GT(line.blue(), line.red() + 40) << "the reading line is blue";
