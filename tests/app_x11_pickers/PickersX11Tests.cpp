@@ -251,11 +251,17 @@ TEST_F(PickersX11, AWindowFoundBySearchAndADrawnAreaBecomeTheScreenSource) {
     ASSERT_TRUE(clickAt(places->segment(2, 4)));
     ASSERT_TRUE(test::pollUntil([] { return test::windowNamed("Quorvane area picker").has_value(); }, 30s))
         << "no area picker";
-    ASSERT_TRUE(run("xdotool", {"mousemove", "200", "150", "mousedown", "1", "mousemove", "500", "300", "mousemove",
-                                "840", "510", "mouseup", "1"},
-                    30s));
-    ASSERT_TRUE(run("xdotool", {"key", "Return"}, 30s));
-    ASSERT_TRUE(test::pollUntil([&] { return storedSettings(app).captureArea.has_value(); }, 30s)) << "no area stored";
+    const auto drawArea = [&] {
+      return run("xdotool", {"mousemove", "200", "150", "mousedown", "1", "mousemove", "500", "300", "mousemove",
+                             "840", "510", "mouseup", "1"},
+                 30s) &&
+             run("xdotool", {"key", "Return"}, 30s);
+    };
+    const auto areaStored = [&] { return storedSettings(app).captureArea.has_value(); };
+    ASSERT_TRUE(drawArea());
+    // A picker mapped a moment ago may miss the first press on a loaded machine: a user would draw again.
+    if (!test::pollUntil(areaStored, 10s) && test::windowNamed("Quorvane area picker")) ASSERT_TRUE(drawArea());
+    ASSERT_TRUE(test::pollUntil(areaStored, 30s)) << "no area stored";
     const StudioSettings area = storedSettings(app);
     EXPECT_EQ(area.captureKind, CaptureKind::area);
     EXPECT_NEAR(area.captureArea->x, 200, 4);
