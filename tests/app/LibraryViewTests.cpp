@@ -130,6 +130,60 @@ TEST_F(LibraryViewTest, ListsGroupsSearchesAndSorts) {
   EXPECT_EQ(order, (QStringList{"Alpha/Take 1", "Alpha/Take 2", "beta/Take 1"}));
 }
 
+TEST_F(LibraryViewTest, AnExcerptGrowsItsCardAndTheProjectsBelowMakeRoom) {
+  makeTree();
+  // Alpha's first take, titled "Opening", said "take it away" (the editor's caption file).
+  QString alphaFirst;
+  for (const ProjectSummary& project : listProjects())
+    for (const TakeSummary& take : project.takes)
+      if (project.name == QStringLiteral("Alpha") && take.name == QStringLiteral("Take 1")) alphaFirst = take.folder;
+  ASSERT_FALSE(alphaFirst.isEmpty());
+  ASSERT_FALSE(setTakeTitle(QStringLiteral("Opening"), alphaFirst));
+  QFile edit(QDir(alphaFirst).filePath(QStringLiteral("edit.json")));
+  ASSERT_TRUE(edit.open(QIODevice::WriteOnly));
+  edit.write(R"({"captions":[{"text":"so take it away"}]})");
+  edit.close();
+  ASSERT_TRUE(test::pollUntil([this] { return !view().transcripts().isEmpty(); }));
+  const auto cardOf = [this](const QString& folder) -> TakeCard* {
+    for (TakeCard* c : cards())
+      if (c->take().folder == folder) return c;
+    return nullptr;
+  };
+  ASSERT_NE(cardOf(alphaFirst), nullptr);
+  const int before = cardOf(alphaFirst)->height();
+  const auto betaHeader = [this] {
+    for (QLabel* line : view().findChildren<QLabel*>(QStringLiteral("groupCount")))
+      if (line->text() == QStringLiteral("1 takes \u00B7 00:00:46")) return line->mapTo(&view(), QPoint(0, 0)).y();
+    return -1;
+  };
+  const int headerBefore = betaHeader();
+  ASSERT_GT(headerBefore, 0);
+
+  // Every folder name holds "take": the same cards stay, and the one whose
+  // title does not shows what was said.
+  view().searchField()->setText(QStringLiteral("take"));
+  ASSERT_TRUE(test::pollUntil([&] { return cardOf(alphaFirst) && cardOf(alphaFirst)->height() > before; }));
+  EXPECT_EQ(cards().size(), 3u);
+  const TakeCard* grown = cardOf(alphaFirst);
+  const int grownBottom = grown->mapTo(&view(), QPoint(0, grown->height())).y();
+  EXPECT_GT(betaHeader(), headerBefore) << "the next project moved down with the taller row";
+  EXPECT_GT(betaHeader(), grownBottom);
+}
+
+TEST_F(LibraryViewTest, RightToLeftTheFirstCardOfARowSitsAtTheRight) {
+  makeTree();
+  view();
+  const auto firstX = [this] {
+    const auto shown = cards();
+    return shown.empty() ? -1 : shown.front()->mapTo(&view(), QPoint(0, 0)).x();
+  };
+  const auto secondX = [this] { return cards().size() < 2 ? -1 : cards()[1]->mapTo(&view(), QPoint(0, 0)).x(); };
+  ASSERT_LT(firstX(), secondX());
+  view().setLayoutDirection(Qt::RightToLeft);
+  EXPECT_TRUE(test::pollUntil([&] { return firstX() > secondX(); }));
+  EXPECT_GT(firstX(), view().width() / 2);
+}
+
 TEST_F(LibraryViewTest, APointerAcrossTheThumbnailPicksFrameAndTime) {
   makeTree();
   view().searchField()->setText(QStringLiteral("beta"));

@@ -23,6 +23,7 @@
 #include "takes/TakeListing.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -40,6 +41,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace qv {
@@ -328,51 +330,63 @@ void LibraryView::rebuild() {
     // The same takes: the cards stay (with the pointer's place on them); only
     // the excerpts follow the search.
     for (TakeCard* card : cards()) card->setSearch(query, transcripts_.value(card->take().folder));
-    for (CardGrid* grid : grids_) grid->remeasure();
+    grid_->remeasure();
+    // The page's height follows: the scroll area sizes it again.
+    QCoreApplication::postEvent(scroll_, new QEvent(QEvent::LayoutRequest));
     return;
   }
   shownGroups_ = shown;
-  grids_.clear();
   groupHeaders_.clear();
-  auto* list = new QWidget;
-  auto* column = new QVBoxLayout(list);
-  column->setContentsMargins(24, 24, 24, 24);
-  column->setSpacing(28);
-  for (size_t g = 0; g < shown.size(); ++g) {
-    const TakeGroup& group = shown[g];
-    auto* block = new QVBoxLayout;
-    block->setSpacing(12);
-    auto* header = new QHBoxLayout;
-    auto* name = new ToneLabel(Palette::textPrimary, {16, QFont::DemiBold}, list);
-    name->setText(localized(group.project));
-    auto* counts = new ToneLabel(secondaryText, {11.5}, list);
-    counts->setObjectName(QStringLiteral("groupCount"));
-    counts->setText(localizedCount(QStringLiteral("%lld takes"), qsizetype(group.takes.size())) +
-                    QStringLiteral(" \u00B7 ") + clockText(groupDuration(group)));
-    groupHeaders_ << counts->text();
-    header->addWidget(name, 0, Qt::AlignBaseline);
-    header->addWidget(counts, 0, Qt::AlignBaseline);
-    header->addStretch(1);
-    block->addLayout(header);
-    // Cards are made as their rows come into view.
-    auto* grid = new CardGrid(
-        int(group.takes.size()),
-        [this, g](int i, QWidget* parent) {
-          const TakeSummary& take = shownGroups_[g].takes[size_t(i)];
-          return new TakeCard(take, search_->text(), transcripts_.value(take.folder), cardActions(), parent);
-        },
-        [this, g](int i, int width) { return TakeCard::heightFor(width, excerptShown_[g][size_t(i)]); },
-        scroll_->viewport(), list);
-    grids_.push_back(grid);
-    block->addWidget(grid);
-    column->addLayout(block);
+  CardGrid::Sections sections;
+  for (const TakeGroup& group : shown) {
+    sections.counts.push_back(int(group.takes.size()));
+    groupHeaders_ << localizedCount(QStringLiteral("%lld takes"), qsizetype(group.takes.size())) +
+                         QStringLiteral(" \u00B7 ") + clockText(groupDuration(group));
   }
-  column->addStretch(1);
+  sections.headerHeight = groupHeaderHeight();
+  sections.header = [this](int g, QWidget* parent) {
+    return makeGroupHeader(localized(shownGroups_[size_t(g)].project), groupHeaders_[g], parent);
+  };
+  // Cards are made as their rows come into view.
+  sections.card = [this](int g, int i, QWidget* parent) {
+    const TakeSummary& take = shownGroups_[size_t(g)].takes[size_t(i)];
+    return new TakeCard(take, search_->text(), transcripts_.value(take.folder), cardActions(), parent);
+  };
+  sections.measure = [this](int g, int i, int width) {
+    return TakeCard::heightFor(width, excerptShown_[size_t(g)][size_t(i)]);
+  };
   const int scrolled = scroll_->verticalScrollBar()->value();
   delete scroll_->takeWidget();
-  scroll_->setWidget(list);
+  grid_ = new CardGrid(std::move(sections), scroll_->viewport());
+  scroll_->setWidget(grid_);
   scroll_->verticalScrollBar()->setValue(scrolled);
   content_->setCurrentIndex(1);
+}
+
+QWidget* LibraryView::makeGroupHeader(const QString& project, const QString& counts, QWidget* parent) {
+  auto* header = new QWidget(parent);
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* name = new ToneLabel(Palette::textPrimary, {16, QFont::DemiBold}, header);
+  name->setText(project);
+  auto* detail = new ToneLabel(secondaryText, {11.5}, header);
+  detail->setObjectName(QStringLiteral("groupCount"));
+  detail->setText(counts);
+  // One line each: the page places its headers at one height.
+  for (ToneLabel* line : {name, detail}) line->setWordWrap(false);
+  row->addWidget(name, 0, Qt::AlignBaseline);
+  row->addWidget(detail, 0, Qt::AlignBaseline);
+  row->addStretch(1);
+  return header;
+}
+
+int LibraryView::groupHeaderHeight() {
+  // Measured once on a header never shown: the fonts are the same for all.
+  static const int height = [] {
+    std::unique_ptr<QWidget> probe(makeGroupHeader(QStringLiteral("Project"), QStringLiteral("1 takes"), nullptr));
+    return probe->sizeHint().height();
+  }();
+  return height;
 }
 
 void LibraryView::measureExcerpts(const std::vector<TakeGroup>& shown) {
@@ -385,19 +399,19 @@ void LibraryView::measureExcerpts(const std::vector<TakeGroup>& shown) {
 }
 
 void LibraryView::updateCards() {
-  for (CardGrid* grid : grids_) grid->updateCards();
+  if (grid_) grid_->updateCards();
 }
 
 std::vector<TakeCard*> LibraryView::cards() const {
   std::vector<TakeCard*> shown;
   if (content_->currentIndex() != 1) return shown;
-  for (CardGrid* grid : grids_)
-    for (QWidget* card : grid->cards()) shown.push_back(static_cast<TakeCard*>(card));
+  if (grid_)
+    for (QWidget* card : grid_->cards()) shown.push_back(static_cast<TakeCard*>(card));
   return shown;
 }
 
 bool LibraryView::cardsComplete() const {
-  return listingComplete_ && std::all_of(grids_.begin(), grids_.end(), [](const CardGrid* grid) { return grid->complete(); });
+  return listingComplete_ && (!grid_ || grid_->complete());
 }
 
 QLabel* LibraryView::countLabel() const { return count_; }

@@ -88,6 +88,9 @@ class LibraryView : public QWidget {
   void refreshToolbar();
   // Which takes' cards show an excerpt, so rows are measured without cards.
   void measureExcerpts(const std::vector<TakeGroup>& shown);
+  // A project's heading over its cards: its name and its takes' count and length.
+  static QWidget* makeGroupHeader(const QString& project, const QString& counts, QWidget* parent);
+  static int groupHeaderHeight();
   // Makes the cards that scrolled into view and drops the others.
   void updateCards();
   TakeCardActions cardActions();
@@ -125,7 +128,7 @@ class LibraryView : public QWidget {
   QScrollArea* scroll_ = nullptr;
   // What the scroll area shows now; replaced whole with it.
   std::vector<TakeGroup> shownGroups_;
-  std::vector<CardGrid*> grids_;  // one per group shown
+  QPointer<CardGrid> grid_;  // the shown groups' page
   std::vector<std::vector<bool>> excerptShown_;  // per group and take: a card with an excerpt
   QStringList groupHeaders_;
   CallPlaybackBanner* banner_ = nullptr;
