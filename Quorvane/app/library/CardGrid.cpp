@@ -37,6 +37,16 @@ bool mayMakeCard() {
   return budget.spent.elapsed() < CardGrid::cardBudgetMs;
 }
 
+// Keeps `kept` in place of `live`; the widgets not kept go, after the event
+// that scrolled them away.
+template <typename Key> void replaceLive(std::map<Key, QWidget*>& live, std::map<Key, QWidget*>&& kept) {
+  for (const auto& [key, widget] : live) {
+    widget->hide();
+    widget->deleteLater();
+  }
+  live = std::move(kept);
+}
+
 bool overlaps(int top, int height, const QRect& area) {
   return !area.isEmpty() && top + height >= area.top() && top <= area.bottom();
 }
@@ -118,11 +128,7 @@ void CardGrid::placeHeaders(const Placement& placement, const QRect& reached) {
     header->show();
     kept.emplace(s, header);
   }
-  for (const auto& [section, header] : headers_) {
-    header->hide();
-    header->deleteLater();
-  }
-  headers_ = std::move(kept);
+  replaceLive(headers_, std::move(kept));
 }
 
 void CardGrid::updateCards() {
@@ -162,12 +168,7 @@ void CardGrid::updateCards() {
       kept.emplace(key, card);
     }
   }
-  // Out of reach: gone, after the event that scrolled them away.
-  for (const auto& [key, card] : live_) {
-    card->hide();
-    card->deleteLater();
-  }
-  live_ = std::move(kept);
+  replaceLive(live_, std::move(kept));
   if (unmade) updateCardsLater();
 }
 
