@@ -96,15 +96,6 @@ void seedCameraOnCameraTab(const QString& file) {
 
 // The window's first look is ready once the panel and the camera's mark show;
 // the check notes where the panel lies.
-std::function<std::string(const QImage&)> firstLook(std::optional<PanelPlaces>& places, Appearance appearance) {
-  return [&places, appearance](const QImage& s) -> std::string {
-    places = panelPlaces(s, appearance);
-    if (!places) return "no title bar found";
-    if (!markMiddle(s)) return "no camera mark on the stage";
-    return {};
-  };
-}
-
 // The Mirror switch: the first accent-tinted switch of the Camera form.
 std::optional<QPoint> mirrorSwitch(const QImage& shot, const PanelPlaces& places, Appearance appearance) {
   const QColor accent = Palette::accent.resolve(appearance);
@@ -113,6 +104,18 @@ std::optional<QPoint> mirrorSwitch(const QImage& shot, const PanelPlaces& places
   for (int y = places.formTop(); y < below && y < shot.height(); ++y)
     if (near(shot.pixel(x, y), accent, 3)) return QPoint(x, y);
   return std::nullopt;
+}
+
+// The window as it opens on the Camera tab. On a loaded machine the form may be
+// laid out a frame after the stage shows the camera: its Mirror switch is waited for too.
+std::function<std::string(const QImage&)> firstLook(std::optional<PanelPlaces>& places, Appearance appearance) {
+  return [&places, appearance](const QImage& s) -> std::string {
+    places = panelPlaces(s, appearance);
+    if (!places) return "no title bar found";
+    if (!markMiddle(s)) return "no camera mark on the stage";
+    if (!mirrorSwitch(s, *places, appearance)) return "no Mirror switch";
+    return {};
+  };
 }
 
 class InspectorFormsX11 : public ::testing::Test {
@@ -150,10 +153,6 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     std::optional<PanelPlaces> places;
     std::string last;
     QImage shot = app.awaitShot(firstLook(places, appearance), last);
-    ASSERT_FALSE(shot.isNull()) << last;
-    // On a loaded machine the form may be laid out a frame after the stage shows the camera.
-    shot = app.awaitShot(
-        [&](const QImage& s) { return mirrorSwitch(s, *places, appearance) ? "" : "no Mirror switch"; }, last);
     ASSERT_FALSE(shot.isNull()) << last;
     const auto window = test::windowNamed("Quorvane");
     ASSERT_TRUE(window);
