@@ -56,6 +56,8 @@ test_pkgs=(
   pocketsphinx
   gnome-keyring libsecret-tools
   imagemagick
+  # GNOME's desktop-picture setting, written and read with gsettings on a key file.
+  libglib2.0-bin gsettings-desktop-schemas
   # localedef and its character maps, for the tests that run under a German locale.
   locales
   ffmpeg

@@ -116,7 +116,12 @@ void MoviePlayer::play() {
   {
     std::lock_guard lock(mutex_);
     if (playing_ || !thread_.joinable()) return;
-    if (duration_ > 0 && anchorPosition_ >= duration_ - 0.05) seekTo_ = 0.0;  // played out: from the start
+    if (duration_ > 0 && anchorPosition_ >= duration_ - 0.05) {
+      // Played out: from the start, which the position says at once, not when
+      // the decoding thread gets to the seek.
+      seekTo_ = 0.0;
+      anchorPosition_ = 0.0;
+    }
     anchorHost_ = hostTimeNanos();
     playing_ = true;
     resync_ = true;
