@@ -1,5 +1,6 @@
 #include "app/library/CardGrid.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
@@ -11,9 +12,9 @@ namespace qv {
 
 namespace {
 
-// The time spent making cards in this turn of the event loop, shared by every
-// grid: a turn that passes over the cards several times as the page is
-// resized, moved and scrolled still makes cards for one budget.
+// The time spent making cards in this turn of the event loop: a turn that
+// passes over the cards several times as the page is resized, moved and
+// scrolled still makes cards for one budget.
 struct TurnBudget {
   QElapsedTimer spent;
   bool open = false;
@@ -110,12 +111,6 @@ std::vector<QWidget*> CardGrid::cards() const {
   return out;
 }
 
-std::vector<QWidget*> CardGrid::headers() const {
-  std::vector<QWidget*> out;
-  for (const auto& [section, header] : headers_) out.push_back(header);
-  return out;
-}
-
 void CardGrid::placeHeaders(const Placement& placement, const QRect& reached) {
   std::map<int, QWidget*> kept;
   for (int s = 0; s < int(placement.headerTop.size()); ++s) {
@@ -181,6 +176,9 @@ void CardGrid::updateCardsLater() {
 void CardGrid::remeasure() {
   placed_.reset();
   updateGeometry();
+  // The viewport takes no layout request: the scroll area itself sizes the page again.
+  if (viewport_ && viewport_->parentWidget())
+    QCoreApplication::postEvent(viewport_->parentWidget(), new QEvent(QEvent::LayoutRequest));
   updateCards();
 }
 

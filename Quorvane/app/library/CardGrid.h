@@ -57,8 +57,6 @@ class CardGrid : public QWidget {
 
   // The cards alive now, in order.
   std::vector<QWidget*> cards() const;
-  // The headers alive now, in order.
-  std::vector<QWidget*> headers() const;
   // How many columns fit in `width` of cards.
   static int columnsFor(int width);
   // Makes the headers and cards that came into reach of the viewport (the
@@ -66,7 +64,8 @@ class CardGrid : public QWidget {
   void updateCards();
   // False while cards in reach are still to be made.
   bool complete() const { return !continuing_; }
-  // The measures changed (another search): rows are sized again.
+  // The measures changed (another search): rows are sized again, and so is
+  // the page in its scroll area.
   void remeasure();
 
   bool hasHeightForWidth() const override { return true; }

@@ -23,7 +23,6 @@
 #include "takes/TakeListing.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -331,8 +330,6 @@ void LibraryView::rebuild() {
     // the excerpts follow the search.
     for (TakeCard* card : cards()) card->setSearch(query, transcripts_.value(card->take().folder));
     grid_->remeasure();
-    // The page's height follows: the scroll area sizes it again.
-    QCoreApplication::postEvent(scroll_, new QEvent(QEvent::LayoutRequest));
     return;
   }
   shownGroups_ = shown;
