@@ -103,6 +103,7 @@ void DrovikService::storeWorkspaceID(const std::optional<QString>& id) {
 }
 
 void DrovikService::connectKey(const QString& typed, std::function<void()> finished) {
+  const uint64_t attempt = ++keyGeneration_;
   const auto later = [this](std::function<void()> f) {
     if (f) QTimer::singleShot(0, this, std::move(f));
   };
@@ -120,9 +121,10 @@ void DrovikService::connectKey(const QString& typed, std::function<void()> finis
   emit changed();
   if (!hasKey_) return later(std::move(finished));
   // Judged by this connect's own load: a newer refresh (the workspace chooser
-  // starts one as soon as a key shows) must not decide whether the key is kept.
-  load(true, [this, finished = std::move(finished)](std::optional<QString> failure) {
-    if (failure) {
+  // starts one as soon as a key shows) must not decide whether the key is kept,
+  // and a connect or disconnect since then already decided it.
+  load(true, [this, attempt, finished = std::move(finished)](std::optional<QString> failure) {
+    if (failure && attempt == keyGeneration_) {
       Keychain::save(QString(), keyAccount());
       hasKey_ = false;
       forgetLoadsUnderWay();
@@ -134,6 +136,7 @@ void DrovikService::connectKey(const QString& typed, std::function<void()> finis
 }
 
 void DrovikService::disconnectKey() {
+  ++keyGeneration_;
   if (!Keychain::save(QString(), keyAccount())) {
     error_ = QStringLiteral("Couldn't remove the Drovik API key from your keyring.");
     emit changed();

@@ -78,6 +78,7 @@ class DrovikService : public QObject {
   std::optional<QString> workspaceNotice_;
   bool hasKey_ = false;
   uint64_t refreshGeneration_ = 0;
+  uint64_t keyGeneration_ = 0;  // counts connects and disconnects
 };
 
 }  // namespace qv

@@ -166,6 +166,34 @@ TEST_F(DrovikServiceTest, ARefreshOverlappingConnectDoesNotDecideTheKey) {
   }
 }
 
+// A connect whose own load fails late, after another connect or a disconnect
+// already decided the key, leaves that decision alone: a key typed again
+// quickly stays, and no old refusal shows under it.
+TEST_F(DrovikServiceTest, ALateFailureOfASupersededConnectLeavesTheKeyAlone) {
+  workspaceList(R"({"workspaces":[]})");
+  routes["/v1/accounts"] = [this](const RecordedRequest& r) {
+    ++accountLoads;
+    return r.header("authorization") == "Bearer dk_good"
+               ? accountsOf("a")
+               : FakeReply{401, R"({"message":"no"})", {}, FakeReply::Ending::Whole, 600ms};
+  };
+  struct Case { bool connectAgain; const char* kept; bool hasKey; };
+  for (const Case& c : {Case{true, "dk_good", true}, Case{false, "", false}}) {
+    SCOPED_TRACE(c.connectAgain ? "connected again" : "disconnected");
+    DrovikService s;
+    bool first = false;
+    s.connectKey(QStringLiteral("dk_typo"), [&] { first = true; });
+    accountLoads = 0;
+    ASSERT_TRUE(pollUntil([&] { return accountLoads == 1; }));
+    if (c.connectAgain) awaitDone([&](auto done) { s.connectKey(QStringLiteral("dk_good"), done); });
+    else s.disconnectKey();
+    ASSERT_TRUE(pollUntil([&] { return first; }));
+    EXPECT_EQ(s.hasKey(), c.hasKey);
+    EXPECT_EQ(Keychain::read(key()), QString::fromLatin1(c.kept));
+    EXPECT_EQ(s.error(), std::nullopt);
+  }
+}
+
 TEST_F(DrovikServiceTest, AKeyTheKeyringRefusesIsNotKept) {
   DrovikService s;
   s.disconnectKey();
