@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
   ev.data.data32[0] = del;
   ev.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
-  xcb_flush(c);
+  // A round trip before disconnecting: a busy server that sees the connection
+  // hang up may close it with the request still unread, and the close is lost.
+  free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   return 0;
 }
