@@ -261,7 +261,10 @@ TEST_F(PickersX11, AWindowFoundBySearchAndADrawnAreaBecomeTheScreenSource) {
     ASSERT_TRUE(drawArea());
     // A picker mapped a moment ago may miss the first press on a loaded machine: a user would draw again.
     if (!test::pollUntil(areaStored, 10s) && test::windowNamed("Quorvane area picker")) ASSERT_TRUE(drawArea());
-    ASSERT_TRUE(test::pollUntil(areaStored, 30s)) << "no area stored";
+    if (!test::pollUntil(areaStored, 30s)) {
+      saveReview(screenShot(shotPath()), QStringLiteral("area-not-stored-%1.png").arg(QLatin1String(mode)));
+      FAIL() << "no area stored";
+    }
     const StudioSettings area = storedSettings(app);
     EXPECT_EQ(area.captureKind, CaptureKind::area);
     EXPECT_NEAR(area.captureArea->x, 200, 4);
