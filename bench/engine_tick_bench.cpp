@@ -25,12 +25,16 @@
 //
 // A fourth starts the real application on the X display it captures, with a
 // file camera and nothing recording, and reports its CPU seconds per second
-// (`cpu_cores`) over 20 s (`--idle-seconds=N`).
+// (`cpu_cores`) over 20 s (`--idle-seconds=N`). It measures only a live studio:
+// its first-run setup is stored as done, and the measurement starts once the
+// program preview shows a marker square drawn on the captured display; a
+// studio that never gets there (`--setup-open` keeps the setup in the way, to
+// see the refusal) fails the run instead of reporting an idle setup page.
 //
 //   taskset -c 0-3 bench_engine_tick_bench [--frames-to=DIR] [--seconds=N] [--camera=WxH] [benchmark flags]
 //   taskset -c 0 bench_engine_tick_bench
 //   scripts/with-xvfb.sh taskset -c 0-3 build/bench/bench_engine_tick_bench --benchmark_filter=Recording
-//   scripts/with-xvfb.sh build/bench/bench_engine_tick_bench --benchmark_filter=Idle
+//   scripts/with-xvfb.sh build/bench/bench_engine_tick_bench --benchmark_filter=Idle [--setup-open]
 // --frames-to saves each scene's last frame as a PNG, to see what was timed.
 // --seconds sets how long a take records; --camera the camera's picture size
 // (1280x720, a webcam's usual size, unless told). The take's encoders (x264, or
@@ -39,6 +43,7 @@
 #include "MovingPictures.h"
 #include "PrivateHome.h"  // the engine tests' own: the take goes to a private home
 
+#include "app/root/StartupGate.h"
 #include "app/stage/LivePreviewWidget.h"
 #include "app/stage/ProgramPreview.h"
 #include "engine/StudioEngine.h"
@@ -57,6 +62,9 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -88,6 +96,7 @@ int cameraW = 1280, cameraH = 720;  // --camera
 int recordSeconds = 10;             // --seconds
 int idleSeconds = 20;               // --idle-seconds
 constexpr int settleSeconds = 5;    // the idle studio's start before it is measured
+bool setupOpen = false;             // --setup-open
 QString framesFolder;               // --frames-to
 
 PixelBuffer paintedFrame(int w, int h, QColor a, QColor b, int shift) {
@@ -512,6 +521,37 @@ bool writeCameraClip(const QString& path) {
   return w->finish();
 }
 
+const QRect markerPlace(0, 0, 160, 160);
+const QColor markerColour(0x20, 0xC0, 0x40);
+
+// Pixels of the marker's colour on the screen outside the marker itself: the
+// preview's copy of it (about a quarter of its size, and smaller copies in the
+// preview's picture of itself).
+int markerCopies(const QImage& screen) {
+  int found = 0;
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x) {
+      if (markerPlace.adjusted(-2, -2, 2, 2).contains(x, y)) continue;
+      const QRgb p = screen.pixel(x, y);
+      if (std::abs(qRed(p) - markerColour.red()) + std::abs(qGreen(p) - markerColour.green()) +
+              std::abs(qBlue(p) - markerColour.blue()) < 30)
+        ++found;
+    }
+  return found;
+}
+
+// Whether the studio's preview came to show the captured display within a minute.
+bool awaitLivePreview(const QProcess& app) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline && app.state() == QProcess::Running) {
+    QCoreApplication::processEvents();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    if (markerCopies(screen) >= 200) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  return false;
+}
+
 // The real application, idle on the X display it captures (its own window in
 // the picture, so every preview frame changes the screen), with a file camera:
 // nothing recording, streaming or on the virtual camera. Its CPU seconds per
@@ -534,6 +574,19 @@ void BM_IdleStudioCapturingItsOwnDisplay(benchmark::State& state) {
     QDir().mkpath(home.filePath(QStringLiteral("data/Quorvane")));
     QFile::link(models, home.filePath(QStringLiteral("data/Quorvane/models")));
   }
+  if (!setupOpen) {
+    UserDefaults defaults(home.filePath(QStringLiteral("config/Quorvane/Quorvane.conf")));
+    defaults.setBool(onboardingCompletedKey, true);
+    defaults.sync();
+  }
+  // What only a live studio shows: the captured display's marker, again in its preview.
+  QWidget marker(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+  marker.setGeometry(markerPlace);
+  QPalette fill;
+  fill.setColor(QPalette::Window, markerColour);
+  marker.setPalette(fill);
+  marker.setAutoFillBackground(true);
+  marker.show();
   double cores = 0;
   for (auto _ : state) {
     QProcess app;
@@ -548,9 +601,17 @@ void BM_IdleStudioCapturingItsOwnDisplay(benchmark::State& state) {
     env.insert(QStringLiteral("QV_FILE_CAMERA"), clip);
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(QStringLiteral(QV_QUORVANE), {});
+    // Beside the marker, not over it.
+    app.start(QStringLiteral(QV_QUORVANE), {QStringLiteral("-qwindowgeometry"), QStringLiteral("1384x844+400+150")});
     if (!app.waitForStarted(10000)) {
       state.SkipWithError("quorvane didn't start");
+      return;
+    }
+    if (!awaitLivePreview(app)) {
+      app.kill();
+      app.waitForFinished(30000);
+      state.SkipWithError("the studio never went live: its preview never showed the captured display in 60 s "
+                          "(the first-run setup may be open); nothing was measured");
       return;
     }
     std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
@@ -614,6 +675,7 @@ int main(int argc, char** argv) {
     if (arg.startsWith(QStringLiteral("--frames-to="))) framesFolder = arg.mid(12);
     if (arg.startsWith(QStringLiteral("--seconds="))) recordSeconds = std::max(1, arg.mid(10).toInt());
     if (arg.startsWith(QStringLiteral("--idle-seconds="))) idleSeconds = std::max(1, arg.mid(15).toInt());
+    if (arg == QStringLiteral("--setup-open")) setupOpen = true;
     if (arg.startsWith(QStringLiteral("--camera="))) {
       const QStringList sides = arg.mid(9).split(QLatin1Char('x'));
       if (sides.size() == 2 && sides[0].toInt() >= 16 && sides[1].toInt() >= 16) {

@@ -103,7 +103,9 @@ void BM_PresenterDragUpdate(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PresenterTeleprompterTick)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_PresenterDragUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A fixed count: the timed updates are so cheap that a time goal would take
+// thousands of iterations, and with them hundreds of untimed full repaints.
+BENCHMARK(BM_PresenterDragUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 }  // namespace qv

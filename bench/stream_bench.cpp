@@ -3,7 +3,8 @@
 // line publishing the same raw frames to the same server with the same settings
 // (libx264 veryfast, High, 6 Mbit/s, key frame every 2 s, AAC 128 kbit/s
 // stereo 48 kHz). Reported: CPU seconds per streamed second for each, and
-// cpu_ratio = ours / ffmpeg (lower is better; the goal is at most 1.0).
+// cpu_ratio = ours / ffmpeg (lower is better; the goal is at most 1.0). A run
+// in which our output displaced frames fails: it did less work than ffmpeg.
 //
 //   build/bench/bench_stream_bench [--seconds=N]
 //
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -189,6 +191,11 @@ void BM_StreamCpuAgainstFfmpeg(benchmark::State& state) {
   state.counters["ffmpeg_cpu_per_s"] = theirs;
   state.counters["cpu_ratio"] = ours / theirs;
   state.counters["ours_dropped"] = double(dropped);
+  // A displaced frame is work not done, which the ratio would count as CPU saved.
+  if (dropped > 0)
+    state.SkipWithError(("our stream displaced " + std::to_string(dropped) +
+                         " frames, so the two sides did not do the same work; run it on a quieter machine")
+                            .c_str());
 }
 BENCHMARK(BM_StreamCpuAgainstFfmpeg)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
