@@ -47,7 +47,9 @@ std::optional<PixelBuffer> SourceFrames::frameAt(double time) {
   const double readerTime = time - track_.firstFrame;
   if (readerTime < -sameInstant) return std::nullopt;
   const bool backwards = current_ && readerTime < current_->time - sameInstant;
-  const bool farAhead = current_ && readerTime > current_->time + longJump;
+  // A fresh reader stands at the first frame: a late first picture seeks too,
+  // rather than decode the whole take up to it.
+  const bool farAhead = readerTime > (current_ ? current_->time : 0.0) + longJump;
   if (backwards || farAhead) {
     ++seeks_;
     current_.reset();

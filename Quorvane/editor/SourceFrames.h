@@ -1,7 +1,8 @@
 #pragma once
 // The exact picture of one source movie at a time on its own clock: the last
 // frame presented at or before it. One reader per movie decodes forward; it
-// seeks only for a jump backwards or a long one forwards.
+// seeks only for a jump backwards or a long one forwards (a first picture far
+// from the movie's start is such a jump).
 //
 // Thread: one queue at a time (the editor compositor's). Decoding blocks.
 

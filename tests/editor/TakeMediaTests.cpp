@@ -1,5 +1,7 @@
 #include "editor/TakeMedia.h"
 
+#include "editor/SourceFrames.h"
+
 #include "RecordedTake.h"
 #include "takes_recorder/MovieProbe.h"
 
@@ -201,6 +203,32 @@ TEST(TakeMedia, ClipsOpenOnlyAsRegularFiles) {
   const QString silent = parent.filePath("picture.mp4");
   ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc=size=32x32:duration=0.5", silent}));
   EXPECT_FALSE(loadClipSource(silent)) << "no audio track";
+}
+
+// A reader's first picture late in a movie comes from a seek to the key frame
+// before it, not from decoding every frame since the start; nearby pictures
+// after it still decode on.
+TEST(TakeMedia, AFirstPictureLateInAMovieSeeksAndShowsTheRightFrame) {
+  const TakeBundle take = test::bundleOf(test::longRecordedTakeFolder());
+  const EditDocument doc = EditDocument::makeDefault(take.manifest, take.events);
+  const auto sources = loadTakeSources(take, doc);
+  ASSERT_TRUE(std::holds_alternative<TakeSources>(sources));
+  const std::optional<SourceTrack>& screen = std::get<TakeSources>(sources).screen;
+  ASSERT_TRUE(screen);
+  struct Row {
+    double time;  // seconds into the movie
+    int shown;    // frame number's last two digits
+    int seeks;    // seeks so far
+  };
+  const std::vector<Row> rows = {{9.51, 85, 1}, {9.61, 88, 1}, {10.01, 0, 1}, {0.51, 15, 2}};
+  SourceFrames frames(*screen);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.time);
+    const std::optional<PixelBuffer> picture = frames.frameAt(screen->firstFrame + row.time);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(test::frameNumberIn(*picture) % 100, row.shown);
+    EXPECT_EQ(frames.seeks(), row.seeks);
+  }
 }
 
 }  // namespace
