@@ -9,11 +9,16 @@ extern "C" {
 }
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <mutex>
 
 namespace qv {
 
@@ -48,8 +53,66 @@ std::vector<Extent> measure(AVFormatContext* format) {
   return extents;
 }
 
+// Which version of a file is on disk: a rewrite or an append changes one of these.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t modifiedNs = 0;
+  int64_t changedNs = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+std::optional<FileStamp> stampOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  const auto ns = [](const timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+  return FileStamp{info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+
+// Movies measured before, kept while their files stay as they were: measuring
+// reads every packet, gigabytes for an hour's take, and every rebuild asks again.
+class MeasuredMovies {
+ public:
+  std::optional<std::vector<SourceTrack>> find(const QString& path, const char* formats, const FileStamp& stamp) {
+    const std::lock_guard lock(mutex_);
+    for (const Entry& e : entries_)
+      if (e.path == path && e.formats == formats && e.stamp == stamp) return e.tracks;
+    return std::nullopt;
+  }
+  void keep(const QString& path, const char* formats, const FileStamp& stamp, std::vector<SourceTrack> tracks) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(entries_, [&](const Entry& e) { return e.path == path && e.formats == formats; });
+    if (entries_.size() >= capacity) entries_.pop_front();
+    entries_.push_back({path, formats, stamp, std::move(tracks)});
+    ++measured_;
+  }
+  int64_t measured() const {
+    const std::lock_guard lock(mutex_);
+    return measured_;
+  }
+
+ private:
+  // A few takes' movies and clips.
+  static constexpr size_t capacity = 32;
+  struct Entry {
+    QString path;
+    const char* formats;
+    FileStamp stamp;
+    std::vector<SourceTrack> tracks;
+  };
+  mutable std::mutex mutex_;
+  std::deque<Entry> entries_;
+  int64_t measured_ = 0;
+};
+
+MeasuredMovies& measuredMovies() {
+  static MeasuredMovies movies;
+  return movies;
+}
+
 // The movie's video and audio tracks in file order, or FFmpeg's error.
-std::variant<std::vector<SourceTrack>, EditorError> openMovie(const QString& path, const char* formats) {
+std::variant<std::vector<SourceTrack>, EditorError> measureMovie(const QString& path, const char* formats) {
   QString why;
   int number = 0;
   MediaFormatContext format = openOutsideMedia(path, formats, &why, &number);
@@ -75,6 +138,18 @@ std::variant<std::vector<SourceTrack>, EditorError> openMovie(const QString& pat
   return tracks;
 }
 
+// The same, measured once per version of the file.
+std::variant<std::vector<SourceTrack>, EditorError> openMovie(const QString& path, const char* formats) {
+  const std::optional<FileStamp> before = stampOf(path);
+  if (before)
+    if (auto known = measuredMovies().find(path, formats, *before)) return *std::move(known);
+  auto measured = measureMovie(path, formats);
+  // Kept only when the file did not change while it was read.
+  if (auto* tracks = std::get_if<std::vector<SourceTrack>>(&measured); tracks && before && stampOf(path) == before)
+    measuredMovies().keep(path, formats, *before, *tracks);
+  return measured;
+}
+
 std::optional<SourceTrack> nth(const std::vector<SourceTrack>& tracks, TrackKind kind, int n) {
   for (const SourceTrack& t : tracks)
     if (t.kind == kind && n-- == 0) return t;
@@ -94,6 +169,8 @@ std::variant<std::optional<std::vector<SourceTrack>>, EditorError> openIfPresent
 }
 
 }  // namespace
+
+int64_t measuredMovieCount() { return measuredMovies().measured(); }
 
 QString SourceTrack::mediaType() const {
   return kind == TrackKind::video ? QStringLiteral("vide") : QStringLiteral("soun");

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -64,5 +65,10 @@ std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, c
 // refused (a FIFO or device from someone else's folder is never waited on),
 // unreadable or without audio.
 std::optional<SourceTrack> loadClipSource(const QString& path);
+
+// How many times a movie's packets were read through to measure its tracks.
+// A movie is measured once per version of its file (its size and times of
+// change), so a rebuild of an unchanged take reads no packet. Any thread.
+int64_t measuredMovieCount();
 
 }  // namespace qv

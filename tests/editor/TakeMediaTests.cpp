@@ -231,5 +231,41 @@ TEST(TakeMedia, AFirstPictureLateInAMovieSeeksAndShowsTheRightFrame) {
   }
 }
 
+// A rebuild of an unchanged take reads no packet again; a movie whose file
+// changed is measured anew.
+TEST(TakeMedia, AMovieIsMeasuredOncePerVersionOfItsFile) {
+  QTemporaryDir parent;
+  const QString folder = test::copyOfRecordedTake(parent, "measured");
+  const auto load = [&] {
+    const TakeBundle take = test::bundleOf(folder);
+    auto sources = loadTakeSources(take, EditDocument::makeDefault(take.manifest, take.events));
+    EXPECT_TRUE(std::holds_alternative<TakeSources>(sources));
+    return std::holds_alternative<TakeSources>(sources) ? std::get<TakeSources>(std::move(sources)) : TakeSources{};
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int64_t measured;   // movies read through by this load
+    double cameraEnd;   // seconds, roughly
+  };
+  const std::vector<Step> steps = {
+      {"first load: screen, camera and program", [] {}, 3, test::recordedSeconds},
+      {"again, nothing changed", [] {}, 0, test::recordedSeconds},
+      {"the camera movie cut to one second",
+       [&] { ASSERT_TRUE(rewrite(in(folder, "camera.mov"), {"-t", "1", "-c", "copy"})); }, 1, 1.0},
+      {"again after the cut", [] {}, 0, 1.0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    const int64_t before = measuredMovieCount();
+    const TakeSources sources = load();
+    EXPECT_EQ(measuredMovieCount() - before, step.measured);
+    ASSERT_TRUE(sources.camera);
+    EXPECT_NEAR(sources.camera->end, step.cameraEnd, 0.2);
+    EXPECT_EQ(sources.openedFiles.size(), 3u) << "every file is still consulted";
+  }
+}
+
 }  // namespace
 }  // namespace qv
