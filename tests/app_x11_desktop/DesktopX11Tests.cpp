@@ -1,7 +1,9 @@
 // The program as a desktop shows it, on the studio's private X server: its mark
 // in the title bar's icon slot left of "Quorvane", the icon its windows hand the
 // window manager (_NET_WM_ICON, read with xprop), and the About box a user opens
-// from the Help menu.
+// from the Help menu; for the program built and for it installed under a
+// DESTDIR (`cmake --install`), where it has only what the install put under its
+// prefix.
 
 #include "StudioApp.h"
 #include "support/TestSupport.h"
@@ -72,6 +74,21 @@ void keep(const QImage& shot, const QString& name) {
   EXPECT_TRUE(shot.save(path)) << path.toStdString();
   std::printf("  picture for review: %s\n", qPrintable(path));
 }
+
+// The build installed as a packager does: its configured prefix under a
+// private DESTDIR.
+class InstalledTree {
+ public:
+  InstalledTree() {
+    installed_ = run("env", {"DESTDIR=" + root_.path().toStdString(), QV_CMAKE, "--install", QV_BUILD_DIR}, 300s);
+  }
+  bool installed() const { return installed_; }
+  QString program() const { return root_.path() + QStringLiteral(QV_INSTALL_PREFIX "/bin/quorvane"); }
+
+ private:
+  QTemporaryDir root_;
+  bool installed_ = false;
+};
 
 // The real program, in `language`, on a fresh home with a file camera.
 std::unique_ptr<StudioApp> startStudio(const QTemporaryDir& scratch, const char* language,
@@ -158,6 +175,43 @@ TEST(DesktopX11, TheBuiltProgramShowsItsIconInTheTitleBarOnItsWindowsAndInTheAbo
   ASSERT_TRUE(window.has_value());
   EXPECT_FALSE(aboutBox(*window, "About Quorvane", QStringLiteral("built")).isNull());
   EXPECT_EQ(app->close(), std::optional<int>(0));
+}
+
+// What the installed program reads (Info.json, the catalogues) is found under
+// share/quorvane/ of its prefix: its About box shows what the built program's
+// shows (the version and build from Info.json), and in German it is titled so.
+TEST(DesktopX11, TheInstalledProgramFindsItsDataUnderItsPrefix) {
+  const InstalledTree tree;
+  ASSERT_TRUE(tree.installed()) << "cmake --install into a DESTDIR failed";
+  const QFileInfo program(tree.program());
+  ASSERT_TRUE(program.isExecutable()) << program.filePath().toStdString();
+  QTemporaryDir scratch;
+  QImage built;
+  {
+    auto app = startStudio(scratch, "en", std::nullopt);
+    const std::optional<std::string> window = awaitStudioWithIcon(*app, QStringLiteral("built-reference"));
+    ASSERT_TRUE(window.has_value());
+    built = aboutBox(*window, "About Quorvane", QStringLiteral("built-reference"));
+    ASSERT_FALSE(built.isNull());
+    EXPECT_EQ(app->close(), std::optional<int>(0));
+  }
+  const struct {
+    const char* language;
+    const char* aboutTitle;
+  } launches[] = {{"en", "About Quorvane"}, {"de", "Über Quorvane"}};
+  for (const auto& launch : launches) {
+    SCOPED_TRACE(launch.language);
+    const QString name = QStringLiteral("installed-%1").arg(QString::fromLatin1(launch.language));
+    auto app = startStudio(scratch, launch.language, program.filePath());
+    const std::optional<std::string> window = awaitStudioWithIcon(*app, name);
+    ASSERT_TRUE(window.has_value());
+    const QImage box = aboutBox(*window, launch.aboutTitle, name);
+    ASSERT_FALSE(box.isNull());
+    if (QLatin1String(launch.language) == QLatin1String("en")) {
+      EXPECT_TRUE(box == built) << "the installed program's About box differs from the built one's: see the artefacts";
+    }
+    EXPECT_EQ(app->close(), std::optional<int>(0));
+  }
 }
 
 }  // namespace
