@@ -1,7 +1,8 @@
 # The interface's translation catalogues: resources/translations/quorvane_<lang>.ts,
 # each checked (an entry whose placeholders differ from its English text stops the
 # build: it would garble or drop a value in a filled sentence) and compiled by
-# lrelease into translations/quorvane_<lang>.qm beside the program.
+# lrelease into translations/quorvane_<lang>.qm beside the program (installed
+# under share/quorvane/translations/).
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
@@ -14,7 +15,7 @@ set(QV_TRANSLATIONS_DIR ${PROJECT_BINARY_DIR}/translations)
 set(QV_TRANSLATIONS_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/translations.py)
 
 # qv_translations(<target>): builds every catalogue before <target> and installs
-# them beside it.
+# them into ${QV_DATA_INSTALL_DIR}/translations.
 function(qv_translations target)
   file(GLOB catalogues CONFIGURE_DEPENDS ${QV_TRANSLATIONS_SOURCE_DIR}/quorvane_*.ts)
   set(compiled "")
@@ -33,5 +34,5 @@ function(qv_translations target)
   endforeach()
   add_custom_target(${target}_translations ALL DEPENDS ${compiled})
   add_dependencies(${target} ${target}_translations)
-  install(FILES ${compiled} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+  install(FILES ${compiled} DESTINATION ${QV_DATA_INSTALL_DIR}/translations)
 endfunction()

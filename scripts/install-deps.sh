@@ -66,6 +66,8 @@ test_pkgs=(
   python3-imageio
   # Load for the tests that kill a recording at a random moment.
   stress-ng
+  # The desktop's own checks of the installed desktop entry and AppStream entry.
+  desktop-file-utils appstream
 )
 fuzz_pkgs=(clang)
 

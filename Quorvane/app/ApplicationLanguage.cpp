@@ -1,5 +1,7 @@
 #include "app/ApplicationLanguage.h"
 
+#include "platform/Paths.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -63,7 +65,7 @@ QString& chosenTranslationsFolder() {
 
 QString translationsFolder() {
   const QString& chosen = chosenTranslationsFolder();
-  return chosen.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/translations") : chosen;
+  return chosen.isEmpty() ? programDataPath(QStringLiteral("translations")) : chosen;
 }
 
 void setTranslationsFolder(const QString& folder) { chosenTranslationsFolder() = folder; }

@@ -19,8 +19,8 @@ namespace qv {
 // language and sets the window's layout direction (Arabic right to left).
 bool installTranslator(AppLanguage language);
 
-// translations/ beside the program, where the build and the install put the
-// catalogues; or the folder set below.
+// translations/ beside the program, where the build puts the catalogues, else
+// share/quorvane/translations/ of the installed program; or the folder set below.
 QString translationsFolder();
 // Reads the catalogues from `folder` instead (empty: beside the program again); for
 // tests, whose programs don't sit beside the catalogues.

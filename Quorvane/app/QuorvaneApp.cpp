@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStyleFactory>
 
 #ifdef QV_SANITIZE_THREAD
@@ -83,6 +84,8 @@ void prepareApplication() {
   QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
   QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
   QGuiApplication::setDesktopFileName(QStringLiteral("digital.orvel.Quorvane"));
+  // Every window takes it, the panels too; the title bar and the About box draw it.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/digital.orvel.Quorvane.svg")));
   // Fusion draws every palette role, so our light and dark palettes look the same
   // on every desktop.
   if (auto* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);

@@ -1,6 +1,7 @@
 #include "platform/InfoDictionary.h"
 
-#include <QCoreApplication>
+#include "platform/Paths.h"
+
 #include <QFile>
 
 #include <mutex>
@@ -15,7 +16,7 @@ QString overridePath;
 QString dictionaryPath() {
   std::lock_guard lock(pathMutex);
   if (!overridePath.isEmpty()) return overridePath;
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/Info.json");
+  return programDataPath(QStringLiteral("Info.json"));
 }
 // The parsed file; a non-object when it is missing or unreadable.
 nlohmann::json dictionary() {

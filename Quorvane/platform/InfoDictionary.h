@@ -1,6 +1,7 @@
 #pragma once
-// Build-time values read at run time from "Info.json" beside the program (the
-// build writes it; nothing in it is compiled into the executable).
+// Build-time values read at run time from "Info.json" beside the program, or in
+// share/quorvane/ of an installed one (programDataPath; the build writes it and
+// nothing in it is compiled into the executable).
 //
 // Thread: any; the file is read afresh at each call.
 
@@ -22,7 +23,7 @@ std::optional<QString> infoText(const QString& key);
 std::optional<bool> infoBool(const QString& key);
 
 // Where infoString reads from; tests point it at a file of their own ("" goes
-// back to the file beside the program).
+// back to the program's own file).
 void setInfoDictionaryPath(const QString& path);
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -16,6 +18,14 @@ QString projectsFolder() {
 QString applicationDataFolder() {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   return QDir(data).filePath(QStringLiteral("Quorvane"));
+}
+
+QString programDataPath(const QString& name) {
+  const QDir program(QCoreApplication::applicationDirPath());
+  const QString beside = program.filePath(name);
+  if (QFileInfo::exists(beside)) return beside;
+  const QString installed = QDir::cleanPath(program.filePath(QStringLiteral("../share/quorvane/") + name));
+  return QFileInfo::exists(installed) ? installed : beside;
 }
 
 QString sanitizedName(const QString& name) {

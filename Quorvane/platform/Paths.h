@@ -13,6 +13,11 @@ QString projectsFolder();
 // The application's data folder (~/.local/share/Quorvane): presets, backdrops.
 QString applicationDataFolder();
 
+// A read-only file or folder the program ships: beside the program in a build
+// tree, else in share/quorvane/ of the prefix it is installed in (bin/..).
+// The first that exists; the one beside the program when neither does.
+QString programDataPath(const QString& name);
+
 // A name usable as exactly one folder or file name inside another folder:
 // slash, colon, backslash, ? % * | " < > become "-", white space is trimmed at
 // both ends, and "Untitled" stands for nothing left. "." and ".." (and names

@@ -1,8 +1,8 @@
 #include "app/commands/StreamDeckInstall.h"
 
 #include "platform/Localization.h"
+#include "platform/Paths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -51,12 +51,8 @@ std::optional<StreamDeckInstall::Alert> StreamDeckInstall::alert() const {
 }
 
 QString streamDeckPluginResource() {
-  const QDir program(QCoreApplication::applicationDirPath());
-  for (const QString& candidate :
-       {program.filePath(resourceName), program.filePath(QStringLiteral("../share/quorvane/") + resourceName)}) {
-    if (QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate);
-  }
-  return {};
+  const QString resource = programDataPath(resourceName);
+  return QFileInfo(resource).isDir() ? QDir::cleanPath(resource) : QString();
 }
 
 QString streamDeckSupportFolder() {

@@ -36,7 +36,7 @@ CapturePrompt::CapturePrompt(QWidget* parent)
   auto* headline = new StageLabel(headlineFont, std::nullopt, this);
   headline->setText(localized(QStringLiteral("Waiting for screen capture")));
   // This desktop's one sentence for the situation, as the capture error says it;
-  // longer than the Part's line, so it wraps under the headline.
+  // it can run longer than the headline, so it wraps under it.
   body_ = new QLabel(sentence(X11Connection::sessionProblem()), this);
   body_->setFont(bodyFont.font());
   body_->setWordWrap(true);
