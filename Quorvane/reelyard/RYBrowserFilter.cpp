@@ -77,8 +77,12 @@ QString countFormat(const char* format, long long first, long long second) {
 }
 
 QString projectCountText(std::size_t shown, std::size_t total) {
-  if (shown == total) return countFormat("%lld projects", (long long)total);
-  return countFormat("%1$lld of %2$lld projects", (long long)shown, (long long)total);
+  const auto all = (long long)total;
+  if (shown == total) return localizedCount(QStringLiteral("%lld projects"), all, QStringLiteral("1 project"));
+  // The noun agrees with the number it follows, the total.
+  return localizedCount(QStringLiteral("%1$lld of %2$lld projects"), all)
+      .replace(QStringLiteral("%1$lld"), QString::number(shown))
+      .replace(QStringLiteral("%2$lld"), QString::number(all));
 }
 
 }  // namespace qv

@@ -21,8 +21,7 @@ std::optional<QString> waitingNotice(const QString& status, const std::optional<
 }
 
 QString sceneCountText(int64_t scenes) {
-  if (scenes == 1) return localized(QStringLiteral("1 scene"));
-  return countFormat("%lld scenes", (long long)scenes);
+  return localizedCount(QStringLiteral("%lld scenes"), scenes, QStringLiteral("1 scene"));
 }
 
 QString nowPlayingDetail(const RYEntry& entry, QString (*lengthText)(double)) {

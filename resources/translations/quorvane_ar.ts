@@ -151,6 +151,17 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%1$lld من %2$lld مشروع</numerusform>
+                <numerusform>%1$lld من %2$lld مشروع</numerusform>
+                <numerusform>%1$lld من %2$lld مشروعين</numerusform>
+                <numerusform>%1$lld من %2$lld مشاريع</numerusform>
+                <numerusform>%1$lld من %2$lld مشروعًا</numerusform>
+                <numerusform>%1$lld من %2$lld مشروع</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ بايت</translation>
@@ -183,6 +194,17 @@
                 <numerusform>%lld بالمئة</numerusform>
                 <numerusform>%lld بالمئة</numerusform>
                 <numerusform>%lld بالمئة</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld مشروع</numerusform>
+                <numerusform>مشروع واحد</numerusform>
+                <numerusform>مشروعان</numerusform>
+                <numerusform>%lld مشاريع</numerusform>
+                <numerusform>%lld مشروعًا</numerusform>
+                <numerusform>%lld مشروع</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -221,7 +243,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>مشهد واحد</translation>
+            <translation type="vanished">مشهد واحد</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5849,6 +5871,10 @@
             <translation>المخطط الزمني</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>مسطرة المخطط الزمني</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>تكبير المخطط الزمني</translation>
         </message>
@@ -6215,6 +6241,10 @@
         <message>
             <source>Voice</source>
             <translation>صوت بشري</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>شكل موجة الصوت</translation>
         </message>
         <message>
             <source>Volume</source>

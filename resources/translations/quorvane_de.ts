@@ -155,6 +155,13 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%1$lld von %2$lld Projekt</numerusform>
+                <numerusform>%1$lld von %2$lld Projekten</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ Bytes</translation>
@@ -179,6 +186,13 @@
             <translation>
                 <numerusform>%lld Prozent</numerusform>
                 <numerusform>%lld Prozent</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld Projekt</numerusform>
+                <numerusform>%lld Projekte</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -209,7 +223,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 Szene</translation>
+            <translation type="vanished">1 Szene</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5837,6 +5851,10 @@
             <translation>Zeitleiste</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>Zeitleistenlineal</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>Zeitleisten-Zoom</translation>
         </message>
@@ -6203,6 +6221,10 @@
         <message>
             <source>Voice</source>
             <translation>Stimme</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>Stimmwellenform</translation>
         </message>
         <message>
             <source>Volume</source>

@@ -151,6 +151,13 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%1$lld de %2$lld proyecto</numerusform>
+                <numerusform>%1$lld de %2$lld proyectos</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ bytes</translation>
@@ -175,6 +182,13 @@
             <translation>
                 <numerusform>%lld por ciento</numerusform>
                 <numerusform>%lld por ciento</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld proyecto</numerusform>
+                <numerusform>%lld proyectos</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -205,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 escena</translation>
+            <translation type="vanished">1 escena</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5821,6 +5835,10 @@
             <translation>Línea de tiempo</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>Regla de la línea de tiempo</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>Zoom de la línea de tiempo</translation>
         </message>
@@ -6187,6 +6205,10 @@
         <message>
             <source>Voice</source>
             <translation>Voz</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>Forma de onda de la voz</translation>
         </message>
         <message>
             <source>Volume</source>

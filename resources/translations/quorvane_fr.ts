@@ -151,6 +151,13 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%1$lld projet sur %2$lld</numerusform>
+                <numerusform>%1$lld projets sur %2$lld</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ octets</translation>
@@ -175,6 +182,13 @@
             <translation>
                 <numerusform>%lld pour cent</numerusform>
                 <numerusform>%lld pour cent</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld projet</numerusform>
+                <numerusform>%lld projets</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -205,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 scène</translation>
+            <translation type="vanished">1 scène</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5821,6 +5835,10 @@
             <translation>Timeline</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>Règle de la timeline</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>Zoom de la timeline</translation>
         </message>
@@ -6187,6 +6205,10 @@
         <message>
             <source>Voice</source>
             <translation>Voix</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>Forme d’onde de la voix</translation>
         </message>
         <message>
             <source>Volume</source>

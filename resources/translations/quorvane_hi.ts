@@ -151,6 +151,13 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%2$lld में से %1$lld प्रोजेक्ट</numerusform>
+                <numerusform>%2$lld में से %1$lld प्रोजेक्ट</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ बाइट</translation>
@@ -175,6 +182,13 @@
             <translation>
                 <numerusform>%lld प्रतिशत</numerusform>
                 <numerusform>%lld प्रतिशत</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld प्रोजेक्ट</numerusform>
+                <numerusform>%lld प्रोजेक्ट</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -205,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 सीन</translation>
+            <translation type="vanished">1 सीन</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5821,6 +5835,10 @@
             <translation>टाइमलाइन</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>टाइमलाइन रूलर</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>टाइमलाइन ज़ूम</translation>
         </message>
@@ -6187,6 +6205,10 @@
         <message>
             <source>Voice</source>
             <translation>आवाज़</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>आवाज़ का वेवफ़ॉर्म</translation>
         </message>
         <message>
             <source>Volume</source>

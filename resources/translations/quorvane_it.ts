@@ -151,6 +151,13 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%1$lld di %2$lld progetto</numerusform>
+                <numerusform>%1$lld di %2$lld progetti</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ byte</translation>
@@ -175,6 +182,13 @@
             <translation>
                 <numerusform>%lld percento</numerusform>
                 <numerusform>%lld percento</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld progetto</numerusform>
+                <numerusform>%lld progetti</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -205,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 scena</translation>
+            <translation type="vanished">1 scena</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5821,6 +5835,10 @@
             <translation>Timeline</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>Righello della timeline</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>Zoom della timeline</translation>
         </message>
@@ -6187,6 +6205,10 @@
         <message>
             <source>Voice</source>
             <translation>Voce</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>Forma d’onda della voce</translation>
         </message>
         <message>
             <source>Volume</source>

@@ -151,6 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%2$lld 件中 %1$lld 件のプロジェクト</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ バイト</translation>
@@ -173,6 +179,12 @@
             <source>%lld percent</source>
             <translation>
                 <numerusform>%lld パーセント</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld 件のプロジェクト</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -201,7 +213,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 個のシーン</translation>
+            <translation type="vanished">1 個のシーン</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5814,6 +5826,10 @@
             <translation>タイムライン</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>タイムラインのルーラー</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>タイムラインのズーム</translation>
         </message>
@@ -6180,6 +6196,10 @@
         <message>
             <source>Voice</source>
             <translation>音声</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>音声の波形</translation>
         </message>
         <message>
             <source>Volume</source>

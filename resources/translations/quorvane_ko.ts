@@ -151,6 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>프로젝트 %2$lld개 중 %1$lld개</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@바이트</translation>
@@ -173,6 +179,12 @@
             <source>%lld percent</source>
             <translation>
                 <numerusform>%lld퍼센트</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>프로젝트 %lld개</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -201,7 +213,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>장면 1개</translation>
+            <translation type="vanished">장면 1개</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5814,6 +5826,10 @@
             <translation>타임라인</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>타임라인 눈금자</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>타임라인 확대/축소</translation>
         </message>
@@ -6180,6 +6196,10 @@
         <message>
             <source>Voice</source>
             <translation>음성</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>음성 파형</translation>
         </message>
         <message>
             <source>Volume</source>

@@ -151,6 +151,13 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%1$lld van %2$lld project</numerusform>
+                <numerusform>%1$lld van %2$lld projecten</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ bytes</translation>
@@ -175,6 +182,13 @@
             <translation>
                 <numerusform>%lld procent</numerusform>
                 <numerusform>%lld procent</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld project</numerusform>
+                <numerusform>%lld projecten</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -205,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 scène</translation>
+            <translation type="vanished">1 scène</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5821,6 +5835,10 @@
             <translation>Tijdlijn</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>Tijdlijnliniaal</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>Tijdlijnzoom</translation>
         </message>
@@ -6187,6 +6205,10 @@
         <message>
             <source>Voice</source>
             <translation>Stem</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>Golfvorm van de stem</translation>
         </message>
         <message>
             <source>Volume</source>

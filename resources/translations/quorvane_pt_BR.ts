@@ -151,6 +151,13 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%1$lld de %2$lld projeto</numerusform>
+                <numerusform>%1$lld de %2$lld projetos</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ bytes</translation>
@@ -175,6 +182,13 @@
             <translation>
                 <numerusform>%lld por cento</numerusform>
                 <numerusform>%lld por cento</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld projeto</numerusform>
+                <numerusform>%lld projetos</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -205,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 cena</translation>
+            <translation type="vanished">1 cena</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5821,6 +5835,10 @@
             <translation>Linha do tempo</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>Régua da linha do tempo</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>Zoom da linha do tempo</translation>
         </message>
@@ -6187,6 +6205,10 @@
         <message>
             <source>Voice</source>
             <translation>Voz</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>Forma de onda da voz</translation>
         </message>
         <message>
             <source>Volume</source>

@@ -151,6 +151,14 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%1$lld из %2$lld проекта</numerusform>
+                <numerusform>%1$lld из %2$lld проектов</numerusform>
+                <numerusform>%1$lld из %2$lld проектов</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ байт</translation>
@@ -177,6 +185,14 @@
                 <numerusform>%lld процент</numerusform>
                 <numerusform>%lld процента</numerusform>
                 <numerusform>%lld процентов</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld проект</numerusform>
+                <numerusform>%lld проекта</numerusform>
+                <numerusform>%lld проектов</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -209,7 +225,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 сцена</translation>
+            <translation type="vanished">1 сцена</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5828,6 +5844,10 @@
             <translation>Шкала времени</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>Линейка шкалы времени</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>Масштаб шкалы времени</translation>
         </message>
@@ -6194,6 +6214,10 @@
         <message>
             <source>Voice</source>
             <translation>Голос</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>Осциллограмма голоса</translation>
         </message>
         <message>
             <source>Volume</source>

@@ -151,6 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%2$lld projeden %1$lld</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ bayt</translation>
@@ -173,6 +179,12 @@
             <source>%lld percent</source>
             <translation>
                 <numerusform>yüzde %lld</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld proje</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -201,7 +213,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 sahne</translation>
+            <translation type="vanished">1 sahne</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5814,6 +5826,10 @@
             <translation>Zaman çizelgesi</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>Zaman çizelgesi cetveli</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>Zaman çizelgesi yakınlaştırması</translation>
         </message>
@@ -6180,6 +6196,10 @@
         <message>
             <source>Voice</source>
             <translation>Ses</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>Ses dalga biçimi</translation>
         </message>
         <message>
             <source>Volume</source>

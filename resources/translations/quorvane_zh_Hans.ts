@@ -151,6 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
+        <message numerus="yes">
+            <source>%1$lld of %2$lld projects</source>
+            <translation>
+                <numerusform>%1$lld / %2$lld 个项目</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%@ bytes</source>
             <translation>%@ 字节</translation>
@@ -173,6 +179,12 @@
             <source>%lld percent</source>
             <translation>
                 <numerusform>百分之 %lld</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld projects</source>
+            <translation>
+                <numerusform>%lld 个项目</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -201,7 +213,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 个场景</translation>
+            <translation type="vanished">1 个场景</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -5814,6 +5826,10 @@
             <translation>时间线</translation>
         </message>
         <message>
+            <source>Timeline ruler</source>
+            <translation>时间线标尺</translation>
+        </message>
+        <message>
             <source>Timeline zoom</source>
             <translation>时间线缩放</translation>
         </message>
@@ -6180,6 +6196,10 @@
         <message>
             <source>Voice</source>
             <translation>旁白</translation>
+        </message>
+        <message>
+            <source>Voice waveform</source>
+            <translation>人声波形</translation>
         </message>
         <message>
             <source>Volume</source>

@@ -284,15 +284,20 @@ TEST_F(EditorTimelineTest, LaneBlocksAreLabelledAndMovedWithinTheTake) {
   // Each painted block is a button named by its label.
   QAccessibleInterface* area = QAccessible::queryAccessibleInterface(&lanes());
   ASSERT_NE(area, nullptr);
-  ASSERT_EQ(area->childCount(), 3 + 1 + 3 + 2);
+  // Then the ruler and the voice waveform, which paint no blocks.
+  ASSERT_EQ(area->childCount(), 3 + 1 + 3 + 2 + 2);
   QStringList names;
   for (int i = 0; i < area->childCount(); ++i) {
-    EXPECT_EQ(area->child(i)->role(), QAccessible::Button);
+    EXPECT_EQ(area->child(i)->role(), i < 9 ? QAccessible::Button : i == 9 ? QAccessible::Slider : QAccessible::Graphic);
     EXPECT_EQ(area->indexOfChild(area->child(i)), i);
     names << area->child(i)->text(QAccessible::Name);
   }
   EXPECT_EQ(names, (QStringList{"Screen + camera", "Camera only", "Away card", "2.0×", "Cut", "Silence", "Filler",
-                                "hello there", "general"}));
+                                "hello there", "general", "Timeline ruler", "Voice waveform"}));
+  const QRect lanesOnScreen(lanes().mapToGlobal(QPoint(0, 0)), lanes().size());
+  EXPECT_EQ(area->child(9)->rect(), QRect(lanesOnScreen.topLeft(), QSize(lanes().width(), int(TimelineLanes::rulerH))));
+  EXPECT_EQ(area->childAt(area->child(9)->rect().center().x(), area->child(9)->rect().center().y()), area->child(9));
+  EXPECT_EQ(area->child(10)->rect().top(), lanesOnScreen.top() + int(TimelineLanes::laneTop(TimelineLane::voice)));
   EXPECT_EQ(area->child(3)->rect().size(), QSize(60, 28));
 
   // Past either end of the take a move stops there.

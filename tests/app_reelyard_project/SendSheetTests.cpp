@@ -30,7 +30,7 @@ class SendSheet : public ReelyardTest {
     ReelyardTest::SetUp();
     fake.addProject({}, {{"id", "p1"}, {"name", "Send"}},
                     Json::parse(R"([{"id":"s1","position":1,"title":"Intro"},{"id":"s2","position":2},
-                                    {"id":"s3","position":3,"title":""}])"));
+                                    {"id":"s3","position":3,"title":""},{"id":"s4","position":4,"title":"Q&A"}])"));
     awaitDone([&](auto done) { store.loadProjects(done); });
     awaitDone([&](auto done) { store.open(QStringLiteral("p1"), done); });
     ASSERT_TRUE(store.detail());
@@ -98,7 +98,7 @@ TEST_F(SendSheet, TargetsStartAtTheProjectAndNameScenesByPlace) {
   auto* target = part<QComboBox>(sheet, "sendTarget");
   QStringList texts;
   for (int i = 0; i < target->count(); ++i) texts << target->itemText(i);
-  EXPECT_EQ(texts, (QStringList{"Whole project", "1. Intro", "2. Scene", "3. Scene"}));
+  EXPECT_EQ(texts, (QStringList{"Whole project", "1. Intro", "2. Scene", "3. Scene", "4. Q&A"}));
   EXPECT_EQ(sheet.target(), RYTarget::project());
   ASSERT_TRUE(measured(sheet));
   EXPECT_NEAR(*sheet.duration(), 3, 0.1);

@@ -135,7 +135,7 @@ void StudioWindowFixture::SetUp() {
   if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   StudioEngine::Dependencies deps;
-  deps.cameraDiscovery = [] { return std::vector<std::shared_ptr<CameraDevice>>{}; };
+  deps.cameraDiscovery = [found = cameras()] { return found; };
   deps.loadVisionModels = false;
   deps.watchDevices = false;
   engine_ = std::make_unique<StudioEngine>(std::move(deps));

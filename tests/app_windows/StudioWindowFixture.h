@@ -31,6 +31,8 @@ class StudioWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The cameras the engine finds; none unless a suite plugs one in.
+  virtual std::vector<std::shared_ptr<CameraDevice>> cameras() { return {}; }
 
   // Shows the main window at its default size, the studio page in front.
   void openMainWindow();

@@ -1,5 +1,7 @@
 #include "app/dock/RecordCard.h"
 
+#include "app/controls/LiteralText.h"
+
 #include "app/controls/Palette.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
@@ -48,7 +50,7 @@ CardLook RecordCard::look(const Reading& r) {
   else c.state = r.isFinishingTake ? QStringLiteral(QV_TEXT("Saving")) : QStringLiteral(QV_TEXT("Ready"));
   const QString resolution = r.quality >= 2160 ? QStringLiteral("4K") : QStringLiteral("1080p");
   c.detail = localizedFormat(QStringLiteral("%1$@ · %2$@ fps · separate tracks"),
-                             {localized(resolution), QString::number(r.fps)});
+                             {leftToRight(localized(resolution)), leftToRight(QString::number(r.fps))});
   c.shortcut = QStringLiteral("Ctrl+Shift+R");
   c.active = r.isRecording;
   c.accent = Palette::red;

@@ -9,12 +9,11 @@ namespace qv {
 
 namespace {
 
-// One painted block: lane and position among the lanes' blocks, in lane order.
-class BlockAccessible : public QAccessibleInterface {
+// Something the lanes paint, with no children of its own.
+class PaintedAccessible : public QAccessibleInterface {
  public:
-  BlockAccessible(TimelineLanes* lanes, int index) : lanes_(lanes), index_(index) {}
+  PaintedAccessible(TimelineLanes* lanes, int index) : lanes_(lanes), index_(index) {}
 
-  bool isValid() const override { return lanes_ && index_ < lanes_->blockCount(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return lanes_ ? lanes_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -22,18 +21,32 @@ class BlockAccessible : public QAccessibleInterface {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect local = localRect().toAlignedRect();
+    return QRect(lanes_->mapToGlobal(local.topLeft()), local.size());
+  }
+  int index() const { return index_; }
+
+ protected:
+  virtual QRectF localRect() const = 0;
+  QPointer<TimelineLanes> lanes_;
+  int index_;
+};
+
+// One painted block: lane and position among the lanes' blocks, in lane order.
+class BlockAccessible : public PaintedAccessible {
+ public:
+  using PaintedAccessible::PaintedAccessible;
+
+  bool isValid() const override { return lanes_ && index_ < lanes_->blockCount(); }
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
     const auto [lane, item] = lanes_->blockAt(index_);
     if (t == QAccessible::Name) return item->label;
     if (t == QAccessible::Help) return item->help;
     return {};
-  }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    if (!isValid()) return {};
-    const QRect local = lanes_->blockRect(index_).toAlignedRect();
-    return QRect(lanes_->mapToGlobal(local.topLeft()), local.size());
   }
   QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override {
@@ -43,11 +56,30 @@ class BlockAccessible : public QAccessibleInterface {
     s.selected = lanes_->blockAt(index_).second->selected;
     return s;
   }
-  int index() const { return index_; }
 
- private:
-  QPointer<TimelineLanes> lanes_;
-  int index_;
+ protected:
+  QRectF localRect() const override { return lanes_->blockRect(index_); }
+};
+
+// The ruler (a click or drag there scrubs) and the voice lane's waveform, after the blocks.
+class LaneAccessible : public PaintedAccessible {
+ public:
+  using PaintedAccessible::PaintedAccessible;
+
+  bool isValid() const override { return lanes_ && index_ - lanes_->blockCount() < 2; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !isValid()) return {};
+    return ruler() ? localized(QStringLiteral("Timeline ruler")) : localized(QStringLiteral("Voice waveform"));
+  }
+  QAccessible::Role role() const override { return ruler() ? QAccessible::Slider : QAccessible::Graphic; }
+  QAccessible::State state() const override { return {}; }
+
+ protected:
+  bool ruler() const { return index_ == lanes_->blockCount(); }
+  QRectF localRect() const override {
+    if (ruler()) return QRectF(0, 0, lanes_->width(), TimelineLanes::rulerH);
+    return QRectF(0, TimelineLanes::laneTop(TimelineLane::voice), lanes_->width(), TimelineLanes::laneH);
+  }
 };
 
 std::map<std::pair<const TimelineLanes*, int>, QAccessible::Id>& madeChildren() {
@@ -70,7 +102,7 @@ TimelineAccessible::~TimelineAccessible() { forget(lanes()); }
 
 TimelineLanes* TimelineAccessible::lanes() const { return static_cast<TimelineLanes*>(widget()); }
 
-int TimelineAccessible::childCount() const { return lanes()->blockCount(); }
+int TimelineAccessible::childCount() const { return lanes()->blockCount() + 2; }
 
 QAccessibleInterface* TimelineAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
@@ -78,20 +110,24 @@ QAccessibleInterface* TimelineAccessible::child(int index) const {
   const auto key = std::pair<const TimelineLanes*, int>{lanes(), index};
   if (const auto found = made.find(key); found != made.end())
     return QAccessible::accessibleInterface(found->second);
-  auto* block = new BlockAccessible(lanes(), index);
-  made[key] = QAccessible::registerAccessibleInterface(block);
-  return block;
+  PaintedAccessible* part = index < lanes()->blockCount() ? static_cast<PaintedAccessible*>(new BlockAccessible(lanes(), index))
+                                                          : new LaneAccessible(lanes(), index);
+  made[key] = QAccessible::registerAccessibleInterface(part);
+  return part;
 }
 
 int TimelineAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  const auto* block = dynamic_cast<const BlockAccessible*>(child);
-  return block ? block->index() : -1;
+  const auto* part = dynamic_cast<const PaintedAccessible*>(child);
+  return part ? part->index() : -1;
 }
 
 QAccessibleInterface* TimelineAccessible::childAt(int x, int y) const {
   const QPoint local = lanes()->mapFromGlobal(QPoint(x, y));
-  for (int i = childCount() - 1; i >= 0; --i)
+  for (int i = lanes()->blockCount() - 1; i >= 0; --i)
     if (lanes()->blockRect(i).contains(local)) return child(i);
+  if (local.y() < TimelineLanes::rulerH) return child(lanes()->blockCount());
+  const double voice = TimelineLanes::laneTop(TimelineLane::voice);
+  if (local.y() >= voice && local.y() < voice + TimelineLanes::laneH) return child(lanes()->blockCount() + 1);
   return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What assistive technology sees of the timeline's lane area: the widget as a
 // group whose children are its painted blocks, each a button named by its
-// label, at the block's place on screen. Children are made when asked for and
+// label, at the block's place on screen, then the ruler and the voice waveform. Children are made when asked for and
 // forgotten whenever the lanes are rebuilt.
 //
 // Thread: main.

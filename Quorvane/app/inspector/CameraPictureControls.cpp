@@ -37,7 +37,13 @@ void CameraPictureControls::refresh() {
   if (same) return;
   built_ = true;
   shown_ = std::move(menus);
-  delete rows_;
+  // The choice that brought us here may still be announced by one of these menus,
+  // which Qt reads again after the signal: they go once that event has returned.
+  if (rows_) {
+    rows_->hide();
+    layout()->removeWidget(rows_);
+    rows_->deleteLater();
+  }
   rows_ = new QWidget(this);
   auto* column = new QVBoxLayout(rows_);
   column->setContentsMargins(0, 0, 0, 0);

@@ -140,7 +140,9 @@ void RYSceneStrip::centre(const RYSelection& selection) {
     if (!(tile->entry().id == selection)) continue;
     QScrollBar* bar = scroller_->horizontalScrollBar();
     const int centre = tile->geometry().center().x() + 1 - scroller_->viewport()->width() / 2;
-    const int target = std::clamp(centre, bar->minimum(), bar->maximum());
+    // Right to left the bar runs from the row's right end: 0 shows the first tile.
+    const int offset = isRightToLeft() ? bar->maximum() - centre : centre;
+    const int target = std::clamp(offset, bar->minimum(), bar->maximum());
     scroll_->stop();
     scroll_->setStartValue(bar->value());
     scroll_->setEndValue(target);

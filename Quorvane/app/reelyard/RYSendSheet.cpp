@@ -1,6 +1,5 @@
 #include "app/reelyard/RYSendSheet.h"
 
-#include "app/controls/LiteralText.h"
 #include "app/reelyard/RYPalette.h"
 #include "app/controls/ToneLabel.h"
 #include "media/MovieLength.h"
@@ -125,7 +124,8 @@ RYTarget RYSendSheet::target() const {
 void RYSendSheet::refreshTargets() {
   const auto targets = sendTargets(store_.detail());
   QStringList texts;
-  for (const auto& t : targets) texts << literalText(t.text);
+  // A menu's entries show "&" as written: no mnemonic marks to escape.
+  for (const auto& t : targets) texts << t.text;
   QStringList shown;
   for (int i = 0; i < target_->count(); ++i) shown << target_->itemText(i);
   if (texts == shown) return;
