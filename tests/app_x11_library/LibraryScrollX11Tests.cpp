@@ -1,7 +1,8 @@
 // The library tab and the project sheet of the real application on the private
 // X server, driven as a user drives them with xdotool: a library of two
 // hundred takes scrolled with the wheel to its last card and back to its first
-// (cards are made as their rows come into view), and projects made with one
+// (cards are made as their rows come into view), one of five hundred searched
+// while scrolled down and cleared, twenty times over, and projects made with one
 // Return in the new-project sheet, spaces only included.
 #include "StudioApp.h"
 #include "engine/PrivateHome.h"
@@ -10,6 +11,7 @@
 
 #include "app/root/TitleBar.h"
 #include "platform/UserDefaults.h"
+#include "takes/TakeFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,18 +65,19 @@ QImage firstPaint(StudioApp& app, std::string& last) {
       [](const QImage& shot) { return shot.width() > 1000 && menuBand(shot) < 100 ? "" : "no painted window"; }, last);
 }
 
-// Turns the wheel over the window in bursts until `done` holds for a shot.
+// Turns the wheel over the window in bursts of `clicks`, `delay` ms apart,
+// until `done` holds for a shot.
 bool wheelUntil(StudioApp& app, const std::string& window, int button, const std::function<bool(const QImage&)>& done,
-                const char* name) {
+                const char* name, int clicks = 25, int delay = 15) {
   QImage shot;
-  for (int burst = 0; burst < 60; ++burst) {
+  for (int burst = 0; burst < 60 && !app.ended(); ++burst) {
     shot = app.shot();
     if (!shot.isNull() && done(shot)) {
       keep(shot, name);
       return true;
     }
-    if (!xdo({"mousemove", "--window", window, "700", "600", "click", "--repeat", "25", "--delay", "15",
-              std::to_string(button)}))
+    if (!xdo({"mousemove", "--window", window, "700", "600", "click", "--repeat", std::to_string(clicks), "--delay",
+              std::to_string(delay), std::to_string(button)}))
       return false;
   }
   keep(shot, name);
@@ -127,6 +130,93 @@ TEST(LibraryScrollX11, TheWheelReachesTheLastCardAndBackTheFirst) {
   EXPECT_TRUE(wheelUntil(app, window, 4, [](const QImage& s) { return pixelsOf(s, firstCard) >= shown; }, "scroll-back"))
       << "the first card never came back";
   EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// Qt's messages, told from the application's other lines by their prefix.
+const std::string messagePattern = "QT_MESSAGE_PATTERN=qt-%{type}: %{message}";
+
+// The Qt warnings (and worse) among the lines the application printed so far,
+// but for the notes on the models this machine lacks.
+std::vector<std::string> warningsOf(StudioApp& app) {
+  std::vector<std::string> warnings;
+  const auto expected = [](const std::string& line) {
+    return line.find(": Background effects unavailable: ") != std::string::npos ||
+           line.find(": Face tracking unavailable: ") != std::string::npos;
+  };
+  while (const auto line = app.readLine(10ms))
+    if ((line->rfind("qt-warning", 0) == 0 || line->rfind("qt-critical", 0) == 0 || line->rfind("qt-fatal", 0) == 0) &&
+        !expected(*line))
+      warnings.push_back(*line);
+  return warnings;
+}
+
+// Scrolled down, a search makes the page again: twenty times over five hundred
+// takes, down to the last card, a search that leaves one card, the search
+// cleared and back up to the first card, with no crash and no Qt warning.
+TEST(LibraryScrollX11, SearchesWhileScrolledThroughFiveHundredTakesKeepTheLibraryAlive) {
+  QTemporaryDir scratch;
+  std::vector<std::string> environment = withCamera(scratch);
+  environment.push_back(messagePattern);
+  bool made = true;
+  StudioApp app(environment, std::nullopt, [&made](const QString& defaultsFile) {
+    const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
+    test::PrivateHome privateHome(QDir::cleanPath(home));
+    const QDateTime day(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
+    // One real take copied into twenty-five projects of twenty; the first card
+    // (the newest of the first project) and the last (the oldest of the last
+    // project) are takes of their own, the last one titled for the search.
+    const QString model = test::makeLibraryTake(QStringLiteral("P00"), QStringLiteral("Take 1"), day.addSecs(600), 10,
+                                                {QStringLiteral("0x404040")});
+    made = !model.isEmpty();
+    for (int p = 0; p < 25 && made; ++p)
+      for (int t = 1; t <= 20 && made; ++t) {
+        const QString project = QStringLiteral("P%1").arg(p, 2, 10, QLatin1Char('0'));
+        const QString name = QStringLiteral("Take %1").arg(t);
+        if (p == 0 && t == 20)
+          made = !test::makeLibraryTake(project, name, day.addSecs(3600), 10, {hex(firstCard)}).isEmpty();
+        else if (p == 24 && t == 1)
+          made = !test::makeLibraryTake(project, name, day, 10, {hex(lastCard)}).isEmpty() &&
+                 !setTakeTitle(QStringLiteral("Closing"), projectFolder(project) + QStringLiteral("/Take 1"));
+        else if (p != 0 || t != 1)
+          made = test::copyTakeFolder(model, projectFolder(project) + u'/' + name);
+      }
+  });
+  ASSERT_TRUE(made);
+  std::string last;
+  const QImage first = firstPaint(app, last);
+  ASSERT_FALSE(first.isNull()) << last;
+  ASSERT_TRUE(app.focus());
+  const std::string window = *test::windowNamed("Quorvane");
+  const int top = menuBand(first);
+  const int tabX = first.width() / 2 + TitleBar::chooserWidth / 3;
+  const auto firstShown = [](const QImage& s) { return pixelsOf(s, firstCard) >= shown; };
+  const auto lastShown = [](const QImage& s) { return pixelsOf(s, lastCard) >= shown; };
+  QImage shot;
+  for (int attempt = 0; attempt < 2 && shot.isNull(); ++attempt) {
+    ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(tabX),
+                     std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
+    shot = app.awaitShot([&](const QImage& s) { return firstShown(s) ? "" : "the first card isn't shown"; }, last,
+                         attempt == 0 ? 30s : 60s);
+  }
+  ASSERT_FALSE(shot.isNull()) << last;
+  const std::string searchY = std::to_string(top + TitleBar::barHeight + 16 + 28 + 4 + 27);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(wheelUntil(app, window, 5, lastShown, "rounds-end", 200, 4)) << "the last card never came into view";
+    ASSERT_TRUE(xdo({"mousemove", "--window", window, "200", searchY, "click", "1"}));
+    ASSERT_TRUE(xdo({"type", "--delay", "20", "Closing"}));
+    shot = app.awaitShot(
+        [&](const QImage& s) { return lastShown(s) && !firstShown(s) ? "" : "the search doesn't show its one card"; },
+        last, 60s);
+    ASSERT_FALSE(app.ended()) << "the application ended at the search";
+    if (shot.isNull()) keep(app.shot(), "rounds-searched");
+    ASSERT_FALSE(shot.isNull()) << last;
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+a", "BackSpace"}));
+    ASSERT_TRUE(wheelUntil(app, window, 4, firstShown, "rounds-back", 200, 4)) << "the first card never came back";
+    EXPECT_EQ(warningsOf(app), std::vector<std::string>{});
+  }
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+  EXPECT_EQ(warningsOf(app), std::vector<std::string>{});
 }
 
 TEST(ProjectSheetX11, OneReturnMakesOneProjectAndSpacesMakeAnUntitledOne) {
