@@ -88,6 +88,7 @@ StudioApp::StudioApp(const std::vector<std::string>& environment, const std::opt
                                std::string("-qwindowgeometry"),
                                std::string("1384x844+1400+100")})
     args.push_back(a);
+  arguments_ = args;
   process_ = start("env", args);
   EXPECT_TRUE(process_->started());
 }
@@ -108,7 +109,21 @@ bool StudioApp::focus() {
   return window_ && run("xdotool", {"windowfocus", "--sync", *window_}, 30s);
 }
 
-bool StudioApp::ended() { return process_->wait(0ms).has_value(); }
+bool StudioApp::ended() {
+  process_->wait(0ms);
+  return process_->ended();
+}
+
+std::optional<int> StudioApp::endingSignal() {
+  process_->wait(0ms);
+  return process_->ended() ? std::optional<int>(process_->endingSignal()) : std::nullopt;
+}
+
+void StudioApp::relaunch() {
+  window_.reset();
+  process_ = start("env", arguments_);
+  EXPECT_TRUE(process_->started());
+}
 
 QImage StudioApp::awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last,
                             std::chrono::milliseconds patience) {
