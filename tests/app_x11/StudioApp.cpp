@@ -48,6 +48,22 @@ std::optional<std::string> windowNamed(const std::string& title) {
   return id;
 }
 
+QStringList quorvaneWindows() {
+  auto search = start("xdotool", {"search", "--onlyvisible", "--name", "^Quorvane$"});
+  QStringList ids;
+  while (auto id = search->readLine(5s)) ids << QString::fromStdString(*id);
+  search->wait(5s);
+  return ids;
+}
+
+bool isDialog(const QString& window) {
+  auto prop = start("xprop", {"-id", window.toStdString(), "WM_TRANSIENT_FOR"});
+  bool dialog = false;
+  while (auto line = prop->readLine(5s)) dialog = dialog || line->find("window id") != std::string::npos;
+  prop->wait(5s);
+  return dialog;
+}
+
 bool makeCameraClip(const QString& path, const std::string& colourHex) {
   return run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                         "color=c=0x" + colourHex + ":s=640x360:r=30", "-t", "2", "-c:v", "libx264", "-pix_fmt",

@@ -32,6 +32,12 @@ QRect frameOf(const std::string& window);
 // (import itself would wait for a mouse click when given a window not there yet.)
 std::optional<std::string> windowNamed(const std::string& title);
 
+// The mapped top-level windows titled exactly "Quorvane": the main window and
+// any alert over it.
+QStringList quorvaneWindows();
+// Whether the window is a dialog over another window (an alert).
+bool isDialog(const QString& window);
+
 // Two seconds of one colour (six hex digits), for the file camera to play in a loop.
 bool makeCameraClip(const QString& path, const std::string& colourHex);
 

@@ -20,25 +20,10 @@ using test::run;
 using test::start;
 using test::StudioApp;
 
-// The mapped top-level windows titled exactly "Quorvane": the main window and
-// any alert over it.
-QStringList quorvaneWindows() {
-  auto search = start("xdotool", {"search", "--onlyvisible", "--name", "^Quorvane$"});
-  QStringList ids;
-  while (auto id = search->readLine(5s)) ids << QString::fromStdString(*id);
-  search->wait(5s);
-  return ids;
-}
-
 // The alert over the main window, when one is shown.
 std::optional<QString> alertWindow() {
-  for (const QString& window : quorvaneWindows()) {
-    auto prop = start("xprop", {"-id", window.toStdString(), "WM_TRANSIENT_FOR"});
-    bool over = false;
-    while (auto line = prop->readLine(5s)) over = over || line->find("window id") != std::string::npos;
-    prop->wait(5s);
-    if (over) return window;
-  }
+  for (const QString& window : test::quorvaneWindows())
+    if (test::isDialog(window)) return window;
   return std::nullopt;
 }
 

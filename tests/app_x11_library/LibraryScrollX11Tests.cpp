@@ -65,6 +65,44 @@ QImage firstPaint(StudioApp& app, std::string& last) {
       [](const QImage& shot) { return shot.width() > 1000 && menuBand(shot) < 100 ? "" : "no painted window"; }, last);
 }
 
+// The painted window, given the keyboard, and its tab switch.
+struct TabbedWindow {
+  QImage first;
+  std::string window;
+  int top = 0;
+  // Clicks the tab `offset` segments from the middle one (-1 the studio, 1 the library).
+  bool clickTab(int offset) const {
+    return xdo({"mousemove", "--window", window, std::to_string(first.width() / 2 + offset * TitleBar::chooserWidth / 3),
+                std::to_string(top + TitleBar::barHeight / 2), "click", "1"});
+  }
+  // Opens the library tab until `mismatches` finds nothing; a click the busy
+  // window drops is given once more. The last shot seen is in `latest`.
+  QImage showLibrary(StudioApp& app, const std::function<std::string(const QImage&)>& mismatches, std::string& last,
+                     QImage& latest) const {
+    QImage shot;
+    for (int attempt = 0; attempt < 2 && shot.isNull(); ++attempt) {
+      if (!clickTab(1)) return {};
+      shot = app.awaitShot(
+          [&](const QImage& s) {
+            latest = s;
+            return mismatches(s);
+          },
+          last, attempt == 0 ? 30s : 60s);
+    }
+    return shot;
+  }
+};
+
+// The window once painted; its `window` is empty when it never was.
+TabbedWindow paintedWindow(StudioApp& app, std::string& last) {
+  TabbedWindow w;
+  w.first = firstPaint(app, last);
+  if (w.first.isNull() || !app.focus()) return w;
+  w.window = test::windowNamed("Quorvane").value_or(std::string());
+  w.top = menuBand(w.first);
+  return w;
+}
+
 // Turns the wheel over the window in bursts of `clicks`, `delay` ms apart,
 // until `done` holds for a shot.
 bool wheelUntil(StudioApp& app, const std::string& window, int button, const std::function<bool(const QImage&)>& done,
@@ -102,26 +140,14 @@ TEST(LibraryScrollX11, TheWheelReachesTheLastCardAndBackTheFirst) {
       }
   });
   std::string last;
-  const QImage first = firstPaint(app, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  const std::string window = *test::windowNamed("Quorvane");
-  const int top = menuBand(first);
-  const int tabX = first.width() / 2 + TitleBar::chooserWidth / 3;
-  QImage shot;
-  for (int attempt = 0; attempt < 2 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(tabX),
-                     std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
-    QImage latest;
-    shot = app.awaitShot(
-        [&latest](const QImage& s) {
-          latest = s;
-          return pixelsOf(s, firstCard) >= shown ? "" : "the first card isn't shown";
-        },
-        last, attempt == 0 ? 30s : 60s);
-    if (shot.isNull()) keep(latest, "scroll-top-missed");
-  }
-  keep(shot, "scroll-top");
+  const TabbedWindow tabs = paintedWindow(app, last);
+  ASSERT_FALSE(tabs.window.empty()) << last;
+  const std::string& window = tabs.window;
+  QImage latest;
+  const QImage shot = tabs.showLibrary(
+      app, [](const QImage& s) { return pixelsOf(s, firstCard) >= shown ? "" : "the first card isn't shown"; }, last,
+      latest);
+  keep(shot.isNull() ? latest : shot, "scroll-top");
   ASSERT_FALSE(shot.isNull()) << last;
   EXPECT_LT(pixelsOf(shot, lastCard), shown / 4) << "the last card shows at the top";
 
@@ -183,23 +209,16 @@ TEST(LibraryScrollX11, SearchesWhileScrolledThroughFiveHundredTakesKeepTheLibrar
   });
   ASSERT_TRUE(made);
   std::string last;
-  const QImage first = firstPaint(app, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  const std::string window = *test::windowNamed("Quorvane");
-  const int top = menuBand(first);
-  const int tabX = first.width() / 2 + TitleBar::chooserWidth / 3;
+  const TabbedWindow tabs = paintedWindow(app, last);
+  ASSERT_FALSE(tabs.window.empty()) << last;
+  const std::string& window = tabs.window;
   const auto firstShown = [](const QImage& s) { return pixelsOf(s, firstCard) >= shown; };
   const auto lastShown = [](const QImage& s) { return pixelsOf(s, lastCard) >= shown; };
-  QImage shot;
-  for (int attempt = 0; attempt < 2 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(tabX),
-                     std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
-    shot = app.awaitShot([&](const QImage& s) { return firstShown(s) ? "" : "the first card isn't shown"; }, last,
-                         attempt == 0 ? 30s : 60s);
-  }
+  QImage latest;
+  QImage shot = tabs.showLibrary(
+      app, [&](const QImage& s) { return firstShown(s) ? "" : "the first card isn't shown"; }, last, latest);
   ASSERT_FALSE(shot.isNull()) << last;
-  const std::string searchY = std::to_string(top + TitleBar::barHeight + 16 + 28 + 4 + 27);
+  const std::string searchY = std::to_string(tabs.top + TitleBar::barHeight + 16 + 28 + 4 + 27);
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(wheelUntil(app, window, 5, lastShown, "rounds-end", 200, 4)) << "the last card never came into view";
@@ -217,6 +236,65 @@ TEST(LibraryScrollX11, SearchesWhileScrolledThroughFiveHundredTakesKeepTheLibrar
   }
   EXPECT_EQ(app.close(), std::optional<int>(0));
   EXPECT_EQ(warningsOf(app), std::vector<std::string>{});
+}
+
+// Take folders copied in and removed by hand, as in a file manager, while the
+// program runs: listed while the library shows, and when it is shown again
+// after another tab.
+TEST(LibraryFoldersX11, TakesCopiedInOrRemovedOnDiskAppearAndGo) {
+  QTemporaryDir scratch;
+  const QString models = scratch.filePath(QStringLiteral("models"));
+  constexpr QRgb copied = qRgb(0x00, 0xc8, 0xc8);
+  constexpr QRgb another = qRgb(0xff, 0x88, 0x00);
+  bool made = false;
+  StudioApp app(withCamera(scratch), std::nullopt, [&](const QString& defaultsFile) {
+    const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
+    test::PrivateHome privateHome(QDir::cleanPath(home));
+    const QDateTime day(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
+    // Two takes made elsewhere, kept outside the projects until copied in.
+    made = !test::makeLibraryTake(QStringLiteral("Alpha"), QStringLiteral("Take 1"), day, 10, {hex(firstCard)}).isEmpty() &&
+           !test::makeLibraryTake(QStringLiteral("Models"), QStringLiteral("Take 1"), day.addSecs(60), 10, {hex(copied)}).isEmpty() &&
+           !test::makeLibraryTake(QStringLiteral("Models"), QStringLiteral("Take 2"), day.addSecs(120), 10, {hex(another)}).isEmpty() &&
+           QDir().rename(projectFolder(QStringLiteral("Models")), models);
+  });
+  ASSERT_TRUE(made);
+  const QString alpha = QDir(app.home()).filePath(QStringLiteral("Videos/Quorvane/Alpha"));
+  ASSERT_TRUE(QFileInfo::exists(alpha + QStringLiteral("/Take 1/take.json")));
+  std::string last;
+  const TabbedWindow tabs = paintedWindow(app, last);
+  ASSERT_FALSE(tabs.window.empty()) << last;
+  const auto shows = [](QRgb colour, bool shown_) {
+    return [colour, shown_](const QImage& s) {
+      return (pixelsOf(s, colour) >= shown) == shown_ ? "" : shown_ ? "a take isn't shown" : "a take is still shown";
+    };
+  };
+  QImage latest;
+  QImage shot = tabs.showLibrary(app, shows(firstCard, true), last, latest);
+  ASSERT_FALSE(shot.isNull()) << last;
+
+  // While the library shows.
+  ASSERT_TRUE(test::copyTakeFolder(models + QStringLiteral("/Take 1"), alpha + QStringLiteral("/Take 2")));
+  shot = app.awaitShot(shows(copied, true), last, 30s);
+  keep(shot.isNull() ? app.shot() : shot, "folders-copied");
+  EXPECT_FALSE(shot.isNull()) << "a take copied in while the library shows isn't listed";
+
+  // While the studio shows, into a new project: listed when the library is shown.
+  ASSERT_TRUE(tabs.clickTab(-1));
+  ASSERT_FALSE(app.awaitShot(shows(firstCard, false), last, 30s).isNull()) << last;
+  ASSERT_TRUE(test::copyTakeFolder(models + QStringLiteral("/Take 2"),
+                                   QDir(app.home()).filePath(QStringLiteral("Videos/Quorvane/Beta/Take 1"))));
+  ASSERT_TRUE(tabs.clickTab(1));
+  shot = app.awaitShot(shows(another, true), last, 30s);
+  keep(shot.isNull() ? app.shot() : shot, "folders-shown-again");
+  EXPECT_FALSE(shot.isNull()) << "a take copied in while another tab showed isn't listed";
+
+  // Removed while the library shows.
+  ASSERT_TRUE(QDir(alpha + QStringLiteral("/Take 2")).removeRecursively());
+  shot = app.awaitShot(shows(copied, false), last, 30s);
+  keep(shot.isNull() ? app.shot() : shot, "folders-removed");
+  EXPECT_FALSE(shot.isNull()) << "a take removed while the library shows is still listed";
+  EXPECT_GE(pixelsOf(app.shot(), firstCard), shown) << "the other takes went too";
+  EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
 TEST(ProjectSheetX11, OneReturnMakesOneProjectAndSpacesMakeAnUntitledOne) {
