@@ -9,8 +9,9 @@
 // window gives it two callbacks: a take chosen for editing, and a change on disk.
 //
 // Thread: main; the callbacks run on the main thread. The folders are listed
-// and new manifests read on the view's own worker; the listing is handed to the
-// main thread by a queued call.
+// (and those to watch found) and new manifests read on the view's own worker;
+// the listing is handed to the main thread by a queued call, where the folders
+// are watched.
 
 #include "takes/LibraryQuery.h"
 #include "takes/TakeFolders.h"
