@@ -107,7 +107,9 @@ void AppDelegate::applicationDidFinishLaunching() {
   // Only the quit path ends the application, so a take is always saved first.
   qApp->setQuitOnLastWindowClosed(false);
   window_->show();
-  // After the window, so its notice has somewhere to appear.
+  // After the window, so its notice has somewhere to appear (a take recovered
+  // says more, and replaces it).
+  if (const auto notice = crashNoticeOnce()) engine_.takes().setNotice(*notice);
   engine_.takes().recoverUnfinishedTakes();
 }
 

@@ -11,9 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
 #include <deque>
 #include <future>
@@ -177,6 +175,19 @@ QString subRipPathFor(const QString& movie) {
   return info.dir().filePath(info.completeBaseName() + QStringLiteral(".srt"));
 }
 
+QString freeExportPath(const QString& wanted, const QStringList& busy) {
+  const QFileInfo info(wanted);
+  const QString stem = info.dir().filePath(info.completeBaseName());
+  const QString extension = QStringLiteral(".") + info.suffix();
+  QString candidate = wanted;
+  const auto taken = [&busy](const QString& movie) {
+    return busy.contains(movie) || QFileInfo::exists(movie) || QFileInfo::exists(subRipPathFor(movie)) ||
+           QFileInfo::exists(partialPathFor(movie));
+  };
+  for (qint64 n = 2; taken(candidate); ++n) candidate = stem + u' ' + QString::number(n) + extension;
+  return candidate;
+}
+
 std::optional<EditorError> exportEdit(const TakeBundle& take, const EditDocument& doc, const ExportOptions& options,
                                       const QString& to, const std::function<void(double)>& progress,
                                       const std::atomic<bool>& cancelled) {
@@ -189,8 +200,9 @@ std::optional<EditorError> exportEdit(const TakeBundle& take, const EditDocument
     QFile::remove(partial);
     return error;
   }
-  if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0) {
-    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+  // A file that took the name while the movie was written stays.
+  QString why;
+  if (!renameWithoutReplacing(partial, to, &why)) {
     QFile::remove(partial);
     return EditorError::app(43, QStringLiteral("Export failed."), why);
   }

@@ -3,8 +3,9 @@
 // frame duration up to the end of the picture, from the same editor
 // compositor the player shows, the composition's sound mix as AAC, and the
 // captions as a SubRip file beside it when asked. The movie is written to a
-// hidden file beside the target and renamed over it only once complete, so a
-// failed or cancelled export leaves whatever was there before.
+// hidden file beside the target and renamed to it only once complete, and
+// never over a file that took the name meanwhile, so a failed or cancelled
+// export leaves whatever was there before.
 //
 // Threads: `exportEdit` blocks for the whole export; call it on a worker,
 // never on the main thread. `progress` is called on that worker.
@@ -15,6 +16,7 @@
 #include "platform/Geometry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -47,6 +49,12 @@ EditDocument exportedDocument(EditDocument doc, const ExportOptions& options);
 
 // Where a movie's captions go: `movie` with ".srt" in place of its extension.
 QString subRipPathFor(const QString& movie);
+
+// The movie file an export meant for `wanted` writes without replacing
+// anything: `wanted` itself, else the first of "<name> 2.mp4", "<name> 3.mp4",
+// … with no movie, no captions file and no movie being written of that name,
+// and not in `busy` (the targets of exports still running).
+QString freeExportPath(const QString& wanted, const QStringList& busy);
 
 // Nothing on success (progress saw 1.0 last). Errors: the composition
 // builder's own; 42 when the encoders or the file can't be set up (the reason

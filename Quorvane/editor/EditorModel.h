@@ -162,8 +162,10 @@ class EditorModel : public QObject {
   // `exportProgress` goes from 0 towards 1 (about every 0.2 s), then back to
   // none; on success `lastExport` is the movie and the file manager shows it;
   // on failure `errorMessage` is "Export failed: " and the reason. A cancelled
-  // export reports nothing. A movie already there is replaced only by a
-  // complete new one; ".srt" beside it only when `srt` and captions are set.
+  // export reports nothing. Nothing already there is replaced: when the name
+  // is taken (by a movie, its ".srt" or a running export) a number is added
+  // ("Take 1 2.mp4"); ".srt" of the same name beside it when `srt` and
+  // captions are set.
   void exportEdit(StageAspect aspect, int64_t quality, bool burn, bool srt, const QString& project);
   // Stops every running export; each leaves the folder as it was.
   void cancelExport();
@@ -290,6 +292,7 @@ class EditorModel : public QObject {
   std::function<void(const QString&)> reveal_;
   std::shared_ptr<std::atomic<bool>> exportCancel_ = std::make_shared<std::atomic<bool>>(false);
   int runningExports_ = 0;
+  QStringList exportTargets_;  // the movies running exports write
 
   std::vector<TakeSummary> takes_;
   std::optional<TakeBundle> take_;

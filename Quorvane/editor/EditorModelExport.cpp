@@ -29,9 +29,13 @@ std::optional<QString> EditorModel::exportPath(StageAspect aspect, const QString
 }
 
 void EditorModel::exportEdit(StageAspect aspect, int64_t quality, bool burn, bool srt, const QString& project) {
-  const std::optional<QString> to = exportPath(aspect, project);
-  if (!to || !doc_) return;
-  QDir().mkpath(QFileInfo(*to).absolutePath());  // a failure shows when the movie is written
+  const std::optional<QString> wanted = exportPath(aspect, project);
+  if (!wanted || !doc_) return;
+  QDir().mkpath(QFileInfo(*wanted).absolutePath());  // a failure shows when the movie is written
+  // Another take of the same name, or an earlier export of this one, keeps its
+  // movie and its captions: this one takes the next free name.
+  const std::optional<QString> to = freeExportPath(*wanted, exportTargets_);
+  exportTargets_.append(*to);
   exportProgress_ = 0.0;
   ++runningExports_;
   emit stateChanged();
@@ -56,6 +60,7 @@ void EditorModel::exportEdit(StageAspect aspect, int64_t quality, bool burn, boo
 }
 
 void EditorModel::exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled) {
+  exportTargets_.removeOne(to);
   if (--runningExports_ == 0) exportProgress_.reset();
   if (!error) {
     lastExport_ = to;

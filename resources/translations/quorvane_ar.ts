@@ -3996,6 +3996,10 @@
             <translation>ينشئ Quorvane البث ويبدأ على الهواء بمجرد وصول الفيديو. وينتهي عندما تتوقف.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>انتهى Quorvane بشكل غير متوقع في آخر مرة عمل فيها. حُفظ سجل الانهيار في %@.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>يتبع Quorvane لغة نظامك ما لم تختر لغة هنا. يسري التغيير عند إعادة فتح التطبيق.</translation>
         </message>

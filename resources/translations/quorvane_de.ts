@@ -3976,6 +3976,10 @@
             <translation>Quorvane erstellt die Übertragung; sie geht live, sobald Video ankommt, und endet, wenn Sie stoppen.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>Quorvane wurde beim letzten Mal unerwartet beendet. Ein Absturzbericht wurde in %@ abgelegt.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane folgt der Sprache Ihres Systems, wenn Sie hier keine wählen. Die Änderung gilt, wenn die App neu geöffnet wird.</translation>
         </message>

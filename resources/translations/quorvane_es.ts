@@ -3964,6 +3964,10 @@
             <translation>Quorvane crea la emisión y sale en directo en cuanto llega vídeo. Termina cuando paras.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>Quorvane se cerró inesperadamente la última vez que se ejecutó. Se guardó un registro del fallo en %@.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane sigue el idioma del sistema salvo que elijas uno aquí. El cambio se aplica al volver a abrir la app.</translation>
         </message>

@@ -3964,6 +3964,10 @@
             <translation>Quorvane crée la diffusion, qui passe en direct dès que la vidéo arrive. Elle se termine quand vous arrêtez.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>Quorvane s’est arrêté de manière inattendue lors de sa dernière exécution. Un rapport de plantage a été conservé dans %@.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane suit la langue de votre système, sauf si vous en choisissez une ici. Le changement s'applique à la réouverture de l'app.</translation>
         </message>

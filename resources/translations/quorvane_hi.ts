@@ -3964,6 +3964,10 @@
             <translation>Quorvane ब्रॉडकास्ट बनाता है और वीडियो पहुँचते ही वह लाइव हो जाता है। आपके रोकने पर यह समाप्त होता है।</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>पिछली बार चलते समय Quorvane अप्रत्याशित रूप से बंद हो गया। क्रैश का रिकॉर्ड %@ में रखा गया है।</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>जब तक आप यहाँ कोई भाषा न चुनें, Quorvane आपके सिस्टम की भाषा का पालन करता है। बदलाव ऐप के दोबारा खुलने पर लागू होता है।</translation>
         </message>

@@ -3964,6 +3964,10 @@
             <translation>Quorvane crea la trasmissione, che va in diretta appena arriva il video. Termina quando ti fermi.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>L’ultima volta Quorvane si è chiuso inaspettatamente. Un registro dell’arresto anomalo è stato salvato in %@.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane segue la lingua del sistema, a meno che tu non ne scelga una qui. La modifica si applica alla riapertura dell'app.</translation>
         </message>

@@ -3956,6 +3956,10 @@
             <translation>Quorvane がブロードキャストを作成し、映像が届くとすぐにライブ配信が始まります。停止すると終了します。</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>前回の実行時に Quorvane が予期せず終了しました。クラッシュの記録を %@ に保存しました。</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>ここで言語を選ばない限り、Quorvane はシステムの言語に従います。変更はアプリを再度開いたときに反映されます。</translation>
         </message>

@@ -3956,6 +3956,10 @@
             <translation>Quorvane이 방송을 만들고, 영상이 도착하는 즉시 라이브가 시작됩니다. 중지하면 종료됩니다.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>지난번 실행 중 Quorvane이 예기치 않게 종료되었습니다. 충돌 기록이 %@에 저장되었습니다.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>여기서 언어를 고르지 않으면 Quorvane은 시스템 언어를 따릅니다. 변경 사항은 앱을 다시 열 때 적용됩니다.</translation>
         </message>

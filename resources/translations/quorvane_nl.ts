@@ -3964,6 +3964,10 @@
             <translation>Quorvane maakt de uitzending aan en die gaat live zodra er video binnenkomt. Hij eindigt als je stopt.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>Quorvane is de vorige keer onverwacht gestopt. Er is een crashverslag bewaard in %@.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane volgt de taal van je systeem, tenzij je hier een taal kiest. De wijziging geldt wanneer de app opnieuw wordt geopend.</translation>
         </message>

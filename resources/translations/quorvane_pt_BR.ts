@@ -3964,6 +3964,10 @@
             <translation>O Quorvane cria a transmissão, que entra ao vivo assim que o vídeo chega. Ela termina quando você para.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>O Quorvane foi encerrado inesperadamente da última vez. Um registro da falha foi guardado em %@.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>O Quorvane segue o idioma do sistema, a menos que você escolha um aqui. A mudança vale quando o app for reaberto.</translation>
         </message>

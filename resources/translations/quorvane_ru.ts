@@ -3972,6 +3972,10 @@
             <translation>Quorvane создаёт трансляцию, и она выходит в эфир, как только поступает видео. Она завершается, когда вы останавливаете её.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>В прошлый раз Quorvane неожиданно завершил работу. Отчёт о сбое сохранён в %@.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane использует язык системы, если вы не выберете другой здесь. Изменение вступит в силу после перезапуска приложения.</translation>
         </message>

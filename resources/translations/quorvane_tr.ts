@@ -3956,6 +3956,10 @@
             <translation>Quorvane yayını oluşturur ve video gelir gelmez yayına geçer. Siz durdurduğunuzda biter.</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>Quorvane son çalıştığında beklenmedik şekilde kapandı. Çökme kaydı %@ konumuna kaydedildi.</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane, burada bir dil seçmediğiniz sürece sisteminizin dilini izler. Değişiklik uygulama yeniden açıldığında uygulanır.</translation>
         </message>

@@ -3956,6 +3956,10 @@
             <translation>Quorvane 会创建直播，视频一到达就立即开播。你停止时直播结束。</translation>
         </message>
         <message>
+            <source>Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@.</source>
+            <translation>Quorvane 上次运行时意外退出。崩溃记录已保存在 %@。</translation>
+        </message>
+        <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>除非你在此处选择语言，否则 Quorvane 会跟随系统语言。更改在应用重新打开后生效。</translation>
         </message>

@@ -4,6 +4,7 @@
 #include "LiveStudioX11.h"
 
 #include "app/editorui/EditorTimeline.h"
+#include "app/editorui/EditorView.h"
 #include "app/editorui/TimelineLanes.h"
 
 namespace qv::editorx11 {
@@ -76,6 +77,43 @@ inline std::optional<TimelineSpot> timelineIn(const QImage& shot, double duratio
                        EditorTimeline::columnSpacing;
   spot.pps = TimelineLanes::pointsPerSecond(width, duration, 1);
   return spot;
+}
+
+// The transport's Export button: the rightmost long run of the strong fill in
+// the bottom band of the middle column.
+inline std::optional<QRect> exportButton(const QImage& shot, Appearance appearance) {
+  const Rgb fill = paletteRgb(Palette::textPrimary, appearance);
+  const int right = shot.width() - EditorView::inspectorWidth - 1;
+  QRect found;
+  // The transport bar sits right over the timeline band.
+  const int bandTop = shot.height() - EditorTimeline::bandHeight;
+  for (int y = bandTop - 100; y < bandTop; ++y) {
+    int run = 0;
+    for (int x = right; x > right - 300; --x) {
+      if (shotPixel(shot, x, y).near(fill, 6)) {
+        ++run;
+      } else {
+        if (run >= 40) found |= QRect(x + 1, y, run, 1);
+        run = 0;
+      }
+    }
+  }
+  return found.isEmpty() ? std::nullopt : std::optional(found);
+}
+
+// The application on the file camera `clip`, with an xdg-open in `scratch`
+// that notes in `noted` each file it is asked to show (an export shows its
+// movie through it).
+inline StudioApp startWithNotingOpener(const QString& clip, const QTemporaryDir& scratch, const QString& noted) {
+  const QString tools = scratch.filePath(QStringLiteral("tools"));
+  QDir().mkpath(tools);
+  QFile fake(tools + QStringLiteral("/xdg-open"));
+  EXPECT_TRUE(fake.open(QIODevice::WriteOnly));
+  fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(noted).toUtf8());
+  fake.close();
+  fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return StudioApp({"QV_FILE_CAMERA=" + clip.toStdString(),
+                    "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()});
 }
 
 }  // namespace qv::editorx11

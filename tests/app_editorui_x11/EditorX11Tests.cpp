@@ -50,28 +50,6 @@ Rgb over(const Rgb& under, double whiteAlpha) {
   return {mix(under.r), mix(under.g), mix(under.b)};
 }
 
-// The transport's Export button: the rightmost long run of the strong fill in
-// the bottom band of the middle column.
-std::optional<QRect> exportButton(const QImage& shot, Appearance appearance) {
-  const Rgb fill = paletteRgb(Palette::textPrimary, appearance);
-  const int right = shot.width() - EditorView::inspectorWidth - 1;
-  QRect found;
-  // The transport bar sits right over the timeline band.
-  const int bandTop = shot.height() - EditorTimeline::bandHeight;
-  for (int y = bandTop - 100; y < bandTop; ++y) {
-    int run = 0;
-    for (int x = right; x > right - 300; --x) {
-      if (shotPixel(shot, x, y).near(fill, 6)) {
-        ++run;
-      } else {
-        if (run >= 40) found |= QRect(x + 1, y, run, 1);
-        run = 0;
-      }
-    }
-  }
-  return found.isEmpty() ? std::nullopt : std::optional(found);
-}
-
 int ghostHits(const QImage& shot, const QImage& before, double x0, double x1, double y, double whiteAlpha) {
   int hits = 0;
   for (int x = int(x0) + 3; x < int(x1) - 3; ++x) {
@@ -108,18 +86,8 @@ TEST_F(EditorX11, ARecordedTakeOpensOnTheStageAndItsCameraIsDraggedUndoneAndRese
   HotkeyCenter::shared().unregisterAll();
   // An xdg-open that notes what it was asked to show: the export is revealed through it.
   QTemporaryDir scratch;
-  const QString tools = scratch.filePath(QStringLiteral("tools"));
   const QString revealed = scratch.filePath(QStringLiteral("revealed.txt"));
-  QDir().mkpath(tools);
-  {
-    QFile fake(tools + QStringLiteral("/xdg-open"));
-    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-    fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(revealed).toUtf8());
-    fake.close();
-    fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString(),
-                 "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()});
+  StudioApp app = startWithNotingOpener(clip_, scratch, revealed);
   std::string last;
   const QImage first = app.awaitShot(
       [](const QImage& shot) { return showsProgram(shot) ? std::string() : "no program shown"; }, last);

@@ -48,6 +48,22 @@ std::optional<std::string> windowNamed(const std::string& title) {
   return id;
 }
 
+QStringList quorvaneWindows() {
+  auto search = start("xdotool", {"search", "--onlyvisible", "--name", "^Quorvane$"});
+  QStringList ids;
+  while (auto id = search->readLine(5s)) ids << QString::fromStdString(*id);
+  search->wait(5s);
+  return ids;
+}
+
+bool isDialog(const QString& window) {
+  auto prop = start("xprop", {"-id", window.toStdString(), "WM_TRANSIENT_FOR"});
+  bool dialog = false;
+  while (auto line = prop->readLine(5s)) dialog = dialog || line->find("window id") != std::string::npos;
+  prop->wait(5s);
+  return dialog;
+}
+
 bool makeCameraClip(const QString& path, const std::string& colourHex) {
   return run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                         "color=c=0x" + colourHex + ":s=640x360:r=30", "-t", "2", "-c:v", "libx264", "-pix_fmt",
@@ -88,6 +104,7 @@ StudioApp::StudioApp(const std::vector<std::string>& environment, const std::opt
                                std::string("-qwindowgeometry"),
                                std::string("1384x844+1400+100")})
     args.push_back(a);
+  arguments_ = args;
   process_ = start("env", args);
   EXPECT_TRUE(process_->started());
 }
@@ -108,7 +125,21 @@ bool StudioApp::focus() {
   return window_ && run("xdotool", {"windowfocus", "--sync", *window_}, 30s);
 }
 
-bool StudioApp::ended() { return process_->wait(0ms).has_value(); }
+bool StudioApp::ended() {
+  process_->wait(0ms);
+  return process_->ended();
+}
+
+std::optional<int> StudioApp::endingSignal() {
+  process_->wait(0ms);
+  return process_->ended() ? std::optional<int>(process_->endingSignal()) : std::nullopt;
+}
+
+void StudioApp::relaunch() {
+  window_.reset();
+  process_ = start("env", arguments_);
+  EXPECT_TRUE(process_->started());
+}
 
 QImage StudioApp::awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last,
                             std::chrono::milliseconds patience) {

@@ -32,6 +32,12 @@ QRect frameOf(const std::string& window);
 // (import itself would wait for a mouse click when given a window not there yet.)
 std::optional<std::string> windowNamed(const std::string& title);
 
+// The mapped top-level windows titled exactly "Quorvane": the main window and
+// any alert over it.
+QStringList quorvaneWindows();
+// Whether the window is a dialog over another window (an alert).
+bool isDialog(const QString& window);
+
 // Two seconds of one colour (six hex digits), for the file camera to play in a loop.
 bool makeCameraClip(const QString& path, const std::string& colourHex);
 
@@ -73,11 +79,19 @@ class StudioApp {
   // Its $XDG_DATA_HOME and $XDG_CONFIG_HOME.
   QString dataHome() const { return home_.filePath(QStringLiteral("data")); }
   QString configHome() const { return home_.filePath(QStringLiteral("config")); }
+  // Its $XDG_STATE_HOME.
+  QString stateHome() const { return home_.filePath(QStringLiteral("state")); }
   // Gives the window the keyboard focus (there is no window manager to do it).
   bool focus();
 
-  // Whether the application has ended by itself.
+  // Whether the application has ended (by itself or by a signal).
   bool ended();
+  // The signal that ended it (0 when it ended by itself); none while it runs.
+  std::optional<int> endingSignal();
+  // The process id while it runs.
+  pid_t pid() const { return process_->pid(); }
+  // Starts the application again in the same home, once it has ended.
+  void relaunch();
 
   // The first shot of the window in which `mismatches` finds nothing, taken
   // every 300 ms for up to `patience`; null when none came, with the last
@@ -93,6 +107,7 @@ class StudioApp {
 
  private:
   QTemporaryDir home_;
+  std::vector<std::string> arguments_;  // of env, which starts it
   std::unique_ptr<Spawned> process_;
   std::optional<std::string> window_;
 };

@@ -3,6 +3,7 @@
 // within a second of the kill, and the new start finishes the take, lists it and
 // tells the user in a notice over its window.
 #include "Spawned.h"
+#include "StudioApp.h"
 #include "engine/HotkeyCenter.h"
 #include "support/TestSupport.h"
 
@@ -48,24 +49,8 @@ std::unique_ptr<test::Spawned> launch(const QString& home, const QString& clip) 
                        "-qwindowgeometry", "1384x844+1400+100"});
 }
 
-// The mapped top-level windows titled exactly "Quorvane": the main window and
-// any message box over it.
-QStringList quorvaneWindows() {
-  auto search = start("xdotool", {"search", "--onlyvisible", "--name", "^Quorvane$"});
-  QStringList ids;
-  while (auto id = search->readLine(5s)) ids << QString::fromStdString(*id);
-  search->wait(5s);
-  return ids;
-}
-
-// Whether the window is a dialog over another window (an alert).
-bool isDialog(const QString& window) {
-  auto prop = start("xprop", {"-id", window.toStdString(), "WM_TRANSIENT_FOR"});
-  bool dialog = false;
-  while (auto line = prop->readLine(5s)) dialog = dialog || line->find("window id") != std::string::npos;
-  prop->wait(5s);
-  return dialog;
-}
+using test::isDialog;
+using test::quorvaneWindows;
 
 // Answers the application's alerts (no microphone or sound server, say) as a
 // user does before going on: an open alert holds the window's keys. The main

@@ -62,6 +62,7 @@ std::optional<int> Spawned::wait(std::chrono::milliseconds timeout) {
     const pid_t done = waitpid(pid_, &status, WNOHANG);
     if (done == pid_) {
       reaped_ = true;
+      if (WIFSIGNALED(status)) endingSignal_ = WTERMSIG(status);
       if (WIFEXITED(status)) return WEXITSTATUS(status);
       return std::nullopt;
     }

@@ -28,9 +28,16 @@ class Spawned {
   // killed by a signal or still runs after `timeout`.
   std::optional<int> wait(std::chrono::milliseconds timeout);
   void kill();
+  // The process id while it runs.
+  pid_t pid() const { return pid_; }
+  // Whether the program has ended (by itself or by a signal), as far as the
+  // last wait() saw, and the signal that ended it (0 when none did).
+  bool ended() const { return reaped_; }
+  int endingSignal() const { return endingSignal_; }
 
  private:
   pid_t pid_ = -1;
+  int endingSignal_ = 0;
   int output_ = -1;
   std::string pending_;
   bool reaped_ = false;

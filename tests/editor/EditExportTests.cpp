@@ -189,9 +189,56 @@ TEST_F(ExportTest, AnUntitledTakeIsNamedAfterItsFolderAndCaptionsGoBesideIt) {
   });
   movie = exportOnce(StageAspect::landscape, 180, true);
   ASSERT_TRUE(movie);
+  // The first movie stays; the second takes a number, its captions beside it.
+  EXPECT_EQ(QFileInfo(*movie).fileName(), QStringLiteral("Take 3 2.mp4"));
+  EXPECT_TRUE(QFileInfo::exists(QDir(exports()).filePath(QStringLiteral("Take 3.mp4"))));
+  EXPECT_FALSE(QFileInfo::exists(srt)) << "captions beside the first movie, which has none";
   // The cue runs on the edited timeline: 2.0 s of the take is 1.5 s after the cut.
-  EXPECT_EQ(QString::fromUtf8(bytesOf(srt)),
+  EXPECT_EQ(QString::fromUtf8(bytesOf(subRipPathFor(*movie))),
             QStringLiteral("1\n00:00:01,500 --> 00:00:02,000\nAfter the cut\n\n"));
+}
+
+// Exports are named after the take in the current project's Exports folder:
+// takes of the same name from two projects, one after the other, keep both
+// movies and each its captions, and a name whose captions alone are left (a
+// movie removed by hand) is not taken either.
+TEST_F(ExportTest, TakesOfTheSameNameKeepTheirOwnMoviesAndCaptions) {
+  const QString other = test::copyOfTake(test::recordedTakeFolder(),
+                                         QDir(projectFolder(QStringLiteral("Pitch Deck"))).filePath("Take 3"));
+  QDir().mkpath(exports());
+  ASSERT_TRUE(writeBytes(QDir(exports()).filePath(QStringLiteral("Take 3 3.srt")), "left behind"));
+  struct Row {
+    QString folder;
+    const char* caption;
+    const char* movie;
+  };
+  const std::vector<Row> rows{{folder, "From Launch", "Take 3.mp4"},
+                              {other, "From the pitch deck", "Take 3 2.mp4"},
+                              {folder, "Launch again", "Take 3 4.mp4"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.movie);
+    model.open(test::summaryOf(row.folder));
+    ASSERT_TRUE(model.doc());
+    model.edit([&row](EditDocument& d) {
+      CaptionLine c;
+      c.start = 0.5;
+      c.end = 1.0;
+      c.text = QString::fromLatin1(row.caption);
+      d.captions = {c};
+    });
+    const auto movie = exportOnce(StageAspect::landscape, 180, true);
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(QFileInfo(*movie).fileName(), QString::fromLatin1(row.movie));
+  }
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.movie);
+    const QString movie = QDir(exports()).filePath(QString::fromLatin1(row.movie));
+    const nlohmann::json probed = test::probe(movie);
+    ASSERT_TRUE(streamOf(probed, "video")) << "no movie";
+    EXPECT_EQ(QString::fromUtf8(bytesOf(subRipPathFor(movie))),
+              QStringLiteral("1\n00:00:00,500 --> 00:00:01,000\n%1\n\n").arg(QString::fromLatin1(row.caption)));
+  }
+  EXPECT_EQ(bytesOf(QDir(exports()).filePath(QStringLiteral("Take 3 3.srt"))), QByteArray("left behind"));
 }
 
 TEST_F(ExportTest, From2160TheMovieIsHevcTaggedHvc1) {

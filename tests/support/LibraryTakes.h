@@ -10,6 +10,7 @@
 #include "takes/TakeManifest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStringList>
 
@@ -55,6 +56,19 @@ inline QString makeLibraryTake(const QString& project, const QString& name, cons
   if (writeTakeManifest(folder, manifest)) return {};
   if (!colours.isEmpty() && !makeSlotMovie(folder + QStringLiteral("/program.mov"), duration, colours)) return {};
   return folder;
+}
+
+// Copies the take folder `from` (its files and folders) as the new folder `to`:
+// a library of hundreds of real takes costs one take's making. True when all came.
+inline bool copyTakeFolder(const QString& from, const QString& to) {
+  if (!QDir().mkpath(to)) return false;
+  QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString target = to + u'/' + QDir(from).relativeFilePath(path);
+    if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target)) return false;
+  }
+  return true;
 }
 
 }  // namespace qv::test

@@ -127,7 +127,9 @@ void CardGrid::placeHeaders(const Placement& placement, const QRect& reached) {
 }
 
 void CardGrid::updateCards() {
-  if (!viewport_ || width() <= 0) return;
+  // Until the scroll area has taken the page in (it scrolls to the top on the
+  // way), there is no view to map from: the page's move then asks again.
+  if (!viewport_ || width() <= 0 || !viewport_->isAncestorOf(this)) return;
   const Placement& placement = placementFor(width());
   // What of the page the viewport shows, reached one row further each way so
   // a slow scroll never uncovers an empty cell.

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -60,6 +61,20 @@ LibraryFilter storedFilter(const QString& query) {
 }
 
 const DynamicColor secondaryText = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+
+// The folders whose entries say which takes there are: the projects root, each
+// project folder and each take folder (a take copied in may get its manifest
+// last). Blocking.
+QStringList takeTreeFolders() {
+  const QString root = projectsFolder();
+  QStringList folders{root};
+  for (const QFileInfo& project : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    folders << project.absoluteFilePath();
+    for (const QFileInfo& take : QDir(project.absoluteFilePath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+      if (take.fileName().startsWith(kTakePrefix)) folders << take.absoluteFilePath();
+  }
+  return folders;
+}
 
 }  // namespace
 
@@ -133,6 +148,10 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
   // The call's playback shows over the page, as over the studio's preview.
   banner_ = new CallPlaybackBanner(engine_, this);
   connect(&engine_, &StudioEngine::changed, this, &LibraryView::engineChanged);
+  settle_.setSingleShot(true);
+  settle_.setInterval(300);
+  connect(&settle_, &QTimer::timeout, this, &LibraryView::foldersChanged);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
   rebuild();
   placeBanner();
 }
@@ -239,7 +258,14 @@ QWidget* LibraryView::makeToolbar() {
 
 void LibraryView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) reload();
+  // A window shown again (from minimised, say) is a spontaneous show: only
+  // what changed meanwhile makes it read again.
+  if (!event->spontaneous() || stale_) reload();
+}
+
+void LibraryView::foldersChanged() {
+  stale_ = !isVisible();
+  if (!stale_) reload();
 }
 
 void LibraryView::engineChanged() {
@@ -260,16 +286,26 @@ void LibraryView::reload() {
         listProjects([](const QString& folder) { return TakeListingCache::shared().manifest(folder); });
     QMetaObject::invokeMethod(
         this,
-        [this, generation, projects = std::move(projects)]() mutable {
-          if (generation == listingGeneration_) listed(std::move(projects));
+        [this, generation, projects = std::move(projects), folders = takeTreeFolders()]() mutable {
+          if (generation == listingGeneration_) listed(std::move(projects), folders);
         },
         Qt::QueuedConnection);
   });
 }
 
-void LibraryView::listed(std::vector<ProjectSummary> projects) {
+void LibraryView::watch(const QStringList& folders) {
+  const QStringList now = watcher_.directories();
+  const QSet<QString> watched(now.cbegin(), now.cend());
+  const QSet<QString> wanted(folders.cbegin(), folders.cend());
+  if (const QSet<QString> gone = watched - wanted; !gone.isEmpty()) watcher_.removePaths(gone.values());
+  if (const QSet<QString> added = wanted - watched; !added.isEmpty()) watcher_.addPaths(added.values());
+}
+
+void LibraryView::listed(std::vector<ProjectSummary> projects, const QStringList& watchFolders) {
   projects_ = std::move(projects);
   listingComplete_ = true;
+  stale_ = false;
+  watch(watchFolders);
   const QString filter = UserDefaults::standard().string(projectKey).value_or(QString());
   if (!filter.isEmpty() &&
       std::none_of(projects_.begin(), projects_.end(), [&](const ProjectSummary& p) { return p.name == filter; }))

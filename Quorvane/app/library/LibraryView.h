@@ -3,19 +3,24 @@
 // by title, folder name, project and the words said, in one of four orders;
 // each take on a card that previews, plays, edits, renames, reveals, plays
 // into the call, posts or trashes it. The listing is read again when the page
-// is shown and whenever the engine publishes another last take. The window
-// gives it two callbacks: a take chosen for editing, and a change on disk.
+// is shown, whenever the engine publishes another last take, and when take
+// folders come or go on disk (a copy or a removal in a file manager): at once
+// while the page shows, else when it is shown again, however it is shown. The
+// window gives it two callbacks: a take chosen for editing, and a change on disk.
 //
 // Thread: main; the callbacks run on the main thread. The folders are listed
-// and new manifests read on the view's own worker; the listing is handed to the
-// main thread by a queued call.
+// (and those to watch found) and new manifests read on the view's own worker;
+// the listing is handed to the main thread by a queued call, where the folders
+// are watched.
 
 #include "takes/LibraryQuery.h"
 #include "takes/TakeFolders.h"
 #include "takes/TranscriptLoader.h"
 
+#include <QFileSystemWatcher>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -82,8 +87,12 @@ class LibraryView : public QWidget {
 
  private:
   QWidget* makeToolbar();
-  // Shows a reload's listing.
-  void listed(std::vector<ProjectSummary> projects);
+  // Shows a reload's listing; `watchFolders` tell of takes coming and going.
+  void listed(std::vector<ProjectSummary> projects, const QStringList& watchFolders);
+  // Watches these folders, and no others.
+  void watch(const QStringList& folders);
+  // A watched folder changed on disk.
+  void foldersChanged();
   void rebuild();
   void refreshToolbar();
   // Which takes' cards show an excerpt, so rows are measured without cards.
@@ -134,6 +143,10 @@ class LibraryView : public QWidget {
   CallPlaybackBanner* banner_ = nullptr;
   QPointer<QMessageBox> alert_;
   QPointer<TakePlayerSheet> player_;
+  // The projects root, its project folders and their take folders.
+  QFileSystemWatcher watcher_;
+  QTimer settle_;  // a copy changes a folder many times: one reload once it settles
+  bool stale_ = false;  // changed on disk while the page was hidden
   // Reads new manifests; last, so it is waited for first.
   QThreadPool listingPool_;
 };

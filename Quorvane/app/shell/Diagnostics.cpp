@@ -1,8 +1,12 @@
 #include "app/shell/Diagnostics.h"
 
+#include "app/shell/CrashSignals.h"
 #include "platform/AtomicFile.h"
+#include "platform/Localization.h"
+#include "platform/UserDefaults.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryFile>
 
 #include <cxxabi.h>
@@ -19,6 +23,7 @@ namespace {
 
 constexpr int maxCounter = 10000;
 constexpr int maxStackFrames = 128;
+const QString noticedCrashKey = QStringLiteral("diagnostics.noticedCrash");
 
 QString unixSecondsText() { return QString::number(QDateTime::currentSecsSinceEpoch()); }
 
@@ -60,8 +65,10 @@ bool describeCurrentException(QString& name, QString& reason) {
   QString name, reason;
   if (describeCurrentException(name, reason)) {
     const QString text = exceptionLogText(QDateTime::currentDateTimeUtc(), name, reason, callStackSymbols());
-    writeDiagnosticFile(diagnosticsFolder(), QStringLiteral("exception-") + unixSecondsText(), QStringLiteral(".txt"),
-                        text.toUtf8());
+    if (!writeDiagnosticFile(diagnosticsFolder(), QStringLiteral("exception-") + unixSecondsText(),
+                             QStringLiteral(".txt"), text.toUtf8())
+             .isEmpty())
+      noteCrashRecordWritten();  // the abort that follows leaves no second one
   }
   if (previousHandler) previousHandler();
   std::abort();
@@ -113,6 +120,21 @@ void Diagnostics::didReceiveDiagnosticPayloads(const std::vector<QByteArray>& pa
 void installUncaughtExceptionHandler() {
   const std::terminate_handler previous = std::set_terminate(onTerminate);
   if (previous != onTerminate) previousHandler = previous;
+  installCrashSignalHandlers(QFile::encodeName(diagnosticsFolder()).constData());
+}
+
+std::optional<QString> crashNoticeOnce() {
+  const QFileInfoList records =
+      QDir(diagnosticsFolder()).entryInfoList({QStringLiteral("exception-*.txt")}, QDir::Files, QDir::Time);
+  if (records.isEmpty()) return std::nullopt;
+  // The newest record's time is kept, so a record is told of at one start only.
+  const qint64 written = records.front().lastModified().toMSecsSinceEpoch();
+  UserDefaults& defaults = UserDefaults::standard();
+  if (defaults.integer(noticedCrashKey).value_or(0) >= written) return std::nullopt;
+  defaults.setInteger(noticedCrashKey, written);
+  return localizedFormat(
+      QStringLiteral("Quorvane ended unexpectedly the last time it ran. A crash record was kept in %@."),
+      {records.front().absoluteFilePath()});
 }
 
 }  // namespace qv

@@ -2,7 +2,8 @@
 // The crash and health records kept on the user's machine, in one folder the
 // user can open: a text file for every uncaught exception, written as it ends
 // the process, and a JSON file for every diagnostic payload. Nothing is sent
-// anywhere, and no file-system error ever reaches the user.
+// anywhere, and no file-system error ever reaches the user; the next start
+// only says that a record was left.
 //
 // Two records named in the same second both survive: the later one gets
 // "-1", "-2", … before its extension.
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -38,9 +40,13 @@ class Diagnostics {
   void didReceiveDiagnosticPayloads(const std::vector<QByteArray>& payloads) const;
 };
 
-// From now on an exception nothing catches first writes "exception-T.txt" into
-// diagnosticsFolder(); the process then ends as it would have. Runs on the
-// thread that threw.
+// From now on an exception nothing catches, or a fatal signal (CrashSignals.h),
+// first writes "exception-T.txt" into diagnosticsFolder(); the process then
+// ends as it would have. Runs on the thread that threw or got the signal.
 void installUncaughtExceptionHandler();
+
+// The sentence for a start after a crash: said once for each new crash record
+// in diagnosticsFolder(), naming it; none when no record is new. Main thread.
+std::optional<QString> crashNoticeOnce();
 
 }  // namespace qv
