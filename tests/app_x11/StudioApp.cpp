@@ -11,6 +11,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace qv::test {
 
 using namespace std::chrono_literals;
@@ -108,7 +110,7 @@ bool StudioApp::focus() {
   return window_ && run("xdotool", {"windowfocus", "--sync", *window_}, 30s);
 }
 
-bool StudioApp::ended() { return process_->wait(0ms).has_value(); }
+bool StudioApp::ended() { return process_->wait(0ms).has_value() || process_->endingSignal() != 0; }
 
 QImage StudioApp::awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last,
                             std::chrono::milliseconds patience) {
@@ -126,10 +128,14 @@ QImage StudioApp::awaitShot(const std::function<std::string(const QImage&)>& mis
 
 std::optional<int> StudioApp::close() {
   std::optional<int> exitCode;
-  for (int attempt = 0; attempt < 20 && !exitCode; ++attempt) {
+  for (int attempt = 0; attempt < 20 && !ended(); ++attempt) {
     run(QV_CLOSE_WINDOW, {"Quorvane"}, 30s);
     exitCode = process_->wait(3s);
   }
+  if (!exitCode) exitCode = process_->wait(0ms);
+  // A crash on the way out is told as one, not as a window that stayed.
+  if (const int signal = process_->endingSignal())
+    ADD_FAILURE() << "quorvane died of signal " << signal << " (" << strsignal(signal) << ") instead of closing";
   return exitCode;
 }
 
