@@ -72,12 +72,25 @@ bool renameWithoutReplacing(const QString& from, const QString& to) {
 
 }  // namespace
 
+// The reply's bytes Qt holds for this thread at most; a download's go on to its
+// file as they come.
+constexpr qint64 readBufferBytes = 1 << 20;
+
 // One request in flight: its reply, its two timers and where the bytes go.
 class HttpClient::Transfer : public QObject {
  public:
   Transfer(QNetworkReply* reply, const Request& request, int64_t limit, QIODevice* sink)
       : reply_(reply), origin_(request.url), secret_(request.carriesSecret), limit_(limit), sink_(sink) {
     reply_->setParent(this);
+    // Without a bound Qt's network thread reads on as fast as the line goes,
+    // whatever this thread has taken: a large reply would sit in memory whole.
+    // That thread takes the bound only once the request exists there, so it is
+    // given at each step: connecting, the request gone out, the headers in.
+    reply_->setReadBufferSize(readBufferBytes);
+    const auto bound = [this] { reply_->setReadBufferSize(readBufferBytes); };
+    connect(reply_, &QNetworkReply::socketStartedConnecting, this, bound);
+    connect(reply_, &QNetworkReply::requestSent, this, bound);
+    connect(reply_, &QNetworkReply::metaDataChanged, this, bound);
     idle_.setSingleShot(true);
     idle_.setInterval(request.idleTimeout);
     total_.setSingleShot(true);
@@ -123,6 +136,7 @@ class HttpClient::Transfer : public QObject {
   }
 
   void onBytes() {
+    if (failure_) return;  // stopped: what is still buffered is not read
     idle_.start();
     const QByteArray chunk = reply_->readAll();
     received_ += chunk.size();
