@@ -205,7 +205,7 @@ Reply FileUpload::attempt(const Request& request, QUrl& redirect) {
     return {0, {}, t.offset < size_ ? failures::stoppedTaking(request.idleTimeout) : failures::idle(request.idleTimeout)};
   }
   if (code != CURLE_OK) return {0, {}, curlFailure(code)};
-  return {int(status), std::move(t.body), std::nullopt};
+  return {int(status), HttpClient::hideSecrets(request, std::move(t.body)), std::nullopt};
 }
 
 }  // namespace qv::http

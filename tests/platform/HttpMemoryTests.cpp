@@ -35,8 +35,8 @@ namespace {
 constexpr int64_t kGiB = int64_t(1) << 30;
 constexpr int64_t kAllowedGrowth = 64'000'000;
 
-// Answers every GET with `bytes` zero bytes, declared in a Content-Length or
-// not (then the end of the connection ends the body); a thread per connection,
+// Answers every GET after 0.3 s with `bytes` zero bytes, declared in a
+// Content-Length or not (then the end of the connection ends the body); a thread per connection,
 // each ending when its bytes are out or the client hangs up.
 class ByteSpring {
  public:
@@ -94,6 +94,10 @@ class ByteSpring {
       if (n <= 0) return (void)::close(fd);
       request.append(buffer, size_t(n));
     }
+    // A server thinks before it answers; Qt's network thread takes the read
+    // bound only once the request is under way there, a turn of the client's
+    // loop later, and a busy machine may take that long.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n";
     if (declared_) head += "Content-Length: " + std::to_string(bytes_) + "\r\n";
     head += "\r\n";
