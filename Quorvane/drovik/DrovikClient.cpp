@@ -16,9 +16,6 @@ namespace {
 
 // Used when Info.json names no usable host.
 constexpr const char* kBuiltInServiceURL = "https://api.drovik.app";
-constexpr std::chrono::seconds kCallTimeout{120};
-constexpr std::chrono::seconds kDiscoveryTimeout{10};
-constexpr std::chrono::seconds kUploadTimeout{1800};
 
 QString serviceURL() {
   QString host = infoString(QStringLiteral("QVDrovikServiceURL"));
@@ -58,7 +55,8 @@ void DrovikClient::baseURL(std::function<void(QString)> done) {
   http::Request discovery;
   discovery.url = QUrl(service + QStringLiteral("/functions/v1/agent-skill"));
   discovery.headers = {{"Accept", "application/json"}};
-  discovery.idleTimeout = discovery.totalTimeout = kDiscoveryTimeout;
+  discovery.idleTimeout = limits_.discoveryIdle;
+  discovery.totalTimeout = limits_.total;
   http_.send(std::move(discovery), [done, service](http::Reply reply) {
     const Json json = parsed(reply.body);
     const auto base = json.is_object() ? json.find("base_url") : json.end();
@@ -116,7 +114,8 @@ void DrovikClient::send(http::Request r, Done<QByteArray> done) {
   if (!r.url.isValid())
     return failLater(this, done, DrovikError{QStringLiteral("Drovik's address doesn't form a valid link."), {}});
   r.carriesSecret = true;
-  r.idleTimeout = r.totalTimeout = kCallTimeout;
+  r.idleTimeout = limits_.callIdle;
+  r.totalTimeout = limits_.total;
   http_.send(std::move(r), [done](http::Reply reply) {
     if (reply.failure) return done(DrovikError{QStringLiteral("Can't reach Drovik: ") + *reply.failure, 0});
     if (reply.status < 200 || reply.status > 299) return done(apiError(reply.body, reply.status));
@@ -241,7 +240,8 @@ void DrovikClient::uploadThroughLink(const QString& path, std::function<void(dou
     r.method = link->method;
     // No key and nothing else: the link itself is the permission.
     r.headers = {{"Content-Type", mimeTypeFor(path).toUtf8()}};
-    r.idleTimeout = r.totalTimeout = kUploadTimeout;
+    r.idleTimeout = limits_.uploadIdle;
+    r.totalTimeout = limits_.total;
     http_.upload(
         std::move(r), path,
         [progress](int64_t sent, int64_t total) {

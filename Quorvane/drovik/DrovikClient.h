@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -39,7 +40,17 @@ class DrovikClient : public QObject {
   static constexpr const char* workspaceKey = "drovik.workspace.id";
   static constexpr int64_t inlineLimit = 9'437'184;
 
+  // How long a call may go without a byte either way before it fails, and in
+  // all: a long upload on a slow line goes on as long as bytes move.
+  struct Limits {
+    std::chrono::milliseconds callIdle{120'000};
+    std::chrono::milliseconds discoveryIdle{10'000};
+    std::chrono::milliseconds uploadIdle{1'800'000};
+    std::chrono::milliseconds total{std::chrono::hours(24 * 7)};
+  };
+
   explicit DrovikClient(std::optional<Pin> pin = std::nullopt, QObject* parent = nullptr);
+  void setLimits(const Limits& limits) { limits_ = limits; }
 
   // The API's address, as the header says; `done` gets it.
   void baseURL(std::function<void(QString)> done);
@@ -88,6 +99,7 @@ class DrovikClient : public QObject {
   void uploadThroughLink(const QString& path, std::function<void(double)> progress, Done<QString> done);
 
   http::HttpClient http_;
+  Limits limits_;
   std::optional<Pin> pin_;
 };
 

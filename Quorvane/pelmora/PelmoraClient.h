@@ -56,6 +56,7 @@ class PelmoraClient : public QObject {
   static QUrl endpoint(const QUrl& base, const QString& path);
 
   void setLimits(const Limits& limits) { limits_ = limits; }
+  const Limits& limits() const { return limits_; }
   // The id the next request that passes the token check will carry.
   int64_t nextID() const { return nextID_.load(); }
 

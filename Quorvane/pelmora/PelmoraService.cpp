@@ -41,10 +41,8 @@ PelmoraService& PelmoraService::shared() {
 
 PelmoraService::PelmoraService(Desktop desktop, QObject* parent)
     : QObject(parent), desktop_(withDefaults(std::move(desktop))) {
-  PelmoraClient::Limits limits;
-  limits.callIdle = std::chrono::seconds(600);
-  limits.total = std::chrono::seconds(900);
-  client_.setLimits(limits);
+  // The client's own limits: 60 s of silence for a call, 600 s for a download,
+  // 900 s in all.
   hasToken_ = !Keychain::read(tokenAccount()).isEmpty();
   accountEmail_ = UserDefaults::standard().string(emailDefaultsKey());
 }

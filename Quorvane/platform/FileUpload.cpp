@@ -199,11 +199,13 @@ Reply FileUpload::attempt(const Request& request, QUrl& redirect) {
   if (t.overLimit) return {0, {}, failures::tooLarge(t.limit)};
   if (t.readError) return {0, {}, failures::unreadable(QString::fromLocal8Bit(strerror(t.readError)))};
   if (code == CURLE_OPERATION_TIMEDOUT) {
-    const bool total = std::chrono::steady_clock::now() - started >= request.totalTimeout;
-    return {0, {}, total ? failures::tookTooLong(request.totalTimeout) : failures::idle(request.idleTimeout)};
+    if (std::chrono::steady_clock::now() - started >= request.totalTimeout)
+      return {0, {}, failures::tookTooLong(request.totalTimeout)};
+    // Silence while the file was still going out, or while its answer was awaited.
+    return {0, {}, t.offset < size_ ? failures::stoppedTaking(request.idleTimeout) : failures::idle(request.idleTimeout)};
   }
   if (code != CURLE_OK) return {0, {}, curlFailure(code)};
-  return {int(status), std::move(t.body), std::nullopt};
+  return {int(status), HttpClient::hideSecrets(request, std::move(t.body)), std::nullopt};
 }
 
 }  // namespace qv::http

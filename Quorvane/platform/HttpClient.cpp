@@ -70,14 +70,53 @@ bool renameWithoutReplacing(const QString& from, const QString& to) {
   return true;
 }
 
+// What stands in for a secret in a server's text.
+const QByteArray blotted = QByteArrayLiteral("\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2");
+// Shorter values are not worth hiding, and would blot out ordinary words.
+constexpr qsizetype shortestSecret = 6;
+
+bool holdsSecret(const QByteArray& headerName) {
+  const QByteArray name = headerName.toLower();
+  return name == "authorization" || name == "proxy-authorization" || name.contains("key") || name.contains("token") ||
+         name.contains("secret");
+}
+
 }  // namespace
+
+QByteArray HttpClient::hideSecrets(const Request& request, QByteArray text) {
+  for (const auto& [name, value] : request.headers) {
+    if (!holdsSecret(name)) continue;
+    // The whole value, and the credentials after a scheme word ("Bearer abc").
+    const qsizetype space = value.indexOf(' ');
+    for (const QByteArray& secret : {value, space > 0 ? value.mid(space + 1).trimmed() : QByteArray()}) {
+      if (secret.size() < shortestSecret) continue;
+      text.replace(secret, blotted);
+      // As JSON may escape it.
+      if (secret.contains('/')) text.replace(QByteArray(secret).replace("/", "\\/"), blotted);
+    }
+  }
+  return text;
+}
+
+// The reply's bytes Qt holds for this thread at most; a download's go on to its
+// file as they come.
+constexpr qint64 readBufferBytes = 1 << 20;
 
 // One request in flight: its reply, its two timers and where the bytes go.
 class HttpClient::Transfer : public QObject {
  public:
   Transfer(QNetworkReply* reply, const Request& request, int64_t limit, QIODevice* sink)
-      : reply_(reply), origin_(request.url), secret_(request.carriesSecret), limit_(limit), sink_(sink) {
+      : reply_(reply), request_(request), secret_(request.carriesSecret), limit_(limit), sink_(sink) {
     reply_->setParent(this);
+    // Without a bound Qt's network thread reads on as fast as the line goes,
+    // whatever this thread has taken: a large reply would sit in memory whole.
+    // That thread takes the bound only once the request exists there, so it is
+    // given at each step: connecting, the request gone out, the headers in.
+    reply_->setReadBufferSize(readBufferBytes);
+    const auto bound = [this] { reply_->setReadBufferSize(readBufferBytes); };
+    connect(reply_, &QNetworkReply::socketStartedConnecting, this, bound);
+    connect(reply_, &QNetworkReply::requestSent, this, bound);
+    connect(reply_, &QNetworkReply::metaDataChanged, this, bound);
     idle_.setSingleShot(true);
     idle_.setInterval(request.idleTimeout);
     total_.setSingleShot(true);
@@ -112,7 +151,7 @@ class HttpClient::Transfer : public QObject {
   void onRedirect(const QUrl& to) {
     const QUrl target = reply_->url().resolved(to);
     if (!isAllowed(target)) return fail(failures::insecureRedirect());
-    if (secret_ && !sameOrigin(origin_, target))
+    if (secret_ && !sameOrigin(request_.url, target))
       return fail(failures::redirectedElsewhere(shown(target)));
     emit reply_->redirectAllowed();
   }
@@ -123,18 +162,32 @@ class HttpClient::Transfer : public QObject {
   }
 
   void onBytes() {
+    if (failure_) return;  // stopped: what is still buffered is not read
     idle_.start();
     const QByteArray chunk = reply_->readAll();
     received_ += chunk.size();
     if (received_ > limit_) return tooLarge();
     if (!sink_) {
-      body_ += chunk;
+      // Pieces, joined once at the end: a growing array would copy itself (and
+      // briefly hold twice the body) at each step of its growth.
+      pieces_.push_back(chunk);
     } else if (sink_->write(chunk) != chunk.size()) {
       fail(QStringLiteral("the file couldn't be written (%1).").arg(sink_->errorString()));
     }
   }
 
-  void tooLarge() { fail(failures::tooLarge(limit_)); }
+  void tooLarge() {
+    pieces_.clear();
+    fail(failures::tooLarge(limit_));
+  }
+
+  QByteArray body() {
+    QByteArray whole;
+    whole.reserve(qsizetype(received_));
+    for (const QByteArray& piece : pieces_) whole += piece;
+    pieces_.clear();
+    return whole;
+  }
 
   void onFinished() {
     if (!failure_) onBytes();  // whatever arrived with the last signal
@@ -146,17 +199,17 @@ class HttpClient::Transfer : public QObject {
     if (failure_)
       done(0, {}, failure_);
     else
-      done(status.toInt(), std::move(body_), std::nullopt);
+      done(status.toInt(), hideSecrets(request_, body()), std::nullopt);
     deleteLater();
   }
 
   QNetworkReply* reply_;
-  QUrl origin_;
+  Request request_;
   bool secret_;
   int64_t limit_;
   QIODevice* sink_;
   QTimer idle_, total_;
-  QByteArray body_;
+  std::vector<QByteArray> pieces_;
   int64_t received_ = 0;
   std::optional<QString> failure_;
 };

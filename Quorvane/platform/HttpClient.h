@@ -10,6 +10,9 @@
 //   temporary file in the destination folder, renamed to a free name (never over
 //   an existing file).
 // - Nothing here logs a header, and a failure sentence never shows the URL's query.
+// - A reply read into memory never holds the request's own secrets: a server that
+//   echoes the key or token it was sent ("Invalid credentials: Bearer …") has it
+//   blotted out before any caller can show or log the text.
 //
 // Thread: the thread that made the client (the main thread in the program), which
 // must run an event loop; every `done` callback runs on that thread, once, on a
@@ -77,6 +80,9 @@ class HttpClient : public QObject {
   static bool sameOrigin(const QUrl& a, const QUrl& b);
   // "https://host:port/path", without user, query or fragment, for failure sentences.
   static QString shown(const QUrl& url);
+  // `text` with every secret of `request` (the value of a header that holds a
+  // key, token or credentials, and the credentials after "Bearer ") blotted out.
+  static QByteArray hideSecrets(const Request& request, QByteArray text);
 
   // Sends the request and reads the whole reply (up to 16 MiB unless set lower).
   void send(Request request, std::function<void(Reply)> done);

@@ -19,6 +19,9 @@ inline QString tooManyRedirects() { return QStringLiteral("the server redirected
 inline QString idle(std::chrono::milliseconds timeout) {
   return QStringLiteral("the server stopped sending for %1 s.").arg(double(timeout.count()) / 1000.0);
 }
+inline QString stoppedTaking(std::chrono::milliseconds timeout) {
+  return QStringLiteral("the server stopped taking the file for %1 s.").arg(double(timeout.count()) / 1000.0);
+}
 inline QString tookTooLong(std::chrono::milliseconds timeout) {
   return QStringLiteral("the request took longer than %1 s.").arg(double(timeout.count()) / 1000.0);
 }

@@ -4,6 +4,7 @@
 // is dropped unanswered.
 
 #include "app/shell/InstanceLink.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -140,6 +143,31 @@ TEST_F(InstanceLinkTest, AnOversizedMessageIsDroppedUnanswered) {
   // The server still serves the next launch.
   EXPECT_EQ(handOverServed(path(), {"quorvane://scene/1"}), HandOver::handedOver);
   EXPECT_EQ(arrived.size(), 1);
+}
+
+// Whether the server has closed its end of `fd` (a read sees the end).
+bool closedByServer(int fd) {
+  char byte;
+  return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+TEST_F(InstanceLinkTest, SilentConnectionsAreClosedAndOnlyAFewAreKept) {
+  InstanceServer server;
+  ASSERT_TRUE(server.listen(path()));
+  QSignalSpy arrived(&server, &InstanceServer::linksArrived);
+  std::vector<int> silent;
+  for (size_t i = 0; i < InstanceServer::maxOpenConnections + 8; ++i) silent.push_back(connectTo(path()));
+  ASSERT_TRUE(std::all_of(silent.begin(), silent.end(), [](int fd) { return fd >= 0; }));
+  // The oldest go as soon as there are too many.
+  ASSERT_TRUE(qv::test::pollUntil([&] { return closedByServer(silent[7]); }));
+  EXPECT_TRUE(closedByServer(silent[0]));
+  EXPECT_FALSE(closedByServer(silent.back()));
+  // A launch is served among them.
+  EXPECT_EQ(handOverServed(path(), {"quorvane://scene/2"}), HandOver::handedOver);
+  ASSERT_EQ(arrived.size(), 1);
+  // The rest are closed once they have said nothing for the limit.
+  EXPECT_TRUE(qv::test::pollUntil([&] { return closedByServer(silent.back()); }, InstanceServer::silenceLimit * 3));
+  for (const int fd : silent) ::close(fd);
 }
 
 TEST_F(InstanceLinkTest, AConnectionFromAnotherUserIsRefusedUnread) {

@@ -68,8 +68,10 @@ launch() { timeout 20 "$app" "$@" </dev/null; }
 
 # Starts the first application with the arguments given; returns once its main
 # window is shown (a window manager reparents it, so the whole tree is searched).
+# A caller may set first_prefix to a command that runs it (one that execs it).
+first_prefix=()
 start_first() {
-  "$app" "$@" >"$log" 2>&1 &
+  "${first_prefix[@]}" "$app" "$@" >"$log" 2>&1 &
   pid=$!
   local _
   for _ in $(seq 1 200); do

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace qv::test {
 
 using namespace std::chrono_literals;
@@ -157,10 +159,14 @@ QImage StudioApp::awaitShot(const std::function<std::string(const QImage&)>& mis
 
 std::optional<int> StudioApp::close() {
   std::optional<int> exitCode;
-  for (int attempt = 0; attempt < 20 && !exitCode; ++attempt) {
+  for (int attempt = 0; attempt < 20 && !ended(); ++attempt) {
     run(QV_CLOSE_WINDOW, {"Quorvane"}, 30s);
     exitCode = process_->wait(3s);
   }
+  if (!exitCode) exitCode = process_->wait(0ms);
+  // A crash on the way out is told as one, not as a window that stayed.
+  if (const int signal = process_->endingSignal())
+    ADD_FAILURE() << "quorvane died of signal " << signal << " (" << strsignal(signal) << ") instead of closing";
   return exitCode;
 }
 

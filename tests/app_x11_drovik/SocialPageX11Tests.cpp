@@ -7,7 +7,8 @@
 // account's "Active" shows red beside a blue dot; a workspace is picked from the
 // menu; Disconnect forgets the key, and the key row's link hands Drovik's site
 // to the browser (an xdg-open that notes it). Light: a failing load turns the dot red,
-// Refresh brings it back blue.
+// Refresh brings it back blue. A server that echoes the key in its error never
+// gets it on screen or into the program's output.
 
 #include "StudioApp.h"
 #include "drovik/DrovikClient.h"
@@ -309,6 +310,42 @@ TEST_F(SocialPageX11, ARefusedKeyIsNotKeptAGoodOneConnectsPicksAWorkspaceAndDisc
   EXPECT_EQ(openedLinks(), QStringList{QStringLiteral("https://drovik.app")});
 
   EXPECT_TRUE(app->close().has_value());
+}
+
+// The box around the page's text in `rgb`; empty when there is none.
+QRect inkBox(const QImage& shot, QRgb rgb) {
+  QRect box;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = kPageLeft; x < shot.width(); ++x)
+      if (near(shot.pixel(x, y), rgb, 24)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST_F(SocialPageX11, AKeyTheServerEchoesInItsErrorIsNeverShown) {
+  // Long, so that shown it would fill more than the page's width.
+  const std::string secret = "dvk_SECRET-KEY-456-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUV";
+  drovik.handler = [](const RecordedRequest& r) {
+    const QByteArray echoed = r.header("authorization").toUtf8();
+    return FakeReply{403, R"({"message":"Invalid credentials: )" + echoed + R"("})"};
+  };
+  ASSERT_TRUE(Keychain::save(QString(), keyAccount()));
+  auto app = launch(QStringLiteral("dark"));
+  ASSERT_TRUE(openSettings(*app)) << "no settings window";
+  ASSERT_FALSE(awaitShot("echo-key-row-dark", [](const QImage& s) { return s.isNull() ? "no shot" : ""; }).isNull());
+  ASSERT_TRUE(type(secret));
+  ASSERT_TRUE(keys({"Return"}));
+  ASSERT_TRUE(test::pollUntil([&] { return !drovik.requests.empty(); }, 30s)) << "the key was never sent";
+  // The sentence shows in red on one short line: "Invalid credentials: Bearer •••".
+  ASSERT_FALSE(awaitShot("echoed-key-dark", [](const QImage& s) -> std::string {
+                 const QRect red = inkBox(s, dark.red);
+                 if (red.isEmpty()) return "no sentence in red";
+                 if (red.height() > 24 || red.width() > 330)
+                   return "the red text spans " + std::to_string(red.width()) + " x " + std::to_string(red.height()) +
+                          ": more than the sentence without the key";
+                 return "";
+               }).isNull()) << last;
+  EXPECT_TRUE(app->close().has_value());
+  while (const auto line = app->readLine(1s)) EXPECT_EQ(line->find("SECRET-KEY"), std::string::npos) << *line;
 }
 
 TEST_F(SocialPageX11, AFailingLoadTurnsTheDotRedAndRefreshBringsItBack) {

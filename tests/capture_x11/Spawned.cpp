@@ -55,16 +55,16 @@ std::optional<std::string> Spawned::readLine(std::chrono::milliseconds timeout) 
 }
 
 std::optional<int> Spawned::wait(std::chrono::milliseconds timeout) {
-  if (pid_ <= 0 || reaped_) return std::nullopt;
+  if (pid_ <= 0 || reaped_) return exitCode_;
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     int status = 0;
     const pid_t done = waitpid(pid_, &status, WNOHANG);
     if (done == pid_) {
       reaped_ = true;
-      if (WIFSIGNALED(status)) endingSignal_ = WTERMSIG(status);
-      if (WIFEXITED(status)) return WEXITSTATUS(status);
-      return std::nullopt;
+      if (WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
+      if (WIFSIGNALED(status)) signal_ = WTERMSIG(status);
+      return exitCode_;
     }
     if (done < 0 || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -25,22 +25,26 @@ class Spawned {
   // One line of output without its newline; nothing at the end or after `timeout`.
   std::optional<std::string> readLine(std::chrono::milliseconds timeout);
   // The exit code once the program has ended by itself; nothing when it was
-  // killed by a signal or still runs after `timeout`.
+  // killed by a signal or still runs after `timeout`. Asked again after the
+  // end, the same answer.
   std::optional<int> wait(std::chrono::milliseconds timeout);
+  // The signal that ended the program by itself (a crash, an abort); 0 while it
+  // runs, after a normal exit, or when kill() ended it.
+  int endingSignal() const { return signal_; }
   void kill();
   // The process id while it runs.
   pid_t pid() const { return pid_; }
   // Whether the program has ended (by itself or by a signal), as far as the
-  // last wait() saw, and the signal that ended it (0 when none did).
+  // last wait() saw.
   bool ended() const { return reaped_; }
-  int endingSignal() const { return endingSignal_; }
 
  private:
   pid_t pid_ = -1;
-  int endingSignal_ = 0;
   int output_ = -1;
   std::string pending_;
   bool reaped_ = false;
+  std::optional<int> exitCode_;
+  int signal_ = 0;
 };
 
 // Runs a program to its end; true when it exits with 0 within `timeout`.

@@ -3,9 +3,11 @@
 // takes a PUT or POST.
 
 #include "DrovikFixture.h"
+#include "SlowReceiver.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 namespace qv::test {
 namespace {
@@ -29,9 +31,10 @@ class DrovikUploadTest : public DrovikTest {
     f.open(QIODevice::ReadOnly);
     return sha256(f.readAll());
   }
-  DrovikOutcome<QString> upload(const QString& path) {
+  DrovikOutcome<QString> upload(const QString& path, const DrovikClient::Limits& limits = {}) {
     progress.clear();
     DrovikClient client;
+    client.setLimits(limits);
     return await<QString>([&](auto done) {
       client.uploadMedia(path, [this](double p) { progress.push_back(p); }, done);
     });
@@ -132,6 +135,38 @@ TEST_F(DrovikUploadTest, AFailedStoreIsReportedWithItsStatus) {
   const auto got = upload(path);
   ASSERT_TRUE(std::holds_alternative<DrovikError>(got));
   EXPECT_EQ(std::get<DrovikError>(got), (DrovikError{QStringLiteral("link expired"), 403}));
+}
+
+// The link's limit is for silence, not for the whole transfer: a receiver that
+// takes the file at 64 KiB/s for longer than the limit gets all of it; one that
+// stops taking it fails the upload once the limit of silence has passed.
+TEST_F(DrovikUploadTest, ALinkUploadGoesOnWhileBytesMoveAndFailsAfterSilence) {
+  const QString path = makeFile(QStringLiteral("big.mov"), DrovikClient::inlineLimit + 1);
+  DrovikClient::Limits limits;
+  limits.uploadIdle = std::chrono::milliseconds(1500);
+  struct Case {
+    const char* name;
+    SlowReceiver::Pace pace;
+    const char* outcome;
+  };
+  for (const Case& c :
+       {Case{"slow for 4 s, then quick", {64 << 10, std::chrono::seconds(4), std::nullopt}, "<succeeded>"},
+        Case{"stops reading", {64 << 10, std::chrono::seconds(0), int64_t(256 << 10)},
+             "Can't reach Drovik: the server stopped taking the file for 1.5 s."}}) {
+    SlowReceiver receiver(c.pace);
+    routes["/v1/media"] = [&](const RecordedRequest&) {
+      return FakeReply{200, QByteArray::fromStdString(
+                                Json{{"upload_url", receiver.url().toStdString()}, {"public_url", "https://cdn.test/v"}}
+                                    .dump())};
+    };
+    const auto started = std::chrono::steady_clock::now();
+    const auto got = upload(path, limits);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(messageOf(got), c.outcome) << c.name;
+    // Either way the transfer outlived the limit before it ended.
+    EXPECT_GT(took, limits.uploadIdle) << c.name;
+    if (!c.pace.stopAfter) EXPECT_EQ(receiver.received(), QFileInfo(path).size()) << c.name;
+  }
 }
 
 }  // namespace

@@ -39,6 +39,15 @@ TEST_F(PelmoraServiceTest, AStoredTokenCountsAsConnectedAndListsAreFetchedOncePe
   for (const ToolCall& c : pelmora.calls) EXPECT_EQ(c.token, "tok-1");
 }
 
+// The service's calls keep the client's silence limits: a minute for a call,
+// ten for a download, fifteen in all.
+TEST_F(PelmoraServiceTest, CallsThroughTheServiceFailAfterAMinuteOfSilence) {
+  const PelmoraClient::Limits& limits = make().client().limits();
+  EXPECT_EQ(limits.callIdle, std::chrono::seconds(60));
+  EXPECT_EQ(limits.downloadIdle, std::chrono::seconds(600));
+  EXPECT_EQ(limits.total, std::chrono::seconds(900));
+}
+
 TEST_F(PelmoraServiceTest, PastedTokensAreCheckedBeforeTheyAreKept) {
   pelmora.rejectOthers = true;
   pelmora.answer = [](const ToolCall&) { return FakeReply{200, modelList({"m-1"})}; };

@@ -383,3 +383,22 @@ TEST(HttpClient, UploadsStreamAFileAndReportTheBytesSent) {
   EXPECT_TRUE(missing->failure);
   EXPECT_EQ(server.requests.size(), 1u);
 }
+
+TEST(HttpClient, ARepliedTextNeverHoldsTheRequestsOwnSecrets) {
+  FakeHttpServer server;
+  server.handler = [](const RecordedRequest& r) {
+    return FakeReply{400, "denied " + r.header("authorization").toUtf8() + " / " + r.header("apikey").toUtf8() +
+                              " / escaped " + r.header("apikey").toUtf8().replace("/", "\\/") + " / " +
+                              r.header("x-short").toUtf8()};
+  };
+  HttpClient client;
+  Request request = get(server.url("/x"));
+  request.headers = {{"Authorization", "Bearer dvk_SECRET-KEY-456"}, {"apikey", "anon/key+9"}, {"x-short", "abc"}};
+  const Reply reply = sendAndWait(client, request);
+  EXPECT_EQ(reply.status, 400);
+  // Short values are no secret worth the word they would blot out.
+  EXPECT_EQ(reply.body.toStdString(), "denied \u2022\u2022\u2022 / \u2022\u2022\u2022 / escaped \u2022\u2022\u2022 / abc");
+  // The whole credential and the key after its scheme word alike.
+  EXPECT_EQ(HttpClient::hideSecrets(request, "Bearer dvk_SECRET-KEY-456 and dvk_SECRET-KEY-456").toStdString(),
+            "\u2022\u2022\u2022 and \u2022\u2022\u2022");
+}

@@ -96,13 +96,20 @@ QAccessibleInterface* timelineInterface(const QString& className, QObject* objec
 }  // namespace
 
 TimelineAccessible::TimelineAccessible(TimelineLanes* lanes)
-    : QAccessibleWidget(lanes, QAccessible::Grouping, localized(QStringLiteral("Timeline"))) {}
+    : QAccessibleWidget(lanes, QAccessible::Grouping, localized(QStringLiteral("Timeline"))), key_(lanes) {}
 
-TimelineAccessible::~TimelineAccessible() { forget(lanes()); }
+// The lanes may be half torn down by now (this goes as their QObject ends): only
+// the address kept at the start names them.
+TimelineAccessible::~TimelineAccessible() { forget(key_); }
 
-TimelineLanes* TimelineAccessible::lanes() const { return static_cast<TimelineLanes*>(widget()); }
+// Null once the lanes are being destroyed (they are a plain widget by then).
+TimelineLanes* TimelineAccessible::lanes() const { return qobject_cast<TimelineLanes*>(widget()); }
 
-int TimelineAccessible::childCount() const { return lanes()->blockCount() + 2; }
+// The blocks, then the ruler and the voice waveform.
+int TimelineAccessible::childCount() const {
+  const TimelineLanes* shown = lanes();
+  return shown ? shown->blockCount() + 2 : 0;
+}
 
 QAccessibleInterface* TimelineAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
@@ -122,6 +129,7 @@ int TimelineAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* TimelineAccessible::childAt(int x, int y) const {
+  if (!lanes()) return nullptr;
   const QPoint local = lanes()->mapFromGlobal(QPoint(x, y));
   for (int i = lanes()->blockCount() - 1; i >= 0; --i)
     if (lanes()->blockRect(i).contains(local)) return child(i);
@@ -139,7 +147,7 @@ void TimelineAccessible::install() {
   (void)installed;
 }
 
-void TimelineAccessible::forget(TimelineLanes* lanes) {
+void TimelineAccessible::forget(const TimelineLanes* lanes) {
   auto& made = madeChildren();
   for (auto it = made.begin(); it != made.end();) {
     if (it->first.first == lanes) {

@@ -28,10 +28,12 @@ class TimelineAccessible : public QAccessibleWidget {
   // Installs the factory once (from the lanes' constructor).
   static void install();
   // The lanes' blocks changed: every child made so far goes.
-  static void forget(TimelineLanes* lanes);
+  static void forget(const TimelineLanes* lanes);
 
  private:
   TimelineLanes* lanes() const;
+
+  const TimelineLanes* const key_;  // never followed
 };
 
 }  // namespace qv

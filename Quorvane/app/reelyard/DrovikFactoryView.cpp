@@ -80,6 +80,13 @@ DrovikFactoryView::DrovikFactoryView(StudioEngine& engine, std::function<void(co
 DrovikFactoryView::~DrovikFactoryView() {
   leave();
   if (alert_) alert_->deleteLater();
+  // The screens and the send sheet hold the store: they go while it still lives
+  // (children would otherwise outlive the member by the base destructor's turn).
+  delete sendSheet_.data();
+  delete stack_;
+  browser_ = nullptr;
+  project_ = nullptr;
+  panel_ = nullptr;
 }
 
 QString DrovikFactoryView::siteButtonTitle() {

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
 #include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -107,12 +110,21 @@ HandOver handToRunningInstance(const QString& socketPath, const QStringList& lin
   return readAnswer(socket.fd) == answerOk ? HandOver::handedOver : HandOver::refused;
 }
 
-InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
-  connect(server_, &QLocalServer::newConnection, this, &InstanceServer::accept);
-}
+namespace {
+
+int openSpare() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
+constexpr int retryAcceptMs = 1000;
+
+}  // namespace
+
+InstanceServer::InstanceServer(QObject* parent) : QObject(parent), spare_(openSpare()) {}
 
 InstanceServer::~InstanceServer() {
-  server_->close();
+  while (!open_.empty()) delete open_.front();  // each leaves the list as it goes
+  delete notifier_;
+  if (listener_ >= 0) ::close(listener_);
+  if (spare_ >= 0) ::close(spare_);
   if (path_.isEmpty()) return;
   // Only our own socket file: a later application may have taken the name.
   const QByteArray path = QFile::encodeName(path_);
@@ -124,9 +136,10 @@ InstanceServer::~InstanceServer() {
 bool InstanceServer::listen(const QString& socketPath) {
   // bind(2) itself, rather than QLocalServer's name-based listen: that one
   // renames its socket over whatever file is there, which would silently take
-  // the place of a running application.
+  // the place of a running application. Its accept also closes the server (and
+  // removes the file) on the first failure, such as running out of descriptors.
   sockaddr_un address{};
-  if (!socketAddress(socketPath, address)) return false;
+  if (listener_ >= 0 || !socketAddress(socketPath, address)) return false;
   Descriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
   if (socket.fd < 0) return false;
   const auto bindIt = [&] { return ::bind(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0; };
@@ -139,32 +152,84 @@ bool InstanceServer::listen(const QString& socketPath) {
   ::chmod(address.sun_path, 0600);
   struct stat bound {};
   ::stat(address.sun_path, &bound);
-  if (::listen(socket.fd, SOMAXCONN) != 0 || !server_->listen(qintptr(socket.fd))) {
+  if (::listen(socket.fd, SOMAXCONN) != 0) {
     ::unlink(address.sun_path);
     return false;
   }
-  socket.fd = -1;  // the server's now
+  listener_ = socket.fd;
+  socket.fd = -1;  // ours for good now
+  notifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &InstanceServer::accept);
   path_ = socketPath;
   boundFile_ = {bound.st_dev, bound.st_ino};
   return true;
 }
 
 void InstanceServer::accept() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    const int fd = int(socket->socketDescriptor());
-    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != geteuid()) {
-      socket->abort();
-      socket->deleteLater();
-      emit peerRefused(unsigned(peer.uid));
+  for (;;) {
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd >= 0) {
+      take(fd);
       continue;
     }
-    socket->setReadBufferSize(maxMessageBytes + 1);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    read(socket);
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+    // Out of descriptors (or memory): the socket stays; the peer waiting is turned away.
+    if ((errno == EMFILE || errno == ENFILE) && turnOneAway()) continue;
+    return pauseAccepting();
   }
+}
+
+bool InstanceServer::turnOneAway() {
+  if (spare_ < 0) return false;
+  ::close(spare_);
+  const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+  if (fd >= 0) ::close(fd);
+  spare_ = openSpare();
+  return fd >= 0;
+}
+
+void InstanceServer::pauseAccepting() {
+  // Level-triggered: left on, the notifier would fire again at once, forever.
+  notifier_->setEnabled(false);
+  QTimer::singleShot(retryAcceptMs, this, [this] {
+    if (spare_ < 0) spare_ = openSpare();
+    notifier_->setEnabled(true);
+    accept();
+  });
+}
+
+void InstanceServer::take(int fd) {
+  ucred peer{};
+  socklen_t length = sizeof peer;
+  if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != geteuid()) {
+    ::close(fd);
+    emit peerRefused(unsigned(peer.uid));
+    return;
+  }
+  auto* socket = new QLocalSocket(this);
+  if (!socket->setSocketDescriptor(fd)) {
+    ::close(fd);
+    delete socket;
+    return;
+  }
+  socket->setReadBufferSize(maxMessageBytes + 1);
+  open_.push_back(socket);
+  connect(socket, &QObject::destroyed, this,
+          [this, socket] { open_.erase(std::remove(open_.begin(), open_.end(), socket), open_.end()); });
+  connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  QTimer::singleShot(silenceLimit, socket, [socket] {
+    socket->abort();
+    socket->deleteLater();
+  });
+  while (open_.size() > maxOpenConnections) {
+    QLocalSocket* oldest = open_.front();
+    open_.pop_front();
+    oldest->abort();
+    oldest->deleteLater();
+  }
+  read(socket);
 }
 
 void InstanceServer::read(QLocalSocket* socket) {
@@ -172,6 +237,7 @@ void InstanceServer::read(QLocalSocket* socket) {
   const QByteArray pending = socket->peek(maxMessageBytes + 1);
   if (pending.size() > maxMessageBytes) {
     socket->abort();
+    socket->deleteLater();
     return;
   }
   const qsizetype end = pending.startsWith('\n') ? 0 : pending.indexOf("\n\n");

@@ -6,15 +6,22 @@
 //
 // Wire form: each link on its own line, then an empty line; the running
 // application answers "ok\n" once it has taken them.
+//
+// Nothing a peer of the same user does takes the socket away: a connection that
+// has not said its piece within a few seconds is closed, only a few are kept
+// open at once (the oldest goes for a new one), and when the program runs out
+// of descriptors a connection is turned away rather than the socket closed.
 
 #include <QObject>
 #include <QStringList>
 
+#include <chrono>
+#include <deque>
 #include <sys/types.h>
 #include <utility>
 
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 
 namespace qv {
 
@@ -48,6 +55,10 @@ class InstanceServer : public QObject {
 
   // Longest message a launch may send; a longer one is dropped unanswered.
   static constexpr qsizetype maxMessageBytes = 64 * 1024;
+  // A launch says its piece at once; a connection silent this long is closed.
+  static constexpr std::chrono::milliseconds silenceLimit{3000};
+  // Connections kept open at once.
+  static constexpr size_t maxOpenConnections = 32;
 
  signals:
   // The links of one launch, in its order; empty: show the main window.
@@ -57,9 +68,15 @@ class InstanceServer : public QObject {
 
  private:
   void accept();
+  bool turnOneAway();
+  void pauseAccepting();
+  void take(int fd);
   void read(QLocalSocket* socket);
 
-  QLocalServer* server_;
+  int listener_ = -1;
+  int spare_ = -1;  // given up to accept (and close) one peer when descriptors run out
+  QSocketNotifier* notifier_ = nullptr;
+  std::deque<QLocalSocket*> open_;  // oldest first
   QString path_;
   std::pair<dev_t, ino_t> boundFile_{};  // the socket file we made
 };
