@@ -2,19 +2,23 @@
 // the private X server with xdotool as a user drives them: a take moved to the
 // Trash from the library while the editor has it open takes its last edit
 // along and leaves the editor on the project's other take, where the next edit
-// saves without an alert.
+// saves without an alert; and a take that can't be built, opened while another
+// plays, leaves nothing of the other one playing.
 #include "StudioApp.h"
 #include "engine/PrivateHome.h"
 #include "support/LibraryTakes.h"
 #include "support/TestSupport.h"
 
+#include "app/controls/Palette.h"
 #include "app/editorui/EditorTimeline.h"
 #include "app/editorui/EditorView.h"
 #include "app/editorui/TakesList.h"
 #include "app/editorui/TimelineLanes.h"
 #include "app/root/TitleBar.h"
+#include "model/Appearance.h"
 #include "takes/EditDocument.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -130,6 +134,22 @@ std::vector<QPoint> takeRows(const QImage& shot) {
     }
   }
   return rows;
+}
+
+// The playhead line's column in the voice lane (pure red in either appearance).
+std::optional<int> playheadX(const QImage& shot) {
+  const EditorPlaces p = editorPlaces(shot);
+  for (int x = p.lanesLeft; x < shot.width() - EditorTimeline::sidePadding; ++x)
+    for (Appearance a : {Appearance::light, Appearance::dark})
+      if (near(shot.pixel(x, p.voiceY), Palette::red.resolve(a).rgb(), 24)) return x;
+  return std::nullopt;
+}
+
+// Whether the application's log says `line` (its alerts' sentences go there too).
+bool saidInLog(StudioApp& app, const std::string& line) {
+  for (QDeadlineTimer deadline(30s); !deadline.hasExpired();)
+    if (const auto said = app.readLine(1s); said && *said == line) return true;
+  return false;
 }
 
 class LibraryEditorX11 : public ::testing::Test {
@@ -254,6 +274,66 @@ TEST_F(LibraryEditorX11, ATakeTrashedInTheLibraryWhileOpenInTheEditorTakesItsLas
   QThread::sleep(2);
   EXPECT_FALSE(test::windowNamed("Editor")) << "an alert came";
   keep(app.shot(), "edited-after-trash");
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST_F(LibraryEditorX11, ATakeThatCantBeBuiltOpenedWhileAnotherPlaysLeavesNothingOfThatOnePlaying) {
+  QTemporaryDir scratch;
+  QString broken, playable;
+  StudioApp app(withCamera(scratch), std::nullopt, [&](const QString& defaultsFile) {
+    const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
+    test::PrivateHome privateHome(QDir::cleanPath(home));
+    const QDateTime day(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
+    // No screen or camera movie: nothing to compose.
+    broken = makeTake(QStringLiteral("Take 1"), day, 6, firstProgram, std::nullopt);
+    playable = makeTake(QStringLiteral("Take 2"), day.addSecs(60), 40, secondProgram, secondCamera);
+  });
+  ASSERT_FALSE(broken.isEmpty());
+  ASSERT_FALSE(playable.isEmpty());
+  const QImage start = launch(app);
+  ASSERT_FALSE(start.isNull());
+  QImage shot = goTo(app, start, 1, "playable", stageShows(secondCamera, firstCamera));
+  ASSERT_FALSE(shot.isNull());
+
+  // Space plays: the playhead line runs right.
+  ASSERT_TRUE(xdo({"key", "space"}));
+  const std::optional<int> from = playheadX(shot);
+  ASSERT_TRUE(from);
+  std::string last;
+  shot = app.awaitShot(
+      [&](const QImage& s) {
+        const auto x = playheadX(s);
+        return x && *x > *from + 10 ? "" : "the playhead stays";
+      },
+      last, 30s);
+  ASSERT_FALSE(shot.isNull()) << last;
+
+  // The other take from the list: the editor says why it can't be built.
+  const std::vector<QPoint> rows = takeRows(shot);
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_TRUE(clickAt(rows[1]));
+  std::optional<std::string> alert;
+  ASSERT_TRUE(test::pollUntil([&] { return (alert = test::windowNamed("Editor")).has_value(); }, 30s))
+      << "no alert";
+  EXPECT_TRUE(saidInLog(app, "quorvane: This take has no raw screen or camera track to edit."));
+  ASSERT_TRUE(xdo({"windowfocus", "--sync", *alert}));
+  ASSERT_TRUE(xdo({"key", "Return"}));
+  EXPECT_TRUE(test::pollUntil([] { return !test::windowNamed("Editor"); }, 20s)) << "the alert stayed";
+
+  // Nothing of the playing take is left on the stage, and the playhead rests:
+  // the edit open is the one saved.
+  ASSERT_TRUE(app.focus());
+  shot = app.awaitShot(
+      [](const QImage& s) {
+        return pixelsIn(s, editorPlaces(s).stage, secondCamera) == 0 ? "" : "the playing take still shows";
+      },
+      last, 20s);
+  keep(shot.isNull() ? app.shot() : shot, "unbuildable");
+  ASSERT_FALSE(shot.isNull()) << last;
+  const std::optional<int> rested = playheadX(shot);
+  QThread::sleep(1);
+  EXPECT_EQ(playheadX(app.shot()), rested) << "the playhead still runs";
+  EXPECT_TRUE(test::pollUntil([&] { return savedEdit(broken).has_value(); }, 20s)) << "the open take isn't saved";
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
