@@ -2,8 +2,9 @@
 // the private X server with xdotool as a user drives them: a take moved to the
 // Trash from the library while the editor has it open takes its last edit
 // along and leaves the editor on the project's other take, where the next edit
-// saves without an alert; and a take that can't be built, opened while another
-// plays, leaves nothing of the other one playing.
+// saves without an alert; a take that can't be built, opened while another
+// plays, leaves nothing of the other one playing; and an export into a folder
+// that can't be written says why.
 #include "StudioApp.h"
 #include "engine/PrivateHome.h"
 #include "support/LibraryTakes.h"
@@ -334,6 +335,84 @@ TEST_F(LibraryEditorX11, ATakeThatCantBeBuiltOpenedWhileAnotherPlaysLeavesNothin
   QThread::sleep(1);
   EXPECT_EQ(playheadX(app.shot()), rested) << "the playhead still runs";
   EXPECT_TRUE(test::pollUntil([&] { return savedEdit(broken).has_value(); }, 20s)) << "the open take isn't saved";
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// The transport's Export button: the rightmost long run of the strong fill
+// over the timeline band, in either appearance.
+std::optional<QRect> exportButton(const QImage& shot) {
+  const int right = shot.width() - EditorView::inspectorWidth - 1;
+  const int bandTop = shot.height() - EditorTimeline::bandHeight;
+  QRect found;
+  for (int y = bandTop - 100; y < bandTop; ++y) {
+    int run = 0;
+    for (int x = right; x > right - 300; --x) {
+      bool fill = false;
+      for (Appearance a : {Appearance::light, Appearance::dark})
+        fill = fill || near(shot.pixel(x, y), Palette::textPrimary.resolve(a).rgb(), 7);
+      if (fill) {
+        ++run;
+      } else {
+        if (run >= 40) found |= QRect(x + 1, y, run, 1);
+        run = 0;
+      }
+    }
+  }
+  return found.isEmpty() ? std::nullopt : std::optional(found);
+}
+
+TEST_F(LibraryEditorX11, AnExportIntoAFolderThatCantBeWrittenSaysWhy) {
+  if (!run("unshare", {"--mount", "--propagation", "private", "true"}, 30s))
+    GTEST_SKIP() << "no private mount namespace can be made here";
+  QTemporaryDir scratch;
+  QString take, exports;
+  StudioApp app(withCamera(scratch), std::nullopt, [&](const QString& defaultsFile) {
+    const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
+    test::PrivateHome privateHome(QDir::cleanPath(home));
+    take = makeTake(QStringLiteral("Take 1"), QDateTime::currentDateTimeUtc(), 4, firstProgram, firstCamera);
+    exports = QDir::cleanPath(QDir(take).absoluteFilePath(QStringLiteral("../Exports")));
+    QDir().mkpath(exports);
+  }, [&] {
+    // The application in a mount namespace of its own where the project's
+    // Exports folder is mounted read-only: nobody can write it, root neither.
+    const QString script = scratch.filePath(QStringLiteral("read-only-exports"));
+    QFile file(script);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    // (The project folder under the home the application is given.)
+    file.write(QStringLiteral("#!/bin/sh\nexec unshare --mount --propagation private sh -c "
+                              "'mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"' "
+                              "\"$HOME/Videos/Quorvane/Untitled/Exports\" '%1' \"$@\"\n")
+                   .arg(QStringLiteral(QV_QUORVANE))
+                   .toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
+  }());
+  ASSERT_FALSE(take.isEmpty());
+  const QImage start = launch(app);
+  ASSERT_FALSE(start.isNull());
+  QImage shot = goTo(app, start, 1, "to-export", stageShows(firstCamera, secondCamera));
+  ASSERT_FALSE(shot.isNull());
+
+  // Export, then Return in its sheet.
+  const std::optional<QRect> button = exportButton(shot);
+  ASSERT_TRUE(button) << "no Export button";
+  ASSERT_TRUE(clickAt(button->center()));
+  std::optional<std::string> sheet;
+  ASSERT_TRUE(test::pollUntil([&] { return (sheet = test::windowNamed("Export")).has_value(); }, 20s))
+      << "no export sheet";
+  ASSERT_TRUE(xdo({"windowfocus", "--sync", *sheet}));
+  ASSERT_TRUE(xdo({"key", "Return"}));
+
+  // The alert names the folder and what stood in the way.
+  EXPECT_TRUE(saidInLog(app, "quorvane: Export failed: Export isn't available. Couldn't write in the folder “" +
+                                 exports.toStdString() + "”: Read-only file system."));
+  std::optional<std::string> alert;
+  ASSERT_TRUE(test::pollUntil([&] { return (alert = test::windowNamed("Editor")).has_value(); }, 30s)) << "no alert";
+  keep(app.shot(), "export-refused");
+  EXPECT_TRUE(QDir(exports).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  ASSERT_TRUE(xdo({"windowfocus", "--sync", *alert}));
+  ASSERT_TRUE(xdo({"key", "Return"}));
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
