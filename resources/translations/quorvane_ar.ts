@@ -452,12 +452,20 @@
             <translation>أحرف كبيرة</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>كل الصور</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>كل الصور (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">كل الصور (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>كل المشاريع</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>كل الفيديوهات</translation>
         </message>
         <message>
             <source>Allow</source>

@@ -440,12 +440,20 @@
             <translation>Großbuchstaben</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Alle Bilder</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Alle Bilder (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Alle Bilder (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Alle Projekte</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Alle Videos</translation>
         </message>
         <message>
             <source>Allow</source>

@@ -436,12 +436,20 @@
             <translation>Todo en mayúsculas</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Todas las imágenes</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Todas las imágenes (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Todas las imágenes (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Todos los proyectos</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Todos los vídeos</translation>
         </message>
         <message>
             <source>Allow</source>

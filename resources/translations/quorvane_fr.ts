@@ -436,12 +436,20 @@
             <translation>Tout en majuscules</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Toutes les images</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Toutes les images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Toutes les images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Tous les projets</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Toutes les vidéos</translation>
         </message>
         <message>
             <source>Allow</source>

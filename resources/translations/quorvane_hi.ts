@@ -436,12 +436,20 @@
             <translation>सभी बड़े अक्षर</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>सभी चित्र</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>सभी चित्र (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">सभी चित्र (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>सभी प्रोजेक्ट</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>सभी वीडियो</translation>
         </message>
         <message>
             <source>Allow</source>

@@ -436,12 +436,20 @@
             <translation>Tutto maiuscolo</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Tutte le immagini</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Tutte le immagini (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Tutte le immagini (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Tutti i progetti</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Tutti i video</translation>
         </message>
         <message>
             <source>Allow</source>

@@ -432,12 +432,20 @@
             <translation>すべて大文字</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>すべての画像</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>すべての画像 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">すべての画像 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>すべてのプロジェクト</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>すべてのビデオ</translation>
         </message>
         <message>
             <source>Allow</source>

@@ -432,12 +432,20 @@
             <translation>모두 대문자</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>모든 이미지</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>모든 이미지 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">모든 이미지 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>모든 프로젝트</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>모든 동영상</translation>
         </message>
         <message>
             <source>Allow</source>

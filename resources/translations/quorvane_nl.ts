@@ -436,12 +436,20 @@
             <translation>Alles in hoofdletters</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Alle afbeeldingen</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Alle afbeeldingen (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Alle afbeeldingen (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Alle projecten</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Alle video's</translation>
         </message>
         <message>
             <source>Allow</source>

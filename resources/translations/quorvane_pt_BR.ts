@@ -436,12 +436,20 @@
             <translation>Tudo em maiúsculas</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Todas as imagens</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Todas as imagens (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Todas as imagens (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Todos os projetos</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Todos os vídeos</translation>
         </message>
         <message>
             <source>Allow</source>

@@ -440,12 +440,20 @@
             <translation>Все прописные</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Все изображения</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Все изображения (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Все изображения (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Все проекты</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Все видео</translation>
         </message>
         <message>
             <source>Allow</source>

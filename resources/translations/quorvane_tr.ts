@@ -432,12 +432,20 @@
             <translation>Tümü büyük harf</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Tüm görseller</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Tüm görseller (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Tüm görseller (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Tüm projeler</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Tüm videolar</translation>
         </message>
         <message>
             <source>Allow</source>

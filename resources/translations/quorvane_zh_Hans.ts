@@ -432,12 +432,20 @@
             <translation>全部大写</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>所有图片</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>所有图片 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">所有图片 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>所有项目</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>所有视频</translation>
         </message>
         <message>
             <source>Allow</source>
