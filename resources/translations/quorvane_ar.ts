@@ -164,8 +164,19 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
@@ -5477,8 +5488,12 @@
             <translation>اللقطات</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>تُحفظ اللقطات في مجلد بهذا الاسم داخل %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>تُحفظ اللقطات في مجلد بهذا الاسم داخل Movies/Quorvane</translation>
+            <translation type="vanished">تُحفظ اللقطات في مجلد بهذا الاسم داخل Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

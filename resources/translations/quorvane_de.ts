@@ -168,8 +168,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld dieser Tastenkürzel ist von einer anderen App belegt. Wählen Sie andere Tasten unter Einstellungen → Kurzbefehle &amp; Automatisierung.</numerusform>
+                <numerusform>%lld dieser Tastenkürzel sind von einer anderen App belegt. Wählen Sie andere Tasten unter Einstellungen → Kurzbefehle &amp; Automatisierung.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld dieser Tastenkürzel ist von einer anderen App belegt. Beenden Sie die App, die es verwendet, und öffnen Sie Quorvane erneut.</numerusform>
                 <numerusform>%lld dieser Tastenkürzel sind von einer anderen App belegt. Beenden Sie die App, die sie verwendet, und öffnen Sie Quorvane erneut.</numerusform>
             </translation>
@@ -5461,8 +5468,12 @@
             <translation>Aufnahmen</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Aufnahmen werden in einem Ordner mit diesem Namen unter %1$@ gespeichert</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Aufnahmen werden in einem Ordner mit diesem Namen unter Movies/Quorvane gespeichert</translation>
+            <translation type="vanished">Aufnahmen werden in einem Ordner mit diesem Namen unter Movies/Quorvane gespeichert</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -164,8 +164,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld de estos atajos lo usa otra app. Elige otras teclas en Ajustes → Atajos y automatización.</numerusform>
+                <numerusform>%lld de estos atajos los usa otra app. Elige otras teclas en Ajustes → Atajos y automatización.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld de estos atajos lo usa otra app. Cierra la app que lo tiene y vuelve a abrir Quorvane.</numerusform>
                 <numerusform>%lld de estos atajos los usa otra app. Cierra la app que los tiene y vuelve a abrir Quorvane.</numerusform>
             </translation>
@@ -5449,8 +5456,12 @@
             <translation>Tomas</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Las tomas se guardan en una carpeta con este nombre en %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Las tomas se guardan en una carpeta con este nombre en Movies/Quorvane</translation>
+            <translation type="vanished">Las tomas se guardan en una carpeta con este nombre en Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

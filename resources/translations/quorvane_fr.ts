@@ -164,8 +164,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld de ces raccourcis est pris par une autre app. Choisissez d'autres touches dans Paramètres → Raccourcis et automatisation.</numerusform>
+                <numerusform>%lld de ces raccourcis sont pris par une autre app. Choisissez d'autres touches dans Paramètres → Raccourcis et automatisation.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld de ces raccourcis est pris par une autre app. Quittez l'app qui l'utilise, puis rouvrez Quorvane.</numerusform>
                 <numerusform>%lld de ces raccourcis sont pris par une autre app. Quittez l'app qui les utilise, puis rouvrez Quorvane.</numerusform>
             </translation>
@@ -5449,8 +5456,12 @@
             <translation>Prises</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Les prises sont enregistrées dans un dossier portant ce nom dans %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Les prises sont enregistrées dans un dossier portant ce nom dans Movies/Quorvane</translation>
+            <translation type="vanished">Les prises sont enregistrées dans un dossier portant ce nom dans Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

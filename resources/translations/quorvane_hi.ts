@@ -164,8 +164,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखा है। सेटिंग → शॉर्टकट और ऑटोमेशन में दूसरी कुंजियाँ चुनें।</numerusform>
+                <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखे हैं। सेटिंग → शॉर्टकट और ऑटोमेशन में दूसरी कुंजियाँ चुनें।</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखा है। उसे रखने वाले ऐप को बंद करें, फिर Quorvane को दोबारा खोलें।</numerusform>
                 <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखे हैं। उन्हें रखने वाले ऐप को बंद करें, फिर Quorvane को दोबारा खोलें।</numerusform>
             </translation>
@@ -5449,8 +5456,12 @@
             <translation>टेक</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>टेक %1$@ में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>टेक Movies/Quorvane में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
+            <translation type="vanished">टेक Movies/Quorvane में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -164,8 +164,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld di queste scorciatoie è usata da un'altra app. Scegli altri tasti in Impostazioni → Scorciatoie e automazione.</numerusform>
+                <numerusform>%lld di queste scorciatoie sono usate da un'altra app. Scegli altri tasti in Impostazioni → Scorciatoie e automazione.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld di queste scorciatoie è usata da un'altra app. Chiudi l'app che la usa, poi riapri Quorvane.</numerusform>
                 <numerusform>%lld di queste scorciatoie sono usate da un'altra app. Chiudi l'app che le usa, poi riapri Quorvane.</numerusform>
             </translation>
@@ -5449,8 +5456,12 @@
             <translation>Riprese</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Le riprese vengono salvate in una cartella con questo nome in %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Le riprese vengono salvate in una cartella con questo nome in Movies/Quorvane</translation>
+            <translation type="vanished">Le riprese vengono salvate in una cartella con questo nome in Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

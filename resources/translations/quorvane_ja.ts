@@ -164,8 +164,14 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>これらのショートカットのうち %lld 個が別のアプリで使用されています。「設定」→「ショートカットと自動化」で別のキーを選んでください。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>これらのショートカットのうち %lld 個が別のアプリで使用されています。そのアプリを終了してから Quorvane を再度開いてください。</numerusform>
             </translation>
         </message>
@@ -5442,8 +5448,12 @@
             <translation>テイク</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>テイクは %1$@ 内のこの名前のフォルダーに保存されます</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>テイクは Movies/Quorvane 内のこの名前のフォルダーに保存されます</translation>
+            <translation type="vanished">テイクは Movies/Quorvane 内のこの名前のフォルダーに保存されます</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

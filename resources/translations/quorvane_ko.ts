@@ -164,8 +164,14 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>이 단축키 중 %lld개를 다른 앱이 사용 중입니다. 설정 → 단축키 및 자동화에서 다른 키를 고르세요.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>이 단축키 중 %lld개를 다른 앱이 사용 중입니다. 해당 앱을 종료한 다음 Quorvane을 다시 여세요.</numerusform>
             </translation>
         </message>
@@ -5442,8 +5448,12 @@
             <translation>테이크</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>테이크는 %1$@ 안의 이 이름의 폴더에 저장됩니다</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>테이크는 Movies/Quorvane 안의 이 이름의 폴더에 저장됩니다</translation>
+            <translation type="vanished">테이크는 Movies/Quorvane 안의 이 이름의 폴더에 저장됩니다</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

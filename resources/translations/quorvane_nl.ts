@@ -164,8 +164,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld van deze sneltoetsen is in gebruik door een andere app. Kies andere toetsen in Instellingen → Sneltoetsen en automatisering.</numerusform>
+                <numerusform>%lld van deze sneltoetsen zijn in gebruik door een andere app. Kies andere toetsen in Instellingen → Sneltoetsen en automatisering.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld van deze sneltoetsen is in gebruik door een andere app. Sluit de app die hem gebruikt en open Quorvane opnieuw.</numerusform>
                 <numerusform>%lld van deze sneltoetsen zijn in gebruik door een andere app. Sluit de app die ze gebruikt en open Quorvane opnieuw.</numerusform>
             </translation>
@@ -5449,8 +5456,12 @@
             <translation>Takes</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Takes worden bewaard in een map met deze naam in %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Takes worden bewaard in een map met deze naam in Movies/Quorvane</translation>
+            <translation type="vanished">Takes worden bewaard in een map met deze naam in Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -164,8 +164,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld destes atalhos está em uso por outro app. Escolha outras teclas em Configurações → Atalhos e automação.</numerusform>
+                <numerusform>%lld destes atalhos estão em uso por outro app. Escolha outras teclas em Configurações → Atalhos e automação.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld destes atalhos está em uso por outro app. Feche o app que o usa e abra o Quorvane novamente.</numerusform>
                 <numerusform>%lld destes atalhos estão em uso por outro app. Feche o app que os usa e abra o Quorvane novamente.</numerusform>
             </translation>
@@ -5449,8 +5456,12 @@
             <translation>Takes</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Os takes são salvos em uma pasta com este nome em %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Os takes são salvos em uma pasta com este nome em Movies/Quorvane</translation>
+            <translation type="vanished">Os takes são salvos em uma pasta com este nome em Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

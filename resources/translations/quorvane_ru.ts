@@ -164,8 +164,16 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld из этих сочетаний клавиш занято другим приложением. Выберите другие клавиши в разделе «Настройки → Сочетания клавиш и автоматизация».</numerusform>
+                <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Выберите другие клавиши в разделе «Настройки → Сочетания клавиш и автоматизация».</numerusform>
+                <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Выберите другие клавиши в разделе «Настройки → Сочетания клавиш и автоматизация».</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld из этих сочетаний клавиш занято другим приложением. Закройте приложение, которое его использует, и снова откройте Quorvane.</numerusform>
                 <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Закройте приложение, которое их использует, и снова откройте Quorvane.</numerusform>
                 <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Закройте приложение, которое их использует, и снова откройте Quorvane.</numerusform>
@@ -5456,8 +5464,12 @@
             <translation>Дубли</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Дубли сохраняются в папке с этим названием в %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Дубли сохраняются в папке с этим названием в Movies/Quorvane</translation>
+            <translation type="vanished">Дубли сохраняются в папке с этим названием в Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

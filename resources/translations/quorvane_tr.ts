@@ -164,8 +164,14 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>Bu kısayollardan %lld tanesi başka bir uygulama tarafından kullanılıyor. Ayarlar → Kısayollar ve Otomasyon bölümünden başka tuşlar seçin.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>Bu kısayollardan %lld tanesi başka bir uygulama tarafından kullanılıyor. Onları tutan uygulamadan çıkın, ardından Quorvane'i yeniden açın.</numerusform>
             </translation>
         </message>
@@ -5442,8 +5448,12 @@
             <translation>Çekimler</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Çekimler %1$@ içinde bu adı taşıyan bir klasöre kaydedilir</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Çekimler Movies/Quorvane içinde bu adı taşıyan bir klasöre kaydedilir</translation>
+            <translation type="vanished">Çekimler Movies/Quorvane içinde bu adı taşıyan bir klasöre kaydedilir</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

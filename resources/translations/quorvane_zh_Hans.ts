@@ -164,8 +164,14 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>其中 %lld 个快捷键已被其他应用占用。请在“设置 → 快捷键与自动化”中选择其他按键。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>其中 %lld 个快捷键已被其他应用占用。请退出占用它们的应用，然后重新打开 Quorvane。</numerusform>
             </translation>
         </message>
@@ -5442,8 +5448,12 @@
             <translation>录像</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>录像保存在 %1$@ 中以此命名的文件夹里</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>录像保存在 Movies/Quorvane 中以此命名的文件夹里</translation>
+            <translation type="vanished">录像保存在 Movies/Quorvane 中以此命名的文件夹里</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
