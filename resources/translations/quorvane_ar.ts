@@ -771,6 +771,10 @@
             <translation>كابل</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>لن ترى تطبيقات المكالمات Quorvane Camera بعد الآن، ولن تبدأ خدمتها عند تسجيل الدخول. يمكنك تثبيتها مجددًا في أي وقت.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>إيقاع لو-فاي هادئ لدرس تعليمي، بدون غناء</translation>
         </message>
@@ -4145,6 +4149,10 @@
             <translation>إزالة</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>إزالة الكاميرا</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>إزالة الطبقة</translation>
         </message>
@@ -4167,6 +4175,10 @@
         <message>
             <source>Remove sound</source>
             <translation>إزالة الصوت</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>هل تريد إزالة الكاميرا الافتراضية؟</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5354,6 +5366,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>إيقاف المؤقت وإغلاق هذه اللوحة</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>أوقف خدمة الكاميرا الافتراضية حتى لا تراها تطبيقات المكالمات</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

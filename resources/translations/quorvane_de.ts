@@ -759,6 +759,10 @@
             <translation>Kabel</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Anruf-Apps sehen Quorvane Camera nicht mehr, und ihr Dienst startet nicht mehr bei der Anmeldung. Sie können sie jederzeit wieder installieren.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>Ruhiger Lo-Fi-Beat für ein Tutorial, ohne Gesang</translation>
         </message>
@@ -4129,6 +4133,10 @@
             <translation>Entfernen</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Kamera entfernen</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Overlay entfernen</translation>
         </message>
@@ -4151,6 +4159,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Klang entfernen</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Virtuelle Kamera entfernen?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5334,6 +5346,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>Den Timer stoppen und dieses Feld schließen</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Den Dienst der virtuellen Kamera beenden, damit Anruf-Apps sie nicht mehr sehen</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

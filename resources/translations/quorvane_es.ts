@@ -751,6 +751,10 @@
             <translation>Cable</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Las apps de llamadas dejarán de ver Quorvane Camera y su servicio no se iniciará al iniciar sesión. Puedes volver a instalarla cuando quieras.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>Ritmo lo-fi tranquilo para un tutorial, sin voces</translation>
         </message>
@@ -4117,6 +4121,10 @@
             <translation>Quitar</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Quitar cámara</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Quitar superposición</translation>
         </message>
@@ -4139,6 +4147,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Quitar sonido</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>¿Quitar la cámara virtual?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5322,6 +5334,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>Detener el temporizador y cerrar este panel</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Detener el servicio de la cámara virtual para que las apps de llamadas dejen de verla</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

@@ -751,6 +751,10 @@
             <translation>Câble</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Les apps d'appel ne verront plus Quorvane Camera, et son service ne démarrera plus à l'ouverture de session. Vous pourrez la réinstaller à tout moment.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>Rythme lo-fi calme pour un tutoriel, sans voix</translation>
         </message>
@@ -4117,6 +4121,10 @@
             <translation>Retirer</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Supprimer la caméra</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Retirer l'incrustation</translation>
         </message>
@@ -4139,6 +4147,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Retirer le son</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Supprimer la caméra virtuelle ?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5322,6 +5334,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>Arrêter le minuteur et fermer ce panneau</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Arrêter le service de la caméra virtuelle pour que les apps d'appel ne la voient plus</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

@@ -751,6 +751,10 @@
             <translation>केबल</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>कॉल ऐप अब Quorvane Camera नहीं देखेंगे, और लॉग इन करने पर उसकी सेवा शुरू नहीं होगी। आप इसे कभी भी फिर से इंस्टॉल कर सकते हैं।</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>ट्यूटोरियल के लिए शांत लो-फ़ाई बीट, बिना वोकल</translation>
         </message>
@@ -4117,6 +4121,10 @@
             <translation>हटाएँ</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>कैमरा हटाएँ</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>ओवरले हटाएँ</translation>
         </message>
@@ -4139,6 +4147,10 @@
         <message>
             <source>Remove sound</source>
             <translation>ध्वनि हटाएँ</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>वर्चुअल कैमरा हटाएँ?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5322,6 +5334,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>टाइमर रोकें और यह पैनल बंद करें</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>वर्चुअल कैमरे की सेवा रोकें ताकि कॉल ऐप उसे न देखें</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

@@ -751,6 +751,10 @@
             <translation>Cavo</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Le app di chiamata non vedranno più Quorvane Camera e il suo servizio non partirà all'accesso. Puoi installarla di nuovo in qualsiasi momento.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>Beat lo-fi tranquillo per un tutorial, senza voce</translation>
         </message>
@@ -4117,6 +4121,10 @@
             <translation>Rimuovi</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Rimuovi fotocamera</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Rimuovi overlay</translation>
         </message>
@@ -4139,6 +4147,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Rimuovi suono</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Rimuovere la fotocamera virtuale?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5322,6 +5334,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>Ferma il timer e chiudi questo pannello</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Ferma il servizio della fotocamera virtuale perché le app di chiamata non la vedano più</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

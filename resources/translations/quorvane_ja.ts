@@ -746,6 +746,10 @@
             <translation>ケーブル</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>通話アプリに Quorvane Camera が表示されなくなり、ログイン時にサービスも起動しなくなります。いつでも再インストールできます。</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>チュートリアル向けの落ち着いた Lo-Fi ビート、ボーカルなし</translation>
         </message>
@@ -4110,6 +4114,10 @@
             <translation>削除</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>カメラを削除</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>オーバーレイを削除</translation>
         </message>
@@ -4132,6 +4140,10 @@
         <message>
             <source>Remove sound</source>
             <translation>サウンドを削除</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>仮想カメラを削除しますか？</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5314,6 +5326,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>タイマーを停止してこのパネルを閉じる</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>仮想カメラのサービスを止めて、通話アプリから見えないようにします</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

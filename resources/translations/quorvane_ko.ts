@@ -746,6 +746,10 @@
             <translation>케이블</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>통화 앱에서 Quorvane Camera가 더 이상 보이지 않고, 로그인할 때 서비스도 시작되지 않습니다. 언제든지 다시 설치할 수 있습니다.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>튜토리얼용 차분한 로파이 비트, 보컬 없음</translation>
         </message>
@@ -4110,6 +4114,10 @@
             <translation>제거</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>카메라 제거</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>오버레이 제거</translation>
         </message>
@@ -4132,6 +4140,10 @@
         <message>
             <source>Remove sound</source>
             <translation>사운드 제거</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>가상 카메라를 제거할까요?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5314,6 +5326,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>타이머를 멈추고 이 패널 닫기</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>통화 앱에서 더 이상 보이지 않도록 가상 카메라 서비스를 중지합니다</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

@@ -751,6 +751,10 @@
             <translation>Kabel</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Belapps zien Quorvane Camera niet meer, en de dienst start niet meer wanneer je inlogt. Je kunt hem op elk moment opnieuw installeren.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>Rustige lo-fi beat voor een tutorial, zonder zang</translation>
         </message>
@@ -4117,6 +4121,10 @@
             <translation>Verwijderen</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Camera verwijderen</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Overlay verwijderen</translation>
         </message>
@@ -4139,6 +4147,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Geluid verwijderen</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Virtuele camera verwijderen?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5322,6 +5334,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>De timer stoppen en dit paneel sluiten</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>De dienst van de virtuele camera stoppen zodat belapps hem niet meer zien</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

@@ -751,6 +751,10 @@
             <translation>Cabo</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Os apps de chamada não verão mais a Quorvane Camera, e o serviço dela não vai iniciar quando você entrar. Você pode instalá-la de novo quando quiser.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>Batida lo-fi tranquila para um tutorial, sem vocais</translation>
         </message>
@@ -4117,6 +4121,10 @@
             <translation>Remover</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Remover câmera</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Remover sobreposição</translation>
         </message>
@@ -4139,6 +4147,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Remover som</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Remover a câmera virtual?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5322,6 +5334,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>Parar o timer e fechar este painel</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Parar o serviço da câmera virtual para que os apps de chamada não a vejam mais</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

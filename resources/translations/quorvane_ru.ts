@@ -756,6 +756,10 @@
             <translation>Кабель</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Приложения для звонков больше не увидят Quorvane Camera, а её служба не будет запускаться при входе в систему. Установить её снова можно в любой момент.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>Спокойный лоу-фай бит для урока, без вокала</translation>
         </message>
@@ -4124,6 +4128,10 @@
             <translation>Удалить</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Удалить камеру</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Удалить наложение</translation>
         </message>
@@ -4146,6 +4154,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Удалить звук</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Удалить виртуальную камеру?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5330,6 +5342,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>Остановить таймер и закрыть эту панель</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Остановить службу виртуальной камеры, чтобы приложения для звонков больше её не видели</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

@@ -746,6 +746,10 @@
             <translation>Kablo</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Arama uygulamaları artık Quorvane Camera'yı görmez ve hizmeti oturum açtığınızda başlamaz. İstediğiniz zaman yeniden kurabilirsiniz.</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>Eğitim videosu için sakin lo-fi ritim, vokalsiz</translation>
         </message>
@@ -4110,6 +4114,10 @@
             <translation>Kaldır</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Kamerayı Kaldır</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Katmanı kaldır</translation>
         </message>
@@ -4132,6 +4140,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Sesi kaldır</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Sanal kamera kaldırılsın mı?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5314,6 +5326,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>Zamanlayıcıyı durdur ve bu paneli kapat</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Arama uygulamaları artık görmesin diye sanal kameranın hizmetini durdur</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>

@@ -746,6 +746,10 @@
             <translation>数据线</translation>
         </message>
         <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>通话应用将不再看到 Quorvane Camera，登录时也不会再启动它的服务。你可以随时重新安装。</translation>
+        </message>
+        <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
             <translation>适合教程的舒缓 Lo-Fi 节拍，无人声</translation>
         </message>
@@ -4110,6 +4114,10 @@
             <translation>移除</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>移除摄像头</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>移除叠加层</translation>
         </message>
@@ -4132,6 +4140,10 @@
         <message>
             <source>Remove sound</source>
             <translation>移除声音</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>要移除虚拟摄像头吗？</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5314,6 +5326,10 @@
         <message>
             <source>Stop the timer and close this panel</source>
             <translation>停止计时并关闭此面板</translation>
+        </message>
+        <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>停止虚拟摄像头的服务，让通话应用不再看到它</translation>
         </message>
         <message>
             <source>Stop waiting for the browser</source>
