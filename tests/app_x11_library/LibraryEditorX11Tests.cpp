@@ -57,12 +57,13 @@ int pixelsIn(const QImage& shot, const QRect& area, QRgb colour) {
 
 bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
 
-// The studio with a camera to show (without one, its alert would hold the
-// window), in a grey neither take uses.
-std::vector<std::string> withCamera(const QTemporaryDir& scratch) {
-  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
-  EXPECT_TRUE(test::makeCameraClip(clip, "808080"));
-  return {"QV_FILE_CAMERA=" + clip.toStdString()};
+// The seeding of a launch: `make` writes take folders under the application's home.
+std::function<void(const QString&)> inAppHome(std::function<void()> make) {
+  return [make = std::move(make)](const QString& defaultsFile) {
+    const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
+    test::PrivateHome privateHome(QDir::cleanPath(home));
+    make();
+  };
 }
 
 void keep(const QImage& shot, const char* name) {
@@ -209,13 +210,11 @@ std::function<std::string(const QImage&)> stageShows(QRgb shownCamera, QRgb gone
 TEST_F(LibraryEditorX11, ATakeTrashedInTheLibraryWhileOpenInTheEditorTakesItsLastEditAlong) {
   QTemporaryDir scratch;
   QString first, second;
-  StudioApp app(withCamera(scratch), std::nullopt, [&](const QString& defaultsFile) {
-    const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
-    test::PrivateHome privateHome(QDir::cleanPath(home));
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt, inAppHome([&] {
     const QDateTime day(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
     first = makeTake(QStringLiteral("Take 1"), day, 6, firstProgram, firstCamera);
     second = makeTake(QStringLiteral("Take 2"), day.addSecs(60), 6, secondProgram, secondCamera);
-  });
+  }));
   ASSERT_FALSE(first.isEmpty());
   ASSERT_FALSE(second.isEmpty());
   const QImage start = launch(app);
@@ -281,14 +280,12 @@ TEST_F(LibraryEditorX11, ATakeTrashedInTheLibraryWhileOpenInTheEditorTakesItsLas
 TEST_F(LibraryEditorX11, ATakeThatCantBeBuiltOpenedWhileAnotherPlaysLeavesNothingOfThatOnePlaying) {
   QTemporaryDir scratch;
   QString broken, playable;
-  StudioApp app(withCamera(scratch), std::nullopt, [&](const QString& defaultsFile) {
-    const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
-    test::PrivateHome privateHome(QDir::cleanPath(home));
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt, inAppHome([&] {
     const QDateTime day(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
     // No screen or camera movie: nothing to compose.
     broken = makeTake(QStringLiteral("Take 1"), day, 6, firstProgram, std::nullopt);
     playable = makeTake(QStringLiteral("Take 2"), day.addSecs(60), 40, secondProgram, secondCamera);
-  });
+  }));
   ASSERT_FALSE(broken.isEmpty());
   ASSERT_FALSE(playable.isEmpty());
   const QImage start = launch(app);
@@ -366,13 +363,11 @@ TEST_F(LibraryEditorX11, AnExportIntoAFolderThatCantBeWrittenSaysWhy) {
     GTEST_SKIP() << "no private mount namespace can be made here";
   QTemporaryDir scratch;
   QString take, exports;
-  StudioApp app(withCamera(scratch), std::nullopt, [&](const QString& defaultsFile) {
-    const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
-    test::PrivateHome privateHome(QDir::cleanPath(home));
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt, inAppHome([&] {
     take = makeTake(QStringLiteral("Take 1"), QDateTime::currentDateTimeUtc(), 4, firstProgram, firstCamera);
     exports = QDir::cleanPath(QDir(take).absoluteFilePath(QStringLiteral("../Exports")));
     QDir().mkpath(exports);
-  }, [&] {
+  }), [&] {
     // The application in a mount namespace of its own where the project's
     // Exports folder is mounted read-only: nobody can write it, root neither.
     const QString script = scratch.filePath(QStringLiteral("read-only-exports"));

@@ -50,6 +50,24 @@ std::vector<int> addRows(const QImage& shot, const test::PanelPlaces& places, Ap
 
 bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
 
+// Whether the file list of the dialog `window` (the band between its top bar
+// and its name field) shows the same in two shots 0.5 s apart, within 30 s.
+bool listingSettled(const std::string& window, const QTemporaryDir& scratch) {
+  const QString path = scratch.filePath(QStringLiteral("dialog.png"));
+  QImage before;
+  return test::pollUntil(
+      [&] {
+        QThread::msleep(500);
+        if (!run("import", {"-window", window, path.toStdString()}, 30s)) return false;
+        const QImage shot = QImage(path);
+        const QImage band = shot.copy(0, shot.height() / 6, shot.width(), shot.height() / 2);
+        const bool same = !before.isNull() && band == before;
+        before = band;
+        return same;
+      },
+      30s);
+}
+
 TEST(OverlayFilesX11, TheImageAndVideoDialogsListEveryKindOfTheirFiles) {
   QTemporaryDir dir;
   const QString clip = dir.filePath(QStringLiteral("camera.mp4"));
@@ -110,11 +128,11 @@ TEST(OverlayFilesX11, TheImageAndVideoDialogsListEveryKindOfTheirFiles) {
     const QString folder = dir.filePath(QString::fromLatin1(c.button));
     ASSERT_TRUE(xdo({"type", "--delay", "20", folder.toStdString()}));
     ASSERT_TRUE(xdo({"key", "Return"}));
-    QThread::msleep(800);
-    ASSERT_TRUE(xdo({"key", "shift+Tab", "End"}));
-    QThread::msleep(400);
-    ASSERT_TRUE(xdo({"key", "Return"}));
-    EXPECT_TRUE(test::pollUntil([&] { return !test::windowNamed(c.dialog); }, 20s)) << "the dialog stayed";
+    // The listing arrives a moment later, in batches: the list is read once it
+    // stays the same (the name field's blinking cursor lies below it).
+    ASSERT_TRUE(listingSettled(*dialog, dir)) << "the dialog's listing never settled";
+    ASSERT_TRUE(xdo({"key", "shift+Tab", "End", "Return"}));
+    ASSERT_TRUE(test::pollUntil([&] { return !test::windowNamed(c.dialog); }, 20s)) << "the dialog stayed";
     ++added;
     StudioSettings stored;
     ASSERT_TRUE(test::pollUntil(
