@@ -1,6 +1,8 @@
 #include "app/QuorvaneApp.h"
 
 #include "app/AppDelegate.h"
+#include "app/MainWindow.h"
+#include "app/root/RootView.h"
 #include "app/ApplicationAppearance.h"
 #include "app/ApplicationLanguage.h"
 #include "app/shell/InstanceLink.h"
@@ -9,6 +11,7 @@
 #include "capture/ShareableContent.h"
 #include "capture/picker/AreaOutline.h"
 #include "capture/picker/AreaPicker.h"
+#include "editor/EditorModel.h"
 #include "engine/StudioEngine.h"
 #include "imaging/ParallelLoops.h"
 #include "media/FfmpegLog.h"
@@ -58,6 +61,13 @@ void logMessages(StudioEngine& engine) {
     logWhenChanged(shown->error, engine.errorMessage());
     logWhenChanged(shown->notice, engine.takes().notice());
   });
+}
+
+// And the editor's, which its own alert shows.
+void logMessages(EditorModel& editor) {
+  auto shown = std::make_shared<std::optional<QString>>();
+  QObject::connect(&editor, &EditorModel::stateChanged, &editor,
+                   [&editor, shown] { logWhenChanged(*shown, editor.errorMessage()); });
 }
 
 // The frame around a captured area, shown and moved as the engine says. It
@@ -151,6 +161,7 @@ int runQuorvaneApp(int argc, char** argv) {
   });
 
   delegate.applicationDidFinishLaunching();
+  logMessages(delegate.mainWindow()->rootView()->editorModel());
   if (!links.isEmpty()) delegate.openURLs(links);
   const int code = app.exec();
   // A change made just before quitting may still wait for its write.

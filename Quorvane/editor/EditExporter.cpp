@@ -57,7 +57,9 @@ class FrameRun {
     while (requested_ < frames_ && requested_ < written_ + ahead_) request(requested_++);
     FrameResult result = pending_.front().get();
     pending_.pop_front();
-    if (std::holds_alternative<EditorError>(result)) return failed();
+    // The frame's own error says which movie couldn't be read.
+    if (auto* error = std::get_if<EditorError>(&result))
+      return EditorError::app(43, QStringLiteral("Export failed."), error->description);
     if (!writer_.appendVideo(std::get<PixelBuffer>(result), nanosOf(written_, fps_))) return writeError();
     ++written_;
     const int64_t soundUntil = written_ == frames_ ? audio_.length() : CompositionAudio::frameOf(double(written_) / fps_);
@@ -196,6 +198,12 @@ std::optional<EditorError> exportEdit(const TakeBundle& take, const EditDocument
   if (auto* error = std::get_if<EditorError>(&built)) return *error;
 
   const QString partial = partialPathFor(to);
+  // Tried first: the writer's own words would name the hidden file, not the folder the user chose.
+  QFile probe(partial);
+  if (!probe.open(QIODevice::WriteOnly))
+    return unavailable(QStringLiteral("Couldn't write in the folder “%1”: %2.")
+                           .arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath()), probe.errorString()));
+  probe.close();
   if (auto error = writeMovie(std::get<BuiltComposition>(built), partial, progress, cancelled)) {
     QFile::remove(partial);
     return error;

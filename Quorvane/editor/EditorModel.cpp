@@ -59,7 +59,10 @@ void EditorModel::attachPlayer(EditorPlayer* player) {
   playback_ = player;
   if (!player) return;
   player->setObserver([this](double edited, bool running) { playerReached(edited, running); });
-  player->setFailureHandler([this](const EditorError& error) { setErrorMessage(error.description); });
+  player->setFailureHandler([this, player](const EditorError& error) {
+    isPlaying_ = player->isRunning();  // a take that can't be built stops the one before
+    setErrorMessage(error.description);
+  });
 }
 
 void EditorModel::setSelection(std::optional<EditorSelection> selection) {

@@ -69,7 +69,9 @@ void EditorModel::exportFinished(const std::optional<EditorError>& error, const 
     else
       revealInFileManager(to);
   } else if (!cancelled) {
-    errorMessage_ = QStringLiteral("Export failed: ") + error->description;
+    // The reason under a general sentence is what the user can act on.
+    errorMessage_ = QStringLiteral("Export failed: ") + error->description +
+                    (error->underlying ? QStringLiteral(" ") + *error->underlying : QString());
   }
   emit stateChanged();
   emit exportEnded(error ? std::nullopt : std::optional<QString>(to));

@@ -111,6 +111,9 @@ void EditorPlayer::rebuild(const TakeBundle& take, const EditDocument& doc, bool
           if (build != builds_) return;  // superseded, or the take closed
           building_.reset();
           if (auto* error = std::get_if<EditorError>(&result)) {
+            // What plays is never another take than the one open: a new take
+            // that can't be built leaves nothing playing.
+            if (const auto now = loaded(); now && now->folder != take.folder) dropSession();
             if (failed_) failed_(*error);
             return;
           }
@@ -174,6 +177,10 @@ void EditorPlayer::clear() {
   take_.reset();
   latest_.reset();
   wantedAt_.reset();
+  dropSession();
+}
+
+void EditorPlayer::dropSession() {
   std::shared_ptr<Session> old;
   {
     std::lock_guard lock(mutex_);

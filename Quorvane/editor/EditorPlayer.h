@@ -59,7 +59,8 @@ class EditorPlayer final : public QObject, public EditorPlayback {
   // at the next such moment after a seek, pause or rebuild moved it: the
   // edited position and whether the clock runs.
   void setObserver(std::function<void(double editedSeconds, bool running)> observer);
-  // Main thread: a full rebuild failed; the composition played before stays.
+  // Main thread: a full rebuild failed; the composition played before stays
+  // when it is of the same take, and goes (nothing plays) when it is another's.
   void setFailureHandler(std::function<void(const EditorError&)> failed);
   // Main thread: each frame when it is first shown (the view draws it).
   void setFrameSink(std::function<void(const PixelBuffer& frame, double editedSeconds)> sink);
@@ -101,6 +102,8 @@ class EditorPlayer final : public QObject, public EditorPlayback {
   struct Session;
   void land(std::shared_ptr<const BuiltComposition> built, const TakeBundle& take, const EditDocument& doc);
   void install(std::shared_ptr<Session> session, double at, bool playing);
+  // Stops and lets go of the loaded composition (the take stays chosen).
+  void dropSession();
   void moveClock(double at, bool playing);
   double positionLocked(int64_t now) const;
   void tick();

@@ -91,6 +91,9 @@ class CameraExtensionManager : public QObject {
   void install();
   // Stops and disables the daemon's service; the module stays.
   void uninstall();
+  // Whether uninstall() can act here: the service runs under a user service
+  // manager (a daemon started directly goes with the session).
+  bool canUninstall() const { return probes_.userServiceManager(); }
 
   // Nothing when the camera is there; else what the user should do.
   std::optional<QString> unavailableReason() const;

@@ -175,8 +175,19 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+                <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. اختر مفاتيح أخرى في الإعدادات ← الاختصارات والأتمتة.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
@@ -474,12 +485,20 @@
             <translation>أحرف كبيرة</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>كل الصور</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>كل الصور (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">كل الصور (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>كل المشاريع</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>كل الفيديوهات</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -772,6 +791,10 @@
         <message>
             <source>Cable</source>
             <translation>كابل</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>لن ترى تطبيقات المكالمات Quorvane Camera بعد الآن، ولن تبدأ خدمتها عند تسجيل الدخول. يمكنك تثبيتها مجددًا في أي وقت.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4152,6 +4175,10 @@
             <translation>إزالة</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>إزالة الكاميرا</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>إزالة الطبقة</translation>
         </message>
@@ -4174,6 +4201,10 @@
         <message>
             <source>Remove sound</source>
             <translation>إزالة الصوت</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>هل تريد إزالة الكاميرا الافتراضية؟</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5363,6 +5394,10 @@
             <translation>إيقاف المؤقت وإغلاق هذه اللوحة</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>أوقف خدمة الكاميرا الافتراضية حتى لا تراها تطبيقات المكالمات</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>التوقف عن انتظار المتصفح</translation>
         </message>
@@ -5495,8 +5530,12 @@
             <translation>اللقطات</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>تُحفظ اللقطات في مجلد بهذا الاسم داخل %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>تُحفظ اللقطات في مجلد بهذا الاسم داخل Movies/Quorvane</translation>
+            <translation type="vanished">تُحفظ اللقطات في مجلد بهذا الاسم داخل Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -175,8 +175,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld dieser Tastenkürzel ist von einer anderen App belegt. Wählen Sie andere Tasten unter Einstellungen → Kurzbefehle &amp; Automatisierung.</numerusform>
+                <numerusform>%lld dieser Tastenkürzel sind von einer anderen App belegt. Wählen Sie andere Tasten unter Einstellungen → Kurzbefehle &amp; Automatisierung.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld dieser Tastenkürzel ist von einer anderen App belegt. Beenden Sie die App, die es verwendet, und öffnen Sie Quorvane erneut.</numerusform>
                 <numerusform>%lld dieser Tastenkürzel sind von einer anderen App belegt. Beenden Sie die App, die sie verwendet, und öffnen Sie Quorvane erneut.</numerusform>
             </translation>
@@ -454,12 +461,20 @@
             <translation>Großbuchstaben</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Alle Bilder</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Alle Bilder (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Alle Bilder (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Alle Projekte</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Alle Videos</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -756,6 +771,10 @@
         <message>
             <source>Cable</source>
             <translation>Kabel</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Anruf-Apps sehen Quorvane Camera nicht mehr, und ihr Dienst startet nicht mehr bei der Anmeldung. Sie können sie jederzeit wieder installieren.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4132,6 +4151,10 @@
             <translation>Entfernen</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Kamera entfernen</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Overlay entfernen</translation>
         </message>
@@ -4154,6 +4177,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Klang entfernen</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Virtuelle Kamera entfernen?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5339,6 +5366,10 @@
             <translation>Den Timer stoppen und dieses Feld schließen</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Den Dienst der virtuellen Kamera beenden, damit Anruf-Apps sie nicht mehr sehen</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Nicht mehr auf den Browser warten</translation>
         </message>
@@ -5471,8 +5502,12 @@
             <translation>Aufnahmen</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Aufnahmen werden in einem Ordner mit diesem Namen unter %1$@ gespeichert</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Aufnahmen werden in einem Ordner mit diesem Namen unter Movies/Quorvane gespeichert</translation>
+            <translation type="vanished">Aufnahmen werden in einem Ordner mit diesem Namen unter Movies/Quorvane gespeichert</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -171,8 +171,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld de estos atajos lo usa otra app. Elige otras teclas en Ajustes → Atajos y automatización.</numerusform>
+                <numerusform>%lld de estos atajos los usa otra app. Elige otras teclas en Ajustes → Atajos y automatización.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld de estos atajos lo usa otra app. Cierra la app que lo tiene y vuelve a abrir Quorvane.</numerusform>
                 <numerusform>%lld de estos atajos los usa otra app. Cierra la app que los tiene y vuelve a abrir Quorvane.</numerusform>
             </translation>
@@ -450,12 +457,20 @@
             <translation>Todo en mayúsculas</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Todas las imágenes</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Todas las imágenes (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Todas las imágenes (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Todos los proyectos</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Todos los vídeos</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -748,6 +763,10 @@
         <message>
             <source>Cable</source>
             <translation>Cable</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Las apps de llamadas dejarán de ver Quorvane Camera y su servicio no se iniciará al iniciar sesión. Puedes volver a instalarla cuando quieras.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4120,6 +4139,10 @@
             <translation>Quitar</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Quitar cámara</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Quitar superposición</translation>
         </message>
@@ -4142,6 +4165,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Quitar sonido</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>¿Quitar la cámara virtual?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5327,6 +5354,10 @@
             <translation>Detener el temporizador y cerrar este panel</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Detener el servicio de la cámara virtual para que las apps de llamadas dejen de verla</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Dejar de esperar al navegador</translation>
         </message>
@@ -5459,8 +5490,12 @@
             <translation>Tomas</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Las tomas se guardan en una carpeta con este nombre en %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Las tomas se guardan en una carpeta con este nombre en Movies/Quorvane</translation>
+            <translation type="vanished">Las tomas se guardan en una carpeta con este nombre en Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -171,8 +171,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld de ces raccourcis est pris par une autre app. Choisissez d'autres touches dans Paramètres → Raccourcis et automatisation.</numerusform>
+                <numerusform>%lld de ces raccourcis sont pris par une autre app. Choisissez d'autres touches dans Paramètres → Raccourcis et automatisation.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld de ces raccourcis est pris par une autre app. Quittez l'app qui l'utilise, puis rouvrez Quorvane.</numerusform>
                 <numerusform>%lld de ces raccourcis sont pris par une autre app. Quittez l'app qui les utilise, puis rouvrez Quorvane.</numerusform>
             </translation>
@@ -450,12 +457,20 @@
             <translation>Tout en majuscules</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Toutes les images</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Toutes les images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Toutes les images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Tous les projets</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Toutes les vidéos</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -748,6 +763,10 @@
         <message>
             <source>Cable</source>
             <translation>Câble</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Les apps d'appel ne verront plus Quorvane Camera, et son service ne démarrera plus à l'ouverture de session. Vous pourrez la réinstaller à tout moment.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4120,6 +4139,10 @@
             <translation>Retirer</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Supprimer la caméra</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Retirer l'incrustation</translation>
         </message>
@@ -4142,6 +4165,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Retirer le son</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Supprimer la caméra virtuelle ?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5327,6 +5354,10 @@
             <translation>Arrêter le minuteur et fermer ce panneau</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Arrêter le service de la caméra virtuelle pour que les apps d'appel ne la voient plus</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Ne plus attendre le navigateur</translation>
         </message>
@@ -5459,8 +5490,12 @@
             <translation>Prises</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Les prises sont enregistrées dans un dossier portant ce nom dans %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Les prises sont enregistrées dans un dossier portant ce nom dans Movies/Quorvane</translation>
+            <translation type="vanished">Les prises sont enregistrées dans un dossier portant ce nom dans Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -171,8 +171,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखा है। सेटिंग → शॉर्टकट और ऑटोमेशन में दूसरी कुंजियाँ चुनें।</numerusform>
+                <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखे हैं। सेटिंग → शॉर्टकट और ऑटोमेशन में दूसरी कुंजियाँ चुनें।</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखा है। उसे रखने वाले ऐप को बंद करें, फिर Quorvane को दोबारा खोलें।</numerusform>
                 <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखे हैं। उन्हें रखने वाले ऐप को बंद करें, फिर Quorvane को दोबारा खोलें।</numerusform>
             </translation>
@@ -450,12 +457,20 @@
             <translation>सभी बड़े अक्षर</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>सभी चित्र</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>सभी चित्र (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">सभी चित्र (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>सभी प्रोजेक्ट</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>सभी वीडियो</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -748,6 +763,10 @@
         <message>
             <source>Cable</source>
             <translation>केबल</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>कॉल ऐप अब Quorvane Camera नहीं देखेंगे, और लॉग इन करने पर उसकी सेवा शुरू नहीं होगी। आप इसे कभी भी फिर से इंस्टॉल कर सकते हैं।</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4120,6 +4139,10 @@
             <translation>हटाएँ</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>कैमरा हटाएँ</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>ओवरले हटाएँ</translation>
         </message>
@@ -4142,6 +4165,10 @@
         <message>
             <source>Remove sound</source>
             <translation>ध्वनि हटाएँ</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>वर्चुअल कैमरा हटाएँ?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5327,6 +5354,10 @@
             <translation>टाइमर रोकें और यह पैनल बंद करें</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>वर्चुअल कैमरे की सेवा रोकें ताकि कॉल ऐप उसे न देखें</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>ब्राउज़र की प्रतीक्षा बंद करें</translation>
         </message>
@@ -5459,8 +5490,12 @@
             <translation>टेक</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>टेक %1$@ में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>टेक Movies/Quorvane में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
+            <translation type="vanished">टेक Movies/Quorvane में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

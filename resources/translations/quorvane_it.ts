@@ -171,8 +171,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld di queste scorciatoie è usata da un'altra app. Scegli altri tasti in Impostazioni → Scorciatoie e automazione.</numerusform>
+                <numerusform>%lld di queste scorciatoie sono usate da un'altra app. Scegli altri tasti in Impostazioni → Scorciatoie e automazione.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld di queste scorciatoie è usata da un'altra app. Chiudi l'app che la usa, poi riapri Quorvane.</numerusform>
                 <numerusform>%lld di queste scorciatoie sono usate da un'altra app. Chiudi l'app che le usa, poi riapri Quorvane.</numerusform>
             </translation>
@@ -450,12 +457,20 @@
             <translation>Tutto maiuscolo</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Tutte le immagini</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Tutte le immagini (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Tutte le immagini (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Tutti i progetti</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Tutti i video</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -748,6 +763,10 @@
         <message>
             <source>Cable</source>
             <translation>Cavo</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Le app di chiamata non vedranno più Quorvane Camera e il suo servizio non partirà all'accesso. Puoi installarla di nuovo in qualsiasi momento.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4120,6 +4139,10 @@
             <translation>Rimuovi</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Rimuovi fotocamera</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Rimuovi overlay</translation>
         </message>
@@ -4142,6 +4165,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Rimuovi suono</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Rimuovere la fotocamera virtuale?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5327,6 +5354,10 @@
             <translation>Ferma il timer e chiudi questo pannello</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Ferma il servizio della fotocamera virtuale perché le app di chiamata non la vedano più</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Smetti di attendere il browser</translation>
         </message>
@@ -5459,8 +5490,12 @@
             <translation>Riprese</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Le riprese vengono salvate in una cartella con questo nome in %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Le riprese vengono salvate in una cartella con questo nome in Movies/Quorvane</translation>
+            <translation type="vanished">Le riprese vengono salvate in una cartella con questo nome in Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -170,8 +170,14 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>これらのショートカットのうち %lld 個が別のアプリで使用されています。「設定」→「ショートカットと自動化」で別のキーを選んでください。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>これらのショートカットのうち %lld 個が別のアプリで使用されています。そのアプリを終了してから Quorvane を再度開いてください。</numerusform>
             </translation>
         </message>
@@ -444,12 +450,20 @@
             <translation>すべて大文字</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>すべての画像</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>すべての画像 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">すべての画像 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>すべてのプロジェクト</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>すべてのビデオ</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -742,6 +756,10 @@
         <message>
             <source>Cable</source>
             <translation>ケーブル</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>通話アプリに Quorvane Camera が表示されなくなり、ログイン時にサービスも起動しなくなります。いつでも再インストールできます。</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4112,6 +4130,10 @@
             <translation>削除</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>カメラを削除</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>オーバーレイを削除</translation>
         </message>
@@ -4134,6 +4156,10 @@
         <message>
             <source>Remove sound</source>
             <translation>サウンドを削除</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>仮想カメラを削除しますか？</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5318,6 +5344,10 @@
             <translation>タイマーを停止してこのパネルを閉じる</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>仮想カメラのサービスを止めて、通話アプリから見えないようにします</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>ブラウザーの待機をやめる</translation>
         </message>
@@ -5450,8 +5480,12 @@
             <translation>テイク</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>テイクは %1$@ 内のこの名前のフォルダーに保存されます</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>テイクは Movies/Quorvane 内のこの名前のフォルダーに保存されます</translation>
+            <translation type="vanished">テイクは Movies/Quorvane 内のこの名前のフォルダーに保存されます</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -170,8 +170,14 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>이 단축키 중 %lld개를 다른 앱이 사용 중입니다. 설정 → 단축키 및 자동화에서 다른 키를 고르세요.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>이 단축키 중 %lld개를 다른 앱이 사용 중입니다. 해당 앱을 종료한 다음 Quorvane을 다시 여세요.</numerusform>
             </translation>
         </message>
@@ -444,12 +450,20 @@
             <translation>모두 대문자</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>모든 이미지</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>모든 이미지 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">모든 이미지 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>모든 프로젝트</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>모든 동영상</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -742,6 +756,10 @@
         <message>
             <source>Cable</source>
             <translation>케이블</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>통화 앱에서 Quorvane Camera가 더 이상 보이지 않고, 로그인할 때 서비스도 시작되지 않습니다. 언제든지 다시 설치할 수 있습니다.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4112,6 +4130,10 @@
             <translation>제거</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>카메라 제거</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>오버레이 제거</translation>
         </message>
@@ -4134,6 +4156,10 @@
         <message>
             <source>Remove sound</source>
             <translation>사운드 제거</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>가상 카메라를 제거할까요?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5318,6 +5344,10 @@
             <translation>타이머를 멈추고 이 패널 닫기</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>통화 앱에서 더 이상 보이지 않도록 가상 카메라 서비스를 중지합니다</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>브라우저 기다리기 중지</translation>
         </message>
@@ -5450,8 +5480,12 @@
             <translation>테이크</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>테이크는 %1$@ 안의 이 이름의 폴더에 저장됩니다</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>테이크는 Movies/Quorvane 안의 이 이름의 폴더에 저장됩니다</translation>
+            <translation type="vanished">테이크는 Movies/Quorvane 안의 이 이름의 폴더에 저장됩니다</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -171,8 +171,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld van deze sneltoetsen is in gebruik door een andere app. Kies andere toetsen in Instellingen → Sneltoetsen en automatisering.</numerusform>
+                <numerusform>%lld van deze sneltoetsen zijn in gebruik door een andere app. Kies andere toetsen in Instellingen → Sneltoetsen en automatisering.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld van deze sneltoetsen is in gebruik door een andere app. Sluit de app die hem gebruikt en open Quorvane opnieuw.</numerusform>
                 <numerusform>%lld van deze sneltoetsen zijn in gebruik door een andere app. Sluit de app die ze gebruikt en open Quorvane opnieuw.</numerusform>
             </translation>
@@ -450,12 +457,20 @@
             <translation>Alles in hoofdletters</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Alle afbeeldingen</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Alle afbeeldingen (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Alle afbeeldingen (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Alle projecten</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Alle video's</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -748,6 +763,10 @@
         <message>
             <source>Cable</source>
             <translation>Kabel</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Belapps zien Quorvane Camera niet meer, en de dienst start niet meer wanneer je inlogt. Je kunt hem op elk moment opnieuw installeren.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4120,6 +4139,10 @@
             <translation>Verwijderen</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Camera verwijderen</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Overlay verwijderen</translation>
         </message>
@@ -4142,6 +4165,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Geluid verwijderen</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Virtuele camera verwijderen?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5327,6 +5354,10 @@
             <translation>De timer stoppen en dit paneel sluiten</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>De dienst van de virtuele camera stoppen zodat belapps hem niet meer zien</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Niet langer wachten op de browser</translation>
         </message>
@@ -5459,8 +5490,12 @@
             <translation>Takes</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Takes worden bewaard in een map met deze naam in %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Takes worden bewaard in een map met deze naam in Movies/Quorvane</translation>
+            <translation type="vanished">Takes worden bewaard in een map met deze naam in Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

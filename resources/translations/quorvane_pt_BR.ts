@@ -171,8 +171,15 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld destes atalhos está em uso por outro app. Escolha outras teclas em Configurações → Atalhos e automação.</numerusform>
+                <numerusform>%lld destes atalhos estão em uso por outro app. Escolha outras teclas em Configurações → Atalhos e automação.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld destes atalhos está em uso por outro app. Feche o app que o usa e abra o Quorvane novamente.</numerusform>
                 <numerusform>%lld destes atalhos estão em uso por outro app. Feche o app que os usa e abra o Quorvane novamente.</numerusform>
             </translation>
@@ -450,12 +457,20 @@
             <translation>Tudo em maiúsculas</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Todas as imagens</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Todas as imagens (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Todas as imagens (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Todos os projetos</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Todos os vídeos</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -748,6 +763,10 @@
         <message>
             <source>Cable</source>
             <translation>Cabo</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Os apps de chamada não verão mais a Quorvane Camera, e o serviço dela não vai iniciar quando você entrar. Você pode instalá-la de novo quando quiser.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4120,6 +4139,10 @@
             <translation>Remover</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Remover câmera</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Remover sobreposição</translation>
         </message>
@@ -4142,6 +4165,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Remover som</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Remover a câmera virtual?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5327,6 +5354,10 @@
             <translation>Parar o timer e fechar este painel</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Parar o serviço da câmera virtual para que os apps de chamada não a vejam mais</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Parar de esperar pelo navegador</translation>
         </message>
@@ -5459,8 +5490,12 @@
             <translation>Takes</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Os takes são salvos em uma pasta com este nome em %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Os takes são salvos em uma pasta com este nome em Movies/Quorvane</translation>
+            <translation type="vanished">Os takes são salvos em uma pasta com este nome em Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

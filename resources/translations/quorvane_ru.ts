@@ -172,8 +172,16 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>%lld из этих сочетаний клавиш занято другим приложением. Выберите другие клавиши в разделе «Настройки → Сочетания клавиш и автоматизация».</numerusform>
+                <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Выберите другие клавиши в разделе «Настройки → Сочетания клавиш и автоматизация».</numerusform>
+                <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Выберите другие клавиши в разделе «Настройки → Сочетания клавиш и автоматизация».</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>%lld из этих сочетаний клавиш занято другим приложением. Закройте приложение, которое его использует, и снова откройте Quorvane.</numerusform>
                 <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Закройте приложение, которое их использует, и снова откройте Quorvane.</numerusform>
                 <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Закройте приложение, которое их использует, и снова откройте Quorvane.</numerusform>
@@ -456,12 +464,20 @@
             <translation>Все прописные</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Все изображения</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Все изображения (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Все изображения (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Все проекты</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Все видео</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -754,6 +770,10 @@
         <message>
             <source>Cable</source>
             <translation>Кабель</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Приложения для звонков больше не увидят Quorvane Camera, а её служба не будет запускаться при входе в систему. Установить её снова можно в любой момент.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4128,6 +4148,10 @@
             <translation>Удалить</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Удалить камеру</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Удалить наложение</translation>
         </message>
@@ -4150,6 +4174,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Удалить звук</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Удалить виртуальную камеру?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5336,6 +5364,10 @@
             <translation>Остановить таймер и закрыть эту панель</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Остановить службу виртуальной камеры, чтобы приложения для звонков больше её не видели</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Больше не ждать браузер</translation>
         </message>
@@ -5468,8 +5500,12 @@
             <translation>Дубли</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Дубли сохраняются в папке с этим названием в %1$@</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Дубли сохраняются в папке с этим названием в Movies/Quorvane</translation>
+            <translation type="vanished">Дубли сохраняются в папке с этим названием в Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

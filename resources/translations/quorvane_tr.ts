@@ -170,8 +170,14 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>Bu kısayollardan %lld tanesi başka bir uygulama tarafından kullanılıyor. Ayarlar → Kısayollar ve Otomasyon bölümünden başka tuşlar seçin.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>Bu kısayollardan %lld tanesi başka bir uygulama tarafından kullanılıyor. Onları tutan uygulamadan çıkın, ardından Quorvane'i yeniden açın.</numerusform>
             </translation>
         </message>
@@ -444,12 +450,20 @@
             <translation>Tümü büyük harf</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>Tüm görseller</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Tüm görseller (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Tüm görseller (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Tüm projeler</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>Tüm videolar</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -742,6 +756,10 @@
         <message>
             <source>Cable</source>
             <translation>Kablo</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>Arama uygulamaları artık Quorvane Camera'yı görmez ve hizmeti oturum açtığınızda başlamaz. İstediğiniz zaman yeniden kurabilirsiniz.</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4112,6 +4130,10 @@
             <translation>Kaldır</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>Kamerayı Kaldır</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>Katmanı kaldır</translation>
         </message>
@@ -4134,6 +4156,10 @@
         <message>
             <source>Remove sound</source>
             <translation>Sesi kaldır</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>Sanal kamera kaldırılsın mı?</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5318,6 +5344,10 @@
             <translation>Zamanlayıcıyı durdur ve bu paneli kapat</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>Arama uygulamaları artık görmesin diye sanal kameranın hizmetini durdur</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Tarayıcıyı beklemeyi bırak</translation>
         </message>
@@ -5450,8 +5480,12 @@
             <translation>Çekimler</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>Çekimler %1$@ içinde bu adı taşıyan bir klasöre kaydedilir</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Çekimler Movies/Quorvane içinde bu adı taşıyan bir klasöre kaydedilir</translation>
+            <translation type="vanished">Çekimler Movies/Quorvane içinde bu adı taşıyan bir klasöre kaydedilir</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

@@ -170,8 +170,14 @@
             <translation>%d:%02d</translation>
         </message>
         <message numerus="yes">
-            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
             <translation>
+                <numerusform>其中 %lld 个快捷键已被其他应用占用。请在“设置 → 快捷键与自动化”中选择其他按键。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
+            <translation type="vanished">
                 <numerusform>其中 %lld 个快捷键已被其他应用占用。请退出占用它们的应用，然后重新打开 Quorvane。</numerusform>
             </translation>
         </message>
@@ -444,12 +450,20 @@
             <translation>全部大写</translation>
         </message>
         <message>
+            <source>All images</source>
+            <translation>所有图片</translation>
+        </message>
+        <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>所有图片 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">所有图片 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>所有项目</translation>
+        </message>
+        <message>
+            <source>All videos</source>
+            <translation>所有视频</translation>
         </message>
         <message>
             <source>Allow</source>
@@ -742,6 +756,10 @@
         <message>
             <source>Cable</source>
             <translation>数据线</translation>
+        </message>
+        <message>
+            <source>Call apps will no longer see Quorvane Camera, and its service won't start when you log in. You can install it again at any time.</source>
+            <translation>通话应用将不再看到 Quorvane Camera，登录时也不会再启动它的服务。你可以随时重新安装。</translation>
         </message>
         <message>
             <source>Calm lo-fi beat for a tutorial, no vocals</source>
@@ -4112,6 +4130,10 @@
             <translation>移除</translation>
         </message>
         <message>
+            <source>Remove Camera</source>
+            <translation>移除摄像头</translation>
+        </message>
+        <message>
             <source>Remove Overlay</source>
             <translation>移除叠加层</translation>
         </message>
@@ -4134,6 +4156,10 @@
         <message>
             <source>Remove sound</source>
             <translation>移除声音</translation>
+        </message>
+        <message>
+            <source>Remove the virtual camera?</source>
+            <translation>要移除虚拟摄像头吗？</translation>
         </message>
         <message>
             <source>Remove this caption line (Backspace)</source>
@@ -5318,6 +5344,10 @@
             <translation>停止计时并关闭此面板</translation>
         </message>
         <message>
+            <source>Stop the virtual camera's service so call apps no longer see it</source>
+            <translation>停止虚拟摄像头的服务，让通话应用不再看到它</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>停止等待浏览器</translation>
         </message>
@@ -5450,8 +5480,12 @@
             <translation>录像</translation>
         </message>
         <message>
+            <source>Takes are saved in a folder with this name in %1$@</source>
+            <translation>录像保存在 %1$@ 中以此命名的文件夹里</translation>
+        </message>
+        <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>录像保存在 Movies/Quorvane 中以此命名的文件夹里</translation>
+            <translation type="vanished">录像保存在 Movies/Quorvane 中以此命名的文件夹里</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>

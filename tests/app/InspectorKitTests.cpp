@@ -136,6 +136,8 @@ TEST_F(InspectorKit, TheTimerFieldClampsWhatIsTypedAndIgnoresWhatIsNoNumber) {
   int64_t minutes = 30;
   TimerUnitField field(Binding<int64_t>::to(minutes), {1, 60}, QStringLiteral("min"));
   field.show();
+  field.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
   struct Typed {
     const char* text;
     int64_t stored;
@@ -147,6 +149,9 @@ TEST_F(InspectorKit, TheTimerFieldClampsWhatIsTypedAndIgnoresWhatIsNoNumber) {
     QTest::keyClicks(field.field(), QString::fromLatin1(t.text));
     QTest::keyClick(field.field(), Qt::Key_Return);
     EXPECT_EQ(minutes, t.stored) << t.text;
+    // Still in the field after Return: it shows what was stored.
+    EXPECT_TRUE(field.field()->hasFocus());
+    EXPECT_EQ(field.field()->text(), QString::number(t.stored)) << t.text;
   }
   // The stepper stops at the bounds.
   EXPECT_FALSE(field.downButton()->isEnabled());

@@ -5,6 +5,8 @@
 #include "support/TestSupport.h"
 
 #include "app/library/ProjectDialogView.h"
+#include "platform/HomePath.h"
+#include "platform/Paths.h"
 #include "app/library/ProjectMenu.h"
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
@@ -81,6 +83,10 @@ TEST_F(ProjectDialogTest, OneReturnInTheNameFieldCreatesOneProject) {
   EXPECT_TRUE(QFileInfo::exists(projectFolder(QStringLiteral("Alpha 2")) + u'/' + kProjectPresetFile));
   EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("Alpha 3"))));
   EXPECT_FALSE(sheet.isVisible());
+  // Its hover help names where this desktop keeps the takes.
+  EXPECT_EQ(sheet.nameField()->toolTip(),
+            QStringLiteral("Takes are saved in a folder with this name in %1").arg(tildeHomePath(projectsFolder())));
+  EXPECT_FALSE(sheet.nameField()->toolTip().contains(QStringLiteral("Movies")));
 }
 
 TEST_F(ProjectDialogTest, TheOpenListKnowsTheCurrentProjectByItsFolderAndRowsOpen) {

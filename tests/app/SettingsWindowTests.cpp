@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +91,17 @@ TEST_F(SettingsWindowTest, OpensOnTheStoredPageAndRecordingOtherwise) {
     expectShows(window, c.shown);
     EXPECT_EQ(window.size(), QSize(720, 500));
     EXPECT_EQ(window.rows().front()->parentWidget()->width(), SettingsWindow::sidebarWidth);
+  }
+}
+
+TEST_F(SettingsWindowTest, TheSidebarRowsShowTheirTitlesAsWrittenAndTakeNoMnemonic) {
+  SettingsWindow window(environment());
+  for (SettingsSidebarRow* row : window.rows()) {
+    const QString title = QString::fromUtf8(settingsPageLook(row->page()).title);
+    SCOPED_TRACE(title.toStdString());
+    // "Shortcuts & Automation" and "Presets & Diagnostics" would both take Alt+Space.
+    EXPECT_TRUE(QKeySequence::mnemonic(row->text()).isEmpty());
+    EXPECT_EQ(row->accessibleName(), title);
   }
 }
 

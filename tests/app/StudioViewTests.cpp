@@ -101,8 +101,8 @@ TEST(StudioHints, TheChordsAndHelpUseThisDesktopsKeyNames) {
     EXPECT_EQ(laserHelp(l.key), QStringLiteral("Laser pointer: drag to draw glowing lines that fade away. Or just hold ") +
                                     l.name + QStringLiteral(" and drag, anytime"));
 
-  EXPECT_EQ(hotkeyFailureHint(3), QString::fromUtf8("3 of these shortcuts are taken by another app. Quit the app "
-                                                    "that holds them, then open Quorvane again."));
+  EXPECT_EQ(hotkeyFailureHint(3), QString::fromUtf8("3 of these shortcuts are taken by another app. Pick other keys "
+                                                    "in Settings → Shortcuts & Automation."));
 }
 
 class StudioViewTest : public test::StudioEngineTest {

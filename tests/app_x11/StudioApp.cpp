@@ -73,6 +73,12 @@ bool makeCameraClip(const QString& path, const std::string& colourHex) {
              60s);
 }
 
+std::vector<std::string> withFileCamera(const QTemporaryDir& scratch, const std::string& colourHex) {
+  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+  EXPECT_TRUE(makeCameraClip(clip, colourHex));
+  return {"QV_FILE_CAMERA=" + clip.toStdString()};
+}
+
 QStringList takeFolders(const QString& home) {
   QStringList takes;
   const QDir root(home + QStringLiteral("/Videos/Quorvane"));

@@ -41,6 +41,10 @@ bool isDialog(const QString& window);
 // Two seconds of one colour (six hex digits), for the file camera to play in a loop.
 bool makeCameraClip(const QString& path, const std::string& colourHex);
 
+// The environment of a launch whose file camera shows `colourHex` (the clip is
+// made in `scratch`): without any camera the studio's alert would hold the window.
+std::vector<std::string> withFileCamera(const QTemporaryDir& scratch, const std::string& colourHex);
+
 // A colour as ffmpeg's colour sources take it: "0xRRGGBB".
 inline QString hex(QRgb c) { return QStringLiteral("0x%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0')); }
 

@@ -47,14 +47,6 @@ constexpr int shown = 2000;
 
 bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
 
-// The studio with a camera to show (without one, its alert would hold the
-// window), in a grey no card uses.
-std::vector<std::string> withCamera(const QTemporaryDir& scratch) {
-  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
-  EXPECT_TRUE(test::makeCameraClip(clip, "808080"));
-  return {"QV_FILE_CAMERA=" + clip.toStdString()};
-}
-
 void keep(const QImage& shot, const char* name) {
   QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
   shot.save(QStringLiteral(QV_ARTEFACTS_DIR "/library-%1.png").arg(QString::fromLatin1(name)));
@@ -124,7 +116,7 @@ bool wheelUntil(StudioApp& app, const std::string& window, int button, const std
 
 TEST(LibraryScrollX11, TheWheelReachesTheLastCardAndBackTheFirst) {
   QTemporaryDir scratch;
-  StudioApp app(withCamera(scratch), std::nullopt, [](const QString& defaultsFile) {
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt, [](const QString& defaultsFile) {
     const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
     test::PrivateHome privateHome(QDir::cleanPath(home));
     const QDateTime day(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
@@ -300,7 +292,7 @@ TEST(LibraryFoldersX11, TakesCopiedInOrRemovedOnDiskAppearAndGo) {
 TEST(ProjectSheetX11, OneReturnMakesOneProjectAndSpacesMakeAnUntitledOne) {
   QString root;
   QTemporaryDir scratch;
-  StudioApp app(withCamera(scratch), std::nullopt, [&root](const QString& defaultsFile) {
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt, [&root](const QString& defaultsFile) {
     const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
     test::PrivateHome privateHome(QDir::cleanPath(home));
     QDir().mkpath(projectFolder(QStringLiteral("Alpha")));

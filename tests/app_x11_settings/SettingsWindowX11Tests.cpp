@@ -2,13 +2,18 @@
 // a user drives it: Ctrl+, opens it on Recording; its 720 × 500 shot shows the
 // sidebar, the selected row's fill and the icon tints in the dark palette; a
 // press on General switches the page and stores it in the settings file; the
-// Theme's Light segment repaints the window light at once and stores the mode.
+// Theme's Light segment repaints the window light at once and stores the mode;
+// the studio's red hint about scene keys another application holds opens the
+// Shortcuts & Automation page when clicked.
 
 #include "StudioApp.h"
 #include "engine/HotkeyCenter.h"
 #include "support/TestSupport.h"
 
+#include "app/controls/Palette.h"
+#include "app/studio/SidebarView.h"
 #include "model/SettingsPage.h"
+#include "support/OtherXClient.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -276,6 +281,45 @@ QRect changed(const QImage& before, const QImage& after) {
     for (int x = 0; x < before.width(); ++x)
       if (!near(before.pixel(x, y), after.pixel(x, y), 12)) box |= QRect(x, y, 1, 1);
   return box;
+}
+
+TEST_F(SettingsWindowX11, TheHintAboutKeysAnotherAppHoldsOpensTheShortcutsPage) {
+  HotkeyCenter::shared().unregisterAll();
+  // Another application holds Super+Shift+1, the first scene's key ("1" is
+  // keycode 10 on the server's default map).
+  test::OtherXClient other;
+  ASSERT_TRUE(other.grab(10, XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT));
+  QTemporaryDir scratch;
+  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(test::makeCameraClip(clip, "30d030"));
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("dark"));
+  // The hint: red text in the studio's left column.
+  const QColor red = Palette::red.resolve(Appearance::dark);
+  QRect hint;
+  std::string last;
+  const QImage shot = app.awaitShot(
+      [&](const QImage& s) {
+        hint = QRect();
+        for (int y = 0; y < s.height(); ++y)
+          for (int x = 0; x < SidebarView::sidebarWidth; ++x)
+            if (near(s.pixel(x, y), red.rgb(), 40)) hint |= QRect(x, y, 1, 1);
+        return hint.width() > 60 ? "" : "no red hint";
+      },
+      last);
+  keep(shot.isNull() ? app.shot() : shot, "hotkey-hint");
+  ASSERT_FALSE(shot.isNull()) << last;
+  const std::string main = *test::windowNamed("Quorvane");
+  ASSERT_TRUE(xdo({"mousemove", "--window", main, std::to_string(hint.center().x()), std::to_string(hint.center().y()),
+                   "click", "1"}));
+  const QImage page = awaitSettings(
+      app, "hotkey-hint-page", [](const QImage& s) { return mismatches(s, SettingsPage::automation, dark); }, last);
+  ASSERT_FALSE(page.isNull()) << last;
+  EXPECT_TRUE(test::pollUntil(
+      [&] { return stored(app.settingsFile(), settingsPageKey) == std::optional<QString>(QStringLiteral("automation")); },
+      30s))
+      << "the page never reached the settings file";
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+  HotkeyCenter::shared().unregisterAll();
 }
 
 TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstance) {

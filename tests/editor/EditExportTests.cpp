@@ -389,7 +389,9 @@ TEST(Exporter, AnUnwritableFolderIsError42WithTheReason) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code, 42);
   EXPECT_EQ(error->description, QStringLiteral("Export isn't available."));
-  EXPECT_TRUE(error->underlying && !error->underlying->isEmpty());
+  // The folder the user knows, not the hidden file the movie is written to first.
+  EXPECT_EQ(error->underlying, QStringLiteral("Couldn't write in the folder “%1”: No such file or directory.")
+                                   .arg(dir.filePath(QStringLiteral("missing"))));
   EXPECT_TRUE(std::find(seen.begin(), seen.end(), 1.0) == seen.end()) << "1.0 only on success";
 }
 

@@ -44,6 +44,8 @@ TimerUnitField::TimerUnitField(Binding<int64_t> value, WholeRange range, const Q
   row->addLayout(stepper);
   connect(field_, &QLineEdit::editingFinished, this, [this] {
     if (const auto typed = typedWholeNumber(field_->text(), QLocale(), range_)) value_.set(*typed);
+    // The field keeps the focus after Return: it shows what was stored (75 taken as 59) all the same.
+    field_->setText(QLocale().toString(static_cast<qlonglong>(value_.get())));
     refresh();
   });
   connect(up_, &QToolButton::clicked, this, [this] { step(1); });

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -35,6 +36,8 @@ void StillFrames::documentChanged() {
     return;
   }
   if (builtFor_ && *builtFor_ == *doc && builtFolder_ == take->folder) return;
+  // Another take's compositor never draws for this one, even while it builds.
+  if (builtFolder_ != take->folder) compositor_.reset();
   builtFor_ = *doc;
   builtFolder_ = take->folder;
   const uint64_t generation = nextGeneration();
@@ -79,7 +82,13 @@ void StillFrames::playheadMoved() {
     resumed_ = true;
     return;
   }
-  if (!compositor_ || !model_.doc()) return;
+  if (!compositor_) {
+    // Paused after playing with nothing to draw (the take couldn't be built):
+    // the player's last frame goes.
+    if (std::exchange(resumed_, false)) sink_->present({});
+    return;
+  }
+  if (!model_.doc()) return;
   requestFrame();
 }
 

@@ -1,5 +1,6 @@
 #include "app/inspector/OverlayFileChooser.h"
 
+#include "app/controls/FileTypeFilters.h"
 #include "engine/StudioEngine.h"
 #include "inspector/Watermark.h"
 #include "media/MediaProbe.h"
@@ -15,7 +16,8 @@ std::optional<QString> DialogOverlayFileChooser::choose(OverlayKind kind, QWidge
   QFileDialog dialog(parent, localized(video ? QStringLiteral("Choose a video to play in the scene")
                                              : QStringLiteral("Choose an image, SVG or animated GIF")));
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setMimeTypeFilters(video ? StageOverlay::videoTypes() : StageOverlay::imageTypes());
+  offerFileTypes(dialog, localized(video ? QStringLiteral("All videos") : QStringLiteral("All images")),
+                 video ? StageOverlay::videoTypes() : StageOverlay::imageTypes());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }

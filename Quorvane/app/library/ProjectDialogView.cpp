@@ -7,6 +7,7 @@
 #include "engine/StudioEngine.h"
 #include "platform/DateText.h"
 #include "platform/Localization.h"
+#include "platform/HomePath.h"
 #include "platform/Paths.h"
 #include "takes/Presets.h"
 #include "takes/TakeFolders.h"
@@ -206,7 +207,9 @@ QLabel* ProjectDialogView::addHint(QVBoxLayout* column, const QString& text) {
 void ProjectDialogView::buildNameForm(QVBoxLayout* column) {
   name_ = new QLineEdit(this);
   name_->setPlaceholderText(localized(QStringLiteral("Project name")));
-  name_->setToolTip(localized(QStringLiteral("Takes are saved in a folder with this name in Movies/Quorvane")));
+  // Where they really go on this desktop: its videos folder, the home written "~".
+  name_->setToolTip(localizedFormat(QStringLiteral("Takes are saved in a folder with this name in %1$@"),
+                                    {tildeHomePath(projectsFolder())}));
   column->addWidget(name_);
   connect(name_, &QLineEdit::textChanged, this,
           [this](const QString& text) { confirm_->setEnabled(!trimmedName(text).isEmpty()); });

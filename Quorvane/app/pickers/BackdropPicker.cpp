@@ -2,6 +2,7 @@
 
 #include "app/controls/ColorWell.h"
 #include "app/controls/ControlFont.h"
+#include "app/controls/FileTypeFilters.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SliderRow.h"
@@ -110,13 +111,10 @@ BackdropPicker::BackdropPicker(Binding<StudioSettings> settings, WallpaperLibrar
       chooser_([](QWidget* parent) {
         QFileDialog dialog(parent, localized(QStringLiteral("Choose a picture for behind the stage")));
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setMimeTypeFilters({QStringLiteral("image/png"), QStringLiteral("image/jpeg"),
-                                   QStringLiteral("image/heic"), QStringLiteral("image/webp"),
-                                   QStringLiteral("image/tiff"), QStringLiteral("image/bmp"),
-                                   QStringLiteral("image/gif")});
-        // Any image at all, besides the common kinds by name.
-        dialog.setNameFilters(dialog.nameFilters() << localized(QStringLiteral("All images (*.png *.jpg *.jpeg "
-                                                                               "*.heic *.webp *.tif *.tiff *.bmp *.gif)")));
+        offerFileTypes(dialog, localized(QStringLiteral("All images")),
+                       {QStringLiteral("image/png"), QStringLiteral("image/jpeg"), QStringLiteral("image/heic"),
+                        QStringLiteral("image/webp"), QStringLiteral("image/tiff"), QStringLiteral("image/bmp"),
+                        QStringLiteral("image/gif"), QStringLiteral("image/*")});
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
                                                                                         : QString();
       }),

@@ -52,7 +52,9 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
             editorModel_->open(take);
             setTab(MainTab::edit);
           },
-          [] {}, pages_)) {
+          // A take renamed or trashed: the editor lists the project again and
+          // lets go of a take whose folder went.
+          [this] { editorModel_->showProject(engine_.projects().projectName()); }, pages_)) {
   setObjectName(QStringLiteral("root"));
   setForegroundRole(QPalette::WindowText);
   for (QWidget* page : {static_cast<QWidget*>(studio_), static_cast<QWidget*>(editor_),
@@ -95,6 +97,8 @@ QWidget* RootView::currentPage() const { return showSetup_ ? nullptr : pages_->c
 
 void RootView::setTab(MainTab tab) {
   if (tab_ == tab) return;
+  // The last edit reaches "edit.json" before the library can move its take away.
+  if (tab_ == MainTab::edit) editorModel_->flushPendingSave();
   tab_ = tab;
   showCurrent();
 }

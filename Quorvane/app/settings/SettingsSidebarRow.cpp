@@ -1,6 +1,7 @@
 #include "app/settings/SettingsSidebarRow.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
 #include "platform/Localization.h"
@@ -11,9 +12,12 @@ namespace qv {
 
 SettingsSidebarRow::SettingsSidebarRow(SettingsPage page, QWidget* parent) : QAbstractButton(parent), page_(page) {
   const SettingsPageLook look = settingsPageLook(page);
-  setText(localized(QString::fromUtf8(look.title)));
+  const QString title = localized(QString::fromUtf8(look.title));
+  // Written literally: "Shortcuts & Automation" would otherwise take Alt+Space
+  // as its mnemonic, and so would "Presets & Diagnostics".
+  setText(literalText(title));
   setToolTip(localized(QString::fromUtf8(look.subtitle)));
-  setAccessibleName(text());
+  setAccessibleName(title);
   // Checked is the row's selected state for assistive technology; a press
   // stores the page, and the window then selects the row it shows.
   setCheckable(true);
@@ -48,7 +52,7 @@ void SettingsSidebarRow::paintEvent(QPaintEvent*) {
   painter.setPen((isSelected() ? Palette::textPrimary : Palette::textSecondary).resolve(*this));
   const QRectF textBox(tile.right() + 10, 0, width() - tile.right() - 18, height());
   painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-                   painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(textBox.width())));
+                   painter.fontMetrics().elidedText(accessibleName(), Qt::ElideRight, int(textBox.width())));
 }
 
 }  // namespace qv

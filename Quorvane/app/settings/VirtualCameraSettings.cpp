@@ -45,7 +45,8 @@ VirtualCameraSettings::VirtualCameraSettings(const SettingsEnvironment& environm
     : QWidget(parent), engine_(*environment.engine) {
   QVBoxLayout* column = makePageColumn(this);
   auto* camera = new SettingsGroup(QStringLiteral(QV_TEXT("Quorvane Camera")), std::nullopt, this);
-  camera->addRow(new VirtualCameraSection(engine_.virtualCamera().extensionManager()));
+  camera->addRow(
+      new VirtualCameraSection(engine_.virtualCamera().extensionManager(), VirtualCameraSection::Removal::offered));
   column->addWidget(camera);
 
   auto* behavior = new SettingsGroup(QStringLiteral(QV_TEXT("Behavior")), std::nullopt, this);

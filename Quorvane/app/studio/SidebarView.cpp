@@ -3,10 +3,12 @@
 #include "app/controls/Palette.h"
 #include "app/controls/ToneLabel.h"
 #include "app/scenes/ScenesSection.h"
+#include "app/settings/SettingsOpener.h"
 #include "app/studio/StudioHints.h"
 #include "engine/DesktopInput.h"
 #include "engine/StudioEngine.h"
 
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -37,6 +39,9 @@ SidebarView::SidebarView(StudioEngine& engine, QWidget* parent)
   stack->addLayout(hints);
   stack->addStretch(1);
   layoutHint_->setText(qv::layoutHint());
+  // The red hint names the page where other keys are picked: a click opens it.
+  failureHint_->setCursor(Qt::PointingHandCursor);
+  failureHint_->installEventFilter(this);
 
   auto* scroll = new QScrollArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -54,6 +59,13 @@ SidebarView::SidebarView(StudioEngine& engine, QWidget* parent)
   connect(&engine_, &StudioEngine::settingsChanged, this, &SidebarView::refresh);
   connect(&engine_, &StudioEngine::changed, this, &SidebarView::refresh);
   refresh();
+}
+
+bool SidebarView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == failureHint_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    openSettingsOn(SettingsPage::automation);
+  return SurfacePanel::eventFilter(watched, event);
 }
 
 void SidebarView::refresh() {

@@ -2,7 +2,8 @@
 // The studio page's left column: the scene list and, under it, three short hints
 // about the scene hot keys — the chord that switches scenes, how many of those
 // keys another application took (only when any), and where each scene's details
-// are set. Scrolls vertically when the window is short.
+// are set; a click on the second opens the settings page where other keys are
+// picked. Scrolls vertically when the window is short.
 //
 // Thread: main; the hints follow the settings and the engine's changes.
 
@@ -24,6 +25,9 @@ class SidebarView : public SurfacePanel {
   ToneLabel* chordHint() const { return chordHint_; }
   ToneLabel* failureHint() const { return failureHint_; }
   ToneLabel* layoutHint() const { return layoutHint_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refresh();

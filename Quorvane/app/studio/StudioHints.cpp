@@ -44,9 +44,10 @@ QString sceneHotkeyHint(SceneHotkeyModifier modifier) {
 }
 
 QString hotkeyFailureHint(int failures) {
-  return localizedCount(QString::fromUtf8("%lld of these shortcuts are taken by another app. Quit the app that holds "
-                                          "them, then open Quorvane again."),
-                        failures);
+  return localizedCount(
+      QString::fromUtf8("%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts & "
+                        "Automation."),
+      failures);
 }
 
 QString layoutHint() {
