@@ -2,7 +2,9 @@
 """The interface's translation catalogues: which English keys exist, and the .ts files.
 
   translations.py [--root DIR] COMMAND …    DIR: the source tree (default: this checkout)
-  translations.py keys [--unresolved]      every key reaching localized() and friends, as JSON
+  translations.py keys [--unresolved]      every key reaching localized() and friends, as JSON;
+                                           fails, naming file:line, on a lookup whose text it
+                                           can't trace to a literal or a QV_TEXT/QV_COUNTED mark
   translations.py update                   writes/merges resources/translations/quorvane_<lang>.ts
   translations.py import <lang> <file>     sets translations from a JSON object {key: text}
   translations.py export-missing <lang>    JSON of the keys with no translation yet
@@ -10,8 +12,10 @@
   translations.py check-file <file.ts>     placeholders of one catalogue (the build runs this)
 
 Keys are the English texts handed to localized(), localizedFormat() or
-localizedCount() as literals, and every literal marked QV_TEXT("…") or
-QV_COUNTED("…") where a text is defined away from its lookup. Standard library only.
+localizedCount() as literals, every literal marked QV_TEXT("…") or QV_COUNTED("…")
+where a text is defined away from its lookup, and the literals the scanner traces
+to a lookup through parameters, returns and table fields (see "tracing" below).
+Standard library only.
 """
 
 import argparse
@@ -238,43 +242,561 @@ def source_files():
 OWN_FILES = {os.path.join("Quorvane", "platform", "Localization.h"),
              os.path.join("Quorvane", "platform", "Localization.cpp")}
 
+# ---------------------------------------------------------------- tracing a lookup's text
+#
+# A lookup whose text is not a literal must get it from somewhere the scanner can
+# follow, or its text is in no catalogue and shows in English everywhere. Followed:
+#   - a parameter of the function around the lookup (or a member its constructor
+#     fills from one): the function forwards, and every call of it must pass a
+#     followable text there (its literals become keys);
+#   - a call of a function of the tree whose every return is followable;
+#   - a name or field whose every assignment and initialiser in the tree is followable
+#     (table rows included);
+#   - an empty text (QString(), {}, std::nullopt, nullptr).
+# localizedName() shows a stored name (a built-in one stored as its marked English
+# text, or the user's own) and is not traced.
+
+NOT_FUNCTIONS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof",
+                 "static_assert", "noexcept", "defined", "alignas", "requires"}
+AFTER_SIGNATURE = {"const", "override", "final", "noexcept", "mutable", "volatile", "&", "&&"}
+EMPTY_TEXTS = {"QString", "QByteArray", "std::nullopt", "nullptr", "std::optional", "NULL"}
+# Calls that hand their first argument through unchanged, for tracing purposes.
+PASS_THROUGH = WRAPPERS | {"std::move", "QString::fromUtf8", "QString::fromLatin1", "QString::fromStdString",
+                           "QLatin1StringView", "std::string", "std::string_view"}
+LOOKUP_OF_NAMES = "localizedName"
+# A parameter of one of these types can carry a text; one of another type (a flag, a number) can't.
+TEXT_TYPES = {"QString", "char", "std::string", "std::string_view", "QStringView", "QByteArray", "QLatin1String",
+              "QStringList", "auto", "T"}
+
+Function = collections.namedtuple("Function", "name open close body end params inits lambda_ texts")
+
+
+class SourceFile:
+    def __init__(self, path, rel):
+        self.rel = rel
+        with open(path, encoding="utf-8") as f:
+            self.text = f.read()
+        self.tokens = tokenize(skip_preprocessor(self.text))
+        self.match = {}
+        stack = []
+        for i, t in enumerate(self.tokens):
+            if t.kind == "punct" and t.value in OPEN:
+                stack.append(i)
+            elif t.kind == "punct" and t.value in (")", "]", "}") and stack:
+                self.match[stack.pop()] = i
+        self.back = {v: k for k, v in self.match.items()}
+        self.functions = [f for f in (self.function_at(i) for i, t in enumerate(self.tokens)
+                                      if t.value == "{" and t.kind == "punct") if f]
+
+    def at(self, i):
+        return self.tokens[i] if 0 <= i < len(self.tokens) else Token("punct", "", 0, 0, 0)
+
+    def where(self, i):
+        return "%s:%d" % (self.rel, self.tokens[i].line)
+
+    def written(self, tokens):
+        return " ".join(self.text[tokens[0].start:tokens[-1].end].split()) if tokens else ""
+
+    def function_at(self, body):
+        """The function (or named lambda) whose body opens at tokens[body], or None."""
+        j = body - 1
+        while self.at(j).value in AFTER_SIGNATURE:
+            j -= 1
+        inits = {}
+        # A constructor's member initialisers: `: a_(x), b_{y} {`.
+        while self.at(j).value in (")", "}") and j in self.back:
+            o = self.back[j]
+            if self.at(o - 1).kind == "name" and self.at(o - 2).value in (",", ":"):
+                inits[self.at(o - 1).value] = self.split_args(o)
+                j = o - 3
+                if self.at(o - 2).value == ":":
+                    while self.at(j).value in AFTER_SIGNATURE:
+                        j -= 1
+                    break
+                continue
+            break
+        if self.at(j).value != ")" or j not in self.back:
+            return None
+        open_ = self.back[j]
+        before = self.at(open_ - 1)
+        lambda_ = before.value == "]"
+        if lambda_:
+            o = self.back.get(open_ - 1)
+            named = o is not None and self.at(o - 1).value == "=" and self.at(o - 2).kind == "name"
+            name = self.at(o - 2).value if named else None
+        elif before.kind == "name" and before.value not in NOT_FUNCTIONS:
+            name = before.value.split("::")[-1]
+        else:
+            return None
+        params, texts = [], []
+        for arg in self.split_args(open_):
+            texts.append(lambda_ or any(t.value in TEXT_TYPES for t in arg))
+            arg = split_top(arg, ("=",))[0]
+            names = [t for t in arg if t.kind == "name"]
+            params.append(arg[-1].value if len(arg) > 1 and arg[-1].kind == "name" else None)
+            if not names:
+                params[-1] = None
+        return Function(name, open_, j, body, self.match.get(body, len(self.tokens)), params, inits, lambda_, texts)
+
+    def split_args(self, open_):
+        args, _ = call_arguments(self.tokens, open_)
+        return [a for a in args] if any(args) else []
+
+    def includes(self):
+        return re.findall(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', self.text, flags=re.M)
+
+    def enclosing(self, i):
+        """Functions around token i, innermost first."""
+        around = [f for f in self.functions if f.body < i < f.end]
+        return sorted(around, key=lambda f: f.body, reverse=True)
+
+
+def strip_expression(tokens):
+    """The expression without pass-through wrappers, a leading '*', '&' or '!', or parentheses."""
+    while tokens:
+        before = tokens
+        if tokens[0].kind == "punct" and tokens[0].value in ("*", "&") and len(tokens) > 1:
+            tokens = tokens[1:]
+        if (len(tokens) >= 3 and tokens[0].kind == "name" and tokens[0].value in PASS_THROUGH
+                and tokens[1].value in ("(", "{") and tokens[-1].value in (")", "}")):
+            inner, end = call_arguments(tokens, 1)
+            if end == len(tokens) and inner and inner[0]:
+                tokens = inner[0]
+        if tokens[0].value == "(" and tokens[-1].value == ")":
+            inner, end = call_arguments(tokens, 0)
+            if end == len(tokens) and len(inner) == 1:
+                tokens = inner[0]
+        if tokens is before:
+            return tokens
+
+
+def ternary(tokens):
+    """(then, else) of `cond ? a : b` at the top level of `tokens`, or None."""
+    depth, asked, split = 0, None, None
+    for n, t in enumerate(tokens):
+        if t.kind == "punct" and t.value in OPEN:
+            depth += 1
+        elif t.kind == "punct" and t.value in (")", "]", "}"):
+            depth -= 1
+        elif depth == 0 and t.value == "?":
+            if asked is None:
+                asked, pending = n, 0
+            else:
+                pending += 1
+        elif depth == 0 and t.value == ":" and asked is not None:
+            if pending == 0:
+                return tokens[asked + 1:n], tokens[n + 1:]
+            pending -= 1
+    return None
+
+
+def is_empty_text(tokens):
+    if not tokens:
+        return True
+    values = [t.value for t in tokens]
+    if values in (["{", "}"], ["nullptr"], ["std::nullopt"], ["NULL"]):
+        return True
+    return len(values) == 3 and values[0] in EMPTY_TEXTS and values[1:] in (["(", ")"], ["{", "}"])
+
+
+def looks_declared(arg):
+    """A parameter list, not a call: `const QString& title`, `int n = 0`."""
+    names = [t for t in split_top(arg, ("=",))[0] if t.value not in ("new", "return", "delete")]
+    if len(names) >= 2 and names[-1].kind == "name" and names[-2].value in (">", "&", "*", "&&"):
+        return True
+    return any(a.kind == "name" and b.kind == "name" for a, b in zip(names, names[1:]))
+
+
+class Tracer:
+    """Follows each lookup's text to literals and marks; collects keys and faults."""
+
+    def __init__(self, files):
+        self.files = files
+        self.keys = collections.OrderedDict()
+        self.faults = []
+        self.forwarders = {}      # (defining file, name, index) -> kind
+        self.queue = []
+        self.memo = {}
+        self.functions = collections.defaultdict(list)   # name -> [(file, Function)]
+        self.fields = collections.defaultdict(list)      # field -> [(file, struct name, index)]
+        self.occurrences = collections.defaultdict(list)  # last name part -> [(file, index)]
+        for f in files:
+            for i, t in enumerate(f.tokens):
+                if t.kind == "name":
+                    self.occurrences[t.value.split("::")[-1]].append((f, i))
+            for fn in f.functions:
+                if fn.name:
+                    self.functions[fn.name].append((f, fn))
+            self.read_structs(f)
+        self.by_rel = {f.rel: f for f in files}
+        self.families = {}
+
+    def sibling(self, rel):
+        stem, ext = os.path.splitext(rel)
+        return stem + (".cpp" if ext == ".h" else ".h")
+
+    def family(self, f):
+        """The file, its header or source, what either includes, and those files' own pairs:
+        where a name used in `f` can be declared."""
+        if f.rel not in self.families:
+            near = {f.rel, self.sibling(f.rel)}
+            out = set(near)
+            for rel in near:
+                g = self.by_rel.get(rel)
+                for inc in g.includes() if g else []:
+                    for top in SOURCE_DIRS:
+                        full = os.path.join(top, inc)
+                        out |= {full, self.sibling(full)}
+            self.families[f.rel] = out
+        return self.families[f.rel]
+
+    # -- tables: a struct's data members by position
+    def read_structs(self, f):
+        toks = f.tokens
+        for i, t in enumerate(toks):
+            if t.value not in ("struct", "class") or f.at(i + 1).kind != "name":
+                continue
+            j = i + 2
+            while j < len(toks) and toks[j].value not in ("{", ";", "(", ")"):
+                j += 1
+            if f.at(j).value != "{" or j not in f.match:
+                continue
+            index, k, end = 0, j + 1, f.match[j]
+            while k < end:
+                # One member declaration: up to ';' at this depth, skipping nested braces.
+                stop, body = k, False
+                while stop < end and toks[stop].value != ";":
+                    if toks[stop].value == "{":
+                        if f.at(stop - 1).value == ")" or toks[k].value in ("struct", "class", "enum", "union"):
+                            body = True
+                        stop = f.match.get(stop, stop)
+                        if body:
+                            break
+                    stop += 1
+                member = split_top(toks[k:stop], ("=",))[0]
+                k = stop + 1
+                if body or not member:
+                    continue
+                values = [m.value for m in member]
+                if any(v in ("(", "static", "using", "friend", "typedef", "operator") for v in values):
+                    continue
+                while len(values) > 1 and values[1] == ":":  # public: int x;
+                    member, values = member[2:], values[2:]
+                cut = next((n for n, m in enumerate(member) if m.value in ("{", "[")), len(member))
+                for part in split_top(member[:cut], (",",)):
+                    if len(part) > 1 and part[-1].kind == "name":
+                        self.fields[part[-1].value].append((f, toks[i + 1].value.split("::")[-1], index))
+                        index += 1
+
+    def key(self, value, kind, where):
+        if not value:
+            return
+        entry = self.keys.setdefault(value, {"where": [], "kinds": set()})
+        if where not in entry["where"]:
+            entry["where"].append(where)
+        entry["kinds"].add(kind)
+
+    def fault(self, f, i, text, why):
+        self.faults.append({"where": f.where(i), "argument": text, "why": why})
+
+    # -- one expression at token position `at` of file `f`: [] when followed, else why not
+    def trace(self, f, tokens, at, kind, site):
+        values = literal_values(tokens)
+        if values is not None:
+            for v in values:
+                self.key(v, kind, site)
+            return []
+        if nested_lookup(tokens):
+            return []
+        branches = ternary(tokens)
+        if branches:
+            return self.trace(f, branches[0], at, kind, site) + self.trace(f, branches[1], at, kind, site)
+        tokens = strip_expression(tokens)
+        if is_empty_text(tokens):
+            return []
+        values = literal_values(tokens)
+        if values is not None:
+            for v in values:
+                self.key(v, kind, site)
+            return []
+        if nested_lookup(tokens):
+            return []
+        first, last = tokens[0], tokens[-1]
+        if len(tokens) == 1 and first.kind == "name":
+            return self.trace_name(f, first.value, at, kind)
+        # f(…), x.f(…), X::f(…): the function's returns.
+        if last.value == ")":
+            o = next((n for n in range(len(tokens) - 1, -1, -1) if tokens[n].value == "("
+                      and call_arguments(tokens, n)[1] == len(tokens)), None)
+            if o and tokens[o - 1].kind == "name":
+                return self.trace_returns(f, tokens[o - 1].value.split("::")[-1], kind)
+        # x.f, x->f, t[i].f: the field's every source.
+        if last.kind == "name" and len(tokens) >= 3 and tokens[-2].value in (".", "->"):
+            return self.trace_field(f, last.value, kind)
+        # t[i]: the table's.
+        if last.value == "]" and first.kind == "name" and tokens[1].value == "[":
+            return self.trace_name(f, first.value, at, kind)
+        return ["%s is computed" % f.written(tokens)]
+
+    def trace_name(self, f, name, at, kind):
+        for fn in f.enclosing(at):
+            if name in fn.params:
+                break
+        else:
+            memo = ("name", f.rel, name, kind)
+            if memo not in self.memo:
+                self.memo[memo] = []
+                self.memo[memo] = self.trace_source_of(f, name, kind)
+            # A local's sources are in its own function.
+            around = [fn for fn in f.enclosing(at) if fn.name]
+            local = [(i, e) for i, e in self.assignments(f, name) if around and around[-1].body < i < around[-1].end]
+            if local and not name.endswith("_"):
+                why = []
+                for i, source in local:
+                    why += self.trace(f, source, i, kind, f.where(i))
+                return why
+            return self.memo[memo]
+        for fn in f.enclosing(at):
+            if name in fn.params:
+                if fn.name is None:
+                    return ["%s is a parameter of an unnamed lambda" % name]
+                self.forward(f, fn, fn.params.index(name), kind)
+                return []
+        return []
+
+    def trace_source_of(self, f, name, kind):
+        # A member its constructor fills from a parameter: `title_(std::move(title))`.
+        filled = [(fn, strip_expression(fn.inits[name][0])) for fn in f.functions
+                  if name in fn.inits and fn.inits[name]]
+        why = []
+        for fn, source in filled:
+            if len(source) == 1 and source[0].value in fn.params:
+                self.forward(f, fn, fn.params.index(source[0].value), kind)
+            else:
+                why += self.trace(f, source, fn.body, kind, f.where(fn.open))
+        sources = self.assignments(f, name)
+        if not filled and not sources:
+            return ["%s has no source the scanner can follow" % name]
+        for i, source in sources:
+            why += self.trace(f, source, i, kind, f.where(i))
+        return why
+
+    def assignments(self, f, name, files=None):
+        """(position, expression) of `name = …`, `name{…}`, `name(…)` declarations in `f`."""
+        out = []
+        toks = f.tokens
+        for g, i in self.occurrences.get(name, []):
+            if g is not f or toks[i].value != name or f.at(i - 1).value in (".", "->", "::"):
+                continue
+            nxt = f.at(i + 1).value
+            if nxt == "=":
+                j = i + 2
+                while j < len(toks) and toks[j].value not in (";", ",", ")") or (
+                        toks[j].value == "," and False):
+                    if toks[j].value in OPEN:
+                        j = f.match.get(j, j)
+                    j += 1
+                out.append((i, toks[i + 2:j]))
+            elif nxt in ("{", "(") and f.at(i - 1).kind == "name" and f.at(i - 1).value not in ("return", "new"):
+                args = f.split_args(i + 1)
+                if args:
+                    out.append((i, args[0] if len(args) == 1 else args[-1]))
+        return out
+
+    def trace_returns(self, home, name, kind):
+        memo = ("returns", home.rel, name, kind)
+        if memo in self.memo:
+            return self.memo[memo]
+        self.memo[memo] = []
+        found = [(f, fn) for f, fn in self.functions.get(name, []) if f.rel in self.family(home)]
+        if not found:
+            self.memo[memo] = ["%s() is not a function of the tree" % name]
+            return self.memo[memo]
+        why = []
+        for f, fn in found:
+            if fn.lambda_:
+                continue
+            toks = f.tokens
+            for i in range(fn.body, fn.end):
+                if toks[i].value != "return" or toks[i].kind != "name":
+                    continue
+                inner = [g for g in f.enclosing(i) if g.body > fn.body]
+                if inner:
+                    continue  # a lambda's own return
+                j = i + 1
+                while j < fn.end and toks[j].value != ";":
+                    if toks[j].value in OPEN:
+                        j = f.match.get(j, j)
+                    j += 1
+                expr = toks[i + 1:j]
+                if expr and expr[0].value == "{":
+                    continue  # a brace-built value: its texts are traced where they're used
+                why += self.trace(f, expr, i, kind, f.where(i))
+        self.memo[memo] = why
+        return why
+
+    def trace_field(self, home, field, kind):
+        memo = ("field", home.rel, field, kind)
+        if memo in self.memo:
+            return self.memo[memo]
+        self.memo[memo] = []
+        why, found = [], False
+        structs = [(d, struct, index) for d, struct, index in self.fields.get(field, [])
+                   if d.rel in self.family(home)]
+        homes = {d.rel for d, _, _ in structs}
+        for f, i in self.occurrences.get(field, []) if structs else []:
+            toks = f.tokens
+            if homes & self.family(f):
+                if f.at(i - 1).value not in (".", "->") or f.at(i + 1).value != "=":
+                    continue
+                j = i + 2
+                while j < len(toks) and toks[j].value not in (";", ",", "}"):
+                    if toks[j].value in OPEN:
+                        j = f.match.get(j, j)
+                    j += 1
+                found = True
+                why += self.trace(f, toks[i + 2:j], i, kind, f.where(i))
+        for f, struct, index in structs:
+            for g, i, args in self.table_rows(struct):
+                if index < len(args) and args[index] and args[index][0].value != ".":
+                    found = True
+                    why += self.trace(g, args[index], i, kind, g.where(i))
+        if not found:
+            why.append("the field %s has no source the scanner can follow" % field)
+        self.memo[memo] = why
+        return why
+
+    def table_rows(self, struct):
+        """(file, position, arguments) of each brace-built value of `struct` in the tree."""
+        memo = ("rows", struct)
+        if memo in self.memo:
+            return self.memo[memo]
+        rows = []
+        for f, i in self.occurrences.get(struct, []):
+            toks = f.tokens
+            if True:
+                if f.at(i - 1).value in ("struct", "class", "::", ".", "->"):
+                    continue
+                if f.at(i + 1).value == "{":  # S{…}
+                    rows.append((f, i + 1, f.split_args(i + 1)))
+                    continue
+                # S name[] = {{…}, …}, std::array<S, n> name{{…}}, S name{…}
+                j = i + 1
+                while f.at(j).value in (",", ">", "*", "const") or f.at(j).kind == "number":
+                    j += 1
+                if f.at(j).kind != "name":
+                    continue
+                j += 1
+                if f.at(j).value == "[":
+                    j = f.match.get(j, j) + 1
+                    array = True
+                else:
+                    array = f.at(i - 1).value == "<"
+                if f.at(j).value == "=":
+                    j += 1
+                if f.at(j).value != "{" or j not in f.match:
+                    continue
+                if not array:
+                    rows.append((f, j, f.split_args(j)))
+                    continue
+                outer = j
+                inner = f.split_args(outer)
+                if len(inner) == 1 and inner[0] and inner[0][0].value == "{" and all(
+                        a and a[0].value == "{" for a in split_top(inner[0][1:-1], (",",))):
+                    outer = outer + 1  # std::array's own braces
+                    inner = f.split_args(outer)
+                k = outer + 1
+                for arg in inner:
+                    if arg and arg[0].value == "{":
+                        at = next(n for n in range(k, len(toks)) if toks[n].start == arg[0].start)
+                        rows.append((f, at, f.split_args(at)))
+        self.memo[memo] = rows
+        return rows
+
+    # -- forwarding functions
+    def forward(self, f, fn, index, kind):
+        if not fn.texts[index]:
+            return
+        key = (f.rel, fn.name, index)
+        if key in self.forwarders:
+            return
+        self.forwarders[key] = kind
+        self.queue.append((key, kind, f, fn))
+
+    def check_calls(self, key, kind, home, fn):
+        scope, name, index = key
+        local = fn.lambda_ or not os.path.exists(os.path.join(ROOT, self.sibling(scope)))
+        for f, i in self.occurrences.get(name, []):
+            if f.rel != scope and (local or scope not in self.family(f)):
+                continue
+            if True:
+                o = i + 1
+                if f.at(o).value == "<":  # make_unique<Name>(…)
+                    continue
+                if f.at(o).value not in ("(", "{"):
+                    # Name var(…) / Name var{…}; and make_unique<Name>(…)
+                    if f.at(o).kind == "name" and f.at(o + 1).value in ("(", "{"):
+                        o += 1
+                    elif f.at(o).value == ">" and f.at(i - 2).value.startswith(("std::make_", "make_")):
+                        o += 1
+                    else:
+                        continue
+                if f.at(o).value not in ("(", "{") or any(o == g.open for g in f.functions):
+                    continue
+                if f.at(o).value == "{" and any(o == g.body for g in f.functions):
+                    continue
+                args = f.split_args(o)
+                if index >= len(args) or looks_declared(args[index]):
+                    continue
+                if any(looks_declared(a) for a in args):
+                    continue
+                why = self.trace(f, args[index], o, kind, f.where(i))
+                if why:
+                    self.fault(f, i, f.written(args[index]),
+                               "reaches a lookup through %s() (%s); %s" % (name, home.where(fn.open), why[0]))
+
+    def run(self):
+        for f in self.files:
+            if f.rel in OWN_FILES:
+                continue
+            toks = f.tokens
+            for i, t in enumerate(toks):
+                if t.kind != "name" or f.at(i + 1).value != "(":
+                    continue
+                if f.at(i - 1).value in (".", "->", "::"):
+                    continue  # someone else's member of that name
+                if t.value == LOOKUP_OF_NAMES:
+                    args = f.split_args(i + 1)
+                    for v in (literal_values(args[0]) or []) if args else []:
+                        self.key(v, "text", f.where(i))
+                    continue
+                kind = LOOKUPS.get(t.value) or MARKERS.get(t.value)
+                if kind is None:
+                    continue
+                args = f.split_args(i + 1)
+                if not args or not args[0]:
+                    continue
+                if t.value in MARKERS:
+                    for v in literal_values(args[0]) or []:
+                        self.key(v, kind, f.where(i))
+                    continue
+                why = self.trace(f, args[0], i, kind, f.where(i))
+                if why:
+                    self.fault(f, i, f.written(args[0]), why[0])
+        while self.queue:
+            self.check_calls(*self.queue.pop(0))
+        seen, faults = set(), []
+        for fault in self.faults:
+            if (fault["where"], fault["argument"]) not in seen:
+                seen.add((fault["where"], fault["argument"]))
+                faults.append(fault)
+        return self.keys, faults
+
 
 def scan(files=None):
-    """(keys, unresolved): key -> {"where": [...], "kinds": set}; unresolved call sites."""
-    keys = collections.OrderedDict()
-    unresolved = []
-    for path in files or source_files():
-        rel = os.path.relpath(path, ROOT)
-        if rel in OWN_FILES:
-            continue
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-        tokens = tokenize(skip_preprocessor(text))
-        for i, t in enumerate(tokens):
-            if t.kind != "name" or i + 1 >= len(tokens) or tokens[i + 1].value != "(":
-                continue
-            kind = LOOKUPS.get(t.value) or MARKERS.get(t.value)
-            if kind is None:
-                continue
-            if i > 0 and tokens[i - 1].value in (".", "->", "::"):
-                continue  # someone else's member of that name
-            args, _ = call_arguments(tokens, i + 1)
-            if not args or not args[0]:
-                continue
-            values = literal_values(args[0])
-            where = "%s:%d" % (rel, t.line)
-            if values is None:
-                if not nested_lookup(args[0]) and t.value in LOOKUPS:
-                    written = text[args[0][0].start:args[0][-1].end]
-                    unresolved.append({"where": where, "argument": " ".join(written.split())})
-                continue
-            for value in values:
-                if not value:
-                    continue
-                entry = keys.setdefault(value, {"where": [], "kinds": set()})
-                entry["where"].append(where)
-                entry["kinds"].add(kind)
-    return keys, unresolved
+    """(keys, untraced): key -> {"where": [...], "kinds": set}; lookups whose text can't be followed."""
+    loaded = [SourceFile(path, os.path.relpath(path, ROOT)) for path in (files or source_files())]
+    return Tracer(loaded).run()
 
 
 def key_table(keys):
@@ -471,13 +993,21 @@ def check(table, codes, catalogue_dir=None, complete=None):
     return 0
 
 
+def report_untraced(untraced):
+    for u in untraced:
+        print("%s: untraced text %s: %s (mark it QV_TEXT where it is written, or show a stored name "
+              "with localizedName())" % (u["where"], u["argument"], u["why"]), file=sys.stderr)
+    if untraced:
+        print("%d lookups whose text reaches no catalogue" % len(untraced), file=sys.stderr)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--root", default=None, help="the source tree (default: this script's checkout)")
     sub = parser.add_subparsers(dest="command", required=True)
     keys_cmd = sub.add_parser("keys")
     keys_cmd.add_argument("--unresolved", action="store_true",
-                          help="list the lookups of computed texts instead (user data, or a missing marker)")
+                          help="list, as JSON, the lookups whose text can't be traced to a literal or a mark")
     sub.add_parser("update").add_argument("languages", nargs="*")
     imp = sub.add_parser("import")
     imp.add_argument("language")
@@ -508,7 +1038,10 @@ def main():
     if args.command == "keys":
         json.dump(unresolved if args.unresolved else table, sys.stdout, ensure_ascii=False, indent=2)
         print()
-        return 0
+        if args.unresolved:
+            return 0
+        report_untraced(unresolved)
+        return 1 if unresolved else 0
     if args.command == "update":
         update(table, [language_code(x) for x in args.languages] or list(LANGUAGES))
         return 0
@@ -517,6 +1050,9 @@ def main():
     if args.command == "export-missing":
         export_missing(language_code(args.language), table)
         return 0
+    if unresolved:
+        report_untraced(unresolved)
+        return 1
     codes = [language_code(x) for x in args.languages.split(",") if x]
     complete = None if args.complete is None else {language_code(x) for x in args.complete.split(",") if x}
     return check(table, codes, args.catalogues, complete)

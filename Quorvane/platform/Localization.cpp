@@ -25,6 +25,8 @@ QString localized(const QString& key) {
   return translation == key ? key : unlessGarbled(key, translation);
 }
 
+QString localizedName(const QString& name) { return localized(name); }
+
 QString localizedFormat(const QString& key, const QStringList& args) {
   return fillFormat(localized(key), args);
 }

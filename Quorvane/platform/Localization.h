@@ -17,6 +17,11 @@ namespace qv {
 // A translation whose placeholders differ from the key's is not used.
 QString localized(const QString& key);
 
+// A stored name as shown: a built-in one is stored as its English text (marked
+// QV_TEXT where it is made) and shown translated; a name the user or the system
+// gave is shown as it stands unless it happens to be such a text.
+QString localizedName(const QString& name);
+
 // localized(key) with its placeholders filled: "%1$@", "%2$@", … by position and
 // each plain "%@" by the next argument. Never printf: an argument that itself
 // holds "%@" or "%1$@" is inserted as it stands.
