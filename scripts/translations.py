@@ -225,8 +225,13 @@ def literal_values(tokens):
     return None
 
 
+# What these give back is already shown as it should be: a lookup's result, or a stored name.
+LOOKED_UP = {"localizedName", "fillFormat"}
+
+
 def nested_lookup(tokens):
-    return any(t.kind == "name" and (t.value in LOOKUPS or t.value in MARKERS) for t in tokens)
+    return any(t.kind == "name" and (t.value in LOOKUPS or t.value in MARKERS or t.value in LOOKED_UP)
+               for t in tokens)
 
 
 def source_files():
@@ -268,7 +273,11 @@ LOOKUP_OF_NAMES = "localizedName"
 TEXT_TYPES = {"QString", "char", "std::string", "std::string_view", "QStringView", "QByteArray", "QLatin1String",
               "QStringList", "auto", "T"}
 
-Function = collections.namedtuple("Function", "name open close body end params inits lambda_ texts")
+# A container's own calls: what they add is a source of its elements, what they read is one.
+GROWERS = {"push_back", "emplace_back", "append", "prepend", "push_front", "insert", "emplace"}
+READERS = {"back", "front", "at", "first", "last", "value", "operator[]", "constFirst", "constLast"}
+
+Function = collections.namedtuple("Function", "name open close body end params inits lambda_ texts returns owner")
 
 
 class SourceFile:
@@ -326,6 +335,7 @@ class SourceFile:
             name = self.at(o - 2).value if named else None
         elif before.kind == "name" and before.value not in NOT_FUNCTIONS:
             name = before.value.split("::")[-1]
+            owner = before.value.split("::")[-2] if "::" in before.value else self.class_around(open_)
         else:
             return None
         params, texts = [], []
@@ -336,18 +346,33 @@ class SourceFile:
             params.append(arg[-1].value if len(arg) > 1 and arg[-1].kind == "name" else None)
             if not names:
                 params[-1] = None
-        return Function(name, open_, j, body, self.match.get(body, len(self.tokens)), params, inits, lambda_, texts)
+        returns = None if lambda_ else self.at(open_ - 2).value.split("::")[-1]
+        return Function(name, open_, j, body, self.match.get(body, len(self.tokens)), params, inits, lambda_, texts,
+                        returns, None if lambda_ else owner)
 
     def split_args(self, open_):
         args, _ = call_arguments(self.tokens, open_)
         return [a for a in args] if any(args) else []
+
+    def class_around(self, i):
+        """The class whose body holds token i (an inline member function), or None."""
+        best = None
+        for k in range(i - 1, -1, -1):
+            t = self.tokens[k]
+            if t.value == "{" and k in self.match and self.match[k] > i:
+                j = k - 1
+                while j >= 0 and self.tokens[j].value not in (";", "}", "{", "class", "struct"):
+                    j -= 1
+                if j >= 0 and self.tokens[j].value in ("class", "struct") and self.at(j + 1).kind == "name":
+                    return self.tokens[j + 1].value
+        return best
 
     def includes(self):
         return re.findall(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', self.text, flags=re.M)
 
     def enclosing(self, i):
         """Functions around token i, innermost first."""
-        around = [f for f in self.functions if f.body < i < f.end]
+        around = [f for f in self.functions if f.open < i < f.end]
         return sorted(around, key=lambda f: f.body, reverse=True)
 
 
@@ -401,7 +426,15 @@ def is_empty_text(tokens):
 
 def looks_declared(arg):
     """A parameter list, not a call: `const QString& title`, `int n = 0`."""
-    names = [t for t in split_top(arg, ("=",))[0] if t.value not in ("new", "return", "delete")]
+    top, depth = [], 0
+    for t in split_top(arg, ("=",))[0]:
+        if t.kind == "punct" and t.value in OPEN:
+            depth += 1
+        elif t.kind == "punct" and t.value in (")", "]", "}"):
+            depth -= 1
+        elif depth == 0:
+            top.append(t)
+    names = [t for t in top if t.value not in ("new", "return", "delete")]
     if len(names) >= 2 and names[-1].kind == "name" and names[-2].value in (">", "&", "*", "&&"):
         return True
     return any(a.kind == "name" and b.kind == "name" for a, b in zip(names, names[1:]))
@@ -420,6 +453,8 @@ class Tracer:
         self.functions = collections.defaultdict(list)   # name -> [(file, Function)]
         self.fields = collections.defaultdict(list)      # field -> [(file, struct name, index)]
         self.occurrences = collections.defaultdict(list)  # last name part -> [(file, index)]
+        self.unnamed_rows = {}                             # variable of an unnamed struct -> rows
+        self.reading = set()                               # ranges being read, against cycles
         for f in files:
             for i, t in enumerate(f.tokens):
                 if t.kind == "name":
@@ -435,25 +470,33 @@ class Tracer:
         stem, ext = os.path.splitext(rel)
         return stem + (".cpp" if ext == ".h" else ".h")
 
-    def family(self, f):
-        """The file, its header or source, what either includes, and those files' own pairs:
-        where a name used in `f` can be declared."""
+    def rings(self, f):
+        """Where a name used in `f` can be declared, nearest first: the file and its header
+        or source; what those include (with their pairs); what those include."""
         if f.rel not in self.families:
-            near = {f.rel, self.sibling(f.rel)}
-            out = set(near)
-            for rel in near:
-                g = self.by_rel.get(rel)
-                for inc in g.includes() if g else []:
-                    for top in SOURCE_DIRS:
-                        full = os.path.join(top, inc)
-                        out |= {full, self.sibling(full)}
-            self.families[f.rel] = out
+            rings = [{f.rel, self.sibling(f.rel)}]
+            for _ in range(2):
+                ring = set()
+                for rel in rings[-1]:
+                    g = self.by_rel.get(rel)
+                    for inc in g.includes() if g else []:
+                        for top in SOURCE_DIRS:
+                            full = os.path.join(top, inc)
+                            ring |= {full, self.sibling(full)}
+                rings.append(ring - set().union(*rings))
+            self.families[f.rel] = rings
         return self.families[f.rel]
+
+    def family(self, f):
+        return set().union(*self.rings(f))
 
     # -- tables: a struct's data members by position
     def read_structs(self, f):
         toks = f.tokens
         for i, t in enumerate(toks):
+            if t.value in ("struct", "class") and f.at(i + 1).value == "{" and (i + 1) in f.match:
+                self.read_unnamed(f, i + 1)
+                continue
             if t.value not in ("struct", "class") or f.at(i + 1).kind != "name":
                 continue
             j = i + 2
@@ -487,6 +530,32 @@ class Tracer:
                     if len(part) > 1 and part[-1].kind == "name":
                         self.fields[part[-1].value].append((f, toks[i + 1].value.split("::")[-1], index))
                         index += 1
+
+    def read_unnamed(self, f, body):
+        """`struct { … } rows[] = {{…}, …};`: the members, and the rows, under the variable's name."""
+        close = f.match[body]
+        var = f.at(close + 1)
+        if var.kind != "name":
+            return
+        j = close + 2
+        if f.at(j).value == "[":
+            j = f.match.get(j, j) + 1
+        if f.at(j).value == "=":
+            j += 1
+        if f.at(j).value != "{" or j not in f.match:
+            return
+        index, k = 0, body + 1
+        for member in split_top(f.tokens[body + 1:close], (";",)):
+            head = split_top(member, ("=",))[0]
+            if len(head) > 1 and head[-1].kind == "name" and not any(m.value == "(" for m in head):
+                self.fields[head[-1].value].append((f, var.value, index))
+                index += 1
+        rows = []
+        for arg in f.split_args(j):
+            if arg and arg[0].value == "{":
+                at = next(n for n in range(j, len(f.tokens)) if f.tokens[n].start == arg[0].start)
+                rows.append((f, at, f.split_args(at)))
+        self.unnamed_rows[var.value] = rows
 
     def key(self, value, kind, where):
         if not value:
@@ -522,17 +591,43 @@ class Tracer:
         if nested_lookup(tokens):
             return []
         first, last = tokens[0], tokens[-1]
+        if first.value == "{" and last.value == "}" and call_arguments(tokens, 0)[1] == len(tokens):
+            why = []
+            for element in call_arguments(tokens, 0)[0]:
+                why += self.trace(f, element, at, kind, site)
+            return why
         if len(tokens) == 1 and first.kind == "name":
             return self.trace_name(f, first.value, at, kind)
+        # x.back(), x.at(i): the container's elements.
+        if (len(tokens) >= 4 and first.kind == "name" and tokens[1].value in (".", "->")
+                and tokens[2].value in READERS and tokens[3].value == "(" and last.value == ")"
+                and call_arguments(tokens, 3)[1] == len(tokens)):
+            return self.trace_name(f, first.value, at, kind)
+        # p(…) or (*p)(…) with p a parameter holding a function: what the callers pass returns texts.
+        if last.value == ")":
+            callee = tokens[:next((n for n in range(len(tokens) - 1, -1, -1) if tokens[n].value == "("
+                                   and call_arguments(tokens, n)[1] == len(tokens)), 0)]
+            callee = strip_expression(callee) if callee else callee
+            if len(callee) == 1 and callee[0].kind == "name":
+                for fn in f.enclosing(at):
+                    if callee[0].value in fn.params and fn.name:
+                        self.forward(f, fn, fn.params.index(callee[0].value), kind, callable_=True)
+                        return []
         # f(…), x.f(…), X::f(…): the function's returns.
         if last.value == ")":
             o = next((n for n in range(len(tokens) - 1, -1, -1) if tokens[n].value == "("
                       and call_arguments(tokens, n)[1] == len(tokens)), None)
             if o and tokens[o - 1].kind == "name":
-                return self.trace_returns(f, tokens[o - 1].value.split("::")[-1], kind)
+                owners = self.receiver_types(f, tokens[:o - 1])
+                if o < 2 or tokens[o - 2].value not in (".", "->"):
+                    # A plain call: a free function, or a member of the class around it.
+                    around = [g.owner for g in f.enclosing(at) if g.owner]
+                    qualified = tokens[o - 1].value.split("::")
+                    owners = (qualified[-2], None) if len(qualified) > 1 else (None,) + tuple(around[:1])
+                return self.trace_returns(f, tokens[o - 1].value.split("::")[-1], kind, owners)
         # x.f, x->f, t[i].f: the field's every source.
         if last.kind == "name" and len(tokens) >= 3 and tokens[-2].value in (".", "->"):
-            return self.trace_field(f, last.value, kind)
+            return self.trace_field(f, last.value, kind, self.receiver_types(f, tokens[:-1]))
         # t[i]: the table's.
         if last.value == "]" and first.kind == "name" and tokens[1].value == "[":
             return self.trace_name(f, first.value, at, kind)
@@ -555,7 +650,7 @@ class Tracer:
                 for i, source in local:
                     why += self.trace(f, source, i, kind, f.where(i))
                 return why
-            return self.memo[memo]
+            return list(self.memo[memo][:3])
         for fn in f.enclosing(at):
             if name in fn.params:
                 if fn.name is None:
@@ -565,21 +660,139 @@ class Tracer:
         return []
 
     def trace_source_of(self, f, name, kind):
-        # A member its constructor fills from a parameter: `title_(std::move(title))`.
-        filled = [(fn, strip_expression(fn.inits[name][0])) for fn in f.functions
-                  if name in fn.inits and fn.inits[name]]
-        why = []
-        for fn, source in filled:
-            if len(source) == 1 and source[0].value in fn.params:
-                self.forward(f, fn, fn.params.index(source[0].value), kind)
-            else:
-                why += self.trace(f, source, fn.body, kind, f.where(fn.open))
-        sources = self.assignments(f, name)
-        if not filled and not sources:
+        # A member is set in the class's header or source: both are read.
+        homes = [f] + ([self.by_rel[self.sibling(f.rel)]] if name.endswith("_") and
+                       self.sibling(f.rel) in self.by_rel else [])
+        why, found = [], False
+        for g in homes:
+            # A member its constructor fills from a parameter: `title_(std::move(title))`.
+            for fn in g.functions:
+                if name not in fn.inits or not fn.inits[name]:
+                    continue
+                found = True
+                source = strip_expression(fn.inits[name][0])
+                if len(source) == 1 and source[0].value in fn.params:
+                    self.forward(g, fn, fn.params.index(source[0].value), kind)
+                else:
+                    why += self.trace(g, source, fn.body, kind, g.where(fn.open))
+            for i, source in self.assignments(g, name):
+                found = True
+                why += self.trace(g, source, i, kind, g.where(i))
+            for i, elements in self.range_bindings(g, name):
+                found = True
+                if elements is None:
+                    why.append("%s comes from a range the scanner can't read" % name)
+                    continue
+                for h, at, element in elements:
+                    why += self.trace(h, element, at, kind, h.where(at))
+        if not found:
             return ["%s has no source the scanner can follow" % name]
-        for i, source in sources:
-            why += self.trace(f, source, i, kind, f.where(i))
         return why
+
+    def range_bindings(self, f, name):
+        """For `for (… name : range)` and `for (auto& [a, name] : range)` in `f`: the
+        elements (or their parts) the name takes, when the range is a braced list or a
+        name initialised by one."""
+        out = []
+        for g, i in self.occurrences.get(name, []):
+            if g is not f:
+                continue
+            toks, j, part = f.tokens, i + 1, None
+            if f.at(j).value == "]" or f.at(j).value == ",":  # inside a structured binding
+                o = next((k for k in range(i, max(i - 40, 0), -1) if toks[k].value == "["), None)
+                if o is None or f.match.get(o, -1) < i or f.at(o - 1).value not in ("auto", "&", "&&"):
+                    continue
+                names = [t.value for t in toks[o + 1:f.match[o]] if t.kind == "name"]
+                part, j = names.index(name), f.match[o] + 1
+            if f.at(j).value != ":":
+                continue
+            o = next((k for k in range(i, max(i - 40, 0), -1) if toks[k].value == "(" and toks[k - 1].value == "for"),
+                     None)
+            if o is None or o not in f.match:
+                continue
+            rng = toks[j + 1:f.match[o]]
+            out.append((i, self.range_elements(f, rng, part)))
+        return out
+
+    def named_range_elements(self, f, name, part):
+        """The elements a container named `name` in `f` is filled with: its pushes and its
+        initialisers; None when one is made some other way."""
+        got = []
+        for g, i in self.occurrences.get(name, []):
+            if g is not f or f.at(i + 1).value not in (".", "->") or f.at(i + 2).value not in GROWERS:
+                continue
+            args = f.split_args(i + 3) if f.at(i + 3).value == "(" else []
+            if f.at(i + 2).value == "emplace_back" and part is not None:
+                if part >= len(args):
+                    return None
+                got.append((f, i, args[part]))
+            elif len(args) == 1:
+                # push_back(x): one element, as in a braced list of one
+                braced = [Token("punct", "{", 0, 0, 0)] + args[0] + [Token("punct", "}", 0, 0, 0)]
+                element = self.range_elements(f, braced, part)
+                if element is None:
+                    return None
+                got += [(f, i, e) for _, _, e in element]
+            else:
+                return None
+        for i, source in self.assignments(f, name):
+            if source and f.at(i + 1).value in (".", "->"):
+                continue  # a grower, read above
+            element = self.range_elements(f, source, part)
+            if element is None:
+                return None
+            got += element
+        return got
+
+    def range_elements(self, f, rng, part):
+        """(position, expression) of each element (or its part) of a range; None when the
+        range isn't made of braced lists the scanner can read."""
+        rng = strip_expression(rng)
+        if len(rng) == 1 and rng[0].kind == "name":
+            got, name = [], rng[0].value
+            if (f.rel, name, part) in self.reading:
+                return []  # being read further up
+            self.reading.add((f.rel, name, part))
+            try:
+                return self.named_range_elements(f, name, part)
+            finally:
+                self.reading.discard((f.rel, name, part))
+        if rng and rng[-1].value == ")" and rng[0].kind == "name" and (1 in range(len(rng))) and rng[1].value == "(":
+            # a function's result: the lists its returns build
+            got, seen = [], False
+            for g, fn in self.functions.get(rng[0].value.split("::")[-1], []):
+                if g.rel not in self.family(f) or fn.lambda_:
+                    continue
+                for i in range(fn.body, fn.end):
+                    if g.tokens[i].value != "return" or [h for h in g.enclosing(i) if h.body > fn.body]:
+                        continue
+                    j = i + 1
+                    while j < fn.end and g.tokens[j].value != ";":
+                        if g.tokens[j].value in OPEN:
+                            j = g.match.get(j, j)
+                        j += 1
+                    element = self.range_elements(g, g.tokens[i + 1:j], part)
+                    if element is None:
+                        return None
+                    seen = True
+                    got += element
+            return got if seen else None
+        if not rng or rng[-1].value != "}":
+            return None
+        o = next(k for k, t in enumerate(rng) if t.value == "{")
+        elements = []
+        for element in split_top(rng[o + 1:-1], (",",)):
+            if part is None:
+                elements.append((0, element))
+                continue
+            b = next((k for k, t in enumerate(element) if t.value == "{"), None)
+            if b is None:
+                continue
+            inner, _ = call_arguments(element, b)
+            if part < len(inner):
+                elements.append((0, inner[part]))
+        at = next((k for k, t in enumerate(f.tokens) if t.start == rng[0].start and rng[0].end), 0)
+        return [(f, at, e) for _, e in elements if e]
 
     def assignments(self, f, name, files=None):
         """(position, expression) of `name = …`, `name{…}`, `name(…)` declarations in `f`."""
@@ -589,6 +802,11 @@ class Tracer:
             if g is not f or toks[i].value != name or f.at(i - 1).value in (".", "->", "::"):
                 continue
             nxt = f.at(i + 1).value
+            if nxt == "[" and (i + 1) in f.match and f.at(f.match[i + 1] + 1).value in ("=", "{"):
+                j = f.match[i + 1] + 1 + (f.at(f.match[i + 1] + 1).value == "=")
+                if f.at(j).value == "{" and j in f.match and f.at(i - 1).kind in ("name", "punct"):
+                    out.append((i, f.tokens[j:f.match[j] + 1]))
+                continue
             if nxt == "=":
                 j = i + 2
                 while j < len(toks) and toks[j].value not in (";", ",", ")") or (
@@ -601,20 +819,82 @@ class Tracer:
                 args = f.split_args(i + 1)
                 if args:
                     out.append((i, args[0] if len(args) == 1 else args[-1]))
+            elif nxt in (".", "->") and f.at(i + 2).value in GROWERS and f.at(i + 3).value == "(":
+                args = f.split_args(i + 3)
+                if args:
+                    out.append((i, args[-1]))
         return out
 
-    def trace_returns(self, home, name, kind):
-        memo = ("returns", home.rel, name, kind)
+    def receiver_types(self, f, before):
+        """The class names `x` is declared with, for `x.` / `x->` ending `before`; () when unknown."""
+        if len(before) < 2 or before[-1].value not in (".", "->") or before[-2].kind != "name":
+            return ()
+        if len(before) >= 3 and before[-3].value in (".", "->", "]", ")"):
+            return ()
+        r = re.escape(before[-2].value.split("::")[-1])
+        declared = re.compile(r"\b([A-Z]\w*)\s*(?:<[^<>;]*>)?\s*[*&]*\s*(?:const\s*[*&]*\s*)?\b%s\b\s*[;=,)({\[:]" % r)
+        texts = [f.text] + ([self.by_rel[self.sibling(f.rel)].text] if self.sibling(f.rel) in self.by_rel else [])
+        return tuple(sorted({m.group(1) for t in texts for m in declared.finditer(t)}))
+
+    def trace_callable(self, f, tokens, at, kind):
+        """A function passed as an argument: a lambda's returns, a named function's, or none."""
+        tokens = strip_expression(tokens)
+        if is_empty_text(tokens):
+            return []
+        if tokens and tokens[0].value == "[" and tokens[-1].value == "}":
+            why = []
+            start = next(n for n, t in enumerate(f.tokens) if t.start == tokens[0].start)
+            end = start + len(tokens)
+            for i in range(start, end):
+                if f.tokens[i].value != "return":
+                    continue
+                j = i + 1
+                while j < end and f.tokens[j].value != ";":
+                    if f.tokens[j].value in OPEN:
+                        j = f.match.get(j, j)
+                    j += 1
+                why += self.trace(f, f.tokens[i + 1:j], i, kind, f.where(i))
+            return why
+        if len(tokens) == 1 and tokens[0].kind == "name":
+            for fn in f.enclosing(at):
+                if tokens[0].value in fn.params and fn.name:
+                    self.forward(f, fn, fn.params.index(tokens[0].value), kind, callable_=True)
+                    return []
+            named = tokens[0].value.split("::")[-1]
+            if any(g.rel in self.family(f) for g, _ in self.functions.get(named, [])):
+                return self.trace_returns(f, named, kind, (None,))
+            sources = self.assignments(f, tokens[0].value)
+            if sources:
+                why = []
+                for i, source in sources:
+                    why += self.trace_callable(f, source, i, kind)
+                return why
+            return self.trace_returns(f, tokens[0].value.split("::")[-1], kind, (None,))
+        if len(tokens) >= 2 and tokens[0].value == "&":
+            return self.trace_callable(f, tokens[1:], at, kind)
+        # std::function<…>(fn), Segmented<T>::Label(fn): the function inside.
+        if tokens and tokens[-1].value == ")":
+            o = next((n for n in range(len(tokens) - 1, -1, -1) if tokens[n].value == "("
+                      and call_arguments(tokens, n)[1] == len(tokens)), None)
+            inner = call_arguments(tokens, o)[0] if o else []
+            head = tokens[o - 1].value if o else ""
+            if len(inner) == 1 and (head == ">" or head.split("::")[-1] in ("Label", "function")):
+                return self.trace_callable(f, inner[0], at, kind)
+        return ["%s is a function the scanner can't follow" % f.written(tokens)]
+
+    def trace_returns(self, home, name, kind, owners=()):
+        memo = ("returns", home.rel, name, kind, owners)
         if memo in self.memo:
-            return self.memo[memo]
+            return list(self.memo[memo][:3])
         self.memo[memo] = []
-        found = [(f, fn) for f, fn in self.functions.get(name, []) if f.rel in self.family(home)]
+        found = [(f, fn) for f, fn in self.functions.get(name, [])
+                 if (fn.owner in owners if owners else True) and f.rel in self.family(home)]
         if not found:
             self.memo[memo] = ["%s() is not a function of the tree" % name]
-            return self.memo[memo]
+            return list(self.memo[memo][:3])
         why = []
         for f, fn in found:
-            if fn.lambda_:
+            if fn.lambda_ or f.rel in OWN_FILES:
                 continue
             toks = f.tokens
             for i in range(fn.body, fn.end):
@@ -632,22 +912,34 @@ class Tracer:
                 if expr and expr[0].value == "{":
                     continue  # a brace-built value: its texts are traced where they're used
                 why += self.trace(f, expr, i, kind, f.where(i))
-        self.memo[memo] = why
-        return why
+        self.memo[memo] = why[:3]
+        return why[:3]
 
-    def trace_field(self, home, field, kind):
-        memo = ("field", home.rel, field, kind)
+    def trace_field(self, home, field, kind, owners=()):
+        memo = ("field", home.rel, field, kind, owners)
         if memo in self.memo:
-            return self.memo[memo]
+            return list(self.memo[memo][:3])
         self.memo[memo] = []
         why, found = [], False
-        structs = [(d, struct, index) for d, struct, index in self.fields.get(field, [])
-                   if d.rel in self.family(home)]
+        structs = []
+        for ring in self.rings(home) if owners else []:  # the nearest struct of the receiver's type
+            structs = [(d, struct, index) for d, struct, index in self.fields.get(field, [])
+                       if struct in owners and d.rel in ring]
+            if structs:
+                break
+        for ring in [] if structs else self.rings(home):  # the nearest declaration of a member of that name
+            structs = [(d, struct, index) for d, struct, index in self.fields.get(field, []) if d.rel in ring]
+            if structs:
+                break
         homes = {d.rel for d, _, _ in structs}
         for f, i in self.occurrences.get(field, []) if structs else []:
             toks = f.tokens
             if homes & self.family(f):
                 if f.at(i - 1).value not in (".", "->") or f.at(i + 1).value != "=":
+                    continue
+                # x.field = …: skipped when x is declared as another type
+                types = self.receiver_types(f, toks[max(0, i - 3):i])
+                if types and not {struct for _, struct, _ in structs} & set(types):
                     continue
                 j = i + 2
                 while j < len(toks) and toks[j].value not in (";", ",", "}"):
@@ -657,21 +949,49 @@ class Tracer:
                 found = True
                 why += self.trace(f, toks[i + 2:j], i, kind, f.where(i))
         for f, struct, index in structs:
-            for g, i, args in self.table_rows(struct):
+            for g, i, args in self.table_rows(struct, f):
                 if index < len(args) and args[index] and args[index][0].value != ".":
                     found = True
                     why += self.trace(g, args[index], i, kind, g.where(i))
         if not found:
             why.append("the field %s has no source the scanner can follow" % field)
-        self.memo[memo] = why
-        return why
+        self.memo[memo] = why[:3]
+        return why[:3]
 
-    def table_rows(self, struct):
-        """(file, position, arguments) of each brace-built value of `struct` in the tree."""
-        memo = ("rows", struct)
+    def table_rows(self, struct, home):
+        """(file, position, arguments) of each brace-built value of `struct` (declared in
+        `home`) in the files that can see its declaration."""
+        memo = ("rows", struct, home.rel)
         if memo in self.memo:
-            return self.memo[memo]
-        rows = []
+            return list(self.memo[memo])
+        rows = list(self.unnamed_rows.get(struct, []))
+        # v.push_back({…}) / v.emplace_back(…) on a std::vector<struct> of the file
+        held = re.compile(r"vector<\s*(?:\w+::)*%s\s*>\s*(\w+)" % re.escape(struct))
+        for f in self.files:
+            for declared in held.finditer(f.text):
+                container = declared.group(1)
+                # the vector's own function: another of that name elsewhere is another vector
+                d = next((n for n, t in enumerate(f.tokens) if t.start >= declared.end(1) - len(container)), 0)
+                scope = ([g for g in f.enclosing(d) if g.name] or [None])[0]
+                for g, i in self.occurrences.get(container, []):
+                    if scope and not scope.open < i < scope.end:
+                        continue
+                    if g is f and f.at(i + 1).value in (".", "->") and f.at(i + 3).value == "(":
+                        grow = f.at(i + 2).value
+                        args = f.split_args(i + 3)
+                        if grow == "push_back" and len(args) == 1 and args[0] and args[0][0].value == "{":
+                            at = next(n for n in range(i, len(f.tokens)) if f.tokens[n].start == args[0][0].start)
+                            rows.append((f, at, f.split_args(at)))
+                        elif grow == "emplace_back":
+                            rows.append((f, i + 3, args))
+        # `return {…};` in a function returning the struct
+        for f in self.files:
+            for fn in f.functions:
+                if fn.returns != struct:
+                    continue
+                for i in range(fn.body, fn.end):
+                    if f.tokens[i].value == "return" and f.at(i + 1).value == "{":
+                        rows.append((f, i + 1, f.split_args(i + 1)))
         for f, i in self.occurrences.get(struct, []):
             toks = f.tokens
             if True:
@@ -710,29 +1030,38 @@ class Tracer:
                     if arg and arg[0].value == "{":
                         at = next(n for n in range(k, len(toks)) if toks[n].start == arg[0].start)
                         rows.append((f, at, f.split_args(at)))
+        rows = [r for r in rows if home.rel in self.family(r[0])]
         self.memo[memo] = rows
         return rows
 
     # -- forwarding functions
-    def forward(self, f, fn, index, kind):
-        if not fn.texts[index]:
+    def forward(self, f, fn, index, kind, callable_=False):
+        if not fn.texts[index] and not callable_:
             return
-        key = (f.rel, fn.name, index)
+        key = (f.rel, fn.name, index, callable_)
         if key in self.forwarders:
             return
         self.forwarders[key] = kind
         self.queue.append((key, kind, f, fn))
 
     def check_calls(self, key, kind, home, fn):
-        scope, name, index = key
+        scope, name, index, callable_ = key
         local = fn.lambda_ or not os.path.exists(os.path.join(ROOT, self.sibling(scope)))
         for f, i in self.occurrences.get(name, []):
             if f.rel != scope and (local or scope not in self.family(f)):
                 continue
             if True:
                 o = i + 1
-                if f.at(o).value == "<":  # make_unique<Name>(…)
-                    continue
+                if f.at(o).value == "<":  # Name<T>(…)
+                    depth, k = 0, o
+                    while k < len(f.tokens) and k < o + 30:
+                        depth += {"<": 1, ">": -1, ">>": -2}.get(f.tokens[k].value, 0)
+                        if depth <= 0:
+                            break
+                        k += 1
+                    if depth > 0 or f.at(k + 1).value not in ("(", "{"):
+                        continue
+                    o = k + 1
                 if f.at(o).value not in ("(", "{"):
                     # Name var(…) / Name var{…}; and make_unique<Name>(…)
                     if f.at(o).kind == "name" and f.at(o + 1).value in ("(", "{"):
@@ -745,15 +1074,36 @@ class Tracer:
                     continue
                 if f.at(o).value == "{" and any(o == g.body for g in f.functions):
                     continue
+                if fn.owner and fn.owner != name and not self.calls_on(f, i, fn.owner, home):
+                    continue
                 args = f.split_args(o)
                 if index >= len(args) or looks_declared(args[index]):
                     continue
                 if any(looks_declared(a) for a in args):
                     continue
-                why = self.trace(f, args[index], o, kind, f.where(i))
+                if callable_:
+                    why = self.trace_callable(f, args[index], o, kind)
+                else:
+                    why = self.trace(f, args[index], o, kind, f.where(i))
                 if why:
                     self.fault(f, i, f.written(args[index]),
                                "reaches a lookup through %s() (%s); %s" % (name, home.where(fn.open), why[0]))
+
+    def calls_on(self, f, i, owner, home):
+        """Whether the member call at tokens[i] of `f` is on an `owner`: an unqualified call
+        in the class's own files, or through a receiver declared as one in `f` or its pair."""
+        dot = f.at(i - 1).value
+        if dot not in (".", "->"):
+            return f.rel in (home.rel, self.sibling(home.rel)) or f.at(i - 1).value == "::"
+        receiver = f.at(i - 2)
+        if receiver.kind != "name":
+            return False
+        r = re.escape(receiver.value.split("::")[-1])
+        o = re.escape(owner)
+        declared = re.compile(r"\b%s\b\s*[*&]?\s*(?:const\s*)?[*&]?\s*%s\b|\b%s\s*=\s*new\s+%s\b|"
+                              r"\b%s\b\s*=\s*(?:std::)?make_unique<%s>" % (o, r, r, o, r, o))
+        texts = [f.text] + [self.by_rel[self.sibling(f.rel)].text] if self.sibling(f.rel) in self.by_rel else [f.text]
+        return any(declared.search(t) for t in texts)
 
     def run(self):
         for f in self.files:

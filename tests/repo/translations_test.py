@@ -31,8 +31,6 @@ void f(bool on, const Take& take, int n) {
   localized(on ? QStringLiteral("On text") : QString::fromUtf8("Off text"));
   localizedFormat(QString::fromUtf8("Saving \u201C%1$@\u201D\u2026"), {take.name});
   localized(QStringLiteral("Dots… and \"quotes\""));
-  localized(take.displayName());
-  localized(QStringLiteral("Partial ") + take.name);
   localizedCount(QStringLiteral("%lld takes"), n, QStringLiteral("%lld take"));
   QString label = QStringLiteral("Not a key either");
   localized(QStringLiteral(R"(Raw "text")"));
@@ -79,12 +77,18 @@ class PlantedTree(unittest.TestCase):
 
     def test_keys_are_the_literals_that_reach_a_lookup_or_a_marker(self):
         done = run("keys", root=self.root)
-        # The two computed texts of the planted file are untraced: the keys still print.
-        self.assertEqual(done.returncode, 1, done.stderr)
-        self.assertIn("Quorvane/app/View.cpp:15: untraced text take.displayName()", done.stderr)
+        self.assertEqual(done.returncode, 0, done.stderr)
         keys = json.loads(done.stdout)
         self.assertEqual({k: (v["format"], v["counts"]) for k, v in keys.items()}, EXPECTED)
         self.assertEqual(keys["Plain"]["where"], ["Quorvane/app/View.cpp:9"])
+        # Two computed texts: untraced, so `keys` fails naming them (the keys still print).
+        with open(os.path.join(self.root, "Quorvane", "app", "Computed.cpp"), "w", encoding="utf-8") as f:
+            f.write('void g(const Take& take) {\n  localized(take.displayName());\n'
+                    '  localized(QStringLiteral("Partial ") + take.name);\n}\n')
+        done = run("keys", root=self.root)
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("Quorvane/app/Computed.cpp:2: untraced text take.displayName()", done.stderr)
+        self.assertEqual({k: (v["format"], v["counts"]) for k, v in json.loads(done.stdout).items()}, EXPECTED)
         unresolved = json.loads(run("keys", "--unresolved", root=self.root).stdout)
         self.assertEqual([u["argument"] for u in unresolved],
                          ["take.displayName()", "QStringLiteral(\"Partial \") + take.name"])
