@@ -136,7 +136,7 @@ void OutputCard::paintEvent(QPaintEvent*) {
   painter.drawText(QPointF(run(textLeft, titleMetrics, title), baseline), title);
 
   const QFontMetricsF stateMetrics(stateFont.font());
-  const QString state = localized(content_.state);
+  const QString state = content_.state;
   painter.setFont(stateFont.font());
   painter.setPen(Palette::textBody.resolve(*this));
   painter.drawText(QPointF(run(textLeft + titleMetrics.horizontalAdvance(title) + titleGap, stateMetrics, state), baseline),

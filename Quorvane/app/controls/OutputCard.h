@@ -21,7 +21,7 @@ class OutputCard : public QAbstractButton, public AccessibleControl {
   // What the card shows; the dock hands a new one whenever its engine state changes.
   struct Content {
     QString title;     // key
-    QString state;     // key or elapsed time
+    QString state;     // as shown: translated, or the elapsed time
     QString detail;    // key
     QString shortcut;  // e.g. "Ctrl+Shift+R"
     bool active = false;
