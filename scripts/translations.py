@@ -44,7 +44,7 @@ PLURAL_FORMS = {"pt-BR": 2, "es": 2, "fr": 2, "de": 2, "it": 2, "nl": 2, "tr": 1
                 "ar": 6, "hi": 2, "ja": 1, "ko": 1, "zh-Hans": 1}
 
 LOOKUPS = {"localized": "text", "localizedFormat": "format", "localizedCount": "count"}
-MARKERS = {"QV_TEXT": "text", "QV_COUNTED": "count"}
+MARKERS = {"QV_TEXT": "text", "QV_COUNTED": "count", "QV_TEXT_AS": "text"}
 # Calls that only turn a literal into a QString; the literal inside is the text.
 WRAPPERS = {"QStringLiteral", "QString", "QLatin1String", "QLatin1StringView", "QStringView",
             "QString::fromUtf8", "QString::fromLatin1", "u8", "QByteArray", "QT_TRANSLATE_NOOP"}
@@ -202,9 +202,19 @@ def unwrap(tokens):
     return tokens
 
 
+SENSE = "\x04"  # between a key's sense and its English text (QV_TEXT_AS)
+
+
 def literal_values(tokens):
     """The texts an argument expression can take when it is made of literals only:
     adjacent literals joined, each branch of a ?: taken. None when anything else."""
+    tokens = unwrap(tokens)
+    if len(tokens) >= 4 and tokens[0].value == "QV_TEXT_AS" and tokens[1].value == "(":
+        args, end = call_arguments(tokens, 1)
+        if end == len(tokens) and len(args) == 2:
+            sense, text = literal_values(args[0]), literal_values(args[1])
+            if sense and text and len(sense) == 1 and len(text) == 1:
+                return [sense[0] + SENSE + text[0]]
     parts = split_top(tokens, ("?",))
     if len(parts) > 1:
         # cond ? a : b ? c : d — the first part is a condition; the rest alternate.
@@ -1127,7 +1137,8 @@ class Tracer:
                 if not args or not args[0]:
                     continue
                 if t.value in MARKERS:
-                    for v in literal_values(args[0]) or []:
+                    marked = f.tokens[i:call_arguments(f.tokens, i + 1)[1]] if t.value == "QV_TEXT_AS" else args[0]
+                    for v in literal_values(marked) or []:
                         self.key(v, kind, f.where(i))
                     continue
                 why = self.trace(f, args[0], i, kind, f.where(i))
@@ -1186,6 +1197,8 @@ def read_catalogue(path):
     for context in root.iter("context"):
         for message in context.iter("message"):
             source = message.findtext("source") or ""
+            if message.findtext("comment"):
+                source = message.findtext("comment") + SENSE + source
             translation = message.find("translation")
             counts = message.get("numerus") == "yes"
             state = translation.get("type", "") if translation is not None else "unfinished"
@@ -1206,7 +1219,10 @@ def write_catalogue(path, code, messages):
     for source in sorted(messages):
         m = messages[source]
         element = ET.SubElement(context, "message", {"numerus": "yes"} if m.counts else {})
-        ET.SubElement(element, "source").text = source
+        sense, _, english = source.rpartition(SENSE)
+        ET.SubElement(element, "source").text = english
+        if sense:
+            ET.SubElement(element, "comment").text = sense
         translation = ET.SubElement(element, "translation", {"type": m.state} if m.state else {})
         if m.counts:
             for form in m.translations or [""]:

@@ -259,9 +259,37 @@ QString word(bool on) {
   return QStringLiteral("Word off");
 }
 void show(bool on) { label.setText(localized(word(on))); }''', ["Word off", "Word on"], []),
+    ("one English text in two senses", r'''
+void card(bool on) { title = localized(on ? QStringLiteral(QV_TEXT_AS("in progress", "Recording")) : QStringLiteral("Record")); }
+void page() { title = localized(QStringLiteral("Recording")); }''', ["Record", "Recording", "in progress\x04Recording"], []),
     ("a stored name, shown through localizedName()", r'''
 void show(const Scene& scene) { label.setText(localizedName(scene.name)); }''', [], []),
 ]
+
+
+class Senses(unittest.TestCase):
+    def test_each_sense_of_a_key_has_its_own_entry_with_qt_s_disambiguating_comment(self):
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        os.makedirs(os.path.join(root, "Quorvane", "app"))
+        with open(os.path.join(root, "Quorvane", "app", "View.cpp"), "w", encoding="utf-8") as f:
+            f.write('void a() { localized(QStringLiteral("Recording")); }\n'
+                    'void b() { localized(QStringLiteral(QV_TEXT_AS("in progress", "Recording"))); }\n')
+        self.assertEqual(run("update", "de", root=root).returncode, 0)
+        with open(os.path.join(root, "de.json"), "w", encoding="utf-8") as f:
+            json.dump({"Recording": "Aufnahme", "in progress\u0004Recording": "Aufnahme läuft"}, f)
+        self.assertEqual(run("import", "de", os.path.join(root, "de.json"), root=root).returncode, 0)
+        self.assertEqual(run("check", "--languages", "de", root=root).returncode, 0)
+        path = os.path.join(root, "resources", "translations", "quorvane_de.ts")
+        entries = {(m.findtext("source"), m.findtext("comment")): m.findtext("translation")
+                   for m in ET.parse(path).getroot().iter("message")}
+        self.assertEqual(entries, {("Recording", None): "Aufnahme", ("Recording", "in progress"): "Aufnahme läuft"})
+        # Both survive a second update.
+        self.assertEqual(run("update", "de", root=root).returncode, 0)
+        self.assertEqual(run("check", "--languages", "de", root=root).returncode, 0)
+        entries = {(m.findtext("source"), m.findtext("comment")): m.findtext("translation")
+                   for m in ET.parse(path).getroot().iter("message")}
+        self.assertEqual(len(entries), 2)
 
 
 class Tracing(unittest.TestCase):

@@ -50,7 +50,7 @@ CardLook StreamCard::look(const Reading& r) {
   const bool on = r.state == Kind::connecting || r.state == Kind::live;
   CardLook look;
   OutputCard::Content& c = look.content;
-  c.title = r.state == Kind::live ? QStringLiteral(QV_TEXT("Live")) : QStringLiteral("Stream");
+  c.title = localized(r.state == Kind::live ? QStringLiteral("Live") : QStringLiteral("Stream"));
   switch (r.state) {
     case Kind::live: c.state = localized(QStringLiteral("On air")); break;
     case Kind::connecting: c.state = localized(QStringLiteral("Connecting")); break;

@@ -104,7 +104,7 @@ QWidget* makeRow(const QString& name, const QString& detail, bool current, QWidg
   line->addLayout(texts, 1);
   if (current) {
     auto* tag = new ToneLabel(secondaryText, {11}, row);
-    tag->setText(localized(QStringLiteral("Open")));
+    tag->setText(localized(QStringLiteral(QV_TEXT_AS("is open", "Open"))));
     line->addWidget(tag);
   }
   return row;
