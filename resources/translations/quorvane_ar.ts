@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> في هذا المشهد</translation>
+            <translation type="vanished"> في هذا المشهد</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -152,6 +152,10 @@
             <translation>%1$@°</translation>
         </message>
         <message>
+            <source>%1$lld of %2$lld projects</source>
+            <translation>%1$lld من أصل %2$lld من المشاريع</translation>
+        </message>
+        <message>
             <source>%@ bytes</source>
             <translation>%@ بايت</translation>
         </message>
@@ -184,6 +188,10 @@
                 <numerusform>%lld بالمئة</numerusform>
                 <numerusform>%lld بالمئة</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>%lld projects</source>
+            <translation>عدد المشاريع: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -228,8 +236,20 @@
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2.5 ميغابت/ث</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -240,8 +260,16 @@
             <translation>30 إطارًا في الثانية: المعيار للمحاضرات والمكالمات</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4.5 ميغابت/ث</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -258,6 +286,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 ميغابت/ث</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -326,6 +358,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>تعليق صوتي يُقرأ من نصك</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>الذكاء الاصطناعي</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>الذكاء الاصطناعي (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>حول</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -460,6 +504,10 @@
             <translation>كل المشاريع</translation>
         </message>
         <message>
+            <source>All statuses</source>
+            <translation>كل الحالات</translation>
+        </message>
+        <message>
             <source>Allow</source>
             <translation>سماح</translation>
         </message>
@@ -544,6 +592,10 @@
             <translation>المظهر</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>المظهر واللغة والتحديثات</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>منطقة</translation>
         </message>
@@ -554,6 +606,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>نسبة العرض إلى الارتفاع للفيديو المُصدَّر</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>في وقت محدد</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -845,7 +901,7 @@
         </message>
         <message>
             <source>Caption</source>
-            <translation>الوصف</translation>
+            <translation>الترجمة</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -964,6 +1020,10 @@
             <translation>تحقق من هذا الإذن. يخبرك Quorvane بما يجب تغييره إن لم يمنحه هذا الحاسوب</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>تحقّق من الأذونات التي يملكها Quorvane على حاسوبك</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>جارٍ التحقق من الكاميرا…</translation>
         </message>
@@ -1020,6 +1080,10 @@
             <translation>مفتاح اللون (كروما)</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>دائرة</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>كلاسيكي — الشرائح والشاشات القديمة</translation>
         </message>
@@ -1030,6 +1094,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>تنقية الصوت</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>جارٍ تنقية الصوت…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1244,6 +1312,10 @@
             <translation>أمر، مثلًا notify-send "On air"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>مكتمل</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>اتصال</translation>
         </message>
@@ -1260,6 +1332,10 @@
             <translation>ربط Drovik</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>اربط Drovik لنشر لقطاتك أو جدولتها على حساباتك الاجتماعية</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>اربط منصة أولًا: انقر «بث» لإعدادها.</translation>
         </message>
@@ -1274,6 +1350,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>اربط حسابك في Pelmora لصنع الصور ومقاطع الفيديو والتعليقات الصوتية والأصوات بنماذج الذكاء الاصطناعي لديه.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>اربط حساب Pelmora لاستخدام نماذج الذكاء الاصطناعي الخاصة به في المحرر</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1503,8 +1583,20 @@
             <translation>تقريب صورة الكاميرا</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1521,6 +1613,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>مخصص (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>RTMP مخصص</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1541,6 +1637,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>إزالة خلفية بلون موحّد، مثل الشاشة الخضراء، للحصول على أنظف الحواف</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>الانتقال مباشرة عند التكبير والتصغير</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1683,6 +1783,10 @@
             <translation>إنهاء التعديل</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>مسودة</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>مسودة الفيديو</translation>
         </message>
@@ -1799,6 +1903,10 @@
             <translation>الرسم على الشاشة غير متاح بعد.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>تختفي الرسوم بعد هذه المدة من رسمها. أبدًا = تبقى حتى تمسحها أو تتوقف عن الرسم</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>إلقاء ظل ناعم تحت الشاشة لتبرز عن الخلفية</translation>
         </message>
@@ -1809,6 +1917,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>مفتاح Drovik API (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1967,6 +2079,14 @@
             <translation>لا تتضمن الإعدادات المسبقة المُصدَّرة أي جهاز، لذا تعمل على أي حاسوب. الصور والفيديوهات في الطبقات مرتبطة بموقع الملف.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>فشل</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>سريع</translation>
         </message>
@@ -2068,7 +2188,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">اللقطات المصوّرة</translation>
+            <translation>اللقطات المصوّرة</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2131,6 +2251,10 @@
             <translation>الفجوة</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>عام</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>إنشاء</translation>
         </message>
@@ -2165,6 +2289,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>تحريك المؤشر بانسيابية بين المواضع بدلًا من الاهتزاز</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>اختصارات لوحة المفاتيح العامة والتركيز وStream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2209,6 +2337,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>امنح إذن %1$@. يعرض ما يجب تغييره على هذا الحاسوب</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>هالة</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2257,6 +2389,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>إخفاء الكتابة العادية؛ وعرض تركيبات Ctrl وMeta وAlt والأسهم وReturn.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>إخفاء نافذة الملقّن</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2531,6 +2667,10 @@
             <translation>في أي تطبيق مكالمات</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>قيد التنفيذ</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>في المحرر، افتح تبويب الذكاء الاصطناعي: صِف ما تريده، واختر نموذجًا (أو دع Pelmora يختار)، ويمكنك البدء من الإطار عند مؤشر التشغيل. توضع الصور ومقاطع الفيديو على المشهد عند مؤشر التشغيل؛ وتبدأ التعليقات الصوتية والأصوات عند مؤشر التشغيل.</translation>
         </message>
@@ -2551,6 +2691,10 @@
             <translation>إزاحة داخلية</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>تثبيت</translation>
         </message>
@@ -2569,6 +2713,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>ثبّت تطبيق Stream Deck من Elgato، ثم حاول مجددًا.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>ثبّت امتداد الكاميرا واضبط كيف ترى تطبيقات الاتصال لوحتك</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2727,6 +2875,10 @@
             <translation>النقر الأيسر</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>يسار/يمين</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>المدة</translation>
         </message>
@@ -2769,6 +2921,10 @@
         <message>
             <source>Linear</source>
             <translation>خطّي</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2900,11 +3056,35 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>شكل فقاعة الكاميرا: </translation>
+            <translation type="vanished">شكل فقاعة الكاميرا: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>شكل فقاعة الكاميرا: %1$@</translation>
+            <translation type="vanished">شكل فقاعة الكاميرا: %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>اجعل فقاعة الكاميرا دائرة</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>اجعل فقاعة الكاميرا دائرة في هذا المشهد</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>اجعل فقاعة الكاميرا مربعًا مستدير الزوايا</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>اجعل فقاعة الكاميرا مربعًا مستدير الزوايا في هذا المشهد</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>اجعل فقاعة الكاميرا مربعًا</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>اجعل فقاعة الكاميرا مربعًا في هذا المشهد</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3171,6 +3351,22 @@
             <translation>أخبار من فريق Quorvane</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>التالي</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>أقرب موعد متاح</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>المشهد التالي (سهم لليمين)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>الخطوات التالية</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>التالية: اللقطة %lld</translation>
         </message>
@@ -3225,6 +3421,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>لا توجد إعدادات مسبقة بعد. سمِّ إعدادك الحالي أعلاه واحفظه.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>لا توجد معاينة بعد</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3563,6 +3763,10 @@
             <translation>الحد</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>حد حول الشاشة؛ 0 = بلا حد</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>لون الحد</translation>
         </message>
@@ -3585,6 +3789,10 @@
         <message>
             <source>Overlays</source>
             <translation>الطبقات</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>متوقف مؤقتًا</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3675,6 +3883,10 @@
             <translation>طبقة الأداء</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>الأذونات</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>إطار الهاتف</translation>
         </message>
@@ -3689,6 +3901,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>اختر منصة</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>اختر منصة واضبط جودة البث</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3803,6 +4019,10 @@
             <translation>النشر الآن</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>انشر الآن…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>النشر على %1$@ في %2$@</translation>
         </message>
@@ -3850,6 +4070,10 @@
             <translation>الإعدادات المسبقة</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>الإعدادات المسبقة والتشخيص</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>الإعدادات المسبقة (*.qvPreset);;كل الملفات (*)</translation>
         </message>
@@ -3860,6 +4084,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>المعاينات صور ثابتة تُلتقط عند فتح هذه القائمة.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>السابق</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>المشهد السابق (سهم لليسار)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>خاص</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3898,6 +4134,26 @@
             <translation>الملقّن</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>عام</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>انشر في تاريخ ووقت تختارهما</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>انشر فورًا على الحسابات المختارة</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>نبضة</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>ضعه في أقرب موعد نشر متاح لكل حساب كما حُدّد في Drovik</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>وضعها في منتصف الإطار</translation>
         </message>
@@ -3932,6 +4188,10 @@
         <message>
             <source>Quality</source>
             <translation>الجودة</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>في قائمة الانتظار</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4000,6 +4260,10 @@
         <message>
             <source>Quorvane uses the AI models of your Pelmora account to make images, video clips, voice-overs and sounds for your takes. Generations use your Pelmora credits. Signing in creates a token for Quorvane that you can see and revoke in Pelmora → Settings → MCP; it's kept in your keyring.</source>
             <translation>يستخدم Quorvane نماذج الذكاء الاصطناعي في حسابك على Pelmora لصنع الصور ومقاطع الفيديو والتعليقات الصوتية والأصوات للقطاتك. تستهلك عمليات الإنشاء أرصدة Pelmora. يُنشئ تسجيل الدخول رمزًا لـ Quorvane يمكنك رؤيته وإلغاؤه في Pelmora ← Settings ← MCP؛ ويُحفظ في حلقة المفاتيح لديك.</translation>
+        </message>
+        <message>
+            <source>REC</source>
+            <translation>تسجيل</translation>
         </message>
         <message>
             <source>Radial</source>
@@ -4071,7 +4335,7 @@
         </message>
         <message>
             <source>Recording</source>
-            <translation>جارٍ التسجيل</translation>
+            <translation>التسجيل</translation>
         </message>
         <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
@@ -4270,6 +4534,10 @@
             <translation>الدقة</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>الدقة ومعدل الإطارات والصوت ومكان حفظ اللقطات</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>إعادة التشغيل</translation>
         </message>
@@ -4314,12 +4582,20 @@
             <translation>النقر الأيمن</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>حلقة</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>تموّج</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>التدوير</translation>
         </message>
         <message>
             <source>Rounded</source>
-            <translation>مستدير</translation>
+            <translation>مستدير الزوايا</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -4340,6 +4616,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>مرشح الهدير، وإبراز الحضور، وبوابة الضوضاء، وضغط لطيف.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>قيد التشغيل</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4406,8 +4686,16 @@
             <translation>حفظ واستخدام</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>حفظ كمسودة</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>حفظ الحالي</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>حفظ المسودة</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4420,6 +4708,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>حفظ هذه المشاهد والإعدادات كمشروع جديد والتبديل إليه</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>احفظ الإعدادات المسبقة لمشاهدك وحمّلها وشاركها؛ لون العلامة والتشخيص</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4468,6 +4760,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>المشهد %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>المشهد %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4520,6 +4816,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>مجدول في الفترة الشاغرة التالية.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>جدولة…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4773,6 +5073,10 @@
             <translation>إزاحة الصورة نحو البرتقالي الدافئ أو الأزرق البارد</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>الاختصارات والأتمتة</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>الاختصارات فقط</translation>
         </message>
@@ -4882,7 +5186,19 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>إظهار فقاعة الكاميرا بشكل: %1$@</translation>
+            <translation type="vanished">إظهار فقاعة الكاميرا بشكل: %1$@</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>اعرض فقاعة الكاميرا دائرة</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>اعرض فقاعة الكاميرا مربعًا مستدير الزوايا</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>اعرض فقاعة الكاميرا مربعًا</translation>
         </message>
         <message>
             <source>Show the camera exactly as it is</source>
@@ -4907,6 +5223,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>إظهار جهاز التحكم أثناء البث على الهواء</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>اعرض النص في نافذة عائمة أسفل الكاميرا. لا يراها المشاهدون أبدًا</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5059,6 +5379,10 @@
         <message>
             <source>Snappy</source>
             <translation>سريع الاستجابة</translation>
+        </message>
+        <message>
+            <source>Social Posting</source>
+            <translation>النشر الاجتماعي</translation>
         </message>
         <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
@@ -5233,6 +5557,10 @@
             <translation>البدء بـ</translation>
         </message>
         <message>
+            <source>Starts %1$@</source>
+            <translation>يبدأ عند %1$@</translation>
+        </message>
+        <message>
             <source>Status</source>
             <translation>الحالة</translation>
         </message>
@@ -5377,6 +5705,10 @@
             <translation>البث إلى %1$@. مرتبط بالفعل</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>البث</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>القوة</translation>
         </message>
@@ -5445,6 +5777,10 @@
             <translation>اللقطة</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>اللقطة %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>اللقطة %lld</translation>
         </message>
@@ -5479,6 +5815,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>طولي — منشورات موجز Instagram وLinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>علّم الترجمة أسماءك وصحّح الكلمات التي تخطئ فيها</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5757,6 +6097,10 @@
             <translation>تعمل من أي تطبيق.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>سماكة الحد؛ 0 = بلا حد</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>لا يستطيع حساب Drovik هذا تغيير ذلك المشروع.</translation>
         </message>
@@ -5845,6 +6189,10 @@
             <translation>الإحكام</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>المخطط الزمني</translation>
         </message>
@@ -5897,6 +6245,14 @@
             <translation>أعلى اليمين</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>أعلى/أسفل</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>لمسة</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>اللمسات على الهاتف نفسه لا تصل إلى الحاسوب. لإظهار اللمسات، استخدم الانعكاس.</translation>
         </message>
@@ -5911,6 +6267,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>نسخ كلام اللقطة على هذا الحاسوب لإنشاء الترجمة</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>جارٍ التفريغ النصي على هذا الحاسوب…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>التفريغ النصي</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -5977,6 +6341,10 @@
             <translation>تشغيل صوت الحاسوب أثناء التسجيل يصل إلى البث فورًا؛ أما التسجيل فلا يتضمنه إلا إذا بدأت اللقطة وهو مفعّل.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>اكتب أو الصق النص الذي ستقرؤه أثناء العرض</translation>
         </message>
@@ -6001,12 +6369,24 @@
             <translation>التراجع عن آخر تعديل (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>غير مدرج</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>بلا عنوان</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>أعلى/أسفل</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>التحديث بالإعداد الحالي</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>آخر تحديث</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6017,8 +6397,24 @@
             <translation>رفع وإرفاق</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>ارفعه واحتفظ به مسودة في Drovik لمراجعته لاحقًا</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">رفعه إلى Drovik وإضافته حيث اخترت</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>ارفع الفيديو وانشره الآن على الحسابات المختارة</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>ارفع الفيديو واحفظ المنشور مسودة في Drovik</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>ارفع الفيديو وجدوِله على الحسابات المختارة</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6054,7 +6450,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>استخدام حركة %1$@ عند التكبير والتصغير</translation>
+            <translation type="vanished">استخدام حركة %1$@ عند التكبير والتصغير</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6111,6 +6507,14 @@
         <message>
             <source>Use one margin for every edge, or set left/right and top/bottom separately</source>
             <translation>استخدام هامش واحد لكل الحواف، أو تعيين يسار/يمين وأعلى/أسفل كلٌّ على حدة</translation>
+        </message>
+        <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>استخدم حركة ناعمة عند التكبير والتصغير</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>استخدم حركة سريعة عند التكبير والتصغير</translation>
         </message>
         <message>
             <source>Use the %1$@ layout for this scene</source>
@@ -6189,6 +6593,10 @@
             <translation>تُشغَّل الفيديوهات عبر مكبرات الصوت ما دام المشهد على اللوحة. لا يُمزج صوتها في التسجيلات أو البث بعد.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>الكاميرا الافتراضية</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>تأطير الكاميرا الافتراضية</translation>
         </message>
@@ -6227,6 +6635,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>في انتظار المتصفح…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>بانتظارك</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6377,6 +6789,10 @@
             <translation>سجّلت الدخول إلى YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>حساب YouTube</translation>
         </message>
@@ -6473,6 +6889,15 @@
             <translation>المُسقطة: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>مستدير</translation>
+        </message>
+        <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>«انعكاس iPhone» غير متاح على هذا الحاسوب</translation>
         </message>
@@ -6483,6 +6908,16 @@
         <message>
             <source>iPhone taps</source>
             <translation>لمسات iPhone</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>جارٍ التسجيل</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>مفتوح</translation>
         </message>
         <message>
             <source>late frames %1$@</source>
@@ -6497,12 +6932,26 @@
             <translation>لا مشاهد محفوظة — يُفتح بالمشاهد الحالية</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>المرحلة</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>التصيير %1$@ م.ث · p95 %2$@</translation>
+        </message>
+        <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>
             <translation>تسجيل_الشاشة, شرح</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>الوصف</translation>
         </message>
         <message>
             <source>this scene</source>

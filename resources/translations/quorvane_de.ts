@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> in dieser Szene</translation>
+            <translation type="vanished"> in dieser Szene</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -156,6 +156,10 @@
             <translation>%1$@°</translation>
         </message>
         <message>
+            <source>%1$lld of %2$lld projects</source>
+            <translation>%1$lld von %2$lld Projekten</translation>
+        </message>
+        <message>
             <source>%@ bytes</source>
             <translation>%@ Bytes</translation>
         </message>
@@ -180,6 +184,10 @@
                 <numerusform>%lld Prozent</numerusform>
                 <numerusform>%lld Prozent</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>%lld projects</source>
+            <translation>Projekte: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -216,8 +224,20 @@
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Mbit/s</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -228,8 +248,16 @@
             <translation>30 Bilder pro Sekunde: Standard für Vorträge und Anrufe</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Mbit/s</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -246,6 +274,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbit/s</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -314,6 +346,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Ein Sprechertext, aus Ihrem Text vorgelesen</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>KI</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>KI (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Über</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -448,6 +492,10 @@
             <translation>Alle Projekte</translation>
         </message>
         <message>
+            <source>All statuses</source>
+            <translation>Alle Status</translation>
+        </message>
+        <message>
             <source>Allow</source>
             <translation>Erlauben</translation>
         </message>
@@ -532,6 +580,10 @@
             <translation>Erscheinungsbild</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Erscheinungsbild, Sprache und Updates</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Bereich</translation>
         </message>
@@ -542,6 +594,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Seitenverhältnis des exportierten Videos</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>Zu einer Uhrzeit</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -837,7 +893,7 @@
         </message>
         <message>
             <source>Caption</source>
-            <translation>Beschreibung</translation>
+            <translation>Untertitel</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -956,6 +1012,10 @@
             <translation>Diese Berechtigung prüfen. Quorvane sagt Ihnen, was zu ändern ist, wenn dieser Computer sie verweigert</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Prüfen, welche Berechtigungen Quorvane auf diesem Computer hat</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Kamera wird geprüft …</translation>
         </message>
@@ -1012,6 +1072,10 @@
             <translation>Chroma Key</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Kreis</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Klassisch – Folien und ältere Bildschirme</translation>
         </message>
@@ -1022,6 +1086,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Stimme bereinigen</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Stimme wird bereinigt …</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1236,6 +1304,10 @@
             <translation>Befehl, z. B. notify-send "Auf Sendung"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Abgeschlossen</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Verbinden</translation>
         </message>
@@ -1252,6 +1324,10 @@
             <translation>Drovik verbinden</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Drovik verbinden, um Aufnahmen in sozialen Netzwerken zu posten oder einzuplanen</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Verbinden Sie zuerst eine Plattform: Klicken Sie zum Einrichten auf „Streamen“.</translation>
         </message>
@@ -1266,6 +1342,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Verbinden Sie Ihr Pelmora-Konto, um mit dessen KI-Modellen Bilder, Videoclips, Sprechertexte und Klänge zu erstellen.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Pelmora-Konto verbinden, um dessen KI-Modelle im Editor zu nutzen</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1491,8 +1571,20 @@
             <translation>In das Kamerabild hineinschneiden</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Strg+Umschalt+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Strg+Umschalt+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Strg+Umschalt+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Strg+Umschalt+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1509,6 +1601,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Eigene (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>Eigenes RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1529,6 +1625,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>Einen einfarbigen Hintergrund wie einen Greenscreen ausstanzen, für die saubersten Kanten</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Beim Zoomen hart hinein- und herausschneiden</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1671,6 +1771,10 @@
             <translation>Bearbeitung beenden</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Videoentwurf</translation>
         </message>
@@ -1787,6 +1891,10 @@
             <translation>Zeichnen auf dem Bildschirm ist noch nicht verfügbar.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>So lange nach dem Zeichnen verschwinden Zeichnungen. Nie = sie bleiben, bis du sie löschst oder das Zeichnen beendest</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Einen weichen Schatten unter den Bildschirm legen, damit er sich vom Hintergrund abhebt</translation>
         </message>
@@ -1797,6 +1905,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Drovik-API-Schlüssel (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1959,6 +2071,14 @@
             <translation>Exportierte Vorlagen lassen alle Geräte weg, damit sie auf jedem Computer funktionieren. Bilder und Videos in Overlays werden über ihren Speicherort verknüpft.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Schnell</translation>
         </message>
@@ -2060,7 +2180,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Material</translation>
+            <translation>Material</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2123,6 +2243,10 @@
             <translation>Abstand</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Erzeugen</translation>
         </message>
@@ -2157,6 +2281,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>Den Mauszeiger zwischen Positionen gleiten lassen statt zu springen</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Globale Tastenkürzel, Fokus und Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2201,6 +2329,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>Zugriff auf %1$@ gewähren. Zeigt, was auf diesem Computer zu ändern ist</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Halo</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2249,6 +2381,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Normales Tippen ausblenden; Kombinationen mit Strg, Meta und Alt, Pfeiltasten und Eingabetaste zeigen.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Teleprompter-Fenster ausblenden</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2523,6 +2659,10 @@
             <translation>In jeder Anruf-App</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>In Arbeit</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>Öffnen Sie im Editor den Tab „KI“: Beschreiben Sie, was Sie möchten, wählen Sie ein Modell (oder lassen Sie Pelmora wählen) und starten Sie optional vom Bild an der Abspielposition. Bilder und Videoclips werden in der Szene an der Abspielposition platziert; Sprechertexte und Klänge beginnen an der Abspielposition.</translation>
         </message>
@@ -2543,6 +2683,10 @@
             <translation>Einzug</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Installieren</translation>
         </message>
@@ -2561,6 +2705,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Installieren Sie die Stream-Deck-App von Elgato und versuchen Sie es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Kameraerweiterung installieren und einstellen, wie Anruf-Apps die Bühne sehen</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2719,6 +2867,10 @@
             <translation>Linksklick</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Links/rechts</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Dauer</translation>
         </message>
@@ -2761,6 +2913,10 @@
         <message>
             <source>Linear</source>
             <translation>Linear</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2892,11 +3048,35 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Kamerablase </translation>
+            <translation type="vanished">Kamerablase </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Kamerablase %1$@ machen</translation>
+            <translation type="vanished">Kamerablase %1$@ machen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Kamerablase als Kreis zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Kamerablase in dieser Szene als Kreis zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Kamerablase als abgerundetes Quadrat zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Kamerablase in dieser Szene als abgerundetes Quadrat zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Kamerablase als Quadrat zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Kamerablase in dieser Szene als Quadrat zeigen</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3163,6 +3343,22 @@
             <translation>Neuigkeiten vom Quorvane-Team</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Nächster freier Termin</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Nächste Szene (Pfeil nach rechts)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Nächste Schritte</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Als Nächstes: Aufnahme %lld</translation>
         </message>
@@ -3217,6 +3413,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Noch keine Vorlagen. Benennen Sie oben Ihr aktuelles Setup und speichern Sie es.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Noch keine Vorschau</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3555,6 +3755,10 @@
             <translation>Kontur</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Rahmen um den Bildschirm; 0 = keiner</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Konturfarbe</translation>
         </message>
@@ -3577,6 +3781,10 @@
         <message>
             <source>Overlays</source>
             <translation>Overlays</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>PAUSIERT</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3667,6 +3875,10 @@
             <translation>Leistungsanzeige</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>Berechtigungen</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Telefonrahmen</translation>
         </message>
@@ -3681,6 +3893,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Plattform wählen</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Plattform wählen und Streamqualität festlegen</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3795,6 +4011,10 @@
             <translation>Jetzt posten</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Jetzt posten …</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>Auf %2$@ an %1$@ posten</translation>
         </message>
@@ -3838,6 +4058,10 @@
             <translation>Vorlagen</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Voreinstellungen &amp; Diagnose</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Vorlagen (*.qvPreset);;Alle Dateien (*)</translation>
         </message>
@@ -3848,6 +4072,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>Vorschauen sind Standbilder vom Öffnen dieser Liste.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Vorherige Szene (Pfeil nach links)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Privat</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3886,6 +4122,26 @@
             <translation>Prompter</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Öffentlich</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Zu einem gewählten Datum und einer Uhrzeit veröffentlichen</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Sofort in den gewählten Konten veröffentlichen</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Puls</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>In den nächsten freien Posting-Termin jedes Kontos legen, der in Drovik eingerichtet ist</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>In die Bildmitte setzen</translation>
         </message>
@@ -3920,6 +4176,10 @@
         <message>
             <source>Quality</source>
             <translation>Qualität</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>In der Warteschlange</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -3988,6 +4248,10 @@
         <message>
             <source>Quorvane uses the AI models of your Pelmora account to make images, video clips, voice-overs and sounds for your takes. Generations use your Pelmora credits. Signing in creates a token for Quorvane that you can see and revoke in Pelmora → Settings → MCP; it's kept in your keyring.</source>
             <translation>Quorvane nutzt die KI-Modelle Ihres Pelmora-Kontos, um Bilder, Videoclips, Sprechertexte und Klänge für Ihre Aufnahmen zu erstellen. Dabei wird Ihr Pelmora-Guthaben verwendet. Die Anmeldung erstellt ein Token für Quorvane, das Sie in Pelmora → Einstellungen → MCP sehen und widerrufen können; es wird in Ihrem Schlüsselbund aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>REC</source>
+            <translation>REC</translation>
         </message>
         <message>
             <source>Radial</source>
@@ -4059,7 +4323,7 @@
         </message>
         <message>
             <source>Recording</source>
-            <translation>Aufnahme läuft</translation>
+            <translation>Aufnahme</translation>
         </message>
         <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
@@ -4258,6 +4522,10 @@
             <translation>Auflösung</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Auflösung, Bildrate, Audio und Speicherort der Aufnahmen</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Neu starten</translation>
         </message>
@@ -4302,6 +4570,14 @@
             <translation>Rechtsklick</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Ring</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Welle</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Drehung</translation>
         </message>
@@ -4328,6 +4604,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Rumpelfilter, Präsenzanhebung, Noise Gate und sanfte Kompression.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Läuft</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4394,8 +4674,16 @@
             <translation>Speichern und verwenden</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Als Entwurf speichern</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Aktuelle speichern</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Entwurf speichern</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4408,6 +4696,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Diese Szenen und Einstellungen als neues Projekt speichern und dorthin wechseln</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Voreinstellungen der Szenen speichern, laden und teilen; Markenfarbe und Diagnose</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4456,6 +4748,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Szene %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Szene %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4508,6 +4804,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Im nächsten freien Zeitfenster geplant.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Einplanen …</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4757,6 +5057,10 @@
             <translation>Das Bild in Richtung warmes Orange oder kühles Blau verschieben</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Kurzbefehle &amp; Automatisierung</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Nur Tastenkürzel</translation>
         </message>
@@ -4866,7 +5170,19 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>Die Kamerablase als %1$@ zeigen</translation>
+            <translation type="vanished">Die Kamerablase als %1$@ zeigen</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Kamerablase als Kreis zeigen</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Kamerablase als abgerundetes Quadrat zeigen</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Kamerablase als Quadrat zeigen</translation>
         </message>
         <message>
             <source>Show the camera exactly as it is</source>
@@ -4891,6 +5207,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>Die Fernbedienung während der Sendung zeigen</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Das Skript in einem schwebenden Fenster unter der Kamera zeigen. Zuschauer sehen es nie</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5043,6 +5363,10 @@
         <message>
             <source>Snappy</source>
             <translation>Zackig</translation>
+        </message>
+        <message>
+            <source>Social Posting</source>
+            <translation>Social-Media-Posting</translation>
         </message>
         <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
@@ -5217,6 +5541,10 @@
             <translation>Beginnen mit</translation>
         </message>
         <message>
+            <source>Starts %1$@</source>
+            <translation>Beginnt bei %1$@</translation>
+        </message>
+        <message>
             <source>Status</source>
             <translation>Status</translation>
         </message>
@@ -5361,6 +5689,10 @@
             <translation>An %1$@ streamen. Bereits verbunden</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Streaming</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Stärke</translation>
         </message>
@@ -5429,6 +5761,10 @@
             <translation>Aufnahme</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Aufnahme %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Aufnahme %lld</translation>
         </message>
@@ -5463,6 +5799,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Hoch – Feed-Beiträge auf Instagram und LinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Untertiteln deine Namen beibringen und falsch erkannte Wörter korrigieren</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5745,6 +6085,10 @@
             <translation>Diese funktionieren aus jeder App.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Stärke der Kontur; 0 = keine</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Dieses Drovik-Konto kann dieses Projekt nicht ändern.</translation>
         </message>
@@ -5833,6 +6177,10 @@
             <translation>Enge</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Zeitleiste</translation>
         </message>
@@ -5885,6 +6233,14 @@
             <translation>Oben rechts</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Oben/unten</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Berührung</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>Berührungen am Telefon selbst erreichen den Computer nicht. Um Berührungen zu zeigen, verwenden Sie die Synchronisierung.</translation>
         </message>
@@ -5899,6 +6255,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>Die Aufnahme auf diesem Computer transkribieren, um Untertitel zu erstellen</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Transkription auf diesem Computer …</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Transkription</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -5965,6 +6329,10 @@
             <translation>Wird der Computerton während der Aufnahme eingeschaltet, erreicht er Streams sofort; die Aufnahme enthält ihn nur, wenn er zu Beginn eingeschaltet war.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Geben Sie das Skript ein oder fügen Sie es ein, das Sie beim Präsentieren lesen</translation>
         </message>
@@ -5989,12 +6357,24 @@
             <translation>Die letzte Bearbeitung widerrufen (Strg+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>Nicht gelistet</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Unbenannt</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Oben/unten</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Mit aktuellem Setup aktualisieren</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Aktualisiert</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6005,8 +6385,24 @@
             <translation>Hochladen und anhängen</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Hochladen und als Entwurf in Drovik behalten, um ihn später zu prüfen</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Zu Drovik hochladen und an der gewählten Stelle hinzufügen</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>Video hochladen und jetzt in den gewählten Konten posten</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>Video hochladen und den Post als Entwurf in Drovik speichern</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>Video hochladen und in den gewählten Konten einplanen</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6042,7 +6438,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>Beim Ein- und Auszoomen die Bewegung „%1$@“ verwenden</translation>
+            <translation type="vanished">Beim Ein- und Auszoomen die Bewegung „%1$@“ verwenden</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6099,6 +6495,14 @@
         <message>
             <source>Use one margin for every edge, or set left/right and top/bottom separately</source>
             <translation>Einen Rand für alle Seiten verwenden oder links/rechts und oben/unten getrennt festlegen</translation>
+        </message>
+        <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Beim Hinein- und Herauszoomen weich bewegen</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Beim Hinein- und Herauszoomen zackig bewegen</translation>
         </message>
         <message>
             <source>Use the %1$@ layout for this scene</source>
@@ -6177,6 +6581,10 @@
             <translation>Videos laufen über Ihre Lautsprecher, solange die Szene auf der Bühne ist. Ihr Ton wird noch nicht in Aufnahmen oder Streams gemischt.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Virtuelle Kamera</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Bildausschnitt der virtuellen Kamera</translation>
         </message>
@@ -6215,6 +6623,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>Warten auf den Browser …</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>Wartet auf dich</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6365,6 +6777,10 @@
             <translation>Sie sind bei YouTube angemeldet</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>YouTube-Konto</translation>
         </message>
@@ -6461,6 +6877,15 @@
             <translation>verworfen: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Abgerundet</translation>
+        </message>
+        <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>iPhone-Synchronisierung ist auf diesem Computer nicht verfügbar</translation>
         </message>
@@ -6471,6 +6896,16 @@
         <message>
             <source>iPhone taps</source>
             <translation>iPhone-Berührungen</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Aufnahme läuft</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Geöffnet</translation>
         </message>
         <message>
             <source>late frames %1$@</source>
@@ -6485,12 +6920,26 @@
             <translation>keine gespeicherten Szenen – öffnet mit den aktuellen</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Phase</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>Rendern %1$@ ms · p95 %2$@</translation>
+        </message>
+        <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>
             <translation>bildschirmaufnahme, tutorial</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Beschreibung</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> in deze scène</translation>
+            <translation type="vanished"> in deze scène</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -152,6 +152,10 @@
             <translation>%1$@°</translation>
         </message>
         <message>
+            <source>%1$lld of %2$lld projects</source>
+            <translation>%1$lld van %2$lld projecten</translation>
+        </message>
+        <message>
             <source>%@ bytes</source>
             <translation>%@ bytes</translation>
         </message>
@@ -176,6 +180,10 @@
                 <numerusform>%lld procent</numerusform>
                 <numerusform>%lld procent</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>%lld projects</source>
+            <translation>Projecten: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -212,8 +220,20 @@
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Mbps</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -224,8 +244,16 @@
             <translation>30 beelden per seconde: standaard voor presentaties en gesprekken</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Mbps</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -242,6 +270,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbps</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -310,6 +342,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Een voice-over die je tekst voorleest</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>AI</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>AI (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Over</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -444,6 +488,10 @@
             <translation>Alle projecten</translation>
         </message>
         <message>
+            <source>All statuses</source>
+            <translation>Alle statussen</translation>
+        </message>
+        <message>
             <source>Allow</source>
             <translation>Toestaan</translation>
         </message>
@@ -528,6 +576,10 @@
             <translation>Uiterlijk</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Uiterlijk, taal en updates</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Gebied</translation>
         </message>
@@ -538,6 +590,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Beeldverhouding van de geëxporteerde video</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>Op een tijdstip</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -829,7 +885,7 @@
         </message>
         <message>
             <source>Caption</source>
-            <translation>Bijschrift</translation>
+            <translation>Ondertitel</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -948,6 +1004,10 @@
             <translation>Controleer deze machtiging. Quorvane vertelt je wat je moet wijzigen als deze computer haar weigert</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Bekijk welke toestemmingen Quorvane op je computer heeft</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Camera wordt gecontroleerd…</translation>
         </message>
@@ -1004,6 +1064,10 @@
             <translation>Chromakey</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Cirkel</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Klassiek — dia's en oudere beeldschermen</translation>
         </message>
@@ -1014,6 +1078,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Stem opschonen</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Stem opschonen…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1228,6 +1296,10 @@
             <translation>Opdracht, bijv. notify-send "On air"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Voltooid</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Verbinden</translation>
         </message>
@@ -1244,6 +1316,10 @@
             <translation>Drovik verbinden</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Koppel Drovik om je takes op je sociale accounts te plaatsen of in te plannen</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Verbind eerst een platform: klik op Streamen om het in te stellen.</translation>
         </message>
@@ -1258,6 +1334,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Verbind je Pelmora-account om afbeeldingen, videoclips, voice-overs en geluiden te maken met de AI-modellen ervan.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Koppel je Pelmora-account om de AI-modellen ervan in de editor te gebruiken</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1483,8 +1563,20 @@
             <translation>Inzoomen op het camerabeeld</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1501,6 +1593,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Aangepast (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>Aangepaste RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1521,6 +1617,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>Een egaal gekleurde achtergrond wegknippen, zoals een green screen, voor de strakste randen</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Direct in- en uitknippen bij het zoomen</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1663,6 +1763,10 @@
             <translation>Klaar met bewerken</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Concept</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Conceptvideo</translation>
         </message>
@@ -1779,6 +1883,10 @@
             <translation>Tekenen op scherm is nog niet beschikbaar.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>Tekeningen verdwijnen zo lang nadat je ze maakt. Nooit = ze blijven tot je ze wist of stopt met tekenen</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Een zachte schaduw onder het scherm zodat het loskomt van de achtergrond</translation>
         </message>
@@ -1789,6 +1897,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Drovik-API-sleutel (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1947,6 +2059,14 @@
             <translation>Geëxporteerde voorinstellingen bevatten geen apparaten, dus ze werken op elke computer. Afbeeldingen en video's in overlays zijn gekoppeld via hun bestandslocatie.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Mislukt</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Snel</translation>
         </message>
@@ -2048,7 +2168,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Beeldmateriaal</translation>
+            <translation>Beeldmateriaal</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2111,6 +2231,10 @@
             <translation>Tussenruimte</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Genereren</translation>
         </message>
@@ -2145,6 +2269,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>De cursor vloeiend tussen posities laten glijden in plaats van te trillen</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Algemene sneltoetsen, Focus en Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2189,6 +2317,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>Geef %1$@ toegang. Toont wat je op deze computer moet wijzigen</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Halo</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2237,6 +2369,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Gewoon typen verbergen; combinaties met Ctrl, Meta en Alt, pijltjes en Return tonen.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Teleprompter-venster verbergen</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2511,6 +2647,10 @@
             <translation>In elke gespreksapp</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>Bezig</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>Open in de editor het tabblad AI: beschrijf wat je wilt, kies een model (of laat Pelmora kiezen) en begin eventueel bij het beeld bij de afspeelkop. Afbeeldingen en videoclips worden bij de afspeelkop op de scène geplaatst; voice-overs en geluiden beginnen bij de afspeelkop.</translation>
         </message>
@@ -2531,6 +2671,10 @@
             <translation>Inspringing</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Installeren</translation>
         </message>
@@ -2549,6 +2693,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Installeer de Stream Deck-app van Elgato en probeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Installeer de camera-extensie en stel in hoe belapps je canvas zien</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2707,6 +2855,10 @@
             <translation>Linkerklik</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Links/rechts</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Lengte</translation>
         </message>
@@ -2749,6 +2901,10 @@
         <message>
             <source>Linear</source>
             <translation>Lineair</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2880,11 +3036,35 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Camerabubbel: </translation>
+            <translation type="vanished">Camerabubbel: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Camerabubbel: %1$@</translation>
+            <translation type="vanished">Camerabubbel: %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Maak de camerabubbel rond</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Maak de camerabubbel rond in deze scène</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Maak de camerabubbel een afgerond vierkant</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Maak de camerabubbel een afgerond vierkant in deze scène</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Maak de camerabubbel vierkant</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Maak de camerabubbel vierkant in deze scène</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3151,6 +3331,22 @@
             <translation>Nieuws van het Quorvane-team</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Volgende</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Volgende vrije tijdslot</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Volgende scène (pijl-rechts)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Volgende stappen</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Volgende: take %lld</translation>
         </message>
@@ -3205,6 +3401,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Nog geen voorinstellingen. Geef je huidige opzet hierboven een naam en bewaar hem.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Nog geen voorvertoning</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3543,6 +3743,10 @@
             <translation>Omlijning</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Rand rond het scherm; 0 = geen</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Omlijningskleur</translation>
         </message>
@@ -3565,6 +3769,10 @@
         <message>
             <source>Overlays</source>
             <translation>Overlays</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>GEPAUZEERD</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3655,6 +3863,10 @@
             <translation>Prestatie-overlay</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>Toestemmingen</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Telefoonrand</translation>
         </message>
@@ -3669,6 +3881,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Kies een platform</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Kies een platform en stel de streamkwaliteit in</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3783,6 +3999,10 @@
             <translation>Nu plaatsen</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Nu plaatsen…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>Plaatsen op %1$@ op %2$@</translation>
         </message>
@@ -3826,6 +4046,10 @@
             <translation>Voorinstellingen</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Voorinstellingen en diagnose</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Voorinstellingen (*.qvPreset);;Alle bestanden (*)</translation>
         </message>
@@ -3836,6 +4060,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>Voorbeelden zijn stilstaande beelden die worden gemaakt als je deze lijst opent.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Vorige</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Vorige scène (pijl-links)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Privé</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3874,6 +4110,26 @@
             <translation>Prompter</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Openbaar</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Publiceren op een datum en tijd die je kiest</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Meteen publiceren op de gekozen accounts</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Puls</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Zet het in het volgende vrije tijdslot van elk account dat in Drovik is ingesteld</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>In het midden van het beeld zetten</translation>
         </message>
@@ -3908,6 +4164,10 @@
         <message>
             <source>Quality</source>
             <translation>Kwaliteit</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>In de wachtrij</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -3976,6 +4236,10 @@
         <message>
             <source>Quorvane uses the AI models of your Pelmora account to make images, video clips, voice-overs and sounds for your takes. Generations use your Pelmora credits. Signing in creates a token for Quorvane that you can see and revoke in Pelmora → Settings → MCP; it's kept in your keyring.</source>
             <translation>Quorvane gebruikt de AI-modellen van je Pelmora-account om afbeeldingen, videoclips, voice-overs en geluiden voor je takes te maken. Genereren gebruikt je Pelmora-tegoed. Inloggen maakt een token voor Quorvane dat je kunt bekijken en intrekken in Pelmora → Settings → MCP; het wordt in je sleutelbos bewaard.</translation>
+        </message>
+        <message>
+            <source>REC</source>
+            <translation>REC</translation>
         </message>
         <message>
             <source>Radial</source>
@@ -4047,7 +4311,7 @@
         </message>
         <message>
             <source>Recording</source>
-            <translation>Opname loopt</translation>
+            <translation>Opname</translation>
         </message>
         <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
@@ -4246,6 +4510,10 @@
             <translation>Resolutie</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Resolutie, framesnelheid, audio en waar takes worden bewaard</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Herstarten</translation>
         </message>
@@ -4290,6 +4558,14 @@
             <translation>Rechterklik</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Ring</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Rimpeling</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Rotatie</translation>
         </message>
@@ -4316,6 +4592,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Rommelfilter, presence-boost, noise gate en milde compressie.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Actief</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4382,8 +4662,16 @@
             <translation>Bewaren en gebruiken</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Als concept bewaren</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Huidige bewaren</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Concept bewaren</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4396,6 +4684,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Deze scènes en instellingen bewaren als nieuw project en ernaar overschakelen</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Voorinstellingen van je scènes bewaren, laden en delen; merkkleur en diagnose</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4444,6 +4736,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Scène %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Scène %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4496,6 +4792,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Ingepland in het volgende vrije tijdslot.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Inplannen…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4745,6 +5045,10 @@
             <translation>Het beeld naar warm oranje of koel blauw verschuiven</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Sneltoetsen en automatisering</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Alleen sneltoetsen</translation>
         </message>
@@ -4854,7 +5158,19 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>De camerabubbel tonen als %1$@</translation>
+            <translation type="vanished">De camerabubbel tonen als %1$@</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Toon de camerabubbel als cirkel</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Toon de camerabubbel als afgerond vierkant</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Toon de camerabubbel als vierkant</translation>
         </message>
         <message>
             <source>Show the camera exactly as it is</source>
@@ -4879,6 +5195,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>De afstandsbediening tonen tijdens de uitzending</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Toon het script in een zwevend venster onder je camera. Kijkers zien het nooit</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5031,6 +5351,10 @@
         <message>
             <source>Snappy</source>
             <translation>Vlot</translation>
+        </message>
+        <message>
+            <source>Social Posting</source>
+            <translation>Sociale media</translation>
         </message>
         <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
@@ -5205,6 +5529,10 @@
             <translation>Beginnen met</translation>
         </message>
         <message>
+            <source>Starts %1$@</source>
+            <translation>Begint op %1$@</translation>
+        </message>
+        <message>
             <source>Status</source>
             <translation>Status</translation>
         </message>
@@ -5349,6 +5677,10 @@
             <translation>Streamen naar %1$@. Al verbonden</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Streamen</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Sterkte</translation>
         </message>
@@ -5417,6 +5749,10 @@
             <translation>Take</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Take %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Take %lld</translation>
         </message>
@@ -5451,6 +5787,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Hoog — feedberichten op Instagram en LinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Leer ondertitels je namen en verbeter woorden die ze verkeerd hebben</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5729,6 +6069,10 @@
             <translation>Deze werken vanuit elke app.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Dikte van de omlijning; 0 = geen</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Dit Drovik-account kan dat project niet wijzigen.</translation>
         </message>
@@ -5817,6 +6161,10 @@
             <translation>Strakheid</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Tijdlijn</translation>
         </message>
@@ -5869,6 +6217,14 @@
             <translation>Rechtsboven</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Boven/onder</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Aanraking</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>Aanrakingen op de telefoon zelf bereiken de computer niet. Gebruik Synchronisatie om aanrakingen te tonen.</translation>
         </message>
@@ -5883,6 +6239,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>De take op deze computer transcriberen om ondertitels te maken</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Transcriberen op deze computer…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Transcriptie</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -5949,6 +6313,10 @@
             <translation>Als je het computergeluid halverwege de opname aanzet, bereikt het streams meteen; de opname heeft het alleen als de take ermee aan begon.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Typ of plak het script dat je tijdens het presenteren voorleest</translation>
         </message>
@@ -5973,12 +6341,24 @@
             <translation>De laatste bewerking ongedaan maken (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>Verborgen</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Naamloos</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Omhoog/omlaag</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Bijwerken met huidige opzet</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Bijgewerkt</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -5989,8 +6369,24 @@
             <translation>Uploaden en koppelen</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Uploaden en als concept in Drovik bewaren om later na te kijken</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Uploaden naar Drovik en toevoegen op de gekozen plek</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>De video uploaden en nu plaatsen op de gekozen accounts</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>De video uploaden en het bericht als concept in Drovik bewaren</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>De video uploaden en inplannen op de gekozen accounts</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6026,7 +6422,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>%1$@ beweging gebruiken bij in- en uitzoomen</translation>
+            <translation type="vanished">%1$@ beweging gebruiken bij in- en uitzoomen</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6083,6 +6479,14 @@
         <message>
             <source>Use one margin for every edge, or set left/right and top/bottom separately</source>
             <translation>Eén marge voor elke rand gebruiken, of links/rechts en boven/onder apart instellen</translation>
+        </message>
+        <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Vloeiend bewegen bij in- en uitzoomen</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Vlot bewegen bij in- en uitzoomen</translation>
         </message>
         <message>
             <source>Use the %1$@ layout for this scene</source>
@@ -6161,6 +6565,10 @@
             <translation>Video's spelen via je luidsprekers zolang de scène op het canvas staat. Hun geluid wordt nog niet in opnames of streams gemengd.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Virtuele camera</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Kadrering virtuele camera</translation>
         </message>
@@ -6199,6 +6607,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>Wachten op de browser…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>Wacht op jou</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6349,6 +6761,10 @@
             <translation>Je bent ingelogd bij YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>YouTube-account</translation>
         </message>
@@ -6445,6 +6861,15 @@
             <translation>verloren: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Afgerond</translation>
+        </message>
+        <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>iPhone-synchronisatie is niet beschikbaar op deze computer</translation>
         </message>
@@ -6455,6 +6880,16 @@
         <message>
             <source>iPhone taps</source>
             <translation>iPhone-aanrakingen</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Opname loopt</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Geopend</translation>
         </message>
         <message>
             <source>late frames %1$@</source>
@@ -6469,12 +6904,26 @@
             <translation>geen bewaarde scènes — opent met de huidige</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Fase</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>render %1$@ ms · p95 %2$@</translation>
+        </message>
+        <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>
             <translation>schermopname, tutorial</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Bijschrift</translation>
         </message>
         <message>
             <source>this scene</source>
