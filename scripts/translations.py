@@ -579,26 +579,21 @@ class Tracer:
         self.faults.append({"where": f.where(i), "argument": text, "why": why})
 
     # -- one expression at token position `at` of file `f`: [] when followed, else why not
-    def trace(self, f, tokens, at, kind, site):
+    def settled(self, tokens, kind, site):
+        """Whether `tokens` are literals (their texts become keys) or a lookup's result."""
         values = literal_values(tokens)
-        if values is not None:
-            for v in values:
-                self.key(v, kind, site)
-            return []
-        if nested_lookup(tokens):
+        for v in values or []:
+            self.key(v, kind, site)
+        return values is not None or nested_lookup(tokens)
+
+    def trace(self, f, tokens, at, kind, site):
+        if self.settled(tokens, kind, site):
             return []
         branches = ternary(tokens)
         if branches:
             return self.trace(f, branches[0], at, kind, site) + self.trace(f, branches[1], at, kind, site)
         tokens = strip_expression(tokens)
-        if is_empty_text(tokens):
-            return []
-        values = literal_values(tokens)
-        if values is not None:
-            for v in values:
-                self.key(v, kind, site)
-            return []
-        if nested_lookup(tokens):
+        if is_empty_text(tokens) or self.settled(tokens, kind, site):
             return []
         first, last = tokens[0], tokens[-1]
         if first.value == "{" and last.value == "}" and call_arguments(tokens, 0)[1] == len(tokens):
