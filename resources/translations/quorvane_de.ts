@@ -4059,7 +4059,7 @@
         </message>
         <message>
             <source>Presets &amp; Diagnostics</source>
-            <translation>Voreinstellungen &amp; Diagnose</translation>
+            <translation>Vorlagen &amp; Diagnose</translation>
         </message>
         <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
@@ -5058,7 +5058,7 @@
         </message>
         <message>
             <source>Shortcuts &amp; Automation</source>
-            <translation>Kurzbefehle &amp; Automatisierung</translation>
+            <translation>Kürzel &amp; Automatik</translation>
         </message>
         <message>
             <source>Shortcuts only</source>

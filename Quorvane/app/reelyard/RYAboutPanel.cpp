@@ -6,6 +6,7 @@
 #include "reelyard/RYStatusWords.h"
 #include "app/reelyard/RYFact.h"
 #include "platform/DateText.h"
+#include "platform/Localization.h"
 #include "reelyard/DrovikFactoryStore.h"
 #include "reelyard/RYProjectFacts.h"
 
