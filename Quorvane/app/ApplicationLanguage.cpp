@@ -1,5 +1,6 @@
 #include "app/ApplicationLanguage.h"
 
+#include "platform/DateText.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ bool installTranslator(AppLanguage language) {
   delete installedTranslator.data();  // a deleted translator leaves the application
   const AppLanguage resolved = language == AppLanguage::system ? languageForLocale(QLocale::system()) : language;
   const QLocale locale(languageCode(resolved));
+  setDateLocale(locale.name());
   applyLayoutDirection(locale);
   installQtTranslator(locale);
   // The file name comes from our own table only, never from stored text.

@@ -65,6 +65,7 @@ class EditorModel : public QObject {
   bool isPlaying() const { return isPlaying_; }
   const std::optional<EditorSelection>& selection() const { return selection_; }
   const std::vector<float>& waveform() const { return waveform_; }
+  // What the editor is busy with, in the interface language.
   const std::optional<QString>& busy() const { return busy_; }
   const std::optional<double>& exportProgress() const { return exportProgress_; }
   const std::optional<QString>& errorMessage() const { return errorMessage_; }

@@ -7,6 +7,7 @@
 #include "editor/SpeechEdits.h"
 #include "editor/SpeechRecognizer.h"
 #include "editor/TakeAudio.h"
+#include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -37,8 +38,9 @@ void EditorModel::offMainForTake(std::function<Result()> work, std::function<voi
 
 int EditorModel::beginBusy(const QString& text) {
   const int run = nextBusyRun_++;
-  busyRuns_.emplace_back(run, text);
-  busy_ = text;
+  const QString shown = localized(text);
+  busyRuns_.emplace_back(run, shown);
+  busy_ = shown;
   emit stateChanged();
   return run;
 }

@@ -12,7 +12,7 @@ namespace {
 CameraFormatMenu menuOf(CameraFormatField field, const char* title, const char* help,
                         std::vector<CameraFormatEntry> entries, const CameraFormatEntry& stored) {
   CameraFormatMenu menu{field, QString::fromUtf8(title), QString::fromUtf8(help), {}, 0};
-  menu.entries.push_back({QStringLiteral("Automatic"), std::nullopt, std::nullopt});
+  menu.entries.push_back({localized(QStringLiteral("Automatic")), std::nullopt, std::nullopt});
   menu.entries.insert(menu.entries.end(), entries.begin(), entries.end());
   if (stored.shape || stored.number) {
     const auto found = std::find_if(menu.entries.begin() + 1, menu.entries.end(), [&](const CameraFormatEntry& e) {
@@ -36,7 +36,7 @@ std::vector<CameraFormatMenu> cameraFormatMenus(const std::vector<CameraFormatIn
   for (const CameraFormatInfo& info : cameraFormats(formats, shape))
     sizes.push_back({QStringLiteral("%1 \u00D7 %2").arg(info.width).arg(info.height), std::nullopt, info.longSide()});
   for (int rate : resolved->format.frameRates)
-    rates.push_back({QStringLiteral(QV_TEXT("%1 fps")).arg(rate), std::nullopt, rate});
+    rates.push_back({localized(QStringLiteral("%1 fps")).arg(rate), std::nullopt, rate});
 
   std::vector<CameraFormatMenu> menus;
   if (shapes.size() >= 2)

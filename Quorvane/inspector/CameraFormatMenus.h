@@ -17,7 +17,7 @@ namespace qv {
 enum class CameraFormatField { shape, longSide, frameRate };
 
 struct CameraFormatEntry {
-  QString title;                    // a localisation key for "Automatic"; the others as shown
+  QString title;                    // as shown, in the interface language
   std::optional<QString> shape;     // the shape menu's value
   std::optional<int64_t> number;    // the long side or the frame rate
   friend bool operator==(const CameraFormatEntry&, const CameraFormatEntry&) = default;

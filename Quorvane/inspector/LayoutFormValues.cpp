@@ -49,4 +49,32 @@ void chooseCameraCorner(StudioSettings& settings, CameraCorner corner) {
   settings.cameraShiftY = 0;
 }
 
+QString cameraShapeTitle(CameraShape shape) {
+  switch (shape) {
+    case CameraShape::circle: return QStringLiteral("Circle");
+    case CameraShape::rounded: return QStringLiteral("Rounded");
+    case CameraShape::square: return QStringLiteral("Square");
+  }
+  return {};
+}
+
+QString cameraShapeHelp(CameraShape shape, CameraShapeScope scope) {
+  const bool circle = shape == CameraShape::circle, rounded = shape == CameraShape::rounded;
+  switch (scope) {
+    case CameraShapeScope::studio:
+      return circle    ? QStringLiteral("Make the camera bubble a circle")
+             : rounded ? QStringLiteral("Make the camera bubble a rounded square")
+                       : QStringLiteral("Make the camera bubble a square");
+    case CameraShapeScope::scene:
+      return circle    ? QStringLiteral("Make the camera bubble a circle in this scene")
+             : rounded ? QStringLiteral("Make the camera bubble a rounded square in this scene")
+                       : QStringLiteral("Make the camera bubble a square in this scene");
+    case CameraShapeScope::take:
+      return circle    ? QStringLiteral("Show the camera bubble as a circle")
+             : rounded ? QStringLiteral("Show the camera bubble as a rounded square")
+                       : QStringLiteral("Show the camera bubble as a square");
+  }
+  return {};
+}
+
 }  // namespace qv

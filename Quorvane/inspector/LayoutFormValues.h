@@ -41,4 +41,10 @@ QString activeSceneName(const StudioSettings& settings);
 // A corner chosen: the corner and no dragged camera position.
 void chooseCameraCorner(StudioSettings& settings, CameraCorner corner);
 
+// The camera shape buttons' keys: the shape's name, and its help where the button
+// sits (the studio's layout, one scene of a take, the whole take).
+enum class CameraShapeScope { studio, scene, take };
+QString cameraShapeTitle(CameraShape shape);
+QString cameraShapeHelp(CameraShape shape, CameraShapeScope scope);
+
 }  // namespace qv

@@ -23,7 +23,7 @@ QString overlayEditorTitle(OverlayKind kind) { return fillFormat(editorTitleForm
 QString shownOverlayEditorTitle(OverlayKind kind) { return localizedFormat(editorTitleFormat, {overlayKindName(kind)}); }
 
 QString overlayRowLabel(const StageOverlay& overlay) {
-  return localized(overlay.kind == OverlayKind::text ? overlay.text : overlay.name);
+  return localizedName(overlay.kind == OverlayKind::text ? overlay.text : overlay.name);
 }
 
 QString overlayEyeName(const StageOverlay& overlay) {

@@ -153,7 +153,7 @@ std::vector<DeviceMenuItem> deviceMenuItems(const std::vector<MediaDeviceInfo>& 
                                             const std::optional<QString>& stored, const QString& placeholder) {
   std::vector<DeviceMenuItem> items;
   if (devices.empty()) items.push_back({localized(placeholder), stored.value_or(QString()), true});
-  for (const auto& d : devices) items.push_back({localized(d.name), d.id, false});
+  for (const auto& d : devices) items.push_back({localizedName(d.name), d.id, false});
   return items;
 }
 
@@ -173,7 +173,7 @@ QString currentCameraName(const StudioSettings& s, const std::vector<MediaDevice
   const auto current = currentCameraID(s, cameras);
   const auto found =
       std::find_if(cameras.begin(), cameras.end(), [&](const auto& c) { return current && c.id == *current; });
-  if (found != cameras.end()) return localized(found->name);
+  if (found != cameras.end()) return localizedName(found->name);
   return localized(cameras.empty() ? QStringLiteral("No camera found") : QStringLiteral("Choose a camera"));
 }
 

@@ -40,7 +40,7 @@ QString panArrowText(double value, bool horizontal) {
 }
 
 QString penFadeText(double seconds) {
-  if (!(seconds >= 0.5)) return QStringLiteral(QV_TEXT("Never"));
+  if (!(seconds >= 0.5)) return localized(QStringLiteral("Never"));
   return formatNumber("%.0fs", seconds);
 }
 

@@ -1,5 +1,6 @@
 #include "model/SettingsPage.h"
 
+#include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
 namespace qv {
@@ -7,28 +8,28 @@ namespace qv {
 SettingsPageLook settingsPageLook(SettingsPage page) {
   switch (page) {
     case SettingsPage::general:
-      return {"General", "gearshape", 0x8A94A6, "Appearance, language and updates"};
+      return {QV_TEXT("General"), "gearshape", 0x8A94A6, QV_TEXT("Appearance, language and updates")};
     case SettingsPage::recording:
-      return {"Recording", "record.circle", 0xFF5B3A, "Resolution, frame rate, audio and where takes are saved"};
+      return {QV_TEXT("Recording"), "record.circle", 0xFF5B3A, QV_TEXT("Resolution, frame rate, audio and where takes are saved")};
     case SettingsPage::virtualCamera:
-      return {"Virtual Camera", "video", 0x6BB3FF,
-              "Install the camera extension and adjust how call apps see your stage"};
+      return {QV_TEXT("Virtual Camera"), "video", 0x6BB3FF,
+              QV_TEXT("Install the camera extension and adjust how call apps see your stage")};
     case SettingsPage::streaming:
-      return {"Streaming", "dot.radiowaves.left.and.right", 0xA77BFF, "Pick a platform and set your stream quality"};
+      return {QV_TEXT("Streaming"), "dot.radiowaves.left.and.right", 0xA77BFF, QV_TEXT("Pick a platform and set your stream quality")};
     case SettingsPage::social:
-      return {"Social Posting", "paperplane", 0xFF4F8B,
-              "Connect Drovik to post or schedule your takes on your social accounts"};
+      return {QV_TEXT("Social Posting"), "paperplane", 0xFF4F8B,
+              QV_TEXT("Connect Drovik to post or schedule your takes on your social accounts")};
     case SettingsPage::ai:
-      return {"AI (Pelmora)", "sparkles", 0xB98BFF, "Connect your Pelmora account to use its AI models in the editor"};
+      return {QV_TEXT("AI (Pelmora)"), "sparkles", 0xB98BFF, QV_TEXT("Connect your Pelmora account to use its AI models in the editor")};
     case SettingsPage::transcription:
-      return {"Transcription", "text.bubble", 0x4FC3D9, "Teach captions your names and fix words they get wrong"};
+      return {QV_TEXT("Transcription"), "text.bubble", 0x4FC3D9, QV_TEXT("Teach captions your names and fix words they get wrong")};
     case SettingsPage::automation:
-      return {"Shortcuts & Automation", "command", 0x8A94A6, "Global keyboard shortcuts, Focus and Stream Deck"};
+      return {QV_TEXT("Shortcuts & Automation"), "command", 0x8A94A6, QV_TEXT("Global keyboard shortcuts, Focus and Stream Deck")};
     case SettingsPage::presets:
-      return {"Presets & Diagnostics", "square.stack.3d.up", 0x3CC29A,
-              "Save, load and share presets of your scenes; brand color and diagnostics"};
+      return {QV_TEXT("Presets & Diagnostics"), "square.stack.3d.up", 0x3CC29A,
+              QV_TEXT("Save, load and share presets of your scenes; brand color and diagnostics")};
     case SettingsPage::permissions:
-      return {"Permissions", "lock.shield", 0xF5B83D, "Check which permissions Quorvane has on your computer"};
+      return {QV_TEXT("Permissions"), "lock.shield", 0xF5B83D, QV_TEXT("Check which permissions Quorvane has on your computer")};
   }
   return {"", "", 0, ""};
 }

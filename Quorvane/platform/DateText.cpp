@@ -10,6 +10,7 @@
 #include <map>
 #include <tuple>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace qv {
@@ -34,9 +35,17 @@ UDateFormat* formatFor(const QByteArray& locale, const QString& zone, UDateForma
   return opened.emplace(key, std::move(format)).first->second.get();
 }
 
+std::mutex dateLocaleLock;
+QString dateLocale;
+
+QString defaultDateLocale() {
+  const std::lock_guard<std::mutex> hold(dateLocaleLock);
+  return dateLocale.isEmpty() ? QLocale().name() : dateLocale;
+}
+
 QString formatted(const QDateTime& when, const QString& locale, UDateFormatStyle timeStyle) {
   if (!when.isValid()) return {};
-  const QByteArray name = (locale.isEmpty() ? QLocale().name() : locale).toUtf8();
+  const QByteArray name = (locale.isEmpty() ? defaultDateLocale() : locale).toUtf8();
   const QByteArray zone = when.timeZone().id();
   const QString zoneName = zone.isEmpty() ? QString::fromUtf8(QTimeZone::systemTimeZoneId()) : QString::fromUtf8(zone);
   UErrorCode status = U_ZERO_ERROR;
@@ -55,6 +64,11 @@ QString formatted(const QDateTime& when, const QString& locale, UDateFormatStyle
 }
 
 }  // namespace
+
+void setDateLocale(const QString& locale) {
+  const std::lock_guard<std::mutex> hold(dateLocaleLock);
+  dateLocale = locale;
+}
 
 QString abbreviatedDateTimeText(const QDateTime& when, const QString& locale) {
   return formatted(when, locale, UDAT_SHORT);

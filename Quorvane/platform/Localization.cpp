@@ -16,30 +16,48 @@ QString unlessGarbled(const QString& key, const QString& translation) {
   return samePlaceholders(key, translation) ? translation : key;
 }
 
+// A key's English text and its sense (QV_TEXT_AS), as the catalogues hold them.
+struct KeyParts {
+  QString english;
+  QByteArray source;
+  QByteArray sense;  // empty: the key has one sense
+};
+
+KeyParts partsOf(const QString& key) {
+  const qsizetype cut = key.indexOf(QChar(0x04));
+  if (cut < 0) return {key, key.toUtf8(), {}};
+  const QString english = key.mid(cut + 1);
+  return {english, english.toUtf8(), key.left(cut).toUtf8()};
+}
+
+const char* senseOf(const KeyParts& parts) { return parts.sense.isEmpty() ? nullptr : parts.sense.constData(); }
+
 }  // namespace
 
 QString localized(const QString& key) {
   if (key.isEmpty()) return key;
-  const QByteArray utf8 = key.toUtf8();
-  const QString translation = QCoreApplication::translate("Quorvane", utf8.constData());
-  return translation == key ? key : unlessGarbled(key, translation);
+  const KeyParts parts = partsOf(key);
+  const QString translation = QCoreApplication::translate("Quorvane", parts.source.constData(), senseOf(parts));
+  return translation == parts.english ? parts.english : unlessGarbled(parts.english, translation);
 }
+
+QString localizedName(const QString& name) { return localized(name); }
 
 QString localizedFormat(const QString& key, const QStringList& args) {
   return fillFormat(localized(key), args);
 }
 
 QString localizedCount(const QString& key, long long count, const QString& englishOne) {
-  const QByteArray utf8 = key.toUtf8();
+  const KeyParts parts = partsOf(key);
   // Qt picks the language's plural form by the number (an int: beyond that, the
   // form of the largest int is as good as any) and fills "%n" itself.
   const int n = int(std::clamp<long long>(count, 0, std::numeric_limits<int>::max()));
-  QString untranslated = key;
+  QString untranslated = parts.english;
   untranslated.replace(QStringLiteral("%n"), QString::number(n));
-  QString text = QCoreApplication::translate("Quorvane", utf8.constData(), nullptr, n);
+  QString text = QCoreApplication::translate("Quorvane", parts.source.constData(), senseOf(parts), n);
   if (text == untranslated) {
     if (count == 1 && !englishOne.isEmpty()) text = englishOne;
-  } else if (!samePlaceholders(withoutCount(key), withoutCount(text))) {
+  } else if (!samePlaceholders(withoutCount(parts.english), withoutCount(text))) {
     text = untranslated;
   }
   return text.replace(QStringLiteral("%lld"), QString::number(count));

@@ -10,12 +10,23 @@
 // collects it as a key. QV_COUNTED marks one meant for localizedCount().
 #define QV_TEXT(text) text
 #define QV_COUNTED(text) text
+// A text whose English is used in more than one sense ("Recording": the settings
+// page, or a take in progress): its key carries the sense before a "\x04", and the
+// catalogues hold one entry per sense (Qt's disambiguating comment). The lookups
+// below take such keys and show the English after the "\x04" when untranslated.
+#define QV_TEXT_AS(sense, text) sense "\x04" text
 
 namespace qv {
 
-// The translation of `key` in the loaded tables, or `key` itself; "" stays "".
+// The translation of `key` in the loaded tables, or its English text (`key`
+// itself, without a QV_TEXT_AS sense); "" stays "".
 // A translation whose placeholders differ from the key's is not used.
 QString localized(const QString& key);
+
+// A stored name as shown: a built-in one is stored as its English text (marked
+// QV_TEXT where it is made) and shown translated; a name the user or the system
+// gave is shown as it stands unless it happens to be such a text.
+QString localizedName(const QString& name);
 
 // localized(key) with its placeholders filled: "%1$@", "%2$@", … by position and
 // each plain "%@" by the next argument. Never printf: an argument that itself

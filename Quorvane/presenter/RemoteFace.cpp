@@ -41,8 +41,8 @@ std::vector<RemoteFace::Scene> RemoteFace::scenes(const StudioSettings& settings
   for (const StudioScene& s : settings.scenes) {
     if (int(out.size()) == maxScenes) break;
     const int n = int(out.size()) + 1;
-    const QString name = localized(s.name);
-    const QString number = localized(QString::number(n));
+    const QString name = localizedName(s.name);
+    const QString number = QString::number(n);
     out.push_back({s.id, name, n, number, s.base, settings.activeSceneID == s.id,
                    localizedFormat(QStringLiteral("Switch to %1$@ (%2$@%3$@)"), {name, chord, number}),
                    localizedFormat(QStringLiteral("Scene %1$@: %2$@"), {number, name})});

@@ -11,7 +11,7 @@
 namespace qv {
 
 QString TeleprompterPage::shownText(const QString& script) {
-  if (!script.isEmpty()) return localized(script);
+  if (!script.isEmpty()) return localizedName(script);
   return localized(QStringLiteral("Add your script in the inspector (Presenter → Teleprompter). It scrolls here while "
                                   "you talk, right under the camera."));
 }

@@ -222,7 +222,7 @@ DrovikError DrovikFactoryClient::translated(DrovikError error) {
       {QStringLiteral("invalid_scene_assets"), QV_TEXT("Drovik didn't accept the footage for this scene.")},
   };
   if (const auto it = sentences.find(error.message); it != sentences.end())
-    error.message = localized(QString::fromUtf8(it->second));
+    error.message = localizedName(QString::fromUtf8(it->second));
   return error;
 }
 

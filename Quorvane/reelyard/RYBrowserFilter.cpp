@@ -17,13 +17,13 @@ struct FilterRow {
 };
 
 constexpr FilterRow rows[] = {
-    {RYStatusFilter::all, "all", "All statuses", {nullptr, nullptr}},
-    {RYStatusFilter::active, "active", "In progress", {"queued", "running"}},
-    {RYStatusFilter::waiting, "waiting", "Waiting for you", {"awaiting_input", nullptr}},
-    {RYStatusFilter::paused, "paused", "Paused", {"paused", nullptr}},
-    {RYStatusFilter::draft, "draft", "Draft", {"draft", nullptr}},
-    {RYStatusFilter::completed, "completed", "Completed", {"completed", nullptr}},
-    {RYStatusFilter::failed, "failed", "Failed", {"failed", nullptr}},
+    {RYStatusFilter::all, "all", QV_TEXT("All statuses"), {nullptr, nullptr}},
+    {RYStatusFilter::active, "active", QV_TEXT("In progress"), {"queued", "running"}},
+    {RYStatusFilter::waiting, "waiting", QV_TEXT("Waiting for you"), {"awaiting_input", nullptr}},
+    {RYStatusFilter::paused, "paused", QV_TEXT("Paused"), {"paused", nullptr}},
+    {RYStatusFilter::draft, "draft", QV_TEXT("Draft"), {"draft", nullptr}},
+    {RYStatusFilter::completed, "completed", QV_TEXT("Completed"), {"completed", nullptr}},
+    {RYStatusFilter::failed, "failed", QV_TEXT("Failed"), {"failed", nullptr}},
 };
 
 const FilterRow& row(RYStatusFilter filter) { return rows[static_cast<int>(filter)]; }

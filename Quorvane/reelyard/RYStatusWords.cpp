@@ -17,13 +17,13 @@ struct KnownStatus {
 };
 
 constexpr KnownStatus known[] = {
-    {"draft", "Draft", "pencil", StatusTone::secondary},
-    {"queued", "Queued", "", StatusTone::accent},
-    {"running", "Running", "", StatusTone::accent},
-    {"awaiting_input", "Waiting for you", "hand.raised.fill", StatusTone::amber},
-    {"paused", "Paused", "pause.fill", StatusTone::amber},
-    {"failed", "Failed", "exclamationmark.triangle.fill", StatusTone::red},
-    {"completed", "Completed", "checkmark.circle.fill", StatusTone::green},
+    {"draft", QV_TEXT("Draft"), "pencil", StatusTone::secondary},
+    {"queued", QV_TEXT("Queued"), "", StatusTone::accent},
+    {"running", QV_TEXT("Running"), "", StatusTone::accent},
+    {"awaiting_input", QV_TEXT("Waiting for you"), "hand.raised.fill", StatusTone::amber},
+    {"paused", QV_TEXT("Paused"), "pause.fill", StatusTone::amber},
+    {"failed", QV_TEXT("Failed"), "exclamationmark.triangle.fill", StatusTone::red},
+    {"completed", QV_TEXT("Completed"), "checkmark.circle.fill", StatusTone::green},
 };
 
 const KnownStatus* find(const QString& status) {

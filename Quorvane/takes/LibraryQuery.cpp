@@ -152,8 +152,19 @@ QString groupHeaderText(const TakeGroup& group) {
   return QString::number(group.takes.size()) + QStringLiteral(" takes \u00B7 ") + clockText(groupDuration(group));
 }
 
+QString shownFolderName(const QString& name) {
+  const std::optional<int64_t> n = takeNumber(name);
+  if (n && name == QStringLiteral("Take ") + QString::number(*n))
+    return localizedFormat(QStringLiteral("Take %1$@"), {QString::number(*n)});
+  return localizedName(name);
+}
+
+QString shownTakeName(const TakeSummary& take) {
+  return take.title ? localizedName(*take.title) : shownFolderName(take.name);
+}
+
 QString takeSubtitle(const TakeSummary& take, const QString& dateText) {
-  return take.title ? dateText + QStringLiteral(" \u00B7 ") + take.name : dateText;
+  return take.title ? dateText + QStringLiteral(" \u00B7 ") + shownFolderName(take.name) : dateText;
 }
 
 std::optional<QString> transcriptExcerpt(const QString& shownTitle, const QString& query, const QString& transcript) {

@@ -74,8 +74,12 @@ QString takeCountText(int count);
 QString groupHeaderText(const TakeGroup& group);
 // The summed length of the group's takes, in seconds.
 double groupDuration(const TakeGroup& group);
+// A folder name as shown: "Take 3" in the interface language, any other as it stands.
+QString shownFolderName(const QString& name);
+// A take's name as shown: its title, or its folder's name (shownFolderName).
+QString shownTakeName(const TakeSummary& take);
 // Under a card's title: the date text alone, or with " · " and the folder
-// name when the take has a title.
+// name (shownFolderName) when the take has a title.
 QString takeSubtitle(const TakeSummary& take, const QString& dateText);
 
 // What was said around the first hit of the trimmed query: up to 40 characters

@@ -151,16 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%1$lld من %2$lld مشروع</numerusform>
-                <numerusform>%1$lld من %2$lld مشروع</numerusform>
-                <numerusform>%1$lld من %2$lld مشروعين</numerusform>
-                <numerusform>%1$lld من %2$lld مشاريع</numerusform>
-                <numerusform>%1$lld من %2$lld مشروعًا</numerusform>
-                <numerusform>%1$lld من %2$lld مشروع</numerusform>
-            </translation>
+            <translation>%1$lld من أصل %2$lld من المشاريع</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -187,7 +180,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
@@ -207,16 +200,9 @@
                 <numerusform>%lld بالمئة</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld مشروع</numerusform>
-                <numerusform>مشروع واحد</numerusform>
-                <numerusform>مشروعان</numerusform>
-                <numerusform>%lld مشاريع</numerusform>
-                <numerusform>%lld مشروعًا</numerusform>
-                <numerusform>%lld مشروع</numerusform>
-            </translation>
+            <translation>عدد المشاريع: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -254,15 +240,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">مشهد واحد</translation>
+            <translation>مشهد واحد</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2.5 ميغابت/ث</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -273,8 +271,16 @@
             <translation>30 إطارًا في الثانية: المعيار للمحاضرات والمكالمات</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4.5 ميغابت/ث</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -291,6 +297,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 ميغابت/ث</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -359,6 +369,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>تعليق صوتي يُقرأ من نصك</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>الذكاء الاصطناعي</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>الذكاء الاصطناعي (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>حول</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -490,11 +512,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">كل الصور (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>كل الصور (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>كل المشاريع</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>كل الحالات</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -585,6 +611,10 @@
             <translation>المظهر</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>المظهر واللغة والتحديثات</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>منطقة</translation>
         </message>
@@ -595,6 +625,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>نسبة العرض إلى الارتفاع للفيديو المُصدَّر</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>في وقت محدد</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -890,6 +924,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>الترجمة</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>الوصف</translation>
         </message>
         <message>
@@ -1009,6 +1048,10 @@
             <translation>تحقق من هذا الإذن. يخبرك Quorvane بما يجب تغييره إن لم يمنحه هذا الحاسوب</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>تحقّق من الأذونات التي يملكها Quorvane على حاسوبك</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>جارٍ التحقق من الكاميرا…</translation>
         </message>
@@ -1065,6 +1108,10 @@
             <translation>مفتاح اللون (كروما)</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>دائرة</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>كلاسيكي — الشرائح والشاشات القديمة</translation>
         </message>
@@ -1075,6 +1122,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>تنقية الصوت</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>جارٍ تنقية الصوت…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1289,6 +1340,10 @@
             <translation>أمر، مثلًا notify-send "On air"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>مكتمل</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>اتصال</translation>
         </message>
@@ -1305,6 +1360,10 @@
             <translation>ربط Drovik</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>اربط Drovik لنشر لقطاتك أو جدولتها على حساباتك الاجتماعية</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>اربط منصة أولًا: انقر «بث» لإعدادها.</translation>
         </message>
@@ -1319,6 +1378,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>اربط حسابك في Pelmora لصنع الصور ومقاطع الفيديو والتعليقات الصوتية والأصوات بنماذج الذكاء الاصطناعي لديه.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>اربط حساب Pelmora لاستخدام نماذج الذكاء الاصطناعي الخاصة به في المحرر</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1548,8 +1611,20 @@
             <translation>تقريب صورة الكاميرا</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1566,6 +1641,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>مخصص (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>RTMP مخصص</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1586,6 +1665,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>إزالة خلفية بلون موحّد، مثل الشاشة الخضراء، للحصول على أنظف الحواف</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>الانتقال مباشرة عند التكبير والتصغير</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1728,6 +1811,10 @@
             <translation>إنهاء التعديل</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>مسودة</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>مسودة الفيديو</translation>
         </message>
@@ -1844,6 +1931,10 @@
             <translation>الرسم على الشاشة غير متاح بعد.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>تختفي الرسوم بعد هذه المدة من رسمها. أبدًا = تبقى حتى تمسحها أو تتوقف عن الرسم</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>إلقاء ظل ناعم تحت الشاشة لتبرز عن الخلفية</translation>
         </message>
@@ -1854,6 +1945,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>مفتاح Drovik API (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -2012,6 +2107,14 @@
             <translation>لا تتضمن الإعدادات المسبقة المُصدَّرة أي جهاز، لذا تعمل على أي حاسوب. الصور والفيديوهات في الطبقات مرتبطة بموقع الملف.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>فشل</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>سريع</translation>
         </message>
@@ -2113,7 +2216,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">اللقطات المصوّرة</translation>
+            <translation>اللقطات المصوّرة</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2176,6 +2279,10 @@
             <translation>الفجوة</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>عام</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>إنشاء</translation>
         </message>
@@ -2210,6 +2317,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>تحريك المؤشر بانسيابية بين المواضع بدلًا من الاهتزاز</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>اختصارات لوحة المفاتيح العامة والتركيز وStream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2254,6 +2365,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>امنح إذن %1$@. يعرض ما يجب تغييره على هذا الحاسوب</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>هالة</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2302,6 +2417,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>إخفاء الكتابة العادية؛ وعرض تركيبات Ctrl وMeta وAlt والأسهم وReturn.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>إخفاء نافذة الملقّن</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2576,6 +2695,10 @@
             <translation>في أي تطبيق مكالمات</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>قيد التنفيذ</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>في المحرر، افتح تبويب الذكاء الاصطناعي: صِف ما تريده، واختر نموذجًا (أو دع Pelmora يختار)، ويمكنك البدء من الإطار عند مؤشر التشغيل. توضع الصور ومقاطع الفيديو على المشهد عند مؤشر التشغيل؛ وتبدأ التعليقات الصوتية والأصوات عند مؤشر التشغيل.</translation>
         </message>
@@ -2596,6 +2719,10 @@
             <translation>إزاحة داخلية</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>تثبيت</translation>
         </message>
@@ -2614,6 +2741,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>ثبّت تطبيق Stream Deck من Elgato، ثم حاول مجددًا.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>ثبّت امتداد الكاميرا واضبط كيف ترى تطبيقات الاتصال لوحتك</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2772,6 +2903,10 @@
             <translation>النقر الأيسر</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>يسار/يمين</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>المدة</translation>
         </message>
@@ -2814,6 +2949,10 @@
         <message>
             <source>Linear</source>
             <translation>خطّي</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2950,6 +3089,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>شكل فقاعة الكاميرا: %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>اجعل فقاعة الكاميرا دائرة</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>اجعل فقاعة الكاميرا دائرة في هذا المشهد</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>اجعل فقاعة الكاميرا مربعًا مستدير الزوايا</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>اجعل فقاعة الكاميرا مربعًا مستدير الزوايا في هذا المشهد</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>اجعل فقاعة الكاميرا مربعًا</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>اجعل فقاعة الكاميرا مربعًا في هذا المشهد</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3216,6 +3379,22 @@
             <translation>أخبار من فريق Quorvane</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>التالي</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>أقرب موعد متاح</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>المشهد التالي (سهم لليمين)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>الخطوات التالية</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>التالية: اللقطة %lld</translation>
         </message>
@@ -3270,6 +3449,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>لا توجد إعدادات مسبقة بعد. سمِّ إعدادك الحالي أعلاه واحفظه.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>لا توجد معاينة بعد</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3418,6 +3601,11 @@
         <message>
             <source>Open</source>
             <translation>فتح</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>مفتوح</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3608,6 +3796,10 @@
             <translation>الحد</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>حد حول الشاشة؛ 0 = بلا حد</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>لون الحد</translation>
         </message>
@@ -3630,6 +3822,10 @@
         <message>
             <source>Overlays</source>
             <translation>الطبقات</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>متوقف مؤقتًا</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3720,6 +3916,10 @@
             <translation>طبقة الأداء</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>الأذونات</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>إطار الهاتف</translation>
         </message>
@@ -3734,6 +3934,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>اختر منصة</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>اختر منصة واضبط جودة البث</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3848,6 +4052,10 @@
             <translation>النشر الآن</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>انشر الآن…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>النشر على %1$@ في %2$@</translation>
         </message>
@@ -3895,6 +4103,10 @@
             <translation>الإعدادات المسبقة</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>الإعدادات المسبقة والتشخيص</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>الإعدادات المسبقة (*.qvPreset);;كل الملفات (*)</translation>
         </message>
@@ -3905,6 +4117,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>المعاينات صور ثابتة تُلتقط عند فتح هذه القائمة.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>السابق</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>المشهد السابق (سهم لليسار)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>خاص</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3943,6 +4167,26 @@
             <translation>الملقّن</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>عام</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>انشر في تاريخ ووقت تختارهما</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>انشر فورًا على الحسابات المختارة</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>نبضة</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>ضعه في أقرب موعد نشر متاح لكل حساب كما حُدّد في Drovik</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>وضعها في منتصف الإطار</translation>
         </message>
@@ -3977,6 +4221,10 @@
         <message>
             <source>Quality</source>
             <translation>الجودة</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>في قائمة الانتظار</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4051,6 +4299,10 @@
             <translation>يستخدم Quorvane نماذج الذكاء الاصطناعي في حسابك على Pelmora لصنع الصور ومقاطع الفيديو والتعليقات الصوتية والأصوات للقطاتك. تستهلك عمليات الإنشاء أرصدة Pelmora. يُنشئ تسجيل الدخول رمزًا لـ Quorvane يمكنك رؤيته وإلغاؤه في Pelmora ← Settings ← MCP؛ ويُحفظ في حلقة المفاتيح لديك.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>تسجيل</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>شعاعي</translation>
         </message>
@@ -4120,6 +4372,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>التسجيل</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>جارٍ التسجيل</translation>
         </message>
         <message>
@@ -4327,6 +4584,10 @@
             <translation>الدقة</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>الدقة ومعدل الإطارات والصوت ومكان حفظ اللقطات</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>إعادة التشغيل</translation>
         </message>
@@ -4371,11 +4632,24 @@
             <translation>النقر الأيمن</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>حلقة</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>تموّج</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>التدوير</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>مستدير الزوايا</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>مستدير</translation>
         </message>
         <message>
@@ -4397,6 +4671,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>مرشح الهدير، وإبراز الحضور، وبوابة الضوضاء، وضغط لطيف.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>قيد التشغيل</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4463,8 +4741,16 @@
             <translation>حفظ واستخدام</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>حفظ كمسودة</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>حفظ الحالي</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>حفظ المسودة</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4477,6 +4763,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>حفظ هذه المشاهد والإعدادات كمشروع جديد والتبديل إليه</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>احفظ الإعدادات المسبقة لمشاهدك وحمّلها وشاركها؛ لون العلامة والتشخيص</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4525,6 +4815,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>المشهد %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>المشهد %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4577,6 +4871,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>مجدول في الفترة الشاغرة التالية.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>جدولة…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4830,6 +5128,10 @@
             <translation>إزاحة الصورة نحو البرتقالي الدافئ أو الأزرق البارد</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>الاختصارات والأتمتة</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>الاختصارات فقط</translation>
         </message>
@@ -4942,6 +5244,18 @@
             <translation>إظهار فقاعة الكاميرا بشكل: %1$@</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>اعرض فقاعة الكاميرا دائرة</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>اعرض فقاعة الكاميرا مربعًا مستدير الزوايا</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>اعرض فقاعة الكاميرا مربعًا</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>إظهار الكاميرا كما هي تمامًا</translation>
         </message>
@@ -4964,6 +5278,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>إظهار جهاز التحكم أثناء البث على الهواء</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>اعرض النص في نافذة عائمة أسفل الكاميرا. لا يراها المشاهدون أبدًا</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5118,6 +5436,10 @@
             <translation>سريع الاستجابة</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>النشر الاجتماعي</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>تنعيم الخلفية لتبرز اللوحة. يعمل مع الخلفيات والصور والتدرّجات</translation>
         </message>
@@ -5206,6 +5528,11 @@
             <translation>اللوحة</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>المرحلة</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>شكل اللوحة: %1$@ — %2$@</translation>
         </message>
@@ -5288,6 +5615,10 @@
         <message>
             <source>Start with</source>
             <translation>البدء بـ</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>يبدأ عند %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5438,6 +5769,10 @@
             <translation>البث إلى %1$@. مرتبط بالفعل</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>البث</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>القوة</translation>
         </message>
@@ -5506,6 +5841,10 @@
             <translation>اللقطة</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>اللقطة %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>اللقطة %lld</translation>
         </message>
@@ -5535,7 +5874,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">تُحفظ اللقطات في مجلد بهذا الاسم داخل Movies/Quorvane</translation>
+            <translation>تُحفظ اللقطات في مجلد بهذا الاسم داخل Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5544,6 +5883,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>طولي — منشورات موجز Instagram وLinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>علّم الترجمة أسماءك وصحّح الكلمات التي تخطئ فيها</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5822,6 +6165,10 @@
             <translation>تعمل من أي تطبيق.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>سماكة الحد؛ 0 = بلا حد</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>لا يستطيع حساب Drovik هذا تغيير ذلك المشروع.</translation>
         </message>
@@ -5910,6 +6257,10 @@
             <translation>الإحكام</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>المخطط الزمني</translation>
         </message>
@@ -5966,6 +6317,14 @@
             <translation>أعلى اليمين</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>أعلى/أسفل</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>لمسة</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>اللمسات على الهاتف نفسه لا تصل إلى الحاسوب. لإظهار اللمسات، استخدم الانعكاس.</translation>
         </message>
@@ -5980,6 +6339,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>نسخ كلام اللقطة على هذا الحاسوب لإنشاء الترجمة</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>جارٍ التفريغ النصي على هذا الحاسوب…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>التفريغ النصي</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -6046,6 +6413,10 @@
             <translation>تشغيل صوت الحاسوب أثناء التسجيل يصل إلى البث فورًا؛ أما التسجيل فلا يتضمنه إلا إذا بدأت اللقطة وهو مفعّل.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>اكتب أو الصق النص الذي ستقرؤه أثناء العرض</translation>
         </message>
@@ -6070,12 +6441,24 @@
             <translation>التراجع عن آخر تعديل (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>غير مدرج</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>بلا عنوان</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>أعلى/أسفل</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>التحديث بالإعداد الحالي</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>آخر تحديث</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6086,8 +6469,24 @@
             <translation>رفع وإرفاق</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>ارفعه واحتفظ به مسودة في Drovik لمراجعته لاحقًا</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">رفعه إلى Drovik وإضافته حيث اخترت</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>ارفع الفيديو وانشره الآن على الحسابات المختارة</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>ارفع الفيديو واحفظ المنشور مسودة في Drovik</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>ارفع الفيديو وجدوِله على الحسابات المختارة</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6182,6 +6581,14 @@
             <translation>استخدام هامش واحد لكل الحواف، أو تعيين يسار/يمين وأعلى/أسفل كلٌّ على حدة</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>استخدم حركة ناعمة عند التكبير والتصغير</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>استخدم حركة سريعة عند التكبير والتصغير</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>استخدام تخطيط %1$@ لهذا المشهد</translation>
         </message>
@@ -6258,6 +6665,10 @@
             <translation>تُشغَّل الفيديوهات عبر مكبرات الصوت ما دام المشهد على اللوحة. لا يُمزج صوتها في التسجيلات أو البث بعد.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>الكاميرا الافتراضية</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>تأطير الكاميرا الافتراضية</translation>
         </message>
@@ -6300,6 +6711,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>في انتظار المتصفح…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>بانتظارك</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6450,6 +6865,10 @@
             <translation>سجّلت الدخول إلى YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>حساب YouTube</translation>
         </message>
@@ -6546,6 +6965,10 @@
             <translation>المُسقطة: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>«انعكاس iPhone» غير متاح على هذا الحاسوب</translation>
         </message>
@@ -6568,6 +6991,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>لا مشاهد محفوظة — يُفتح بالمشاهد الحالية</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>التصيير %1$@ م.ث · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

@@ -155,12 +155,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%1$lld von %2$lld Projekt</numerusform>
-                <numerusform>%1$lld von %2$lld Projekten</numerusform>
-            </translation>
+            <translation>%1$lld von %2$lld Projekten</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -183,7 +180,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>%lld dieser Tastenkürzel ist von einer anderen App belegt. Beenden Sie die App, die es verwendet, und öffnen Sie Quorvane erneut.</numerusform>
                 <numerusform>%lld dieser Tastenkürzel sind von einer anderen App belegt. Beenden Sie die App, die sie verwendet, und öffnen Sie Quorvane erneut.</numerusform>
             </translation>
@@ -195,12 +192,9 @@
                 <numerusform>%lld Prozent</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld Projekt</numerusform>
-                <numerusform>%lld Projekte</numerusform>
-            </translation>
+            <translation>Projekte: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -230,15 +224,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 Szene</translation>
+            <translation>1 Szene</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Mbit/s</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -249,8 +255,16 @@
             <translation>30 Bilder pro Sekunde: Standard für Vorträge und Anrufe</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Mbit/s</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -267,6 +281,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbit/s</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -335,6 +353,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Ein Sprechertext, aus Ihrem Text vorgelesen</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>KI</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>KI (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Über</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -466,11 +496,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">Alle Bilder (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>Alle Bilder (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Alle Projekte</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Alle Status</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -561,6 +595,10 @@
             <translation>Erscheinungsbild</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Erscheinungsbild, Sprache und Updates</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Bereich</translation>
         </message>
@@ -571,6 +609,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Seitenverhältnis des exportierten Videos</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>Zu einer Uhrzeit</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -870,6 +912,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>Untertitel</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>Beschreibung</translation>
         </message>
         <message>
@@ -989,6 +1036,10 @@
             <translation>Diese Berechtigung prüfen. Quorvane sagt Ihnen, was zu ändern ist, wenn dieser Computer sie verweigert</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Prüfen, welche Berechtigungen Quorvane auf diesem Computer hat</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Kamera wird geprüft …</translation>
         </message>
@@ -1045,6 +1096,10 @@
             <translation>Chroma Key</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Kreis</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Klassisch – Folien und ältere Bildschirme</translation>
         </message>
@@ -1055,6 +1110,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Stimme bereinigen</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Stimme wird bereinigt …</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1269,6 +1328,10 @@
             <translation>Befehl, z. B. notify-send "Auf Sendung"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Abgeschlossen</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Verbinden</translation>
         </message>
@@ -1285,6 +1348,10 @@
             <translation>Drovik verbinden</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Drovik verbinden, um Aufnahmen in sozialen Netzwerken zu posten oder einzuplanen</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Verbinden Sie zuerst eine Plattform: Klicken Sie zum Einrichten auf „Streamen“.</translation>
         </message>
@@ -1299,6 +1366,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Verbinden Sie Ihr Pelmora-Konto, um mit dessen KI-Modellen Bilder, Videoclips, Sprechertexte und Klänge zu erstellen.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Pelmora-Konto verbinden, um dessen KI-Modelle im Editor zu nutzen</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1524,8 +1595,20 @@
             <translation>In das Kamerabild hineinschneiden</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Strg+Umschalt+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Strg+Umschalt+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Strg+Umschalt+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Strg+Umschalt+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1542,6 +1625,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Eigene (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>Eigenes RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1562,6 +1649,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>Einen einfarbigen Hintergrund wie einen Greenscreen ausstanzen, für die saubersten Kanten</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Beim Zoomen hart hinein- und herausschneiden</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1704,6 +1795,10 @@
             <translation>Bearbeitung beenden</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Videoentwurf</translation>
         </message>
@@ -1820,6 +1915,10 @@
             <translation>Zeichnen auf dem Bildschirm ist noch nicht verfügbar.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>So lange nach dem Zeichnen verschwinden Zeichnungen. Nie = sie bleiben, bis du sie löschst oder das Zeichnen beendest</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Einen weichen Schatten unter den Bildschirm legen, damit er sich vom Hintergrund abhebt</translation>
         </message>
@@ -1830,6 +1929,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Drovik-API-Schlüssel (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1992,6 +2095,14 @@
             <translation>Exportierte Vorlagen lassen alle Geräte weg, damit sie auf jedem Computer funktionieren. Bilder und Videos in Overlays werden über ihren Speicherort verknüpft.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Schnell</translation>
         </message>
@@ -2093,7 +2204,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Material</translation>
+            <translation>Material</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2156,6 +2267,10 @@
             <translation>Abstand</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Erzeugen</translation>
         </message>
@@ -2190,6 +2305,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>Den Mauszeiger zwischen Positionen gleiten lassen statt zu springen</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Globale Tastenkürzel, Fokus und Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2234,6 +2353,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>Zugriff auf %1$@ gewähren. Zeigt, was auf diesem Computer zu ändern ist</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Halo</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2282,6 +2405,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Normales Tippen ausblenden; Kombinationen mit Strg, Meta und Alt, Pfeiltasten und Eingabetaste zeigen.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Teleprompter-Fenster ausblenden</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2556,6 +2683,10 @@
             <translation>In jeder Anruf-App</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>In Arbeit</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>Öffnen Sie im Editor den Tab „KI“: Beschreiben Sie, was Sie möchten, wählen Sie ein Modell (oder lassen Sie Pelmora wählen) und starten Sie optional vom Bild an der Abspielposition. Bilder und Videoclips werden in der Szene an der Abspielposition platziert; Sprechertexte und Klänge beginnen an der Abspielposition.</translation>
         </message>
@@ -2576,6 +2707,10 @@
             <translation>Einzug</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Installieren</translation>
         </message>
@@ -2594,6 +2729,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Installieren Sie die Stream-Deck-App von Elgato und versuchen Sie es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Kameraerweiterung installieren und einstellen, wie Anruf-Apps die Bühne sehen</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2752,6 +2891,10 @@
             <translation>Linksklick</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Links/rechts</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Dauer</translation>
         </message>
@@ -2794,6 +2937,10 @@
         <message>
             <source>Linear</source>
             <translation>Linear</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2930,6 +3077,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>Kamerablase %1$@ machen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Kamerablase als Kreis zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Kamerablase in dieser Szene als Kreis zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Kamerablase als abgerundetes Quadrat zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Kamerablase in dieser Szene als abgerundetes Quadrat zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Kamerablase als Quadrat zeigen</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Kamerablase in dieser Szene als Quadrat zeigen</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3196,6 +3367,22 @@
             <translation>Neuigkeiten vom Quorvane-Team</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Nächster freier Termin</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Nächste Szene (Pfeil nach rechts)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Nächste Schritte</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Als Nächstes: Aufnahme %lld</translation>
         </message>
@@ -3250,6 +3437,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Noch keine Vorlagen. Benennen Sie oben Ihr aktuelles Setup und speichern Sie es.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Noch keine Vorschau</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3398,6 +3589,11 @@
         <message>
             <source>Open</source>
             <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Geöffnet</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3588,6 +3784,10 @@
             <translation>Kontur</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Rahmen um den Bildschirm; 0 = keiner</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Konturfarbe</translation>
         </message>
@@ -3610,6 +3810,10 @@
         <message>
             <source>Overlays</source>
             <translation>Overlays</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>PAUSIERT</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3700,6 +3904,10 @@
             <translation>Leistungsanzeige</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>Berechtigungen</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Telefonrahmen</translation>
         </message>
@@ -3714,6 +3922,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Plattform wählen</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Plattform wählen und Streamqualität festlegen</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3828,6 +4040,10 @@
             <translation>Jetzt posten</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Jetzt posten …</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>Auf %2$@ an %1$@ posten</translation>
         </message>
@@ -3871,6 +4087,10 @@
             <translation>Vorlagen</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Vorlagen &amp; Diagnose</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Vorlagen (*.qvPreset);;Alle Dateien (*)</translation>
         </message>
@@ -3881,6 +4101,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>Vorschauen sind Standbilder vom Öffnen dieser Liste.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Vorherige Szene (Pfeil nach links)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Privat</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3919,6 +4151,26 @@
             <translation>Prompter</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Öffentlich</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Zu einem gewählten Datum und einer Uhrzeit veröffentlichen</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Sofort in den gewählten Konten veröffentlichen</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Puls</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>In den nächsten freien Posting-Termin jedes Kontos legen, der in Drovik eingerichtet ist</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>In die Bildmitte setzen</translation>
         </message>
@@ -3953,6 +4205,10 @@
         <message>
             <source>Quality</source>
             <translation>Qualität</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>In der Warteschlange</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4027,6 +4283,10 @@
             <translation>Quorvane nutzt die KI-Modelle Ihres Pelmora-Kontos, um Bilder, Videoclips, Sprechertexte und Klänge für Ihre Aufnahmen zu erstellen. Dabei wird Ihr Pelmora-Guthaben verwendet. Die Anmeldung erstellt ein Token für Quorvane, das Sie in Pelmora → Einstellungen → MCP sehen und widerrufen können; es wird in Ihrem Schlüsselbund aufbewahrt.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>REC</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>Radial</translation>
         </message>
@@ -4096,6 +4356,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>Aufnahme</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>Aufnahme läuft</translation>
         </message>
         <message>
@@ -4303,6 +4568,10 @@
             <translation>Auflösung</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Auflösung, Bildrate, Audio und Speicherort der Aufnahmen</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Neu starten</translation>
         </message>
@@ -4347,11 +4616,24 @@
             <translation>Rechtsklick</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Ring</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Welle</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Drehung</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>Abgerundet</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>Abgerundet</translation>
         </message>
         <message>
@@ -4373,6 +4655,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Rumpelfilter, Präsenzanhebung, Noise Gate und sanfte Kompression.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Läuft</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4439,8 +4725,16 @@
             <translation>Speichern und verwenden</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Als Entwurf speichern</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Aktuelle speichern</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Entwurf speichern</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4453,6 +4747,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Diese Szenen und Einstellungen als neues Projekt speichern und dorthin wechseln</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Voreinstellungen der Szenen speichern, laden und teilen; Markenfarbe und Diagnose</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4501,6 +4799,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Szene %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Szene %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4553,6 +4855,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Im nächsten freien Zeitfenster geplant.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Einplanen …</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4802,6 +5108,10 @@
             <translation>Das Bild in Richtung warmes Orange oder kühles Blau verschieben</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Kürzel &amp; Automatik</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Nur Tastenkürzel</translation>
         </message>
@@ -4914,6 +5224,18 @@
             <translation>Die Kamerablase als %1$@ zeigen</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Kamerablase als Kreis zeigen</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Kamerablase als abgerundetes Quadrat zeigen</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Kamerablase als Quadrat zeigen</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>Die Kamera genau so zeigen, wie sie ist</translation>
         </message>
@@ -4936,6 +5258,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>Die Fernbedienung während der Sendung zeigen</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Das Skript in einem schwebenden Fenster unter der Kamera zeigen. Zuschauer sehen es nie</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5090,6 +5416,10 @@
             <translation>Zackig</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>Social-Media-Posting</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>Den Hintergrund weichzeichnen, damit die Bühne hervortritt. Funktioniert mit Hintergrundbildern, Bildern und Verläufen</translation>
         </message>
@@ -5178,6 +5508,11 @@
             <translation>Bühne</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Phase</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>Bühnenform: %1$@ – %2$@</translation>
         </message>
@@ -5260,6 +5595,10 @@
         <message>
             <source>Start with</source>
             <translation>Beginnen mit</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>Beginnt bei %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5410,6 +5749,10 @@
             <translation>An %1$@ streamen. Bereits verbunden</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Streaming</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Stärke</translation>
         </message>
@@ -5478,6 +5821,10 @@
             <translation>Aufnahme</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Aufnahme %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Aufnahme %lld</translation>
         </message>
@@ -5507,7 +5854,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">Aufnahmen werden in einem Ordner mit diesem Namen unter Movies/Quorvane gespeichert</translation>
+            <translation>Aufnahmen werden in einem Ordner mit diesem Namen unter Movies/Quorvane gespeichert</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5516,6 +5863,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Hoch – Feed-Beiträge auf Instagram und LinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Untertiteln deine Namen beibringen und falsch erkannte Wörter korrigieren</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5798,6 +6149,10 @@
             <translation>Diese funktionieren aus jeder App.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Stärke der Kontur; 0 = keine</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Dieses Drovik-Konto kann dieses Projekt nicht ändern.</translation>
         </message>
@@ -5886,6 +6241,10 @@
             <translation>Enge</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Zeitleiste</translation>
         </message>
@@ -5942,6 +6301,14 @@
             <translation>Oben rechts</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Oben/unten</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Berührung</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>Berührungen am Telefon selbst erreichen den Computer nicht. Um Berührungen zu zeigen, verwenden Sie die Synchronisierung.</translation>
         </message>
@@ -5956,6 +6323,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>Die Aufnahme auf diesem Computer transkribieren, um Untertitel zu erstellen</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Transkription auf diesem Computer …</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Transkription</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -6022,6 +6397,10 @@
             <translation>Wird der Computerton während der Aufnahme eingeschaltet, erreicht er Streams sofort; die Aufnahme enthält ihn nur, wenn er zu Beginn eingeschaltet war.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Geben Sie das Skript ein oder fügen Sie es ein, das Sie beim Präsentieren lesen</translation>
         </message>
@@ -6046,12 +6425,24 @@
             <translation>Die letzte Bearbeitung widerrufen (Strg+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>Nicht gelistet</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Unbenannt</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Oben/unten</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Mit aktuellem Setup aktualisieren</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Aktualisiert</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6062,8 +6453,24 @@
             <translation>Hochladen und anhängen</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Hochladen und als Entwurf in Drovik behalten, um ihn später zu prüfen</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Zu Drovik hochladen und an der gewählten Stelle hinzufügen</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>Video hochladen und jetzt in den gewählten Konten posten</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>Video hochladen und den Post als Entwurf in Drovik speichern</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>Video hochladen und in den gewählten Konten einplanen</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6158,6 +6565,14 @@
             <translation>Einen Rand für alle Seiten verwenden oder links/rechts und oben/unten getrennt festlegen</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Beim Hinein- und Herauszoomen weich bewegen</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Beim Hinein- und Herauszoomen zackig bewegen</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>Für diese Szene das Layout %1$@ verwenden</translation>
         </message>
@@ -6234,6 +6649,10 @@
             <translation>Videos laufen über Ihre Lautsprecher, solange die Szene auf der Bühne ist. Ihr Ton wird noch nicht in Aufnahmen oder Streams gemischt.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Virtuelle Kamera</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Bildausschnitt der virtuellen Kamera</translation>
         </message>
@@ -6276,6 +6695,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>Warten auf den Browser …</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>Wartet auf dich</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6426,6 +6849,10 @@
             <translation>Sie sind bei YouTube angemeldet</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>YouTube-Konto</translation>
         </message>
@@ -6522,6 +6949,10 @@
             <translation>verworfen: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>iPhone-Synchronisierung ist auf diesem Computer nicht verfügbar</translation>
         </message>
@@ -6544,6 +6975,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>keine gespeicherten Szenen – öffnet mit den aktuellen</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>Rendern %1$@ ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

@@ -151,12 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%1$lld de %2$lld proyecto</numerusform>
-                <numerusform>%1$lld de %2$lld proyectos</numerusform>
-            </translation>
+            <translation>%1$lld de %2$lld proyectos</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -179,7 +176,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>%lld de estos atajos lo usa otra app. Cierra la app que lo tiene y vuelve a abrir Quorvane.</numerusform>
                 <numerusform>%lld de estos atajos los usa otra app. Cierra la app que los tiene y vuelve a abrir Quorvane.</numerusform>
             </translation>
@@ -191,12 +188,9 @@
                 <numerusform>%lld por ciento</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld proyecto</numerusform>
-                <numerusform>%lld proyectos</numerusform>
-            </translation>
+            <translation>Proyectos: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -226,15 +220,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 escena</translation>
+            <translation>1 escena</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Mb/s</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -245,8 +251,16 @@
             <translation>30 fotogramas por segundo: lo estándar para charlas y llamadas</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Mb/s</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -263,6 +277,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mb/s</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -331,6 +349,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Una voz en off leída a partir de tu texto</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>IA</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>IA (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -462,11 +492,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">Todas las imágenes (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>Todas las imágenes (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Todos los proyectos</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Todos los estados</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -557,6 +591,10 @@
             <translation>Apariencia</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Apariencia, idioma y actualizaciones</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Área</translation>
         </message>
@@ -567,6 +605,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Relación de aspecto del vídeo exportado</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>A una hora</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -862,6 +904,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>Subtítulo</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>Descripción</translation>
         </message>
         <message>
@@ -981,6 +1028,10 @@
             <translation>Comprueba este permiso. Quorvane te dice qué cambiar si este ordenador lo deniega</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Comprueba qué permisos tiene Quorvane en tu ordenador</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Comprobando la cámara…</translation>
         </message>
@@ -1037,6 +1088,10 @@
             <translation>Croma</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Círculo</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Clásico: diapositivas y pantallas antiguas</translation>
         </message>
@@ -1047,6 +1102,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Limpiar la voz</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Limpiando la voz…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1261,6 +1320,10 @@
             <translation>Comando, p. ej., notify-send "En el aire"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Completado</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Conectar</translation>
         </message>
@@ -1277,6 +1340,10 @@
             <translation>Conectar Drovik</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Conecta Drovik para publicar o programar tus tomas en tus redes sociales</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Conecta primero una plataforma: haz clic en Transmitir para configurarla.</translation>
         </message>
@@ -1291,6 +1358,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Conecta tu cuenta de Pelmora para crear imágenes, clips de vídeo, voces en off y sonidos con sus modelos de IA.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Conecta tu cuenta de Pelmora para usar sus modelos de IA en el editor</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1516,8 +1587,20 @@
             <translation>Recortar la imagen de la cámara</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1534,6 +1617,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Personalizado (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>RTMP personalizado</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1554,6 +1641,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>Recortar un fondo de color liso, como una pantalla verde, para obtener los bordes más limpios</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Cortar directamente al acercar y alejar</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1696,6 +1787,10 @@
             <translation>Terminar edición</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Borrador</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Borrador de vídeo</translation>
         </message>
@@ -1812,6 +1907,10 @@
             <translation>Dibujar en pantalla aún no está disponible.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>Los dibujos desaparecen este tiempo después de hacerlos. Nunca = se quedan hasta que los borres o dejes de dibujar</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Añadir una sombra suave bajo la pantalla para que se despegue del fondo</translation>
         </message>
@@ -1822,6 +1921,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Clave API de Drovik (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1980,6 +2083,14 @@
             <translation>Los preajustes exportados omiten todos los dispositivos, así que funcionan en cualquier ordenador. Las imágenes y vídeos de las superposiciones se enlazan por la ubicación del archivo.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Error</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Rápida</translation>
         </message>
@@ -2081,7 +2192,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Material</translation>
+            <translation>Material</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2144,6 +2255,10 @@
             <translation>Separación</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Generar</translation>
         </message>
@@ -2178,6 +2293,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>Deslizar el cursor entre posiciones en lugar de dar saltos</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Atajos de teclado globales, Concentración y Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2222,6 +2341,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>Conceder acceso a %1$@. Muestra qué cambiar en este ordenador</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Halo</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2270,6 +2393,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Ocultar la escritura normal; mostrar combinaciones con Ctrl, Meta y Alt, flechas e Intro.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Ocultar la ventana del teleprompter</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2544,6 +2671,10 @@
             <translation>En cualquier app de videollamada</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>En curso</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>En el editor, abre la pestaña IA: describe lo que quieres, elige un modelo (o deja que Pelmora elija) y, si quieres, parte del fotograma en el cabezal de reproducción. Las imágenes y los clips de vídeo se colocan en la escena del cabezal de reproducción; las voces en off y los sonidos empiezan en el cabezal de reproducción.</translation>
         </message>
@@ -2564,6 +2695,10 @@
             <translation>Margen interior</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Instalar</translation>
         </message>
@@ -2582,6 +2717,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Instala la app Stream Deck de Elgato y vuelve a intentarlo.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Instala la extensión de cámara y ajusta cómo ven tu escenario las apps de llamadas</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2740,6 +2879,10 @@
             <translation>Clic izquierdo</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Izquierda/derecha</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Duración</translation>
         </message>
@@ -2782,6 +2925,10 @@
         <message>
             <source>Linear</source>
             <translation>Lineal</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2918,6 +3065,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>Forma de la burbuja de cámara: %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Hacer circular la burbuja de la cámara</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Hacer circular la burbuja de la cámara en esta escena</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Hacer la burbuja de la cámara un cuadrado redondeado</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Hacer la burbuja de la cámara un cuadrado redondeado en esta escena</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Hacer cuadrada la burbuja de la cámara</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Hacer cuadrada la burbuja de la cámara en esta escena</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3184,6 +3355,22 @@
             <translation>Novedades del equipo de Quorvane</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Siguiente</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Próximo hueco libre</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Escena siguiente (flecha derecha)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Próximos pasos</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Siguiente: toma %lld</translation>
         </message>
@@ -3238,6 +3425,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Aún no hay preajustes. Pon nombre arriba a tu configuración actual y guárdala.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Aún sin vista previa</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3386,6 +3577,11 @@
         <message>
             <source>Open</source>
             <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Abierto</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3576,6 +3772,10 @@
             <translation>Contorno</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Contorno alrededor de la pantalla; 0 = ninguno</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Color del contorno</translation>
         </message>
@@ -3598,6 +3798,10 @@
         <message>
             <source>Overlays</source>
             <translation>Superposiciones</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>EN PAUSA</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3688,6 +3892,10 @@
             <translation>Indicador de rendimiento</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>Permisos</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Marco de teléfono</translation>
         </message>
@@ -3702,6 +3910,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Elige una plataforma</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Elige una plataforma y ajusta la calidad de la transmisión</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3816,6 +4028,10 @@
             <translation>Publicar ahora</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Publicar ahora…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>Publicar en %1$@ en %2$@</translation>
         </message>
@@ -3859,6 +4075,10 @@
             <translation>Preajustes</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Preajustes y diagnóstico</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Preajustes (*.qvPreset);;Todos los archivos (*)</translation>
         </message>
@@ -3869,6 +4089,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>Las vistas previas son imágenes fijas tomadas al abrir esta lista.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Anterior</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Escena anterior (flecha izquierda)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Privado</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3907,6 +4139,26 @@
             <translation>Prompter</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Público</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Publicar en la fecha y hora que elijas</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Publicar ya en las cuentas elegidas</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Pulso</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Ponerlo en el próximo hueco libre de cada cuenta configurado en Drovik</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>Ponerlo en el centro del encuadre</translation>
         </message>
@@ -3941,6 +4193,10 @@
         <message>
             <source>Quality</source>
             <translation>Calidad</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>En cola</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4015,6 +4271,10 @@
             <translation>Quorvane usa los modelos de IA de tu cuenta de Pelmora para crear imágenes, clips de vídeo, voces en off y sonidos para tus tomas. Las generaciones gastan tus créditos de Pelmora. Al iniciar sesión se crea un token para Quorvane que puedes ver y revocar en Pelmora → Settings → MCP; se guarda en tu llavero.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>REC</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>Radial</translation>
         </message>
@@ -4084,6 +4344,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>Grabación</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>Grabando</translation>
         </message>
         <message>
@@ -4291,6 +4556,10 @@
             <translation>Resolución</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Resolución, fotogramas por segundo, audio y dónde se guardan las tomas</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Reiniciar</translation>
         </message>
@@ -4335,12 +4604,25 @@
             <translation>Clic derecho</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Anillo</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Onda</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Rotación</translation>
         </message>
         <message>
             <source>Rounded</source>
             <translation>Redondeado</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Redondeada</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -4361,6 +4643,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Filtro de retumbe, realce de presencia, puerta de ruido y compresión suave.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En ejecución</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4427,8 +4713,16 @@
             <translation>Guardar y usar</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Guardar como borrador</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Guardar actual</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Guardar borrador</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4441,6 +4735,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Guardar estas escenas y ajustes como un proyecto nuevo y pasar a él</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Guarda, carga y comparte preajustes de tus escenas; color de marca y diagnóstico</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4489,6 +4787,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Escena %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Escena %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4541,6 +4843,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Programado en el siguiente hueco libre.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Programar…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4790,6 +5096,10 @@
             <translation>Llevar la imagen hacia un naranja cálido o un azul frío</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Atajos y automatización</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Solo atajos</translation>
         </message>
@@ -4902,6 +5212,18 @@
             <translation>Forma de la burbuja de cámara: %1$@</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Mostrar la burbuja de la cámara como círculo</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Mostrar la burbuja de la cámara como cuadrado redondeado</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Mostrar la burbuja de la cámara como cuadrado</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>Mostrar la cámara tal cual</translation>
         </message>
@@ -4924,6 +5246,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>Mostrar el mando mientras estás en el aire</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Mostrar el guion en una ventana flotante bajo la cámara. El público nunca la ve</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5078,6 +5404,10 @@
             <translation>Ágil</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>Publicación en redes sociales</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>Suavizar el fondo para que el escenario destaque. Funciona con fondos de pantalla, imágenes y degradados</translation>
         </message>
@@ -5166,6 +5496,11 @@
             <translation>Escenario</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Fase</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>Forma del escenario: %1$@ — %2$@</translation>
         </message>
@@ -5248,6 +5583,10 @@
         <message>
             <source>Start with</source>
             <translation>Empezar con</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>Empieza en %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5398,6 +5737,10 @@
             <translation>Transmitir a %1$@. Ya conectado</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Transmisión</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Intensidad</translation>
         </message>
@@ -5466,6 +5809,10 @@
             <translation>Toma</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Toma %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Toma %lld</translation>
         </message>
@@ -5495,7 +5842,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">Las tomas se guardan en una carpeta con este nombre en Movies/Quorvane</translation>
+            <translation>Las tomas se guardan en una carpeta con este nombre en Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5504,6 +5851,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Vertical: publicaciones en el feed de Instagram y LinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Enseña tus nombres a los subtítulos y corrige las palabras que fallan</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5782,6 +6133,10 @@
             <translation>Funcionan desde cualquier app.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Grosor del contorno; 0 = ninguno</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Esta cuenta de Drovik no puede cambiar ese proyecto.</translation>
         </message>
@@ -5870,6 +6225,10 @@
             <translation>Ajuste</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Línea de tiempo</translation>
         </message>
@@ -5926,6 +6285,14 @@
             <translation>Arriba a la derecha</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Arriba/abajo</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Toque</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>Los toques en el propio teléfono no llegan al ordenador. Para mostrar toques, usa Duplicación.</translation>
         </message>
@@ -5940,6 +6307,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>Transcribir la toma en este ordenador para crear subtítulos</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Transcribiendo en este ordenador…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Transcripción</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -6006,6 +6381,10 @@
             <translation>Activar el sonido del ordenador en mitad de una grabación llega a las transmisiones al momento; la grabación solo lo incluye si la toma empezó con él activado.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Escribe o pega el guion que leerás mientras presentas</translation>
         </message>
@@ -6030,12 +6409,24 @@
             <translation>Deshacer la última edición (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>No listado</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Sin título</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Arriba/abajo</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Actualizar con la configuración actual</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Actualizado</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6046,8 +6437,24 @@
             <translation>Subir y adjuntar</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Subir y guardarlo como borrador en Drovik para revisarlo después</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Subirlo a Drovik y añadirlo donde se eligió</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>Subir el vídeo y publicarlo ya en las cuentas elegidas</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>Subir el vídeo y guardar la publicación como borrador en Drovik</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>Subir el vídeo y programarlo en las cuentas elegidas</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6142,6 +6549,14 @@
             <translation>Usar un margen para todos los bordes, o fijar izquierda/derecha y arriba/abajo por separado</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Usar un movimiento suave al acercar y alejar</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Usar un movimiento rápido al acercar y alejar</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>Usar el diseño %1$@ en esta escena</translation>
         </message>
@@ -6218,6 +6633,10 @@
             <translation>Los vídeos suenan por tus altavoces mientras la escena está en el escenario. Su sonido aún no se mezcla en grabaciones ni transmisiones.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Cámara virtual</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Encuadre de la cámara virtual</translation>
         </message>
@@ -6260,6 +6679,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>Esperando al navegador…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>Esperándote</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6410,6 +6833,10 @@
             <translation>Has iniciado sesión en YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>Cuenta de YouTube</translation>
         </message>
@@ -6506,6 +6933,10 @@
             <translation>descartados: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>La Duplicación del iPhone no está disponible en este ordenador</translation>
         </message>
@@ -6528,6 +6959,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>no hay escenas guardadas: se abre con las actuales</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>render %1$@ ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

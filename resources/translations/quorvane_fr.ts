@@ -151,12 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%1$lld projet sur %2$lld</numerusform>
-                <numerusform>%1$lld projets sur %2$lld</numerusform>
-            </translation>
+            <translation>%1$lld projets sur %2$lld</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -179,7 +176,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>%lld de ces raccourcis est pris par une autre app. Quittez l'app qui l'utilise, puis rouvrez Quorvane.</numerusform>
                 <numerusform>%lld de ces raccourcis sont pris par une autre app. Quittez l'app qui les utilise, puis rouvrez Quorvane.</numerusform>
             </translation>
@@ -191,12 +188,9 @@
                 <numerusform>%lld pour cent</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld projet</numerusform>
-                <numerusform>%lld projets</numerusform>
-            </translation>
+            <translation>Projets : %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -226,15 +220,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 scène</translation>
+            <translation>1 scène</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Mb/s</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -245,8 +251,16 @@
             <translation>30 images par seconde : la norme pour les présentations et les appels</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Mb/s</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -263,6 +277,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mb/s</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -331,6 +349,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Une voix off lue à partir de votre texte</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>IA</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>IA (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -462,11 +492,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">Toutes les images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>Toutes les images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Tous les projets</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Tous les états</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -557,6 +591,10 @@
             <translation>Apparence</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Apparence, langue et mises à jour</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Zone</translation>
         </message>
@@ -567,6 +605,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Format d'image de la vidéo exportée</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>À une heure précise</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -862,6 +904,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>Sous-titre</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>Légende</translation>
         </message>
         <message>
@@ -981,6 +1028,10 @@
             <translation>Vérifier cette autorisation. Quorvane vous indique quoi changer si cet ordinateur la refuse</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Vérifiez les autorisations de Quorvane sur votre ordinateur</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Vérification de la caméra…</translation>
         </message>
@@ -1037,6 +1088,10 @@
             <translation>Incrustation chromatique</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Cercle</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Classique — diapositives et écrans plus anciens</translation>
         </message>
@@ -1047,6 +1102,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Nettoyer la voix</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Nettoyage de la voix…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1261,6 +1320,10 @@
             <translation>Commande, p. ex. notify-send "À l'antenne"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Terminé</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Connecter</translation>
         </message>
@@ -1277,6 +1340,10 @@
             <translation>Connecter Drovik</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Connectez Drovik pour publier ou programmer vos prises sur vos réseaux sociaux</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Connectez d'abord une plateforme : cliquez sur Diffuser pour la configurer.</translation>
         </message>
@@ -1291,6 +1358,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Connectez votre compte Pelmora pour créer des images, des clips vidéo, des voix off et des sons avec ses modèles d'IA.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Connectez votre compte Pelmora pour utiliser ses modèles d'IA dans l'éditeur</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1516,8 +1587,20 @@
             <translation>Recadrer l'image de la caméra</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1534,6 +1617,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Personnalisé (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>RTMP personnalisé</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1554,6 +1641,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>Détourer un fond uni, comme un fond vert, pour des contours plus nets</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Couper net en entrant et en sortant du zoom</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1696,6 +1787,10 @@
             <translation>Terminer la modification</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Brouillon</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Vidéo provisoire</translation>
         </message>
@@ -1812,6 +1907,10 @@
             <translation>Le dessin à l'écran n'est pas encore disponible.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>Les dessins disparaissent ce délai après leur tracé. Jamais = ils restent jusqu'à ce que vous les effaciez ou arrêtiez de dessiner</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Ajouter une ombre douce sous l'écran pour le détacher de l'arrière-plan</translation>
         </message>
@@ -1822,6 +1921,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Clé API Drovik (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1980,6 +2083,14 @@
             <translation>Les préréglages exportés omettent tous les appareils, ils fonctionnent donc sur n'importe quel ordinateur. Les images et vidéos des incrustations sont liées par leur emplacement de fichier.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Rapide</translation>
         </message>
@@ -2081,7 +2192,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Rushes</translation>
+            <translation>Rushes</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2144,6 +2255,10 @@
             <translation>Écart</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Générer</translation>
         </message>
@@ -2178,6 +2293,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>Faire glisser le curseur entre les positions au lieu de le faire sautiller</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Raccourcis clavier globaux, Concentration et Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2222,6 +2341,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>Accorder l'accès à %1$@. Indique quoi changer sur cet ordinateur</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Halo</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2270,6 +2393,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Masquer la frappe ordinaire ; afficher les combinaisons avec Ctrl, Meta et Alt, les flèches et Entrée.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Masquer la fenêtre du prompteur</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2544,6 +2671,10 @@
             <translation>Dans n'importe quelle app d'appel vidéo</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>En cours</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>Dans l'éditeur, ouvrez l'onglet IA : décrivez ce que vous voulez, choisissez un modèle (ou laissez Pelmora choisir) et, si vous le souhaitez, partez de l'image à la tête de lecture. Les images et clips vidéo sont placés dans la scène à la tête de lecture ; les voix off et les sons commencent à la tête de lecture.</translation>
         </message>
@@ -2564,6 +2695,10 @@
             <translation>Retrait</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Installer</translation>
         </message>
@@ -2582,6 +2717,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Installez l'app Stream Deck d'Elgato, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Installez l'extension caméra et réglez la façon dont les applis d'appel voient votre plateau</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2740,6 +2879,10 @@
             <translation>Clic gauche</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Gauche/droite</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Durée</translation>
         </message>
@@ -2782,6 +2925,10 @@
         <message>
             <source>Linear</source>
             <translation>Linéaire</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2918,6 +3065,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>Forme de la bulle caméra : %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Rendre la bulle caméra ronde</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Rendre la bulle caméra ronde dans cette scène</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Rendre la bulle caméra carrée aux coins arrondis</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Rendre la bulle caméra carrée aux coins arrondis dans cette scène</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Rendre la bulle caméra carrée</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Rendre la bulle caméra carrée dans cette scène</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3184,6 +3355,22 @@
             <translation>Actualités de l'équipe Quorvane</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Suivante</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Prochain créneau libre</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Scène suivante (flèche droite)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Étapes suivantes</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Suivante : prise %lld</translation>
         </message>
@@ -3238,6 +3425,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Aucun préréglage pour l'instant. Nommez votre configuration actuelle ci-dessus et enregistrez-la.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Pas encore d'aperçu</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3386,6 +3577,11 @@
         <message>
             <source>Open</source>
             <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Ouvert</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3576,6 +3772,10 @@
             <translation>Contour</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Contour autour de l'écran ; 0 = aucun</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Couleur du contour</translation>
         </message>
@@ -3598,6 +3798,10 @@
         <message>
             <source>Overlays</source>
             <translation>Incrustations</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>EN PAUSE</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3688,6 +3892,10 @@
             <translation>Indicateur de performances</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>Autorisations</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Cadre de téléphone</translation>
         </message>
@@ -3702,6 +3910,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Choisir une plateforme</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Choisissez une plateforme et réglez la qualité de diffusion</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3816,6 +4028,10 @@
             <translation>Publier maintenant</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Publier maintenant…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>Publier sur %1$@ sur %2$@</translation>
         </message>
@@ -3859,6 +4075,10 @@
             <translation>Préréglages</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Préréglages et diagnostic</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Préréglages (*.qvPreset);;Tous les fichiers (*)</translation>
         </message>
@@ -3869,6 +4089,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>Les aperçus sont des images fixes prises à l'ouverture de cette liste.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Précédente</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Scène précédente (flèche gauche)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Privée</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3907,6 +4139,26 @@
             <translation>Prompteur</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Publique</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Publier à la date et à l'heure choisies</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Publier tout de suite sur les comptes choisis</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Pulsation</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Le placer dans le prochain créneau libre de chaque compte défini dans Drovik</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>Le placer au milieu de l'image</translation>
         </message>
@@ -3941,6 +4193,10 @@
         <message>
             <source>Quality</source>
             <translation>Qualité</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>En file d'attente</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4015,6 +4271,10 @@
             <translation>Quorvane utilise les modèles d'IA de votre compte Pelmora pour créer des images, des clips vidéo, des voix off et des sons pour vos prises. Les générations consomment vos crédits Pelmora. La connexion crée pour Quorvane un jeton que vous pouvez voir et révoquer dans Pelmora → Settings → MCP ; il est conservé dans votre trousseau.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>REC</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>Radial</translation>
         </message>
@@ -4085,6 +4345,11 @@
         <message>
             <source>Recording</source>
             <translation>Enregistrement</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Enregistrement en cours</translation>
         </message>
         <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
@@ -4291,6 +4556,10 @@
             <translation>Résolution</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Résolution, fréquence d'images, audio et emplacement des prises</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Redémarrer</translation>
         </message>
@@ -4335,12 +4604,25 @@
             <translation>Clic droit</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Anneau</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Onde</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Rotation</translation>
         </message>
         <message>
             <source>Rounded</source>
             <translation>Arrondi</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Arrondie</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -4361,6 +4643,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Filtre anti-grondement, renfort de présence, noise gate et compression douce.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En cours d'exécution</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4427,8 +4713,16 @@
             <translation>Enregistrer et utiliser</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Enregistrer comme brouillon</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Enregistrer l'actuel</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Enregistrer le brouillon</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4441,6 +4735,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Enregistrer ces scènes et réglages comme nouveau projet et y basculer</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Enregistrez, chargez et partagez des préréglages de vos scènes ; couleur de marque et diagnostic</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4489,6 +4787,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Scène %1$@ : %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Scène %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4541,6 +4843,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Programmé dans le prochain créneau libre.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Programmer…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4790,6 +5096,10 @@
             <translation>Décaler l'image vers un orange chaud ou un bleu froid</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Raccourcis et automatisation</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Raccourcis seulement</translation>
         </message>
@@ -4902,6 +5212,18 @@
             <translation>Forme de la bulle caméra : %1$@</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Afficher la bulle caméra en cercle</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Afficher la bulle caméra en carré aux coins arrondis</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Afficher la bulle caméra en carré</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>Afficher la caméra telle quelle</translation>
         </message>
@@ -4924,6 +5246,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>Afficher la télécommande pendant l'antenne</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Afficher le script dans une fenêtre flottante sous la caméra. Les spectateurs ne la voient jamais</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5078,6 +5404,10 @@
             <translation>Vif</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>Publication sur les réseaux</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>Adoucir l'arrière-plan pour faire ressortir le plateau. Fonctionne avec les fonds d'écran, les images et les dégradés</translation>
         </message>
@@ -5166,6 +5496,11 @@
             <translation>Plateau</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Étape</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>Forme du plateau : %1$@ — %2$@</translation>
         </message>
@@ -5248,6 +5583,10 @@
         <message>
             <source>Start with</source>
             <translation>Commencer avec</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>Commence à %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5398,6 +5737,10 @@
             <translation>Diffuser sur %1$@. Déjà connecté</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Diffusion</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Intensité</translation>
         </message>
@@ -5466,6 +5809,10 @@
             <translation>Prise</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Prise %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Prise %lld</translation>
         </message>
@@ -5495,7 +5842,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">Les prises sont enregistrées dans un dossier portant ce nom dans Movies/Quorvane</translation>
+            <translation>Les prises sont enregistrées dans un dossier portant ce nom dans Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5504,6 +5851,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Portrait — publications Instagram et LinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Apprenez vos noms aux sous-titres et corrigez les mots qu'ils ratent</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5782,6 +6133,10 @@
             <translation>Ils fonctionnent depuis n'importe quelle app.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Épaisseur du contour ; 0 = aucun</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Ce compte Drovik ne peut pas modifier ce projet.</translation>
         </message>
@@ -5870,6 +6225,10 @@
             <translation>Serrage</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Timeline</translation>
         </message>
@@ -5926,6 +6285,14 @@
             <translation>En haut à droite</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Haut/bas</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Toucher</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>Les touchers effectués sur le téléphone lui-même n'atteignent pas l'ordinateur. Pour afficher les touchers, utilisez la Recopie.</translation>
         </message>
@@ -5940,6 +6307,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>Transcrire la prise sur cet ordinateur pour créer des sous-titres</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Transcription sur cet ordinateur…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Transcription</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -6006,6 +6381,10 @@
             <translation>Activer le son de l'ordinateur pendant l'enregistrement l'envoie aussitôt aux directs ; l'enregistrement ne le contient que si la prise a commencé avec le son activé.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Saisissez ou collez le script à lire pendant votre présentation</translation>
         </message>
@@ -6030,12 +6409,24 @@
             <translation>Annuler la dernière modification (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>Non répertoriée</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Sans titre</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Haut/bas</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Mettre à jour avec la configuration actuelle</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Mis à jour</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6046,8 +6437,24 @@
             <translation>Envoyer et joindre</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Téléverser et garder en brouillon dans Drovik pour le relire plus tard</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">L'envoyer à Drovik et l'ajouter à l'endroit choisi</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>Téléverser la vidéo et la publier maintenant sur les comptes choisis</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>Téléverser la vidéo et enregistrer la publication en brouillon dans Drovik</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>Téléverser la vidéo et la programmer sur les comptes choisis</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6142,6 +6549,14 @@
             <translation>Utiliser une même marge pour tous les bords, ou régler gauche/droite et haut/bas séparément</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Utiliser un mouvement doux pour zoomer et dézoomer</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Utiliser un mouvement vif pour zoomer et dézoomer</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>Utiliser la disposition %1$@ pour cette scène</translation>
         </message>
@@ -6218,6 +6633,10 @@
             <translation>Les vidéos sont lues sur vos haut-parleurs tant que la scène est à l'antenne. Leur son n'est pas encore mixé dans les enregistrements ni les directs.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Caméra virtuelle</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Cadrage de la caméra virtuelle</translation>
         </message>
@@ -6260,6 +6679,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>En attente du navigateur…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>En attente de vous</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6410,6 +6833,10 @@
             <translation>Vous êtes connecté à YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>Compte YouTube</translation>
         </message>
@@ -6506,6 +6933,10 @@
             <translation>abandonnées : %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>Recopie de l'iPhone n'est pas disponible sur cet ordinateur</translation>
         </message>
@@ -6528,6 +6959,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>aucune scène enregistrée — s'ouvre avec les scènes actuelles</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>rendu %1$@ ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

@@ -151,12 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%2$lld में से %1$lld प्रोजेक्ट</numerusform>
-                <numerusform>%2$lld में से %1$lld प्रोजेक्ट</numerusform>
-            </translation>
+            <translation>%2$lld में से %1$lld प्रोजेक्ट</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -179,7 +176,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखा है। उसे रखने वाले ऐप को बंद करें, फिर Quorvane को दोबारा खोलें।</numerusform>
                 <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखे हैं। उन्हें रखने वाले ऐप को बंद करें, फिर Quorvane को दोबारा खोलें।</numerusform>
             </translation>
@@ -191,12 +188,9 @@
                 <numerusform>%lld प्रतिशत</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld प्रोजेक्ट</numerusform>
-                <numerusform>%lld प्रोजेक्ट</numerusform>
-            </translation>
+            <translation>प्रोजेक्ट: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -226,15 +220,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 सीन</translation>
+            <translation>1 सीन</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2.5 Mbps</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -245,8 +251,16 @@
             <translation>30 फ़्रेम प्रति सेकंड: टॉक और कॉल के लिए मानक</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4.5 Mbps</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -263,6 +277,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbps</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -331,6 +349,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>आपके टेक्स्ट से पढ़ा गया वॉइस-ओवर</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>AI</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>AI (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>परिचय</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -462,11 +492,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">सभी चित्र (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>सभी चित्र (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>सभी प्रोजेक्ट</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>सभी स्थितियाँ</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -557,6 +591,10 @@
             <translation>रूप-रंग</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>रूप-रंग, भाषा और अपडेट</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>क्षेत्र</translation>
         </message>
@@ -567,6 +605,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>एक्सपोर्ट किए गए वीडियो का आस्पेक्ट रेशियो</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>किसी समय पर</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -865,6 +907,11 @@
             <translation>कैप्शन</translation>
         </message>
         <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>कैप्शन</translation>
+        </message>
+        <message>
             <source>Caption style</source>
             <translation>कैप्शन शैली</translation>
         </message>
@@ -981,6 +1028,10 @@
             <translation>यह अनुमति जाँचें। अगर यह कंप्यूटर इसे रोकता है, तो Quorvane बताता है कि क्या बदलना है</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>देखें कि आपके कंप्यूटर पर Quorvane के पास कौन-सी अनुमतियाँ हैं</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>कैमरा जाँचा जा रहा है…</translation>
         </message>
@@ -1037,6 +1088,10 @@
             <translation>क्रोमा की</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>वृत्त</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>क्लासिक — स्लाइड और पुराने डिस्प्ले</translation>
         </message>
@@ -1047,6 +1102,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>आवाज़ साफ़ करें</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>आवाज़ साफ़ की जा रही है…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1261,6 +1320,10 @@
             <translation>कमांड, जैसे notify-send "On air"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>पूरा हुआ</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>कनेक्ट करें</translation>
         </message>
@@ -1277,6 +1340,10 @@
             <translation>Drovik कनेक्ट करें</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>अपने सोशल अकाउंट पर टेक पोस्ट या शेड्यूल करने के लिए Drovik कनेक्ट करें</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>पहले कोई प्लेटफ़ॉर्म कनेक्ट करें: इसे सेट करने के लिए स्ट्रीम पर क्लिक करें।</translation>
         </message>
@@ -1291,6 +1358,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>अपना Pelmora खाता कनेक्ट करें ताकि उसके AI मॉडल से चित्र, वीडियो क्लिप, वॉइस-ओवर और ध्वनियाँ बना सकें।</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>एडिटर में Pelmora के AI मॉडल इस्तेमाल करने के लिए अपना Pelmora अकाउंट कनेक्ट करें</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1516,8 +1587,20 @@
             <translation>कैमरे की तस्वीर में अंदर तक क्रॉप करें</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1534,6 +1617,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>कस्टम (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>कस्टम RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1554,6 +1641,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>ग्रीन स्क्रीन जैसी एक-रंग वाली पृष्ठभूमि हटाएँ, सबसे साफ़ किनारों के लिए</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>ज़ूम करते समय सीधे अंदर-बाहर कट करें</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1696,6 +1787,10 @@
             <translation>संपादन पूरा हुआ</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>ड्राफ़्ट</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>ड्राफ़्ट वीडियो</translation>
         </message>
@@ -1812,6 +1907,10 @@
             <translation>स्क्रीन पर ड्रॉ करना अभी उपलब्ध नहीं है।</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>बनाने के इतनी देर बाद ड्रॉइंग गायब हो जाती हैं। कभी नहीं = जब तक आप मिटाएँ या ड्रॉ करना बंद न करें, तब तक रहती हैं</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>स्क्रीन के नीचे हल्की छाया डालें ताकि वह पृष्ठभूमि से उभरी दिखे</translation>
         </message>
@@ -1822,6 +1921,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Drovik API कुंजी (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1980,6 +2083,14 @@
             <translation>एक्सपोर्ट किए गए प्रीसेट में कोई डिवाइस शामिल नहीं होता, इसलिए वे किसी भी कंप्यूटर पर काम करते हैं। ओवरले में चित्र और वीडियो फ़ाइल के स्थान से जुड़े रहते हैं।</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>विफल</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>तेज़</translation>
         </message>
@@ -2081,7 +2192,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">फ़ुटेज</translation>
+            <translation>फ़ुटेज</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2144,6 +2255,10 @@
             <translation>अंतर</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>सामान्य</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>बनाएँ</translation>
         </message>
@@ -2178,6 +2293,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>कर्सर को झटकों के बजाय स्थितियों के बीच आराम से सरकाएँ</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>ग्लोबल कीबोर्ड शॉर्टकट, फ़ोकस और Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2222,6 +2341,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>%1$@ एक्सेस दें। दिखाता है कि इस कंप्यूटर पर क्या बदलना है</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>प्रभामंडल</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2270,6 +2393,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>सामान्य टाइपिंग छिपाएँ; Ctrl, Meta और Alt संयोजन, तीर कुंजियाँ और Enter दिखाएँ।</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>टेलीप्रॉम्प्टर विंडो छिपाएँ</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2544,6 +2671,10 @@
             <translation>किसी भी कॉल ऐप में</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>प्रगति में</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>एडिटर में AI टैब खोलें: बताएँ कि आप क्या चाहते हैं, एक मॉडल चुनें (या Pelmora को चुनने दें), और चाहें तो प्लेहेड वाले फ़्रेम से शुरू करें। चित्र और वीडियो क्लिप प्लेहेड वाले सीन पर रखे जाते हैं; वॉइस-ओवर और ध्वनियाँ प्लेहेड से शुरू होती हैं।</translation>
         </message>
@@ -2564,6 +2695,10 @@
             <translation>इनसेट</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>इंस्टॉल करें</translation>
         </message>
@@ -2582,6 +2717,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Elgato से Stream Deck ऐप इंस्टॉल करें, फिर दोबारा कोशिश करें।</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>कैमरा एक्सटेंशन इंस्टॉल करें और तय करें कि कॉल ऐप आपका स्टेज कैसे देखें</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2740,6 +2879,10 @@
             <translation>बायाँ क्लिक</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>बाएँ/दाएँ</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>लंबाई</translation>
         </message>
@@ -2782,6 +2925,10 @@
         <message>
             <source>Linear</source>
             <translation>रैखिक</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2918,6 +3065,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>कैमरा बबल को %1$@ बनाएँ</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>कैमरा बबल को वृत्त बनाएँ</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>इस सीन में कैमरा बबल को वृत्त बनाएँ</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>कैमरा बबल को गोल कोनों वाला वर्ग बनाएँ</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>इस सीन में कैमरा बबल को गोल कोनों वाला वर्ग बनाएँ</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>कैमरा बबल को वर्ग बनाएँ</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>इस सीन में कैमरा बबल को वर्ग बनाएँ</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3184,6 +3355,22 @@
             <translation>Quorvane टीम से समाचार</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>अगला</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>अगला खाली स्लॉट</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>अगला सीन (दायाँ तीर)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>अगले कदम</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>अगला: टेक %lld</translation>
         </message>
@@ -3238,6 +3425,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>अभी कोई प्रीसेट नहीं। ऊपर अपने मौजूदा सेटअप को नाम दें और सहेजें।</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>अभी कोई प्रीव्यू नहीं</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3386,6 +3577,11 @@
         <message>
             <source>Open</source>
             <translation>खोलें</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>खुला</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3576,6 +3772,10 @@
             <translation>आउटलाइन</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>स्क्रीन के चारों ओर आउटलाइन; 0 = कोई नहीं</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>आउटलाइन का रंग</translation>
         </message>
@@ -3598,6 +3798,10 @@
         <message>
             <source>Overlays</source>
             <translation>ओवरले</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>पॉज़</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3688,6 +3892,10 @@
             <translation>परफ़ॉर्मेंस ओवरले</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>अनुमतियाँ</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>फ़ोन फ़्रेम</translation>
         </message>
@@ -3702,6 +3910,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>प्लेटफ़ॉर्म चुनें</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>कोई प्लेटफ़ॉर्म चुनें और स्ट्रीम की क्वालिटी तय करें</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3816,6 +4028,10 @@
             <translation>अभी पोस्ट करें</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>अभी पोस्ट करें…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>%2$@ पर %1$@ में पोस्ट करें</translation>
         </message>
@@ -3859,6 +4075,10 @@
             <translation>प्रीसेट</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>प्रीसेट और डायग्नोस्टिक</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>प्रीसेट (*.qvPreset);;सभी फ़ाइलें (*)</translation>
         </message>
@@ -3869,6 +4089,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>प्रीव्यू वे स्थिर चित्र हैं जो यह सूची खोलते समय लिए गए।</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>पिछला</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>पिछला सीन (बायाँ तीर)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>निजी</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3907,6 +4139,26 @@
             <translation>प्रॉम्प्टर</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>सार्वजनिक</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>अपनी चुनी तारीख और समय पर पब्लिश करें</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>चुने गए अकाउंट पर तुरंत पब्लिश करें</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>पल्स</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Drovik में तय हर अकाउंट के अगले खाली पोस्टिंग स्लॉट में रखें</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>इसे फ़्रेम के बीच में रखें</translation>
         </message>
@@ -3941,6 +4193,10 @@
         <message>
             <source>Quality</source>
             <translation>गुणवत्ता</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>कतार में</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4015,6 +4271,10 @@
             <translation>Quorvane आपके Pelmora खाते के AI मॉडल से आपके टेक के लिए चित्र, वीडियो क्लिप, वॉइस-ओवर और ध्वनियाँ बनाता है। जनरेशन में आपके Pelmora क्रेडिट लगते हैं। साइन इन करने से Quorvane के लिए एक टोकन बनता है जिसे आप Pelmora → Settings → MCP में देख और रद्द कर सकते हैं; यह आपकी कीरिंग में रखा जाता है।</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>REC</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>रेडियल</translation>
         </message>
@@ -4085,6 +4345,11 @@
         <message>
             <source>Recording</source>
             <translation>रिकॉर्डिंग</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>रिकॉर्ड हो रहा है</translation>
         </message>
         <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
@@ -4291,6 +4556,10 @@
             <translation>रिज़ॉल्यूशन</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>रिज़ॉल्यूशन, फ़्रेम रेट, ऑडियो और टेक कहाँ सेव होते हैं</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>फिर से शुरू करें</translation>
         </message>
@@ -4335,11 +4604,24 @@
             <translation>दायाँ क्लिक</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>रिंग</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>लहर</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>घुमाव</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>गोल कोने</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>गोल</translation>
         </message>
         <message>
@@ -4361,6 +4643,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>रंबल फ़िल्टर, प्रेज़ेंस लिफ़्ट, नॉइज़ गेट और हल्का कम्प्रेशन।</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>चल रहा है</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4427,8 +4713,16 @@
             <translation>सहेजें और उपयोग करें</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>ड्राफ़्ट के रूप में सेव करें</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>मौजूदा सहेजें</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>ड्राफ़्ट सेव करें</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4441,6 +4735,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>इन सीन और सेटिंग को नए प्रोजेक्ट के रूप में सहेजें और उस पर जाएँ</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>अपने सीन के प्रीसेट सेव, लोड और शेयर करें; ब्रांड रंग और डायग्नोस्टिक</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4489,6 +4787,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>सीन %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>सीन %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4541,6 +4843,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>अगले ख़ाली स्लॉट में शेड्यूल किया गया।</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>शेड्यूल करें…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4790,6 +5096,10 @@
             <translation>तस्वीर को गर्म नारंगी या ठंडे नीले की ओर ले जाएँ</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>शॉर्टकट और ऑटोमेशन</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>केवल शॉर्टकट</translation>
         </message>
@@ -4902,6 +5212,18 @@
             <translation>कैमरा बबल को %1$@ के रूप में दिखाएँ</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>कैमरा बबल को वृत्त के रूप में दिखाएँ</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>कैमरा बबल को गोल कोनों वाले वर्ग के रूप में दिखाएँ</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>कैमरा बबल को वर्ग के रूप में दिखाएँ</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>कैमरा ठीक वैसा ही दिखाएँ जैसा वह है</translation>
         </message>
@@ -4924,6 +5246,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>ऑन एयर रहते हुए रिमोट दिखाएँ</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>स्क्रिप्ट को कैमरे के नीचे तैरती विंडो में दिखाएँ। दर्शक इसे कभी नहीं देखते</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5078,6 +5404,10 @@
             <translation>फुर्तीला</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>सोशल पोस्टिंग</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>पृष्ठभूमि को नरम करें ताकि स्टेज उभरकर दिखे। वॉलपेपर, चित्रों और ग्रेडिएंट पर काम करता है</translation>
         </message>
@@ -5166,6 +5496,11 @@
             <translation>स्टेज</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>चरण</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>स्टेज का आकार: %1$@ — %2$@</translation>
         </message>
@@ -5248,6 +5583,10 @@
         <message>
             <source>Start with</source>
             <translation>इससे शुरू करें</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>%1$@ पर शुरू</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5398,6 +5737,10 @@
             <translation>%1$@ पर स्ट्रीम करें। पहले से कनेक्ट है</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>स्ट्रीमिंग</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>तीव्रता</translation>
         </message>
@@ -5466,6 +5809,10 @@
             <translation>टेक</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>टेक %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>टेक %lld</translation>
         </message>
@@ -5495,7 +5842,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">टेक Movies/Quorvane में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
+            <translation>टेक Movies/Quorvane में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5504,6 +5851,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>लंबा — Instagram और LinkedIn फ़ीड पोस्ट</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>कैप्शन को अपने नाम सिखाएँ और गलत पहचाने गए शब्द ठीक करें</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5782,6 +6133,10 @@
             <translation>ये किसी भी ऐप से काम करते हैं।</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>आउटलाइन की मोटाई; 0 = कोई नहीं</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>यह Drovik खाता उस प्रोजेक्ट को नहीं बदल सकता।</translation>
         </message>
@@ -5870,6 +6225,10 @@
             <translation>कसाव</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>टाइमलाइन</translation>
         </message>
@@ -5926,6 +6285,14 @@
             <translation>ऊपर दाएँ</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>ऊपर/नीचे</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>टच</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>फ़ोन पर किए गए टच कंप्यूटर तक नहीं पहुँच सकते। टच दिखाने के लिए मिररिंग का उपयोग करें।</translation>
         </message>
@@ -5940,6 +6307,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>कैप्शन बनाने के लिए इस कंप्यूटर पर टेक ट्रांसक्राइब करें</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>इस कंप्यूटर पर ट्रांसक्राइब हो रहा है…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>ट्रांसक्रिप्शन</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -6006,6 +6381,10 @@
             <translation>रिकॉर्डिंग के बीच कंप्यूटर की ध्वनि चालू करने पर वह तुरंत स्ट्रीम में पहुँचती है; रिकॉर्डिंग में वह तभी होती है जब टेक उसके चालू रहते शुरू हुआ हो।</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>प्रस्तुति के दौरान पढ़ने के लिए स्क्रिप्ट टाइप या पेस्ट करें</translation>
         </message>
@@ -6030,12 +6409,24 @@
             <translation>पिछला संपादन पूर्ववत करें (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>अनलिस्टेड</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>बिना शीर्षक</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>ऊपर/नीचे</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>मौजूदा सेटअप से अपडेट करें</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>अपडेट किया गया</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6046,8 +6437,24 @@
             <translation>अपलोड करें और जोड़ें</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>अपलोड करें और बाद में देखने के लिए Drovik में ड्राफ़्ट रखें</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">इसे Drovik पर अपलोड करें और चुनी गई जगह जोड़ें</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>वीडियो अपलोड करें और चुने गए अकाउंट पर अभी पोस्ट करें</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>वीडियो अपलोड करें और पोस्ट को Drovik में ड्राफ़्ट के रूप में सेव करें</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>वीडियो अपलोड करें और चुने गए अकाउंट पर शेड्यूल करें</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6142,6 +6549,14 @@
             <translation>हर किनारे के लिए एक मार्जिन उपयोग करें, या बाएँ/दाएँ और ऊपर/नीचे अलग सेट करें</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>ज़ूम इन और आउट करते समय सहज गति इस्तेमाल करें</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>ज़ूम इन और आउट करते समय तेज़ गति इस्तेमाल करें</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>इस सीन के लिए %1$@ लेआउट उपयोग करें</translation>
         </message>
@@ -6218,6 +6633,10 @@
             <translation>सीन स्टेज पर रहते हुए वीडियो आपके स्पीकर से चलते हैं। उनकी ध्वनि अभी रिकॉर्डिंग या स्ट्रीम में नहीं मिलाई जाती।</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>वर्चुअल कैमरा</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>वर्चुअल कैमरा फ़्रेमिंग</translation>
         </message>
@@ -6260,6 +6679,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>ब्राउज़र की प्रतीक्षा है…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>आपका इंतज़ार</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6410,6 +6833,10 @@
             <translation>आपने YouTube में साइन इन कर लिया है</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>YouTube खाता</translation>
         </message>
@@ -6506,6 +6933,10 @@
             <translation>छूटे: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>इस कंप्यूटर पर iPhone मिररिंग उपलब्ध नहीं है</translation>
         </message>
@@ -6528,6 +6959,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>कोई सहेजा सीन नहीं — मौजूदा सीन के साथ खुलता है</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>रेंडर %1$@ ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

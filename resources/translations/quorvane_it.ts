@@ -151,12 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%1$lld di %2$lld progetto</numerusform>
-                <numerusform>%1$lld di %2$lld progetti</numerusform>
-            </translation>
+            <translation>%1$lld di %2$lld progetti</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -179,7 +176,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>%lld di queste scorciatoie è usata da un'altra app. Chiudi l'app che la usa, poi riapri Quorvane.</numerusform>
                 <numerusform>%lld di queste scorciatoie sono usate da un'altra app. Chiudi l'app che le usa, poi riapri Quorvane.</numerusform>
             </translation>
@@ -191,12 +188,9 @@
                 <numerusform>%lld percento</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld progetto</numerusform>
-                <numerusform>%lld progetti</numerusform>
-            </translation>
+            <translation>Progetti: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -226,15 +220,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 scena</translation>
+            <translation>1 scena</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Mbps</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -245,8 +251,16 @@
             <translation>30 fotogrammi al secondo: lo standard per presentazioni e chiamate</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Mbps</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -263,6 +277,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbps</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -331,6 +349,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Una voce fuori campo letta dal tuo testo</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>IA</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>IA (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Informazioni</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -462,11 +492,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">Tutte le immagini (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>Tutte le immagini (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Tutti i progetti</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Tutti gli stati</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -557,6 +591,10 @@
             <translation>Aspetto</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Aspetto, lingua e aggiornamenti</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Area</translation>
         </message>
@@ -567,6 +605,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Proporzioni del video esportato</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>A un orario</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -862,6 +904,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>Sottotitolo</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>Didascalia</translation>
         </message>
         <message>
@@ -981,6 +1028,10 @@
             <translation>Controlla questa autorizzazione. Quorvane ti dice cosa cambiare se questo computer la nega</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Controlla quali autorizzazioni ha Quorvane sul computer</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Controllo della videocamera…</translation>
         </message>
@@ -1037,6 +1088,10 @@
             <translation>Chroma key</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Cerchio</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Classico: slide e schermi meno recenti</translation>
         </message>
@@ -1047,6 +1102,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Pulisci la voce</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Pulizia della voce…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1261,6 +1320,10 @@
             <translation>Comando, ad es. notify-send "In onda"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Completato</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Connetti</translation>
         </message>
@@ -1277,6 +1340,10 @@
             <translation>Collega Drovik</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Collega Drovik per pubblicare o programmare le riprese sui tuoi social</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Connetti prima una piattaforma: fai clic su Trasmetti per configurarla.</translation>
         </message>
@@ -1291,6 +1358,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Connetti il tuo account Pelmora per creare immagini, clip video, voci fuori campo e suoni con i suoi modelli di IA.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Collega il tuo account Pelmora per usarne i modelli di IA nell'editor</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1516,8 +1587,20 @@
             <translation>Ritaglia l'immagine della videocamera</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1534,6 +1617,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Personalizzato (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>RTMP personalizzato</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1554,6 +1641,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>Scontorna uno sfondo in tinta unita, come un green screen, per bordi più puliti</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Taglio netto entrando e uscendo dallo zoom</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1696,6 +1787,10 @@
             <translation>Termina modifica</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Bozza</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Bozza del video</translation>
         </message>
@@ -1812,6 +1907,10 @@
             <translation>Il disegno sullo schermo non è ancora disponibile.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>I disegni scompaiono dopo questo tempo. Mai = restano finché non li cancelli o smetti di disegnare</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Aggiungi un'ombra morbida sotto lo schermo per staccarlo dallo sfondo</translation>
         </message>
@@ -1822,6 +1921,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Chiave API di Drovik (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1980,6 +2083,14 @@
             <translation>I preset esportati escludono tutti i dispositivi, quindi funzionano su qualsiasi computer. Le immagini e i video negli overlay sono collegati tramite la posizione del file.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Non riuscito</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Veloce</translation>
         </message>
@@ -2081,7 +2192,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Materiale</translation>
+            <translation>Materiale</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2144,6 +2255,10 @@
             <translation>Spaziatura</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>Generali</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Genera</translation>
         </message>
@@ -2178,6 +2293,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>Fai scorrere il cursore tra le posizioni invece di farlo saltellare</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Scorciatoie da tastiera globali, Full immersion e Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2222,6 +2341,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>Concedi l'accesso a %1$@. Mostra cosa cambiare su questo computer</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Alone</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2270,6 +2393,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Nascondi la digitazione normale; mostra le combinazioni con Ctrl, Meta e Alt, le frecce e Invio.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Nascondi la finestra del teleprompter</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2544,6 +2671,10 @@
             <translation>In qualsiasi app di videochiamata</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>In corso</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>Nell'editor apri la scheda IA: descrivi cosa vuoi, scegli un modello (o lascia scegliere a Pelmora) e, se vuoi, parti dal fotogramma all'indicatore di riproduzione. Immagini e clip video vengono posizionati nella scena all'indicatore di riproduzione; voci fuori campo e suoni partono dall'indicatore di riproduzione.</translation>
         </message>
@@ -2564,6 +2695,10 @@
             <translation>Rientro</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Installa</translation>
         </message>
@@ -2582,6 +2717,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Installa l'app Stream Deck di Elgato, poi riprova.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Installa l'estensione della videocamera e regola come le app di chiamata vedono il palco</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2740,6 +2879,10 @@
             <translation>Clic sinistro</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Sinistra/destra</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Durata</translation>
         </message>
@@ -2782,6 +2925,10 @@
         <message>
             <source>Linear</source>
             <translation>Lineare</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2918,6 +3065,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>Forma della bolla della videocamera: %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Rendi circolare la bolla della videocamera</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Rendi circolare la bolla della videocamera in questa scena</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Rendi la bolla della videocamera un quadrato arrotondato</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Rendi la bolla della videocamera un quadrato arrotondato in questa scena</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Rendi quadrata la bolla della videocamera</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Rendi quadrata la bolla della videocamera in questa scena</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3184,6 +3355,22 @@
             <translation>Novità dal team di Quorvane</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Successiva</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Prossimo spazio libero</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Scena successiva (freccia destra)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Prossimi passi</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Prossima: ripresa %lld</translation>
         </message>
@@ -3238,6 +3425,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Ancora nessun preset. Dai un nome qui sopra alla configurazione attuale e salvala.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Nessuna anteprima per ora</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3386,6 +3577,11 @@
         <message>
             <source>Open</source>
             <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Aperto</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3576,6 +3772,10 @@
             <translation>Contorno</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Contorno attorno allo schermo; 0 = nessuno</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Colore del contorno</translation>
         </message>
@@ -3598,6 +3798,10 @@
         <message>
             <source>Overlays</source>
             <translation>Overlay</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>IN PAUSA</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3688,6 +3892,10 @@
             <translation>Indicatore prestazioni</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>Autorizzazioni</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Cornice del telefono</translation>
         </message>
@@ -3702,6 +3910,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Scegli una piattaforma</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Scegli una piattaforma e imposta la qualità della trasmissione</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3816,6 +4028,10 @@
             <translation>Pubblica ora</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Pubblica ora…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>Pubblica su %1$@ su %2$@</translation>
         </message>
@@ -3859,6 +4075,10 @@
             <translation>Preset</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Preimpostazioni e diagnostica</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Preset (*.qvPreset);;Tutti i file (*)</translation>
         </message>
@@ -3869,6 +4089,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>Le anteprime sono immagini fisse scattate quando apri questo elenco.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Precedente</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Scena precedente (freccia sinistra)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Privato</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3907,6 +4139,26 @@
             <translation>Prompter</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Pubblico</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Pubblica nella data e all'ora che scegli</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Pubblica subito sugli account scelti</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Impulso</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Mettilo nel prossimo spazio libero di ogni account impostato in Drovik</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>Mettilo al centro dell'inquadratura</translation>
         </message>
@@ -3941,6 +4193,10 @@
         <message>
             <source>Quality</source>
             <translation>Qualità</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>In coda</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4015,6 +4271,10 @@
             <translation>Quorvane usa i modelli di IA del tuo account Pelmora per creare immagini, clip video, voci fuori campo e suoni per le tue riprese. Le generazioni consumano i tuoi crediti Pelmora. L'accesso crea per Quorvane un token che puoi vedere e revocare in Pelmora → Settings → MCP; è conservato nel tuo portachiavi.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>REC</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>Radiale</translation>
         </message>
@@ -4084,6 +4344,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>Registrazione</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>Registrazione in corso</translation>
         </message>
         <message>
@@ -4291,6 +4556,10 @@
             <translation>Risoluzione</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Risoluzione, frequenza fotogrammi, audio e dove si salvano le riprese</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Ricomincia</translation>
         </message>
@@ -4335,11 +4604,24 @@
             <translation>Clic destro</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Anello</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Onda</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Rotazione</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>Arrotondato</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>Arrotondato</translation>
         </message>
         <message>
@@ -4361,6 +4643,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Filtro antirombo, enfasi della presenza, noise gate e compressione leggera.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>In esecuzione</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4427,8 +4713,16 @@
             <translation>Salva e usa</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Salva come bozza</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Salva attuale</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Salva bozza</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4441,6 +4735,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Salva queste scene e impostazioni come nuovo progetto e passa a esso</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Salva, carica e condividi preimpostazioni delle scene; colore del brand e diagnostica</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4489,6 +4787,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Scena %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Scena %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4541,6 +4843,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Pianificato nel prossimo spazio libero.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Programma…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4790,6 +5096,10 @@
             <translation>Sposta l'immagine verso un arancione caldo o un blu freddo</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Scorciatoie e automazione</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Solo scorciatoie</translation>
         </message>
@@ -4902,6 +5212,18 @@
             <translation>Forma della bolla della videocamera: %1$@</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Mostra la bolla della videocamera come cerchio</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Mostra la bolla della videocamera come quadrato arrotondato</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Mostra la bolla della videocamera come quadrato</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>Mostra la videocamera esattamente com'è</translation>
         </message>
@@ -4924,6 +5246,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>Mostra il telecomando mentre sei in onda</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Mostra il copione in una finestra mobile sotto la videocamera. Gli spettatori non la vedono mai</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5078,6 +5404,10 @@
             <translation>Scattante</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>Pubblicazione sui social</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>Ammorbidisci lo sfondo perché il palco risalti. Funziona con sfondi, immagini e sfumature</translation>
         </message>
@@ -5166,6 +5496,11 @@
             <translation>Palco</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Fase</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>Forma del palco: %1$@ — %2$@</translation>
         </message>
@@ -5248,6 +5583,10 @@
         <message>
             <source>Start with</source>
             <translation>Inizia con</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>Inizia a %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5398,6 +5737,10 @@
             <translation>Trasmetti su %1$@. Già connesso</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Trasmissione</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Intensità</translation>
         </message>
@@ -5466,6 +5809,10 @@
             <translation>Ripresa</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Ripresa %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Ripresa %lld</translation>
         </message>
@@ -5495,7 +5842,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">Le riprese vengono salvate in una cartella con questo nome in Movies/Quorvane</translation>
+            <translation>Le riprese vengono salvate in una cartella con questo nome in Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5504,6 +5851,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Verticale: post nel feed di Instagram e LinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Insegna ai sottotitoli i tuoi nomi e correggi le parole sbagliate</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5782,6 +6133,10 @@
             <translation>Funzionano da qualsiasi app.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Spessore del contorno; 0 = nessuno</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Questo account Drovik non può modificare quel progetto.</translation>
         </message>
@@ -5870,6 +6225,10 @@
             <translation>Aderenza</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Timeline</translation>
         </message>
@@ -5926,6 +6285,14 @@
             <translation>In alto a destra</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Alto/basso</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Tocco</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>I tocchi fatti sul telefono stesso non raggiungono il computer. Per mostrare i tocchi, usa Duplicazione.</translation>
         </message>
@@ -5940,6 +6307,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>Trascrivi la ripresa su questo computer per creare i sottotitoli</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Trascrizione su questo computer…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Trascrizione</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -6006,6 +6381,10 @@
             <translation>Attivare l'audio del computer a registrazione in corso lo porta subito nelle dirette; la registrazione lo contiene solo se la ripresa è iniziata con l'audio attivo.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Digita o incolla il copione da leggere mentre presenti</translation>
         </message>
@@ -6030,12 +6409,24 @@
             <translation>Annulla l'ultima modifica (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>Non in elenco</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Senza titolo</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Su/giù</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Aggiorna con la configurazione attuale</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Aggiornato</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6046,8 +6437,24 @@
             <translation>Carica e allega</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Carica e tienilo come bozza in Drovik per rivederlo più tardi</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Caricalo su Drovik e aggiungilo dove scelto</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>Carica il video e pubblicalo ora sugli account scelti</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>Carica il video e salva il post come bozza in Drovik</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>Carica il video e programmalo sugli account scelti</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6142,6 +6549,14 @@
             <translation>Usa un solo margine per tutti i bordi, o imposta sinistra/destra e alto/basso separatamente</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Usa un movimento morbido per lo zoom avanti e indietro</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Usa un movimento scattante per lo zoom avanti e indietro</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>Usa il layout %1$@ per questa scena</translation>
         </message>
@@ -6218,6 +6633,10 @@
             <translation>I video vengono riprodotti dagli altoparlanti finché la scena è sul palco. Il loro audio non viene ancora mixato in registrazioni o dirette.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Videocamera virtuale</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Inquadratura della videocamera virtuale</translation>
         </message>
@@ -6260,6 +6679,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>In attesa del browser…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>In attesa di te</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6410,6 +6833,10 @@
             <translation>Hai effettuato l'accesso a YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>Account YouTube</translation>
         </message>
@@ -6506,6 +6933,10 @@
             <translation>scartati: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>Duplicazione iPhone non è disponibile su questo computer</translation>
         </message>
@@ -6528,6 +6959,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>nessuna scena salvata: si apre con quelle attuali</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>rendering %1$@ ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

@@ -151,11 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%2$lld 件中 %1$lld 件のプロジェクト</numerusform>
-            </translation>
+            <translation>%2$lld 件中 %1$lld 件のプロジェクト</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -177,7 +175,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>これらのショートカットのうち %lld 個が別のアプリで使用されています。そのアプリを終了してから Quorvane を再度開いてください。</numerusform>
             </translation>
         </message>
@@ -187,11 +185,9 @@
                 <numerusform>%lld パーセント</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld 件のプロジェクト</numerusform>
-            </translation>
+            <translation>%lld 件のプロジェクト</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -219,15 +215,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 個のシーン</translation>
+            <translation>1 個のシーン</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2.5 Mbps</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -238,8 +246,16 @@
             <translation>30 fps: トークや通話の標準</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4.5 Mbps</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -256,6 +272,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbps</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -324,6 +344,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>テキストを読み上げるナレーション</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>AI</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>AI（Pelmora）</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>概要</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -455,11 +487,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">すべての画像 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>すべての画像 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>すべてのプロジェクト</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>すべてのステータス</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -550,6 +586,10 @@
             <translation>外観</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>外観、言語、アップデート</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>範囲</translation>
         </message>
@@ -560,6 +600,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>エクスポートする動画のアスペクト比</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>日時を指定</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -855,6 +899,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>字幕</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>キャプション</translation>
         </message>
         <message>
@@ -974,6 +1023,10 @@
             <translation>この権限を確認します。このコンピューターで許可されていない場合は、変更すべき点を Quorvane が案内します</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>このコンピュータで Quorvane に許可されている権限を確認します</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>カメラを確認中…</translation>
         </message>
@@ -1030,6 +1083,10 @@
             <translation>クロマキー</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>円</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>クラシック — スライドや古いディスプレイ向け</translation>
         </message>
@@ -1040,6 +1097,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>音声をクリーンアップ</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>音声をクリーンアップ中…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1254,6 +1315,10 @@
             <translation>コマンド（例: notify-send "On air"）</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>完了</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>接続</translation>
         </message>
@@ -1270,6 +1335,10 @@
             <translation>Drovik に接続</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Drovik を接続して、テイクを SNS アカウントに投稿または予約します</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>先にプラットフォームに接続してください: 「配信」をクリックして設定します。</translation>
         </message>
@@ -1284,6 +1353,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Pelmora アカウントを接続すると、AI モデルで画像、ビデオクリップ、ナレーション、サウンドを作成できます。</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Pelmora アカウントを接続して、エディタでその AI モデルを使います</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1508,8 +1581,20 @@
             <translation>カメラ映像を切り抜いて拡大</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1526,6 +1611,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>カスタム（%1$@:%2$@）</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>カスタム RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1546,6 +1635,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>グリーンバックのような単色の背景を切り抜きます。輪郭が最もきれいになります</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>ズームの出入りを一瞬で切り替えます</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1688,6 +1781,10 @@
             <translation>編集を完了</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>下書き</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>下書きの動画</translation>
         </message>
@@ -1804,6 +1901,10 @@
             <translation>画面への描画はまだ利用できません。</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>描いてからこの時間で消えます。「しない」= 消去するか描画を終えるまで残ります</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>画面の下に柔らかな影を付けて、背景から浮き上がらせます</translation>
         </message>
@@ -1814,6 +1915,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Drovik API キー（</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1972,6 +2077,14 @@
             <translation>エクスポートしたプリセットにはデバイスが含まれないため、どのコンピューターでも使えます。オーバーレイの画像や動画はファイルの場所でリンクされます。</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失敗</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>高速</translation>
         </message>
@@ -2073,7 +2186,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">素材</translation>
+            <translation>素材</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2136,6 +2249,10 @@
             <translation>間隔</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>一般</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>生成</translation>
         </message>
@@ -2170,6 +2287,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>カーソルが揺れずに位置間をなめらかに移動します</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>グローバルなキーボードショートカット、集中モード、Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2214,6 +2335,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>%1$@ へのアクセスを許可します。このコンピューターで変更すべき点を表示します</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>ハロー</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2262,6 +2387,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>通常の入力は表示せず、Ctrl、Meta、Alt の組み合わせ、矢印キー、Enter を表示します。</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>テレプロンプターのウインドウを隠す</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2536,6 +2665,10 @@
             <translation>どの通話アプリでも</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>進行中</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>エディターで AI タブを開きます。作りたいものを説明し、モデルを選び（または Pelmora に任せ）、必要なら再生ヘッド位置のフレームから始めます。画像とビデオクリップは再生ヘッド位置のシーンに配置され、ナレーションとサウンドは再生ヘッド位置から始まります。</translation>
         </message>
@@ -2556,6 +2689,10 @@
             <translation>インセット</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>インストール</translation>
         </message>
@@ -2574,6 +2711,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Elgato の Stream Deck アプリをインストールしてから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>カメラ拡張機能をインストールし、通話アプリでのステージの見え方を調整します</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2732,6 +2873,10 @@
             <translation>左クリック</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>左右</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>長さ</translation>
         </message>
@@ -2774,6 +2919,10 @@
         <message>
             <source>Linear</source>
             <translation>線形</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2910,6 +3059,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>カメラバブルを%1$@にする</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>カメラの吹き出しを円にします</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>このシーンでカメラの吹き出しを円にします</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>カメラの吹き出しを角丸の四角にします</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>このシーンでカメラの吹き出しを角丸の四角にします</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>カメラの吹き出しを四角にします</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>このシーンでカメラの吹き出しを四角にします</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3176,6 +3349,22 @@
             <translation>Quorvane チームからのお知らせ</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>次へ</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>次の空き枠</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>次のシーン（右矢印）</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>次のステップ</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>次: テイク %lld</translation>
         </message>
@@ -3230,6 +3419,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>プリセットはまだありません。上で現在の構成に名前を付けて保存してください。</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>プレビューはまだありません</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3378,6 +3571,11 @@
         <message>
             <source>Open</source>
             <translation>開く</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>開いています</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3568,6 +3766,10 @@
             <translation>縁取り</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>画面の周りの枠線。0 = なし</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>縁取りの色</translation>
         </message>
@@ -3590,6 +3792,10 @@
         <message>
             <source>Overlays</source>
             <translation>オーバーレイ</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>一時停止中</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3680,6 +3886,10 @@
             <translation>パフォーマンスオーバーレイ</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>権限</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>スマートフォンの枠</translation>
         </message>
@@ -3694,6 +3904,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>プラットフォームを選択</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>プラットフォームを選び、配信の画質を設定します</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3808,6 +4022,10 @@
             <translation>今すぐ投稿</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>今すぐ投稿…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>%2$@ の %1$@ に投稿</translation>
         </message>
@@ -3850,6 +4068,10 @@
             <translation>プリセット</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>プリセットと診断</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>プリセット (*.qvPreset);;すべてのファイル (*)</translation>
         </message>
@@ -3860,6 +4082,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>プレビューはこのリストを開いたときに撮影した静止画です。</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>前へ</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>前のシーン（左矢印）</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>非公開</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3898,6 +4132,26 @@
             <translation>プロンプター</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>公開</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>選んだ日時に公開します</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>選んだアカウントにすぐ公開します</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>パルス</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Drovik で設定した各アカウントの次の空き投稿枠に入れます</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>フレームの中央に配置</translation>
         </message>
@@ -3932,6 +4186,10 @@
         <message>
             <source>Quality</source>
             <translation>画質</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>待機中</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4006,6 +4264,10 @@
             <translation>Quorvane は Pelmora アカウントの AI モデルを使って、テイク用の画像、ビデオクリップ、ナレーション、サウンドを作成します。生成には Pelmora クレジットを消費します。サインインすると Quorvane 用のトークンが作成され、Pelmora → 設定 → MCP で確認・取り消しできます。トークンはキーリングに保存されます。</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>録画</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>放射状</translation>
         </message>
@@ -4075,6 +4337,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>録画</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>録画中</translation>
         </message>
         <message>
@@ -4282,6 +4549,10 @@
             <translation>解像度</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>解像度、フレームレート、音声、テイクの保存先</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>再スタート</translation>
         </message>
@@ -4326,11 +4597,24 @@
             <translation>右クリック</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>リング</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>波紋</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>回転</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>角丸</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>丸ゴシック</translation>
         </message>
         <message>
@@ -4352,6 +4636,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>ランブルフィルター、プレゼンスの強調、ノイズゲート、軽いコンプレッション。</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>実行中</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4418,8 +4706,16 @@
             <translation>保存して使用</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>下書きとして保存</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>現在の構成を保存</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>下書きを保存</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4432,6 +4728,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>これらのシーンと設定を新しいプロジェクトとして保存し、切り替える</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>シーンのプリセットの保存・読み込み・共有、ブランドカラー、診断</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4480,6 +4780,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>シーン %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>シーン %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4532,6 +4836,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>次の空き枠に予約しました。</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>予約…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4780,6 +5088,10 @@
             <translation>画像を暖かいオレンジ寄り、または涼しい青寄りにする</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>ショートカットと自動化</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>ショートカットのみ</translation>
         </message>
@@ -4892,6 +5204,18 @@
             <translation>カメラバブルを%1$@で表示</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>カメラの吹き出しを円で表示します</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>カメラの吹き出しを角丸の四角で表示します</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>カメラの吹き出しを四角で表示します</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>カメラをそのまま表示</translation>
         </message>
@@ -4914,6 +5238,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>オンエア中にリモートを表示</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>カメラの下のフローティングウインドウに原稿を表示します。視聴者には見えません</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5068,6 +5396,10 @@
             <translation>キビキビ</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>SNS 投稿</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>背景をぼかしてステージを際立たせます。壁紙、画像、グラデーションで使えます</translation>
         </message>
@@ -5156,6 +5488,11 @@
             <translation>ステージ</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>段階</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>ステージの形: %1$@ — %2$@</translation>
         </message>
@@ -5238,6 +5575,10 @@
         <message>
             <source>Start with</source>
             <translation>開始時の内容</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>開始 %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5388,6 +5729,10 @@
             <translation>%1$@ に配信。接続済み</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>配信</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>強さ</translation>
         </message>
@@ -5456,6 +5801,10 @@
             <translation>テイク</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>テイク %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>テイク %lld</translation>
         </message>
@@ -5485,7 +5834,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">テイクは Movies/Quorvane 内のこの名前のフォルダーに保存されます</translation>
+            <translation>テイクは Movies/Quorvane 内のこの名前のフォルダーに保存されます</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5494,6 +5843,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>縦長 — Instagram と LinkedIn のフィード投稿</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>字幕に名前を覚えさせ、間違える単語を直します</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5772,6 +6125,10 @@
             <translation>どのアプリからでも使えます。</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>縁取りの太さ。0 = なし</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>この Drovik アカウントではそのプロジェクトを変更できません。</translation>
         </message>
@@ -5860,6 +6217,10 @@
             <translation>密着度</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>タイムライン</translation>
         </message>
@@ -5916,6 +6277,14 @@
             <translation>右上</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>上下</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>タッチ</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>スマートフォン本体でのタッチはコンピューターに届きません。タッチを表示するにはミラーリングを使用してください。</translation>
         </message>
@@ -5930,6 +6299,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>このコンピューター上でテイクを文字起こしして字幕を作成</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>このコンピュータで文字起こし中…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>文字起こし</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -5996,6 +6373,10 @@
             <translation>録画中にコンピューター音をオンにすると配信にはすぐ反映されますが、録画に含まれるのはテイク開始時にオンだった場合だけです。</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>プレゼン中に読む原稿を入力または貼り付け</translation>
         </message>
@@ -6020,12 +6401,24 @@
             <translation>最後の編集を元に戻す（Ctrl+Z）</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>限定公開</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>無題</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>上下</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>現在の構成で更新</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>更新日時</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6036,8 +6429,24 @@
             <translation>アップロードして添付</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>アップロードし、あとで確認できるよう Drovik に下書きとして残します</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Drovik にアップロードして、選んだ場所に追加</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>動画をアップロードし、選んだアカウントに今すぐ投稿します</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>動画をアップロードし、投稿を Drovik に下書きとして保存します</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>動画をアップロードし、選んだアカウントに予約します</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6132,6 +6541,14 @@
             <translation>すべての端に同じ余白を使うか、左右と上下を個別に設定します</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>ズームの出入りをなめらかに動かします</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>ズームの出入りをキビキビ動かします</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>このシーンに %1$@ レイアウトを使用</translation>
         </message>
@@ -6208,6 +6625,10 @@
             <translation>シーンがステージ上にある間、動画はスピーカーから再生されます。その音声はまだ録画や配信にはミックスされません。</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>仮想カメラ</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>仮想カメラのフレーミング</translation>
         </message>
@@ -6250,6 +6671,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>ブラウザーを待機中…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>あなたの対応待ち</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6400,6 +6825,10 @@
             <translation>YouTube にサインインしました</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>YouTube アカウント</translation>
         </message>
@@ -6496,6 +6925,10 @@
             <translation>ドロップ: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>このコンピューターでは iPhone ミラーリングを利用できません</translation>
         </message>
@@ -6518,6 +6951,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>保存済みのシーンなし — 現在のシーンで開きます</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>描画 %1$@ ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

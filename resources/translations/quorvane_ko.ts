@@ -151,11 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>프로젝트 %2$lld개 중 %1$lld개</numerusform>
-            </translation>
+            <translation>프로젝트 %2$lld개 중 %1$lld개</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -177,7 +175,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>이 단축키 중 %lld개를 다른 앱이 사용 중입니다. 해당 앱을 종료한 다음 Quorvane을 다시 여세요.</numerusform>
             </translation>
         </message>
@@ -187,11 +185,9 @@
                 <numerusform>%lld퍼센트</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>프로젝트 %lld개</numerusform>
-            </translation>
+            <translation>프로젝트 %lld개</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -219,15 +215,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">장면 1개</translation>
+            <translation>장면 1개</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2.5 Mbps</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -238,8 +246,16 @@
             <translation>초당 30프레임: 강연과 통화의 표준</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4.5 Mbps</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -256,6 +272,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbps</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -324,6 +344,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>입력한 텍스트를 읽어 주는 내레이션</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>AI</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>AI (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>정보</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -455,11 +487,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">모든 이미지 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>모든 이미지 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>모든 프로젝트</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>모든 상태</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -550,6 +586,10 @@
             <translation>모양</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>모양, 언어 및 업데이트</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>영역</translation>
         </message>
@@ -560,6 +600,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>내보낼 영상의 화면비</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>지정한 시간에</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -855,6 +899,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>자막</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>캡션</translation>
         </message>
         <message>
@@ -974,6 +1023,10 @@
             <translation>이 권한을 확인합니다. 이 컴퓨터에서 권한을 주지 않으면 무엇을 바꿔야 하는지 Quorvane이 알려 줍니다</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>이 컴퓨터에서 Quorvane에 허용된 권한을 확인합니다</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>카메라 확인 중…</translation>
         </message>
@@ -1030,6 +1083,10 @@
             <translation>크로마 키</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>원</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>클래식 — 슬라이드와 구형 디스플레이</translation>
         </message>
@@ -1040,6 +1097,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>음성 정리</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>음성 정리 중…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1254,6 +1315,10 @@
             <translation>명령(예: notify-send "On air")</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>완료됨</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>연결</translation>
         </message>
@@ -1270,6 +1335,10 @@
             <translation>Drovik 연결</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Drovik을 연결해 소셜 계정에 테이크를 게시하거나 예약합니다</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>먼저 플랫폼을 연결하세요: 스트리밍을 클릭하여 설정합니다.</translation>
         </message>
@@ -1284,6 +1353,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Pelmora 계정을 연결하면 AI 모델로 이미지, 비디오 클립, 내레이션, 사운드를 만들 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Pelmora 계정을 연결해 편집기에서 AI 모델을 사용합니다</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1508,8 +1581,20 @@
             <translation>카메라 영상을 잘라서 확대</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1526,6 +1611,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>사용자 지정(%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>사용자 지정 RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1546,6 +1635,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>그린 스크린 같은 단색 배경을 잘라냅니다. 윤곽이 가장 깔끔합니다</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>확대·축소할 때 바로 전환합니다</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1688,6 +1781,10 @@
             <translation>편집 완료</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>초안</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>초안 영상</translation>
         </message>
@@ -1804,6 +1901,10 @@
             <translation>화면에 그리기는 아직 사용할 수 없습니다.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>그린 뒤 이 시간이 지나면 사라집니다. 안 함 = 지우거나 그리기를 멈출 때까지 남습니다</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>화면 아래에 부드러운 그림자를 넣어 배경에서 떠 보이게 합니다</translation>
         </message>
@@ -1814,6 +1915,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Drovik API 키(</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1972,6 +2077,14 @@
             <translation>내보낸 프리셋에는 장치 정보가 빠지므로 어느 컴퓨터에서나 쓸 수 있습니다. 오버레이의 이미지와 영상은 파일 위치로 연결됩니다.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>실패</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>빠름</translation>
         </message>
@@ -2073,7 +2186,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">영상 소스</translation>
+            <translation>영상 소스</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2136,6 +2249,10 @@
             <translation>간격</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>일반</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>생성</translation>
         </message>
@@ -2170,6 +2287,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>커서가 흔들리지 않고 위치 사이를 부드럽게 이동합니다</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>전역 키보드 단축키, 집중 모드 및 Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2214,6 +2335,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>%1$@ 권한을 허용합니다. 이 컴퓨터에서 바꿔야 할 점을 보여 줍니다</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>후광</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2262,6 +2387,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>일반 입력은 숨기고 Ctrl, Meta, Alt 조합, 화살표 키, Enter는 표시합니다.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>텔레프롬프터 창 가리기</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2536,6 +2665,10 @@
             <translation>모든 통화 앱에서</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>진행 중</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>편집기에서 AI 탭을 여세요. 원하는 내용을 설명하고, 모델을 고르고(또는 Pelmora에 맡기고), 필요하면 재생 헤드 위치의 프레임에서 시작합니다. 이미지와 비디오 클립은 재생 헤드 위치의 장면에 배치되고, 내레이션과 사운드는 재생 헤드 위치에서 시작됩니다.</translation>
         </message>
@@ -2556,6 +2689,10 @@
             <translation>인셋</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>설치</translation>
         </message>
@@ -2574,6 +2711,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Elgato의 Stream Deck 앱을 설치한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>카메라 확장 프로그램을 설치하고 통화 앱에서 스테이지가 보이는 방식을 조정합니다</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2732,6 +2873,10 @@
             <translation>왼쪽 클릭</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>좌우</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>길이</translation>
         </message>
@@ -2774,6 +2919,10 @@
         <message>
             <source>Linear</source>
             <translation>선형</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2910,6 +3059,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>카메라 버블을 %1$@ 모양으로</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>카메라 버블을 원형으로 만듭니다</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>이 장면에서 카메라 버블을 원형으로 만듭니다</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>카메라 버블을 둥근 사각형으로 만듭니다</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>이 장면에서 카메라 버블을 둥근 사각형으로 만듭니다</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>카메라 버블을 정사각형으로 만듭니다</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>이 장면에서 카메라 버블을 정사각형으로 만듭니다</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3176,6 +3349,22 @@
             <translation>Quorvane 팀 소식</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>다음</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>다음 빈 시간대</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>다음 장면(오른쪽 화살표)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>다음 단계</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>다음: 테이크 %lld</translation>
         </message>
@@ -3230,6 +3419,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>아직 프리셋이 없습니다. 위에서 현재 설정에 이름을 붙여 저장하세요.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>아직 미리보기가 없습니다</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3378,6 +3571,11 @@
         <message>
             <source>Open</source>
             <translation>열기</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>열림</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3568,6 +3766,10 @@
             <translation>외곽선</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>화면 주위 테두리, 0 = 없음</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>외곽선 색상</translation>
         </message>
@@ -3590,6 +3792,10 @@
         <message>
             <source>Overlays</source>
             <translation>오버레이</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>일시 정지</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3680,6 +3886,10 @@
             <translation>성능 오버레이</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>권한</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>휴대폰 프레임</translation>
         </message>
@@ -3694,6 +3904,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>플랫폼 선택</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>플랫폼을 고르고 스트리밍 품질을 설정합니다</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3808,6 +4022,10 @@
             <translation>지금 게시</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>지금 게시…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>%2$@의 %1$@에 게시</translation>
         </message>
@@ -3850,6 +4068,10 @@
             <translation>프리셋</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>프리셋 및 진단</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>프리셋 (*.qvPreset);;모든 파일 (*)</translation>
         </message>
@@ -3860,6 +4082,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>미리보기는 이 목록을 열 때 찍은 정지 화면입니다.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>이전</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>이전 장면(왼쪽 화살표)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>비공개</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3898,6 +4132,26 @@
             <translation>프롬프터</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>공개</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>선택한 날짜와 시간에 게시합니다</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>선택한 계정에 바로 게시합니다</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>펄스</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Drovik에 설정된 각 계정의 다음 빈 게시 시간대에 넣습니다</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>프레임 가운데에 놓기</translation>
         </message>
@@ -3932,6 +4186,10 @@
         <message>
             <source>Quality</source>
             <translation>화질</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>대기 중</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4006,6 +4264,10 @@
             <translation>Quorvane은 Pelmora 계정의 AI 모델로 테이크에 쓸 이미지, 비디오 클립, 내레이션, 사운드를 만듭니다. 생성에는 Pelmora 크레딧이 사용됩니다. 로그인하면 Quorvane용 토큰이 만들어지며, Pelmora → 설정 → MCP에서 확인하고 취소할 수 있습니다. 토큰은 키링에 보관됩니다.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>녹화</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>방사형</translation>
         </message>
@@ -4075,6 +4337,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>녹화</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>녹화 중</translation>
         </message>
         <message>
@@ -4282,6 +4549,10 @@
             <translation>해상도</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>해상도, 프레임률, 오디오 및 테이크 저장 위치</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>다시 시작</translation>
         </message>
@@ -4326,11 +4597,24 @@
             <translation>오른쪽 클릭</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>링</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>물결</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>회전</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>둥근 모서리</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>둥근 글꼴</translation>
         </message>
         <message>
@@ -4352,6 +4636,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>럼블 필터, 존재감 강조, 노이즈 게이트, 가벼운 압축.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>실행 중</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4418,8 +4706,16 @@
             <translation>저장 후 사용</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>초안으로 저장</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>현재 설정 저장</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>초안 저장</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4432,6 +4728,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>이 장면과 설정을 새 프로젝트로 저장하고 전환</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>장면 프리셋 저장·불러오기·공유, 브랜드 색상 및 진단</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4480,6 +4780,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>장면 %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>장면 %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4532,6 +4836,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>다음 빈 시간대에 예약했습니다.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>예약…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4780,6 +5088,10 @@
             <translation>영상을 따뜻한 주황색 또는 차가운 파란색 쪽으로 조정</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>단축키 및 자동화</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>단축키만</translation>
         </message>
@@ -4892,6 +5204,18 @@
             <translation>카메라 버블을 %1$@ 모양으로 표시</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>카메라 버블을 원형으로 표시합니다</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>카메라 버블을 둥근 사각형으로 표시합니다</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>카메라 버블을 정사각형으로 표시합니다</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>카메라를 있는 그대로 표시</translation>
         </message>
@@ -4914,6 +5238,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>방송 중에 리모컨 표시</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>카메라 아래 떠 있는 창에 대본을 표시합니다. 시청자에게는 보이지 않습니다</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5068,6 +5396,10 @@
             <translation>경쾌하게</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>소셜 게시</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>배경을 부드럽게 하여 스테이지를 돋보이게 합니다. 배경 화면, 이미지, 그라데이션에서 작동합니다</translation>
         </message>
@@ -5156,6 +5488,11 @@
             <translation>스테이지</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>단계</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>스테이지 모양: %1$@ — %2$@</translation>
         </message>
@@ -5238,6 +5575,10 @@
         <message>
             <source>Start with</source>
             <translation>시작 내용</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>시작 %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5388,6 +5729,10 @@
             <translation>%1$@(으)로 스트리밍. 이미 연결됨</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>스트리밍</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>강도</translation>
         </message>
@@ -5456,6 +5801,10 @@
             <translation>테이크</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>테이크 %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>테이크 %lld</translation>
         </message>
@@ -5485,7 +5834,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">테이크는 Movies/Quorvane 안의 이 이름의 폴더에 저장됩니다</translation>
+            <translation>테이크는 Movies/Quorvane 안의 이 이름의 폴더에 저장됩니다</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5494,6 +5843,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>세로형 — Instagram 및 LinkedIn 피드 게시물</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>자막에 이름을 알려 주고 잘못 인식한 단어를 고칩니다</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5772,6 +6125,10 @@
             <translation>어떤 앱에서든 작동합니다.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>외곽선 두께, 0 = 없음</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>이 Drovik 계정으로는 그 프로젝트를 변경할 수 없습니다.</translation>
         </message>
@@ -5860,6 +6217,10 @@
             <translation>밀착도</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>타임라인</translation>
         </message>
@@ -5916,6 +6277,14 @@
             <translation>오른쪽 위</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>위아래</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>터치</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>휴대폰 자체에서 한 터치는 컴퓨터에 전달되지 않습니다. 터치를 보여 주려면 미러링을 사용하세요.</translation>
         </message>
@@ -5930,6 +6299,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>이 컴퓨터에서 테이크를 받아쓰기하여 자막 만들기</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>이 컴퓨터에서 받아쓰는 중…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>받아쓰기</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -5996,6 +6373,10 @@
             <translation>녹화 중에 컴퓨터 소리를 켜면 스트림에는 바로 반영되지만, 녹화에는 테이크를 시작할 때 켜져 있었던 경우에만 들어갑니다.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>발표하면서 읽을 원고를 입력하거나 붙여넣으세요</translation>
         </message>
@@ -6020,12 +6401,24 @@
             <translation>마지막 편집 실행 취소(Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>일부 공개</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>제목 없음</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>위아래</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>현재 설정으로 업데이트</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>업데이트됨</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6036,8 +6429,24 @@
             <translation>업로드 및 첨부</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>업로드한 뒤 나중에 검토하도록 Drovik에 초안으로 둡니다</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Drovik에 업로드하고 선택한 곳에 추가</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>영상을 업로드하고 선택한 계정에 지금 게시합니다</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>영상을 업로드하고 게시물을 Drovik에 초안으로 저장합니다</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>영상을 업로드하고 선택한 계정에 예약합니다</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6132,6 +6541,14 @@
             <translation>모든 가장자리에 같은 여백을 쓰거나 좌우와 상하를 따로 설정</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>확대·축소할 때 부드럽게 움직입니다</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>확대·축소할 때 빠르게 움직입니다</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>이 장면에 %1$@ 레이아웃 사용</translation>
         </message>
@@ -6208,6 +6625,10 @@
             <translation>장면이 스테이지에 있는 동안 영상은 스피커로 재생됩니다. 영상 소리는 아직 녹화나 스트림에 섞이지 않습니다.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>가상 카메라</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>가상 카메라 프레이밍</translation>
         </message>
@@ -6250,6 +6671,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>브라우저 기다리는 중…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>내 확인 대기 중</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6400,6 +6825,10 @@
             <translation>YouTube에 로그인했습니다</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>YouTube 계정</translation>
         </message>
@@ -6496,6 +6925,10 @@
             <translation>드롭: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>이 컴퓨터에서는 iPhone 미러링을 사용할 수 없습니다</translation>
         </message>
@@ -6518,6 +6951,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>저장된 장면 없음 — 현재 장면으로 열림</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>렌더링 %1$@ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

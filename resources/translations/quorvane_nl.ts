@@ -151,12 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%1$lld van %2$lld project</numerusform>
-                <numerusform>%1$lld van %2$lld projecten</numerusform>
-            </translation>
+            <translation>%1$lld van %2$lld projecten</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -179,7 +176,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>%lld van deze sneltoetsen is in gebruik door een andere app. Sluit de app die hem gebruikt en open Quorvane opnieuw.</numerusform>
                 <numerusform>%lld van deze sneltoetsen zijn in gebruik door een andere app. Sluit de app die ze gebruikt en open Quorvane opnieuw.</numerusform>
             </translation>
@@ -191,12 +188,9 @@
                 <numerusform>%lld procent</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld project</numerusform>
-                <numerusform>%lld projecten</numerusform>
-            </translation>
+            <translation>Projecten: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -226,15 +220,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 scène</translation>
+            <translation>1 scène</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Mbps</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -245,8 +251,16 @@
             <translation>30 beelden per seconde: standaard voor presentaties en gesprekken</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Mbps</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -263,6 +277,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbps</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -331,6 +349,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Een voice-over die je tekst voorleest</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>AI</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>AI (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Over</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -462,11 +492,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">Alle afbeeldingen (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>Alle afbeeldingen (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Alle projecten</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Alle statussen</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -557,6 +591,10 @@
             <translation>Uiterlijk</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Uiterlijk, taal en updates</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Gebied</translation>
         </message>
@@ -567,6 +605,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Beeldverhouding van de geëxporteerde video</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>Op een tijdstip</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -862,6 +904,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>Ondertitel</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>Bijschrift</translation>
         </message>
         <message>
@@ -981,6 +1028,10 @@
             <translation>Controleer deze machtiging. Quorvane vertelt je wat je moet wijzigen als deze computer haar weigert</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Bekijk welke toestemmingen Quorvane op je computer heeft</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Camera wordt gecontroleerd…</translation>
         </message>
@@ -1037,6 +1088,10 @@
             <translation>Chromakey</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Cirkel</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Klassiek — dia's en oudere beeldschermen</translation>
         </message>
@@ -1047,6 +1102,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Stem opschonen</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Stem opschonen…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1261,6 +1320,10 @@
             <translation>Opdracht, bijv. notify-send "On air"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Voltooid</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Verbinden</translation>
         </message>
@@ -1277,6 +1340,10 @@
             <translation>Drovik verbinden</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Koppel Drovik om je takes op je sociale accounts te plaatsen of in te plannen</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Verbind eerst een platform: klik op Streamen om het in te stellen.</translation>
         </message>
@@ -1291,6 +1358,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Verbind je Pelmora-account om afbeeldingen, videoclips, voice-overs en geluiden te maken met de AI-modellen ervan.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Koppel je Pelmora-account om de AI-modellen ervan in de editor te gebruiken</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1516,8 +1587,20 @@
             <translation>Inzoomen op het camerabeeld</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1534,6 +1617,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Aangepast (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>Aangepaste RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1554,6 +1641,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>Een egaal gekleurde achtergrond wegknippen, zoals een green screen, voor de strakste randen</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Direct in- en uitknippen bij het zoomen</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1696,6 +1787,10 @@
             <translation>Klaar met bewerken</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Concept</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Conceptvideo</translation>
         </message>
@@ -1812,6 +1907,10 @@
             <translation>Tekenen op scherm is nog niet beschikbaar.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>Tekeningen verdwijnen zo lang nadat je ze maakt. Nooit = ze blijven tot je ze wist of stopt met tekenen</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Een zachte schaduw onder het scherm zodat het loskomt van de achtergrond</translation>
         </message>
@@ -1822,6 +1921,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Drovik-API-sleutel (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1980,6 +2083,14 @@
             <translation>Geëxporteerde voorinstellingen bevatten geen apparaten, dus ze werken op elke computer. Afbeeldingen en video's in overlays zijn gekoppeld via hun bestandslocatie.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Mislukt</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Snel</translation>
         </message>
@@ -2081,7 +2192,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Beeldmateriaal</translation>
+            <translation>Beeldmateriaal</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2144,6 +2255,10 @@
             <translation>Tussenruimte</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Genereren</translation>
         </message>
@@ -2178,6 +2293,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>De cursor vloeiend tussen posities laten glijden in plaats van te trillen</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Algemene sneltoetsen, Focus en Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2222,6 +2341,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>Geef %1$@ toegang. Toont wat je op deze computer moet wijzigen</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Halo</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2270,6 +2393,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Gewoon typen verbergen; combinaties met Ctrl, Meta en Alt, pijltjes en Return tonen.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Teleprompter-venster verbergen</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2544,6 +2671,10 @@
             <translation>In elke gespreksapp</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>Bezig</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>Open in de editor het tabblad AI: beschrijf wat je wilt, kies een model (of laat Pelmora kiezen) en begin eventueel bij het beeld bij de afspeelkop. Afbeeldingen en videoclips worden bij de afspeelkop op de scène geplaatst; voice-overs en geluiden beginnen bij de afspeelkop.</translation>
         </message>
@@ -2564,6 +2695,10 @@
             <translation>Inspringing</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Installeren</translation>
         </message>
@@ -2582,6 +2717,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Installeer de Stream Deck-app van Elgato en probeer het opnieuw.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Installeer de camera-extensie en stel in hoe belapps je canvas zien</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2740,6 +2879,10 @@
             <translation>Linkerklik</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Links/rechts</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Lengte</translation>
         </message>
@@ -2782,6 +2925,10 @@
         <message>
             <source>Linear</source>
             <translation>Lineair</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2918,6 +3065,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>Camerabubbel: %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Maak de camerabubbel rond</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Maak de camerabubbel rond in deze scène</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Maak de camerabubbel een afgerond vierkant</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Maak de camerabubbel een afgerond vierkant in deze scène</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Maak de camerabubbel vierkant</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Maak de camerabubbel vierkant in deze scène</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3184,6 +3355,22 @@
             <translation>Nieuws van het Quorvane-team</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Volgende</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Volgende vrije tijdslot</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Volgende scène (pijl-rechts)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Volgende stappen</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Volgende: take %lld</translation>
         </message>
@@ -3238,6 +3425,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Nog geen voorinstellingen. Geef je huidige opzet hierboven een naam en bewaar hem.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Nog geen voorvertoning</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3386,6 +3577,11 @@
         <message>
             <source>Open</source>
             <translation>Openen</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Geopend</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3576,6 +3772,10 @@
             <translation>Omlijning</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Rand rond het scherm; 0 = geen</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Omlijningskleur</translation>
         </message>
@@ -3598,6 +3798,10 @@
         <message>
             <source>Overlays</source>
             <translation>Overlays</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>GEPAUZEERD</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3688,6 +3892,10 @@
             <translation>Prestatie-overlay</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>Toestemmingen</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Telefoonrand</translation>
         </message>
@@ -3702,6 +3910,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Kies een platform</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Kies een platform en stel de streamkwaliteit in</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3816,6 +4028,10 @@
             <translation>Nu plaatsen</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Nu plaatsen…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>Plaatsen op %1$@ op %2$@</translation>
         </message>
@@ -3859,6 +4075,10 @@
             <translation>Voorinstellingen</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Voorinstellingen en diagnose</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Voorinstellingen (*.qvPreset);;Alle bestanden (*)</translation>
         </message>
@@ -3869,6 +4089,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>Voorbeelden zijn stilstaande beelden die worden gemaakt als je deze lijst opent.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Vorige</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Vorige scène (pijl-links)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Privé</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3907,6 +4139,26 @@
             <translation>Prompter</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Openbaar</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Publiceren op een datum en tijd die je kiest</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Meteen publiceren op de gekozen accounts</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Puls</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Zet het in het volgende vrije tijdslot van elk account dat in Drovik is ingesteld</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>In het midden van het beeld zetten</translation>
         </message>
@@ -3941,6 +4193,10 @@
         <message>
             <source>Quality</source>
             <translation>Kwaliteit</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>In de wachtrij</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4015,6 +4271,10 @@
             <translation>Quorvane gebruikt de AI-modellen van je Pelmora-account om afbeeldingen, videoclips, voice-overs en geluiden voor je takes te maken. Genereren gebruikt je Pelmora-tegoed. Inloggen maakt een token voor Quorvane dat je kunt bekijken en intrekken in Pelmora → Settings → MCP; het wordt in je sleutelbos bewaard.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>REC</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>Radiaal</translation>
         </message>
@@ -4084,6 +4344,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>Opname</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>Opname loopt</translation>
         </message>
         <message>
@@ -4291,6 +4556,10 @@
             <translation>Resolutie</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Resolutie, framesnelheid, audio en waar takes worden bewaard</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Herstarten</translation>
         </message>
@@ -4335,11 +4604,24 @@
             <translation>Rechterklik</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Ring</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Rimpeling</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Rotatie</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>Afgerond</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>Afgerond</translation>
         </message>
         <message>
@@ -4361,6 +4643,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Rommelfilter, presence-boost, noise gate en milde compressie.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Actief</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4427,8 +4713,16 @@
             <translation>Bewaren en gebruiken</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Als concept bewaren</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Huidige bewaren</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Concept bewaren</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4441,6 +4735,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Deze scènes en instellingen bewaren als nieuw project en ernaar overschakelen</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Voorinstellingen van je scènes bewaren, laden en delen; merkkleur en diagnose</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4489,6 +4787,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Scène %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Scène %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4541,6 +4843,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Ingepland in het volgende vrije tijdslot.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Inplannen…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4790,6 +5096,10 @@
             <translation>Het beeld naar warm oranje of koel blauw verschuiven</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Sneltoetsen en automatisering</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Alleen sneltoetsen</translation>
         </message>
@@ -4902,6 +5212,18 @@
             <translation>De camerabubbel tonen als %1$@</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Toon de camerabubbel als cirkel</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Toon de camerabubbel als afgerond vierkant</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Toon de camerabubbel als vierkant</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>De camera precies tonen zoals hij is</translation>
         </message>
@@ -4924,6 +5246,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>De afstandsbediening tonen tijdens de uitzending</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Toon het script in een zwevend venster onder je camera. Kijkers zien het nooit</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5078,6 +5404,10 @@
             <translation>Vlot</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>Sociale media</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>De achtergrond verzachten zodat het canvas opvalt. Werkt op bureaubladachtergronden, afbeeldingen en verlopen</translation>
         </message>
@@ -5166,6 +5496,11 @@
             <translation>Canvas</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Fase</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>Canvasvorm: %1$@ — %2$@</translation>
         </message>
@@ -5248,6 +5583,10 @@
         <message>
             <source>Start with</source>
             <translation>Beginnen met</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>Begint op %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5398,6 +5737,10 @@
             <translation>Streamen naar %1$@. Al verbonden</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Streamen</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Sterkte</translation>
         </message>
@@ -5466,6 +5809,10 @@
             <translation>Take</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Take %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Take %lld</translation>
         </message>
@@ -5495,7 +5842,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">Takes worden bewaard in een map met deze naam in Movies/Quorvane</translation>
+            <translation>Takes worden bewaard in een map met deze naam in Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5504,6 +5851,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Hoog — feedberichten op Instagram en LinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Leer ondertitels je namen en verbeter woorden die ze verkeerd hebben</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5782,6 +6133,10 @@
             <translation>Deze werken vanuit elke app.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Dikte van de omlijning; 0 = geen</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Dit Drovik-account kan dat project niet wijzigen.</translation>
         </message>
@@ -5870,6 +6225,10 @@
             <translation>Strakheid</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Tijdlijn</translation>
         </message>
@@ -5926,6 +6285,14 @@
             <translation>Rechtsboven</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Boven/onder</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Aanraking</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>Aanrakingen op de telefoon zelf bereiken de computer niet. Gebruik Synchronisatie om aanrakingen te tonen.</translation>
         </message>
@@ -5940,6 +6307,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>De take op deze computer transcriberen om ondertitels te maken</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Transcriberen op deze computer…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Transcriptie</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -6006,6 +6381,10 @@
             <translation>Als je het computergeluid halverwege de opname aanzet, bereikt het streams meteen; de opname heeft het alleen als de take ermee aan begon.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Typ of plak het script dat je tijdens het presenteren voorleest</translation>
         </message>
@@ -6030,12 +6409,24 @@
             <translation>De laatste bewerking ongedaan maken (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>Verborgen</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Naamloos</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Omhoog/omlaag</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Bijwerken met huidige opzet</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Bijgewerkt</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6046,8 +6437,24 @@
             <translation>Uploaden en koppelen</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Uploaden en als concept in Drovik bewaren om later na te kijken</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Uploaden naar Drovik en toevoegen op de gekozen plek</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>De video uploaden en nu plaatsen op de gekozen accounts</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>De video uploaden en het bericht als concept in Drovik bewaren</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>De video uploaden en inplannen op de gekozen accounts</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6142,6 +6549,14 @@
             <translation>Eén marge voor elke rand gebruiken, of links/rechts en boven/onder apart instellen</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Vloeiend bewegen bij in- en uitzoomen</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Vlot bewegen bij in- en uitzoomen</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>De indeling %1$@ gebruiken voor deze scène</translation>
         </message>
@@ -6218,6 +6633,10 @@
             <translation>Video's spelen via je luidsprekers zolang de scène op het canvas staat. Hun geluid wordt nog niet in opnames of streams gemengd.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Virtuele camera</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Kadrering virtuele camera</translation>
         </message>
@@ -6260,6 +6679,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>Wachten op de browser…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>Wacht op jou</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6410,6 +6833,10 @@
             <translation>Je bent ingelogd bij YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>YouTube-account</translation>
         </message>
@@ -6506,6 +6933,10 @@
             <translation>verloren: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>iPhone-synchronisatie is niet beschikbaar op deze computer</translation>
         </message>
@@ -6528,6 +6959,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>geen bewaarde scènes — opent met de huidige</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>render %1$@ ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

@@ -151,12 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%1$lld de %2$lld projeto</numerusform>
-                <numerusform>%1$lld de %2$lld projetos</numerusform>
-            </translation>
+            <translation>%1$lld de %2$lld projetos</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -179,7 +176,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>%lld destes atalhos está em uso por outro app. Feche o app que o usa e abra o Quorvane novamente.</numerusform>
                 <numerusform>%lld destes atalhos estão em uso por outro app. Feche o app que os usa e abra o Quorvane novamente.</numerusform>
             </translation>
@@ -191,12 +188,9 @@
                 <numerusform>%lld por cento</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld projeto</numerusform>
-                <numerusform>%lld projetos</numerusform>
-            </translation>
+            <translation>Projetos: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -226,15 +220,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 cena</translation>
+            <translation>1 cena</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Mbps</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -245,8 +251,16 @@
             <translation>30 quadros por segundo: padrão para palestras e chamadas</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Mbps</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -263,6 +277,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbps</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -331,6 +349,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Uma narração lida a partir do seu texto</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>IA</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>IA (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Sobre</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -462,11 +492,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">Todas as imagens (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>Todas as imagens (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Todos os projetos</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Todos os status</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -557,6 +591,10 @@
             <translation>Aparência</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Aparência, idioma e atualizações</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Área</translation>
         </message>
@@ -567,6 +605,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Proporção do vídeo exportado</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>Em um horário</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -865,6 +907,11 @@
             <translation>Legenda</translation>
         </message>
         <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Legenda</translation>
+        </message>
+        <message>
             <source>Caption style</source>
             <translation>Estilo das legendas</translation>
         </message>
@@ -981,6 +1028,10 @@
             <translation>Verificar esta permissão. O Quorvane diz o que mudar se este computador a negar</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Veja quais permissões o Quorvane tem no seu computador</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Verificando a câmera…</translation>
         </message>
@@ -1037,6 +1088,10 @@
             <translation>Chroma key</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Círculo</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Clássico — slides e telas mais antigas</translation>
         </message>
@@ -1047,6 +1102,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Limpar a voz</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Limpando a voz…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1261,6 +1320,10 @@
             <translation>Comando, ex.: notify-send "No ar"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Concluído</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Conectar</translation>
         </message>
@@ -1277,6 +1340,10 @@
             <translation>Conectar o Drovik</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Conecte o Drovik para publicar ou agendar seus takes nas suas redes sociais</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Conecte uma plataforma primeiro: clique em Transmitir para configurá-la.</translation>
         </message>
@@ -1291,6 +1358,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Conecte sua conta do Pelmora para criar imagens, clipes de vídeo, narrações e sons com os modelos de IA dele.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Conecte sua conta Pelmora para usar os modelos de IA dela no editor</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1516,8 +1587,20 @@
             <translation>Cortar a imagem da câmera</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1534,6 +1617,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Personalizado (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>RTMP personalizado</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1554,6 +1641,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>Recortar um fundo de cor sólida, como uma tela verde, para bordas mais limpas</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Cortar direto ao aproximar e afastar</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1696,6 +1787,10 @@
             <translation>Concluir edição</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Rascunho</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Rascunho do vídeo</translation>
         </message>
@@ -1812,6 +1907,10 @@
             <translation>Desenhar na tela ainda não está disponível.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>Os desenhos somem este tempo depois de feitos. Nunca = ficam até você apagá-los ou parar de desenhar</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Colocar uma sombra suave sob a tela para destacá-la do fundo</translation>
         </message>
@@ -1822,6 +1921,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Chave de API do Drovik (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1980,6 +2083,14 @@
             <translation>Predefinições exportadas deixam de fora todos os dispositivos, então funcionam em qualquer computador. Imagens e vídeos das sobreposições são vinculados pelo local do arquivo.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Falhou</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Rápido</translation>
         </message>
@@ -2081,7 +2192,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Material gravado</translation>
+            <translation>Material gravado</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2144,6 +2255,10 @@
             <translation>Espaço</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>Geral</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Gerar</translation>
         </message>
@@ -2178,6 +2293,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>Deslizar o cursor entre posições em vez de tremer</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Atalhos de teclado globais, Foco e Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2222,6 +2341,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>Conceder acesso a %1$@. Mostra o que mudar neste computador</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Halo</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2270,6 +2393,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Ocultar a digitação comum; mostrar combinações com Ctrl, Meta e Alt, setas e Enter.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Ocultar a janela do teleprompter</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2544,6 +2671,10 @@
             <translation>Em qualquer app de videochamada</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>Em andamento</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>No editor, abra a aba IA: descreva o que você quer, escolha um modelo (ou deixe o Pelmora escolher) e, se quiser, parta do quadro no indicador de reprodução. Imagens e clipes de vídeo são colocados na cena do indicador de reprodução; narrações e sons começam no indicador de reprodução.</translation>
         </message>
@@ -2564,6 +2695,10 @@
             <translation>Recuo</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Instalar</translation>
         </message>
@@ -2582,6 +2717,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Instale o app Stream Deck da Elgato e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Instale a extensão de câmera e ajuste como os apps de chamada veem seu palco</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2740,6 +2879,10 @@
             <translation>Clique esquerdo</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Esquerda/direita</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Duração</translation>
         </message>
@@ -2782,6 +2925,10 @@
         <message>
             <source>Linear</source>
             <translation>Linear</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2918,6 +3065,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>Formato da bolha da câmera: %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Deixar o balão da câmera em círculo</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Deixar o balão da câmera em círculo nesta cena</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Deixar o balão da câmera em quadrado arredondado</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Deixar o balão da câmera em quadrado arredondado nesta cena</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Deixar o balão da câmera em quadrado</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Deixar o balão da câmera em quadrado nesta cena</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3184,6 +3355,22 @@
             <translation>Novidades da equipe Quorvane</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Próxima</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Próximo horário livre</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Próxima cena (Seta para a direita)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Próximos passos</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Próximo: take %lld</translation>
         </message>
@@ -3238,6 +3425,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Nenhuma predefinição ainda. Dê um nome à sua configuração atual acima e salve-a.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Ainda sem prévia</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3386,6 +3577,11 @@
         <message>
             <source>Open</source>
             <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Aberto</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3576,6 +3772,10 @@
             <translation>Contorno</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Contorno em volta da tela; 0 = nenhum</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Cor do contorno</translation>
         </message>
@@ -3598,6 +3798,10 @@
         <message>
             <source>Overlays</source>
             <translation>Sobreposições</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>PAUSADO</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3688,6 +3892,10 @@
             <translation>Indicador de desempenho</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>Permissões</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Moldura de celular</translation>
         </message>
@@ -3702,6 +3910,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Escolha uma plataforma</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Escolha uma plataforma e defina a qualidade da transmissão</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3816,6 +4028,10 @@
             <translation>Publicar agora</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Publicar agora…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>Publicar em %1$@ no %2$@</translation>
         </message>
@@ -3859,6 +4075,10 @@
             <translation>Predefinições</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Predefinições e diagnóstico</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Predefinições (*.qvPreset);;Todos os arquivos (*)</translation>
         </message>
@@ -3869,6 +4089,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>As pré-visualizações são imagens estáticas tiradas quando você abre esta lista.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Anterior</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Cena anterior (Seta para a esquerda)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Privado</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3907,6 +4139,26 @@
             <translation>Prompter</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Público</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Publicar na data e hora que você escolher</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Publicar agora nas contas escolhidas</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Pulso</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Colocar no próximo horário livre de cada conta definido no Drovik</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>Colocar no meio do quadro</translation>
         </message>
@@ -3941,6 +4193,10 @@
         <message>
             <source>Quality</source>
             <translation>Qualidade</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>Na fila</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4015,6 +4271,10 @@
             <translation>O Quorvane usa os modelos de IA da sua conta do Pelmora para criar imagens, clipes de vídeo, narrações e sons para os seus takes. As gerações usam seus créditos Pelmora. Entrar na conta cria um token para o Quorvane que você pode ver e revogar em Pelmora → Settings → MCP; ele fica guardado no seu chaveiro.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>REC</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>Radial</translation>
         </message>
@@ -4084,6 +4344,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>Gravação</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>Gravando</translation>
         </message>
         <message>
@@ -4291,6 +4556,10 @@
             <translation>Resolução</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Resolução, taxa de quadros, áudio e onde os takes são salvos</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Reiniciar</translation>
         </message>
@@ -4335,12 +4604,25 @@
             <translation>Clique direito</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Anel</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Onda</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Rotação</translation>
         </message>
         <message>
             <source>Rounded</source>
             <translation>Arredondado</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Arredondada</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -4361,6 +4643,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Filtro de ruído grave, realce de presença, noise gate e compressão suave.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Em execução</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4427,8 +4713,16 @@
             <translation>Salvar e usar</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Salvar como rascunho</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Salvar atual</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Salvar rascunho</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4441,6 +4735,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Salvar estas cenas e configurações como um novo projeto e mudar para ele</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Salve, carregue e compartilhe predefinições das suas cenas; cor da marca e diagnóstico</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4489,6 +4787,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Cena %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Cena %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4541,6 +4843,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Agendado no próximo horário livre.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Agendar…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4790,6 +5096,10 @@
             <translation>Levar a imagem para um laranja quente ou um azul frio</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Atalhos e automação</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Só atalhos</translation>
         </message>
@@ -4902,6 +5212,18 @@
             <translation>Formato da bolha da câmera: %1$@</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Mostrar o balão da câmera em círculo</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Mostrar o balão da câmera em quadrado arredondado</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Mostrar o balão da câmera em quadrado</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>Mostrar a câmera exatamente como ela é</translation>
         </message>
@@ -4924,6 +5246,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>Mostrar o controle remoto enquanto estiver no ar</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Mostrar o roteiro numa janela flutuante abaixo da câmera. O público nunca a vê</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5078,6 +5404,10 @@
             <translation>Ágil</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>Publicação em redes sociais</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>Suavizar o fundo para o palco se destacar. Funciona com papéis de parede, imagens e degradês</translation>
         </message>
@@ -5166,6 +5496,11 @@
             <translation>Palco</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Etapa</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>Formato do palco: %1$@ — %2$@</translation>
         </message>
@@ -5248,6 +5583,10 @@
         <message>
             <source>Start with</source>
             <translation>Começar com</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>Começa em %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5398,6 +5737,10 @@
             <translation>Transmitir para %1$@. Já conectado</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Transmissão</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Intensidade</translation>
         </message>
@@ -5466,6 +5809,10 @@
             <translation>Take</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Take %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Take %lld</translation>
         </message>
@@ -5495,7 +5842,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">Os takes são salvos em uma pasta com este nome em Movies/Quorvane</translation>
+            <translation>Os takes são salvos em uma pasta com este nome em Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5504,6 +5851,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Retrato — posts no feed do Instagram e do LinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Ensine seus nomes às legendas e corrija palavras que elas erram</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5782,6 +6133,10 @@
             <translation>Funcionam em qualquer app.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Espessura do contorno; 0 = nenhum</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Esta conta do Drovik não pode alterar esse projeto.</translation>
         </message>
@@ -5870,6 +6225,10 @@
             <translation>Aperto</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Linha do tempo</translation>
         </message>
@@ -5926,6 +6285,14 @@
             <translation>Em cima à direita</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Em cima/embaixo</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Toque</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>Toques feitos no próprio celular não chegam ao computador. Para mostrar toques, use o Espelhamento.</translation>
         </message>
@@ -5940,6 +6307,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>Transcrever o take neste computador para criar legendas</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Transcrevendo neste computador…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Transcrição</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -6006,6 +6381,10 @@
             <translation>Ligar o som do computador no meio da gravação chega às transmissões na hora; a gravação só o terá se o take começou com ele ligado.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Digite ou cole o roteiro para ler enquanto apresenta</translation>
         </message>
@@ -6030,12 +6409,24 @@
             <translation>Desfazer a última edição (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>Não listado</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Sem título</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Cima/baixo</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Atualizar com a configuração atual</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Atualizado</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6046,8 +6437,24 @@
             <translation>Enviar e anexar</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Enviar e guardar como rascunho no Drovik para revisar depois</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Enviá-lo ao Drovik e adicioná-lo onde foi escolhido</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>Enviar o vídeo e publicá-lo agora nas contas escolhidas</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>Enviar o vídeo e salvar a publicação como rascunho no Drovik</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>Enviar o vídeo e agendá-lo nas contas escolhidas</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6142,6 +6549,14 @@
             <translation>Usar uma margem para todas as bordas, ou definir esquerda/direita e em cima/embaixo separadamente</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Usar movimento suave ao aproximar e afastar</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Usar movimento rápido ao aproximar e afastar</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>Usar o layout %1$@ nesta cena</translation>
         </message>
@@ -6218,6 +6633,10 @@
             <translation>Os vídeos tocam nos seus alto-falantes enquanto a cena está no palco. O som deles ainda não é mixado nas gravações nem nas transmissões.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Câmera virtual</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Enquadramento da câmera virtual</translation>
         </message>
@@ -6260,6 +6679,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>Aguardando o navegador…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>Aguardando você</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6410,6 +6833,10 @@
             <translation>Você entrou no YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>Conta do YouTube</translation>
         </message>
@@ -6506,6 +6933,10 @@
             <translation>descartados: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>O Espelhamento do iPhone não está disponível neste computador</translation>
         </message>
@@ -6528,6 +6959,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>nenhuma cena salva — abre com as atuais</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>renderização %1$@ ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

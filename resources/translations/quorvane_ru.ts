@@ -151,13 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%1$lld из %2$lld проекта</numerusform>
-                <numerusform>%1$lld из %2$lld проектов</numerusform>
-                <numerusform>%1$lld из %2$lld проектов</numerusform>
-            </translation>
+            <translation>Проектов: %1$lld из %2$lld</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -181,7 +177,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>%lld из этих сочетаний клавиш занято другим приложением. Закройте приложение, которое его использует, и снова откройте Quorvane.</numerusform>
                 <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Закройте приложение, которое их использует, и снова откройте Quorvane.</numerusform>
                 <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Закройте приложение, которое их использует, и снова откройте Quorvane.</numerusform>
@@ -195,13 +191,9 @@
                 <numerusform>%lld процентов</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld проект</numerusform>
-                <numerusform>%lld проекта</numerusform>
-                <numerusform>%lld проектов</numerusform>
-            </translation>
+            <translation>Проектов: %lld</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -233,15 +225,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 сцена</translation>
+            <translation>1 сцена</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Мбит/с</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -252,8 +256,16 @@
             <translation>30 кадров в секунду: стандарт для докладов и звонков</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Мбит/с</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -270,6 +282,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Мбит/с</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -338,6 +354,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Закадровый голос по вашему тексту</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>ИИ</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>ИИ (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О проекте</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -469,11 +497,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">Все изображения (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>Все изображения (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Все проекты</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Все статусы</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -564,6 +596,10 @@
             <translation>Оформление</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Оформление, язык и обновления</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Область</translation>
         </message>
@@ -574,6 +610,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Соотношение сторон экспортируемого видео</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>В заданное время</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -869,6 +909,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>Субтитр</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>Подпись</translation>
         </message>
         <message>
@@ -988,6 +1033,10 @@
             <translation>Проверить это разрешение. Quorvane подскажет, что изменить, если компьютер его не даёт</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Проверьте, какие разрешения есть у Quorvane на этом компьютере</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Проверка камеры…</translation>
         </message>
@@ -1044,6 +1093,10 @@
             <translation>Хромакей</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Круг</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Классический — слайды и старые дисплеи</translation>
         </message>
@@ -1054,6 +1107,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Очистить голос</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Очистка голоса…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1268,6 +1325,10 @@
             <translation>Команда, например notify-send "On air"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Завершён</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Подключить</translation>
         </message>
@@ -1284,6 +1345,10 @@
             <translation>Подключить Drovik</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Подключите Drovik, чтобы публиковать дубли в соцсетях или планировать публикации</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Сначала подключите платформу: нажмите «Трансляция», чтобы настроить её.</translation>
         </message>
@@ -1298,6 +1363,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Подключите аккаунт Pelmora, чтобы создавать изображения, видеоклипы, закадровый голос и звуки с помощью его моделей ИИ.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Подключите аккаунт Pelmora, чтобы пользоваться его моделями ИИ в редакторе</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1524,8 +1593,20 @@
             <translation>Приблизить изображение камеры</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1542,6 +1623,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Своё (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>Свой RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1562,6 +1647,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>Вырезать однотонный фон, например зелёный экран, для самых чистых краёв</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Приближать и отдалять резкой склейкой</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1704,6 +1793,10 @@
             <translation>Завершить редактирование</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Черновик</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Черновик видео</translation>
         </message>
@@ -1820,6 +1913,10 @@
             <translation>Рисование на экране пока недоступно.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>Через столько времени рисунки исчезают. Никогда — остаются, пока вы их не сотрёте или не закончите рисовать</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Отбрасывать мягкую тень под экраном, чтобы он отделялся от фона</translation>
         </message>
@@ -1830,6 +1927,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Ключ API Drovik (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1988,6 +2089,14 @@
             <translation>В экспортированных пресетах нет устройств, поэтому они работают на любом компьютере. Изображения и видео в наложениях связаны по расположению файла.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Быстро</translation>
         </message>
@@ -2089,7 +2198,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Материал</translation>
+            <translation>Материал</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2152,6 +2261,10 @@
             <translation>Зазор</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>Общие</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Создать</translation>
         </message>
@@ -2186,6 +2299,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>Плавно перемещать курсор между положениями, без дрожания</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Глобальные сочетания клавиш, фокусирование и Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2230,6 +2347,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>Предоставьте доступ: %1$@. Показывает, что изменить на этом компьютере</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Ореол</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2278,6 +2399,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Скрывать обычный ввод; показывать сочетания с Ctrl, Meta и Alt, стрелки и Return.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Скрыть окно суфлёра</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2552,6 +2677,10 @@
             <translation>В любом приложении для звонков</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>В работе</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>В редакторе откройте вкладку «ИИ»: опишите, что вам нужно, выберите модель (или доверьте выбор Pelmora) и при желании начните с кадра под указателем. Изображения и видеоклипы размещаются в сцене под указателем; закадровый голос и звуки начинаются с указателя.</translation>
         </message>
@@ -2572,6 +2701,10 @@
             <translation>Внутренний отступ</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Установить</translation>
         </message>
@@ -2590,6 +2723,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Установите приложение Stream Deck от Elgato и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Установите расширение камеры и настройте, как приложения для звонков видят ваш холст</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2748,6 +2885,10 @@
             <translation>Левый щелчок</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Влево/вправо</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Длительность</translation>
         </message>
@@ -2790,6 +2931,10 @@
         <message>
             <source>Linear</source>
             <translation>Линейный</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2926,6 +3071,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>Форма окошка камеры: %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Сделать пузырь камеры круглым</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Сделать пузырь камеры круглым в этой сцене</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Сделать пузырь камеры квадратом со скруглёнными углами</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Сделать пузырь камеры квадратом со скруглёнными углами в этой сцене</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Сделать пузырь камеры квадратным</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Сделать пузырь камеры квадратным в этой сцене</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3192,6 +3361,22 @@
             <translation>Новости от команды Quorvane</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Далее</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Ближайший свободный слот</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Следующая сцена (стрелка вправо)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Дальнейшие шаги</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Следующий: дубль %lld</translation>
         </message>
@@ -3246,6 +3431,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Пресетов пока нет. Назовите текущую конфигурацию выше и сохраните её.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Предпросмотра пока нет</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3394,6 +3583,11 @@
         <message>
             <source>Open</source>
             <translation>Открыть</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Открыт</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3584,6 +3778,10 @@
             <translation>Контур</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Рамка вокруг экрана; 0 — без рамки</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Цвет контура</translation>
         </message>
@@ -3606,6 +3804,10 @@
         <message>
             <source>Overlays</source>
             <translation>Наложения</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>ПАУЗА</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3696,6 +3898,10 @@
             <translation>Оверлей производительности</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>Разрешения</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Рамка телефона</translation>
         </message>
@@ -3710,6 +3916,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Выберите платформу</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Выберите платформу и настройте качество трансляции</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3824,6 +4034,10 @@
             <translation>Опубликовать сейчас</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Опубликовать сейчас…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>Опубликовать в %1$@ на %2$@</translation>
         </message>
@@ -3868,6 +4082,10 @@
             <translation>Пресеты</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Пресеты и диагностика</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Пресеты (*.qvPreset);;Все файлы (*)</translation>
         </message>
@@ -3878,6 +4096,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>Превью — снимки, сделанные при открытии этого списка.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Предыдущая сцена (стрелка влево)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Закрытый доступ</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3916,6 +4146,26 @@
             <translation>Суфлёр</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Открытый доступ</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Опубликовать в выбранные дату и время</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Сразу опубликовать в выбранных аккаунтах</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Пульс</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Поставить в ближайший свободный слот каждого аккаунта, настроенный в Drovik</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>Поместить в центр кадра</translation>
         </message>
@@ -3950,6 +4200,10 @@
         <message>
             <source>Quality</source>
             <translation>Качество</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>В очереди</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4024,6 +4278,10 @@
             <translation>Quorvane использует модели ИИ вашего аккаунта Pelmora, чтобы создавать изображения, видеоклипы, закадровый голос и звуки для дублей. Генерации расходуют кредиты Pelmora. При входе создаётся токен для Quorvane, который можно просмотреть и отозвать в Pelmora → Settings → MCP; он хранится в вашей связке ключей.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>ЗАПИСЬ</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>Радиальный</translation>
         </message>
@@ -4093,6 +4351,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>Идёт запись</translation>
         </message>
         <message>
@@ -4300,6 +4563,10 @@
             <translation>Разрешение</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Разрешение, частота кадров, звук и место хранения дублей</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Перезапустить</translation>
         </message>
@@ -4344,11 +4611,24 @@
             <translation>Правый щелчок</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Кольцо</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Волна</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Поворот</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>Скруглённый</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>Скруглённый</translation>
         </message>
         <message>
@@ -4370,6 +4650,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Фильтр гула, подъём разборчивости, шумовой гейт и мягкая компрессия.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Выполняется</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4436,8 +4720,16 @@
             <translation>Сохранить и применить</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Сохранить как черновик</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Сохранить текущую</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Сохранить черновик</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4450,6 +4742,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Сохранить эти сцены и настройки как новый проект и переключиться на него</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Сохраняйте, загружайте и передавайте пресеты сцен; цвет бренда и диагностика</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4498,6 +4794,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Сцена %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Сцена %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4550,6 +4850,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Запланировано в ближайший свободный слот.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Запланировать…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4800,6 +5104,10 @@
             <translation>Сдвинуть оттенок изображения к тёплому оранжевому или холодному синему</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Сочетания клавиш и автоматизация</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Только сочетания</translation>
         </message>
@@ -4912,6 +5220,18 @@
             <translation>Показывать окошко камеры в форме: %1$@</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Показывать пузырь камеры кругом</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Показывать пузырь камеры квадратом со скруглёнными углами</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Показывать пузырь камеры квадратом</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>Показывать камеру как есть</translation>
         </message>
@@ -4934,6 +5254,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>Показывать пульт во время эфира</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Показывать сценарий в плавающем окне под камерой. Зрители его не видят</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5088,6 +5412,10 @@
             <translation>Резко</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>Публикация в соцсетях</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>Смягчить фон, чтобы холст выделялся. Работает с обоями, изображениями и градиентами</translation>
         </message>
@@ -5176,6 +5504,11 @@
             <translation>Холст</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Этап</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>Форма холста: %1$@ — %2$@</translation>
         </message>
@@ -5258,6 +5591,10 @@
         <message>
             <source>Start with</source>
             <translation>Начать с</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>Начало: %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5408,6 +5745,10 @@
             <translation>Транслировать на %1$@. Уже подключено</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Трансляция</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Сила</translation>
         </message>
@@ -5476,6 +5817,10 @@
             <translation>Дубль</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Дубль %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Дубль %lld</translation>
         </message>
@@ -5505,7 +5850,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">Дубли сохраняются в папке с этим названием в Movies/Quorvane</translation>
+            <translation>Дубли сохраняются в папке с этим названием в Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5514,6 +5859,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Высокий — посты в ленте Instagram и LinkedIn</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Научите субтитры вашим именам и исправьте слова, в которых они ошибаются</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5792,6 +6141,10 @@
             <translation>Работают из любого приложения.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Толщина контура; 0 — без контура</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Этот аккаунт Drovik не может изменить этот проект.</translation>
         </message>
@@ -5880,6 +6233,10 @@
             <translation>Плотность</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Шкала времени</translation>
         </message>
@@ -5936,6 +6293,14 @@
             <translation>Вверху справа</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Вверх/вниз</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Касание</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>Касания на самом телефоне не передаются на компьютер. Чтобы показывать касания, используйте «Дублирование».</translation>
         </message>
@@ -5950,6 +6315,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>Расшифровать дубль на этом компьютере, чтобы создать субтитры</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Расшифровка на этом компьютере…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Расшифровка</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -6016,6 +6389,10 @@
             <translation>Звук компьютера, включённый во время записи, сразу попадает в трансляции; в записи он будет, только если был включён в начале дубля.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Введите или вставьте сценарий, который будете читать во время выступления</translation>
         </message>
@@ -6040,12 +6417,24 @@
             <translation>Отменить последнее действие (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>Доступ по ссылке</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Без названия</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Вверх/вниз</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Обновить текущей конфигурацией</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Обновлено</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6056,8 +6445,24 @@
             <translation>Загрузить и прикрепить</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Загрузить и оставить черновиком в Drovik, чтобы проверить позже</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Загрузить в Drovik и добавить в выбранное место</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>Загрузить видео и сразу опубликовать в выбранных аккаунтах</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>Загрузить видео и сохранить публикацию черновиком в Drovik</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>Загрузить видео и запланировать публикацию в выбранных аккаунтах</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6152,6 +6557,14 @@
             <translation>Одно поле для всех краёв или отдельно слева/справа и сверху/снизу</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Плавно приближать и отдалять</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Быстро приближать и отдалять</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>Использовать макет «%1$@» для этой сцены</translation>
         </message>
@@ -6228,6 +6641,10 @@
             <translation>Видео воспроизводится через динамики, пока сцена на холсте. Его звук пока не попадает в записи и трансляции.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Виртуальная камера</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Кадрирование виртуальной камеры</translation>
         </message>
@@ -6270,6 +6687,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>Ожидание браузера…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>Ждёт вас</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6420,6 +6841,10 @@
             <translation>Вы вошли в YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>Аккаунт YouTube</translation>
         </message>
@@ -6516,6 +6941,10 @@
             <translation>пропущено: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>«Дублирование iPhone» недоступно на этом компьютере</translation>
         </message>
@@ -6538,6 +6967,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>нет сохранённых сцен — откроется с текущими</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>рендер %1$@ мс · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

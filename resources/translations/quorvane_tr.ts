@@ -151,11 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%2$lld projeden %1$lld</numerusform>
-            </translation>
+            <translation>%1$lld / %2$lld proje</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -177,7 +175,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>Bu kısayollardan %lld tanesi başka bir uygulama tarafından kullanılıyor. Onları tutan uygulamadan çıkın, ardından Quorvane'i yeniden açın.</numerusform>
             </translation>
         </message>
@@ -187,11 +185,9 @@
                 <numerusform>yüzde %lld</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld proje</numerusform>
-            </translation>
+            <translation>%lld proje</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -219,15 +215,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 sahne</translation>
+            <translation>1 sahne</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2,5 Mbps</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -238,8 +246,16 @@
             <translation>Saniyede 30 kare: sunumlar ve görüşmeler için standart</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4,5 Mbps</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -256,6 +272,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbps</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -324,6 +344,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>Metninizden okunan bir seslendirme</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>YZ</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>YZ (Pelmora)</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Hakkında</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -455,11 +487,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">Tüm görseller (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>Tüm görseller (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>Tüm projeler</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>Tüm durumlar</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -550,6 +586,10 @@
             <translation>Görünüm</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>Görünüm, dil ve güncellemeler</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>Alan</translation>
         </message>
@@ -560,6 +600,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>Dışa aktarılan videonun en boy oranı</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>Belirli bir zamanda</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -855,6 +899,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>Altyazı</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>Açıklama</translation>
         </message>
         <message>
@@ -974,6 +1023,10 @@
             <translation>Bu izni denetleyin. Bu bilgisayar izni vermezse Quorvane neyi değiştirmeniz gerektiğini söyler</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>Quorvane'ın bilgisayarınızda hangi izinlere sahip olduğunu görün</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>Kamera denetleniyor…</translation>
         </message>
@@ -1030,6 +1083,10 @@
             <translation>Renk anahtarı</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>Daire</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>Klasik — slaytlar ve eski ekranlar</translation>
         </message>
@@ -1040,6 +1097,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>Sesi temizle</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>Ses temizleniyor…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1254,6 +1315,10 @@
             <translation>Komut, ör. notify-send "On air"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>Tamamlandı</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>Bağlan</translation>
         </message>
@@ -1270,6 +1335,10 @@
             <translation>Drovik'i bağla</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>Çekimlerinizi sosyal hesaplarınızda paylaşmak veya planlamak için Drovik'i bağlayın</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>Önce bir platform bağlayın: kurmak için Yayın'a tıklayın.</translation>
         </message>
@@ -1284,6 +1353,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>Yapay zekâ modelleriyle görsel, video klip, seslendirme ve ses üretmek için Pelmora hesabınızı bağlayın.</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>Düzenleyicide yapay zekâ modellerini kullanmak için Pelmora hesabınızı bağlayın</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1508,8 +1581,20 @@
             <translation>Kamera görüntüsüne yakınlaş</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1526,6 +1611,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>Özel (%1$@:%2$@)</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>Özel RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1546,6 +1635,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>En temiz kenarlar için yeşil perde gibi düz renkli bir arka planı kes</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>Yakınlaşıp uzaklaşırken doğrudan kes</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1688,6 +1781,10 @@
             <translation>Düzenlemeyi bitir</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>Taslak</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>Taslak video</translation>
         </message>
@@ -1804,6 +1901,10 @@
             <translation>Ekrana çizim henüz kullanılamıyor.</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>Çizimler çizildikten bu kadar sonra kaybolur. Hiçbir zaman = siz temizleyene veya çizmeyi bırakana kadar kalır</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>Arka plandan ayrılması için ekranın altına yumuşak bir gölge düşür</translation>
         </message>
@@ -1814,6 +1915,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Drovik API anahtarı (</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1972,6 +2077,14 @@
             <translation>Dışa aktarılan ön ayarlar hiçbir aygıtı içermez, bu yüzden her bilgisayarda çalışır. Katmanlardaki görseller ve videolar dosya konumuyla bağlanır.</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Başarısız</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>Hızlı</translation>
         </message>
@@ -2073,7 +2186,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">Görüntüler</translation>
+            <translation>Görüntüler</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2136,6 +2249,10 @@
             <translation>Boşluk</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>Genel</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>Oluştur</translation>
         </message>
@@ -2170,6 +2287,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>İmleci titremek yerine konumlar arasında yumuşakça kaydır</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>Genel klavye kısayolları, Odak ve Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2214,6 +2335,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>%1$@ erişimi verin. Bu bilgisayarda neyin değiştirileceğini gösterir</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>Hale</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2262,6 +2387,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>Düz yazmayı gizle; Ctrl, Meta ve Alt birleşimlerini, okları ve Return'ü göster.</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>Prompter penceresini gizle</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2536,6 +2665,10 @@
             <translation>Herhangi bir görüşme uygulamasında</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>Devam ediyor</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>Düzenleyicide Yapay Zekâ sekmesini açın: ne istediğinizi anlatın, bir model seçin (veya seçimi Pelmora'ya bırakın) ve isterseniz oynatma başındaki kareden başlayın. Görseller ve video klipler oynatma başındaki sahneye yerleştirilir; seslendirmeler ve sesler oynatma başından başlar.</translation>
         </message>
@@ -2556,6 +2689,10 @@
             <translation>İç boşluk</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>Yükle</translation>
         </message>
@@ -2574,6 +2711,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>Elgato'nun Stream Deck uygulamasını yükleyin, ardından yeniden deneyin.</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>Kamera uzantısını yükleyin ve arama uygulamalarının tuvalinizi nasıl gördüğünü ayarlayın</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2732,6 +2873,10 @@
             <translation>Sol tıklama</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>Sol/sağ</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>Uzunluk</translation>
         </message>
@@ -2774,6 +2919,10 @@
         <message>
             <source>Linear</source>
             <translation>Doğrusal</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2910,6 +3059,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>Kamera balonunun şekli: %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>Kamera balonunu daire yap</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>Bu sahnede kamera balonunu daire yap</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>Kamera balonunu yuvarlatılmış kare yap</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>Bu sahnede kamera balonunu yuvarlatılmış kare yap</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>Kamera balonunu kare yap</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>Bu sahnede kamera balonunu kare yap</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3176,6 +3349,22 @@
             <translation>Quorvane ekibinden haberler</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>Sonraki</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>Sonraki boş zaman</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>Sonraki sahne (Sağ Ok)</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>Sonraki adımlar</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>Sıradaki: Çekim %lld</translation>
         </message>
@@ -3230,6 +3419,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>Henüz ön ayar yok. Geçerli kurulumunuzu yukarıda adlandırıp kaydedin.</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>Henüz önizleme yok</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3378,6 +3571,11 @@
         <message>
             <source>Open</source>
             <translation>Aç</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Açık</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3568,6 +3766,10 @@
             <translation>Dış çizgi</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>Ekranın çevresindeki çizgi; 0 = yok</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>Dış çizgi rengi</translation>
         </message>
@@ -3590,6 +3792,10 @@
         <message>
             <source>Overlays</source>
             <translation>Katmanlar</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>DURAKLATILDI</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3680,6 +3886,10 @@
             <translation>Performans katmanı</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>İzinler</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>Telefon çerçevesi</translation>
         </message>
@@ -3694,6 +3904,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>Bir platform seçin</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>Bir platform seçin ve yayın kalitesini ayarlayın</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3808,6 +4022,10 @@
             <translation>Şimdi paylaş</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>Şimdi paylaş…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>%2$@ üzerinde %1$@ hesabında paylaş</translation>
         </message>
@@ -3850,6 +4068,10 @@
             <translation>Ön ayarlar</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>Hazır ayarlar ve tanılama</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>Ön ayarlar (*.qvPreset);;Tüm dosyalar (*)</translation>
         </message>
@@ -3860,6 +4082,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>Önizlemeler bu listeyi açtığınızda alınan durağan görüntülerdir.</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Önceki</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>Önceki sahne (Sol Ok)</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>Gizli</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3898,6 +4132,26 @@
             <translation>Prompter</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>Herkese açık</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>Seçtiğiniz tarih ve saatte yayımla</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>Seçilen hesaplarda hemen yayımla</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Nabız</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>Drovik'te ayarlı her hesabın sonraki boş paylaşım zamanına koy</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>Karenin ortasına koy</translation>
         </message>
@@ -3932,6 +4186,10 @@
         <message>
             <source>Quality</source>
             <translation>Kalite</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>Sırada</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4006,6 +4264,10 @@
             <translation>Quorvane, çekimleriniz için görsel, video klip, seslendirme ve ses oluşturmak üzere Pelmora hesabınızın yapay zekâ modellerini kullanır. Üretimler Pelmora kredilerinizi kullanır. Oturum açmak Quorvane için, Pelmora → Settings → MCP'de görebileceğiniz ve iptal edebileceğiniz bir belirteç oluşturur; anahtarlığınızda saklanır.</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>KAYIT</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>Dairesel</translation>
         </message>
@@ -4075,6 +4337,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>Kayıt</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>Kaydediliyor</translation>
         </message>
         <message>
@@ -4282,6 +4549,10 @@
             <translation>Çözünürlük</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>Çözünürlük, kare hızı, ses ve çekimlerin kaydedildiği yer</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>Yeniden başlat</translation>
         </message>
@@ -4326,11 +4597,24 @@
             <translation>Sağ tıklama</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>Halka</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>Dalga</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>Döndürme</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>Yuvarlatılmış</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>Yuvarlak</translation>
         </message>
         <message>
@@ -4352,6 +4636,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>Uğultu filtresi, varlık artırma, gürültü kapısı ve hafif sıkıştırma.</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Çalışıyor</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4418,8 +4706,16 @@
             <translation>Kaydet ve kullan</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>Taslak olarak kaydet</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>Geçerliyi kaydet</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>Taslağı kaydet</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4432,6 +4728,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>Bu sahneleri ve ayarları yeni bir proje olarak kaydet ve ona geç</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>Sahnelerinizin hazır ayarlarını kaydedin, yükleyin ve paylaşın; marka rengi ve tanılama</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4480,6 +4780,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>Sahne %1$@: %2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>Sahne %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4532,6 +4836,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>Bir sonraki boş zaman dilimine zamanlandı.</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>Planla…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4780,6 +5088,10 @@
             <translation>Görüntüyü sıcak turuncuya veya soğuk maviye kaydır</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>Kısayollar ve otomasyon</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>Yalnızca kısayollar</translation>
         </message>
@@ -4892,6 +5204,18 @@
             <translation>Kamera balonunu şu şekilde göster: %1$@</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>Kamera balonunu daire olarak göster</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>Kamera balonunu yuvarlatılmış kare olarak göster</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>Kamera balonunu kare olarak göster</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>Kamerayı tam olduğu gibi göster</translation>
         </message>
@@ -4914,6 +5238,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>Yayındayken kumandayı göster</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>Metni kameranızın altında yüzen bir pencerede gösterin. İzleyiciler bunu asla görmez</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5068,6 +5396,10 @@
             <translation>Çevik</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>Sosyal paylaşım</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>Tuval öne çıksın diye arka planı yumuşat. Duvar kâğıtlarında, görsellerde ve gradyanlarda çalışır</translation>
         </message>
@@ -5156,6 +5488,11 @@
             <translation>Tuval</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Aşama</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>Tuval şekli: %1$@ — %2$@</translation>
         </message>
@@ -5238,6 +5575,10 @@
         <message>
             <source>Start with</source>
             <translation>Şununla başla</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>%1$@ konumunda başlar</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5388,6 +5729,10 @@
             <translation>%1$@ üzerinde yayın yap. Zaten bağlı</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>Yayın</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>Güç</translation>
         </message>
@@ -5456,6 +5801,10 @@
             <translation>Çekim</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>Çekim %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>Çekim %lld</translation>
         </message>
@@ -5485,7 +5834,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">Çekimler Movies/Quorvane içinde bu adı taşıyan bir klasöre kaydedilir</translation>
+            <translation>Çekimler Movies/Quorvane içinde bu adı taşıyan bir klasöre kaydedilir</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5494,6 +5843,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>Uzun — Instagram ve LinkedIn akış gönderileri</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>Altyazılara adlarınızı öğretin ve yanlış yazdığı kelimeleri düzeltin</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5772,6 +6125,10 @@
             <translation>Bunlar her uygulamadan çalışır.</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>Dış çizginin kalınlığı; 0 = yok</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>Bu Drovik hesabı o projeyi değiştiremez.</translation>
         </message>
@@ -5860,6 +6217,10 @@
             <translation>Sıkılık</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>Zaman çizelgesi</translation>
         </message>
@@ -5916,6 +6277,14 @@
             <translation>Sağ üst</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>Üst/alt</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>Dokunma</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>Telefonun kendisinde yapılan dokunmalar bilgisayara ulaşamaz. Dokunmaları göstermek için Yansıtma'yı kullanın.</translation>
         </message>
@@ -5930,6 +6299,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>Altyazı oluşturmak için çekimi bu bilgisayarda yazıya dök</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>Bu bilgisayarda yazıya dökülüyor…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>Yazıya dökme</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -5996,6 +6373,10 @@
             <translation>Kayıt sırasında bilgisayar sesini açmak yayınlara hemen ulaşır; kayıtta ise yalnızca çekim bu ses açıkken başladıysa bulunur.</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>Sunum yaparken okuyacağınız metni yazın veya yapıştırın</translation>
         </message>
@@ -6020,12 +6401,24 @@
             <translation>Son düzenlemeyi geri al (Ctrl+Z)</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>Liste dışı</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>Adsız</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>Yukarı/aşağı</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>Geçerli kurulumla güncelle</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>Güncellendi</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6036,8 +6429,24 @@
             <translation>Yükle ve ekle</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>Yükle ve daha sonra gözden geçirmek için Drovik'te taslak olarak tut</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">Drovik'e yükle ve seçilen yere ekle</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>Videoyu yükle ve seçilen hesaplarda şimdi paylaş</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>Videoyu yükle ve gönderiyi Drovik'te taslak olarak kaydet</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>Videoyu yükle ve seçilen hesaplarda planla</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6132,6 +6541,14 @@
             <translation>Her kenar için tek bir kenar boşluğu kullanın ya da sol/sağ ve üst/alt ayrı ayrı ayarlayın</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>Yakınlaşıp uzaklaşırken yumuşak hareket kullan</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>Yakınlaşıp uzaklaşırken çevik hareket kullan</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>Bu sahne için %1$@ düzenini kullan</translation>
         </message>
@@ -6208,6 +6625,10 @@
             <translation>Sahne tuvaldeyken videolar hoparlörlerinizden çalar. Sesleri henüz kayıtlara veya yayınlara karıştırılmıyor.</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>Sanal kamera</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>Sanal kamera çerçevelemesi</translation>
         </message>
@@ -6250,6 +6671,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>Tarayıcı bekleniyor…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>Sizi bekliyor</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6400,6 +6825,10 @@
             <translation>YouTube'da oturum açtınız</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>YouTube hesabı</translation>
         </message>
@@ -6496,6 +6925,10 @@
             <translation>düşen: %1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>iPhone Yansıtma bu bilgisayarda kullanılamıyor</translation>
         </message>
@@ -6518,6 +6951,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>kayıtlı sahne yok — geçerli sahnelerle açılır</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>işleme %1$@ ms · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

@@ -151,11 +151,9 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%1$lld of %2$lld projects</source>
-            <translation>
-                <numerusform>%1$lld / %2$lld 个项目</numerusform>
-            </translation>
+            <translation>%1$lld / %2$lld 个项目</translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -177,7 +175,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation type="vanished">
+            <translation>
                 <numerusform>其中 %lld 个快捷键已被其他应用占用。请退出占用它们的应用，然后重新打开 Quorvane。</numerusform>
             </translation>
         </message>
@@ -187,11 +185,9 @@
                 <numerusform>百分之 %lld</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
+        <message>
             <source>%lld projects</source>
-            <translation>
-                <numerusform>%lld 个项目</numerusform>
-            </translation>
+            <translation>%lld 个项目</translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -219,15 +215,27 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation type="vanished">1 个场景</translation>
+            <translation>1 个场景</translation>
         </message>
         <message>
             <source>1080p</source>
             <translation>1080p</translation>
         </message>
         <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>1:1</source>
+            <translation>1:1</translation>
+        </message>
+        <message>
             <source>2.5 Mbps</source>
             <translation>2.5 Mbps</translation>
+        </message>
+        <message>
+            <source>21:9</source>
+            <translation>21:9</translation>
         </message>
         <message>
             <source>3.5 Mbps</source>
@@ -238,8 +246,16 @@
             <translation>每秒 30 帧：演讲和通话的标准</translation>
         </message>
         <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
             <source>4.5 Mbps</source>
             <translation>4.5 Mbps</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
         </message>
         <message>
             <source>4K</source>
@@ -256,6 +272,10 @@
         <message>
             <source>9 Mbps</source>
             <translation>9 Mbps</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
         </message>
         <message>
             <source>:</source>
@@ -324,6 +344,18 @@
         <message>
             <source>A voice-over read from your text</source>
             <translation>朗读你的文字的旁白</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <translation>AI</translation>
+        </message>
+        <message>
+            <source>AI (Pelmora)</source>
+            <translation>AI（Pelmora）</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>简介</translation>
         </message>
         <message>
             <source>About Quorvane</source>
@@ -455,11 +487,15 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation type="vanished">所有图片 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation>所有图片 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
             <translation>所有项目</translation>
+        </message>
+        <message>
+            <source>All statuses</source>
+            <translation>所有状态</translation>
         </message>
         <message>
             <source>All videos</source>
@@ -550,6 +586,10 @@
             <translation>外观</translation>
         </message>
         <message>
+            <source>Appearance, language and updates</source>
+            <translation>外观、语言和更新</translation>
+        </message>
+        <message>
             <source>Area</source>
             <translation>区域</translation>
         </message>
@@ -560,6 +600,10 @@
         <message>
             <source>Aspect ratio of the exported video</source>
             <translation>导出视频的宽高比</translation>
+        </message>
+        <message>
+            <source>At a time</source>
+            <translation>指定时间</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -855,6 +899,11 @@
         </message>
         <message>
             <source>Caption</source>
+            <translation>字幕</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
             <translation>文案</translation>
         </message>
         <message>
@@ -974,6 +1023,10 @@
             <translation>检查此权限。如果这台电脑未授予该权限，Quorvane 会告诉你需要更改什么</translation>
         </message>
         <message>
+            <source>Check which permissions Quorvane has on your computer</source>
+            <translation>查看 Quorvane 在这台电脑上拥有哪些权限</translation>
+        </message>
+        <message>
             <source>Checking camera…</source>
             <translation>正在检查摄像头…</translation>
         </message>
@@ -1030,6 +1083,10 @@
             <translation>色度键</translation>
         </message>
         <message>
+            <source>Circle</source>
+            <translation>圆形</translation>
+        </message>
+        <message>
             <source>Classic — slides and older displays</source>
             <translation>经典——适合幻灯片和旧显示器</translation>
         </message>
@@ -1040,6 +1097,10 @@
         <message>
             <source>Clean up voice</source>
             <translation>清理人声</translation>
+        </message>
+        <message>
+            <source>Cleaning up voice…</source>
+            <translation>正在清理人声…</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -1254,6 +1315,10 @@
             <translation>命令，例如 notify-send "On air"</translation>
         </message>
         <message>
+            <source>Completed</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
             <source>Connect</source>
             <translation>连接</translation>
         </message>
@@ -1270,6 +1335,10 @@
             <translation>连接 Drovik</translation>
         </message>
         <message>
+            <source>Connect Drovik to post or schedule your takes on your social accounts</source>
+            <translation>连接 Drovik，将录像发布或定时发布到社交账号</translation>
+        </message>
+        <message>
             <source>Connect a platform first: click Stream to set it up.</source>
             <translation>请先连接平台：点击“直播”进行设置。</translation>
         </message>
@@ -1284,6 +1353,10 @@
         <message>
             <source>Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.</source>
             <translation>连接你的 Pelmora 账号，即可用其 AI 模型生成图片、视频片段、旁白和声音。</translation>
+        </message>
+        <message>
+            <source>Connect your Pelmora account to use its AI models in the editor</source>
+            <translation>连接 Pelmora 账号，在编辑器中使用其 AI 模型</translation>
         </message>
         <message>
             <source>Connected</source>
@@ -1508,8 +1581,20 @@
             <translation>放大裁切摄像头画面</translation>
         </message>
         <message>
+            <source>Ctrl+Shift+L</source>
+            <translation>Ctrl+Shift+L</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+R</source>
+            <translation>Ctrl+Shift+R</translation>
+        </message>
+        <message>
             <source>Ctrl+Shift+T</source>
             <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+V</source>
+            <translation>Ctrl+Shift+V</translation>
         </message>
         <message>
             <source>Cursor</source>
@@ -1526,6 +1611,10 @@
         <message>
             <source>Custom (%1$@:%2$@)</source>
             <translation>自定义（%1$@:%2$@）</translation>
+        </message>
+        <message>
+            <source>Custom RTMP</source>
+            <translation>自定义 RTMP</translation>
         </message>
         <message>
             <source>Custom color</source>
@@ -1546,6 +1635,10 @@
         <message>
             <source>Cut out a flat colored backdrop, like a green screen, for the cleanest edges</source>
             <translation>抠除纯色背景（如绿幕），边缘最干净</translation>
+        </message>
+        <message>
+            <source>Cut straight in and out when zooming</source>
+            <translation>缩放时直接切入切出</translation>
         </message>
         <message>
             <source>Cut this much off the bottom — handy for hiding the panel</source>
@@ -1688,6 +1781,10 @@
             <translation>完成编辑</translation>
         </message>
         <message>
+            <source>Draft</source>
+            <translation>草稿</translation>
+        </message>
+        <message>
             <source>Draft video</source>
             <translation>草稿视频</translation>
         </message>
@@ -1804,6 +1901,10 @@
             <translation>暂不支持在屏幕上绘制。</translation>
         </message>
         <message>
+            <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
+            <translation>绘制后经过这段时间消失。永不 = 保留到你清除或停止绘制</translation>
+        </message>
+        <message>
             <source>Drop a soft shadow under the screen so it lifts off the backdrop</source>
             <translation>在屏幕下方添加柔和阴影，使其从背景中浮起</translation>
         </message>
@@ -1814,6 +1915,10 @@
         <message>
             <source>Drovik API key (</source>
             <translation>Drovik API 密钥（</translation>
+        </message>
+        <message>
+            <source>Drovik Reelyard</source>
+            <translation>Drovik Reelyard</translation>
         </message>
         <message>
             <source>Drovik couldn't find that project or scene.</source>
@@ -1972,6 +2077,14 @@
             <translation>导出的预设不包含任何设备，因此可在任何电脑上使用。叠加层中的图片和视频按文件位置链接。</translation>
         </message>
         <message>
+            <source>Facebook</source>
+            <translation>Facebook</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失败</translation>
+        </message>
+        <message>
             <source>Fast</source>
             <translation>快速</translation>
         </message>
@@ -2073,7 +2186,7 @@
         </message>
         <message>
             <source>Footage</source>
-            <translation type="vanished">素材</translation>
+            <translation>素材</translation>
         </message>
         <message>
             <source>Footage goes to</source>
@@ -2136,6 +2249,10 @@
             <translation>间距</translation>
         </message>
         <message>
+            <source>General</source>
+            <translation>通用</translation>
+        </message>
+        <message>
             <source>Generate</source>
             <translation>生成</translation>
         </message>
@@ -2170,6 +2287,10 @@
         <message>
             <source>Glide the cursor between positions instead of jittering</source>
             <translation>光标在位置之间平滑移动，而不是抖动</translation>
+        </message>
+        <message>
+            <source>Global keyboard shortcuts, Focus and Stream Deck</source>
+            <translation>全局键盘快捷键、专注模式和 Stream Deck</translation>
         </message>
         <message>
             <source>Go live</source>
@@ -2214,6 +2335,10 @@
         <message>
             <source>Grant %1$@ access. Shows what to change on this computer</source>
             <translation>授予 %1$@ 权限。显示这台电脑上需要更改的内容</translation>
+        </message>
+        <message>
+            <source>Halo</source>
+            <translation>光晕</translation>
         </message>
         <message>
             <source>Hashtags</source>
@@ -2262,6 +2387,10 @@
         <message>
             <source>Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return.</source>
             <translation>隐藏普通输入；显示 Ctrl、Meta 和 Alt 组合键、方向键和 Enter。</translation>
+        </message>
+        <message>
+            <source>Hide the teleprompter window</source>
+            <translation>隐藏提词器窗口</translation>
         </message>
         <message>
             <source>Hide the teleprompter. Viewers never see it either way</source>
@@ -2536,6 +2665,10 @@
             <translation>在任何通话应用中</translation>
         </message>
         <message>
+            <source>In progress</source>
+            <translation>进行中</translation>
+        </message>
+        <message>
             <source>In the editor, open the AI tab: describe what you want, pick a model (or let Pelmora choose), and optionally start from the frame at the playhead. Pictures and video clips are placed on the scene at the playhead; voice-overs and sounds start at the playhead.</source>
             <translation>在编辑器中打开 AI 标签页：描述你想要的内容，选择模型（或让 Pelmora 选择），还可以从播放头处的帧开始。图片和视频片段会放在播放头处的场景中；旁白和声音从播放头处开始。</translation>
         </message>
@@ -2556,6 +2689,10 @@
             <translation>内缩</translation>
         </message>
         <message>
+            <source>Instagram</source>
+            <translation>Instagram</translation>
+        </message>
+        <message>
             <source>Install</source>
             <translation>安装</translation>
         </message>
@@ -2574,6 +2711,10 @@
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
             <translation>请先安装 Elgato 的 Stream Deck 应用，然后重试。</translation>
+        </message>
+        <message>
+            <source>Install the camera extension and adjust how call apps see your stage</source>
+            <translation>安装摄像头扩展，并调整通话应用中舞台的显示方式</translation>
         </message>
         <message>
             <source>Install the camera extension. Quorvane will tell you what this computer needs for it</source>
@@ -2732,6 +2873,10 @@
             <translation>左键点击</translation>
         </message>
         <message>
+            <source>Left/right</source>
+            <translation>左右</translation>
+        </message>
+        <message>
             <source>Length</source>
             <translation>时长</translation>
         </message>
@@ -2774,6 +2919,10 @@
         <message>
             <source>Linear</source>
             <translation>线性</translation>
+        </message>
+        <message>
+            <source>LinkedIn</source>
+            <translation>LinkedIn</translation>
         </message>
         <message>
             <source>Live</source>
@@ -2910,6 +3059,30 @@
         <message>
             <source>Make the camera bubble %1$@</source>
             <translation>将摄像头气泡设为 %1$@</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle</source>
+            <translation>将摄像头气泡设为圆形</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a circle in this scene</source>
+            <translation>在此场景中将摄像头气泡设为圆形</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square</source>
+            <translation>将摄像头气泡设为圆角方形</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a rounded square in this scene</source>
+            <translation>在此场景中将摄像头气泡设为圆角方形</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square</source>
+            <translation>将摄像头气泡设为方形</translation>
+        </message>
+        <message>
+            <source>Make the camera bubble a square in this scene</source>
+            <translation>在此场景中将摄像头气泡设为方形</translation>
         </message>
         <message>
             <source>Make the camera image lighter or darker</source>
@@ -3176,6 +3349,22 @@
             <translation>来自 Quorvane 团队的新闻</translation>
         </message>
         <message>
+            <source>Next</source>
+            <translation>下一个</translation>
+        </message>
+        <message>
+            <source>Next free slot</source>
+            <translation>下一个空闲时段</translation>
+        </message>
+        <message>
+            <source>Next scene (Right Arrow)</source>
+            <translation>下一个场景（右方向键）</translation>
+        </message>
+        <message>
+            <source>Next steps</source>
+            <translation>后续步骤</translation>
+        </message>
+        <message>
             <source>Next: Take %lld</source>
             <translation>下一段：录像 %lld</translation>
         </message>
@@ -3230,6 +3419,10 @@
         <message>
             <source>No presets yet. Name your current setup above and save it.</source>
             <translation>还没有预设。在上方为当前设置命名并保存。</translation>
+        </message>
+        <message>
+            <source>No preview yet</source>
+            <translation>暂无预览</translation>
         </message>
         <message>
             <source>No program on this computer opens it. Install xdg-utils (and a file manager or web browser), then try again.</source>
@@ -3378,6 +3571,11 @@
         <message>
             <source>Open</source>
             <translation>打开</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>已打开</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -3568,6 +3766,10 @@
             <translation>描边</translation>
         </message>
         <message>
+            <source>Outline around the screen; 0 = none</source>
+            <translation>屏幕四周的边框；0 = 无</translation>
+        </message>
+        <message>
             <source>Outline color</source>
             <translation>描边颜色</translation>
         </message>
@@ -3590,6 +3792,10 @@
         <message>
             <source>Overlays</source>
             <translation>叠加层</translation>
+        </message>
+        <message>
+            <source>PAUSED</source>
+            <translation>已暂停</translation>
         </message>
         <message>
             <source>Padding</source>
@@ -3680,6 +3886,10 @@
             <translation>性能叠加层</translation>
         </message>
         <message>
+            <source>Permissions</source>
+            <translation>权限</translation>
+        </message>
+        <message>
             <source>Phone frame</source>
             <translation>手机边框</translation>
         </message>
@@ -3694,6 +3904,10 @@
         <message>
             <source>Pick a platform</source>
             <translation>选择平台</translation>
+        </message>
+        <message>
+            <source>Pick a platform and set your stream quality</source>
+            <translation>选择平台并设置直播画质</translation>
         </message>
         <message>
             <source>Pick a project first</source>
@@ -3808,6 +4022,10 @@
             <translation>立即发布</translation>
         </message>
         <message>
+            <source>Post now…</source>
+            <translation>立即发布…</translation>
+        </message>
+        <message>
             <source>Post to %1$@ on %2$@</source>
             <translation>发布到 %2$@ 上的 %1$@</translation>
         </message>
@@ -3850,6 +4068,10 @@
             <translation>预设</translation>
         </message>
         <message>
+            <source>Presets &amp; Diagnostics</source>
+            <translation>预设与诊断</translation>
+        </message>
+        <message>
             <source>Presets (*.qvPreset);;All files (*)</source>
             <translation>预设 (*.qvPreset);;所有文件 (*)</translation>
         </message>
@@ -3860,6 +4082,18 @@
         <message>
             <source>Previews are stills taken when you open this list.</source>
             <translation>预览是你打开此列表时拍摄的静态画面。</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>上一个</translation>
+        </message>
+        <message>
+            <source>Previous scene (Left Arrow)</source>
+            <translation>上一个场景（左方向键）</translation>
+        </message>
+        <message>
+            <source>Private</source>
+            <translation>私享</translation>
         </message>
         <message>
             <source>Program</source>
@@ -3898,6 +4132,26 @@
             <translation>提词器</translation>
         </message>
         <message>
+            <source>Public</source>
+            <translation>公开</translation>
+        </message>
+        <message>
+            <source>Publish at a date and time you pick</source>
+            <translation>在你选择的日期和时间发布</translation>
+        </message>
+        <message>
+            <source>Publish right away on the chosen accounts</source>
+            <translation>立即发布到所选账号</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>脉冲</translation>
+        </message>
+        <message>
+            <source>Put it in each account's next free posting slot set up in Drovik</source>
+            <translation>放入 Drovik 中为各账号设置的下一个空闲发布时段</translation>
+        </message>
+        <message>
             <source>Put it in the middle of the frame</source>
             <translation>放在画面中央</translation>
         </message>
@@ -3932,6 +4186,10 @@
         <message>
             <source>Quality</source>
             <translation>画质</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>排队中</translation>
         </message>
         <message>
             <source>Quick, punchy zoom movement</source>
@@ -4006,6 +4264,10 @@
             <translation>Quorvane 使用你 Pelmora 账号中的 AI 模型为你的录像生成图片、视频片段、旁白和声音。生成会消耗你的 Pelmora 点数。登录会为 Quorvane 创建一个令牌，你可以在 Pelmora → 设置 → MCP 中查看和撤销；令牌保存在你的密钥环中。</translation>
         </message>
         <message>
+            <source>REC</source>
+            <translation>录制</translation>
+        </message>
+        <message>
             <source>Radial</source>
             <translation>径向</translation>
         </message>
@@ -4075,6 +4337,11 @@
         </message>
         <message>
             <source>Recording</source>
+            <translation>录制</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
             <translation>正在录制</translation>
         </message>
         <message>
@@ -4282,6 +4549,10 @@
             <translation>分辨率</translation>
         </message>
         <message>
+            <source>Resolution, frame rate, audio and where takes are saved</source>
+            <translation>分辨率、帧率、音频和录像的保存位置</translation>
+        </message>
+        <message>
             <source>Restart</source>
             <translation>重新开始</translation>
         </message>
@@ -4326,11 +4597,24 @@
             <translation>右键点击</translation>
         </message>
         <message>
+            <source>Ring</source>
+            <translation>圆环</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>涟漪</translation>
+        </message>
+        <message>
             <source>Rotation</source>
             <translation>旋转</translation>
         </message>
         <message>
             <source>Rounded</source>
+            <translation>圆角</translation>
+        </message>
+        <message>
+            <source>Rounded</source>
+            <comment>font</comment>
             <translation>圆体</translation>
         </message>
         <message>
@@ -4352,6 +4636,10 @@
         <message>
             <source>Rumble filter, presence lift, noise gate and gentle compression.</source>
             <translation>低频滤波、临场感提升、噪声门和轻度压缩。</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>运行中</translation>
         </message>
         <message>
             <source>S splits · Z adds a zoom · Backspace deletes · Space plays</source>
@@ -4418,8 +4706,16 @@
             <translation>保存并使用</translation>
         </message>
         <message>
+            <source>Save as draft</source>
+            <translation>存为草稿</translation>
+        </message>
+        <message>
             <source>Save current</source>
             <translation>保存当前设置</translation>
+        </message>
+        <message>
+            <source>Save draft</source>
+            <translation>保存草稿</translation>
         </message>
         <message>
             <source>Save preset</source>
@@ -4432,6 +4728,10 @@
         <message>
             <source>Save these scenes and settings as a new project and switch to it</source>
             <translation>将这些场景和设置保存为新项目并切换到该项目</translation>
+        </message>
+        <message>
+            <source>Save, load and share presets of your scenes; brand color and diagnostics</source>
+            <translation>保存、载入和分享场景预设；品牌颜色和诊断</translation>
         </message>
         <message>
             <source>Saved %@ · %@</source>
@@ -4480,6 +4780,10 @@
         <message>
             <source>Scene %1$@: %2$@</source>
             <translation>场景 %1$@：%2$@</translation>
+        </message>
+        <message>
+            <source>Scene %lld</source>
+            <translation>场景 %lld</translation>
         </message>
         <message>
             <source>Scene keys</source>
@@ -4532,6 +4836,10 @@
         <message>
             <source>Scheduled in the next free slot.</source>
             <translation>已定时在下一个空闲时段发布。</translation>
+        </message>
+        <message>
+            <source>Schedule…</source>
+            <translation>定时…</translation>
         </message>
         <message>
             <source>Screen</source>
@@ -4780,6 +5088,10 @@
             <translation>让画面偏向暖橙色或冷蓝色</translation>
         </message>
         <message>
+            <source>Shortcuts &amp; Automation</source>
+            <translation>快捷键与自动化</translation>
+        </message>
+        <message>
             <source>Shortcuts only</source>
             <translation>仅快捷键</translation>
         </message>
@@ -4892,6 +5204,18 @@
             <translation>以%1$@显示摄像头气泡</translation>
         </message>
         <message>
+            <source>Show the camera bubble as a circle</source>
+            <translation>将摄像头气泡显示为圆形</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a rounded square</source>
+            <translation>将摄像头气泡显示为圆角方形</translation>
+        </message>
+        <message>
+            <source>Show the camera bubble as a square</source>
+            <translation>将摄像头气泡显示为方形</translation>
+        </message>
+        <message>
             <source>Show the camera exactly as it is</source>
             <translation>按原样显示摄像头</translation>
         </message>
@@ -4914,6 +5238,10 @@
         <message>
             <source>Show the remote while on air</source>
             <translation>直播时显示遥控器</translation>
+        </message>
+        <message>
+            <source>Show the script in a floating window under your camera. Viewers never see it</source>
+            <translation>在摄像头下方的浮动窗口中显示稿子。观众看不到</translation>
         </message>
         <message>
             <source>Show the takes of one project</source>
@@ -5068,6 +5396,10 @@
             <translation>灵敏</translation>
         </message>
         <message>
+            <source>Social Posting</source>
+            <translation>社交发布</translation>
+        </message>
+        <message>
             <source>Soften the backdrop so the stage stands out. Works on wallpapers, images and gradients</source>
             <translation>柔化背景，让舞台更突出。适用于壁纸、图片和渐变</translation>
         </message>
@@ -5156,6 +5488,11 @@
             <translation>舞台</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>阶段</translation>
+        </message>
+        <message>
             <source>Stage shape: %1$@ — %2$@</source>
             <translation>舞台形状：%1$@ — %2$@</translation>
         </message>
@@ -5238,6 +5575,10 @@
         <message>
             <source>Start with</source>
             <translation>起始内容</translation>
+        </message>
+        <message>
+            <source>Starts %1$@</source>
+            <translation>开始于 %1$@</translation>
         </message>
         <message>
             <source>Status</source>
@@ -5388,6 +5729,10 @@
             <translation>直播到 %1$@。已连接</translation>
         </message>
         <message>
+            <source>Streaming</source>
+            <translation>直播</translation>
+        </message>
+        <message>
             <source>Strength</source>
             <translation>强度</translation>
         </message>
@@ -5456,6 +5801,10 @@
             <translation>录像</translation>
         </message>
         <message>
+            <source>Take %1$@</source>
+            <translation>录像 %1$@</translation>
+        </message>
+        <message>
             <source>Take %lld</source>
             <translation>录像 %lld</translation>
         </message>
@@ -5485,7 +5834,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation type="vanished">录像保存在 Movies/Quorvane 中以此命名的文件夹里</translation>
+            <translation>录像保存在 Movies/Quorvane 中以此命名的文件夹里</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -5494,6 +5843,10 @@
         <message>
             <source>Tall — Instagram and LinkedIn feed posts</source>
             <translation>竖版——Instagram 和 LinkedIn 信息流帖子</translation>
+        </message>
+        <message>
+            <source>Teach captions your names and fix words they get wrong</source>
+            <translation>教字幕认识你的名字，并纠正识别错误的词</translation>
         </message>
         <message>
             <source>Teleprompter</source>
@@ -5772,6 +6125,10 @@
             <translation>这些快捷键在任何应用中都有效。</translation>
         </message>
         <message>
+            <source>Thickness of the outline; 0 = none</source>
+            <translation>描边粗细；0 = 无</translation>
+        </message>
+        <message>
             <source>This Drovik account can't change that project.</source>
             <translation>此 Drovik 账号无法更改该项目。</translation>
         </message>
@@ -5860,6 +6217,10 @@
             <translation>紧贴度</translation>
         </message>
         <message>
+            <source>TikTok</source>
+            <translation>TikTok</translation>
+        </message>
+        <message>
             <source>Timeline</source>
             <translation>时间线</translation>
         </message>
@@ -5916,6 +6277,14 @@
             <translation>右上</translation>
         </message>
         <message>
+            <source>Top/bottom</source>
+            <translation>上下</translation>
+        </message>
+        <message>
+            <source>Touch</source>
+            <translation>触摸</translation>
+        </message>
+        <message>
             <source>Touches made on the phone itself can't reach the computer. To show touches, use Mirroring.</source>
             <translation>在手机上的触摸无法传到电脑。要显示触摸，请使用镜像。</translation>
         </message>
@@ -5930,6 +6299,14 @@
         <message>
             <source>Transcribe the take on this computer to create captions</source>
             <translation>在这台电脑上转写录像以生成字幕</translation>
+        </message>
+        <message>
+            <source>Transcribing on this computer…</source>
+            <translation>正在本机转写…</translation>
+        </message>
+        <message>
+            <source>Transcription</source>
+            <translation>转写</translation>
         </message>
         <message>
             <source>Transition length</source>
@@ -5996,6 +6373,10 @@
             <translation>录制中途打开电脑声音会立即传到直播中；只有录像开始时已打开，录像中才会包含它。</translation>
         </message>
         <message>
+            <source>Twitch</source>
+            <translation>Twitch</translation>
+        </message>
+        <message>
             <source>Type or paste the script to read while you present</source>
             <translation>输入或粘贴演示时要读的讲稿</translation>
         </message>
@@ -6020,12 +6401,24 @@
             <translation>撤销上一次编辑（Ctrl+Z）</translation>
         </message>
         <message>
+            <source>Unlisted</source>
+            <translation>不公开列出</translation>
+        </message>
+        <message>
             <source>Untitled</source>
             <translation>未命名</translation>
         </message>
         <message>
+            <source>Up/down</source>
+            <translation>上下</translation>
+        </message>
+        <message>
             <source>Update with Current Setup</source>
             <translation>用当前设置更新</translation>
+        </message>
+        <message>
+            <source>Updated</source>
+            <translation>更新时间</translation>
         </message>
         <message>
             <source>Updates</source>
@@ -6036,8 +6429,24 @@
             <translation>上传并附加</translation>
         </message>
         <message>
+            <source>Upload and keep it as a draft in Drovik to review later</source>
+            <translation>上传并在 Drovik 中存为草稿，稍后再审阅</translation>
+        </message>
+        <message>
             <source>Upload it to Drovik and add it where chosen</source>
             <translation type="vanished">上传到 Drovik 并添加到所选位置</translation>
+        </message>
+        <message>
+            <source>Upload the video and post it now on the chosen accounts</source>
+            <translation>上传视频并立即发布到所选账号</translation>
+        </message>
+        <message>
+            <source>Upload the video and save the post as a draft in Drovik</source>
+            <translation>上传视频并在 Drovik 中将帖子存为草稿</translation>
+        </message>
+        <message>
+            <source>Upload the video and schedule it on the chosen accounts</source>
+            <translation>上传视频并在所选账号定时发布</translation>
         </message>
         <message>
             <source>Upload the video to Drovik and attach it to the chosen target</source>
@@ -6132,6 +6541,14 @@
             <translation>所有边使用同一留白，或分别设置左右和上下</translation>
         </message>
         <message>
+            <source>Use smooth motion when zooming in and out</source>
+            <translation>缩放时使用平滑运动</translation>
+        </message>
+        <message>
+            <source>Use snappy motion when zooming in and out</source>
+            <translation>缩放时使用利落运动</translation>
+        </message>
+        <message>
             <source>Use the %1$@ layout for this scene</source>
             <translation>此场景使用 %1$@ 布局</translation>
         </message>
@@ -6208,6 +6625,10 @@
             <translation>场景在舞台上时，视频通过扬声器播放。其声音暂不会混入录像或直播。</translation>
         </message>
         <message>
+            <source>Virtual Camera</source>
+            <translation>虚拟摄像头</translation>
+        </message>
+        <message>
             <source>Virtual Camera Framing</source>
             <translation>虚拟摄像头构图</translation>
         </message>
@@ -6250,6 +6671,10 @@
         <message>
             <source>Waiting for the browser…</source>
             <translation>正在等待浏览器…</translation>
+        </message>
+        <message>
+            <source>Waiting for you</source>
+            <translation>等你处理</translation>
         </message>
         <message>
             <source>Wallpapers</source>
@@ -6400,6 +6825,10 @@
             <translation>你已登录 YouTube</translation>
         </message>
         <message>
+            <source>YouTube</source>
+            <translation>YouTube</translation>
+        </message>
+        <message>
             <source>YouTube account</source>
             <translation>YouTube 账号</translation>
         </message>
@@ -6496,6 +6925,10 @@
             <translation>丢帧：%1$@</translation>
         </message>
         <message>
+            <source>iPhone</source>
+            <translation>iPhone</translation>
+        </message>
+        <message>
             <source>iPhone Mirroring isn't available on this computer</source>
             <translation>这台电脑上无法使用 iPhone 镜像</translation>
         </message>
@@ -6518,6 +6951,10 @@
         <message>
             <source>no saved scenes — opens with the current ones</source>
             <translation>没有已保存的场景——以当前场景打开</translation>
+        </message>
+        <message>
+            <source>render %1$@ ms · p95 %2$@</source>
+            <translation>渲染 %1$@ 毫秒 · p95 %2$@</translation>
         </message>
         <message>
             <source>rtmps://…</source>

@@ -344,7 +344,7 @@ TEST_F(SceneLayoutTest, ChoosingACornerClearsTheDraggedCamera) {
   EXPECT_EQ(doc().scenes[0].params->cameraCorner, CameraCorner::topRight);
   EXPECT_EQ(doc().scenes[0].params->cameraShift, Point{});
   auto* shape = test::named<SegmentedTrack>(&form, QStringLiteral("layout.shape"));
-  EXPECT_EQ(shape->segment(1)->toolTip(), QStringLiteral("Make the camera bubble rounded in this scene"));
+  EXPECT_EQ(shape->segment(1)->toolTip(), QStringLiteral("Make the camera bubble a rounded square in this scene"));
   shape->segment(2)->click();
   EXPECT_EQ(doc().scenes[0].params->cameraShape, CameraShape::square);
 }

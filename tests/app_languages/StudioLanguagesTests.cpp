@@ -17,12 +17,22 @@
 #include "app/dock/MicMeterCard.h"
 #include "app/dock/OutputDock.h"
 #include "app/dock/RecordCard.h"
+#include "app/library/TakeCard.h"
+#include "app/settings/SettingsEnvironment.h"
+#include "app/settings/SettingsSidebarRow.h"
+#include "app/settings/SettingsWindow.h"
 #include "app/editorui/EditorTimeline.h"
+#include "app/root/RootView.h"
 #include "app/root/TitleBar.h"
 #include "app/stage/ProgramPreview.h"
+#include "inspector/InspectorTab.h"
 #include "model/AppLanguage.h"
+#include "model/SettingsPage.h"
+#include "model/StageLayout.h"
+#include "platform/DateText.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
+#include "support/LibraryTakes.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -32,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -109,7 +120,8 @@ void readMenus(QMenuBar& bar, std::map<QString, Shown>& out) {
   }
 }
 
-// key -> its translation (the first form of a counted one) in a .ts catalogue.
+// key -> its translation (the first form of a counted one) in a .ts catalogue; a
+// key in one of its senses as "sense\x04English".
 std::map<QString, QString> catalogue(const QString& path) {
   std::map<QString, QString> entries;
   QFile file(path);
@@ -120,6 +132,9 @@ std::map<QString, QString> catalogue(const QString& path) {
     if (!xml.readNextStartElement()) continue;
     if (xml.name() == QLatin1String("source")) {
       source = xml.readElementText();
+    } else if (xml.name() == QLatin1String("comment")) {
+      // A key's other sense, looked up as QV_TEXT_AS keys it.
+      source = xml.readElementText() + QChar(0x04) + source;
     } else if (xml.name() == QLatin1String("translation")) {
       const bool unfinished = xml.attributes().value(QLatin1String("type")).size() > 0;
       QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
@@ -301,6 +316,187 @@ std::vector<AppLanguage> languagesShown() {
 INSTANTIATE_TEST_SUITE_P(Languages, StudioLanguages, ::testing::ValuesIn(languagesShown()),
                          [](const ::testing::TestParamInfo<AppLanguage>& info) {
                            return languageCode(info.param).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+                         });
+
+// The places whose texts reached no catalogue until the key scanner traced them:
+// the settings window's sidebar and the Recording page's title, a library card's
+// "Take 3" and date, the camera shape buttons. Walked as a user walks them, in
+// English first and then in German and Japanese: each shows the catalogue's
+// translation in the sense it is used in, and looks different from English.
+struct PlacesSeen {
+  QStringList sidebar;      // the rows, top to bottom
+  QString pageTitle;        // the Recording page's
+  QStringList card;         // the take card's title and subtitle
+  QStringList shapes;       // the camera shape buttons, as they name themselves
+  QImage sidebarPicture, cardPicture, shapesPicture;
+};
+
+class TranslatedPlaces : public LanguageWindow, public ::testing::WithParamInterface<AppLanguage> {
+ protected:
+  void TearDown() override {
+    settings_.reset();
+    LanguageWindow::TearDown();
+  }
+
+  // 4 March 2026, 09:05 here: a month name and a time that every language writes its own way.
+  static QDateTime recorded() { return QDateTime(QDate(2026, 3, 4), QTime(9, 5)); }
+
+  PlacesSeen walk(AppLanguage language) {
+    PlacesSeen seen;
+    EXPECT_FALSE(test::makeLibraryTake(QStringLiteral("Launch"), QStringLiteral("Take 3"), recorded(), 5).isEmpty());
+    startIn(language);
+    seen.shapes = cameraShapes(seen.shapesPicture);
+    seen.card = libraryCard(seen.cardPicture);
+    settings(seen);
+    return seen;
+  }
+
+ private:
+  // The Look tab of the studio's inspector: the buttons of the camera's shape.
+  QStringList cameraShapes(QImage& picture) {
+    storeInspectorTab(UserDefaults::standard(), InspectorTab::look);
+    Segmented<CameraShape>* shape = nullptr;
+    EXPECT_TRUE(test::pollUntil([&] {
+      shape = nullptr;
+      for (auto* s : findAll<Segmented<CameraShape>>(window()))
+        if (s->isVisible()) shape = s;
+      return shape != nullptr;
+    })) << "no camera shape buttons in the Look tab";
+    if (!shape) return {};
+    picture = shape->grab().toImage();
+    QStringList names;
+    for (int i = 0; i < shape->segmentCount(); ++i) names << shape->segment(i)->accessibleName();
+    return names;
+  }
+
+  // The Library tab, clicked in the title bar: the card of the take made above.
+  QStringList libraryCard(QImage& picture) {
+    SegmentedTrack& tabs = *find<TitleBar>(window())->tabChooser();
+    QTest::mouseClick(tabs.segment(int(MainTab::library)), Qt::LeftButton);
+    TakeCard* card = nullptr;
+    EXPECT_TRUE(test::pollUntil([&] {
+      const auto cards = findAll<TakeCard>(window());
+      card = cards.empty() || !cards.front()->isVisible() ? nullptr : cards.front();
+      return card != nullptr;
+    })) << "the library shows no card";
+    if (!card) return {};
+    test::pollUntil([] { return false; }, std::chrono::milliseconds(200));
+    picture = card->grab().toImage();
+    return {card->titleLabel()->text(), card->subtitleLabel()->text()};
+  }
+
+  // The settings button, then the Recording row of the sidebar. The button opens
+  // the window as the application's delegate has it open it.
+  void settings(PlacesSeen& seen) {
+    window().rootView()->titleBar()->setOpenSettings([this] {
+      if (!settings_) {
+        SettingsEnvironment environment;
+        environment.engine = &engine();
+        settings_ = std::make_unique<SettingsWindow>(std::move(environment));
+      }
+      settings_->open();
+    });
+    QTest::mouseClick(settingsButton(window()), Qt::LeftButton);
+    SettingsWindow* settings = nullptr;
+    EXPECT_TRUE(test::pollUntil([&] {
+      for (QWidget* w : test::shownWindows())
+        if (auto* s = qobject_cast<SettingsWindow*>(w)) settings = s;
+      return settings != nullptr;
+    })) << "the settings window never showed";
+    if (!settings) return;
+    test::waitForFrame(*settings);
+    std::vector<SettingsSidebarRow*> rows = findAll<SettingsSidebarRow>(*settings);
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    SettingsSidebarRow* recording = nullptr;
+    for (SettingsSidebarRow* row : rows) {
+      seen.sidebar << row->text();
+      if (row->page() == SettingsPage::recording) recording = row;
+    }
+    if (!recording) return;
+    seen.sidebarPicture = recording->parentWidget()->grab().toImage();
+    QTest::mouseClick(recording, Qt::LeftButton);
+    EXPECT_TRUE(test::pollUntil([&] { return recording->isSelected(); })) << "the Recording row was never chosen";
+    seen.pageTitle = settings->pageTitle()->text();
+  }
+
+  std::unique_ptr<SettingsWindow> settings_;
+};
+
+// A key in one of its senses, as the catalogue reader above keys it.
+QString inSense(const char* sense, const char* english) {
+  return QString::fromUtf8(sense) + QChar(0x04) + QString::fromUtf8(english);
+}
+
+PlacesSeen& englishPlaces() {
+  static PlacesSeen e;
+  return e;
+}
+
+TEST_P(TranslatedPlaces, SettingsLibraryCardAndCameraShapesShowTheCatalogue) {
+  const AppLanguage language = GetParam();
+  if (englishPlaces().sidebar.isEmpty()) {
+    englishPlaces() = walk(AppLanguage::english);
+    ASSERT_EQ(englishPlaces().pageTitle, QStringLiteral("Recording"));
+    ASSERT_EQ(englishPlaces().shapes, (QStringList{"Circle", "Rounded", "Square"}));
+    ASSERT_EQ(englishPlaces().card.value(0), QStringLiteral("Take 3"));
+    TearDown();
+    SetUp();
+  }
+  const PlacesSeen seen = walk(language);
+  const std::map<QString, QString> translations = catalogue(catalogueFile(language));
+  const auto translated = [&](const QString& key) {
+    const auto found = translations.find(key);
+    return found == translations.end() ? QStringLiteral("(no entry for %1)").arg(key) : found->second;
+  };
+
+  // The sidebar: every page's title in its translation.
+  QStringList expected;
+  for (const SettingsPage page : allCases<SettingsPage>())
+    expected << translated(QString::fromUtf8(settingsPageLook(page).title));
+  EXPECT_EQ(seen.sidebar, expected);
+  // The Recording page is the page of that name, not a recording in progress.
+  EXPECT_EQ(seen.pageTitle, translated(QStringLiteral("Recording")));
+  EXPECT_NE(seen.pageTitle, translated(inSense("in progress", "Recording")));
+  // The take: its name and date in the language, the date in the language's own words.
+  const QString date = abbreviatedDateTimeText(recorded(), QLocale(languageCode(language)).name());
+  EXPECT_EQ(seen.card, (QStringList{fillFormat(translated(QStringLiteral("Take %1$@")), {QStringLiteral("3")}), date}));
+  EXPECT_NE(date, englishPlaces().card.value(1));
+  // The shapes: a shape's words, not a font's.
+  EXPECT_EQ(seen.shapes, (QStringList{translated(QStringLiteral("Circle")), translated(QStringLiteral("Rounded")),
+                                      translated(QStringLiteral("Square"))}));
+  if (language == AppLanguage::german) {
+    EXPECT_EQ(seen.pageTitle, QStringLiteral("Aufnahme"));
+    EXPECT_EQ(seen.shapes, (QStringList{"Kreis", "Abgerundet", "Quadrat"}));
+  } else {
+    EXPECT_EQ(seen.pageTitle, QString::fromUtf8("録画"));
+    EXPECT_EQ(seen.shapes, (QStringList{QString::fromUtf8("円"), QString::fromUtf8("角丸"), QString::fromUtf8("正方形")}));
+    // Japanese names the rounded typeface a font's way, not the shape's.
+    EXPECT_EQ(translated(inSense("font", "Rounded")), QString::fromUtf8("丸ゴシック"));
+  }
+
+  // What the user sees: each place painted differently from English, its words in glyphs the font has.
+  for (const auto& [name, now, before] :
+       {std::tuple{"sidebar", seen.sidebarPicture, englishPlaces().sidebarPicture},
+        std::tuple{"library card", seen.cardPicture, englishPlaces().cardPicture},
+        std::tuple{"camera shapes", seen.shapesPicture, englishPlaces().shapesPicture}}) {
+    ASSERT_FALSE(now.isNull()) << name;
+    EXPECT_GT(differingPixels(now, before), 200) << "the " << name << " looks as in English";
+  }
+  QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
+  const QString code = languageCode(language);
+  seen.sidebarPicture.save(QStringLiteral(QV_ARTEFACTS_DIR "/settings-sidebar-%1.png").arg(code));
+  seen.cardPicture.save(QStringLiteral(QV_ARTEFACTS_DIR "/take-card-%1.png").arg(code));
+  seen.shapesPicture.save(QStringLiteral(QV_ARTEFACTS_DIR "/camera-shapes-%1.png").arg(code));
+  const QFontMetrics metrics(window().font());
+  for (const QString& text : seen.sidebar + seen.shapes + seen.card + QStringList{seen.pageTitle})
+    for (const char32_t c : text.toUcs4())
+      if (!QChar::isSpace(c)) EXPECT_TRUE(metrics.inFontUcs4(c)) << "no glyph in " << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanAndJapanese, TranslatedPlaces,
+                         ::testing::Values(AppLanguage::german, AppLanguage::japanese),
+                         [](const ::testing::TestParamInfo<AppLanguage>& info) {
+                           return languageCode(info.param).toStdString();
                          });
 
 // The painted parts of the window in a left-to-right and a right-to-left language.

@@ -201,6 +201,39 @@ TEST(Localization, KeysAreTheirOwnFallbackAndFormatsFillByPosition) {
   QCoreApplication::removeTranslator(&table);
 }
 
+// A table that tells a key's senses apart, as a catalogue compiled with Qt's
+// disambiguating comments does.
+class SensesTable : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char* sense, int n) const override {
+    if (QByteArray(context) != "Quorvane") return {};
+    const QByteArray s(source), d(sense ? sense : "");
+    if (s == "Recording" && d.isEmpty()) return QStringLiteral("Aufnahme");
+    if (s == "Recording" && d == "in progress") return QString::fromUtf8("Aufnahme läuft");
+    if (s == "%lld takes" && d == "saved") return n == 1 ? QStringLiteral("%lld gespeicherte Aufnahme")
+                                                         : QStringLiteral("%lld gespeicherte Aufnahmen");
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST(Localization, AKeyUsedInTwoSensesIsLookedUpInItsOwn) {
+  const QString inProgress = QStringLiteral(QV_TEXT_AS("in progress", "Recording"));
+  const QString saved = QStringLiteral(QV_TEXT_AS("saved", "%lld takes"));
+  // Untranslated, each shows its English, never the sense.
+  EXPECT_EQ(localized(inProgress), QStringLiteral("Recording"));
+  EXPECT_EQ(localizedName(inProgress), QStringLiteral("Recording"));
+  EXPECT_EQ(localizedCount(saved, 3), QStringLiteral("3 takes"));
+  SensesTable table;
+  QCoreApplication::installTranslator(&table);
+  EXPECT_EQ(localized(QStringLiteral("Recording")), QStringLiteral("Aufnahme"));
+  EXPECT_EQ(localized(inProgress), QString::fromUtf8("Aufnahme läuft"));
+  EXPECT_EQ(localizedCount(saved, 1), QStringLiteral("1 gespeicherte Aufnahme"));
+  EXPECT_EQ(localizedCount(saved, 4), QStringLiteral("4 gespeicherte Aufnahmen"));
+  EXPECT_EQ(localized(QStringLiteral(QV_TEXT_AS("a sense with no entry", "Recording"))), QStringLiteral("Recording"));
+  QCoreApplication::removeTranslator(&table);
+}
+
 // A table whose entries may have lost, gained or changed a placeholder, as a
 // careless catalogue would: such an entry is not shown, the English text is.
 class CarelessTable : public QTranslator {

@@ -31,8 +31,6 @@ void f(bool on, const Take& take, int n) {
   localized(on ? QStringLiteral("On text") : QString::fromUtf8("Off text"));
   localizedFormat(QString::fromUtf8("Saving \u201C%1$@\u201D\u2026"), {take.name});
   localized(QStringLiteral("Dots… and \"quotes\""));
-  localized(take.displayName());
-  localized(QStringLiteral("Partial ") + take.name);
   localizedCount(QStringLiteral("%lld takes"), n, QStringLiteral("%lld take"));
   QString label = QStringLiteral("Not a key either");
   localized(QStringLiteral(R"(Raw "text")"));
@@ -83,6 +81,14 @@ class PlantedTree(unittest.TestCase):
         keys = json.loads(done.stdout)
         self.assertEqual({k: (v["format"], v["counts"]) for k, v in keys.items()}, EXPECTED)
         self.assertEqual(keys["Plain"]["where"], ["Quorvane/app/View.cpp:9"])
+        # Two computed texts: untraced, so `keys` fails naming them (the keys still print).
+        with open(os.path.join(self.root, "Quorvane", "app", "Computed.cpp"), "w", encoding="utf-8") as f:
+            f.write('void g(const Take& take) {\n  localized(take.displayName());\n'
+                    '  localized(QStringLiteral("Partial ") + take.name);\n}\n')
+        done = run("keys", root=self.root)
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("Quorvane/app/Computed.cpp:2: untraced text take.displayName()", done.stderr)
+        self.assertEqual({k: (v["format"], v["counts"]) for k, v in json.loads(done.stdout).items()}, EXPECTED)
         unresolved = json.loads(run("keys", "--unresolved", root=self.root).stdout)
         self.assertEqual([u["argument"] for u in unresolved],
                          ["take.displayName()", "QStringLiteral(\"Partial \") + take.name"])
@@ -202,6 +208,127 @@ class PlantedTree(unittest.TestCase):
         built = subprocess.run(["cmake", "--build", build], capture_output=True, text=True)
         self.assertEqual(built.returncode, 0, built.stdout + built.stderr)
         self.assertEqual(len([n for n in os.listdir(os.path.join(build, "translations")) if n.endswith(".qm")]), 13)
+
+
+# Each case: a planted source file, and whether every lookup's text can be traced; the
+# keys it gives (traced), or the lines named as untraced.
+TRACING = [
+    ("a lookup of a take's own name", r'''
+void show(const Take& take) {
+  label.setText(localized(take.displayName()));
+}''', None, ["View.cpp:2: untraced text take.displayName()"]),
+    ("a parameter fed literals by every call", r'''
+void row(const QString& title, bool on) {
+  add(localized(title), on);
+}
+void build() {
+  row(QStringLiteral("Forwarded title"), true);
+  row(QStringLiteral("Second title"), false);
+}''', ["Forwarded title", "Second title"], []),
+    ("a parameter fed a computed text by one call", r'''
+void row(const QString& title) {
+  add(localized(title));
+}
+void build(const Take& take) {
+  row(QStringLiteral("Forwarded title"));
+  row(take.name);
+}''', None, ["View.cpp:6: untraced text take.name: reaches a lookup through row()"]),
+    ("a member its constructor fills from a parameter", r'''
+Chip::Chip(QString title, QWidget* parent) : QWidget(parent), title_(std::move(title)) {}
+void Chip::paint() { draw(localized(title_)); }
+void build() { new Chip(QStringLiteral("Chip title"), nullptr); }''', ["Chip title"], []),
+    ("a table's field, marked or not", r'''
+struct Row {
+  int id;
+  const char* title;
+};
+constexpr Row rows[] = {
+    {1, QV_TEXT("Marked row")},
+    {2, "Plain row"},
+};
+QString title(int i) { return localized(QString::fromLatin1(rows[i].title)); }''', ["Marked row", "Plain row"], []),
+    ("a field set from outside", r'''
+struct Device {
+  QString name;
+};
+void found(Device& d, const Probe& probe) { d.name = probe.label(); }
+QString shown(const Device& d) { return localized(d.name); }''', None, ["View.cpp:5: untraced text d.name"]),
+    ("a function whose every return is a literal", r'''
+QString word(bool on) {
+  if (on) return QStringLiteral("Word on");
+  return QStringLiteral("Word off");
+}
+void show(bool on) { label.setText(localized(word(on))); }''', ["Word off", "Word on"], []),
+    ("one English text in two senses", r'''
+void card(bool on) { title = localized(on ? QStringLiteral(QV_TEXT_AS("in progress", "Recording")) : QStringLiteral("Record")); }
+void page() { title = localized(QStringLiteral("Recording")); }''', ["Record", "Recording", "in progress\x04Recording"], []),
+    ("a stored name, shown through localizedName()", r'''
+void show(const Scene& scene) { label.setText(localizedName(scene.name)); }''', [], []),
+]
+
+
+class Senses(unittest.TestCase):
+    def test_each_sense_of_a_key_has_its_own_entry_with_qt_s_disambiguating_comment(self):
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        os.makedirs(os.path.join(root, "Quorvane", "app"))
+        with open(os.path.join(root, "Quorvane", "app", "View.cpp"), "w", encoding="utf-8") as f:
+            f.write('void a() { localized(QStringLiteral("Recording")); }\n'
+                    'void b() { localized(QStringLiteral(QV_TEXT_AS("in progress", "Recording"))); }\n')
+        self.assertEqual(run("update", "de", root=root).returncode, 0)
+        with open(os.path.join(root, "de.json"), "w", encoding="utf-8") as f:
+            json.dump({"Recording": "Aufnahme", "in progress\u0004Recording": "Aufnahme läuft"}, f)
+        self.assertEqual(run("import", "de", os.path.join(root, "de.json"), root=root).returncode, 0)
+        self.assertEqual(run("check", "--languages", "de", root=root).returncode, 0)
+        path = os.path.join(root, "resources", "translations", "quorvane_de.ts")
+        entries = {(m.findtext("source"), m.findtext("comment")): m.findtext("translation")
+                   for m in ET.parse(path).getroot().iter("message")}
+        self.assertEqual(entries, {("Recording", None): "Aufnahme", ("Recording", "in progress"): "Aufnahme läuft"})
+        # Both survive a second update.
+        self.assertEqual(run("update", "de", root=root).returncode, 0)
+        self.assertEqual(run("check", "--languages", "de", root=root).returncode, 0)
+        entries = {(m.findtext("source"), m.findtext("comment")): m.findtext("translation")
+                   for m in ET.parse(path).getroot().iter("message")}
+        self.assertEqual(len(entries), 2)
+
+
+class Tracing(unittest.TestCase):
+    def test_every_lookup_text_is_traced_to_a_literal_or_fails_naming_it(self):
+        for name, source, keys, untraced in TRACING:
+            with self.subTest(name):
+                root = tempfile.mkdtemp()
+                self.addCleanup(shutil.rmtree, root)
+                os.makedirs(os.path.join(root, "Quorvane", "app"))
+                with open(os.path.join(root, "Quorvane", "app", "View.cpp"), "w", encoding="utf-8") as f:
+                    f.write(source.lstrip("\n") + "\n")
+                done = run("keys", root=root)
+                for line in untraced:
+                    self.assertIn("Quorvane/app/" + line, done.stderr)
+                self.assertEqual(done.returncode, 1 if untraced else 0, done.stderr)
+                if keys is not None:
+                    self.assertEqual(sorted(json.loads(done.stdout)), keys)
+
+    def test_a_planted_untraceable_lookup_in_a_copy_of_this_tree_fails_naming_it(self):
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        for top in ("Quorvane", "CameraExtension", "resources"):
+            if os.path.isdir(os.path.join(CHECKOUT, top)):
+                shutil.copytree(os.path.join(CHECKOUT, top), os.path.join(root, top))
+        clean = run("keys", root=root)
+        self.assertEqual(clean.returncode, 0, clean.stderr)
+        self.assertEqual(run("check", root=root).returncode, 0)
+        target = os.path.join(root, "Quorvane", "app", "library", "TakeCard.cpp")
+        with open(target, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        lines.append("namespace qv { QString plantedTitle(const TakeSummary& t) { return localized(t.name); } }")
+        with open(target, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines))
+        planted = run("keys", root=root)
+        self.assertEqual(planted.returncode, 1)
+        self.assertIn("Quorvane/app/library/TakeCard.cpp:%d: untraced text t.name" % len(lines), planted.stderr)
+        checked = run("check", root=root)
+        self.assertNotEqual(checked.returncode, 0)
+        self.assertIn("TakeCard.cpp:%d" % len(lines), checked.stdout + checked.stderr)
 
 
 if __name__ == "__main__":

@@ -58,7 +58,7 @@ CommandMenu stageMenu(const CommandState& s) {
   auto& items = menu.items;
   for (size_t i = 0; i < s.scenes.size(); ++i) {
     CommandItem scene = item(Command::scene, "", sceneChord(s.sceneHotkeys, int(i) + 1));
-    scene.title = localized(s.scenes[i].name);
+    scene.title = localizedName(s.scenes[i].name);
     scene.sceneID = s.scenes[i].id;
     items.push_back(std::move(scene));
   }

@@ -8,15 +8,27 @@
 
 namespace qv {
 
+namespace {
+
+QString clickStyleName(ClickStyle style) {
+  switch (style) {
+    case ClickStyle::ripple: return QStringLiteral("Ripple");
+    case ClickStyle::pulse: return QStringLiteral("Pulse");
+    case ClickStyle::halo: return QStringLiteral("Halo");
+    case ClickStyle::ring: return QStringLiteral("Ring");
+    case ClickStyle::touch: return QStringLiteral("Touch");
+    case ClickStyle::none: return QStringLiteral("None");
+  }
+  return {};
+}
+
+}  // namespace
+
 ClickStylePicker::ClickStylePicker(const QString& title, Binding<ClickStyle> selection, QWidget* parent)
     : QComboBox(parent), selection_(std::move(selection)) {
   setAccessibleName(title);
   setFont(ControlFont{12}.font());
-  for (const auto& c : EnumTraits<ClickStyle>::cases) {
-    QString name = QString::fromLatin1(c.raw.data(), qsizetype(c.raw.size()));
-    name[0] = name[0].toUpper();
-    addItem(localized(name), int(c.value));
-  }
+  for (const auto& c : EnumTraits<ClickStyle>::cases) addItem(localized(clickStyleName(c.value)), int(c.value));
   refresh();
   connect(this, &QComboBox::activated, this,
           [this](int index) { selection_.set(static_cast<ClickStyle>(itemData(index).toInt())); });

@@ -29,7 +29,7 @@ void SectionHeaderButton::setOpen(bool open) {
   update();
 }
 
-QString SectionHeaderButton::shownTitle() const { return shown_ ? shown_() : localized(text()); }
+QString SectionHeaderButton::shownTitle() const { return shown_ ? shown_() : localized(key_); }
 
 void SectionHeaderButton::setShownTitle(std::function<QString()> shown) {
   shown_ = std::move(shown);
@@ -70,7 +70,7 @@ InspectorSection::InspectorSection(QString title, bool startsOpen, QWidget* cont
       body_(new QWidget(this)),
       content_(content) {
   setObjectName(QStringLiteral("section ") + title_);
-  header_->setText(title_);
+  header_->setTitleKey(title_);
   header_->setCursor(Qt::PointingHandCursor);
   header_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   auto* headerRow = new QHBoxLayout;

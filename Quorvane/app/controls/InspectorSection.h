@@ -19,6 +19,11 @@ namespace qv {
 class SectionHeaderButton : public QAbstractButton {
  public:
   explicit SectionHeaderButton(QWidget* parent = nullptr) : QAbstractButton(parent) {}
+  // The title's key: drawn translated, and the button's text as it stands.
+  void setTitleKey(const QString& key) {
+    key_ = key;
+    setText(key);
+  }
   void setOpen(bool open);
   bool isOpen() const { return open_; }
   // The title as drawn: the translation of the key, unless the section gives its own.
@@ -31,6 +36,7 @@ class SectionHeaderButton : public QAbstractButton {
 
  private:
   bool open_ = false;
+  QString key_;
   std::function<QString()> shown_;
 };
 

@@ -49,8 +49,8 @@ OutputCard::OutputCard(Content content, std::function<void()> action, QWidget* k
 
 void OutputCard::setContent(Content content) {
   content_ = std::move(content);
-  setText(localized(content_.title));
-  setAccessibleName(localized(content_.title));
+  setText(content_.title);
+  setAccessibleName(content_.title);
   setEnabled(!content_.disabled);
   applyEnabled();
   update();
@@ -125,7 +125,7 @@ void OutputCard::paintEvent(QPaintEvent*) {
   const double blockHeight = titleMetrics.height() + lineGap + detailMetrics.height();
   const double top = (height() - blockHeight) / 2;
   const double baseline = top + titleMetrics.ascent();
-  const QString title = localized(content_.title);
+  const QString title = content_.title;
 
   // Each run is placed from the left as left to right, then mirrored as a whole.
   const auto run = [this](double left, const QFontMetricsF& metrics, const QString& text) {
@@ -136,7 +136,7 @@ void OutputCard::paintEvent(QPaintEvent*) {
   painter.drawText(QPointF(run(textLeft, titleMetrics, title), baseline), title);
 
   const QFontMetricsF stateMetrics(stateFont.font());
-  const QString state = localized(content_.state);
+  const QString state = content_.state;
   painter.setFont(stateFont.font());
   painter.setPen(Palette::textBody.resolve(*this));
   painter.drawText(QPointF(run(textLeft + titleMetrics.horizontalAdvance(title) + titleGap, stateMetrics, state), baseline),

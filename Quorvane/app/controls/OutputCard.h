@@ -20,8 +20,8 @@ class OutputCard : public QAbstractButton, public AccessibleControl {
  public:
   // What the card shows; the dock hands a new one whenever its engine state changes.
   struct Content {
-    QString title;     // key
-    QString state;     // key or elapsed time
+    QString title;     // as shown, in the interface language
+    QString state;     // as shown: translated, or the elapsed time
     QString detail;    // key
     QString shortcut;  // e.g. "Ctrl+Shift+R"
     bool active = false;

@@ -34,7 +34,8 @@ ControlFont segmentFont(bool mono, bool selected) {
 // rectangle as its hit area.
 class Segment : public QAbstractButton, public AccessibleControl {
  public:
-  Segment(SegmentedTrack& track, int index, const QString& label) : QAbstractButton(&track), track_(track), index_(index) {
+  Segment(SegmentedTrack& track, int index, const QString& label)
+      : QAbstractButton(&track), track_(track), index_(index), label_(label) {
     installAccessibility();
     setText(label);
     setAccessibleName(localized(label));
@@ -46,7 +47,7 @@ class Segment : public QAbstractButton, public AccessibleControl {
   QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
   double labelWidth(bool selected) const {
-    return QFontMetricsF(segmentFont(track_.isMono(), selected).font()).horizontalAdvance(localized(text()));
+    return QFontMetricsF(segmentFont(track_.isMono(), selected).font()).horizontalAdvance(localized(label_));
   }
 
  protected:
@@ -68,16 +69,17 @@ class Segment : public QAbstractButton, public AccessibleControl {
     const QRectF area = QRectF(rect()).adjusted(padding, 0, -padding, 0);
     const double natural = font.pointSizeF();
     while (font.pointSizeF() > natural * 0.9 &&
-           QFontMetricsF(font).horizontalAdvance(localized(text())) > area.width())
+           QFontMetricsF(font).horizontalAdvance(localized(label_)) > area.width())
       font.setPointSizeF(font.pointSizeF() - 0.25);
     painter.setFont(font);
     painter.drawText(area, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(localized(text()), Qt::ElideRight, int(std::ceil(area.width()))));
+                     painter.fontMetrics().elidedText(localized(label_), Qt::ElideRight, int(std::ceil(area.width()))));
   }
 
  private:
   SegmentedTrack& track_;
   int index_;
+  QString label_;  // the key; text() holds it too
 };
 
 }  // namespace

@@ -102,7 +102,7 @@ void SliderRow::paintEvent(QPaintEvent*) {
 
   painter.setFont(valueFont.font());
   painter.setPen(Palette::textPrimary.resolve(*this));
-  painter.drawText(valueRect(), Qt::AlignRight | Qt::AlignVCenter, localized(format_(value_.get())));
+  painter.drawText(valueRect(), Qt::AlignRight | Qt::AlignVCenter, format_(value_.get()));
 }
 
 QPointF SliderRow::pointFor(double value) const {

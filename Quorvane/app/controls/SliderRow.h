@@ -22,6 +22,7 @@ struct ClosedRange {
 
 class SliderRow : public QWidget, public AccessibleControl {
  public:
+  // The value as shown, in the interface language (a word such as "Never" comes translated).
   using Format = std::function<QString(double)>;
 
   SliderRow(QString title, Binding<double> value, ClosedRange range, Format format,

@@ -55,7 +55,7 @@ QString MicMeterCard::microphoneName(const std::vector<MediaDeviceInfo>& microph
 }
 
 QString MicMeterCard::shownName() const {
-  return localized(microphoneName(engine_.sources().microphones(), engine_.settings().microphoneID));
+  return localizedName(microphoneName(engine_.sources().microphones(), engine_.settings().microphoneID));
 }
 
 void MicMeterCard::refresh() {

@@ -44,10 +44,11 @@ RecordCard::Reading RecordCard::Reading::of(const StudioEngine& engine) {
 CardLook RecordCard::look(const Reading& r) {
   CardLook look;
   OutputCard::Content& c = look.content;
-  if (r.isRecording) c.title = r.isPaused ? QStringLiteral(QV_TEXT("Paused")) : QStringLiteral(QV_TEXT("Recording"));
-  else c.title = QStringLiteral(QV_TEXT("Record"));
+  if (r.isRecording)
+    c.title = localized(r.isPaused ? QStringLiteral("Paused") : QStringLiteral(QV_TEXT_AS("in progress", "Recording")));
+  else c.title = localized(QStringLiteral("Record"));
   if (r.isRecording) c.state = clockText(r.recordElapsed);
-  else c.state = r.isFinishingTake ? QStringLiteral(QV_TEXT("Saving")) : QStringLiteral(QV_TEXT("Ready"));
+  else c.state = localized(r.isFinishingTake ? QStringLiteral("Saving") : QStringLiteral("Ready"));
   const QString resolution = r.quality >= 2160 ? QStringLiteral("4K") : QStringLiteral("1080p");
   c.detail = localizedFormat(QStringLiteral("%1$@ · %2$@ fps · separate tracks"),
                              {leftToRight(localized(resolution)), leftToRight(QString::number(r.fps))});

@@ -50,12 +50,12 @@ CardLook StreamCard::look(const Reading& r) {
   const bool on = r.state == Kind::connecting || r.state == Kind::live;
   CardLook look;
   OutputCard::Content& c = look.content;
-  c.title = r.state == Kind::live ? QStringLiteral(QV_TEXT("Live")) : QStringLiteral("Stream");
+  c.title = localized(r.state == Kind::live ? QStringLiteral("Live") : QStringLiteral("Stream"));
   switch (r.state) {
-    case Kind::live: c.state = QStringLiteral(QV_TEXT("On air")); break;
-    case Kind::connecting: c.state = QStringLiteral(QV_TEXT("Connecting")); break;
+    case Kind::live: c.state = localized(QStringLiteral("On air")); break;
+    case Kind::connecting: c.state = localized(QStringLiteral("Connecting")); break;
     case Kind::idle:
-    case Kind::failed: c.state = QStringLiteral("Off"); break;
+    case Kind::failed: c.state = localized(QStringLiteral("Off")); break;
   }
   // A failure's own message is the sheet's to show; the card names the platform only.
   switch (r.state) {

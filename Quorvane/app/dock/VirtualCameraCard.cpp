@@ -39,8 +39,8 @@ void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& kno
 CardLook VirtualCameraCard::look(bool on, bool refused) {
   CardLook look;
   OutputCard::Content& c = look.content;
-  c.title = QStringLiteral("Virtual camera");
-  c.state = on ? QStringLiteral(QV_TEXT("On air")) : QStringLiteral("Off");
+  c.title = localized(QStringLiteral("Virtual camera"));
+  c.state = localized(on ? QStringLiteral("On air") : QStringLiteral("Off"));
   // While the daemon turns our frames away, the detail line says why nothing arrives.
   c.detail = on && refused ? QStringLiteral(QV_TEXT("Another program is sending to the virtual camera."))
                            : QStringLiteral(QV_TEXT("Shows up as a camera in any call app"));

@@ -88,7 +88,7 @@ void DrovikWorkspacePicker::update() {
   menu_->setPlaceholderText(chosen.value_or(QString()));
   menu_->setCurrentIndex(current);
   if (notice_) {
-    notice_->setText(drovik_.workspaceNotice() ? localized(*drovik_.workspaceNotice()) : QString());
+    notice_->setText(drovik_.workspaceNotice() ? localizedName(*drovik_.workspaceNotice()) : QString());
     notice_->setVisible(drovik_.workspaceNotice().has_value());
   }
   if (compact_) {

@@ -170,7 +170,7 @@ QWidget* PostToSocialView::buildForm() {
 
   auto* caption = new QWidget(form);
   auto* captionColumn = column(caption, 5);
-  captionColumn->addWidget(text(Palette::textSecondary, {12}, localized(QStringLiteral("Caption")), caption));
+  captionColumn->addWidget(text(Palette::textSecondary, {12}, localized(QStringLiteral(QV_TEXT_AS("social post", "Caption"))), caption));
   captionEdit_ = new QPlainTextEdit(caption);
   captionEdit_->setObjectName(QStringLiteral("captionEditor"));
   captionEdit_->setFont(ControlFont{12.5}.font());

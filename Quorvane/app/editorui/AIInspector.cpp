@@ -456,7 +456,7 @@ QWidget* AIInspector::soundEntry(const AudioClip& clip) {
   auto* middle = line(6);
   auto* starts = new ToneLabel(Palette::textTertiary, ControlFont{10.5, QFont::Normal, true}, entry);
   starts->setObjectName(QStringLiteral("ai.soundStart"));
-  starts->setText(tr("Starts ") + clockText(clip.start));
+  starts->setText(localizedFormat(QStringLiteral("Starts %1$@"), {clockText(clip.start)}));
   QPushButton* toPlayhead = smallButton(QV_TEXT("Move to playhead"), QV_TEXT("Start this sound where the playhead is"), entry);
   toPlayhead->setObjectName(QStringLiteral("ai.moveToPlayhead"));
   QObject::connect(toPlayhead, &QPushButton::clicked, this, [this, id] {

@@ -51,7 +51,7 @@ QString captionSizeText(double size) {
 }
 
 const Options<CaptionStyle::Font> fonts{{CaptionStyle::Font::system, QV_TEXT("Default")},
-                                        {CaptionStyle::Font::rounded, QV_TEXT("Rounded")},
+                                        {CaptionStyle::Font::rounded, QV_TEXT_AS("font", "Rounded")},
                                         {CaptionStyle::Font::serif, QV_TEXT("Serif")},
                                         {CaptionStyle::Font::mono, QV_TEXT("Mono")}};
 const Options<CaptionStyle::Weight> weights{{CaptionStyle::Weight::regular, QV_TEXT("Regular")},

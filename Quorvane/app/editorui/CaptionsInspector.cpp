@@ -80,7 +80,7 @@ void CaptionsInspector::refresh() {
       language_->clear();
       for (const auto& [label, value] : languages)
         language_->addItem(localized(QString::fromUtf8(label)), QString::fromUtf8(value));
-      if (language_->findData(code) < 0) language_->addItem(localized(code), code);
+      if (language_->findData(code) < 0) language_->addItem(localizedName(code), code);
     }
     language_->setCurrentIndex(language_->findData(code));
   }

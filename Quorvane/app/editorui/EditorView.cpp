@@ -175,7 +175,7 @@ void EditorView::presentError() {
     return;
   }
   if (alert_) {
-    alert_->setText(localized(*message));
+    alert_->setText(localizedName(*message));
     return;
   }
   auto* box = new QMessageBox(QMessageBox::NoIcon, localized(QStringLiteral("Editor")), QString(),
@@ -183,7 +183,7 @@ void EditorView::presentError() {
   box->setObjectName(QStringLiteral("editorAlert"));
   box->addButton(localized(QStringLiteral("OK")), QMessageBox::AcceptRole);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setText(localized(*message));
+  box->setText(localizedName(*message));
   // However the box goes, the sentence goes with it.
   connect(box, &QDialog::finished, this, [this] {
     alert_.clear();

@@ -15,6 +15,7 @@
 #include "app/pickers/BackdropPicker.h"
 #include "capture/WallpaperLibrary.h"
 #include "editor/EditorModel.h"
+#include "inspector/LayoutFormValues.h"
 #include "inspector/ValueTexts.h"
 #include "platform/Enum.h"
 #include "platform/FormatNumber.h"
@@ -98,15 +99,7 @@ QWidget* LookInspector::lookContent() {
       {CameraShape::circle, CameraShape::rounded, CameraShape::square},
       {[this] { return layoutOfTake(model_).cameraShape; },
        [this](const CameraShape& s) { model_.updateLayoutEverywhere([s](LayoutParams& p) { p.cameraShape = s; }); }},
-      [](const CameraShape& s) {
-        QString name = QString::fromLatin1(rawValue(s).data(), qsizetype(rawValue(s).size()));
-        name[0] = name[0].toUpper();
-        return name;
-      },
-      false, 30, [](const CameraShape& s) {
-        return localizedFormat(QStringLiteral("Show the camera bubble as a %1$@"),
-                               {QString::fromLatin1(rawValue(s).data(), qsizetype(rawValue(s).size()))});
-      });
+      cameraShapeTitle, false, 30, [](const CameraShape& s) { return cameraShapeHelp(s, CameraShapeScope::take); });
   shape->setObjectName(QStringLiteral("look.shape"));
   column->addWidget(shape);
   column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Camera size")), takeLayoutNumber(model_, &LayoutParams::cameraSize),

@@ -9,6 +9,7 @@
 #include "app/editorui/EditorFormKit.h"
 #include "app/stage/SmallButton.h"
 #include "editor/EditorModel.h"
+#include "inspector/LayoutFormValues.h"
 #include "model/LayoutGeometry.h"
 #include "platform/Enum.h"
 #include "platform/Localization.h"
@@ -20,14 +21,6 @@
 namespace qv {
 
 namespace {
-
-QString rawText(std::string_view raw) { return QString::fromLatin1(raw.data(), qsizetype(raw.size())); }
-
-QString capitalised(std::string_view raw) {
-  QString s = rawText(raw);
-  if (!s.isEmpty()) s[0] = s[0].toUpper();
-  return s;
-}
 
 QVBoxLayout* columnOf(QWidget* group) {
   auto* column = new QVBoxLayout(group);
@@ -149,10 +142,7 @@ QWidget* SceneLayoutSection::screenAndCameraRows() {
        [this](const CameraShape& s) {
          if (model_.doc()) change([s](LayoutParams& p) { p.cameraShape = s; });
        }},
-      [](const CameraShape& s) { return capitalised(rawValue(s)); }, false, 26,
-      [](const CameraShape& s) {
-        return QStringLiteral(QV_TEXT("Make the camera bubble ")) + rawText(rawValue(s)) + QStringLiteral(QV_TEXT(" in this scene"));
-      });
+      cameraShapeTitle, false, 26, [](const CameraShape& s) { return cameraShapeHelp(s, CameraShapeScope::scene); });
   shape->setObjectName(QStringLiteral("layout.shape"));
   column->addWidget(shape);
   column->addWidget(numberRow(QStringLiteral(QV_TEXT("Size")), &LayoutParams::cameraSize, {0.15, 0.45},

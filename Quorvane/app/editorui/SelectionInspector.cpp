@@ -101,10 +101,23 @@ QString rangeText(double start, double end) {
   return localizedFormat(QStringLiteral("%1$@ → %2$@"), {clockText(start), clockText(end)});
 }
 
-QString capitalised(std::string_view raw) {
-  QString s = QString::fromLatin1(raw.data(), qsizetype(raw.size()));
-  if (!s.isEmpty()) s[0] = s[0].toUpper();
-  return s;
+// The zoom motion buttons' keys.
+QString zoomMotionTitle(const ZoomMotion& motion) {
+  switch (motion) {
+    case ZoomMotion::smooth: return QStringLiteral("Smooth");
+    case ZoomMotion::snappy: return QStringLiteral("Snappy");
+    case ZoomMotion::cut: return QStringLiteral("Cut");
+  }
+  return {};
+}
+
+QString zoomMotionHelp(const ZoomMotion& motion) {
+  switch (motion) {
+    case ZoomMotion::smooth: return QStringLiteral("Use smooth motion when zooming in and out");
+    case ZoomMotion::snappy: return QStringLiteral("Use snappy motion when zooming in and out");
+    case ZoomMotion::cut: return QStringLiteral("Cut straight in and out when zooming");
+  }
+  return {};
 }
 
 // The caption text box grows with its lines instead of scrolling.
@@ -273,10 +286,7 @@ QWidget* SelectionInspector::zoomBody(QUuid id) {
   column->addWidget(follow);
   auto* motion = new Segmented<ZoomMotion>(
       {ZoomMotion::smooth, ZoomMotion::snappy, ZoomMotion::cut}, field(&ZoomBlock::motion, ZoomMotion::smooth),
-      [](const ZoomMotion& m) { return capitalised(rawValue(m)); }, false, 30, [](const ZoomMotion& m) {
-        return localizedFormat(QStringLiteral("Use %1$@ motion when zooming in and out"),
-                               {QString::fromLatin1(rawValue(m).data(), qsizetype(rawValue(m).size()))});
-      });
+      zoomMotionTitle, false, 30, zoomMotionHelp);
   motion->setObjectName(QStringLiteral("zoom.motion"));
   column->addWidget(motion);
   auto* focusX = new SliderRow(QStringLiteral(QV_TEXT("Focus X")), field(&ZoomBlock::centerX, 0.5), {0, 1}, truncatedPercentText,

@@ -6,6 +6,7 @@
 #include "editor/EditorModel.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
+#include "takes/LibraryQuery.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -25,8 +26,8 @@ class TakeRow : public QAbstractButton {
  public:
   TakeRow(EditorModel& model, TakeSummary take, QWidget* parent)
       : QAbstractButton(parent), model_(model), take_(std::move(take)) {
-    setText(localized(takeRowTitle(take_)));
-    setToolTip(localizedFormat(QStringLiteral("Open %1$@ in the editor"), {takeRowTitle(take_)}));
+    setText(shownTakeName(take_));
+    setToolTip(localizedFormat(QStringLiteral("Open %1$@ in the editor"), {shownTakeName(take_)}));
     setAccessibleName(text());
     setFixedHeight(TakesList::rowHeight);
     setFocusPolicy(Qt::NoFocus);
@@ -66,7 +67,7 @@ class TakeRow : public QAbstractButton {
     painter.setFont(timeFont);
     painter.setPen(Palette::textTertiary.resolve(*this));
     painter.drawText(QRect(textArea.x(), top + titleHeight + 3, textArea.width(), timeHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, localized(clockText(take_.duration)));
+                     Qt::AlignLeft | Qt::AlignVCenter, clockText(take_.duration));
   }
 
  private:
@@ -76,7 +77,6 @@ class TakeRow : public QAbstractButton {
 
 }  // namespace
 
-QString takeRowTitle(const TakeSummary& take) { return take.title.value_or(take.name); }
 
 TakesList::TakesList(EditorModel& model, QWidget* parent)
     : QScrollArea(parent), model_(model), content_(new QWidget), column_(new QVBoxLayout(content_)) {

@@ -18,9 +18,6 @@ namespace qv {
 
 class EditorModel;
 
-// What a row shows for a take: its title, else its folder's name.
-QString takeRowTitle(const TakeSummary& take);
-
 class TakesList : public QScrollArea {
   Q_OBJECT
  public:

@@ -202,7 +202,7 @@ void TransportBar::refreshControls() {
 
   busy_->setVisible(model_.busy().has_value());
   spinner_->setVisible(model_.busy().has_value());
-  if (model_.busy()) busy_->setText(localized(*model_.busy()));
+  if (model_.busy()) busy_->setText(*model_.busy());
   busy_->setStyleSheet(QStringLiteral("color: %1;").arg(colourName(Palette::textSecondary, *this)));
 
   const bool exporting = model_.exportProgress().has_value();

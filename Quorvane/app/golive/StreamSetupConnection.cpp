@@ -32,6 +32,13 @@ namespace qv {
 
 namespace {
 
+// The stored privacy word as its menu title.
+QString privacyTitle(const QString& stored) {
+  if (stored == QLatin1String("public")) return QStringLiteral("Public");
+  if (stored == QLatin1String("unlisted")) return QStringLiteral("Unlisted");
+  return QStringLiteral("Private");
+}
+
 bool hasServerField(StreamPlatform platform) {
   return platform == StreamPlatform::linkedin || platform == StreamPlatform::instagram ||
          platform == StreamPlatform::tiktok || platform == StreamPlatform::custom;
@@ -139,7 +146,7 @@ QWidget* StreamSetupView::makeAccountForm() {
         {QStringLiteral("public"), QStringLiteral("unlisted"), QStringLiteral("private")},
         {[this] { return engine_.settings().youtubePrivacy; },
          [this](const QString& v) { changeSettings([&v](StudioSettings& s) { s.youtubePrivacy = v; }); }},
-        [](const QString& o) { return localized(o.left(1).toUpper() + o.mid(1)); }, false, 26, help, form);
+        [](const QString& o) { return localized(privacyTitle(o)); }, false, 26, help, form);
     stack->addWidget(visibility);
     stack->addWidget(styledLabel(
         localized(QStringLiteral("Quorvane creates the broadcast and it goes live as soon as video arrives. It ends when you stop.")),

@@ -55,7 +55,7 @@ void CameraPictureControls::refresh() {
     box->setAccessibleName(localized(m.title));
     box->setObjectName(m.title);
     for (const CameraFormatEntry& e : m.entries)
-      box->addItem(e.shape || e.number ? e.title : localized(e.title));
+      box->addItem(e.title);
     box->setCurrentIndex(m.chosen);  // before the connection: filling writes nothing
     const CameraFormatField field = m.field;
     const std::vector<CameraFormatEntry> entries = m.entries;

@@ -21,12 +21,6 @@ namespace qv {
 
 namespace {
 
-QString capitalised(std::string_view raw) {
-  QString s = QString::fromLatin1(raw.data(), qsizetype(raw.size()));
-  if (!s.isEmpty()) s[0] = s[0].toUpper();
-  return s;
-}
-
 QVBoxLayout* columnOf(QWidget* group) {
   auto* column = new QVBoxLayout(group);
   column->setContentsMargins(0, 0, 0, 0);
@@ -47,11 +41,7 @@ LayoutGroup screenAndCameraGroup(StageDocument& doc) {
   QVBoxLayout* column = columnOf(group);
   column->addWidget(new Segmented<CameraShape>(
       {CameraShape::circle, CameraShape::rounded, CameraShape::square}, fieldBinding(doc, &StudioSettings::cameraShape),
-      [](const CameraShape& s) { return capitalised(rawValue(s)); }, false, 26,
-      [](const CameraShape& s) {
-        return fillFormat(localized(QStringLiteral("Make the camera bubble %1$@")),
-                          {QString::fromLatin1(rawValue(s).data(), qsizetype(rawValue(s).size()))});
-      }));
+      cameraShapeTitle, false, 26, [](const CameraShape& s) { return cameraShapeHelp(s, CameraShapeScope::studio); }));
   column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Size")), fieldBinding(doc, &StudioSettings::cameraSize), {0.15, 0.45},
                                   percentText, QStringLiteral(QV_TEXT("Camera bubble size, as a share of the frame's short side"))));
   auto* corner = new CornerPicker(settingBinding<CameraCorner>(

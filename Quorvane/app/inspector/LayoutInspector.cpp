@@ -116,7 +116,7 @@ void LayoutInspector::rebuildGroup() {
 
 void LayoutInspector::refresh() {
   const StudioSettings& settings = engine_.settings();
-  sceneName_->setText(localized(activeSceneName(settings)));
+  sceneName_->setText(localizedName(activeSceneName(settings)));
   for (LayoutTile* tile : tiles_) tile->update();
   rebuildGroup();
   refreshGroup_();

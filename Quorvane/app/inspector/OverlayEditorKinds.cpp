@@ -30,7 +30,7 @@ namespace {
 QString fontLabel(const OverlayFont& f) {
   switch (f) {
     case OverlayFont::standard: return QStringLiteral(QV_TEXT("Sans"));
-    case OverlayFont::rounded: return QStringLiteral(QV_TEXT("Rounded"));
+    case OverlayFont::rounded: return QStringLiteral(QV_TEXT_AS("font", "Rounded"));
     case OverlayFont::serif: return QStringLiteral(QV_TEXT("Serif"));
     case OverlayFont::mono: return QStringLiteral(QV_TEXT("Mono"));
   }

@@ -114,7 +114,7 @@ void OverlayInspector::addMedia(OverlayKind kind) {
 void OverlayInspector::showState() {
   const StudioSettings& s = engine_.settings();
   const auto index = s.activeSceneIndex();
-  sceneName_->setText(index ? localized(s.scenes[*index].name) : QString());
+  sceneName_->setText(index ? localizedName(s.scenes[*index].name) : QString());
   const StageDocument& doc = engine_.document();
   const std::optional<QUuid>& selected = doc.selectedOverlayID();
   sceneList_->showOverlays(s.overlays, selected);

@@ -331,7 +331,7 @@ void LibraryView::refreshToolbar() {
   const QString filter = UserDefaults::standard().string(projectKey).value_or(QString());
   projectPicker_->clear();
   projectPicker_->addItem(localized(QStringLiteral("All projects")), QString());
-  for (const QString& name : names) projectPicker_->addItem(localized(name), name);
+  for (const QString& name : names) projectPicker_->addItem(localizedName(name), name);
   projectPicker_->setCurrentIndex(std::max(0, projectPicker_->findData(filter)));
   projectPicker_->setVisible(names.size() >= 2);
   sort_->setCurrentIndex(std::max(0, sort_->findData(rawValue(storedFilter({}).sort))));
@@ -378,7 +378,7 @@ void LibraryView::rebuild() {
   }
   sections.headerHeight = groupHeaderHeight();
   sections.header = [this](int g, QWidget* parent) {
-    return makeGroupHeader(localized(shownGroups_[size_t(g)].project), groupHeaders_[g], parent);
+    return makeGroupHeader(localizedName(shownGroups_[size_t(g)].project), groupHeaders_[g], parent);
   };
   // Cards are made as their rows come into view.
   sections.card = [this](int g, int i, QWidget* parent) {
@@ -552,7 +552,7 @@ void LibraryView::moveToTrash(const TakeSummary& take) {
 }
 
 void LibraryView::showError(const QString& message) {
-  auto* box = new QMessageBox(QMessageBox::Warning, localized(QStringLiteral("Library")), localized(message),
+  auto* box = new QMessageBox(QMessageBox::Warning, localized(QStringLiteral("Library")), localizedName(message),
                               QMessageBox::Ok, window());
   box->setObjectName(QStringLiteral("libraryError"));
   box->setAttribute(Qt::WA_DeleteOnClose);

@@ -48,7 +48,13 @@ QString titleOf(ProjectDialog dialog) {
 }
 
 // The primary button's title and hover help; none for opening.
-std::pair<QString, QString> primaryOf(ProjectDialog dialog) {
+// The confirming button of a sheet: its key and its tooltip's.
+struct PrimaryButton {
+  QString text;
+  QString help;
+};
+
+PrimaryButton primaryOf(ProjectDialog dialog) {
   switch (dialog) {
     case ProjectDialog::new_:
       return {QStringLiteral(QV_TEXT("Create")),
@@ -90,16 +96,16 @@ QWidget* makeRow(const QString& name, const QString& detail, bool current, QWidg
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
   auto* title = new ToneLabel(Palette::textPrimary, {13, QFont::Medium}, row);
-  title->setText(localized(name));
+  title->setText(localizedName(name));
   auto* second = new ToneLabel(secondaryText, {11}, row);
   second->setObjectName(QStringLiteral("projectDetail"));
-  second->setText(localized(detail));
+  second->setText(localizedName(detail));
   texts->addWidget(title);
   texts->addWidget(second);
   line->addLayout(texts, 1);
   if (current) {
     auto* tag = new ToneLabel(secondaryText, {11}, row);
-    tag->setText(localized(QStringLiteral("Open")));
+    tag->setText(localized(QStringLiteral(QV_TEXT_AS("is open", "Open"))));
     line->addWidget(tag);
   }
   return row;
@@ -171,9 +177,9 @@ ProjectDialogView::ProjectDialogView(StudioEngine& engine, ProjectDialog dialog,
   buttons->addWidget(cancel);
   buttons->addStretch(1);
   if (dialog != ProjectDialog::open) {
-    const auto [text, help] = primaryOf(dialog);
-    confirm_ = new QPushButton(localized(text), this);
-    confirm_->setToolTip(localized(help));
+    const PrimaryButton primary = primaryOf(dialog);
+    confirm_ = new QPushButton(localized(primary.text), this);
+    confirm_->setToolTip(localized(primary.help));
     // Return is handled once, by the sheet itself: a default button would
     // fire after the field's own Return and commit twice.
     confirm_->setAutoDefault(false);
@@ -311,7 +317,7 @@ void ProjectDialogView::refreshRows() {
     if (isCurrent || busy) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     item->setToolTip(isCurrent ? localized(QStringLiteral("This project is open"))
                                : localized(QStringLiteral("Save the current project and open \u201C%1\u201D"))
-                                     .arg(localized(name)));
+                                     .arg(localizedName(name)));
     QWidget* row = makeRow(name, projectDetail(name), isCurrent, list_);
     row->setEnabled(!isCurrent && !busy);
     row->setToolTip(item->toolTip());
@@ -326,7 +332,7 @@ void ProjectDialogView::refreshPresets() {
   presetChoice_->setVisible(start_->checkedId() == 2);
   const std::vector<SavedPreset> presets = listPresets();
   presetPicker_->clear();
-  for (const SavedPreset& preset : presets) presetPicker_->addItem(localized(preset.name()), preset.url);
+  for (const SavedPreset& preset : presets) presetPicker_->addItem(localizedName(preset.name()), preset.url);
   // The newest shows until the user picks another.
   const int shown = pickedPreset_ ? presetPicker_->findData(*pickedPreset_) : 0;
   presetPicker_->setCurrentIndex(shown);

@@ -57,9 +57,9 @@ void ProjectMenu::revealProjectFolder() {
 
 void ProjectMenu::refresh() {
   const QString name = engine_.projects().projectName();
-  setText(literalText(localized(name)));
+  setText(literalText(localizedName(name)));
   setToolTip(helpText());
-  setAccessibleName(localized(QStringLiteral("Project: %1")).arg(localized(name)));
+  setAccessibleName(localized(QStringLiteral("Project: %1")).arg(localizedName(name)));
 }
 
 void ProjectMenu::buildItems() {
@@ -77,7 +77,7 @@ void ProjectMenu::buildItems() {
   recent->setObjectName(QStringLiteral("openRecent"));
   const QStringList others = recentProjects(projectNames(), name);
   for (const QString& other : others)
-    recent->addAction(literalText(localized(other)), [e, other] { e->projects().openProject(other); });
+    recent->addAction(literalText(localizedName(other)), [e, other] { e->projects().openProject(other); });
   recent->setEnabled(!others.isEmpty() && !engine_.isBusy());
   ask(QV_TEXT("Open Project…"), ProjectDialog::open);
   items->addSeparator();

@@ -191,9 +191,9 @@ TakeCard::TakeCard(TakeSummary take, const QString& query, const QString& transc
   setAccessibleName(take_.displayName());
   setAttribute(Qt::WA_Hover);
 
-  title_->setText(localized(take_.displayName()));
+  title_->setText(shownTakeName(take_));
   title_->setObjectName(QStringLiteral("takeTitle"));
-  subtitle_->setText(localized(takeSubtitle(take_, abbreviatedDateTimeText(take_.createdAt))));
+  subtitle_->setText(takeSubtitle(take_, abbreviatedDateTimeText(take_.createdAt)));
   subtitle_->setObjectName(QStringLiteral("takeSubtitle"));
   for (ToneLabel* line : {title_, subtitle_}) {
     line->setWordWrap(false);
@@ -269,7 +269,7 @@ QMenu* TakeCard::moreMenu() const {
 
 void TakeCard::setSearch(const QString& query, const QString& transcript) {
   const auto snippet = transcriptExcerpt(take_.displayName(), query, transcript);
-  excerpt_->setText(snippet ? localized(*snippet) : QString());
+  excerpt_->setText(snippet ? localizedName(*snippet) : QString());
   excerpt_->setVisible(snippet.has_value());
 }
 

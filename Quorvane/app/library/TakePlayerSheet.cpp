@@ -9,6 +9,7 @@
 #include "platform/DateText.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
+#include "takes/LibraryQuery.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::sh
       view_(new MoviePlayerView(*player_, this)),
       call_(new QPushButton(this)) {
   setObjectName(QStringLiteral("takePlayer"));
-  setWindowTitle(localized(take_.displayName()));
+  setWindowTitle(shownTakeName(take_));
   setWindowModality(Qt::WindowModal);
   resize(900, 600);
   setAutoFillBackground(true);
@@ -40,10 +41,9 @@ TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::sh
   setPalette(tint);
 
   auto* title = new ToneLabel(Palette::textPrimary, {14, QFont::DemiBold}, this);
-  title->setText(localized(take_.displayName()));
+  title->setText(shownTakeName(take_));
   auto* subtitle = new ToneLabel(Palette::dynamic(0x667085, 1, 0x8A92A2, 1), {11.5}, this);
-  subtitle->setText(localized(abbreviatedDateTimeText(take_.createdAt) + QStringLiteral(" \u00B7 ") +
-                              clockText(take_.duration)));
+  subtitle->setText(abbreviatedDateTimeText(take_.createdAt) + QStringLiteral(" \u00B7 ") + clockText(take_.duration));
   title->setWordWrap(false);
   subtitle->setWordWrap(false);
   auto* titles = new QVBoxLayout;

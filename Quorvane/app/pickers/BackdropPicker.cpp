@@ -352,7 +352,7 @@ void BackdropPicker::rebuildWallpapers() {
     const WallpaperItem item = items[std::size_t(i)];
     auto* tile = new BackdropSwatch(library_.thumbnailOf(item.path), QString(),
                                     [this, path = item.path] { return settings_.get().backdropImagePath == path; }, content);
-    tile->setToolTip(localized(item.name));
+    tile->setToolTip(localizedName(item.name));
     tile->setAccessibleName(accessible(item.name));
     connect(tile, &QAbstractButton::clicked, this, [this, path = item.path] {
       const QStringList folders = systemWallpaperFolders();

@@ -138,7 +138,7 @@ void CameraSourcePicker::buildChooser() {
   grid->setVerticalSpacing(10);
   for (size_t i = 0; i < cameras.size(); ++i) {
     auto* tile = new SourceTile(pictureAspect, QStringLiteral("video"));
-    tile->setTitle(localized(cameras[i].name));
+    tile->setTitle(localizedName(cameras[i].name));
     tile->setToolTip(localizedFormat(QStringLiteral("Use %1$@ in this scene"), {cameras[i].name}));
     connect(tile, &QAbstractButton::clicked, this, [this, id = cameras[i].id] { choose(id); });
     grid->addWidget(tile, int(i / 2), int(i % 2));

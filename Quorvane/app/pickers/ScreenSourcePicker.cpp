@@ -287,7 +287,7 @@ void ScreenSourcePicker::buildChooserTiles() {
       const WindowInfo& w = windows[i];
       const auto [tile, made] = tileAt(i, windowAspect);
       tile->setImage(thumbnailOf(previews_.windows(), w.id));
-      tile->setTitle(localized(w.app));
+      tile->setTitle(localizedName(w.app));
       tile->setSubtitle(w.title);
       tile->setSelected(s.captureKind == CaptureKind::window && s.windowID == w.id);
       tile->setToolTip(localizedFormat(QStringLiteral("Send only this window: %1$@"), {w.displayName()}));
@@ -306,7 +306,7 @@ void ScreenSourcePicker::buildChooserTiles() {
       const DisplayInfo& d = displays[i];
       const auto [tile, made] = tileAt(i, displayAspect);
       tile->setImage(thumbnailOf(previews_.displays(), d.id));
-      tile->setTitle(localized(d.name));
+      tile->setTitle(localizedName(d.name));
       tile->setSubtitle(sizeText(d.pixelSize.width, d.pixelSize.height));
       tile->setSelected(s.captureKind == CaptureKind::display && current == d.id);
       tile->setToolTip(localizedFormat(QStringLiteral("Send all of %1$@"), {d.name}));
@@ -342,7 +342,7 @@ void ScreenSourcePicker::showTile() {
   if (currentKind() == ScreenSourceKind::window) {
     const auto window = rememberedWindow(s, engine_.sources().windows());
     tile_->setImage(window ? thumbnailOf(previews_.windows(), window->id) : QImage());
-    tile_->setTitle(window ? localized(window->app) : localized(QStringLiteral("Choose a window")));
+    tile_->setTitle(window ? localizedName(window->app) : localized(QStringLiteral("Choose a window")));
     tile_->setSubtitle(window ? window->title : QString());
     tile_->setToolTip(localized(QStringLiteral("Click to pick another window")));
     return;
@@ -351,7 +351,7 @@ void ScreenSourcePicker::showTile() {
   const auto current = currentDisplayID(s, displays);
   const DisplayInfo* shown = displayWithID(displays, current);
   tile_->setImage(thumbnailOf(previews_.displays(), current));
-  tile_->setTitle(shown ? localized(shown->name) : localized(QStringLiteral("Choose a display")));
+  tile_->setTitle(shown ? localizedName(shown->name) : localized(QStringLiteral("Choose a display")));
   tile_->setSubtitle(shown ? sizeText(shown->pixelSize.width, shown->pixelSize.height) : QString());
   tile_->setToolTip(localized(QStringLiteral("Click to pick another display")));
 }
@@ -364,7 +364,7 @@ void ScreenSourcePicker::showAreaBlock() {
   {
     const QSignalBlocker quiet(areaDisplays_);
     areaDisplays_->clear();
-    for (const auto& d : displays) areaDisplays_->addItem(localized(d.name), QVariant::fromValue(d.id));
+    for (const auto& d : displays) areaDisplays_->addItem(localizedName(d.name), QVariant::fromValue(d.id));
     areaDisplays_->setCurrentIndex(areaDisplays_->findData(QVariant::fromValue(current.value_or(0))));
   }
   Size displaySize{16, 10};

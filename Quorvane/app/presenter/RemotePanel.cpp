@@ -54,7 +54,7 @@ QWidget* statusGroup(StudioEngine& engine, QWidget* parent) {
                          : new Badge(b.text, Palette::accent, Palette::onAccent, false, group));
     if (b.red) {
       auto* time = new ToneLabel(RemoteColours::text, ControlFont{12.5, QFont::Normal, true}, group);
-      time->setText(localized(clockText(std::max(0.0, engine.recordElapsed()))));
+      time->setText(clockText(std::max(0.0, engine.recordElapsed())));
       time->setObjectName(QStringLiteral("elapsed"));
       time->setWordWrap(false);
       row->addWidget(time);
@@ -136,7 +136,7 @@ RemotePanelController::RemotePanelController(StudioEngine& engine) : engine_(eng
   connect(&engine_, &StudioEngine::statusChanged, this, [this] {
     if (!panel_) return;
     if (auto* elapsed = panel_->findChild<QLabel*>(QStringLiteral("elapsed")))
-      elapsed->setText(localized(clockText(std::max(0.0, engine_.recordElapsed()))));
+      elapsed->setText(clockText(std::max(0.0, engine_.recordElapsed())));
   });
   schedule();  // the first state, once, right after subscribing
 }

@@ -6,6 +6,7 @@
 #include "reelyard/RYStatusWords.h"
 #include "app/reelyard/RYFact.h"
 #include "platform/DateText.h"
+#include "platform/Localization.h"
 #include "reelyard/DrovikFactoryStore.h"
 #include "reelyard/RYProjectFacts.h"
 
@@ -47,7 +48,7 @@ void RYAboutPanel::display(const DrovikFactoryStore& store) {
 
   std::vector<std::pair<QString, QString>> facts;
   if (project && project->stage && !project->stage->isEmpty())
-    facts.emplace_back(QStringLiteral("Stage"), capitalisedWords(*project->stage));
+    facts.emplace_back(QStringLiteral(QV_TEXT_AS("project phase", "Stage")), capitalisedWords(*project->stage));
   if (project && detail) facts.emplace_back(QStringLiteral("Scenes"), QString::number(detail->scenes.size()));
   if (project && detail)
     if (auto total = detail->totalDuration()) facts.emplace_back(QStringLiteral("Length"), durationText(*total));

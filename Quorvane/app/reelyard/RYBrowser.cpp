@@ -285,7 +285,7 @@ void RYBrowser::refreshBanners() {
     bannerColumn_->addWidget(errorBanner_);
   }
   if (const auto& notice = drovik_.workspaceNotice()) {
-    workspaceBanner_ = new RYBanner(localized(*notice), RYPalette::amber, {}, banners_);
+    workspaceBanner_ = new RYBanner(localizedName(*notice), RYPalette::amber, {}, banners_);
     workspaceBanner_->setObjectName(QStringLiteral("reelyardWorkspaceBanner"));
     bannerColumn_->addWidget(workspaceBanner_);
   }

@@ -202,13 +202,13 @@ void RootView::presentError() {
     return;
   }
   if (!alert_) {
-    alert_ = messageBox(QStringLiteral("errorAlert"), localized(*message), [this] {
+    alert_ = messageBox(QStringLiteral("errorAlert"), localizedName(*message), [this] {
       alert_.clear();
       engine_.setErrorMessage(std::nullopt);
     });
     return;
   }
-  alert_->setText(localized(*message));
+  alert_->setText(localizedName(*message));
 }
 
 void RootView::presentNotice() {

@@ -94,7 +94,7 @@ QString SceneListRow::help() const {
   const QString format =
       localized(QStringLiteral("Switch to %@ (%@%lld). Double-click to rename, right-click for more"))
           .replace(QStringLiteral("%lld"), QString::number(fields_.number));
-  return localized(fillFormat(format, {fields_.scene.name, sceneHotkeySymbols(engine_.settings().sceneHotkeys)}));
+  return localizedName(fillFormat(format, {fields_.scene.name, sceneHotkeySymbols(engine_.settings().sceneHotkeys)}));
 }
 
 QMenu* SceneListRow::makeContextMenu(QWidget* parent) {
@@ -122,7 +122,7 @@ QMenu* SceneListRow::makeContextMenu(QWidget* parent) {
 }
 
 QSize SceneListRow::sizeHint() const {
-  const double name = QFontMetricsF(nameFont.font()).horizontalAdvance(localized(fields_.scene.name));
+  const double name = QFontMetricsF(nameFont.font()).horizontalAdvance(localizedName(fields_.scene.name));
   return {int(std::ceil(SceneRowLook::textLeft + name + SceneRowLook::sidePadding)), SceneRowLook::height};
 }
 
@@ -150,7 +150,7 @@ void SceneListRow::paintEvent(QPaintEvent*) {
   painter.setFont(nameFont.font());
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(QPointF(SceneRowLook::textLeft, top + nameMetrics.ascent()),
-                   nameMetrics.elidedText(localized(fields_.scene.name), Qt::ElideRight, width));
+                   nameMetrics.elidedText(localizedName(fields_.scene.name), Qt::ElideRight, width));
 
   painter.setFont(descriptionFont.font());
   painter.setPen(Palette::textTertiary.resolve(*this));

@@ -125,7 +125,7 @@ void ScenesSection::refreshPresets() {
   const std::vector<SavedPreset> presets = listPresets();
   loadMenu_->menuAction()->setEnabled(!presets.empty());
   for (const SavedPreset& preset : presets) {
-    loadMenu_->addAction(literalText(localized(preset.name())), this, [this, preset] { confirmLoad(preset); });
+    loadMenu_->addAction(literalText(localizedName(preset.name())), this, [this, preset] { confirmLoad(preset); });
   }
 }
 
@@ -148,7 +148,7 @@ void ScenesSection::askPresetName() {
   savingPreset_ = true;
   const QString message = localized(
       QStringLiteral("Saves every scene with its layout, overlays, screen and camera, plus the look settings."));
-  present(new SceneAlert({localized(QStringLiteral("Save preset")), message,
+  present(new SceneAlert(SceneAlert::Content{localized(QStringLiteral("Save preset")), message,
                           SceneAlert::Field{QStringLiteral("Preset name"), {}, Binding<QString>::to(presetName_)},
                           QStringLiteral(QV_TEXT("Save"))},
                          this),
@@ -165,7 +165,7 @@ void ScenesSection::confirmLoad(const SavedPreset& preset) {
   const QString message = localized(localizedFormat(
       QString::fromUtf8("Your scenes and look will be replaced. What you have now is saved as “%1$@”."),
       {ProjectControl::autosavePresetName}));
-  present(new SceneAlert({localizedFormat(QString::fromUtf8("Load “%@”?"), {preset.name()}), message, std::nullopt,
+  present(new SceneAlert(SceneAlert::Content{localizedFormat(QString::fromUtf8("Load “%@”?"), {preset.name()}), message, std::nullopt,
                           QStringLiteral("Load")},
                          this),
           [this](bool confirmed) {
@@ -190,7 +190,7 @@ void ScenesSection::askRename(const QUuid& id, const QString& currentName) {
   closeAlert();
   name_ = currentName;
   renaming_ = id;
-  present(new SceneAlert({localized(QStringLiteral("Rename scene")), {},
+  present(new SceneAlert(SceneAlert::Content{localized(QStringLiteral("Rename scene")), {},
                           SceneAlert::Field{QStringLiteral("Name"), QStringLiteral(QV_TEXT("New name for the scene")),
                                             Binding<QString>::to(name_)},
                           QStringLiteral("Rename")},

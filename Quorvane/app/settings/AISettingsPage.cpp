@@ -247,7 +247,7 @@ void AISettingsPage::refresh() {
   else
     status_->setText(tr(QV_TEXT("Connected")));
   error_->setVisible(failing);
-  error_->setText(failing ? localized(*pelmora_.error()) : QString());
+  error_->setText(failing ? localizedName(*pelmora_.error()) : QString());
   updateConnectButton();
 }
 

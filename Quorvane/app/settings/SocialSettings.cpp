@@ -228,7 +228,7 @@ void SocialSettings::update() {
   status_->setText(failing ? tr(QV_TEXT("Can't reach Drovik")) : connectedText(drovik_.accounts().size()));
   spinner_->setVisible(drovik_.isLoading());
   error_->setVisible(failing);
-  error_->setText(failing ? localized(*drovik_.error()) : QString());
+  error_->setText(failing ? localizedName(*drovik_.error()) : QString());
   accounts_->setVisible(hasKey && !drovik_.accounts().empty());
   fillAccounts();
   updateConnectButton();

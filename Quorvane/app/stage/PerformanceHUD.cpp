@@ -48,11 +48,12 @@ double PerformanceHUD::frameBudgetMs(int64_t fps) { return 1000.0 / double(fps <
 bool PerformanceHUD::renderLineIsLate(double p95Ms, int64_t fps) { return p95Ms > lateShare * frameBudgetMs(fps); }
 
 QString PerformanceHUD::fpsLine(const PerformanceMonitor::Snapshot& snapshot) {
-  return localized(QString::asprintf("%.0f fps", snapshot.fps));
+  return localizedFormat(QStringLiteral("%1$@ fps"), {QString::number(snapshot.fps, 'f', 0)});
 }
 
 QString PerformanceHUD::renderLine(const PerformanceMonitor::Snapshot& snapshot) {
-  return localized(QString::asprintf("render %.1f ms · p95 %.1f", snapshot.avgMs, snapshot.p95Ms));
+  return localizedFormat(QString::fromUtf8("render %1$@ ms · p95 %2$@"),
+                         {QString::number(snapshot.avgMs, 'f', 1), QString::number(snapshot.p95Ms, 'f', 1)});
 }
 
 QString PerformanceHUD::lateFramesLine(const PerformanceMonitor::Snapshot& snapshot) {
@@ -62,7 +63,7 @@ QString PerformanceHUD::lateFramesLine(const PerformanceMonitor::Snapshot& snaps
 QString PerformanceHUD::outputDropsLine(const PerformanceMonitor::Snapshot& snapshot) {
   QStringList parts;
   for (const OutputDrops& d : snapshot.outputDrops)
-    parts << localizedFormat(QStringLiteral("%1$@ %2$@"), {localized(d.name), QString::number(d.dropped)});
+    parts << localizedFormat(QStringLiteral("%1$@ %2$@"), {localizedName(d.name), QString::number(d.dropped)});
   if (parts.isEmpty()) return {};
   return localizedFormat(QStringLiteral("dropped: %1$@"), {parts.join(QStringLiteral(" · "))});
 }

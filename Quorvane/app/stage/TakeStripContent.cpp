@@ -24,7 +24,7 @@ TakeStripState TakeStripState::of(const StudioEngine& engine) {
 TakeStripContent TakeStripContent::of(const TakeStripState& state) {
   TakeStripContent content;
   content.title = withNumber(state.isRecording ? QV_TEXT("Take %lld") : QV_TEXT("Next: Take %lld"), state.takeNumber);
-  if (state.isRecording) content.clock = localized(clockText(state.recordElapsed));
+  if (state.isRecording) content.clock = clockText(state.recordElapsed);
   if (state.isFinishingTake) {
     content.status = Status::saving;
     content.statusText = localized(QString::fromUtf8("Saving take…"));
