@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> في هذا المشهد</translation>
+            <translation type="vanished"> في هذا المشهد</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,16 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%1$lld من أصل %2$lld من المشاريع</translation>
+            <translation>
+                <numerusform>%1$lld من %2$lld مشروع</numerusform>
+                <numerusform>%1$lld من %2$lld مشروع</numerusform>
+                <numerusform>%1$lld من %2$lld مشروعين</numerusform>
+                <numerusform>%1$lld من %2$lld مشاريع</numerusform>
+                <numerusform>%1$lld من %2$lld مشروعًا</numerusform>
+                <numerusform>%1$lld من %2$lld مشروع</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -180,7 +187,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
                 <numerusform>عدد هذه الاختصارات التي يحجزها تطبيق آخر: %lld. أغلق التطبيق الذي يحجزها، ثم افتح Quorvane مجددًا.</numerusform>
@@ -200,9 +207,16 @@
                 <numerusform>%lld بالمئة</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>عدد المشاريع: %lld</translation>
+            <translation>
+                <numerusform>%lld مشروع</numerusform>
+                <numerusform>مشروع واحد</numerusform>
+                <numerusform>مشروعان</numerusform>
+                <numerusform>%lld مشاريع</numerusform>
+                <numerusform>%lld مشروعًا</numerusform>
+                <numerusform>%lld مشروع</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -240,7 +254,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>مشهد واحد</translation>
+            <translation type="vanished">مشهد واحد</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -512,7 +526,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>كل الصور (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">كل الصور (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -925,11 +939,6 @@
         <message>
             <source>Caption</source>
             <translation>الترجمة</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>الوصف</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3084,11 +3093,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>شكل فقاعة الكاميرا: </translation>
+            <translation type="vanished">شكل فقاعة الكاميرا: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>شكل فقاعة الكاميرا: %1$@</translation>
+            <translation type="vanished">شكل فقاعة الكاميرا: %1$@</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3601,11 +3610,6 @@
         <message>
             <source>Open</source>
             <translation>فتح</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>مفتوح</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4375,11 +4379,6 @@
             <translation>التسجيل</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>جارٍ التسجيل</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>التسجيل يعمل الآن. الكاميرا الافتراضية تحتاج إلى الخطوة 3.</translation>
         </message>
@@ -4646,11 +4645,6 @@
         <message>
             <source>Rounded</source>
             <translation>مستدير الزوايا</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
-            <translation>مستدير</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -5241,7 +5235,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>إظهار فقاعة الكاميرا بشكل: %1$@</translation>
+            <translation type="vanished">إظهار فقاعة الكاميرا بشكل: %1$@</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5526,11 +5520,6 @@
         <message>
             <source>Stage</source>
             <translation>اللوحة</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>المرحلة</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5874,7 +5863,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>تُحفظ اللقطات في مجلد بهذا الاسم داخل Movies/Quorvane</translation>
+            <translation type="vanished">تُحفظ اللقطات في مجلد بهذا الاسم داخل Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6522,7 +6511,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>استخدام حركة %1$@ عند التكبير والتصغير</translation>
+            <translation type="vanished">استخدام حركة %1$@ عند التكبير والتصغير</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6965,6 +6954,11 @@
             <translation>المُسقطة: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>مستدير</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6981,6 +6975,16 @@
             <translation>لمسات iPhone</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>جارٍ التسجيل</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>مفتوح</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>الإطارات المتأخرة %1$@</translation>
         </message>
@@ -6993,6 +6997,11 @@
             <translation>لا مشاهد محفوظة — يُفتح بالمشاهد الحالية</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>المرحلة</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>التصيير %1$@ م.ث · p95 %2$@</translation>
         </message>
@@ -7003,6 +7012,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>تسجيل_الشاشة, شرح</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>الوصف</translation>
         </message>
         <message>
             <source>this scene</source>

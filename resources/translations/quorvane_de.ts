@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> in dieser Szene</translation>
+            <translation type="vanished"> in dieser Szene</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -155,9 +155,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%1$lld von %2$lld Projekten</translation>
+            <translation>
+                <numerusform>%1$lld von %2$lld Projekt</numerusform>
+                <numerusform>%1$lld von %2$lld Projekten</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -180,7 +183,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>%lld dieser Tastenkürzel ist von einer anderen App belegt. Beenden Sie die App, die es verwendet, und öffnen Sie Quorvane erneut.</numerusform>
                 <numerusform>%lld dieser Tastenkürzel sind von einer anderen App belegt. Beenden Sie die App, die sie verwendet, und öffnen Sie Quorvane erneut.</numerusform>
             </translation>
@@ -192,9 +195,12 @@
                 <numerusform>%lld Prozent</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>Projekte: %lld</translation>
+            <translation>
+                <numerusform>%lld Projekt</numerusform>
+                <numerusform>%lld Projekte</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -224,7 +230,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 Szene</translation>
+            <translation type="vanished">1 Szene</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -496,7 +502,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Alle Bilder (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Alle Bilder (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -913,11 +919,6 @@
         <message>
             <source>Caption</source>
             <translation>Untertitel</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>Beschreibung</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3072,11 +3073,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Kamerablase </translation>
+            <translation type="vanished">Kamerablase </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Kamerablase %1$@ machen</translation>
+            <translation type="vanished">Kamerablase %1$@ machen</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3589,11 +3590,6 @@
         <message>
             <source>Open</source>
             <translation>Öffnen</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>Geöffnet</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4359,11 +4355,6 @@
             <translation>Aufnahme</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>Aufnahme läuft</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>Die Aufnahme funktioniert jetzt. Die virtuelle Kamera braucht Schritt 3.</translation>
         </message>
@@ -4629,11 +4620,6 @@
         </message>
         <message>
             <source>Rounded</source>
-            <translation>Abgerundet</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
             <translation>Abgerundet</translation>
         </message>
         <message>
@@ -5221,7 +5207,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>Die Kamerablase als %1$@ zeigen</translation>
+            <translation type="vanished">Die Kamerablase als %1$@ zeigen</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5506,11 +5492,6 @@
         <message>
             <source>Stage</source>
             <translation>Bühne</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>Phase</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5854,7 +5835,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Aufnahmen werden in einem Ordner mit diesem Namen unter Movies/Quorvane gespeichert</translation>
+            <translation type="vanished">Aufnahmen werden in einem Ordner mit diesem Namen unter Movies/Quorvane gespeichert</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6506,7 +6487,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>Beim Ein- und Auszoomen die Bewegung „%1$@“ verwenden</translation>
+            <translation type="vanished">Beim Ein- und Auszoomen die Bewegung „%1$@“ verwenden</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6949,6 +6930,11 @@
             <translation>verworfen: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Abgerundet</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6965,6 +6951,16 @@
             <translation>iPhone-Berührungen</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Aufnahme läuft</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Geöffnet</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>verspätete Bilder %1$@</translation>
         </message>
@@ -6977,6 +6973,11 @@
             <translation>keine gespeicherten Szenen – öffnet mit den aktuellen</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Phase</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>Rendern %1$@ ms · p95 %2$@</translation>
         </message>
@@ -6987,6 +6988,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>bildschirmaufnahme, tutorial</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Beschreibung</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> en esta escena</translation>
+            <translation type="vanished"> en esta escena</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%1$lld de %2$lld proyectos</translation>
+            <translation>
+                <numerusform>%1$lld de %2$lld proyecto</numerusform>
+                <numerusform>%1$lld de %2$lld proyectos</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -176,7 +179,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>%lld de estos atajos lo usa otra app. Cierra la app que lo tiene y vuelve a abrir Quorvane.</numerusform>
                 <numerusform>%lld de estos atajos los usa otra app. Cierra la app que los tiene y vuelve a abrir Quorvane.</numerusform>
             </translation>
@@ -188,9 +191,12 @@
                 <numerusform>%lld por ciento</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>Proyectos: %lld</translation>
+            <translation>
+                <numerusform>%lld proyecto</numerusform>
+                <numerusform>%lld proyectos</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -220,7 +226,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 escena</translation>
+            <translation type="vanished">1 escena</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -492,7 +498,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Todas las imágenes (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Todas las imágenes (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -905,11 +911,6 @@
         <message>
             <source>Caption</source>
             <translation>Subtítulo</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>Descripción</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3060,11 +3061,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Burbuja de cámara: </translation>
+            <translation type="vanished">Burbuja de cámara: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Forma de la burbuja de cámara: %1$@</translation>
+            <translation type="vanished">Forma de la burbuja de cámara: %1$@</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3577,11 +3578,6 @@
         <message>
             <source>Open</source>
             <translation>Abrir</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>Abierto</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4347,11 +4343,6 @@
             <translation>Grabación</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>Grabando</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>La grabación ya funciona. La cámara virtual necesita el paso 3.</translation>
         </message>
@@ -4618,11 +4609,6 @@
         <message>
             <source>Rounded</source>
             <translation>Redondeado</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
-            <translation>Redondeada</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -5209,7 +5195,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>Forma de la burbuja de cámara: %1$@</translation>
+            <translation type="vanished">Forma de la burbuja de cámara: %1$@</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5494,11 +5480,6 @@
         <message>
             <source>Stage</source>
             <translation>Escenario</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>Fase</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5842,7 +5823,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Las tomas se guardan en una carpeta con este nombre en Movies/Quorvane</translation>
+            <translation type="vanished">Las tomas se guardan en una carpeta con este nombre en Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6490,7 +6471,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>Usar el movimiento %1$@ al acercar y alejar el zoom</translation>
+            <translation type="vanished">Usar el movimiento %1$@ al acercar y alejar el zoom</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6933,6 +6914,11 @@
             <translation>descartados: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Redondeada</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6949,6 +6935,16 @@
             <translation>Toques en el iPhone</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Grabando</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Abierto</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>fotogramas con retraso %1$@</translation>
         </message>
@@ -6961,6 +6957,11 @@
             <translation>no hay escenas guardadas: se abre con las actuales</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Fase</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>render %1$@ ms · p95 %2$@</translation>
         </message>
@@ -6971,6 +6972,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>grabaciondepantalla, tutorial</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Descripción</translation>
         </message>
         <message>
             <source>this scene</source>

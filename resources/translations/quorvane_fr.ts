@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> dans cette scène</translation>
+            <translation type="vanished"> dans cette scène</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%1$lld projets sur %2$lld</translation>
+            <translation>
+                <numerusform>%1$lld projet sur %2$lld</numerusform>
+                <numerusform>%1$lld projets sur %2$lld</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -176,7 +179,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>%lld de ces raccourcis est pris par une autre app. Quittez l'app qui l'utilise, puis rouvrez Quorvane.</numerusform>
                 <numerusform>%lld de ces raccourcis sont pris par une autre app. Quittez l'app qui les utilise, puis rouvrez Quorvane.</numerusform>
             </translation>
@@ -188,9 +191,12 @@
                 <numerusform>%lld pour cent</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>Projets : %lld</translation>
+            <translation>
+                <numerusform>%lld projet</numerusform>
+                <numerusform>%lld projets</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -220,7 +226,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 scène</translation>
+            <translation type="vanished">1 scène</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -492,7 +498,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Toutes les images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Toutes les images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -905,11 +911,6 @@
         <message>
             <source>Caption</source>
             <translation>Sous-titre</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>Légende</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3060,11 +3061,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Bulle caméra : </translation>
+            <translation type="vanished">Bulle caméra : </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Forme de la bulle caméra : %1$@</translation>
+            <translation type="vanished">Forme de la bulle caméra : %1$@</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3577,11 +3578,6 @@
         <message>
             <source>Open</source>
             <translation>Ouvrir</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>Ouvert</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4347,11 +4343,6 @@
             <translation>Enregistrement</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>Enregistrement en cours</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>L'enregistrement fonctionne désormais. La caméra virtuelle nécessite l'étape 3.</translation>
         </message>
@@ -4618,11 +4609,6 @@
         <message>
             <source>Rounded</source>
             <translation>Arrondi</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
-            <translation>Arrondie</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -5209,7 +5195,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>Forme de la bulle caméra : %1$@</translation>
+            <translation type="vanished">Forme de la bulle caméra : %1$@</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5494,11 +5480,6 @@
         <message>
             <source>Stage</source>
             <translation>Plateau</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>Étape</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5842,7 +5823,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Les prises sont enregistrées dans un dossier portant ce nom dans Movies/Quorvane</translation>
+            <translation type="vanished">Les prises sont enregistrées dans un dossier portant ce nom dans Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6490,7 +6471,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>Utiliser le mouvement %1$@ pour zoomer et dézoomer</translation>
+            <translation type="vanished">Utiliser le mouvement %1$@ pour zoomer et dézoomer</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6933,6 +6914,11 @@
             <translation>abandonnées : %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Arrondie</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6949,6 +6935,16 @@
             <translation>Touchers sur iPhone</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Enregistrement en cours</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Ouvert</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>images en retard %1$@</translation>
         </message>
@@ -6961,6 +6957,11 @@
             <translation>aucune scène enregistrée — s'ouvre avec les scènes actuelles</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Étape</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>rendu %1$@ ms · p95 %2$@</translation>
         </message>
@@ -6971,6 +6972,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>capturedecran, tutoriel</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Légende</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> (इस सीन में)</translation>
+            <translation type="vanished"> (इस सीन में)</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%2$lld में से %1$lld प्रोजेक्ट</translation>
+            <translation>
+                <numerusform>%2$lld में से %1$lld प्रोजेक्ट</numerusform>
+                <numerusform>%2$lld में से %1$lld प्रोजेक्ट</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -176,7 +179,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखा है। उसे रखने वाले ऐप को बंद करें, फिर Quorvane को दोबारा खोलें।</numerusform>
                 <numerusform>इनमें से %lld शॉर्टकट किसी दूसरे ऐप ने ले रखे हैं। उन्हें रखने वाले ऐप को बंद करें, फिर Quorvane को दोबारा खोलें।</numerusform>
             </translation>
@@ -188,9 +191,12 @@
                 <numerusform>%lld प्रतिशत</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>प्रोजेक्ट: %lld</translation>
+            <translation>
+                <numerusform>%lld प्रोजेक्ट</numerusform>
+                <numerusform>%lld प्रोजेक्ट</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -220,7 +226,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 सीन</translation>
+            <translation type="vanished">1 सीन</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -492,7 +498,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>सभी चित्र (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">सभी चित्र (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -904,11 +910,6 @@
         </message>
         <message>
             <source>Caption</source>
-            <translation>कैप्शन</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
             <translation>कैप्शन</translation>
         </message>
         <message>
@@ -3060,11 +3061,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>कैमरा बबल का आकार: </translation>
+            <translation type="vanished">कैमरा बबल का आकार: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>कैमरा बबल को %1$@ बनाएँ</translation>
+            <translation type="vanished">कैमरा बबल को %1$@ बनाएँ</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3577,11 +3578,6 @@
         <message>
             <source>Open</source>
             <translation>खोलें</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>खुला</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4347,11 +4343,6 @@
             <translation>रिकॉर्डिंग</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>रिकॉर्ड हो रहा है</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>रिकॉर्डिंग अब काम करती है। वर्चुअल कैमरे के लिए चरण 3 चाहिए।</translation>
         </message>
@@ -4618,11 +4609,6 @@
         <message>
             <source>Rounded</source>
             <translation>गोल कोने</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
-            <translation>गोल</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -5209,7 +5195,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>कैमरा बबल को %1$@ के रूप में दिखाएँ</translation>
+            <translation type="vanished">कैमरा बबल को %1$@ के रूप में दिखाएँ</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5494,11 +5480,6 @@
         <message>
             <source>Stage</source>
             <translation>स्टेज</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>चरण</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5842,7 +5823,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>टेक Movies/Quorvane में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
+            <translation type="vanished">टेक Movies/Quorvane में इस नाम के फ़ोल्डर में सहेजे जाते हैं</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6490,7 +6471,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>ज़ूम इन और आउट करते समय %1$@ गति का उपयोग करें</translation>
+            <translation type="vanished">ज़ूम इन और आउट करते समय %1$@ गति का उपयोग करें</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6933,6 +6914,11 @@
             <translation>छूटे: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>गोल</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6949,6 +6935,16 @@
             <translation>iPhone टैप</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>रिकॉर्ड हो रहा है</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>खुला</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>देर से आए फ़्रेम %1$@</translation>
         </message>
@@ -6961,6 +6957,11 @@
             <translation>कोई सहेजा सीन नहीं — मौजूदा सीन के साथ खुलता है</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>चरण</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>रेंडर %1$@ ms · p95 %2$@</translation>
         </message>
@@ -6971,6 +6972,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>स्क्रीनरिकॉर्डिंग, ट्यूटोरियल</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>कैप्शन</translation>
         </message>
         <message>
             <source>this scene</source>

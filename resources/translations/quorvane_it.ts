@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> in questa scena</translation>
+            <translation type="vanished"> in questa scena</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%1$lld di %2$lld progetti</translation>
+            <translation>
+                <numerusform>%1$lld di %2$lld progetto</numerusform>
+                <numerusform>%1$lld di %2$lld progetti</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -176,7 +179,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>%lld di queste scorciatoie è usata da un'altra app. Chiudi l'app che la usa, poi riapri Quorvane.</numerusform>
                 <numerusform>%lld di queste scorciatoie sono usate da un'altra app. Chiudi l'app che le usa, poi riapri Quorvane.</numerusform>
             </translation>
@@ -188,9 +191,12 @@
                 <numerusform>%lld percento</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>Progetti: %lld</translation>
+            <translation>
+                <numerusform>%lld progetto</numerusform>
+                <numerusform>%lld progetti</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -220,7 +226,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 scena</translation>
+            <translation type="vanished">1 scena</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -492,7 +498,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Tutte le immagini (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Tutte le immagini (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -905,11 +911,6 @@
         <message>
             <source>Caption</source>
             <translation>Sottotitolo</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>Didascalia</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3060,11 +3061,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Bolla della videocamera: </translation>
+            <translation type="vanished">Bolla della videocamera: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Forma della bolla della videocamera: %1$@</translation>
+            <translation type="vanished">Forma della bolla della videocamera: %1$@</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3577,11 +3578,6 @@
         <message>
             <source>Open</source>
             <translation>Apri</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>Aperto</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4347,11 +4343,6 @@
             <translation>Registrazione</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>Registrazione in corso</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>La registrazione ora funziona. La videocamera virtuale richiede il passaggio 3.</translation>
         </message>
@@ -4617,11 +4608,6 @@
         </message>
         <message>
             <source>Rounded</source>
-            <translation>Arrotondato</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
             <translation>Arrotondato</translation>
         </message>
         <message>
@@ -5209,7 +5195,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>Forma della bolla della videocamera: %1$@</translation>
+            <translation type="vanished">Forma della bolla della videocamera: %1$@</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5494,11 +5480,6 @@
         <message>
             <source>Stage</source>
             <translation>Palco</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>Fase</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5842,7 +5823,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Le riprese vengono salvate in una cartella con questo nome in Movies/Quorvane</translation>
+            <translation type="vanished">Le riprese vengono salvate in una cartella con questo nome in Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6490,7 +6471,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>Usa il movimento %1$@ per lo zoom avanti e indietro</translation>
+            <translation type="vanished">Usa il movimento %1$@ per lo zoom avanti e indietro</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6933,6 +6914,11 @@
             <translation>scartati: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Arrotondato</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6949,6 +6935,16 @@
             <translation>Tocchi su iPhone</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Registrazione in corso</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Aperto</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>fotogrammi in ritardo %1$@</translation>
         </message>
@@ -6961,6 +6957,11 @@
             <translation>nessuna scena salvata: si apre con quelle attuali</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Fase</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>rendering %1$@ ms · p95 %2$@</translation>
         </message>
@@ -6971,6 +6972,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>registrazioneschermo, tutorial</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Didascalia</translation>
         </message>
         <message>
             <source>this scene</source>

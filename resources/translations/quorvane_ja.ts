@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> （このシーン）</translation>
+            <translation type="vanished"> （このシーン）</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,11 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%2$lld 件中 %1$lld 件のプロジェクト</translation>
+            <translation>
+                <numerusform>%2$lld 件中 %1$lld 件のプロジェクト</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -175,7 +177,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>これらのショートカットのうち %lld 個が別のアプリで使用されています。そのアプリを終了してから Quorvane を再度開いてください。</numerusform>
             </translation>
         </message>
@@ -185,9 +187,11 @@
                 <numerusform>%lld パーセント</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>%lld 件のプロジェクト</translation>
+            <translation>
+                <numerusform>%lld 件のプロジェクト</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -215,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 個のシーン</translation>
+            <translation type="vanished">1 個のシーン</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -487,7 +491,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>すべての画像 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">すべての画像 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -900,11 +904,6 @@
         <message>
             <source>Caption</source>
             <translation>字幕</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>キャプション</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3054,11 +3053,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>カメラバブルの形: </translation>
+            <translation type="vanished">カメラバブルの形: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>カメラバブルを%1$@にする</translation>
+            <translation type="vanished">カメラバブルを%1$@にする</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3571,11 +3570,6 @@
         <message>
             <source>Open</source>
             <translation>開く</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>開いています</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4340,11 +4334,6 @@
             <translation>録画</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>録画中</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>録画は使えるようになりました。仮想カメラにはステップ 3 が必要です。</translation>
         </message>
@@ -4611,11 +4600,6 @@
         <message>
             <source>Rounded</source>
             <translation>角丸</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
-            <translation>丸ゴシック</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -5201,7 +5185,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>カメラバブルを%1$@で表示</translation>
+            <translation type="vanished">カメラバブルを%1$@で表示</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5486,11 +5470,6 @@
         <message>
             <source>Stage</source>
             <translation>ステージ</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>段階</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5834,7 +5813,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>テイクは Movies/Quorvane 内のこの名前のフォルダーに保存されます</translation>
+            <translation type="vanished">テイクは Movies/Quorvane 内のこの名前のフォルダーに保存されます</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6482,7 +6461,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>ズームイン／アウトに %1$@ の動きを使用</translation>
+            <translation type="vanished">ズームイン／アウトに %1$@ の動きを使用</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6925,6 +6904,11 @@
             <translation>ドロップ: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>丸ゴシック</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6941,6 +6925,16 @@
             <translation>iPhone のタップ</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>録画中</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>開いています</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>遅延フレーム %1$@</translation>
         </message>
@@ -6953,6 +6947,11 @@
             <translation>保存済みのシーンなし — 現在のシーンで開きます</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>段階</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>描画 %1$@ ms · p95 %2$@</translation>
         </message>
@@ -6963,6 +6962,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>画面録画, チュートリアル</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>キャプション</translation>
         </message>
         <message>
             <source>this scene</source>

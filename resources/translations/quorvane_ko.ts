@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> (이 장면)</translation>
+            <translation type="vanished"> (이 장면)</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,11 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>프로젝트 %2$lld개 중 %1$lld개</translation>
+            <translation>
+                <numerusform>프로젝트 %2$lld개 중 %1$lld개</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -175,7 +177,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>이 단축키 중 %lld개를 다른 앱이 사용 중입니다. 해당 앱을 종료한 다음 Quorvane을 다시 여세요.</numerusform>
             </translation>
         </message>
@@ -185,9 +187,11 @@
                 <numerusform>%lld퍼센트</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>프로젝트 %lld개</translation>
+            <translation>
+                <numerusform>프로젝트 %lld개</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -215,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>장면 1개</translation>
+            <translation type="vanished">장면 1개</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -487,7 +491,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>모든 이미지 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">모든 이미지 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -900,11 +904,6 @@
         <message>
             <source>Caption</source>
             <translation>자막</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>캡션</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3054,11 +3053,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>카메라 버블 모양: </translation>
+            <translation type="vanished">카메라 버블 모양: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>카메라 버블을 %1$@ 모양으로</translation>
+            <translation type="vanished">카메라 버블을 %1$@ 모양으로</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3571,11 +3570,6 @@
         <message>
             <source>Open</source>
             <translation>열기</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>열림</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4340,11 +4334,6 @@
             <translation>녹화</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>녹화 중</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>이제 녹화할 수 있습니다. 가상 카메라는 3단계가 필요합니다.</translation>
         </message>
@@ -4611,11 +4600,6 @@
         <message>
             <source>Rounded</source>
             <translation>둥근 모서리</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
-            <translation>둥근 글꼴</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -5201,7 +5185,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>카메라 버블을 %1$@ 모양으로 표시</translation>
+            <translation type="vanished">카메라 버블을 %1$@ 모양으로 표시</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5486,11 +5470,6 @@
         <message>
             <source>Stage</source>
             <translation>스테이지</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>단계</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5834,7 +5813,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>테이크는 Movies/Quorvane 안의 이 이름의 폴더에 저장됩니다</translation>
+            <translation type="vanished">테이크는 Movies/Quorvane 안의 이 이름의 폴더에 저장됩니다</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6482,7 +6461,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>확대 및 축소 시 %1$@ 움직임 사용</translation>
+            <translation type="vanished">확대 및 축소 시 %1$@ 움직임 사용</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6925,6 +6904,11 @@
             <translation>드롭: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>둥근 글꼴</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6941,6 +6925,16 @@
             <translation>iPhone 탭</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>녹화 중</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>열림</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>지연 프레임 %1$@</translation>
         </message>
@@ -6953,6 +6947,11 @@
             <translation>저장된 장면 없음 — 현재 장면으로 열림</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>단계</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>렌더링 %1$@ms · p95 %2$@</translation>
         </message>
@@ -6963,6 +6962,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>화면녹화, 튜토리얼</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>캡션</translation>
         </message>
         <message>
             <source>this scene</source>

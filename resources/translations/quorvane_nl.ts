@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> in deze scène</translation>
+            <translation type="vanished"> in deze scène</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%1$lld van %2$lld projecten</translation>
+            <translation>
+                <numerusform>%1$lld van %2$lld project</numerusform>
+                <numerusform>%1$lld van %2$lld projecten</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -176,7 +179,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>%lld van deze sneltoetsen is in gebruik door een andere app. Sluit de app die hem gebruikt en open Quorvane opnieuw.</numerusform>
                 <numerusform>%lld van deze sneltoetsen zijn in gebruik door een andere app. Sluit de app die ze gebruikt en open Quorvane opnieuw.</numerusform>
             </translation>
@@ -188,9 +191,12 @@
                 <numerusform>%lld procent</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>Projecten: %lld</translation>
+            <translation>
+                <numerusform>%lld project</numerusform>
+                <numerusform>%lld projecten</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -220,7 +226,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 scène</translation>
+            <translation type="vanished">1 scène</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -492,7 +498,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Alle afbeeldingen (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Alle afbeeldingen (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -905,11 +911,6 @@
         <message>
             <source>Caption</source>
             <translation>Ondertitel</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>Bijschrift</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3060,11 +3061,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Camerabubbel: </translation>
+            <translation type="vanished">Camerabubbel: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Camerabubbel: %1$@</translation>
+            <translation type="vanished">Camerabubbel: %1$@</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3577,11 +3578,6 @@
         <message>
             <source>Open</source>
             <translation>Openen</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>Geopend</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4347,11 +4343,6 @@
             <translation>Opname</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>Opname loopt</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>Opnemen werkt nu. De virtuele camera heeft stap 3 nodig.</translation>
         </message>
@@ -4617,11 +4608,6 @@
         </message>
         <message>
             <source>Rounded</source>
-            <translation>Afgerond</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
             <translation>Afgerond</translation>
         </message>
         <message>
@@ -5209,7 +5195,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>De camerabubbel tonen als %1$@</translation>
+            <translation type="vanished">De camerabubbel tonen als %1$@</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5494,11 +5480,6 @@
         <message>
             <source>Stage</source>
             <translation>Canvas</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>Fase</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5842,7 +5823,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Takes worden bewaard in een map met deze naam in Movies/Quorvane</translation>
+            <translation type="vanished">Takes worden bewaard in een map met deze naam in Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6490,7 +6471,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>%1$@ beweging gebruiken bij in- en uitzoomen</translation>
+            <translation type="vanished">%1$@ beweging gebruiken bij in- en uitzoomen</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6933,6 +6914,11 @@
             <translation>verloren: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Afgerond</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6949,6 +6935,16 @@
             <translation>iPhone-aanrakingen</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Opname loopt</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Geopend</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>late beelden %1$@</translation>
         </message>
@@ -6961,6 +6957,11 @@
             <translation>geen bewaarde scènes — opent met de huidige</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Fase</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>render %1$@ ms · p95 %2$@</translation>
         </message>
@@ -6971,6 +6972,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>schermopname, tutorial</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Bijschrift</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> nesta cena</translation>
+            <translation type="vanished"> nesta cena</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,12 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%1$lld de %2$lld projetos</translation>
+            <translation>
+                <numerusform>%1$lld de %2$lld projeto</numerusform>
+                <numerusform>%1$lld de %2$lld projetos</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -176,7 +179,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>%lld destes atalhos está em uso por outro app. Feche o app que o usa e abra o Quorvane novamente.</numerusform>
                 <numerusform>%lld destes atalhos estão em uso por outro app. Feche o app que os usa e abra o Quorvane novamente.</numerusform>
             </translation>
@@ -188,9 +191,12 @@
                 <numerusform>%lld por cento</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>Projetos: %lld</translation>
+            <translation>
+                <numerusform>%lld projeto</numerusform>
+                <numerusform>%lld projetos</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -220,7 +226,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 cena</translation>
+            <translation type="vanished">1 cena</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -492,7 +498,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Todas as imagens (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Todas as imagens (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -904,11 +910,6 @@
         </message>
         <message>
             <source>Caption</source>
-            <translation>Legenda</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
             <translation>Legenda</translation>
         </message>
         <message>
@@ -3060,11 +3061,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Bolha da câmera: </translation>
+            <translation type="vanished">Bolha da câmera: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Formato da bolha da câmera: %1$@</translation>
+            <translation type="vanished">Formato da bolha da câmera: %1$@</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3577,11 +3578,6 @@
         <message>
             <source>Open</source>
             <translation>Abrir</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>Aberto</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4347,11 +4343,6 @@
             <translation>Gravação</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>Gravando</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>A gravação já funciona. A câmera virtual precisa da etapa 3.</translation>
         </message>
@@ -4618,11 +4609,6 @@
         <message>
             <source>Rounded</source>
             <translation>Arredondado</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
-            <translation>Arredondada</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -5209,7 +5195,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>Formato da bolha da câmera: %1$@</translation>
+            <translation type="vanished">Formato da bolha da câmera: %1$@</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5494,11 +5480,6 @@
         <message>
             <source>Stage</source>
             <translation>Palco</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>Etapa</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5842,7 +5823,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Os takes são salvos em uma pasta com este nome em Movies/Quorvane</translation>
+            <translation type="vanished">Os takes são salvos em uma pasta com este nome em Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6490,7 +6471,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>Usar o movimento %1$@ ao aproximar e afastar o zoom</translation>
+            <translation type="vanished">Usar o movimento %1$@ ao aproximar e afastar o zoom</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6933,6 +6914,11 @@
             <translation>descartados: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Arredondada</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6949,6 +6935,16 @@
             <translation>Toques no iPhone</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Gravando</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Aberto</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>quadros atrasados %1$@</translation>
         </message>
@@ -6961,6 +6957,11 @@
             <translation>nenhuma cena salva — abre com as atuais</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Etapa</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>renderização %1$@ ms · p95 %2$@</translation>
         </message>
@@ -6971,6 +6972,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>gravacaodetela, tutorial</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Legenda</translation>
         </message>
         <message>
             <source>this scene</source>

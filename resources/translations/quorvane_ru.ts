@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> в этой сцене</translation>
+            <translation type="vanished"> в этой сцене</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,13 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>Проектов: %1$lld из %2$lld</translation>
+            <translation>
+                <numerusform>%1$lld из %2$lld проекта</numerusform>
+                <numerusform>%1$lld из %2$lld проектов</numerusform>
+                <numerusform>%1$lld из %2$lld проектов</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -177,7 +181,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>%lld из этих сочетаний клавиш занято другим приложением. Закройте приложение, которое его использует, и снова откройте Quorvane.</numerusform>
                 <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Закройте приложение, которое их использует, и снова откройте Quorvane.</numerusform>
                 <numerusform>%lld из этих сочетаний клавиш заняты другим приложением. Закройте приложение, которое их использует, и снова откройте Quorvane.</numerusform>
@@ -191,9 +195,13 @@
                 <numerusform>%lld процентов</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>Проектов: %lld</translation>
+            <translation>
+                <numerusform>%lld проект</numerusform>
+                <numerusform>%lld проекта</numerusform>
+                <numerusform>%lld проектов</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -225,7 +233,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 сцена</translation>
+            <translation type="vanished">1 сцена</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -497,7 +505,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Все изображения (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Все изображения (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -910,11 +918,6 @@
         <message>
             <source>Caption</source>
             <translation>Субтитр</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>Подпись</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3066,11 +3069,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Форма окошка камеры: </translation>
+            <translation type="vanished">Форма окошка камеры: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Форма окошка камеры: %1$@</translation>
+            <translation type="vanished">Форма окошка камеры: %1$@</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3583,11 +3586,6 @@
         <message>
             <source>Open</source>
             <translation>Открыть</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>Открыт</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4354,11 +4352,6 @@
             <translation>Запись</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>Идёт запись</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>Запись уже работает. Для виртуальной камеры нужен шаг 3.</translation>
         </message>
@@ -4624,11 +4617,6 @@
         </message>
         <message>
             <source>Rounded</source>
-            <translation>Скруглённый</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
             <translation>Скруглённый</translation>
         </message>
         <message>
@@ -5217,7 +5205,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>Показывать окошко камеры в форме: %1$@</translation>
+            <translation type="vanished">Показывать окошко камеры в форме: %1$@</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5502,11 +5490,6 @@
         <message>
             <source>Stage</source>
             <translation>Холст</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>Этап</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5850,7 +5833,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Дубли сохраняются в папке с этим названием в Movies/Quorvane</translation>
+            <translation type="vanished">Дубли сохраняются в папке с этим названием в Movies/Quorvane</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6498,7 +6481,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>Движение «%1$@» при приближении и отдалении</translation>
+            <translation type="vanished">Движение «%1$@» при приближении и отдалении</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6941,6 +6924,11 @@
             <translation>пропущено: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Скруглённый</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6957,6 +6945,16 @@
             <translation>Касания iPhone</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Идёт запись</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Открыт</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>опоздавшие кадры %1$@</translation>
         </message>
@@ -6969,6 +6967,11 @@
             <translation>нет сохранённых сцен — откроется с текущими</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Этап</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>рендер %1$@ мс · p95 %2$@</translation>
         </message>
@@ -6979,6 +6982,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>записьэкрана, урок</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Подпись</translation>
         </message>
         <message>
             <source>this scene</source>

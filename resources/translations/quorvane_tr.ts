@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> bu sahnede</translation>
+            <translation type="vanished"> bu sahnede</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,11 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%1$lld / %2$lld proje</translation>
+            <translation>
+                <numerusform>%2$lld projeden %1$lld</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -175,7 +177,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>Bu kısayollardan %lld tanesi başka bir uygulama tarafından kullanılıyor. Onları tutan uygulamadan çıkın, ardından Quorvane'i yeniden açın.</numerusform>
             </translation>
         </message>
@@ -185,9 +187,11 @@
                 <numerusform>yüzde %lld</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>%lld proje</translation>
+            <translation>
+                <numerusform>%lld proje</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -215,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 sahne</translation>
+            <translation type="vanished">1 sahne</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -487,7 +491,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>Tüm görseller (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">Tüm görseller (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -900,11 +904,6 @@
         <message>
             <source>Caption</source>
             <translation>Altyazı</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>Açıklama</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3054,11 +3053,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>Kamera balonunun şekli: </translation>
+            <translation type="vanished">Kamera balonunun şekli: </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>Kamera balonunun şekli: %1$@</translation>
+            <translation type="vanished">Kamera balonunun şekli: %1$@</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3571,11 +3570,6 @@
         <message>
             <source>Open</source>
             <translation>Aç</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>Açık</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4340,11 +4334,6 @@
             <translation>Kayıt</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>Kaydediliyor</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>Kayıt artık çalışıyor. Sanal kamera için 3. adım gerekiyor.</translation>
         </message>
@@ -4611,11 +4600,6 @@
         <message>
             <source>Rounded</source>
             <translation>Yuvarlatılmış</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
-            <translation>Yuvarlak</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -5201,7 +5185,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>Kamera balonunu şu şekilde göster: %1$@</translation>
+            <translation type="vanished">Kamera balonunu şu şekilde göster: %1$@</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5486,11 +5470,6 @@
         <message>
             <source>Stage</source>
             <translation>Tuval</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>Aşama</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5834,7 +5813,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>Çekimler Movies/Quorvane içinde bu adı taşıyan bir klasöre kaydedilir</translation>
+            <translation type="vanished">Çekimler Movies/Quorvane içinde bu adı taşıyan bir klasöre kaydedilir</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6482,7 +6461,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>Yakınlaştırıp uzaklaştırırken %1$@ hareket kullan</translation>
+            <translation type="vanished">Yakınlaştırıp uzaklaştırırken %1$@ hareket kullan</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6925,6 +6904,11 @@
             <translation>düşen: %1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>Yuvarlak</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6941,6 +6925,16 @@
             <translation>iPhone dokunmaları</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>Kaydediliyor</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>Açık</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>geciken kareler %1$@</translation>
         </message>
@@ -6953,6 +6947,11 @@
             <translation>kayıtlı sahne yok — geçerli sahnelerle açılır</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>Aşama</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>işleme %1$@ ms · p95 %2$@</translation>
         </message>
@@ -6963,6 +6962,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>ekrankaydı, eğitim</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>Açıklama</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -33,7 +33,7 @@
         </message>
         <message>
             <source> in this scene</source>
-            <translation> （此场景）</translation>
+            <translation type="vanished"> （此场景）</translation>
         </message>
         <message>
             <source> · custom</source>
@@ -151,9 +151,11 @@
             <source>%1$@°</source>
             <translation>%1$@°</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1$lld of %2$lld projects</source>
-            <translation>%1$lld / %2$lld 个项目</translation>
+            <translation>
+                <numerusform>%1$lld / %2$lld 个项目</numerusform>
+            </translation>
         </message>
         <message>
             <source>%@ bytes</source>
@@ -175,7 +177,7 @@
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Quit the app that holds them, then open Quorvane again.</source>
-            <translation>
+            <translation type="vanished">
                 <numerusform>其中 %lld 个快捷键已被其他应用占用。请退出占用它们的应用，然后重新打开 Quorvane。</numerusform>
             </translation>
         </message>
@@ -185,9 +187,11 @@
                 <numerusform>百分之 %lld</numerusform>
             </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%lld projects</source>
-            <translation>%lld 个项目</translation>
+            <translation>
+                <numerusform>%lld 个项目</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld scenes</source>
@@ -215,7 +219,7 @@
         </message>
         <message>
             <source>1 scene</source>
-            <translation>1 个场景</translation>
+            <translation type="vanished">1 个场景</translation>
         </message>
         <message>
             <source>1080p</source>
@@ -487,7 +491,7 @@
         </message>
         <message>
             <source>All images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</source>
-            <translation>所有图片 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
+            <translation type="vanished">所有图片 (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.bmp *.gif)</translation>
         </message>
         <message>
             <source>All projects</source>
@@ -900,11 +904,6 @@
         <message>
             <source>Caption</source>
             <translation>字幕</translation>
-        </message>
-        <message>
-            <source>Caption</source>
-            <comment>social post</comment>
-            <translation>文案</translation>
         </message>
         <message>
             <source>Caption style</source>
@@ -3054,11 +3053,11 @@
         </message>
         <message>
             <source>Make the camera bubble </source>
-            <translation>摄像头气泡形状： </translation>
+            <translation type="vanished">摄像头气泡形状： </translation>
         </message>
         <message>
             <source>Make the camera bubble %1$@</source>
-            <translation>将摄像头气泡设为 %1$@</translation>
+            <translation type="vanished">将摄像头气泡设为 %1$@</translation>
         </message>
         <message>
             <source>Make the camera bubble a circle</source>
@@ -3571,11 +3570,6 @@
         <message>
             <source>Open</source>
             <translation>打开</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <comment>is open</comment>
-            <translation>已打开</translation>
         </message>
         <message>
             <source>Open %1$@ in the editor</source>
@@ -4340,11 +4334,6 @@
             <translation>录制</translation>
         </message>
         <message>
-            <source>Recording</source>
-            <comment>in progress</comment>
-            <translation>正在录制</translation>
-        </message>
-        <message>
             <source>Recording works now. The virtual camera needs step 3.</source>
             <translation>录制功能现已可用。虚拟摄像头需要完成第 3 步。</translation>
         </message>
@@ -4611,11 +4600,6 @@
         <message>
             <source>Rounded</source>
             <translation>圆角</translation>
-        </message>
-        <message>
-            <source>Rounded</source>
-            <comment>font</comment>
-            <translation>圆体</translation>
         </message>
         <message>
             <source>Roundness of the box corners</source>
@@ -5201,7 +5185,7 @@
         </message>
         <message>
             <source>Show the camera bubble as a %1$@</source>
-            <translation>以%1$@显示摄像头气泡</translation>
+            <translation type="vanished">以%1$@显示摄像头气泡</translation>
         </message>
         <message>
             <source>Show the camera bubble as a circle</source>
@@ -5486,11 +5470,6 @@
         <message>
             <source>Stage</source>
             <translation>舞台</translation>
-        </message>
-        <message>
-            <source>Stage</source>
-            <comment>project phase</comment>
-            <translation>阶段</translation>
         </message>
         <message>
             <source>Stage shape: %1$@ — %2$@</source>
@@ -5834,7 +5813,7 @@
         </message>
         <message>
             <source>Takes are saved in a folder with this name in Movies/Quorvane</source>
-            <translation>录像保存在 Movies/Quorvane 中以此命名的文件夹里</translation>
+            <translation type="vanished">录像保存在 Movies/Quorvane 中以此命名的文件夹里</translation>
         </message>
         <message>
             <source>Takes away the backdrop's color reflected onto your skin, hair and clothes</source>
@@ -6482,7 +6461,7 @@
         </message>
         <message>
             <source>Use %1$@ motion when zooming in and out</source>
-            <translation>放大和缩小时使用%1$@动作</translation>
+            <translation type="vanished">放大和缩小时使用%1$@动作</translation>
         </message>
         <message>
             <source>Use %1$@:%2$@</source>
@@ -6925,6 +6904,11 @@
             <translation>丢帧：%1$@</translation>
         </message>
         <message>
+            <source>Rounded</source>
+            <comment>font</comment>
+            <translation>圆体</translation>
+        </message>
+        <message>
             <source>iPhone</source>
             <translation>iPhone</translation>
         </message>
@@ -6941,6 +6925,16 @@
             <translation>iPhone 轻点</translation>
         </message>
         <message>
+            <source>Recording</source>
+            <comment>in progress</comment>
+            <translation>正在录制</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <comment>is open</comment>
+            <translation>已打开</translation>
+        </message>
+        <message>
             <source>late frames %1$@</source>
             <translation>延迟帧 %1$@</translation>
         </message>
@@ -6953,6 +6947,11 @@
             <translation>没有已保存的场景——以当前场景打开</translation>
         </message>
         <message>
+            <source>Stage</source>
+            <comment>project phase</comment>
+            <translation>阶段</translation>
+        </message>
+        <message>
             <source>render %1$@ ms · p95 %2$@</source>
             <translation>渲染 %1$@ 毫秒 · p95 %2$@</translation>
         </message>
@@ -6963,6 +6962,11 @@
         <message>
             <source>screenrecording, tutorial</source>
             <translation>录屏, 教程</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <comment>social post</comment>
+            <translation>文案</translation>
         </message>
         <message>
             <source>this scene</source>
