@@ -25,8 +25,10 @@ namespace {
 
 using Kind = CameraExtensionManager::State::Kind;
 
+// QV_VIDEO4LINUX_DIR stands in for the kernel's device list where no loopback
+// module can be loaded (the window tests' machines); the daemon stays the real one.
 bool hasLabelledDevice() {
-  const QDir devices(QStringLiteral("/sys/class/video4linux"));
+  const QDir devices(qEnvironmentVariable("QV_VIDEO4LINUX_DIR", QStringLiteral("/sys/class/video4linux")));
   for (const QString& entry : devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     QFile name(devices.filePath(entry + QStringLiteral("/name")));
     if (name.open(QIODevice::ReadOnly) && QString::fromUtf8(name.read(256)).trimmed() == QLatin1String(vcam::cameraName))

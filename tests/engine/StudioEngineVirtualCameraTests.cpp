@@ -105,7 +105,7 @@ TEST_F(EngineVirtualCameraTest, WithoutAnOutputOfItsOwnTheEngineFeedsTheCameraDa
   auto probes = visibleCamera();
   probes.daemonAnswers = [] { return VirtualCameraSink::findDevice(); };
   d.extensionManager = std::make_shared<CameraExtensionManager>(probes, nullptr, nullptr);
-  d.virtualCameraDeviceInUse = {};
+  d.virtualCameraReaders = {};
   peer.setReaders(1);
   StudioEngine engine(d);
   useSmallProgram(engine);
