@@ -240,14 +240,14 @@ std::optional<QString> CameraExtensionManager::unavailableReason() const {
     case Kind::unknown:
     case Kind::notInstalled:
     case Kind::ready:
-      // Where the user can install it today: the inspector's Camera tab.
+      // Where the user can install it today: the inspector's tab with the camera.
       return QStringLiteral(
-          "The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's "
-          "Camera tab.");
+          QV_TEXT("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the "
+                  "inspector's Cam & Audio tab."));
     case Kind::awaitingApproval:
       return QStringLiteral(
-          "The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the "
-          "inspector's Camera tab to start it, then try again.");
+          QV_TEXT("The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the "
+                  "inspector's Cam & Audio tab to start it, then try again."));
     case Kind::installing:
       return QStringLiteral("The Quorvane camera is still installing. Try again in a moment.");
     case Kind::failed:

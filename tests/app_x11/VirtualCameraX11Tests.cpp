@@ -93,7 +93,7 @@ TEST_F(LiveStudioX11, WithTheDaemonButNoLabelledDeviceTheCameraIsNotReadyAndItsS
   ASSERT_TRUE(run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+v"}, 30s));
   const std::string sentence =
       "quorvane: The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's "
-      "Camera tab.";
+      "Cam & Audio tab.";
   bool said = false;
   for (QDeadlineTimer deadline(30s); !said && !deadline.hasExpired();)
     if (const auto line = app.readLine(1s)) said = *line == sentence;
