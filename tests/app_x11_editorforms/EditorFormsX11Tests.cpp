@@ -5,7 +5,8 @@
 // lane), "Restore" takes them away and one Ctrl+Z brings them back;
 // "Generate captions" is disabled while the take is transcribed, then the
 // lines, their count and "Regenerate captions" appear; typing into a picked
-// caption line changes "edit.json"; with "Show captions in video" on the
+// caption line changes "edit.json" and Return ends the edit without a line
+// break; with "Show captions in video" on the
 // stage shows the caption box in the style's box colour, and "Position"
 // moves it up. A whole drag of a Look slider is one Ctrl+Z.
 //
@@ -332,6 +333,11 @@ TEST_F(EditorFormsX11, CleanUpCaptionsAndTheirStyleWorkOnARecordedTake) {
       [&] { return (doc = savedEdit(take)) && !doc->captions.empty() && doc->captions.front().text == line.text + " ok"; },
       10s))
       << "edit.json has " << (doc && !doc->captions.empty() ? doc->captions.front().text.toStdString() : "no line");
+  // The line's text is one line: Return ends the edit and adds no line break.
+  ASSERT_TRUE(xdo({"key", "--window", window_, "Return"}));
+  QThread::msleep(500);
+  ASSERT_TRUE(test::pollUntil([&] { return (doc = savedEdit(take)) && !doc->captions.empty(); }, 10s));
+  EXPECT_EQ(doc->captions.front().text, line.text + " ok") << "Return changed the line";
   keep(app.shot(), "forms-caption-typed");
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
