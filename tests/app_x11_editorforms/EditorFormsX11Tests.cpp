@@ -171,6 +171,19 @@ class EditorFormsX11 : public LiveStudioX11 {
     }
     return xdo({"mouseup", "1"});
   }
+  // The window over the seeded take, then its edit tab opened: the shot once the
+  // timeline band shows under the inspector; null, with the reason in `last`.
+  QImage openEditTab(StudioApp& app, double duration, std::string& last) {
+    const QImage first = app.awaitShot([](const QImage& s) { return showsProgram(s) ? "" : "no program shown"; }, last);
+    if (first.isNull() || !app.focus()) return {};
+    window_ = *test::windowNamed("Quorvane");
+    QImage shot;
+    for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+      if (!clickAt({first.width() / 2, test::menuBand(first) + TitleBar::barHeight / 2})) return {};
+      shot = app.awaitShot([&](const QImage& s) { return timelineIn(s, duration) ? "" : "no timeline"; }, last, 20s);
+    }
+    return shot;
+  }
   std::string window_;
 };
 
@@ -181,17 +194,7 @@ TEST_F(EditorFormsX11, CleanUpCaptionsAndTheirStyleWorkOnARecordedTake) {
   QString take;
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, test::seedTake(spoken.folder, take));
   std::string last;
-  const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  window_ = *test::windowNamed("Quorvane");
-
-  // The edit tab opens the take: the timeline band appears under the inspector.
-  QImage shot;
-  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(clickAt({first.width() / 2, test::menuBand(first) + TitleBar::barHeight / 2}));
-    shot = app.awaitShot([&](const QImage& s) { return timelineIn(s, spoken.duration) ? "" : "no timeline"; }, last, 20s);
-  }
+  QImage shot = openEditTab(app, spoken.duration, last);
   ASSERT_FALSE(shot.isNull()) << last;
   const TimelineSpot spot = *timelineIn(shot, spoken.duration);
   MirrorInspector mirror(dir_->filePath(QStringLiteral("mirror")));
@@ -350,15 +353,7 @@ TEST_F(EditorFormsX11, OneUndoTakesBackAWholeSliderDrag) {
   QString take;
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, test::seedTake(spoken.folder, take));
   std::string last;
-  const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  window_ = *test::windowNamed("Quorvane");
-  QImage shot;
-  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(clickAt({first.width() / 2, test::menuBand(first) + TitleBar::barHeight / 2}));
-    shot = app.awaitShot([&](const QImage& s) { return timelineIn(s, spoken.duration) ? "" : "no timeline"; }, last, 20s);
-  }
+  QImage shot = openEditTab(app, spoken.duration, last);
   ASSERT_FALSE(shot.isNull()) << last;
   const TimelineSpot spot = *timelineIn(shot, spoken.duration);
   MirrorInspector mirror(dir_->filePath(QStringLiteral("mirror")));
