@@ -110,8 +110,17 @@ void EditorModel::edit(const std::function<void(EditDocument&)>& change) {
   assignDoc(std::move(copy));
 }
 
-void EditorModel::undo() { stepHistory(undoStack_, redoStack_); }
-void EditorModel::redo() { stepHistory(redoStack_, undoStack_); }
+void EditorModel::undo() {
+  endGesture();
+  stepHistory(undoStack_, redoStack_);
+}
+void EditorModel::redo() {
+  endGesture();
+  stepHistory(redoStack_, undoStack_);
+}
+
+void EditorModel::beginGesture() { gesture_ = Gesture::open; }
+void EditorModel::endGesture() { gesture_ = Gesture::none; }
 
 void EditorModel::stepHistory(std::vector<EditDocument>& from, std::vector<EditDocument>& to) {
   if (from.empty() || !doc_) return;
@@ -129,10 +138,11 @@ void EditorModel::assignDoc(std::optional<EditDocument> next, bool rebuild) {
   std::optional<EditDocument> old = std::move(doc_);
   doc_ = std::move(next);
   const bool changed = doc_ && old && *old != *doc_;
-  if (changed && !suppressUndo_) {
+  if (changed && !suppressUndo_ && gesture_ != Gesture::recorded) {
     undoStack_.push_back(*old);
     if (undoStack_.size() > undoLimit) undoStack_.erase(undoStack_.begin());
     redoStack_.clear();
+    if (gesture_ == Gesture::open) gesture_ = Gesture::recorded;
   }
   // After the step is recorded: views re-read the stacks with the document.
   emit docChanged();
@@ -279,6 +289,7 @@ void EditorModel::open(const TakeSummary& summary) {
   assignDoc(std::move(doc), false);
   suppressUndo_ = false;
   undoStack_.clear();
+  gesture_ = Gesture::none;
   redoStack_.clear();
   selection_.reset();
   playhead_ = 0;

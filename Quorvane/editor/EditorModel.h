@@ -93,6 +93,11 @@ class EditorModel : public QObject {
   bool canRedo() const { return doc_ && !redoStack_.empty(); }
   std::size_t undoDepth() const { return undoStack_.size(); }
   std::size_t redoDepth() const { return redoStack_.size(); }
+  // One gesture of the user's (a press, a drag, the release) is one undo step,
+  // however many edits it makes on the way: a slider's drag as a typed value.
+  // Beginning again closes the gesture before; undo and redo close it too.
+  void beginGesture();
+  void endGesture();
 
   // ---- playing ---------------------------------------------------------------
   // Pauses a running player; otherwise plays from the playhead, or from the
@@ -318,6 +323,8 @@ class EditorModel : public QObject {
   std::vector<EditDocument> undoStack_;
   std::vector<EditDocument> redoStack_;
   bool suppressUndo_ = false;
+  enum class Gesture { none, open, recorded };  // recorded: its one step is on the stack
+  Gesture gesture_ = Gesture::none;
   std::optional<PendingSave> pendingSave_;
   bool saveFailing_ = false;       // the failure sentence was shown for this run of failures
   bool keepUnsaved_ = false;       // the unreadable "edit.json" couldn't be moved aside

@@ -40,7 +40,7 @@ StudioEngine::Dependencies withDefaults(StudioEngine::Dependencies d) {
   if (!d.clock) d.clock = hostTimeNanos;
   if (!d.access) d.access = &systemCaptureAccess();
   if (!d.extensionManager) d.extensionManager = std::make_shared<CameraExtensionManager>();
-  if (!d.virtualCameraDeviceInUse) d.virtualCameraDeviceInUse = [] { return VirtualCameraSink::isDeviceRunningSomewhere(); };
+  if (!d.virtualCameraReaders) d.virtualCameraReaders = [] { return VirtualCameraSink::readerCount(); };
   return d;
 }
 

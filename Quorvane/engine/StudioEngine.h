@@ -81,9 +81,9 @@ class StudioEngine : public QObject {
     // Read on any thread. Empty: hostTimeNanos().
     std::function<int64_t()> clock;
     CaptureAccess* access = nullptr;             // null: systemCaptureAccess()
-    // Whether some program reads the virtual camera now. Main thread. Empty:
-    // the camera daemon's answer.
-    std::function<bool()> virtualCameraDeviceInUse;
+    // How many programs read the virtual camera now. Main thread. Empty: the
+    // camera daemon's answer.
+    std::function<uint32_t()> virtualCameraReaders;
     // Sets up and watches the virtual camera. Null: the system's.
     std::shared_ptr<CameraExtensionManager> extensionManager;
     // Pointer over the captured content, read once per tick on the render queue.

@@ -13,7 +13,7 @@ void StudioEngine::makeVirtualCamera() {
   w.forceOff = [this] { virtualCameraOn_ = false; };
   w.output = [this] { return outputs_.output(ProgramOutputName::virtualCamera); };
   w.setOutput = [this](std::shared_ptr<ProgramOutput> output) { setVirtualCameraOutput(std::move(output)); };
-  w.deviceInUse = deps_.virtualCameraDeviceInUse;
+  w.readers = deps_.virtualCameraReaders;
   virtualCamera_ = std::make_unique<VirtualCameraControl>(engineAccess(), std::move(w), deps_.extensionManager);
   connect(this, &StudioEngine::settingsChanged, this, [this] { virtualCamera_->updateFraming(); });
   virtualCamera_->startWatching();

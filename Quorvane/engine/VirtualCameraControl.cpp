@@ -39,8 +39,10 @@ void VirtualCameraControl::apply() {
 }
 
 void VirtualCameraControl::checkAuto() {
-  if (!engine_.settings().autoVirtualCamera || wiring_.isOn()) return;
-  if (wiring_.deviceInUse()) wiring_.setOn(true);
+  const uint32_t readers = wiring_.readers();
+  const bool newReader = readers > readersSeen_;
+  readersSeen_ = readers;
+  if (newReader && engine_.settings().autoVirtualCamera && !wiring_.isOn()) wiring_.setOn(true);
 }
 
 void VirtualCameraControl::readRefused() {

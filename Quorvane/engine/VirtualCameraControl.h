@@ -12,6 +12,7 @@
 
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -36,8 +37,8 @@ class VirtualCameraControl {
     // The virtual-camera output of the engine's list (null: none), and setting it.
     std::function<std::shared_ptr<ProgramOutput>()> output;
     std::function<void(std::shared_ptr<ProgramOutput>)> setOutput;
-    // Whether some program reads the virtual camera now.
-    std::function<bool()> deviceInUse;
+    // How many programs read the virtual camera now.
+    std::function<uint32_t()> readers;
   };
 
   VirtualCameraControl(EngineAccess engine, Wiring wiring, std::shared_ptr<CameraExtensionManager> manager);
@@ -54,8 +55,10 @@ class VirtualCameraControl {
   // (so it never counts as busy) and shows the manager's sentence as the
   // error. Switched off, it stops the virtual-camera output.
   void apply();
-  // Turns the camera on when the settings allow it and a program reads it;
-  // the watch runs it every `autoSwitchSeconds`.
+  // Turns the camera on when the settings allow it and a program started
+  // reading it since the last check: more readers than the check saw then.
+  // Readers the user already turned the camera off for keep it off. The
+  // watch runs it every `autoSwitchSeconds`.
   void checkAuto();
   // Starts and stops that watch.
   void startWatching();
@@ -80,6 +83,7 @@ class VirtualCameraControl {
   std::shared_ptr<VirtualCameraSink> sink_;  // created on first use
   QTimer watch_;
   bool refused_ = false;
+  uint32_t readersSeen_ = 0;  // at the last automatic check
 };
 
 }  // namespace qv

@@ -192,7 +192,11 @@ struct StudioSettings {
   bool showPerformanceHUD = false;
 
   // The user's locale at the moment a record is built ("en_US").
-  static QString currentLocaleIdentifier() { return QLocale().name(); }
+  // The C locale names no language: its texts are English.
+  static QString currentLocaleIdentifier() {
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QStringLiteral("en_US") : locale.name();
+  }
 
   // ---- JSON form (StudioSettingsJson.cpp) ----------------------------------
   // Lenient: starts from the defaults and reads every key on its own; a missing,

@@ -25,8 +25,10 @@ namespace {
 
 using Kind = CameraExtensionManager::State::Kind;
 
+// QV_VIDEO4LINUX_DIR stands in for the kernel's device list where no loopback
+// module can be loaded (the window tests' machines); the daemon stays the real one.
 bool hasLabelledDevice() {
-  const QDir devices(QStringLiteral("/sys/class/video4linux"));
+  const QDir devices(qEnvironmentVariable("QV_VIDEO4LINUX_DIR", QStringLiteral("/sys/class/video4linux")));
   for (const QString& entry : devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     QFile name(devices.filePath(entry + QStringLiteral("/name")));
     if (name.open(QIODevice::ReadOnly) && QString::fromUtf8(name.read(256)).trimmed() == QLatin1String(vcam::cameraName))
@@ -238,14 +240,14 @@ std::optional<QString> CameraExtensionManager::unavailableReason() const {
     case Kind::unknown:
     case Kind::notInstalled:
     case Kind::ready:
-      // Where the user can install it today: the inspector's Camera tab.
+      // Where the user can install it today: the inspector's tab with the camera.
       return QStringLiteral(
-          "The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's "
-          "Camera tab.");
+          QV_TEXT("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the "
+                  "inspector's Cam & Audio tab."));
     case Kind::awaitingApproval:
       return QStringLiteral(
-          "The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the "
-          "inspector's Camera tab to start it, then try again.");
+          QV_TEXT("The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the "
+                  "inspector's Cam & Audio tab to start it, then try again."));
     case Kind::installing:
       return QStringLiteral("The Quorvane camera is still installing. Try again in a moment.");
     case Kind::failed:

@@ -24,8 +24,8 @@ bool VirtualCameraSink::findDevice(const std::string& socketPath) {
   return VirtualCameraConnection::queryReaders(pathOr(socketPath), queryTimeout).has_value();
 }
 
-bool VirtualCameraSink::isDeviceRunningSomewhere(const std::string& socketPath) {
-  return VirtualCameraConnection::queryReaders(pathOr(socketPath), queryTimeout).value_or(0) > 0;
+uint32_t VirtualCameraSink::readerCount(const std::string& socketPath) {
+  return VirtualCameraConnection::queryReaders(pathOr(socketPath), queryTimeout).value_or(0);
 }
 
 void VirtualCameraSink::setFraming(const VirtualCameraFraming& framing) {

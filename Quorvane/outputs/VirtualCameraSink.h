@@ -54,9 +54,9 @@ class VirtualCameraSink : public QueuedOutput {
 
   // Whether the camera daemon answers on its socket.
   static bool findDevice(const std::string& socketPath = {});
-  // Whether some program reads the camera now; false when the daemon doesn't
-  // answer within `queryTimeout`.
-  static bool isDeviceRunningSomewhere(const std::string& socketPath = {});
+  // How many programs read the camera now; 0 when the daemon doesn't answer
+  // within `queryTimeout`.
+  static uint32_t readerCount(const std::string& socketPath = {});
 
   void setFraming(const VirtualCameraFraming& framing);
 

@@ -5934,6 +5934,10 @@
             <translation>مُرمِّز H.264 غير متاح.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>خدمة كاميرا Quorvane لا تعمل. اختر «تثبيت الكاميرا» ضمن «الكاميرا الافتراضية» في تبويب «الكاميرا والصوت» في المفتش لتشغيلها، ثم حاول مرة أخرى.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>تعذّر حفظ تسجيل الدخول إلى YouTube في حلقة المفاتيح.</translation>
         </message>
@@ -6108,6 +6112,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>الإصدار الذي تستخدمه. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>الكاميرا الافتراضية غير مثبتة بعد. اختر «تثبيت الكاميرا» ضمن «الكاميرا الافتراضية» في تبويب «الكاميرا والصوت» في المفتش.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

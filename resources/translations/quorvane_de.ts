@@ -5906,6 +5906,10 @@
             <translation>Der H.264-Encoder ist nicht verfügbar.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>Der Quorvane-Kameradienst läuft nicht. Wähle „Kamera installieren“ unter „Virtuelle Kamera“ im Tab „Kamera &amp; Audio“ des Inspektors, um ihn zu starten, und versuche es dann erneut.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>Die YouTube-Anmeldung konnte nicht im Schlüsselbund gespeichert werden.</translation>
         </message>
@@ -6084,6 +6088,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>Die Version, die Sie verwenden. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>Die virtuelle Kamera ist noch nicht installiert. Wähle „Kamera installieren“ unter „Virtuelle Kamera“ im Tab „Kamera &amp; Audio“ des Inspektors.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

@@ -5894,6 +5894,10 @@
             <translation>El codificador H.264 no está disponible.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>El servicio de cámara de Quorvane no se está ejecutando. Elige «Instalar cámara» en «Cámara virtual», en la pestaña «Cámara y audio» del inspector, para iniciarlo y vuelve a intentarlo.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>No se pudo guardar en el llavero el inicio de sesión de YouTube.</translation>
         </message>
@@ -6068,6 +6072,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>La versión que estás usando. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>La cámara virtual aún no está instalada. Elige «Instalar cámara» en «Cámara virtual», en la pestaña «Cámara y audio» del inspector.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

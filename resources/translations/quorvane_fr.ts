@@ -5894,6 +5894,10 @@
             <translation>L'encodeur H.264 n'est pas disponible.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>Le service de caméra Quorvane ne fonctionne pas. Choisissez « Installer la caméra » sous « Caméra virtuelle » dans l’onglet « Caméra et audio » de l’inspecteur pour le démarrer, puis réessayez.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>La connexion YouTube n'a pas pu être enregistrée dans le trousseau.</translation>
         </message>
@@ -6068,6 +6072,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>La version que vous utilisez. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>La caméra virtuelle n’est pas encore installée. Choisissez « Installer la caméra » sous « Caméra virtuelle » dans l’onglet « Caméra et audio » de l’inspecteur.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

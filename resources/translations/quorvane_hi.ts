@@ -5894,6 +5894,10 @@
             <translation>H.264 एनकोडर उपलब्ध नहीं है।</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>Quorvane कैमरा सेवा नहीं चल रही है। इसे शुरू करने के लिए इंस्पेक्टर के «कैमरा और ऑडियो» टैब में «वर्चुअल कैमरा» के नीचे «कैमरा इंस्टॉल करें» चुनें, फिर दोबारा कोशिश करें।</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>YouTube साइन-इन कीरिंग में सहेजा नहीं जा सका।</translation>
         </message>
@@ -6068,6 +6072,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>आप जो संस्करण चला रहे हैं। %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>वर्चुअल कैमरा अभी इंस्टॉल नहीं है। इंस्पेक्टर के «कैमरा और ऑडियो» टैब में «वर्चुअल कैमरा» के नीचे «कैमरा इंस्टॉल करें» चुनें।</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

@@ -5894,6 +5894,10 @@
             <translation>L'encoder H.264 non è disponibile.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>Il servizio videocamera di Quorvane non è in esecuzione. Scegli «Installa videocamera» in «Videocamera virtuale» nella scheda «Videocamera e audio» dell’inspector per avviarlo, poi riprova.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>Impossibile salvare l'accesso a YouTube nel portachiavi.</translation>
         </message>
@@ -6068,6 +6072,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>La versione che stai usando. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>La videocamera virtuale non è ancora installata. Scegli «Installa videocamera» in «Videocamera virtuale» nella scheda «Videocamera e audio» dell’inspector.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

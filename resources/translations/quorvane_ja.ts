@@ -5884,6 +5884,10 @@
             <translation>H.264 エンコーダーを使用できません。</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>Quorvane のカメラサービスが動いていません。インスペクタの「カメラとオーディオ」タブで「仮想カメラ」の「カメラをインストール」を選んで起動してから、もう一度お試しください。</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>YouTube のサインイン情報をキーリングに保存できませんでした。</translation>
         </message>
@@ -6058,6 +6062,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>実行中のバージョン。%1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>仮想カメラはまだインストールされていません。インスペクタの「カメラとオーディオ」タブで、「仮想カメラ」の「カメラをインストール」を選んでください。</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

@@ -5884,6 +5884,10 @@
             <translation>H.264 인코더를 사용할 수 없습니다.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>Quorvane 카메라 서비스가 실행되고 있지 않습니다. 인스펙터의 '카메라 및 오디오' 탭에서 '가상 카메라' 아래의 '카메라 설치'를 선택해 시작한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>YouTube 로그인 정보를 키링에 저장할 수 없습니다.</translation>
         </message>
@@ -6058,6 +6062,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>실행 중인 버전. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>가상 카메라가 아직 설치되지 않았습니다. 인스펙터의 '카메라 및 오디오' 탭에서 '가상 카메라' 아래의 '카메라 설치'를 선택하세요.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

@@ -5894,6 +5894,10 @@
             <translation>De H.264-encoder is niet beschikbaar.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>De Quorvane-cameradienst draait niet. Kies ‘Camera installeren’ onder ‘Virtuele camera’ op het tabblad ‘Camera en audio’ van de inspector om hem te starten en probeer het daarna opnieuw.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>De YouTube-aanmelding kon niet in de sleutelbos worden bewaard.</translation>
         </message>
@@ -6068,6 +6072,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>De versie die je gebruikt. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>De virtuele camera is nog niet geïnstalleerd. Kies ‘Camera installeren’ onder ‘Virtuele camera’ op het tabblad ‘Camera en audio’ van de inspector.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

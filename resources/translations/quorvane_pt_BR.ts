@@ -5894,6 +5894,10 @@
             <translation>O codificador H.264 não está disponível.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>O serviço de câmera do Quorvane não está em execução. Escolha “Instalar câmera” em “Câmera virtual”, na aba “Câmera e áudio” do inspetor, para iniciá-lo e tente novamente.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>Não foi possível salvar o login do YouTube no chaveiro.</translation>
         </message>
@@ -6068,6 +6072,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>A versão que você está usando. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>A câmera virtual ainda não está instalada. Escolha “Instalar câmera” em “Câmera virtual”, na aba “Câmera e áudio” do inspetor.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

@@ -5904,6 +5904,10 @@
             <translation>Кодировщик H.264 недоступен.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>Служба камеры Quorvane не запущена. Чтобы запустить её, выберите «Установить камеру» в разделе «Виртуальная камера» на вкладке «Камера и звук» инспектора, затем попробуйте снова.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>Не удалось сохранить вход в YouTube в связке ключей.</translation>
         </message>
@@ -6078,6 +6082,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>Используемая версия. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>Виртуальная камера ещё не установлена. Выберите «Установить камеру» в разделе «Виртуальная камера» на вкладке «Камера и звук» инспектора.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

@@ -5884,6 +5884,10 @@
             <translation>H.264 kodlayıcı kullanılamıyor.</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>Quorvane kamera hizmeti çalışmıyor. Başlatmak için denetçinin “Kamera ve ses” sekmesinde “Sanal kamera” altındaki “Kamerayı yükle”yi seçin, ardından yeniden deneyin.</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>YouTube oturumu anahtarlığa kaydedilemedi.</translation>
         </message>
@@ -6058,6 +6062,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>Çalıştırdığınız sürüm. %1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>Sanal kamera henüz yüklenmedi. Denetçinin “Kamera ve ses” sekmesinde “Sanal kamera” altındaki “Kamerayı yükle”yi seçin.</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

@@ -5884,6 +5884,10 @@
             <translation>H.264 编码器不可用。</translation>
         </message>
         <message>
+            <source>The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab to start it, then try again.</source>
+            <translation>Quorvane 摄像头服务未在运行。请在检查器的“摄像头和音频”标签页中，于“虚拟摄像头”下选择“安装摄像头”来启动它，然后重试。</translation>
+        </message>
+        <message>
             <source>The YouTube sign-in couldn't be saved in the keyring.</source>
             <translation>无法将 YouTube 登录信息保存到密钥环。</translation>
         </message>
@@ -6058,6 +6062,10 @@
         <message>
             <source>The version you're running. %1$@</source>
             <translation>你正在运行的版本。%1$@</translation>
+        </message>
+        <message>
+            <source>The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam &amp; Audio tab.</source>
+            <translation>虚拟摄像头尚未安装。请在检查器的“摄像头和音频”标签页中，于“虚拟摄像头”下选择“安装摄像头”。</translation>
         </message>
         <message>
             <source>The virtual camera turns off.</source>

@@ -38,7 +38,7 @@ TEST(SinkToDaemon, TheSinksPictureIsWhatTheCameraShowsAndARestartedDaemonIsFound
   ASSERT_TRUE(daemon.start());
   daemon.holdReader();
   ASSERT_TRUE(daemon.waitForFrames(1)) << "no placeholder after a reader appeared";
-  EXPECT_TRUE(VirtualCameraSink::isDeviceRunningSomewhere(daemon.socketPath()));
+  EXPECT_EQ(VirtualCameraSink::readerCount(daemon.socketPath()), 1u);
 
   PixelBuffer frame = PixelBuffer::make(1920, 1080);
   fill(frame, 0xFF336699u);

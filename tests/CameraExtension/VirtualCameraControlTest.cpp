@@ -40,7 +40,7 @@ struct ControlRig {
     w.forceOff = [this] { on = false; };
     w.output = [this] { return sink; };
     w.setOutput = [](std::shared_ptr<ProgramOutput>) { FAIL() << "the set output was replaced"; };
-    w.deviceInUse = [] { return false; };
+    w.readers = [] { return 0u; };
     const auto yes = [] { return true; };
     CameraExtensionManager::Probes probes{yes, yes, yes, yes, yes, [] { return QStringLiteral("/bin/true"); }};
     control = std::make_unique<VirtualCameraControl>(

@@ -110,12 +110,12 @@ TEST_F(LibraryViewTest, ListsGroupsSearchesAndSorts) {
   makeTree();
   view();
   EXPECT_EQ(view().countLabel()->text(), QStringLiteral("3 takes"));
-  EXPECT_EQ(view().groupHeaders(), (QStringList{"2 takes \u00B7 00:00:22", "1 takes \u00B7 00:00:46"}));
+  EXPECT_EQ(view().groupHeaders(), (QStringList{"2 takes \u00B7 00:00:22", "1 take \u00B7 00:00:46"}));
   EXPECT_TRUE(view().projectPicker()->isVisible());
   ASSERT_EQ(cards().size(), 3u);
   view().searchField()->setText(QStringLiteral("beta"));
   EXPECT_EQ(view().countLabel()->text(), QStringLiteral("3 takes"));
-  EXPECT_EQ(view().groupHeaders(), QStringList{"1 takes \u00B7 00:00:46"});
+  EXPECT_EQ(view().groupHeaders(), QStringList{"1 take \u00B7 00:00:46"});
   view().searchField()->setText(QStringLiteral("nowhere"));
   EXPECT_EQ(view().emptyTitle(), QStringLiteral("Nothing matches"));
   view().searchField()->setText(QStringLiteral("   "));
@@ -153,7 +153,7 @@ TEST_F(LibraryViewTest, AnExcerptGrowsItsCardAndTheProjectsBelowMakeRoom) {
   const int before = cardOf(alphaFirst)->height();
   const auto betaHeader = [this] {
     for (QLabel* line : view().findChildren<QLabel*>(QStringLiteral("groupCount")))
-      if (line->text() == QStringLiteral("1 takes \u00B7 00:00:46")) return line->mapTo(&view(), QPoint(0, 0)).y();
+      if (line->text() == QStringLiteral("1 take \u00B7 00:00:46")) return line->mapTo(&view(), QPoint(0, 0)).y();
     return -1;
   };
   const int headerBefore = betaHeader();

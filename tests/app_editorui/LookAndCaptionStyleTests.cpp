@@ -309,7 +309,7 @@ TEST_F(LookTest, ALanguageOfItsOwnIsOfferedUntilAnotherIsChosen) {
   CaptionsInspector form(model());
   QComboBox* picker = form.languagePicker();
   ASSERT_EQ(picker->count(), 4);
-  EXPECT_EQ(picker->currentText(), QStringLiteral("de_DE"));
+  EXPECT_EQ(picker->currentText(), QStringLiteral("Deutsch (Deutschland)")) << "named, not coded";
   picker->setCurrentIndex(2);
   emit picker->activated(2);
   EXPECT_EQ(doc().settings.captionLocale, QStringLiteral("es_ES"));
@@ -320,6 +320,19 @@ TEST_F(LookTest, ALanguageOfItsOwnIsOfferedUntilAnotherIsChosen) {
   model().edit([](EditDocument& e) { e.captions = {CaptionLine{QUuid::createUuid(), 1, 2, QStringLiteral("x"), {}}}; });
   EXPECT_EQ(form.generateButton()->text(), QStringLiteral("Regenerate captions"));
   EXPECT_TRUE(form.countLabel()->text().startsWith(QStringLiteral("1 lines.")));
+}
+
+// A take recorded under the C locale: its texts are English, and the picker says so.
+TEST_F(LookTest, TheCLocaleIsOfferedAsEnglish) {
+  EditDocument d = plain();
+  d.settings.captionLocale = QStringLiteral("C");
+  openTake(d);
+  CaptionsInspector form(model());
+  EXPECT_EQ(form.languagePicker()->currentText(), QStringLiteral("English (US)"));
+  const QLocale before;
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(StudioSettings().captionLocale, QStringLiteral("en_US")) << "a new take under the C locale";
+  QLocale::setDefault(before);
 }
 
 }  // namespace

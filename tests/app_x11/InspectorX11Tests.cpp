@@ -3,7 +3,8 @@
 // "Scene" shows the Scene form and stores the tab, and a click on a layout tile
 // changes the live program and the stored settings; the desktop tile puts the
 // root's picture behind the stage, and the Presenter tab's Position menu moves
-// the running timer. Pictures of the panel are kept for review.
+// the running timer, and the wheel over a menu scrolls the panel and leaves
+// the menu. Pictures of the panel are kept for review.
 #include "StudioApp.h"
 #include "app/controls/Palette.h"
 #include "app/inspector/InspectorView.h"
@@ -432,6 +433,71 @@ TEST_F(InspectorX11, ThePositionMenuMovesTheTimerOnTheStage) {
   if (!bottomRight.isNull()) saveReview(bottomRight, QStringLiteral("timer-bottom-right.png"));
   EXPECT_EQ(test::frameOf(*panel).topLeft(), panelPlace);
   EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// The wheel over the Pointer tab's "Laser key" menu, which nobody clicked:
+// the panel scrolls under the pointer and the menu keeps its choice.
+TEST_F(InspectorX11, TheWheelOverAMenuScrollsThePanelAndLeavesTheMenu) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QStringLiteral("dark"), [](const QString& file) {
+    UserDefaults::setStandardPath(file);
+    UserDefaults::standard().setString(inspectorTabKey, QStringLiteral("Pointer"));
+    // Every section open: the form is taller than the panel.
+    for (const char* open : {"Draw & laser", "Clicks", "Zoom", "Cursor", "Keystrokes"})
+      UserDefaults::standard().setBool(QStringLiteral("inspector.open.") + QString::fromLatin1(open), true);
+    StudioSettings settings;
+    settings.laserKey = LaserKey::off;  // the first entry: the wheel down would pick the next
+    settings.save();
+    UserDefaults::standard().sync();
+  });
+  // The menu: the first run of 14 rows or more off the panel's colour down the
+  // form's right side, under the first section's header.
+  const QColor surface = Palette::surface.resolve(Appearance::dark);
+  std::optional<PanelPlaces> places;
+  const auto menuTop = [&](const QImage& s) -> std::optional<int> {
+    const int x = s.width() - 60;
+    for (int y = places->tabTop + 50 + 36, run = 0; y < s.height() - 120; ++y) {
+      run = near(s.pixel(x, y), surface, 12) ? 0 : run + 1;
+      if (run == 14) return y - 13;
+    }
+    return std::nullopt;
+  };
+  std::optional<int> top;
+  std::string last;
+  const QImage before = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        places = panelPlaces(s, Appearance::dark);
+        if (!places) return "no title bar";
+        top = menuTop(s);
+        return top ? "" : "the Draw & laser section isn't laid out";
+      },
+      last);
+  ASSERT_FALSE(before.isNull()) << last;
+  saveReview(before, QStringLiteral("wheel-before.png"));
+  const auto window = test::windowNamed("Quorvane");
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--window", *window, std::to_string(before.width() - 60),
+                              std::to_string(*top + 7)},
+                  30s));
+  QThread::msleep(300);
+  ASSERT_TRUE(run("xdotool", {"click", "--repeat", "3", "--delay", "150", "5"}, 30s));
+  // Scrolled: the form shows again higher up, the menu with it.
+  const QRect form(places->left + 8, places->tabTop + 50, InspectorView::inspectorWidth - 30,
+                   before.height() - places->tabTop - 300);
+  const auto scrolledBy = [&](const QImage& s) {
+    for (int by = 20; by < form.height() / 2; ++by) {
+      int same = 0, all = 0;
+      for (int y = form.top(); y + by <= form.bottom(); y += 3)
+        for (int x = form.left(); x <= form.right(); x += 3, ++all) same += s.pixel(x, y) == before.pixel(x, y + by);
+      if (same > all * 97 / 100) return by;
+    }
+    return 0;
+  };
+  const QImage after = app.awaitShot([&](const QImage& s) { return scrolledBy(s) ? "" : "the panel didn't scroll"; },
+                                     last, 20s);
+  saveReview(after.isNull() ? app.shot() : after, QStringLiteral("wheel-after.png"));
+  EXPECT_FALSE(after.isNull()) << last;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+  EXPECT_EQ(storedBy(app).settings.laserKey, LaserKey::off) << "the wheel changed the menu";
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 // lane), "Restore" takes them away and one Ctrl+Z brings them back;
 // "Generate captions" is disabled while the take is transcribed, then the
 // lines, their count and "Regenerate captions" appear; typing into a picked
-// caption line changes "edit.json"; with "Show captions in video" on the
+// caption line changes "edit.json" and Return ends the edit without a line
+// break; with "Show captions in video" on the
 // stage shows the caption box in the style's box colour, and "Position"
-// moves it up.
+// moves it up. A whole drag of a Look slider is one Ctrl+Z.
 //
 // Where a control lies comes from a second inspector in this process over a
 // copy of the same take, laid out at the window's inspector size.
@@ -21,6 +22,7 @@
 #include "app/editorui/CleanupInspector.h"
 #include "app/editorui/EditorInspector.h"
 #include "app/editorui/EditorView.h"
+#include "app/editorui/LookInspector.h"
 #include "app/editorui/SelectionInspector.h"
 #include "app/root/TitleBar.h"
 
@@ -169,6 +171,19 @@ class EditorFormsX11 : public LiveStudioX11 {
     }
     return xdo({"mouseup", "1"});
   }
+  // The window over the seeded take, then its edit tab opened: the shot once the
+  // timeline band shows under the inspector; null, with the reason in `last`.
+  QImage openEditTab(StudioApp& app, double duration, std::string& last) {
+    const QImage first = app.awaitShot([](const QImage& s) { return showsProgram(s) ? "" : "no program shown"; }, last);
+    if (first.isNull() || !app.focus()) return {};
+    window_ = *test::windowNamed("Quorvane");
+    QImage shot;
+    for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+      if (!clickAt({first.width() / 2, test::menuBand(first) + TitleBar::barHeight / 2})) return {};
+      shot = app.awaitShot([&](const QImage& s) { return timelineIn(s, duration) ? "" : "no timeline"; }, last, 20s);
+    }
+    return shot;
+  }
   std::string window_;
 };
 
@@ -179,17 +194,7 @@ TEST_F(EditorFormsX11, CleanUpCaptionsAndTheirStyleWorkOnARecordedTake) {
   QString take;
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, test::seedTake(spoken.folder, take));
   std::string last;
-  const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  window_ = *test::windowNamed("Quorvane");
-
-  // The edit tab opens the take: the timeline band appears under the inspector.
-  QImage shot;
-  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(clickAt({first.width() / 2, test::menuBand(first) + TitleBar::barHeight / 2}));
-    shot = app.awaitShot([&](const QImage& s) { return timelineIn(s, spoken.duration) ? "" : "no timeline"; }, last, 20s);
-  }
+  QImage shot = openEditTab(app, spoken.duration, last);
   ASSERT_FALSE(shot.isNull()) << last;
   const TimelineSpot spot = *timelineIn(shot, spoken.duration);
   MirrorInspector mirror(dir_->filePath(QStringLiteral("mirror")));
@@ -331,7 +336,58 @@ TEST_F(EditorFormsX11, CleanUpCaptionsAndTheirStyleWorkOnARecordedTake) {
       [&] { return (doc = savedEdit(take)) && !doc->captions.empty() && doc->captions.front().text == line.text + " ok"; },
       10s))
       << "edit.json has " << (doc && !doc->captions.empty() ? doc->captions.front().text.toStdString() : "no line");
+  // The line's text is one line: Return ends the edit and adds no line break.
+  ASSERT_TRUE(xdo({"key", "--window", window_, "Return"}));
+  QThread::msleep(500);
+  ASSERT_TRUE(test::pollUntil([&] { return (doc = savedEdit(take)) && !doc->captions.empty(); }, 10s));
+  EXPECT_EQ(doc->captions.front().text, line.text + " ok") << "Return changed the line";
   keep(app.shot(), "forms-caption-typed");
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// A drag of the Look tab's "Camera size" slider passes many values on the way;
+// one Ctrl+Z brings back the size from before the drag.
+TEST_F(EditorFormsX11, OneUndoTakesBackAWholeSliderDrag) {
+  HotkeyCenter::shared().unregisterAll();
+  const SpokenTake& spoken = spokenTake();
+  QString take;
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, test::seedTake(spoken.folder, take));
+  std::string last;
+  QImage shot = openEditTab(app, spoken.duration, last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  const TimelineSpot spot = *timelineIn(shot, spoken.duration);
+  MirrorInspector mirror(dir_->filePath(QStringLiteral("mirror")));
+  mirror.show(take, shot, spot.bandTop, EditorInspectorTab::look);
+  QWidget* size = nullptr;
+  for (QWidget* w : mirror.view<LookInspector>()->findChildren<QWidget*>())
+    if (w->accessibleName() == QStringLiteral("Camera size")) size = w;
+  ASSERT_NE(size, nullptr);
+  const double before = mirror.model().doc()->settings.layoutParams().cameraSize;
+  const QImage onSelection = app.shot();
+  ASSERT_TRUE(clickAt(mirror.at(mirror.tab(EditorInspectorTab::look))));
+  const QRect row = mirror.rectOf(size);
+  ASSERT_FALSE(app.awaitShot([&](const QImage& s) { return changedIn(onSelection, s, row) > 40 ? "" : "no Look tab"; },
+                             last, 20s)
+                   .isNull())
+      << last;
+  QThread::msleep(300);
+
+  const auto savedSize = [&]() -> std::optional<double> {
+    const std::optional<EditDocument> d = savedEdit(take);
+    if (!d) return std::nullopt;
+    return d->settings.layoutParams().cameraSize;
+  };
+  ASSERT_TRUE(dragTo(mirror.at(size, 0.4), mirror.at(size, 0.9)));
+  ASSERT_TRUE(test::pollUntil([&] { return savedSize() && *savedSize() > before + 0.05; }, 10s))
+      << "the drag stored no bigger camera (before " << before << ")";
+  const double dragged = *savedSize();
+  ASSERT_TRUE(xdo({"key", "--window", window_, "ctrl+z"}));
+  EXPECT_TRUE(test::pollUntil([&] { return savedSize() == before; }, 10s))
+      << "one Ctrl+Z left the size at " << savedSize().value_or(-1) << ", before the drag " << before << ", dragged "
+      << dragged;
+  ASSERT_TRUE(xdo({"key", "--window", window_, "ctrl+shift+z"}));
+  EXPECT_TRUE(test::pollUntil([&] { return savedSize() == dragged; }, 10s)) << "redo didn't bring the whole drag back";
+  keep(app.shot(), "forms-drag-undone");
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

@@ -186,6 +186,35 @@ TEST_F(EditorModelTest, AnEqualCommitRecordsNothingButSavesAndRefreshes) {
   EXPECT_EQ(savedEdit(folder), model.doc());
 }
 
+// A gesture's many edits are one step; the edit after it is a step of its own.
+TEST_F(EditorModelTest, AGestureIsOneUndoStepHoweverManyEditsItMakes) {
+  openCopy(QStringLiteral("Take 1"));
+  const EditDocument opened = *model.doc();
+  model.beginGesture();
+  for (int i = 1; i <= 12; ++i) model.edit([i](EditDocument& d) { d.micVolume = 1.0 + i / 100.0; });
+  model.endGesture();
+  const EditDocument dragged = *model.doc();
+  EXPECT_EQ(model.undoDepth(), 1u);
+  model.edit([](EditDocument& d) { d.micVolume = 0.5; });
+  EXPECT_EQ(model.undoDepth(), 2u);
+  model.undo();
+  EXPECT_EQ(model.doc(), dragged);
+  model.undo();
+  EXPECT_EQ(model.doc(), opened);
+  model.redo();
+  EXPECT_EQ(model.doc(), dragged);
+
+  // A gesture that changes nothing records nothing; one left open ends with an undo.
+  model.beginGesture();
+  model.edit([](EditDocument&) {});
+  EXPECT_EQ(model.undoDepth(), 1u);
+  model.edit([](EditDocument& d) { d.micVolume = 0.7; });
+  model.undo();
+  model.edit([](EditDocument& d) { d.micVolume = 0.8; });
+  model.edit([](EditDocument& d) { d.micVolume = 0.9; });
+  EXPECT_EQ(model.undoDepth(), 3u);
+}
+
 TEST_F(EditorModelTest, UndoKeepsTheNewestHundredSteps) {
   openCopy(QStringLiteral("Take 1"));
   const EditDocument opened = *model.doc();

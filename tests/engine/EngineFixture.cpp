@@ -112,7 +112,7 @@ StudioEngine::Dependencies EngineTest::dependencies(CameraDiscovery cameras) {
   // A build machine can't load the loopback module: the camera counts as set up,
   // and nobody reads it unless a test says so.
   d.extensionManager = std::make_shared<CameraExtensionManager>(visibleCamera(), nullptr, nullptr);
-  d.virtualCameraDeviceInUse = [] { return false; };
+  d.virtualCameraReaders = [] { return 0u; };
   return d;
 }
 

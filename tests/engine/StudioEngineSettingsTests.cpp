@@ -242,13 +242,13 @@ TEST_F(EngineSettingsTest, StreamStatesArePublishedOnTheMainThreadWithTheirMessa
 TEST_F(EngineSettingsTest, TheAutomaticVirtualCameraOnlyEverTurnsItOn) {
   struct Row {
     bool autoOn;
-    bool inUse;
+    uint32_t readers;
     bool expectOn;
   };
-  for (const Row row : {Row{false, true, false}, Row{true, false, false}, Row{true, true, true}}) {
-    SCOPED_TRACE(testing::Message() << "auto " << row.autoOn << " in use " << row.inUse);
+  for (const Row row : {Row{false, 1, false}, Row{true, 0, false}, Row{true, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "auto " << row.autoOn << " readers " << row.readers);
     auto d = dependencies();
-    d.virtualCameraDeviceInUse = [&] { return row.inUse; };
+    d.virtualCameraReaders = [&] { return row.readers; };
     StudioEngine engine(d);
     StudioSettings s = engine.settings();
     s.autoVirtualCamera = row.autoOn;
@@ -257,23 +257,63 @@ TEST_F(EngineSettingsTest, TheAutomaticVirtualCameraOnlyEverTurnsItOn) {
     EXPECT_EQ(engine.virtualCameraOn(), row.expectOn);
   }
   // Once on, the check leaves it on even when nobody reads it.
-  bool inUse = true;
+  uint32_t readers = 1;
   auto d = dependencies();
-  d.virtualCameraDeviceInUse = [&] { return inUse; };
+  d.virtualCameraReaders = [&] { return readers; };
   StudioEngine engine(d);
   engine.virtualCamera().checkAuto();
   ASSERT_TRUE(engine.virtualCameraOn());
-  inUse = false;
+  readers = 0;
   engine.virtualCamera().checkAuto();
   EXPECT_TRUE(engine.virtualCameraOn());
+}
+
+// The user's Off holds while the same programs read the camera; only a program
+// that starts reading afterwards switches it on again, and only when the
+// automatic switch is chosen.
+TEST_F(EngineSettingsTest, TheUsersOffHoldsUntilAnotherProgramStartsReading) {
+  struct Step {
+    uint32_t readers;
+    bool userTurnsOff;  // before the check
+    bool expectOn;
+  };
+  struct Row {
+    const char* name;
+    bool autoOn;
+    std::vector<Step> steps;
+  };
+  const std::vector<Row> rows = {
+      {"one reader, turned off", true, {{1, false, true}, {1, true, false}, {1, false, false}, {1, false, false}}},
+      {"a second reader comes", true, {{1, false, true}, {1, true, false}, {1, false, false}, {2, false, true}}},
+      {"a reader leaves and another stays", true, {{2, false, true}, {2, true, false}, {1, false, false}}},
+      {"the reader leaves and comes back", true, {{1, false, true}, {1, true, false}, {0, false, false}, {1, false, true}}},
+      {"a second reader without the switch", false, {{1, false, false}, {2, false, false}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    uint32_t readers = 0;
+    auto d = dependencies();
+    d.virtualCameraReaders = [&] { return readers; };
+    StudioEngine engine(d);
+    StudioSettings s = engine.settings();
+    s.autoVirtualCamera = row.autoOn;
+    engine.setSettings(s);
+    for (size_t i = 0; i < row.steps.size(); ++i) {
+      const Step& step = row.steps[i];
+      readers = step.readers;
+      if (step.userTurnsOff) engine.setVirtualCameraOn(false);
+      engine.virtualCamera().checkAuto();
+      EXPECT_EQ(engine.virtualCameraOn(), step.expectOn) << "step " << i;
+    }
+  }
 }
 
 TEST_F(EngineSettingsTest, TheAutomaticCheckRunsByItselfEveryInterval) {
   std::atomic<int> asked{0};
   auto d = dependencies();
-  d.virtualCameraDeviceInUse = [&] {
+  d.virtualCameraReaders = [&] {
     ++asked;
-    return true;
+    return 1u;
   };
   StudioEngine engine(d);
   EXPECT_TRUE(waitFor([&] { return engine.virtualCameraOn(); }));

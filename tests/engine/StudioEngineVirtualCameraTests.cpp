@@ -59,7 +59,7 @@ TEST_F(EngineVirtualCameraTest, ACameraThatCantBeSeenIsRefusedBeforeAnyoneSeesIt
   // The switch was never on for anyone watching, so it never counted as busy.
   EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 0);
   EXPECT_EQ(engine.errorMessage(),
-            QStringLiteral("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Camera tab."));
+            QStringLiteral("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam & Audio tab."));
   EXPECT_EQ(engine.virtualCamera().extensionManager().state().kind, CameraExtensionManager::State::Kind::notInstalled);
   EXPECT_EQ(vcam->starts.load(), 0);
 
@@ -105,7 +105,7 @@ TEST_F(EngineVirtualCameraTest, WithoutAnOutputOfItsOwnTheEngineFeedsTheCameraDa
   auto probes = visibleCamera();
   probes.daemonAnswers = [] { return VirtualCameraSink::findDevice(); };
   d.extensionManager = std::make_shared<CameraExtensionManager>(probes, nullptr, nullptr);
-  d.virtualCameraDeviceInUse = {};
+  d.virtualCameraReaders = {};
   peer.setReaders(1);
   StudioEngine engine(d);
   useSmallProgram(engine);
@@ -124,7 +124,7 @@ TEST_F(EngineVirtualCameraTest, WithoutAnOutputOfItsOwnTheEngineFeedsTheCameraDa
   engine.setVirtualCameraOn(true);
   EXPECT_FALSE(engine.virtualCameraOn());
   EXPECT_EQ(engine.errorMessage(),
-            QStringLiteral("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Camera tab."));
+            QStringLiteral("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the inspector's Cam & Audio tab."));
 }
 
 }  // namespace

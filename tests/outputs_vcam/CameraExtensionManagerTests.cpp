@@ -70,10 +70,10 @@ struct Commands {
 
 const QString notInstalled =
     QStringLiteral("The virtual camera isn't installed yet. Choose Install Camera under Virtual camera in the "
-                   "inspector's Camera tab.");
+                   "inspector's Cam & Audio tab.");
 const QString serviceStopped = QStringLiteral(
     "The Quorvane camera service isn't running. Choose Install Camera under Virtual camera in the inspector's "
-    "Camera tab to start it, then try again.");
+    "Cam & Audio tab to start it, then try again.");
 const QString foreignModule = QStringLiteral("The virtual camera isn't available: ") + M::foreignModuleMessage();
 
 // Every combination of the daemon, the labelled device and the module. The

@@ -153,12 +153,12 @@ TEST_F(VirtualCameraSinkTest, PushingFasterThanTheWorkerDropsInsteadOfWaiting) {
 
 TEST_F(VirtualCameraSinkTest, TheDeviceLookupsAskTheDaemon) {
   EXPECT_FALSE(VirtualCameraSink::findDevice(socket()));
-  EXPECT_FALSE(VirtualCameraSink::isDeviceRunningSomewhere(socket()));
+  EXPECT_EQ(VirtualCameraSink::readerCount(socket()), 0u);
   VirtualCameraPeer peer(socket());
   EXPECT_TRUE(VirtualCameraSink::findDevice(socket()));
-  EXPECT_FALSE(VirtualCameraSink::isDeviceRunningSomewhere(socket()));
+  EXPECT_EQ(VirtualCameraSink::readerCount(socket()), 0u);
   peer.setReaders(2);
-  EXPECT_TRUE(VirtualCameraSink::isDeviceRunningSomewhere(socket()));
+  EXPECT_EQ(VirtualCameraSink::readerCount(socket()), 2u);
   peer.stop();
   EXPECT_FALSE(VirtualCameraSink::findDevice(socket()));
 }

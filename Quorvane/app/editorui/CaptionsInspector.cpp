@@ -10,6 +10,7 @@
 #include "editor/EditorModel.h"
 #include "platform/Localization.h"
 
+#include <QLocale>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -27,6 +28,18 @@ const std::array<std::pair<const char*, const char*>, 3> languages{{
     {"Português (Brasil)", "pt_BR"},
     {"Español", "es_ES"},
 }};
+
+// A code without an entry of its own, named in its language ("Deutsch
+// (Deutschland)"); the C locale's texts are English.
+QString languageName(const QString& code) {
+  const QLocale locale(code);
+  if (locale.language() == QLocale::C) return localized(QString::fromUtf8(languages.front().first));
+  QString name = locale.nativeLanguageName();
+  if (name.isEmpty()) return code;
+  name[0] = name[0].toUpper();
+  const QString territory = locale.nativeTerritoryName();
+  return territory.isEmpty() ? name : name + QStringLiteral(" (") + territory + QLatin1Char(')');
+}
 
 }  // namespace
 
@@ -80,7 +93,7 @@ void CaptionsInspector::refresh() {
       language_->clear();
       for (const auto& [label, value] : languages)
         language_->addItem(localized(QString::fromUtf8(label)), QString::fromUtf8(value));
-      if (language_->findData(code) < 0) language_->addItem(localizedName(code), code);
+      if (language_->findData(code) < 0) language_->addItem(languageName(code), code);
     }
     language_->setCurrentIndex(language_->findData(code));
   }

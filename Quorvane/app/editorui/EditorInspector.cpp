@@ -2,6 +2,7 @@
 
 #include "app/controls/ControlFont.h"
 #include "app/controls/Hairline.h"
+#include "app/controls/PanelWheel.h"
 #include "app/controls/Palette.h"
 #include "app/controls/PlaceholderPage.h"
 #include "app/editorui/AIInspector.h"
@@ -99,6 +100,7 @@ EditorInspector::EditorInspector(EditorModel& model, EditorInspectorTab tab, QWi
   auto* rule = new Hairline(this);
 
   scroll_->setWidgetResizable(true);
+  keepWheelForScrolling(*scroll_);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll_->viewport()->setAutoFillBackground(false);

@@ -9,6 +9,7 @@
 #include "app/editorui/EditorTimeline.h"
 #include "app/editorui/TakesList.h"
 #include "app/editorui/TransportBar.h"
+#include "app/editorui/UndoGestures.h"
 #include "editor/EditorModel.h"
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
@@ -74,6 +75,7 @@ EditorView::EditorView(StudioEngine& engine, EditorModel& model, QWidget* parent
   row_->addWidget(sidePanel(takes_, Qt::RightEdge, TakesList::listWidth, this));
   row_->addWidget(middle_, 1);
   stack->addLayout(row_, 1);
+  groupGesturesIntoUndoSteps(*this, model_);
   connect(&model_, &EditorModel::docChanged, this, &EditorView::documentChanged);
   connect(&model_, &EditorModel::stateChanged, this, &EditorView::presentError);
   connect(&engine_, &StudioEngine::changed, this, &EditorView::engineChanged);

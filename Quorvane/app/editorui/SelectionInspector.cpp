@@ -21,6 +21,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -120,7 +122,9 @@ QString zoomMotionHelp(const ZoomMotion& motion) {
   return {};
 }
 
-// The caption text box grows with its lines instead of scrolling.
+// The caption text box grows with its lines instead of scrolling. A caption's
+// text is one line that the picture wraps: Return ends the edit, and pasted
+// line breaks become spaces.
 class CaptionField : public QPlainTextEdit {
  public:
   CaptionField() {
@@ -144,6 +148,19 @@ class CaptionField : public QPlainTextEdit {
   void resizeEvent(QResizeEvent* event) override {
     QPlainTextEdit::resizeEvent(event);
     fitHeight();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      clearFocus();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    QString text = source->text().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text)
+      if (c == u'\n' || c == u'\r') c = u' ';
+    insertPlainText(text);
   }
 };
 

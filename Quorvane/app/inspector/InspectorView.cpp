@@ -2,6 +2,7 @@
 
 #include "app/controls/Hairline.h"
 #include "app/controls/InlineRow.h"
+#include "app/controls/PanelWheel.h"
 #include "app/controls/ToneLabel.h"
 #include "app/inspector/InspectorTabButton.h"
 #include "app/inspector/CameraInspector.h"
@@ -35,6 +36,7 @@ InspectorView::InspectorView(StudioEngine& engine, QWidget* parent)
     bar->addWidget(buttons_[i], 1);
   }
   scroll_->setWidgetResizable(true);
+  keepWheelForScrolling(*scroll_);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

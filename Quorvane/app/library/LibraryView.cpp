@@ -326,7 +326,7 @@ std::vector<TakeGroup> LibraryView::groups() const {
 
 void LibraryView::refreshToolbar() {
   // English keeps "1 takes"; other languages say it in their plural forms.
-  count_->setText(localizedCount(QStringLiteral("%lld takes"), allTakeCount(projects_)));
+  count_->setText(localizedCount(QStringLiteral("%lld takes"), allTakeCount(projects_), QStringLiteral("%lld take")));
   const QStringList names = projectsWithTakes(projects_);
   const QString filter = UserDefaults::standard().string(projectKey).value_or(QString());
   projectPicker_->clear();
@@ -373,7 +373,7 @@ void LibraryView::rebuild() {
   CardGrid::Sections sections;
   for (const TakeGroup& group : shown) {
     sections.counts.push_back(int(group.takes.size()));
-    groupHeaders_ << localizedCount(QStringLiteral("%lld takes"), qsizetype(group.takes.size())) +
+    groupHeaders_ << localizedCount(QStringLiteral("%lld takes"), qsizetype(group.takes.size()), QStringLiteral("%lld take")) +
                          QStringLiteral(" \u00B7 ") + clockText(groupDuration(group));
   }
   sections.headerHeight = groupHeaderHeight();

@@ -125,7 +125,7 @@ QString ProjectDialogView::prefilledName(ProjectDialog dialog, const QString& pr
 
 QString ProjectDialogView::projectDetail(const QString& projectName) {
   const int n = takeCount(projectName);
-  QStringList parts{QString::number(n) + (n == 1 ? QStringLiteral(" take") : QStringLiteral(" takes"))};
+  QStringList parts{localizedCount(QStringLiteral("%lld takes"), n, QStringLiteral("%lld take"))};
   const QFileInfo preset(projectFolder(projectName) + u'/' + kProjectPresetFile);
   if (!preset.exists()) {
     parts << QStringLiteral(QV_TEXT("no saved scenes \u2014 opens with the current ones"));
