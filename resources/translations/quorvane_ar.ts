@@ -2076,10 +2076,6 @@
             <translation>إنهاء البث المباشر (Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>تكبير المؤشر ليتمكن المشاهدون من تتبعه</translation>
         </message>

@@ -2053,7 +2053,7 @@
         </message>
         <message>
             <source>English (US)</source>
-            <translation>Englisch (USA)</translation>
+            <translation type="vanished">Englisch (USA)</translation>
         </message>
         <message>
             <source>Enlarge the cursor so viewers can follow it</source>

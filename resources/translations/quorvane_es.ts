@@ -2044,10 +2044,6 @@
             <translation>Terminar la transmisión en directo (Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>Ampliar el cursor para que los espectadores puedan seguirlo</translation>
         </message>

@@ -2044,10 +2044,6 @@
             <translation>Terminer le direct (Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>Agrandir le curseur pour que les spectateurs puissent le suivre</translation>
         </message>

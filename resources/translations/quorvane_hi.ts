@@ -2044,10 +2044,6 @@
             <translation>लाइव स्ट्रीम समाप्त करें (Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>कर्सर बड़ा करें ताकि दर्शक उसे देख सकें</translation>
         </message>

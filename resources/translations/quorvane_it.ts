@@ -2044,10 +2044,6 @@
             <translation>Termina la diretta (Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>Ingrandisci il cursore perché gli spettatori possano seguirlo</translation>
         </message>

@@ -2036,10 +2036,6 @@
             <translation>ライブ配信を終了（Ctrl+Shift+L）</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>視聴者が追えるようにカーソルを拡大します</translation>
         </message>

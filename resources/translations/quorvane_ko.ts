@@ -2036,10 +2036,6 @@
             <translation>라이브 방송 종료(Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>시청자가 따라올 수 있도록 커서를 크게 표시</translation>
         </message>

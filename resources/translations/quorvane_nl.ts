@@ -2044,10 +2044,6 @@
             <translation>De livestream beëindigen (Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>De cursor vergroten zodat kijkers hem kunnen volgen</translation>
         </message>

@@ -2044,10 +2044,6 @@
             <translation>Encerrar a transmissão ao vivo (Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>Aumentar o cursor para que os espectadores consigam acompanhá-lo</translation>
         </message>

@@ -2052,10 +2052,6 @@
             <translation>Завершить трансляцию (Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>Увеличить курсор, чтобы зрители могли за ним следить</translation>
         </message>

@@ -2036,10 +2036,6 @@
             <translation>Canlı yayını bitir (Ctrl+Shift+L)</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>İzleyicilerin takip edebilmesi için imleci büyüt</translation>
         </message>

@@ -2036,10 +2036,6 @@
             <translation>结束直播（Ctrl+Shift+L）</translation>
         </message>
         <message>
-            <source>English (US)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Enlarge the cursor so viewers can follow it</source>
             <translation>放大光标，方便观众跟随</translation>
         </message>

@@ -33,7 +33,7 @@ const std::array<std::pair<const char*, const char*>, 3> languages{{
 // (Deutschland)"); the C locale's texts are English.
 QString languageName(const QString& code) {
   const QLocale locale(code);
-  if (locale.language() == QLocale::C) return localized(QStringLiteral("English (US)"));
+  if (locale.language() == QLocale::C) return QString::fromUtf8(languages.front().first);
   QString name = locale.nativeLanguageName();
   if (name.isEmpty()) return code;
   name[0] = name[0].toUpper();
