@@ -54,6 +54,7 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
           },
           [] {}, pages_)) {
   setObjectName(QStringLiteral("root"));
+  editorModel_->removeStalePartialExports();
   setForegroundRole(QPalette::WindowText);
   for (QWidget* page : {static_cast<QWidget*>(studio_), static_cast<QWidget*>(editor_),
                         static_cast<QWidget*>(library_)})
