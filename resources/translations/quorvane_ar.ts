@@ -5806,7 +5806,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>لا يمكن تشغيل هذا الفيلم: إنه مفقود أو تالف.</translation>
+            <translation type="vanished">لا يمكن تشغيل هذا الفيلم: إنه مفقود أو تالف.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

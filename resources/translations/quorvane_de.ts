@@ -5794,7 +5794,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>Dieser Film kann nicht abgespielt werden: Er fehlt oder ist beschädigt.</translation>
+            <translation type="vanished">Dieser Film kann nicht abgespielt werden: Er fehlt oder ist beschädigt.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

@@ -5778,7 +5778,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>Esta película no se puede reproducir: falta o está dañada.</translation>
+            <translation type="vanished">Esta película no se puede reproducir: falta o está dañada.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

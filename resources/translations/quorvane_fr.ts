@@ -5778,7 +5778,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>Ce film ne peut pas être lu : il est manquant ou endommagé.</translation>
+            <translation type="vanished">Ce film ne peut pas être lu : il est manquant ou endommagé.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

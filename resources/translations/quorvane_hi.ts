@@ -5778,7 +5778,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>यह मूवी चलाई नहीं जा सकती: यह मौजूद नहीं है या क्षतिग्रस्त है।</translation>
+            <translation type="vanished">यह मूवी चलाई नहीं जा सकती: यह मौजूद नहीं है या क्षतिग्रस्त है।</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

@@ -5778,7 +5778,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>Questo filmato non può essere riprodotto: manca o è danneggiato.</translation>
+            <translation type="vanished">Questo filmato non può essere riprodotto: manca o è danneggiato.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

@@ -5771,7 +5771,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>このムービーは再生できません。存在しないか壊れています。</translation>
+            <translation type="vanished">このムービーは再生できません。存在しないか壊れています。</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

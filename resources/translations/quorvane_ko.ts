@@ -5771,7 +5771,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>이 동영상은 재생할 수 없습니다. 없거나 손상되었습니다.</translation>
+            <translation type="vanished">이 동영상은 재생할 수 없습니다. 없거나 손상되었습니다.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

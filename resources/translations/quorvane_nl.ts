@@ -5778,7 +5778,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>Deze film kan niet worden afgespeeld: hij ontbreekt of is beschadigd.</translation>
+            <translation type="vanished">Deze film kan niet worden afgespeeld: hij ontbreekt of is beschadigd.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

@@ -5778,7 +5778,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>Este filme não pode ser reproduzido: está faltando ou danificado.</translation>
+            <translation type="vanished">Este filme não pode ser reproduzido: está faltando ou danificado.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

@@ -5785,7 +5785,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>Этот фильм невозможно воспроизвести: он отсутствует или повреждён.</translation>
+            <translation type="vanished">Этот фильм невозможно воспроизвести: он отсутствует или повреждён.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

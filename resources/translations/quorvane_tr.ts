@@ -5771,7 +5771,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>Bu film oynatılamıyor: eksik ya da hasarlı.</translation>
+            <translation type="vanished">Bu film oynatılamıyor: eksik ya da hasarlı.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

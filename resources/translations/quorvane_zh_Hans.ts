@@ -5771,7 +5771,7 @@
         </message>
         <message>
             <source>This movie can't be played: it is missing or damaged.</source>
-            <translation>无法播放此影片：它丢失或已损坏。</translation>
+            <translation type="vanished">无法播放此影片：它丢失或已损坏。</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>

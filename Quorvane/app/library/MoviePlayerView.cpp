@@ -1,6 +1,5 @@
 #include "app/library/MoviePlayerView.h"
 
-#include "app/controls/Palette.h"
 #include "imaging/Imaging.h"
 #include "media/MoviePlayer.h"
 #include "platform/Localization.h"
@@ -34,13 +33,6 @@ class MoviePicture : public QWidget {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     auto frame = player_.latest();
-    if (!frame && player_.failed()) {
-      // A black picture at 0:00 alone would look like a movie about to start.
-      painter.setPen(Palette::textSecondary.resolve(Appearance::dark));
-      painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                       localized(QStringLiteral("This movie can't be played: it is missing or damaged.")));
-      return;
-    }
     if (!frame) return;
     const QImage image = imageView(*frame);
     const QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
