@@ -20,6 +20,7 @@ class QTimer;
 
 namespace qv {
 
+class EditorModel;
 class MainWindow;
 class RemotePanelController;
 class SettingsWindow;
@@ -75,6 +76,7 @@ class AppDelegate : public QObject {
 
  private:
   void engineStarted();
+  void logEditorMessages(EditorModel& editor);
   void checkTakeSaved();
 
   StudioEngine engine_;

@@ -5,6 +5,7 @@
 #include "editor/EditorCompositor.h"
 #include "editor/SubRip.h"
 #include "platform/AtomicFile.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,10 +28,16 @@ EditorError unavailable(const QString& why) {
 }
 EditorError failed() { return EditorError::app(43, QStringLiteral("Export failed.")); }
 
+const QString kPartialSuffix = QStringLiteral(".exporting.mp4");
+
 // The hidden file the movie is written to before it takes the target's place.
 QString partialPathFor(const QString& to) {
   const QFileInfo target(to);
-  return target.dir().filePath(QStringLiteral(".") + target.completeBaseName() + QStringLiteral(".exporting.mp4"));
+  return target.dir().filePath(QStringLiteral(".") + target.completeBaseName() + kPartialSuffix);
+}
+
+bool isPartialExportName(const QString& name) {
+  return name.size() > 1 + kPartialSuffix.size() && name.startsWith(u'.') && name.endsWith(kPartialSuffix);
 }
 
 int64_t nanosOf(int64_t frame, int fps) { return frame * 1'000'000'000 / fps; }
@@ -170,6 +177,20 @@ EditDocument exportedDocument(EditDocument doc, const ExportOptions& options) {
   doc.settings.quality = options.quality;
   doc.showCaptions = options.burnCaptions;
   return doc;
+}
+
+QStringList removeStalePartialExports(const QDateTime& startedAt) {
+  QStringList removed;
+  const QDir root(projectsFolder());
+  for (const QString& project : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    const QDir exports(root.filePath(project + QStringLiteral("/Exports")));
+    const QFileInfoList entries = exports.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+      if (!isPartialExportName(entry.fileName()) || !entry.isFile() || entry.lastModified() >= startedAt) continue;
+      if (QFile::remove(entry.absoluteFilePath())) removed.append(entry.absoluteFilePath());
+    }
+  }
+  return removed;
 }
 
 QString subRipPathFor(const QString& movie) {

@@ -15,6 +15,7 @@
 #include "media/MovieWriter.h"
 #include "platform/Geometry.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,12 @@ QString freeExportPath(const QString& wanted, const QStringList& busy);
 // as `underlying`); FFmpeg's message when encoding or writing fails; 43 when
 // it was cancelled or failed without a message. `cancelled` is read between
 // frames. Progress comes about every 0.2 s, below 1 until the end.
+// Removes the hidden partial movies an export killed mid-way left in the
+// projects' "Exports" folders: only regular files named as an export names
+// them and last written before `startedAt`, so an export of this run is never
+// touched. The paths removed. Blocking; any thread but the main one.
+QStringList removeStalePartialExports(const QDateTime& startedAt);
+
 std::optional<EditorError> exportEdit(const TakeBundle& take, const EditDocument& doc, const ExportOptions& options,
                                       const QString& to, const std::function<void(double)>& progress,
                                       const std::atomic<bool>& cancelled);

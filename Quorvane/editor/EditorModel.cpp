@@ -5,13 +5,14 @@
 #include "media/VideoFileReader.h"
 #include "platform/AtomicFile.h"
 #include "platform/KeptAside.h"
+#include "platform/Localization.h"
 #include "platform/Paths.h"
+#include "takes/TakeFiles.h"
 #include "takes/TakeEvent.h"
 #include "takes/TakeManifest.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -20,19 +21,8 @@ namespace qv {
 
 namespace {
 
-const QString kEditFile = QStringLiteral("edit.json");
-
 template <typename Block> void sortByStart(std::vector<Block>& blocks) {
   std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.start < b.start; });
-}
-
-std::optional<QByteArray> readWhole(const QString& path, QString* why) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (why) *why = file.errorString();
-    return std::nullopt;
-  }
-  return file.readAll();
 }
 
 }  // namespace
@@ -191,8 +181,7 @@ void EditorModel::playerReached(double editedSeconds, bool running) {
 // ---- saving ----------------------------------------------------------------------
 
 void EditorModel::scheduleSave() {
-  if (pendingSave_) clock_->cancel(pendingSave_->timer);
-  pendingSave_.reset();
+  cancelPendingSave();
   if (keepUnsaved_) return;
   PendingSave save{0, take_->folder, *doc_};
   save.timer = clock_->after(saveDelay, [this] {
@@ -202,6 +191,11 @@ void EditorModel::scheduleSave() {
     writeSave(due.folder, due.doc);
   });
   pendingSave_ = std::move(save);
+}
+
+void EditorModel::cancelPendingSave() {
+  if (pendingSave_) clock_->cancel(pendingSave_->timer);
+  pendingSave_.reset();
 }
 
 void EditorModel::flushPendingSave() {
@@ -220,7 +214,7 @@ void EditorModel::writeSave(const QString& folder, const EditDocument& doc) {
   if (!bytes)
     why = QStringLiteral("the edit holds a number that can't be written.");
   else
-    saved = writeFileAtomically(QDir(folder).filePath(kEditFile), *bytes, &why);
+    saved = writeFileAtomically(QDir(folder).filePath(kTakeEditFile), *bytes, &why);
   if (saved) {
     saveFailing_ = false;
     return;
@@ -243,34 +237,46 @@ void EditorModel::reloadTakes(const QString& project) {
   emit stateChanged();
 }
 
-std::optional<EditDocument> EditorModel::readEditDocument(const TakeSummary& summary, const TakeBundle& bundle) {
-  const QString path = QDir(bundle.folder).filePath(kEditFile);
-  if (!QFileInfo::exists(path)) return std::nullopt;
-  if (const auto bytes = readWhole(path, nullptr))
-    if (auto doc = EditDocument::decode(*bytes)) return doc;
+std::optional<EditDocument> EditorModel::readEditDocument(const TakeSummary& summary, const TakeBundle& bundle,
+                                                          bool& damaged) {
+  TakeFileRead<EditDocument> read = loadTakeEdit(bundle.folder);
+  if (read.value || read.missing) return std::move(read.value);
+  damaged = true;
   // Never write over edits we can't read (a newer version's, or one bad
   // value): they go aside first, and without that nothing is saved over them.
-  const QString aside = unreadableCopyPath(bundle.folder, kEditFile);
+  const QString path = QDir(bundle.folder).filePath(kTakeEditFile);
+  const QString aside = unreadableCopyPath(bundle.folder, kTakeEditFile);
+  const QString problem = read.problem.value_or(QString());
   QString why;
   if (renameWithoutReplacing(path, aside, &why)) {
-    setErrorMessage(QStringLiteral("The edits of %1 couldn't be read, so it opened as recorded; they were kept as “%2”.")
-                        .arg(summary.name, QFileInfo(aside).fileName()));
+    setErrorMessage(localizedFormat(
+        QStringLiteral("The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@"),
+        {summary.name, QFileInfo(aside).fileName(), problem}));
   } else {
     keepUnsaved_ = true;
-    setErrorMessage(QStringLiteral("The edits of %1 couldn't be read or kept aside (%2), so changes to it won't be saved.")
-                        .arg(summary.name, why));
+    setErrorMessage(localizedFormat(
+        QStringLiteral("The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@"),
+        {summary.name, why, problem}));
   }
   return std::nullopt;
 }
 
+std::vector<TakeEvent> EditorModel::readEvents(const TakeSummary& summary, const QString& folder, bool& damaged) {
+  TakeFileRead<std::vector<TakeEvent>> read = loadTakeEvents(folder);
+  damaged = damaged || read.problem.has_value();
+  if (read.problem)
+    setErrorMessage(localizedFormat(QStringLiteral("The event log of %1$@ is damaged, so what it recorded (scenes, "
+                                                   "zooms, the pointer) is left out; nothing is saved until you edit. %2$@"),
+                                    {summary.name, *read.problem}));
+  return std::move(read.value).value_or(std::vector<TakeEvent>{});
+}
+
 void EditorModel::open(const TakeSummary& summary) {
-  QString why;
   const QString folder = summary.folder;
-  const auto manifestBytes = readWhole(QDir(folder).filePath(QStringLiteral("take.json")), &why);
-  std::optional<TakeManifest> manifest = manifestBytes ? TakeManifest::decode(*manifestBytes) : std::nullopt;
-  if (!manifest) {
-    if (manifestBytes) why = QStringLiteral("“take.json” can't be read as a take.");
-    setErrorMessage(QStringLiteral("Couldn't open ") + summary.name + QStringLiteral(": ") + why);
+  TakeFileRead<TakeManifest> manifest = loadTakeManifest(folder);
+  if (!manifest.value) {
+    const QString why = manifest.problem.value_or(localizedFormat(QStringLiteral("“%1$@” is missing."), {kTakeManifestFile}));
+    setErrorMessage(localizedFormat(QStringLiteral("Couldn't open %1$@: %2$@"), {summary.name, why}));
     return;
   }
   // The take open so far keeps its last edit.
@@ -278,16 +284,18 @@ void EditorModel::open(const TakeSummary& summary) {
   ++generation_;
   keepUnsaved_ = false;
 
-  TakeBundle bundle{folder, std::move(*manifest), {}};
-  if (const auto events = readWhole(QDir(folder).filePath(QStringLiteral("events.json")), nullptr))
-    bundle.events = decodeTakeEvents(*events).value_or(std::vector<TakeEvent>{});
+  // What a damaged file said stays on screen, and nothing is written over the
+  // take's files until the user changes something.
+  bool damaged = false;
+  TakeBundle bundle{folder, std::move(*manifest.value), readEvents(summary, folder, damaged)};
   take_ = bundle;
 
-  std::optional<EditDocument> doc = readEditDocument(summary, bundle);
+  std::optional<EditDocument> doc = readEditDocument(summary, bundle, damaged);
   if (!doc) doc = EditDocument::makeDefault(bundle.manifest, bundle.events);
   suppressUndo_ = true;
   assignDoc(std::move(doc), false);
   suppressUndo_ = false;
+  if (damaged) cancelPendingSave();
   undoStack_.clear();
   gesture_ = Gesture::none;
   redoStack_.clear();
@@ -304,8 +312,7 @@ void EditorModel::open(const TakeSummary& summary) {
 void EditorModel::showProject(const QString& project) {
   reloadTakes(project);
   if (!take_ || QFileInfo::exists(take_->folder)) return;
-  if (pendingSave_) clock_->cancel(pendingSave_->timer);
-  pendingSave_.reset();  // its folder is gone: nothing to write into
+  cancelPendingSave();  // its folder is gone: nothing to write into
   if (playback_) {
     playback_->pause();
     playback_->clear();

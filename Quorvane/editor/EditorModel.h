@@ -173,6 +173,9 @@ class EditorModel : public QObject {
   // ("Take 1 2.mp4"); ".srt" of the same name beside it when `srt` and
   // captions are set.
   void exportEdit(StageAspect aspect, int64_t quality, bool burn, bool srt, const QString& project);
+  // Removes, on a worker, what exports cut short in an earlier run left (see
+  // removeStalePartialExports); never an export of this run.
+  void removeStalePartialExports();
   // Stops every running export; each leaves the folder as it was.
   void cancelExport();
   bool isExporting() const { return runningExports_ > 0; }
@@ -208,7 +211,8 @@ class EditorModel : public QObject {
   // Opens a take: its manifest (failing: the sentence, and the open take
   // stays), its events, its "edit.json" or, without a readable one, the default
   // document. An unreadable "edit.json" is first moved aside under a name that
-  // says so. A save still pending for the take open before is written first.
+  // says so. A damaged file is told, and then nothing is written until the
+  // user edits. A save still pending for the take open before is written first.
   void open(const TakeSummary& summary);
   // The takes again; a take whose folder vanished closes, and the project's
   // first take (when there is one) opens in its place.
@@ -271,10 +275,14 @@ class EditorModel : public QObject {
   // `rebuild` false: the caller rebuilds fully itself (opening a take).
   void assignDoc(std::optional<EditDocument> next, bool rebuild = true);
   void scheduleSave();
+  void cancelPendingSave();
   void writeSave(const QString& folder, const EditDocument& doc);
   void requestRebuild(bool forceFull);
   void stepHistory(std::vector<EditDocument>& from, std::vector<EditDocument>& to);
-  std::optional<EditDocument> readEditDocument(const TakeSummary& summary, const TakeBundle& bundle);
+  // Each sets `damaged` when its file is there but can't be used (and says so).
+  std::optional<EditDocument> readEditDocument(const TakeSummary& summary, const TakeBundle& bundle, bool& damaged);
+  // The take's events; none when "events.json" is damaged.
+  std::vector<TakeEvent> readEvents(const TakeSummary& summary, const QString& folder, bool& damaged);
 
   // Runs `work` on the model's pool and hands its result to `apply` on the main
   // thread, unless another take was opened meanwhile.

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace qv {
 
 QString EditorModel::exportTag(StageAspect aspect) {
@@ -56,6 +58,15 @@ void EditorModel::exportEdit(StageAspect aspect, int64_t quality, bool burn, boo
     const std::optional<EditorError> error = qv::exportEdit(take, doc, options, to, progress, *cancel);
     QMetaObject::invokeMethod(
         this, [this, error, to, cancel] { exportFinished(error, to, cancel->load()); }, Qt::QueuedConnection);
+  });
+}
+
+void EditorModel::removeStalePartialExports() {
+  // Anything an export of this run writes is newer than now.
+  const QDateTime startedAt = QDateTime::currentDateTimeUtc();
+  pool_.start([startedAt] {
+    for (const QString& removed : qv::removeStalePartialExports(startedAt))
+      std::fprintf(stderr, "quorvane: removed the unfinished export %s\n", qPrintable(removed));
   });
 }
 

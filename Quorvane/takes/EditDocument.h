@@ -163,7 +163,8 @@ struct EditDocument {
   // unknown enumeration string or one unreadable list element fails it all.
   // An optional member missing or null is absent; unknown keys are ignored;
   // "settings" must be an object and fills its own missing keys leniently.
-  static std::optional<EditDocument> fromJson(const Json& j);
+  // A number no take holds fails it too, its key going to `outOfRange`.
+  static std::optional<EditDocument> fromJson(const Json& j, QString* outOfRange = nullptr);
   static std::optional<EditDocument> decode(const QByteArray& bytes);
   // Numbers are written as they are, so a non-finite one stays visible here.
   Json toJson() const;

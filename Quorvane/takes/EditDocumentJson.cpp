@@ -1,6 +1,7 @@
 #include "takes/EditDocument.h"
 
 #include "platform/AtomicFile.h"
+#include "takes/TakeFileChecks.h"
 #include "takes/TakeJson.h"
 
 #include <QDir>
@@ -133,7 +134,7 @@ Json CaptionLine::toJson() const {
   return j;
 }
 
-std::optional<EditDocument> EditDocument::fromJson(const Json& j) {
+std::optional<EditDocument> EditDocument::fromJson(const Json& j, QString* outOfRange) {
   if (!j.is_object()) return std::nullopt;
   EditDocument d;
   const Json* settings = json::member(j, "settings");
@@ -148,6 +149,10 @@ std::optional<EditDocument> EditDocument::fromJson(const Json& j) {
                   readRequired(j, "cleanVoice", d.cleanVoice) && readRequired(j, "micVolume", d.micVolume) &&
                   readRequired(j, "systemVolume", d.systemVolume) && readOptional(j, "audioClips", d.audioClips);
   if (!ok) return std::nullopt;
+  if (const auto key = outOfRangeKey(d)) {
+    if (outOfRange) *outOfRange = *key;
+    return std::nullopt;
+  }
   return d;
 }
 

@@ -1,5 +1,6 @@
 #include "takes/TakeEvent.h"
 
+#include "takes/TakeFileChecks.h"
 #include "takes/TakeJson.h"
 
 #include <cmath>
@@ -88,7 +89,17 @@ QByteArray encodeTakeEvents(const std::vector<TakeEvent>& events) {
 std::optional<std::vector<TakeEvent>> decodeTakeEvents(const QByteArray& bytes) {
   const auto document = takejson::parse(bytes);
   if (!document) return std::nullopt;
-  return json::decode<std::vector<TakeEvent>>(*document);
+  return takeEventsFromJson(*document);
+}
+
+std::optional<std::vector<TakeEvent>> takeEventsFromJson(const Json& document, QString* outOfRange) {
+  auto events = json::decode<std::vector<TakeEvent>>(document);
+  if (!events) return std::nullopt;
+  if (const auto key = outOfRangeKey(*events)) {
+    if (outOfRange) *outOfRange = *key;
+    return std::nullopt;
+  }
+  return events;
 }
 
 }  // namespace qv

@@ -96,5 +96,8 @@ QByteArray encodeTakeEvents(const std::vector<TakeEvent>& events);
 // Nothing unless the text is a JSON array whose every element decodes: one bad
 // event fails the whole log.
 std::optional<std::vector<TakeEvent>> decodeTakeEvents(const QByteArray& bytes);
+// The decoded list, refused as a whole when a number in it is out of range
+// (its key goes to `outOfRange`).
+std::optional<std::vector<TakeEvent>> takeEventsFromJson(const Json& document, QString* outOfRange = nullptr);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Json.h"
+#include "platform/Localization.h"
 #include "platform/OutsideFile.h"
 #include "platform/Paths.h"
 #include "platform/Trash.h"
@@ -22,9 +23,7 @@ namespace qv {
 namespace {
 
 const QString kTitleFile = QStringLiteral("title.txt");
-const QString kEditFile = QStringLiteral("edit.json");
 constexpr qint64 kTitleLimit = 1LL << 20;
-constexpr qint64 kEditLimit = 256LL << 20;
 
 QString childPath(const QString& folder, const QString& name) { return folder + u'/' + name; }
 
@@ -37,12 +36,20 @@ std::optional<QString> utf8Text(const QByteArray& bytes) {
   return text;
 }
 
-std::optional<TakeSummary> takeSummary(const QString& projectFolder, const QString& name,
-                                       const ManifestLookup& lookup) {
-  const QString folder = childPath(projectFolder, name);
-  const auto manifest = lookup(folder);
-  if (!manifest) return std::nullopt;
-  return TakeSummary{folder, name, manifest->createdAt, manifest->duration, takeTitle(folder)};
+// Adds the take to the project's takes or its damaged ones; a folder without
+// a manifest (a take being recorded) is neither.
+void listTake(ProjectSummary& project, const QString& name, const ManifestLookup& lookup) {
+  const QString folder = childPath(project.folder, name);
+  const QFileInfo info(folder);
+  if (info.isDir() && !(info.isReadable() && info.isExecutable())) {
+    project.damaged.push_back({folder, name, localized(QStringLiteral("The take's folder can't be read."))});
+    return;
+  }
+  TakeFileRead<ListedManifest> manifest = lookup(folder);
+  if (manifest.value)
+    project.takes.push_back({folder, name, manifest.value->createdAt, manifest.value->duration, takeTitle(folder)});
+  else if (manifest.problem)
+    project.damaged.push_back({folder, name, *manifest.problem});
 }
 
 // Newest first; takes made in the same second by take number, higher first
@@ -92,11 +99,9 @@ std::vector<ProjectSummary> listProjects(const ManifestLookup& lookup) {
   for (const QString& name : listedNames(root)) {
     const QString folder = childPath(root, name);
     if (!QFileInfo(folder).isDir()) continue;
-    ProjectSummary project{folder, name, {}};
-    for (const QString& entry : listedNames(folder)) {
-      if (!isTakeName(entry)) continue;
-      if (auto take = takeSummary(folder, entry, lookup)) project.takes.push_back(std::move(*take));
-    }
+    ProjectSummary project{folder, name, {}, {}};
+    for (const QString& entry : listedNames(folder))
+      if (isTakeName(entry)) listTake(project, entry, lookup);
     std::sort(project.takes.begin(), project.takes.end(), newerTake);
     projects.push_back(std::move(project));
   }
@@ -175,7 +180,7 @@ std::optional<AppError> setTakeTitle(const QString& title, const QString& takeFo
 std::optional<AppError> moveTakeToTrash(const QString& takeFolder) { return moveToTrash(takeFolder); }
 
 QString takeCaptionText(const QString& takeFolder) {
-  const auto bytes = readOutsideFile(QFileInfo(childPath(takeFolder, kEditFile)).absoluteFilePath(), kEditLimit);
+  const auto bytes = readOutsideFile(QFileInfo(childPath(takeFolder, kTakeEditFile)).absoluteFilePath(), kTakeEditLimit);
   if (!bytes) return {};
   const auto document = json::parse(std::string_view(bytes->constData(), std::size_t(bytes->size())));
   if (!document || !document->is_object()) return {};

@@ -32,10 +32,20 @@ struct TakeSummary {
   friend bool operator==(const TakeSummary&, const TakeSummary&) = default;
 };
 
+// A take folder that can't be listed: its manifest is there but damaged, or
+// the folder can't be read. `problem` says what is wrong, for the user.
+struct DamagedTake {
+  QString folder;
+  QString name;
+  QString problem;
+  friend bool operator==(const DamagedTake&, const DamagedTake&) = default;
+};
+
 struct ProjectSummary {
   QString folder;  // the project folder's path; its identity
   QString name;    // the folder's own name
   std::vector<TakeSummary> takes;  // newest first
+  std::vector<DamagedTake> damaged;  // in listing order
 
   const QString& id() const { return folder; }
   friend bool operator==(const ProjectSummary&, const ProjectSummary&) = default;
@@ -53,11 +63,12 @@ std::optional<int64_t> takeNumber(const QString& name);
 
 // Every folder in the projects root (hidden ones too, links to folders too) in
 // plain Unicode order, each with its takes newest first. Takes made at the same
-// second come higher number first.
+// second come higher number first. A take folder that can't be read, or whose
+// manifest is damaged, is listed among the project's damaged takes.
 std::vector<ProjectSummary> listProjects();
-// The same with each take's manifest facts from `lookup`; a take it gives
-// nothing for is left out.
-using ManifestLookup = std::function<std::optional<ListedManifest>(const QString& takeFolder)>;
+// The same with each take's manifest facts from `lookup`; a take without a
+// manifest is left out, one whose manifest is damaged listed as damaged.
+using ManifestLookup = std::function<TakeFileRead<ListedManifest>(const QString& takeFolder)>;
 std::vector<ProjectSummary> listProjects(const ManifestLookup& lookup);
 
 // The project folders' names without the hidden ones, most recently changed

@@ -1,8 +1,7 @@
 #include "takes/TakeListing.h"
 
 #include "platform/Json.h"
-#include "platform/OutsideFile.h"
-#include "takes/TakeFiles.h"
+#include "takes/TakeJson.h"
 #include "takes/TakeManifest.h"
 
 #include <QDir>
@@ -18,10 +17,14 @@ namespace {
 
 // The manifest's facts with the settings already pruned to an empty object;
 // the whole decode's own checks decide.
-std::optional<ListedManifest> listedFrom(const Json& document) {
-  const auto manifest = TakeManifest::fromJson(document);
-  if (!manifest) return std::nullopt;
-  return ListedManifest{manifest->createdAt, manifest->duration};
+std::optional<ListedManifest> listedFrom(const Json& document, QString* problem) {
+  QString outOfRange;
+  const auto manifest = TakeManifest::fromJson(document, &outOfRange);
+  if (manifest) return ListedManifest{manifest->createdAt, manifest->duration};
+  if (problem)
+    *problem = outOfRange.isEmpty() ? takeFileProblem(TakeFileFault::wrongKind, kTakeManifestFile)
+                                    : takeFileProblem(TakeFileFault::outOfRange, kTakeManifestFile, outOfRange);
+  return std::nullopt;
 }
 
 QString manifestPath(const QString& takeFolder) { return QDir(takeFolder).absoluteFilePath(kTakeManifestFile); }
@@ -39,7 +42,7 @@ std::optional<FileStamp> stampOf(const QString& path) {
 
 }  // namespace
 
-std::optional<ListedManifest> decodeListedManifest(const QByteArray& bytes) {
+std::optional<ListedManifest> decodeListedManifest(const QByteArray& bytes, QString* problem) {
   // Inside "settings" every member is skipped as it is parsed: the object
   // stays (it must be one) but nothing of it is built.
   std::string topKey;
@@ -53,17 +56,28 @@ std::optional<ListedManifest> decodeListedManifest(const QByteArray& bytes) {
   // What this parser can't take (a number past a double's range) goes through
   // the whole decode, which knows how.
   if (document.is_discarded()) {
-    const auto whole = TakeManifest::decode(bytes);
-    if (!whole) return std::nullopt;
-    return ListedManifest{whole->createdAt, whole->duration};
+    const auto whole = takejson::parse(bytes);
+    if (whole) return listedFrom(*whole, problem);
+    if (problem) *problem = takeFileProblem(TakeFileFault::notJson, kTakeManifestFile);
+    return std::nullopt;
   }
-  return listedFrom(document);
+  return listedFrom(document, problem);
 }
 
-std::optional<ListedManifest> readListedManifest(const QString& takeFolder) {
-  const auto bytes = readOutsideFile(manifestPath(takeFolder), kTakeManifestLimit);
-  if (!bytes) return std::nullopt;
-  return decodeListedManifest(*bytes);
+namespace {
+
+TakeFileRead<ListedManifest> listedFromRead(const TakeFileRead<QByteArray>& bytes) {
+  if (!bytes.value) return {std::nullopt, bytes.problem, bytes.missing};
+  QString problem;
+  auto manifest = decodeListedManifest(*bytes.value, &problem);
+  if (manifest) return {std::move(manifest), std::nullopt, false};
+  return {std::nullopt, problem, false};
+}
+
+}  // namespace
+
+TakeFileRead<ListedManifest> readListedManifest(const QString& takeFolder) {
+  return listedFromRead(readTakeFile(takeFolder, kTakeManifestFile, kTakeManifestLimit));
 }
 
 TakeListingCache& TakeListingCache::shared() {
@@ -77,7 +91,7 @@ TakeListingCache::Lookup TakeListingCache::lookup(const QString& takeFolder) con
   std::lock_guard lock(mutex_);
   const auto it = entries_.constFind(takeFolder);
   if (it == entries_.constEnd() || it->size != stamp->size || it->modified != stamp->modified) return {};
-  return {true, it->manifest};
+  return {true, it->manifest, it->problem};
 }
 
 void TakeListingCache::read(const QStringList& takeFolders) {
@@ -85,22 +99,28 @@ void TakeListingCache::read(const QStringList& takeFolders) {
 }
 
 std::optional<ListedManifest> TakeListingCache::manifest(const QString& takeFolder) {
-  Lookup found = lookup(takeFolder);
-  return found.known ? std::move(found.manifest) : readOne(takeFolder);
+  return listed(takeFolder).value;
 }
 
-std::optional<ListedManifest> TakeListingCache::readOne(const QString& takeFolder) {
+TakeFileRead<ListedManifest> TakeListingCache::listed(const QString& takeFolder) {
+  Lookup found = lookup(takeFolder);
+  if (!found.known) return readOne(takeFolder);
+  const bool missing = !found.manifest && !found.problem;
+  return {std::move(found.manifest), std::move(found.problem), missing};
+}
+
+TakeFileRead<ListedManifest> TakeListingCache::readOne(const QString& takeFolder) {
   // Stamped before reading: a change meanwhile is read again next time.
   const auto stamp = stampOf(manifestPath(takeFolder));
-  if (!stamp) return std::nullopt;
-  const auto bytes = readOutsideFile(manifestPath(takeFolder), kTakeManifestLimit);
-  Entry entry{stamp->size, stamp->modified, bytes ? decodeListedManifest(*bytes) : std::nullopt};
-  std::optional<ListedManifest> manifest = entry.manifest;
+  if (!stamp) return {std::nullopt, std::nullopt, true};
+  const TakeFileRead<QByteArray> bytes = readTakeFile(takeFolder, kTakeManifestFile, kTakeManifestLimit);
+  TakeFileRead<ListedManifest> read = listedFromRead(bytes);
+  Entry entry{stamp->size, stamp->modified, read.value, read.problem};
   std::lock_guard lock(mutex_);
   entries_.insert(takeFolder, std::move(entry));
   ++manifestsRead_;
-  bytesRead_ += bytes ? bytes->size() : 0;
-  return manifest;
+  bytesRead_ += bytes.value ? bytes.value->size() : 0;
+  return read;
 }
 
 int TakeListingCache::manifestsRead() const {

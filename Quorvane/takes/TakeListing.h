@@ -11,6 +11,8 @@
 // is safe from any thread; the library lists on the main thread and reads new
 // manifests on a worker.
 
+#include "takes/TakeFiles.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -30,10 +32,10 @@ struct ListedManifest {
 };
 
 // Manifest bytes as the listing reads them; nothing for bytes the whole decode
-// refuses.
-std::optional<ListedManifest> decodeListedManifest(const QByteArray& bytes);
-// The take folder's manifest read that way.
-std::optional<ListedManifest> readListedManifest(const QString& takeFolder);
+// refuses, with the user's sentence for what is wrong in `problem`.
+std::optional<ListedManifest> decodeListedManifest(const QByteArray& bytes, QString* problem = nullptr);
+// The take folder's manifest read that way: missing, damaged (and how) or read.
+TakeFileRead<ListedManifest> readListedManifest(const QString& takeFolder);
 
 class TakeListingCache {
  public:
@@ -46,6 +48,7 @@ class TakeListingCache {
   struct Lookup {
     bool known = false;
     std::optional<ListedManifest> manifest;
+    std::optional<QString> problem;  // what is wrong with a manifest there that can't be listed
   };
   Lookup lookup(const QString& takeFolder) const;
   // Reads the folders' manifests and keeps them. Blocking.
@@ -53,6 +56,8 @@ class TakeListingCache {
   // The folder's manifest as it is on disk now: the one kept, or read (and
   // kept) when new or changed. Blocking; empty when there is none to read.
   std::optional<ListedManifest> manifest(const QString& takeFolder);
+  // The same, saying what is wrong with a manifest that is there but can't be listed.
+  TakeFileRead<ListedManifest> listed(const QString& takeFolder);
 
   // Manifests read and their bytes, since the start.
   int manifestsRead() const;
@@ -63,8 +68,9 @@ class TakeListingCache {
     int64_t size = -1;
     int64_t modified = 0;  // nanoseconds since the epoch
     std::optional<ListedManifest> manifest;
+    std::optional<QString> problem;
   };
-  std::optional<ListedManifest> readOne(const QString& takeFolder);
+  TakeFileRead<ListedManifest> readOne(const QString& takeFolder);
 
   mutable std::mutex mutex_;
   QHash<QString, Entry> entries_;

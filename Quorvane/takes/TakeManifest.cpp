@@ -1,5 +1,6 @@
 #include "takes/TakeManifest.h"
 
+#include "takes/TakeFileChecks.h"
 #include "takes/TakeJson.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ bool readFiles(const Json& j, const char* key, std::map<QString, QString>& field
 
 }  // namespace
 
-std::optional<TakeManifest> TakeManifest::fromJson(const Json& j) {
+std::optional<TakeManifest> TakeManifest::fromJson(const Json& j, QString* outOfRange) {
   if (!j.is_object()) return std::nullopt;
   using takejson::readOptional;
   using takejson::readRequired;
@@ -48,6 +49,10 @@ std::optional<TakeManifest> TakeManifest::fromJson(const Json& j) {
                   readOptional(j, "screenPointHeight", m.screenPointHeight) &&
                   readOptional(j, "cursorDrawnByApp", m.cursorDrawnByApp);
   if (!ok) return std::nullopt;
+  if (const auto key = outOfRangeKey(m)) {
+    if (outOfRange) *outOfRange = *key;
+    return std::nullopt;
+  }
   return m;
 }
 

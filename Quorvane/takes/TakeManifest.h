@@ -30,9 +30,10 @@ struct TakeManifest {
   std::optional<bool> cursorDrawnByApp;
 
   // Strict: a missing required key, a value of another JSON type or a date not
-  // in the ISO-8601 form fails the whole manifest. "settings" must be an object
+  // in the ISO-8601 form fails the whole manifest, and so does a number no
+  // take holds (its key goes to `outOfRange`). "settings" must be an object
   // and is read by the settings' own lenient rules. Unknown keys are ignored.
-  static std::optional<TakeManifest> fromJson(const Json& j);
+  static std::optional<TakeManifest> fromJson(const Json& j, QString* outOfRange = nullptr);
   // All keys but the absent optionals; never null. A "duration" that isn't
   // finite is written 0; a screen side that isn't is left out.
   Json toJson() const;

@@ -88,6 +88,10 @@
             <translation>عدد الأسطر: %1$@. انقر سطرًا على المخطط الزمني لتصحيح نصه. يمكن للتصدير أيضًا كتابة ملف ‎.srt.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%1$@ في %2$@ تالف ولا يمكن إدراجه: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>بعض هذه المفاتيح (%1$@) يستخدمها تطبيق آخر. جرّب مفاتيح مختلفة.</translation>
         </message>
@@ -1526,6 +1530,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>تعذّر تحميل مشاريعك</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>تعذّر فتح %1$@: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5970,6 +5978,18 @@
             <translation>انقطع الاتصال بالخادم: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>تعذّرت قراءة تعديلات %1$@ أو وضعها جانبًا (%2$@)، لذا لن تُحفظ التغييرات عليه. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>تعذّرت قراءة تعديلات %1$@، لذا فُتح كما سُجّل؛ وحُفظت التعديلات باسم «%2$@». %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>سجل أحداث %1$@ تالف، لذا يُترك ما سجّله (المشاهد والتكبير والمؤشر)؛ ولا يُحفظ شيء حتى تعدّل. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>لا يمكن فتح الملف كفيديو.</translation>
         </message>
@@ -6082,6 +6102,10 @@
             <translation>سجل أحداث اللقطة لا يوضح ماهية اللقطة.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>تعذّرت قراءة مجلد التسجيل.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>يحتوي الملقّن على نص مختلف. سيؤدي الاستبدال إلى الكتابة فوقه بالنص القادم من Drovik.</translation>
         </message>
@@ -6188,6 +6212,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>حجم هذا الملف %@. يقبل Drovik ملفات مرفوعة حتى 2 GB. صدّر نسخة أصغر في المحرر.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">لا يمكن تشغيل هذا الفيلم: إنه مفقود أو تالف.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -7029,6 +7057,34 @@
         <message>
             <source>this scene</source>
             <translation>هذا المشهد</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>تعذّرت قراءة «%1$@».</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>يحوي «%1$@» عند «%2$@» رقمًا لا يمكن أن يكون لأي تسجيل.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>يحوي «%1$@» قيمة من النوع الخطأ.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>«%1$@» مقطوع أو ليس JSON.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>«%1$@» مفقود.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>«%1$@» أكبر من أن يكون لتسجيل.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>«%1$@» ليس ملفًا عاديًا.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

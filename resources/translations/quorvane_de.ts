@@ -88,6 +88,10 @@
             <translation>%1$@ Zeilen. Klicken Sie in der Zeitleiste auf eine, um ihren Text zu korrigieren. Der Export kann auch eine .srt-Datei schreiben.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%1$@ von %2$@ ist beschädigt und kann nicht aufgelistet werden: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ davon sind von einer anderen App belegt. Versuchen Sie andere Tasten.</translation>
         </message>
@@ -1502,6 +1506,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>Ihre Projekte konnten nicht geladen werden</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>%1$@ konnte nicht geöffnet werden: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5942,6 +5950,18 @@
             <translation>Die Verbindung zum Server wurde unterbrochen: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>Die Bearbeitungen von %1$@ konnten weder gelesen noch beiseitegelegt werden (%2$@), daher werden Änderungen daran nicht gesichert. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>Die Bearbeitungen von %1$@ konnten nicht gelesen werden, daher wurde sie wie aufgenommen geöffnet; sie wurden als „%2$@“ aufbewahrt. %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>Das Ereignisprotokoll von %1$@ ist beschädigt, daher fehlt, was es aufgezeichnet hat (Szenen, Zooms, Zeiger); bis du etwas bearbeitest, wird nichts gesichert. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>Die Datei lässt sich nicht als Film öffnen.</translation>
         </message>
@@ -6058,6 +6078,10 @@
             <translation>Das Ereignisprotokoll der Aufnahme gibt nicht an, was die Aufnahme ist.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>Der Ordner der Aufnahme kann nicht gelesen werden.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>Der Teleprompter enthält bereits ein anderes Skript. Beim Ersetzen wird dieser Text mit dem Skript aus Drovik überschrieben.</translation>
         </message>
@@ -6164,6 +6188,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>Diese Datei ist %@ groß. Drovik nimmt Uploads bis 2 GB an. Exportieren Sie im Editor eine kleinere Version.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">Dieser Film kann nicht abgespielt werden: Er fehlt oder ist beschädigt.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -7005,6 +7033,34 @@
         <message>
             <source>this scene</source>
             <translation>diese Szene</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>„%1$@“ konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>„%1$@“ enthält bei „%2$@“ eine Zahl, die keine Aufnahme haben kann.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>„%1$@“ enthält einen Wert der falschen Art.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>„%1$@“ ist abgeschnitten oder kein JSON.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>„%1$@“ fehlt.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>„%1$@“ ist zu groß für eine Aufnahme.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>„%1$@“ ist keine normale Datei.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

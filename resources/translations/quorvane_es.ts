@@ -88,6 +88,10 @@
             <translation>%1$@ líneas. Haz clic en una en la línea de tiempo para corregir su texto. La exportación también puede escribir un archivo .srt.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%1$@ de %2$@ está dañada y no se puede listar: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ de ellas ya las usa otra app. Prueba otras teclas.</translation>
         </message>
@@ -1494,6 +1498,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>No se pudieron cargar tus proyectos</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>No se pudo abrir %1$@: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5930,6 +5938,18 @@
             <translation>Se perdió la conexión con el servidor: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>No se pudieron leer ni apartar las ediciones de %1$@ (%2$@), así que sus cambios no se guardarán. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>No se pudieron leer las ediciones de %1$@, así que se abrió tal como se grabó; se guardaron como «%2$@». %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>El registro de eventos de %1$@ está dañado, así que falta lo que registró (escenas, zooms, el puntero); no se guarda nada hasta que edites. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>El archivo no se puede abrir como película.</translation>
         </message>
@@ -6042,6 +6062,10 @@
             <translation>El registro de eventos de la toma no indica qué es la toma.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>No se puede leer la carpeta de la toma.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>El teleprompter ya tiene otro guion. Al sustituirlo, ese texto se sobrescribe con el guion de Drovik.</translation>
         </message>
@@ -6148,6 +6172,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>Este archivo ocupa %@. Drovik acepta subidas de hasta 2 GB. Exporta una versión más pequeña en el editor.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">Esta película no se puede reproducir: falta o está dañada.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6989,6 +7017,34 @@
         <message>
             <source>this scene</source>
             <translation>esta escena</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>No se pudo leer «%1$@».</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>«%1$@» contiene en «%2$@» un número que ninguna toma puede tener.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>«%1$@» contiene un valor del tipo equivocado.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>«%1$@» está cortado o no es JSON.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>Falta «%1$@».</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>«%1$@» es demasiado grande para ser de una toma.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>«%1$@» no es un archivo normal.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -88,6 +88,10 @@
             <translation>%1$@ lignes. Cliquez sur l'une d'elles dans la timeline pour corriger son texte. L'exportation peut aussi écrire un fichier .srt.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%1$@ de %2$@ est endommagée et ne peut pas être listée : %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ d'entre eux sont pris par une autre app. Essayez d'autres touches.</translation>
         </message>
@@ -1494,6 +1498,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>Impossible de charger vos projets</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>Impossible d’ouvrir %1$@ : %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5930,6 +5938,18 @@
             <translation>La connexion au serveur a été perdue : %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>Les modifications de %1$@ n’ont pu être ni lues ni mises de côté (%2$@) ; ses changements ne seront donc pas enregistrés. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>Les modifications de %1$@ n’ont pas pu être lues ; elle s’est donc ouverte telle qu’enregistrée ; elles ont été conservées sous « %2$@ ». %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>Le journal des événements de %1$@ est endommagé : ce qu’il a enregistré (scènes, zooms, pointeur) est laissé de côté ; rien n’est enregistré tant que vous ne modifiez rien. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>Le fichier ne peut pas être ouvert comme vidéo.</translation>
         </message>
@@ -6042,6 +6062,10 @@
             <translation>Le journal d'événements de la prise n'indique pas de quoi il s'agit.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>Le dossier de la prise ne peut pas être lu.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>Le prompteur contient déjà un autre script. Le remplacer écrase ce texte par le script de Drovik.</translation>
         </message>
@@ -6148,6 +6172,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>Ce fichier fait %@. Drovik accepte les envois jusqu'à 2 GB. Exportez une version plus légère dans l'éditeur.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">Ce film ne peut pas être lu : il est manquant ou endommagé.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6989,6 +7017,34 @@
         <message>
             <source>this scene</source>
             <translation>cette scène</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>Impossible de lire « %1$@ ».</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>« %1$@ » contient à « %2$@ » un nombre qu’aucune prise ne peut avoir.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>« %1$@ » contient une valeur du mauvais type.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>« %1$@ » est tronqué ou n’est pas du JSON.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>« %1$@ » est manquant.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>« %1$@ » est trop gros pour être celui d’une prise.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>« %1$@ » n’est pas un fichier ordinaire.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -88,6 +88,10 @@
             <translation>%1$@ पंक्तियाँ। टेक्स्ट ठीक करने के लिए टाइमलाइन पर किसी पंक्ति पर क्लिक करें। एक्सपोर्ट एक .srt फ़ाइल भी लिख सकता है।</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%2$@ का %1$@ क्षतिग्रस्त है और सूची में नहीं दिखाया जा सकता: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>इनमें से %1$@ किसी दूसरे ऐप के पास हैं। दूसरी कुंजियाँ आज़माएँ।</translation>
         </message>
@@ -1494,6 +1498,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>आपके प्रोजेक्ट लोड नहीं हो सके</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>%1$@ नहीं खुल सका: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5930,6 +5938,18 @@
             <translation>सर्वर से कनेक्शन टूट गया: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>%1$@ के संपादन न पढ़े जा सके न अलग रखे जा सके (%2$@), इसलिए इसके बदलाव सहेजे नहीं जाएँगे। %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>%1$@ के संपादन पढ़े नहीं जा सके, इसलिए यह रिकॉर्ड किए रूप में खुला; संपादन “%2$@” के रूप में रखे गए। %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>%1$@ का इवेंट लॉग क्षतिग्रस्त है, इसलिए उसमें दर्ज बातें (दृश्य, ज़ूम, पॉइंटर) छोड़ दी गई हैं; जब तक आप संपादन नहीं करते, कुछ भी सहेजा नहीं जाता। %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>फ़ाइल को मूवी के रूप में नहीं खोला जा सकता।</translation>
         </message>
@@ -6042,6 +6062,10 @@
             <translation>टेक का इवेंट लॉग यह नहीं बताता कि टेक क्या है।</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>टेक का फ़ोल्डर पढ़ा नहीं जा सकता।</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>टेलीप्रॉम्प्टर में पहले से दूसरी स्क्रिप्ट है। बदलने पर वह टेक्स्ट Drovik की स्क्रिप्ट से ओवरराइट हो जाएगा।</translation>
         </message>
@@ -6148,6 +6172,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>यह फ़ाइल %@ की है। Drovik 2 GB तक के अपलोड स्वीकार करता है। एडिटर में छोटा वर्शन एक्सपोर्ट करें।</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">यह मूवी चलाई नहीं जा सकती: यह मौजूद नहीं है या क्षतिग्रस्त है।</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6989,6 +7017,34 @@
         <message>
             <source>this scene</source>
             <translation>यह सीन</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>“%1$@” पढ़ी नहीं जा सकी।</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>“%1$@” में “%2$@” पर ऐसी संख्या है जो किसी टेक में नहीं हो सकती।</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>“%1$@” में गलत प्रकार का मान है।</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>“%1$@” अधूरी कटी है या JSON नहीं है।</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>“%1$@” मौजूद नहीं है।</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>“%1$@” किसी टेक की फ़ाइल होने के लिए बहुत बड़ी है।</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>“%1$@” सामान्य फ़ाइल नहीं है।</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -88,6 +88,10 @@
             <translation>%1$@ righe. Fai clic su una nella timeline per correggerne il testo. L'esportazione può anche scrivere un file .srt.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%1$@ di %2$@ è danneggiata e non può essere elencata: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ di questi sono già usati da un'altra app. Prova altri tasti.</translation>
         </message>
@@ -1494,6 +1498,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>Impossibile caricare i tuoi progetti</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>Impossibile aprire %1$@: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5930,6 +5938,18 @@
             <translation>La connessione al server è stata persa: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>Le modifiche di %1$@ non sono state né lette né messe da parte (%2$@), quindi le sue modifiche non verranno salvate. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>Le modifiche di %1$@ non sono state lette, quindi è stata aperta come registrata; sono state conservate come «%2$@». %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>Il registro eventi di %1$@ è danneggiato, quindi ciò che ha registrato (scene, zoom, puntatore) viene tralasciato; non si salva nulla finché non modifichi. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>Il file non può essere aperto come filmato.</translation>
         </message>
@@ -6042,6 +6062,10 @@
             <translation>Il registro eventi della ripresa non indica di che ripresa si tratta.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>La cartella della ripresa non può essere letta.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>Il teleprompter contiene già un altro copione. Sostituendolo, quel testo verrà sovrascritto con il copione di Drovik.</translation>
         </message>
@@ -6148,6 +6172,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>Questo file è di %@. Drovik accetta caricamenti fino a 2 GB. Esporta una versione più piccola nell'editor.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">Questo filmato non può essere riprodotto: manca o è danneggiato.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6989,6 +7017,34 @@
         <message>
             <source>this scene</source>
             <translation>questa scena</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>Impossibile leggere «%1$@».</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>«%1$@» contiene in «%2$@» un numero che nessuna ripresa può avere.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>«%1$@» contiene un valore del tipo sbagliato.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>«%1$@» è troncato o non è JSON.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>Manca «%1$@».</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>«%1$@» è troppo grande per essere di una ripresa.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>«%1$@» non è un file normale.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

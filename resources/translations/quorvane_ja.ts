@@ -88,6 +88,10 @@
             <translation>%1$@ 行。タイムラインで行をクリックするとテキストを修正できます。エクスポート時に .srt ファイルも書き出せます。</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%2$@ の %1$@ は壊れているため一覧に表示できません: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ 個は別のアプリで使用されています。別のキーを試してください。</translation>
         </message>
@@ -1486,6 +1490,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>プロジェクトを読み込めませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>%1$@ を開けませんでした: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5920,6 +5928,18 @@
             <translation>サーバーとの接続が切れました: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>%1$@ の編集内容を読み込むことも退避することもできなかったため（%2$@）、変更は保存されません。%3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>%1$@ の編集内容を読み込めなかったため、収録したままの状態で開きました。編集内容は「%2$@」として保管されています。%3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>%1$@ のイベントログが壊れているため、記録された内容（シーン、ズーム、ポインタ）は使われません。編集するまで何も保存されません。%2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>このファイルは動画として開けません。</translation>
         </message>
@@ -6032,6 +6052,10 @@
             <translation>テイクのイベントログに、テイクの内容が記されていません。</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>テイクのフォルダを読み込めません。</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>テレプロンプターには別の原稿がすでにあります。置き換えると、そのテキストは Drovik の原稿で上書きされます。</translation>
         </message>
@@ -6138,6 +6162,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>このファイルは %@ です。Drovik にアップロードできるのは 2 GB までです。エディターで小さいバージョンをエクスポートしてください。</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">このムービーは再生できません。存在しないか壊れています。</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6979,6 +7007,34 @@
         <message>
             <source>this scene</source>
             <translation>このシーン</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>「%1$@」を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>「%1$@」の「%2$@」に、どのテイクにもあり得ない数値があります。</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>「%1$@」に誤った種類の値があります。</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>「%1$@」は途中で切れているか、JSON ではありません。</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>「%1$@」がありません。</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>「%1$@」はテイクのファイルとしては大きすぎます。</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>「%1$@」は通常のファイルではありません。</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

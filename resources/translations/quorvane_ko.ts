@@ -88,6 +88,10 @@
             <translation>%1$@줄. 타임라인에서 줄을 클릭하면 텍스트를 고칠 수 있습니다. 내보내기 시 .srt 파일도 만들 수 있습니다.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%2$@의 %1$@이(가) 손상되어 목록에 표시할 수 없습니다: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>이 중 %1$@개를 다른 앱이 사용 중입니다. 다른 키를 사용해 보세요.</translation>
         </message>
@@ -1486,6 +1490,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>프로젝트를 불러올 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>%1$@을(를) 열 수 없습니다: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5920,6 +5928,18 @@
             <translation>서버 연결이 끊어졌습니다: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>%1$@의 편집 내용을 읽거나 따로 보관할 수 없어(%2$@) 변경 사항이 저장되지 않습니다. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>%1$@의 편집 내용을 읽을 수 없어 녹화된 그대로 열었습니다. 편집 내용은 “%2$@”(으)로 보관했습니다. %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>%1$@의 이벤트 기록이 손상되어 기록된 내용(장면, 확대, 포인터)은 빠집니다. 편집하기 전까지는 아무것도 저장되지 않습니다. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>이 파일을 동영상으로 열 수 없습니다.</translation>
         </message>
@@ -6032,6 +6052,10 @@
             <translation>테이크의 이벤트 로그에 테이크가 무엇인지 나와 있지 않습니다.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>테이크 폴더를 읽을 수 없습니다.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>텔레프롬프터에 이미 다른 원고가 있습니다. 바꾸면 그 텍스트를 Drovik의 원고로 덮어씁니다.</translation>
         </message>
@@ -6138,6 +6162,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>이 파일은 %@입니다. Drovik은 최대 2GB까지 업로드할 수 있습니다. 편집기에서 더 작은 버전을 내보내세요.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">이 동영상은 재생할 수 없습니다. 없거나 손상되었습니다.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6979,6 +7007,34 @@
         <message>
             <source>this scene</source>
             <translation>이 장면</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>“%1$@”을(를) 읽을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>“%1$@”의 “%2$@”에 어떤 테이크에도 있을 수 없는 숫자가 있습니다.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>“%1$@”에 잘못된 종류의 값이 있습니다.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>“%1$@”이(가) 잘렸거나 JSON이 아닙니다.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>“%1$@”이(가) 없습니다.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>“%1$@”은(는) 테이크 파일로 보기에는 너무 큽니다.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>“%1$@”은(는) 일반 파일이 아닙니다.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

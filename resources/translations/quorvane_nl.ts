@@ -88,6 +88,10 @@
             <translation>%1$@ regels. Klik op een regel in de tijdlijn om de tekst te corrigeren. Exporteren kan ook een .srt-bestand schrijven.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%1$@ van %2$@ is beschadigd en kan niet worden vermeld: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ hiervan zijn in gebruik door een andere app. Probeer andere toetsen.</translation>
         </message>
@@ -1494,6 +1498,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>Kon je projecten niet laden</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>Kan %1$@ niet openen: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5930,6 +5938,18 @@
             <translation>De verbinding met de server is verbroken: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>De bewerkingen van %1$@ konden niet worden gelezen of opzijgezet (%2$@), dus wijzigingen worden niet bewaard. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>De bewerkingen van %1$@ konden niet worden gelezen, dus is hij geopend zoals opgenomen; ze zijn bewaard als ‘%2$@’. %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>Het gebeurtenislogboek van %1$@ is beschadigd, dus wat het vastlegde (scènes, zooms, de aanwijzer) blijft weg; er wordt niets bewaard tot je iets bewerkt. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>Het bestand kan niet als film worden geopend.</translation>
         </message>
@@ -6042,6 +6062,10 @@
             <translation>Het gebeurtenislogboek van de take zegt niet wat de take is.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>De map van de opname kan niet worden gelezen.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>De teleprompter heeft al een ander script. Vervangen overschrijft die tekst met het script uit Drovik.</translation>
         </message>
@@ -6148,6 +6172,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>Dit bestand is %@. Drovik accepteert uploads tot 2 GB. Exporteer een kleinere versie in de editor.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">Deze film kan niet worden afgespeeld: hij ontbreekt of is beschadigd.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6989,6 +7017,34 @@
         <message>
             <source>this scene</source>
             <translation>deze scène</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>‘%1$@’ kon niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>‘%1$@’ bevat bij ‘%2$@’ een getal dat geen opname kan hebben.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>‘%1$@’ bevat een waarde van het verkeerde soort.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>‘%1$@’ is afgekapt of geen JSON.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>‘%1$@’ ontbreekt.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>‘%1$@’ is te groot voor een opname.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>‘%1$@’ is geen gewoon bestand.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -88,6 +88,10 @@
             <translation>%1$@ linhas. Clique em uma na linha do tempo para corrigir o texto. A exportação também pode gravar um arquivo .srt.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%1$@ de %2$@ está danificada e não pode ser listada: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ delas estão em uso por outro app. Tente outras teclas.</translation>
         </message>
@@ -1494,6 +1498,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>Não foi possível carregar seus projetos</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>Não foi possível abrir %1$@: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5930,6 +5938,18 @@
             <translation>A conexão com o servidor foi perdida: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>Não foi possível ler nem guardar à parte as edições de %1$@ (%2$@), então as alterações nela não serão salvas. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>Não foi possível ler as edições de %1$@, então ela abriu como foi gravada; elas foram guardadas como “%2$@”. %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>O registro de eventos de %1$@ está danificado, então o que ele registrou (cenas, zooms, o ponteiro) fica de fora; nada é salvo até você editar. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>O arquivo não pode ser aberto como filme.</translation>
         </message>
@@ -6042,6 +6062,10 @@
             <translation>O registro de eventos do take não diz o que é o take.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>A pasta da gravação não pode ser lida.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>O teleprompter já tem outro roteiro. Substituí-lo sobrescreve esse texto com o roteiro do Drovik.</translation>
         </message>
@@ -6148,6 +6172,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>Este arquivo tem %@. O Drovik aceita uploads de até 2 GB. Exporte uma versão menor no editor.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">Este filme não pode ser reproduzido: está faltando ou danificado.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6989,6 +7017,34 @@
         <message>
             <source>this scene</source>
             <translation>esta cena</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>Não foi possível ler “%1$@”.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>“%1$@” contém em “%2$@” um número que nenhuma gravação pode ter.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>“%1$@” contém um valor do tipo errado.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>“%1$@” está cortado ou não é JSON.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>“%1$@” está faltando.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>“%1$@” é grande demais para ser de uma gravação.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>“%1$@” não é um arquivo comum.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -88,6 +88,10 @@
             <translation>Строк: %1$@. Щёлкните строку на шкале времени, чтобы исправить текст. При экспорте можно также сохранить файл .srt.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%1$@ из %2$@ повреждён и не может быть показан в списке: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>Некоторые из них (%1$@) заняты другим приложением. Выберите другие клавиши.</translation>
         </message>
@@ -1502,6 +1506,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>Не удалось загрузить ваши проекты</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>Не удалось открыть %1$@: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5940,6 +5948,18 @@
             <translation>Соединение с сервером потеряно: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>Не удалось ни прочитать, ни отложить правки %1$@ (%2$@), поэтому изменения в нём не будут сохраняться. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>Не удалось прочитать правки %1$@, поэтому дубль открыт в записанном виде; правки сохранены как «%2$@». %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>Журнал событий %1$@ повреждён, поэтому записанное в нём (сцены, увеличения, указатель) не учитывается; ничего не сохраняется, пока вы не начнёте править. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>Файл не удаётся открыть как видео.</translation>
         </message>
@@ -6052,6 +6072,10 @@
             <translation>Журнал событий дубля не указывает, что это за дубль.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>Папку дубля невозможно прочитать.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>В суфлёре уже есть другой сценарий. При замене этот текст будет перезаписан сценарием из Drovik.</translation>
         </message>
@@ -6158,6 +6182,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>Размер файла — %@. Drovik принимает файлы до 2 GB. Экспортируйте версию поменьше в редакторе.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">Этот фильм невозможно воспроизвести: он отсутствует или повреждён.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6999,6 +7027,34 @@
         <message>
             <source>this scene</source>
             <translation>эта сцена</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>Не удалось прочитать «%1$@».</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>«%1$@» содержит в «%2$@» число, которого не может быть ни у одного дубля.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>«%1$@» содержит значение неверного типа.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>«%1$@» обрезан или не является JSON.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>«%1$@» отсутствует.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>«%1$@» слишком велик для дубля.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>«%1$@» — не обычный файл.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -88,6 +88,10 @@
             <translation>%1$@ satır. Metnini düzeltmek için zaman çizelgesinde birine tıklayın. Dışa aktarma bir .srt dosyası da yazabilir.</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%2$@ içindeki %1$@ hasarlı ve listelenemiyor: %3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>Bunların %1$@ tanesi başka bir uygulama tarafından kullanılıyor. Farklı tuşlar deneyin.</translation>
         </message>
@@ -1486,6 +1490,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>Projeleriniz yüklenemedi</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>%1$@ açılamadı: %2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5920,6 +5928,18 @@
             <translation>Sunucuyla bağlantı koptu: %1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>%1$@ düzenlemeleri ne okunabildi ne de kenara alınabildi (%2$@), bu yüzden üzerindeki değişiklikler kaydedilmeyecek. %3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>%1$@ düzenlemeleri okunamadı, bu yüzden kaydedildiği gibi açıldı; düzenlemeler “%2$@” olarak saklandı. %3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>%1$@ olay günlüğü hasarlı, bu yüzden kaydettikleri (sahneler, yakınlaştırmalar, işaretçi) dışarıda kalıyor; siz düzenleyene kadar hiçbir şey kaydedilmez. %2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>Dosya film olarak açılamıyor.</translation>
         </message>
@@ -6032,6 +6052,10 @@
             <translation>Çekimin olay günlüğü çekimin ne olduğunu belirtmiyor.</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>Çekimin klasörü okunamıyor.</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>Prompter'da zaten farklı bir metin var. Değiştirmek, o metnin üzerine Drovik'ten gelen metni yazar.</translation>
         </message>
@@ -6138,6 +6162,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>Bu dosya %@. Drovik en fazla 2 GB yüklemeyi kabul eder. Düzenleyicide daha küçük bir sürüm dışa aktarın.</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">Bu film oynatılamıyor: eksik ya da hasarlı.</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6979,6 +7007,34 @@
         <message>
             <source>this scene</source>
             <translation>bu sahne</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>“%1$@” okunamadı.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>“%1$@”, “%2$@” konumunda hiçbir çekimin sahip olamayacağı bir sayı içeriyor.</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>“%1$@” yanlış türde bir değer içeriyor.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>“%1$@” yarım kalmış ya da JSON değil.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>“%1$@” eksik.</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>“%1$@” bir çekime ait olamayacak kadar büyük.</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>“%1$@” normal bir dosya değil.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -88,6 +88,10 @@
             <translation>%1$@ 行。在时间线上点击某一行即可修改文字。导出时也可以写出 .srt 文件。</translation>
         </message>
         <message>
+            <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
+            <translation>%2$@ 中的 %1$@ 已损坏，无法列出：%3$@</translation>
+        </message>
+        <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>其中 %1$@ 个已被其他应用占用。请尝试其他按键。</translation>
         </message>
@@ -1486,6 +1490,10 @@
         <message>
             <source>Couldn't load your projects</source>
             <translation>无法加载你的项目</translation>
+        </message>
+        <message>
+            <source>Couldn't open %1$@: %2$@</source>
+            <translation>无法打开 %1$@：%2$@</translation>
         </message>
         <message>
             <source>Couldn't open the preset “%@”.</source>
@@ -5920,6 +5928,18 @@
             <translation>与服务器的连接已断开：%1$@</translation>
         </message>
         <message>
+            <source>The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@</source>
+            <translation>无法读取或另存 %1$@ 的编辑（%2$@），因此对它的更改不会保存。%3$@</translation>
+        </message>
+        <message>
+            <source>The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@</source>
+            <translation>无法读取 %1$@ 的编辑，因此按录制原样打开；编辑已保留为“%2$@”。%3$@</translation>
+        </message>
+        <message>
+            <source>The event log of %1$@ is damaged, so what it recorded (scenes, zooms, the pointer) is left out; nothing is saved until you edit. %2$@</source>
+            <translation>%1$@ 的事件记录已损坏，因此其中记录的内容（场景、缩放、指针）被略去；在你编辑之前不会保存任何内容。%2$@</translation>
+        </message>
+        <message>
             <source>The file can't be opened as a movie.</source>
             <translation>无法将该文件作为视频打开。</translation>
         </message>
@@ -6032,6 +6052,10 @@
             <translation>录像的事件日志没有说明它是什么录像。</translation>
         </message>
         <message>
+            <source>The take's folder can't be read.</source>
+            <translation>无法读取片段的文件夹。</translation>
+        </message>
+        <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
             <translation>提词器中已有其他讲稿。替换后，该文本将被 Drovik 的讲稿覆盖。</translation>
         </message>
@@ -6138,6 +6162,10 @@
         <message>
             <source>This file is %@. Drovik accepts uploads up to 2 GB. Export a smaller version in the editor.</source>
             <translation>此文件大小为 %@。Drovik 最多接受 2 GB 的上传。请在编辑器中导出较小的版本。</translation>
+        </message>
+        <message>
+            <source>This movie can't be played: it is missing or damaged.</source>
+            <translation type="vanished">无法播放此影片：它丢失或已损坏。</translation>
         </message>
         <message>
             <source>This page isn't available yet.</source>
@@ -6979,6 +7007,34 @@
         <message>
             <source>this scene</source>
             <translation>此场景</translation>
+        </message>
+        <message>
+            <source>“%1$@” couldn't be read.</source>
+            <translation>无法读取“%1$@”。</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a number no take can have at “%2$@”.</source>
+            <translation>“%1$@”的“%2$@”处有任何片段都不可能有的数字。</translation>
+        </message>
+        <message>
+            <source>“%1$@” holds a value of the wrong kind.</source>
+            <translation>“%1$@”中有类型错误的值。</translation>
+        </message>
+        <message>
+            <source>“%1$@” is cut short or isn't JSON.</source>
+            <translation>“%1$@”被截断或不是 JSON。</translation>
+        </message>
+        <message>
+            <source>“%1$@” is missing.</source>
+            <translation>缺少“%1$@”。</translation>
+        </message>
+        <message>
+            <source>“%1$@” is too large to be a take's.</source>
+            <translation>“%1$@”太大，不可能属于一个片段。</translation>
+        </message>
+        <message>
+            <source>“%1$@” isn't a regular file.</source>
+            <translation>“%1$@”不是普通文件。</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

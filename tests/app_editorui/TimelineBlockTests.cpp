@@ -5,6 +5,9 @@
 #include "app/editorui/TimelineBlock.h"
 #include "app/editorui/Waveform.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -206,6 +209,9 @@ TEST(TimelineRuler, StepsTicksAndLabels) {
       {"0.05 points a second: every 900 s", 3600, 0.05, 900, {"0:00", "15:00", "30:00", "45:00", "60:00"}, 5},
       {"600 s when 300 s is too narrow", 1200, 0.12, 600, {"0:00", "10:00", "20:00"}, 3},
       {"a negative duration draws nothing", -1, 10, 10, {}, 0},
+      {"a duration no take has stops at the most ticks drawn", 1e308, 800 / 1e308, 900, {"0:00", "15:00"},
+       std::size_t(Ruler::maximumTicks)},
+      {"a duration that is no number draws nothing", std::nan(""), 10, 10, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,6 +224,35 @@ TEST(TimelineRuler, StepsTicksAndLabels) {
   EXPECT_EQ(Ruler::label(3600), QStringLiteral("60:00")) << "minutes never fold into hours";
   EXPECT_EQ(Ruler::label(59.99), QStringLiteral("0:59"));
   EXPECT_EQ(Ruler::label(7325), QStringLiteral("122:05"));
+}
+
+// Painting loops over the ticks in the painted range only, however long the
+// take and however tiny its scale: each case comes back, with its ticks.
+TEST(TimelineRuler, PaintsOnlyTheTicksItCanShow) {
+  QWidget on;
+  QImage canvas(800, 60, QImage::Format_ARGB32_Premultiplied);
+  struct Case {
+    std::string what;
+    double duration, pps, fromX;
+    int columns;  // tick marks in the 800 points painted
+  };
+  const std::vector<Case> cases{
+      {"1e308 s fitted into 800 points: all at the start", 1e308, 800 / 1e308, 0, 1},
+      {"1e9 s fitted into 800 points: all at the start", 1e9, 800 / 1e9, 0, 1},
+      {"1e9 s at 10 points a second, painted far along", 1e9, 10, 1e6, 8},
+      {"no scale at all: nothing", 1e9, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.translate(-c.fromX, 0);
+    Ruler{c.duration, c.pps}.paint(painter, on, QRectF(0, 0, 1e12, 60), c.fromX, c.fromX + 800);
+    painter.end();
+    int columns = 0;
+    for (int x = 0; x < canvas.width(); ++x) columns += qAlpha(canvas.pixel(x, 58)) > 0 && (x == 0 || qAlpha(canvas.pixel(x - 1, 58)) == 0);
+    EXPECT_EQ(columns, c.columns);
+  }
 }
 
 TEST(TimelineWaveform, BarsTakeTheLoudestOfTheirShare) {

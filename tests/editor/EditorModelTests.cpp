@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace qv {
 namespace {
@@ -322,7 +323,47 @@ TEST_F(EditorModelTest, AnUnreadableEditIsKeptAsideByteForByte) {
     EXPECT_EQ(bytesOf(QDir(folder).filePath(aside[0])), bytes);
     ASSERT_TRUE(model.errorMessage());
     EXPECT_TRUE(model.errorMessage()->contains(aside[0]));
-    EXPECT_EQ(savedEdit(folder), model.doc()) << "the default document is written in its place";
+    EXPECT_EQ(savedEdit(folder), std::nullopt) << "nothing is written until the user edits";
+    model.edit([](EditDocument& d) { d.micVolume = 0.5; });
+    clock->advance(1);
+    EXPECT_EQ(savedEdit(folder), model.doc()) << "the first edit is written in its place";
+  }
+}
+
+// An event log cut short or holding an impossible time is told, and the take's
+// edit is not written until the user changes something.
+TEST_F(EditorModelTest, ADamagedEventLogIsToldAndNothingIsWrittenUntilAnEdit) {
+  const std::vector<std::pair<const char*, std::function<QByteArray(const QByteArray&)>>> rows = {
+      {"cut in half", [](const QByteArray& whole) { return whole.left(whole.size() / 2); }},
+      {"a time past any take",
+       [](const QByteArray& whole) {
+         nlohmann::json j = nlohmann::json::parse(whole.toStdString());
+         j[0]["t"] = 1e308;
+         return QByteArray::fromStdString(j.dump(2));
+       }},
+  };
+  for (const auto& [name, damage] : rows) {
+    SCOPED_TRACE(name);
+    const QString folder = copy(QString::fromLatin1(name));
+    const QString events = QDir(folder).filePath(QStringLiteral("events.json"));
+    QFile::remove(QDir(folder).filePath(QStringLiteral("edit.json")));
+    const QByteArray damaged = damage(bytesOf(events));
+    ASSERT_NE(damaged, bytesOf(events));
+    QFile f(events);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(damaged);
+    f.close();
+
+    model.open(summaryOf(folder));
+    clock->advance(1);
+    ASSERT_TRUE(model.doc());
+    ASSERT_TRUE(model.errorMessage());
+    EXPECT_TRUE(model.errorMessage()->contains(QStringLiteral("event log"))) << model.errorMessage()->toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("edit.json"))));
+    EXPECT_EQ(bytesOf(events), damaged);
+    model.edit([](EditDocument& d) { d.micVolume = 0.5; });
+    clock->advance(1);
+    EXPECT_EQ(savedEdit(folder), model.doc());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "TakeSamples.h"
 
 #include "support/TestSupport.h"
+#include "takes/EditDocument.h"
 #include "takes/TakeFiles.h"
 
 #include <QDir>
@@ -12,7 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <future>
+#include <map>
 #include <limits>
 #include <string>
 #include <vector>
@@ -499,6 +504,95 @@ TEST(TakeFiles, WritesReplaceTheFileInsteadOfWritingIntoIt) {
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2 * (&row - rows.data() + 1));
   }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Every take file goes through one reader: a number no take holds, a file cut
+// short, a wrong type or a FIFO each come back as the user's sentence, at once.
+TEST(TakeFileReader, EachDamageComesBackAsWhatIsWrong) {
+  QTemporaryDir dir;
+  const QString folder = dir.path();
+  ASSERT_FALSE(writeTakeManifest(folder, test::sampleManifest()));
+  ASSERT_FALSE(writeTakeEvents(folder, test::sampleEvents()));
+  ASSERT_TRUE(EditDocument::makeDefault(test::sampleManifest(), test::sampleEvents()).save(folder));
+  const auto bytes = [&](const QString& file) {
+    QFile f(folder + u'/' + file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const std::map<QString, QByteArray> good{{kTakeManifestFile, bytes(kTakeManifestFile)},
+                                           {kTakeEventsFile, bytes(kTakeEventsFile)},
+                                           {kTakeEditFile, bytes(kTakeEditFile)}};
+  const auto problemOf = [&](const QString& file) -> std::optional<QString> {
+    if (file == kTakeManifestFile) return loadTakeManifest(folder).problem;
+    if (file == kTakeEventsFile) return loadTakeEvents(folder).problem;
+    return loadTakeEdit(folder).problem;
+  };
+  const auto edited = [&](const QString& file, const char* pointer, const nlohmann::json& value) {
+    nlohmann::json j = nlohmann::json::parse(good.at(file).toStdString());
+    j[nlohmann::json::json_pointer(pointer)] = value;
+    return QByteArray::fromStdString(j.dump(2));
+  };
+  struct Row {
+    QString file;
+    std::function<QByteArray()> damaged;  // null: a FIFO
+    QString problem;
+  };
+  const std::vector<Row> rows{
+      {kTakeManifestFile, [&] { return edited(kTakeManifestFile, "/duration", 1e9); },
+       "“take.json” holds a number no take can have at “duration”."},
+      {kTakeManifestFile, [&] { return edited(kTakeManifestFile, "/duration", -0.5); },
+       "“take.json” holds a number no take can have at “duration”."},
+      {kTakeManifestFile, [&] { return edited(kTakeManifestFile, "/outputWidth", -1); },
+       "“take.json” holds a number no take can have at “outputWidth”."},
+      {kTakeManifestFile, [&] { return good.at(kTakeManifestFile).left(40); }, "“take.json” is cut short or isn't JSON."},
+      {kTakeManifestFile, [&] { return edited(kTakeManifestFile, "/fps", "thirty"); },
+       "“take.json” holds a value of the wrong kind."},
+      {kTakeManifestFile, nullptr, "“take.json” isn't a regular file."},
+      {kTakeEventsFile, [&] { return edited(kTakeEventsFile, "/0/t", 1e308); },
+       "“events.json” holds a number no take can have at “[0].t”."},
+      {kTakeEventsFile, [&] { return edited(kTakeEventsFile, "/1/x", -1e9); },
+       "“events.json” holds a number no take can have at “[1].x”."},
+      {kTakeEventsFile, [&] { return good.at(kTakeEventsFile).left(good.at(kTakeEventsFile).size() / 2); },
+       "“events.json” is cut short or isn't JSON."},
+      {kTakeEventsFile, nullptr, "“events.json” isn't a regular file."},
+      {kTakeEditFile, [&] { return edited(kTakeEditFile, "/duration", 1e308); },
+       "“edit.json” holds a number no take can have at “duration”."},
+      {kTakeEditFile, [&] { return edited(kTakeEditFile, "/scenes/0/start", 1e9); },
+       "“edit.json” holds a number no take can have at “scenes[0].start”."},
+      {kTakeEditFile, [&] { return edited(kTakeEditFile, "/micVolume", 1e9); },
+       "“edit.json” holds a number no take can have at “micVolume”."},
+      {kTakeEditFile, [&] { return edited(kTakeEditFile, "/duration", "long"); },
+       "“edit.json” holds a value of the wrong kind."},
+      {kTakeEditFile, nullptr, "“edit.json” isn't a regular file."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.problem.toStdString());
+    const QString path = folder + u'/' + row.file;
+    QFile::remove(path);
+    if (row.damaged) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(row.damaged());
+    } else {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    auto read = std::async(std::launch::async, [&] { return problemOf(row.file); });
+    ASSERT_EQ(read.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the reader waited";
+    EXPECT_EQ(read.get(), std::optional<QString>(row.problem));
+    QFile::remove(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(good.at(row.file));
+  }
+  EXPECT_TRUE(loadTakeManifest(folder).value && loadTakeEvents(folder).value && loadTakeEdit(folder).value);
+  QFile::remove(folder + u'/' + kTakeEditFile);
+  EXPECT_TRUE(loadTakeEdit(folder).missing);
+  EXPECT_EQ(loadTakeEdit(folder).problem, std::nullopt);
 }
 
 }  // namespace

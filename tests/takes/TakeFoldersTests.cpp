@@ -13,11 +13,13 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <optional>
 #include <vector>
@@ -306,6 +308,60 @@ TEST_F(TakeFolders, ManifestsAndEditDocumentsThatArentFilesAreLeftOutWithoutWait
   EXPECT_EQ(namesOf(projects[0].takes), std::vector<QString>{"Take 1"});
   EXPECT_EQ(captions, QString());
   EXPECT_EQ(takeCount(QStringLiteral("Pipes")), 3);
+}
+
+// A take whose manifest is there but can't be listed is named among the
+// project's damaged takes, with what is wrong; one without a manifest (still
+// being recorded) is not.
+TEST_F(TakeFolders, DamagedManifestsAreListedAsDamagedWithWhatIsWrong) {
+  const QString project = QStringLiteral("Damaged");
+  const QString good = makeTake(project, QStringLiteral("Take 1"), at(9));
+  const auto write = [](const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  QFile manifest(good + QStringLiteral("/take.json"));
+  ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+  const QByteArray whole = manifest.readAll();
+  const auto with = [&](const char* key, const nlohmann::json& value) {
+    nlohmann::json j = nlohmann::json::parse(whole.toStdString());
+    j[key] = value;
+    return QByteArray::fromStdString(j.dump(2));
+  };
+  struct Row {
+    const char* take;
+    std::function<void(const QString& folder)> damage;
+    QString problem;  // empty: not listed at all
+  };
+  const std::vector<Row> rows{
+      {"Take 2", [&](const QString& f) { write(f + "/take.json", whole.left(whole.size() / 2)); },
+       QStringLiteral("“take.json” is cut short or isn't JSON.")},
+      {"Take 3", [&](const QString& f) { write(f + "/take.json", with("duration", "1")); },
+       QStringLiteral("“take.json” holds a value of the wrong kind.")},
+      {"Take 4", [&](const QString& f) { write(f + "/take.json", with("duration", 1e308)); },
+       QStringLiteral("“take.json” holds a number no take can have at “duration”.")},
+      {"Take 5", [&](const QString& f) { write(f + "/take.json", with("fps", -30)); },
+       QStringLiteral("“take.json” holds a number no take can have at “fps”.")},
+      {"Take 6", [](const QString& f) { ASSERT_EQ(::mkfifo(QFile::encodeName(f + "/take.json").constData(), 0600), 0); },
+       QStringLiteral("“take.json” isn't a regular file.")},
+      {"Take 7", [](const QString&) {}, QString()},
+  };
+  for (const Row& row : rows) {
+    const QString folder = projectFolder(project) + u'/' + QLatin1String(row.take);
+    makeFolder(folder);
+    row.damage(folder);
+  }
+  auto listing = std::async(std::launch::async, [] { return listProjects(); });
+  ASSERT_EQ(listing.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  const auto projects = listing.get();
+  ASSERT_EQ(projects.size(), 1u);
+  EXPECT_EQ(namesOf(projects[0].takes), std::vector<QString>{"Take 1"});
+  std::vector<DamagedTake> expected;
+  for (const Row& row : rows)
+    if (!row.problem.isEmpty())
+      expected.push_back({projectFolder(project) + u'/' + QLatin1String(row.take), QLatin1String(row.take), row.problem});
+  EXPECT_EQ(projects[0].damaged, expected);
 }
 
 TEST_F(TakeFolders, CaptionTextJoinsTheCaptionsOfTheEditDocument) {

@@ -95,7 +95,7 @@ class TakeListingCacheTest : public test::TempHome {
     return listProjects([&](const QString& folder) {
       const auto found = cache.lookup(folder);
       if (!found.known) *unread << folder;
-      return found.manifest;
+      return TakeFileRead<ListedManifest>{found.manifest, found.problem, !found.manifest && !found.problem};
     });
   }
 };
@@ -154,7 +154,7 @@ TEST_F(TakeListingCacheTest, AListingThroughTheCacheReadsEachManifestOnce) {
   const QString two = makeTake(QStringLiteral("Take 2"), 20);
   makeFolder(projectFolder(QStringLiteral("Demo")) + QStringLiteral("/Take 3"));  // no manifest at all
   TakeListingCache cache;
-  const auto listed = [&cache] { return listProjects([&](const QString& f) { return cache.manifest(f); }); };
+  const auto listed = [&cache] { return listProjects([&](const QString& f) { return cache.listed(f); }); };
   EXPECT_EQ(listed(), listProjects());
   EXPECT_EQ(cache.manifestsRead(), 2);
   EXPECT_EQ(listed(), listProjects());

@@ -141,6 +141,7 @@ TEST(TimelineEvaluator, ATakeFolderWithExtremeNumbersBuildsAndEvaluates) {
   written.duration = std::numeric_limits<double>::max();
   written.settings.quality = 360;
   std::vector<TakeEvent> events = pointerHeld(0, 1, 0.5, 0.5);
+  const std::size_t firstFar = events.size();
   events.push_back(cursorAt(1e300, 1e300, -1e300));
   TakeEvent farClick(1e300, K::click);
   farClick.x = 1e300;
@@ -154,10 +155,16 @@ TEST(TimelineEvaluator, ATakeFolderWithExtremeNumbersBuildsAndEvaluates) {
   ASSERT_FALSE(writeTakeManifest(folder.path(), written));
   ASSERT_FALSE(writeTakeEvents(folder.path(), events));
 
-  const auto manifest = readTakeManifest(folder.path());
-  const auto read = readTakeEvents(folder.path());
-  ASSERT_TRUE(manifest && read);
-  EXPECT_EQ(manifest->screenPointWidth, 0.0);  // as the file has it; the evaluator reads it as absent
+  // Such files are refused where they are read, saying which number is wrong.
+  EXPECT_EQ(loadTakeManifest(folder.path()).problem,
+            std::optional<QString>("“take.json” holds a number no take can have at “duration”."));
+  EXPECT_EQ(loadTakeEvents(folder.path()).problem,
+            std::optional<QString>(QStringLiteral("“events.json” holds a number no take can have at “[%1].t”.")
+                                       .arg(firstFar)));
+  // The evaluator still copes with the same numbers handed to it.
+  const std::optional<TakeManifest> manifest = written;
+  const std::optional<std::vector<TakeEvent>> read = events;
+  EXPECT_EQ(manifest->screenPointWidth, 0.0);  // the evaluator reads it as absent
   EditDocument d;
   d.duration = manifest->duration;
   d.settings = manifest->settings;

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace qv {
@@ -25,27 +27,41 @@ QString Ruler::label(double t) {
   return QString::asprintf(format.constData(), int(whole / 60), int(whole % 60));
 }
 
+namespace {
+
+// The index of the last tick by `seconds`, within [-1, limit].
+long lastTickBy(double seconds, double step, long limit) {
+  if (!(seconds >= 0)) return -1;
+  return long(std::min(std::floor(seconds / step), double(limit)));
+}
+
+}  // namespace
+
 std::vector<double> Ruler::ticks() const {
   std::vector<double> out;
-  if (duration < 0) return out;
+  if (!std::isfinite(duration)) return out;
   const double s = step(pps);
   // Counted, not summed, so the last tick of an exact multiple is kept.
-  for (long i = 0; double(i) * s <= duration; ++i) out.push_back(double(i) * s);
+  const long last = lastTickBy(duration, s, maximumTicks - 1);
+  for (long i = 0; i <= last; ++i) out.push_back(double(i) * s);
   return out;
 }
 
 void Ruler::paint(QPainter& painter, const QWidget& on, const QRectF& rect, double fromX, double toX) const {
-  if (duration < 0) return;
+  if (!std::isfinite(duration) || duration < 0 || !(pps > 0) || !std::isfinite(pps)) return;
   const QColor ink = Palette::textTertiary.resolve(on);
   static const QFont font = ControlFont{10.5, QFont::Normal, true}.font();
   painter.setFont(font);
   painter.setPen(ink);
   const double s = step(pps);
   // A label reaches at most one step to the right of its tick.
-  const long first = std::max(0L, long(std::floor((fromX - s * pps) / (s * pps))));
-  for (long i = first; double(i) * s <= duration; ++i) {
+  const double stepX = s * pps;
+  const double firstAt = std::floor((fromX - rect.left() - stepX) / stepX);
+  const long first = long(std::clamp(firstAt, 0.0, double(LONG_MAX / 2)));
+  const long visible = lastTickBy((toX - rect.left()) / pps, s, LONG_MAX / 2);
+  const long last = std::min({lastTickBy(duration, s, LONG_MAX / 2), visible, first + maximumTicks - 1});
+  for (long i = first; i <= last; ++i) {
     const double t = double(i) * s, x = rect.left() + t * pps;
-    if (x > toX) break;
     painter.fillRect(QRectF(x, rect.bottom() - tickHeight, 1, tickHeight), ink);
     painter.drawText(QRectF(x + 3, rect.top() + 6, s * pps, rect.height() - 6), Qt::AlignLeft | Qt::AlignTop,
                      label(t));

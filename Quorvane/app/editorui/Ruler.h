@@ -20,6 +20,8 @@ struct Ruler {
   static constexpr double minStepWidth = 70;  // points between labels
   static constexpr double fallbackStep = 900;
   static constexpr double tickHeight = 6;
+  // However long the take and however far out the zoom, no more ticks than this.
+  static constexpr long maximumTicks = 4096;
 
   double duration = 0;
   double pps = 1;
@@ -28,10 +30,12 @@ struct Ruler {
   static double step(double pps);
   // "m:ss" with whole minutes never folded into hours.
   static QString label(double t);
-  // Tick times 0, step, … while t ≤ duration; none for a negative duration.
+  // Tick times 0, step, … while t ≤ duration, at most `maximumTicks`; none for
+  // a negative or non-finite duration.
   std::vector<double> ticks() const;
   // The ticks whose label or mark may touch [fromX, toX], drawn in `rect`
-  // (the ruler row, its left at lane x 0).
+  // (the ruler row, its left at lane x 0): the loop runs over the visible
+  // ticks only, and never more than `maximumTicks` of them.
   void paint(QPainter& painter, const QWidget& on, const QRectF& rect, double fromX, double toX) const;
 };
 

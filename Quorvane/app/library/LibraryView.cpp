@@ -41,6 +41,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -114,6 +115,13 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
   takesColumn->setSpacing(0);
   takesColumn->addWidget(makeToolbar());
   takesColumn->addWidget(new Hairline(takes));
+  // Takes that can't be listed are named, with what is wrong, rather than left out.
+  damaged_ = new ToneLabel(Palette::redText, {12}, takes);
+  damaged_->setObjectName(QStringLiteral("libraryDamaged"));
+  damaged_->setWordWrap(true);
+  damaged_->setContentsMargins(16, 8, 16, 8);
+  damaged_->hide();
+  takesColumn->addWidget(damaged_);
   content_ = new QStackedWidget(takes);
   auto* empty = new QWidget(content_);
   auto* emptyColumn = new QVBoxLayout(empty);
@@ -283,7 +291,7 @@ void LibraryView::reload() {
   listingComplete_ = false;
   listingPool_.start([this, generation] {
     std::vector<ProjectSummary> projects =
-        listProjects([](const QString& folder) { return TakeListingCache::shared().manifest(folder); });
+        listProjects([](const QString& folder) { return TakeListingCache::shared().listed(folder); });
     QMetaObject::invokeMethod(
         this,
         [this, generation, projects = std::move(projects), folders = takeTreeFolders()]() mutable {
@@ -337,8 +345,22 @@ void LibraryView::refreshToolbar() {
   sort_->setCurrentIndex(std::max(0, sort_->findData(rawValue(storedFilter({}).sort))));
 }
 
+void LibraryView::showDamaged() {
+  QStringList lines;
+  for (const ProjectSummary& project : projects_)
+    for (const DamagedTake& take : project.damaged)
+      lines << localizedFormat(QStringLiteral("%1$@ of %2$@ is damaged and can't be listed: %3$@"),
+                               {take.name, project.name, take.problem});
+  const QString text = lines.join(u'\n');
+  // Told in the log as well, once each time it changes.
+  if (text != damaged_->text() && !text.isEmpty()) std::fprintf(stderr, "quorvane: %s\n", qPrintable(text));
+  damaged_->setText(text);
+  damaged_->setVisible(!lines.isEmpty());
+}
+
 void LibraryView::rebuild() {
   refreshToolbar();
+  showDamaged();
   const auto shown = groups();
   if (allTakeCount(projects_) == 0 && !listingComplete_) {
     // The first manifests are still being read: no verdict yet.
@@ -448,6 +470,8 @@ bool LibraryView::cardsComplete() const {
 }
 
 QLabel* LibraryView::countLabel() const { return count_; }
+
+QLabel* LibraryView::damagedNote() const { return damaged_; }
 
 QStringList LibraryView::groupHeaders() const {
   return content_->currentIndex() == 1 ? groupHeaders_ : QStringList{};

@@ -78,6 +78,8 @@ class LibraryView : public QWidget {
   QLabel* countLabel() const;
   QStringList groupHeaders() const;
   QString emptyTitle() const;
+  // The sentences naming the takes that can't be listed; hidden without any.
+  QLabel* damagedNote() const;
   QMessageBox* openAlert() const { return alert_; }
   TakePlayerSheet* playerSheet() const;
 
@@ -95,6 +97,7 @@ class LibraryView : public QWidget {
   void foldersChanged();
   void rebuild();
   void refreshToolbar();
+  void showDamaged();
   // Which takes' cards show an excerpt, so rows are measured without cards.
   void measureExcerpts(const std::vector<TakeGroup>& shown);
   // A project's heading over its cards: its name and its takes' count and length.
@@ -131,6 +134,7 @@ class LibraryView : public QWidget {
   QComboBox* projectPicker_ = nullptr;
   QComboBox* sort_ = nullptr;
   ToneLabel* count_ = nullptr;
+  ToneLabel* damaged_ = nullptr;
   QStackedWidget* content_ = nullptr;
   ToneLabel* emptyTitle_ = nullptr;
   ToneLabel* emptyMessage_ = nullptr;

@@ -56,6 +56,7 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
           // lets go of a take whose folder went.
           [this] { editorModel_->showProject(engine_.projects().projectName()); }, pages_)) {
   setObjectName(QStringLiteral("root"));
+  editorModel_->removeStalePartialExports();
   setForegroundRole(QPalette::WindowText);
   for (QWidget* page : {static_cast<QWidget*>(studio_), static_cast<QWidget*>(editor_),
                         static_cast<QWidget*>(library_)})
