@@ -173,7 +173,7 @@ std::vector<std::string> warningsOf(StudioApp& app) {
 // cleared and back up to the first card, with no crash and no Qt warning.
 TEST(LibraryScrollX11, SearchesWhileScrolledThroughFiveHundredTakesKeepTheLibraryAlive) {
   QTemporaryDir scratch;
-  std::vector<std::string> environment = withCamera(scratch);
+  std::vector<std::string> environment = test::withFileCamera(scratch, "808080");
   environment.push_back(messagePattern);
   bool made = true;
   StudioApp app(environment, std::nullopt, [&made](const QString& defaultsFile) {
@@ -239,7 +239,7 @@ TEST(LibraryFoldersX11, TakesCopiedInOrRemovedOnDiskAppearAndGo) {
   constexpr QRgb copied = qRgb(0x00, 0xc8, 0xc8);
   constexpr QRgb another = qRgb(0xff, 0x88, 0x00);
   bool made = false;
-  StudioApp app(withCamera(scratch), std::nullopt, [&](const QString& defaultsFile) {
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt, [&](const QString& defaultsFile) {
     const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
     test::PrivateHome privateHome(QDir::cleanPath(home));
     const QDateTime day(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
