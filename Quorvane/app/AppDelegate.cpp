@@ -105,7 +105,6 @@ void AppDelegate::applicationDidFinishLaunching() {
     QTimer::singleShot(0, this, &AppDelegate::engineStarted);
   });
   connect(window_->rootView(), &RootView::quitRequested, this, &AppDelegate::requestQuit);
-  logEditorMessages(window_->rootView()->editorModel());
   // Only the quit path ends the application, so a take is always saved first.
   qApp->setQuitOnLastWindowClosed(false);
   window_->show();
@@ -113,16 +112,6 @@ void AppDelegate::applicationDidFinishLaunching() {
   // says more, and replaces it).
   if (const auto notice = crashNoticeOnce()) engine_.takes().setNotice(*notice);
   engine_.takes().recoverUnfinishedTakes();
-}
-
-// The editor's sentences go to the log as well as to its alert, each once.
-void AppDelegate::logEditorMessages(EditorModel& editor) {
-  auto shown = std::make_shared<std::optional<QString>>();
-  connect(&editor, &EditorModel::stateChanged, this, [&editor, shown] {
-    if (editor.errorMessage() == *shown) return;
-    *shown = editor.errorMessage();
-    if (*shown) std::fprintf(stderr, "quorvane: %s\n", qPrintable(localized(**shown)));
-  });
 }
 
 void AppDelegate::engineStarted() {

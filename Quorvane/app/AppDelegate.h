@@ -76,7 +76,6 @@ class AppDelegate : public QObject {
 
  private:
   void engineStarted();
-  void logEditorMessages(EditorModel& editor);
   void checkTakeSaved();
 
   StudioEngine engine_;
