@@ -58,7 +58,9 @@ EditorTimeline::EditorTimeline(EditorModel& model, QWidget* parent)
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scroll_->viewport()->setAutoFillBackground(false);
-  scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  // No style sheet for that: Qt hands the widgets under one no palette change, and
+  // the lanes would keep the appearance they were made in.
+  scroll_->setAutoFillBackground(false);
   scroll_->setWidget(lanes_);
   lanes_->setAutoFillBackground(false);
   scroll_->setFixedHeight(int(TimelineLanes::rowsHeight) + scroll_->horizontalScrollBar()->sizeHint().height());
