@@ -1,5 +1,6 @@
 #include "app/editorui/EditorTimeline.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
@@ -29,7 +30,9 @@ constexpr int sliderSteps = 100;  // slider units per zoom step
 
 QLabel* zoomIcon(const QString& symbol, QWidget* parent) {
   auto* icon = new QLabel(parent);
-  icon->setPixmap(symbolPixmap(symbol, 14, Palette::textTertiary.resolve(*parent), parent->devicePixelRatioF()));
+  followAppearance(*icon, [icon, symbol](Appearance appearance) {
+    icon->setPixmap(symbolPixmap(symbol, 14, Palette::textTertiary.resolve(appearance), icon->devicePixelRatioF()));
+  });
   return icon;
 }
 
@@ -55,7 +58,9 @@ EditorTimeline::EditorTimeline(EditorModel& model, QWidget* parent)
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scroll_->viewport()->setAutoFillBackground(false);
-  scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  // No style sheet for that: Qt hands the widgets under one no palette change, and
+  // the lanes would keep the appearance they were made in.
+  scroll_->setAutoFillBackground(false);
   scroll_->setWidget(lanes_);
   lanes_->setAutoFillBackground(false);
   scroll_->setFixedHeight(int(TimelineLanes::rowsHeight) + scroll_->horizontalScrollBar()->sizeHint().height());
@@ -113,11 +118,10 @@ QWidget* EditorTimeline::makeLabelColumn() {
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(TimelineLanes::gap));
   stack->addSpacing(int(TimelineLanes::rulerH));
-  const QString ink = Palette::textSecondary.resolve(*this).name();
   for (const char* name : {QV_TEXT("Scenes"), QV_TEXT("Zoom"), QV_TEXT("Cuts"), QV_TEXT("Voice"), QV_TEXT("Captions")}) {
     auto* label = new QLabel(localized(QString::fromLatin1(name)), labels);
     label->setFont(ControlFont{11.5}.font());
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(ink));
+    keepTones(*label, {{QPalette::WindowText, Palette::textSecondary}});
     label->setFixedHeight(int(TimelineLanes::laneH));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     stack->addWidget(label);

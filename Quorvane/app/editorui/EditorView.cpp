@@ -1,5 +1,6 @@
 #include "app/editorui/EditorView.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SurfacePanel.h"
@@ -34,7 +35,7 @@ QWidget* makeEmptyState(QWidget* parent) {
   auto* note = new QLabel(
       localized(QStringLiteral("Scene switches, zooms and clicks from the live take become editable blocks.")), empty);
   note->setFont(ControlFont{13}.font());
-  note->setStyleSheet(QStringLiteral("color: %1;").arg(Palette::textSecondary.resolve(*empty).name()));
+  keepTones(*note, {{QPalette::WindowText, Palette::textSecondary}});
   auto* column = new QVBoxLayout(empty);
   column->setSpacing(10);
   column->addStretch(1);

@@ -1,5 +1,6 @@
 #include "app/editorui/TakesList.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
@@ -95,7 +96,7 @@ TakesList::TakesList(EditorModel& model, QWidget* parent)
   hint_->setObjectName(QStringLiteral("takesHint"));
   hint_->setFont(ControlFont{12}.font());
   hint_->setContentsMargins(4, 0, 4, 0);
-  hint_->setStyleSheet(QStringLiteral("color: %1;").arg(Palette::textTertiary.resolve(*this).name()));
+  keepTones(*hint_, {{QPalette::WindowText, Palette::textTertiary}});
   column_->addWidget(hint_);
   column_->addStretch(1);
   setWidget(content_);

@@ -1,5 +1,6 @@
 #include "app/editorui/TransportBar.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
@@ -64,7 +65,9 @@ QIcon inkedSymbol(const QString& symbol, const QWidget& on) {
 
 QPushButton* symbolButton(const QString& symbol, const QString& accessible, const QString& help, QWidget* parent) {
   auto* button = new QPushButton(parent);
-  button->setIcon(inkedSymbol(symbol, *parent));
+  followAppearance(*button, [button, symbol](Appearance appearance) {
+    button->setIcon(QIcon(symbolPixmap(symbol, 16, Palette::textPrimary.resolve(appearance), button->devicePixelRatioF())));
+  });
   button->setAccessibleName(localized(accessible));
   button->setToolTip(localized(help));
   button->setFocusPolicy(Qt::NoFocus);
@@ -125,9 +128,11 @@ TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::functi
   export_->setToolTip(localized(QStringLiteral("Choose format and resolution, then render the edited video to an MP4")));
   for (QPushButton* b : {call_, post_, export_}) b->setFocusPolicy(Qt::NoFocus);
   export_->setAutoFillBackground(false);
-  export_->setStyleSheet(QStringLiteral("QPushButton#export { background: %1; color: %2; border-radius: 6px; "
-                                        "padding: 5px 14px; font-weight: 600; }")
-                             .arg(colourName(Palette::textPrimary, *this), colourName(Palette::canvas, *this)));
+  followAppearance(*this, [this](Appearance) {
+    export_->setStyleSheet(QStringLiteral("QPushButton#export { background: %1; color: %2; border-radius: 6px; "
+                                          "padding: 5px 14px; font-weight: 600; }")
+                               .arg(colourName(Palette::textPrimary, *this), colourName(Palette::canvas, *this)));
+  });
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -158,14 +163,18 @@ TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::functi
     refreshControls();
   });
   connect(&engine_, &StudioEngine::changed, this, &TransportBar::refreshControls);
-  refreshTime();
-  refreshControls();
+  // The time's two inks, the call symbol and the busy words are set as they change; a
+  // switch of appearance sets them again.
+  followAppearance(*this, [this](Appearance) {
+    refreshTime(true);
+    refreshControls();
+  });
 }
 
-void TransportBar::refreshTime() {
+void TransportBar::refreshTime(bool recolour) {
   if (!model_.doc()) return;
   const TransportTime now = transportTime(*model_.doc(), model_.playhead());
-  if (now.current == time_.current && now.total == time_.total && timeUpdates_ > 0) return;
+  if (now.current == time_.current && now.total == time_.total && timeUpdates_ > 0 && !recolour) return;
   time_ = now;
   ++timeUpdates_;
   timeLabel_->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:%3\">%4</span>")

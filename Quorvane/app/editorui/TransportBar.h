@@ -56,7 +56,8 @@ class TransportBar : public QWidget {
   int timeUpdates() const { return timeUpdates_; }
 
  private:
-  void refreshTime();
+  // `recolour`: set the text again even when the time is the same.
+  void refreshTime(bool recolour = false);
   void refreshControls();
   void playIntoCall();
   void post();

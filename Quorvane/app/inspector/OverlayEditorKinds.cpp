@@ -2,6 +2,7 @@
 // shape, the file of a picture or a video.
 #include "app/inspector/OverlayEditor.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Binding.h"
 #include "app/controls/ElidedLabel.h"
 #include "app/controls/InlineRow.h"
@@ -63,9 +64,7 @@ void OverlayEditor::addTextSection(QVBoxLayout* column) {
   text_->document()->setDocumentMargin(4);
   text_->setAccessibleName(localized(QStringLiteral("Overlay text")));
   text_->setToolTip(localized(QStringLiteral("The words shown on stage. Press Return for a new line.")));
-  QPalette palette = text_->palette();
-  palette.setColor(QPalette::Base, Palette::sunken.resolve(*text_));
-  text_->setPalette(palette);
+  keepTones(*text_, {{QPalette::Base, Palette::sunken}});
   // Every keystroke is one commit; the field keeps its focus and cursor.
   connect(text_, &QPlainTextEdit::textChanged, this, [this] {
     const QString words = text_->toPlainText();

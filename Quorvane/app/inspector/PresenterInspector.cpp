@@ -1,5 +1,6 @@
 #include "app/inspector/PresenterInspector.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ColorWell.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/InlineRow.h"
@@ -105,9 +106,7 @@ QWidget* PresenterInspector::makeTeleprompterContent() {
   script_->setToolTip(localized(QStringLiteral("Type or paste the script to read while you present")));
   script_->setFrameShape(QFrame::NoFrame);
   script_->document()->setDocumentMargin(4);
-  QPalette palette = script_->palette();
-  palette.setColor(QPalette::Base, Palette::sunken.resolve(*script_));
-  script_->setPalette(palette);
+  keepTones(*script_, {{QPalette::Base, Palette::sunken}});
   // Every keystroke is one commit; focus and cursor stay where the user has them.
   connect(script_, &QPlainTextEdit::textChanged, this, [this] {
     const QString text = script_->toPlainText();

@@ -1,5 +1,6 @@
 #include "app/library/LibraryView.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
 #include "app/controls/Segmented.h"
@@ -203,9 +204,7 @@ QWidget* LibraryView::makeToolbar() {
   field->setMaximumWidth(360);
   field->setFixedHeight(30);
   field->setAutoFillBackground(true);
-  QPalette tint = field->palette();
-  tint.setColor(QPalette::Window, Palette::control.resolve(*this));
-  field->setPalette(tint);
+  keepTones(*field, {{QPalette::Window, Palette::control}});
   auto* fieldRow = new QHBoxLayout(field);
   fieldRow->setContentsMargins(10, 0, 10, 0);
   fieldRow->setSpacing(6);
