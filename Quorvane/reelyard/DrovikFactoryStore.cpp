@@ -349,7 +349,7 @@ void DrovikFactoryStore::startProject(std::function<void()> finished) {
   });
 }
 
-void DrovikFactoryStore::send(const RYFootage& footage, const RYTarget& target, double durationSeconds,
+void DrovikFactoryStore::send(const RYFootage& footage, const RYTarget& target, std::optional<double> durationSeconds,
                               std::function<void(double)> progress,
                               std::function<void(std::optional<DrovikError>)> done) {
   const auto project = selectedProject();
