@@ -37,6 +37,8 @@ class DrovikService : public QObject {
   const std::optional<QString>& workspaceID() const { return workspaceID_; }
   const std::optional<QString>& workspaceNotice() const { return workspaceNotice_; }
   bool hasKey() const { return hasKey_; }
+  // Counts connects and disconnects: a change means the key may be another account's.
+  uint64_t keyGeneration() const { return keyGeneration_; }
   DrovikClient& client() { return client_; }
 
   // Reloads the accounts (and first the workspaces when asked); only the latest

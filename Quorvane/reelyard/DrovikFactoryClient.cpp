@@ -147,12 +147,12 @@ void DrovikFactoryClient::change(const QByteArray& method, const QString& projec
 }
 
 void DrovikFactoryClient::updateScene(const RYProject& project, const QString& sceneID, const QString& url,
-                                      double durationSeconds, Done<bool> done) {
+                                      std::optional<double> durationSeconds, Done<bool> done) {
   const auto path = projectPath(project.id, QStringLiteral("update_scene"));
   if (!path) return failLater(this, done, unusableID());
   const BodyFor body = [=](const Revision& r) -> std::optional<Json> {
     Json asset = {{"kind", "recorded"}, {"url", url.toStdString()}};
-    asset["durationSeconds"] = json::fromDouble(durationSeconds);
+    if (durationSeconds) asset["durationSeconds"] = json::fromDouble(*durationSeconds);
     asset["startSeconds"] = 0;
     return Json{{"action", "update_scene"},
                 {"projectId", project.id.toStdString()},
@@ -165,7 +165,7 @@ void DrovikFactoryClient::updateScene(const RYProject& project, const QString& s
 }
 
 void DrovikFactoryClient::addSource(const RYProject& project, const QString& url, const QString& name,
-                                    double durationSeconds, Done<bool> done) {
+                                    std::optional<double> durationSeconds, Done<bool> done) {
   const auto path = projectPath(project.id);
   if (!path) return failLater(this, done, unusableID());
   const BodyFor body = [=](const Revision& r) -> std::optional<Json> {
@@ -174,7 +174,7 @@ void DrovikFactoryClient::addSource(const RYProject& project, const QString& url
     for (const Json& s : *r.sources) sources.push_back(s);
     Json added = {{"id", newKey().toStdString()}, {"kind", "video"}, {"url", url.toStdString()},
                   {"name", name.toStdString()}};
-    added["durationSeconds"] = json::fromDouble(durationSeconds);
+    if (durationSeconds) added["durationSeconds"] = json::fromDouble(*durationSeconds);
     sources.push_back(std::move(added));
     return Json{{"expectedRevision", r.revision},
                 {"idempotencyKey", newKey().toStdString()},

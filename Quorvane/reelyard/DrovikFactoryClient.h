@@ -53,12 +53,13 @@ class DrovikFactoryClient : public QObject {
   void send(const QByteArray& method, const QString& path, const std::optional<Json>& body, Done<QByteArray> done);
   void list(Done<std::vector<RYProject>> done);
   void project(const QString& id, Done<RYProjectDetail> done);
-  void updateScene(const RYProject& project, const QString& sceneID, const QString& url, double durationSeconds,
-                   Done<bool> done);
+  void updateScene(const RYProject& project, const QString& sceneID, const QString& url,
+                   std::optional<double> durationSeconds, Done<bool> done);
   // Sends the sources read afresh plus the new one; an answer whose sources
   // can't be read sends nothing (sending only the new one would drop the rest).
-  void addSource(const RYProject& project, const QString& url, const QString& name, double durationSeconds,
-                 Done<bool> done);
+  // A length not known is left out of the body (the service then knows it is unknown).
+  void addSource(const RYProject& project, const QString& url, const QString& name,
+                 std::optional<double> durationSeconds, Done<bool> done);
   // "resume" for "awaiting_input" and "paused", else "start".
   void start(const RYProject& project, Done<bool> done);
   void currentRevision(const QString& id, int64_t fallback, Done<Revision> done);

@@ -7,6 +7,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "reelyard/DrovikFactoryStore.h"
+#include "takes/Presets.h"
+#include "takes/TakeFolders.h"
 #include "takes/TakeManifest.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -50,6 +53,16 @@ void exportsIn(const QDir& project, std::vector<RYFootage>& out) {
                    modified.isValid() ? modified.toUTC() : QDateTime::fromMSecsSinceEpoch(INT64_C(-62135596800000), Qt::UTC),
                    std::nullopt});
   }
+}
+
+// The teleprompter text the studio holds once the local project `name` is
+// open: its saved stage's, else (no readable file, or already open) today's.
+QString scriptOnOpening(const StudioEngine& engine, const QString& name) {
+  StudioSettings settings = engine.settings();
+  if (name == engine.projects().projectName()) return settings.teleprompterScript;
+  if (const auto bytes = readPresetFile(QDir(projectFolder(name)).filePath(kProjectPresetFile)))
+    if (!settings.applyPreset(*bytes)) settings = engine.settings();
+  return settings.teleprompterScript;
 }
 
 }  // namespace
@@ -98,8 +111,8 @@ QString DrovikFactoryStore::narrationScript() const {
   return qv::narrationScript(detail_ ? detail_->scenes : std::vector<RYScene>{});
 }
 
-bool DrovikFactoryStore::scriptDiffers(const StudioEngine& engine) const {
-  const QString current = engine.settings().teleprompterScript.trimmed();
+bool DrovikFactoryStore::scriptDiffers(const QString& teleprompterText) const {
+  const QString current = teleprompterText.trimmed();
   return !current.isEmpty() && current != narrationScript();
 }
 
@@ -117,7 +130,7 @@ void DrovikFactoryStore::showPrompter(StudioEngine& engine) const {
 
 void DrovikFactoryStore::sendScriptToPrompter(StudioEngine& engine) {
   if (narrationScript().isEmpty()) return;
-  if (scriptDiffers(engine)) {
+  if (scriptDiffers(engine.settings().teleprompterScript)) {
     scriptPrompt_ = ScriptPrompt::send;
     announce();
     return;
@@ -128,10 +141,24 @@ void DrovikFactoryStore::sendScriptToPrompter(StudioEngine& engine) {
 
 void DrovikFactoryStore::resolveScriptPrompt(ScriptPrompt prompt, bool keepCurrent, StudioEngine& engine) {
   scriptPrompt_.reset();
+  const auto opening = std::exchange(recordingInto_, std::nullopt);
   announce();
+  if (prompt == ScriptPrompt::record && (!opening || !openLinked(*opening, engine))) return;
   if (!keepCurrent) applyScript(engine);
   showPrompter(engine);
   if (prompt == ScriptPrompt::record) NotificationCenter::defaultCenter().post(notifications::openStudio);
+}
+
+void DrovikFactoryStore::clearScriptPrompt() {
+  scriptPrompt_.reset();
+  recordingInto_.reset();
+  announce();
+}
+
+bool DrovikFactoryStore::openLinked(const QString& localName, StudioEngine& engine) {
+  ProjectControl& local = engine.projects();
+  local.openProject(localName);
+  return local.projectName() == localName;  // else the engine didn't switch
 }
 
 void DrovikFactoryStore::recordForProject(const RYProject& project, StudioEngine& engine) {
@@ -139,14 +166,15 @@ void DrovikFactoryStore::recordForProject(const RYProject& project, StudioEngine
   ProjectControl& local = engine.projects();
   const auto linked = links_.find(project.id);
   if (linked != links_.end() && folderExists(linked->second)) {
-    local.openProject(linked->second);
-    if (local.projectName() != linked->second) return;  // the engine didn't switch
+    // Asked before the studio moves, so that Cancel leaves it where it was.
     // With no script to put in, there is nothing to ask about.
-    if (!narrationScript().isEmpty() && scriptDiffers(engine)) {
+    if (!narrationScript().isEmpty() && scriptDiffers(scriptOnOpening(engine, linked->second))) {
       scriptPrompt_ = ScriptPrompt::record;
+      recordingInto_ = linked->second;
       announce();
       return;
     }
+    if (!openLinked(linked->second, engine)) return;
   } else {
     // Linked and written only when the engine really moved to a new project on
     // disk; a project it couldn't make must not take over the old one's link.

@@ -68,11 +68,6 @@ void DrovikFactoryStore::clearError() {
   announce();
 }
 
-void DrovikFactoryStore::clearScriptPrompt() {
-  scriptPrompt_.reset();
-  announce();
-}
-
 DrovikFactoryClient* DrovikFactoryStore::begin(const std::optional<QString>& workspace, Task task,
                                                std::function<void()> cancelled) {
   auto* client = new DrovikFactoryClient(workspace, this);
@@ -190,6 +185,7 @@ void DrovikFactoryStore::reset() {
   footage_.clear();
   error_.reset();
   scriptPrompt_.reset();
+  recordingInto_.reset();
   pollFailures_ = 0;
   pollHalted_ = false;
   ++listGeneration_;
@@ -349,7 +345,7 @@ void DrovikFactoryStore::startProject(std::function<void()> finished) {
   });
 }
 
-void DrovikFactoryStore::send(const RYFootage& footage, const RYTarget& target, double durationSeconds,
+void DrovikFactoryStore::send(const RYFootage& footage, const RYTarget& target, std::optional<double> durationSeconds,
                               std::function<void(double)> progress,
                               std::function<void(std::optional<DrovikError>)> done) {
   const auto project = selectedProject();

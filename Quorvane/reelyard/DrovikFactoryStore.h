@@ -102,7 +102,7 @@ class DrovikFactoryStore : public QObject {
   void startProject(std::function<void()> finished = {});
   // Uploads the footage and attaches it; `progress` gets fractions on the main
   // thread. `done` gets the failure, or none.
-  void send(const RYFootage& footage, const RYTarget& target, double durationSeconds,
+  void send(const RYFootage& footage, const RYTarget& target, std::optional<double> durationSeconds,
             std::function<void(double)> progress, std::function<void(std::optional<DrovikError>)> done);
 
   // 10 s doubled per failure up to four, at most 120 s.
@@ -115,7 +115,8 @@ class DrovikFactoryStore : public QObject {
   void link(const QString& projectID, const QString& localName);
   void scanFootage();
   QString narrationScript() const;
-  bool scriptDiffers(const StudioEngine& engine) const;
+  // Whether the teleprompter text (trimmed, not empty) isn't the narration script.
+  bool scriptDiffers(const QString& teleprompterText) const;
   void applyScript(StudioEngine& engine) const;
   void sendScriptToPrompter(StudioEngine& engine);
   void resolveScriptPrompt(ScriptPrompt prompt, bool keepCurrent, StudioEngine& engine);
@@ -148,6 +149,8 @@ class DrovikFactoryStore : public QObject {
   void announce() { emit changed(); }
   static std::optional<QString> chosenWorkspace();
   void showPrompter(StudioEngine& engine) const;
+  // Opens the linked local project; whether the engine switched to it.
+  static bool openLinked(const QString& localName, StudioEngine& engine);
 
   Clock clock_;
   std::vector<RYProject> projects_;
@@ -163,6 +166,7 @@ class DrovikFactoryStore : public QObject {
   std::vector<RYFootage> footage_;
   std::map<QString, QString> links_;
   std::optional<ScriptPrompt> scriptPrompt_;
+  std::optional<QString> recordingInto_;  // the linked project a pending record question opens
 
   int listGeneration_ = 0;
   std::optional<double> lastActionAt_;

@@ -2936,6 +2936,10 @@
             <translation>السماح لـ Quorvane برؤية ضغطات المفاتيح ومفتاح Alt</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>السماح للروابط بالتسجيل والبث المباشر وتشغيل الكاميرا دون سؤال</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>يتيح للتكبير التلقائي الاستجابة للكتابة والتكبير بضغط Alt مطولًا.</translation>
         </message>
@@ -3570,6 +3574,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>في instagram.com انقر «إنشاء ← بث مباشر» (يتطلب حسابًا احترافيًا).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>يُفعَّل عندما تختار «السماح دائمًا» لرابط. أوقفه ليُطرح عليك السؤال مجددًا.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

@@ -2916,6 +2916,10 @@
             <translation>Quorvane Tastenanschläge und die Alt-Taste sehen lassen</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>Links dürfen ohne Nachfrage aufnehmen, live gehen und die Kamera einschalten</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>Lässt den Auto-Zoom auf Tippen und das Zoomen per gehaltener Alt-Taste reagieren.</translation>
         </message>
@@ -3550,6 +3554,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>Klicken Sie auf instagram.com auf Erstellen → Live (erfordert ein professionelles Konto).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>Ist an, sobald Sie bei einem Link „Immer erlauben“ wählen. Schalten Sie es aus, um wieder gefragt zu werden.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

@@ -2904,6 +2904,10 @@
             <translation>Permitir que Quorvane vea las pulsaciones y la tecla Alt</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>Permitir que los enlaces graben, emitan en directo y enciendan la cámara sin preguntar</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>Permite que el zoom automático reaccione al escribir y al zoom manteniendo Alt.</translation>
         </message>
@@ -3538,6 +3542,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>En instagram.com, haz clic en Crear → En directo (necesita una cuenta profesional).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>Se activa cuando eliges «Permitir siempre» para un enlace. Desactívalo para que se te vuelva a preguntar.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

@@ -2904,6 +2904,10 @@
             <translation>Laisser Quorvane voir les frappes et la touche Alt</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>Laisser les liens enregistrer, passer en direct et allumer la caméra sans demander</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>Permet au zoom auto de réagir à la frappe et au zoom en maintenant Alt.</translation>
         </message>
@@ -3538,6 +3542,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>Sur instagram.com, cliquez sur Créer → En direct (nécessite un compte professionnel).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>Activé dès que vous choisissez « Toujours autoriser » pour un lien. Désactivez-le pour que la question soit posée à nouveau.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

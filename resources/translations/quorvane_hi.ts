@@ -2904,6 +2904,10 @@
             <translation>Quorvane को कीस्ट्रोक और Alt कुंजी देखने दें</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>लिंक को बिना पूछे रिकॉर्ड करने, लाइव जाने और कैमरा चालू करने दें</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>ऑटो-ज़ूम को टाइपिंग और Alt दबाकर ज़ूम पर प्रतिक्रिया देने देता है।</translation>
         </message>
@@ -3538,6 +3542,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>instagram.com पर Create → Live पर क्लिक करें (Professional खाता चाहिए)।</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>किसी लिंक के लिए «हमेशा अनुमति दें» चुनने पर चालू होता है। फिर से पूछे जाने के लिए इसे बंद करें।</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

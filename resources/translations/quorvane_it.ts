@@ -2904,6 +2904,10 @@
             <translation>Consenti a Quorvane di vedere i tasti premuti e il tasto Alt</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>Consenti ai link di registrare, andare in diretta e accendere la fotocamera senza chiedere</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>Permette allo zoom automatico di reagire alla digitazione e allo zoom tenendo premuto Alt.</translation>
         </message>
@@ -3538,6 +3542,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>Su instagram.com fai clic su Crea → Diretta (richiede un account professionale).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>Si attiva quando scegli «Consenti sempre» per un link. Disattivalo perché ti venga chiesto di nuovo.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

@@ -2896,6 +2896,10 @@
             <translation>Quorvane にキー入力と Alt キーの検知を許可</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>確認なしでリンクによる録画、ライブ配信、カメラのオンを許可</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>自動ズームが入力や Alt 長押しズームに反応できるようにします。</translation>
         </message>
@@ -3530,6 +3534,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>instagram.com で「作成」→「ライブ」をクリックしてください（プロアカウントが必要です）。</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>リンクで「常に許可」を選ぶとオンになります。再び確認させるにはオフにします。</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

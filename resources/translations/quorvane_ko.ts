@@ -2896,6 +2896,10 @@
             <translation>Quorvane이 키 입력과 Alt 키를 볼 수 있도록 허용</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>묻지 않고 링크가 녹화, 라이브 방송, 카메라 켜기를 하도록 허용</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>자동 줌이 타이핑과 Alt 길게 눌러 확대에 반응하게 합니다.</translation>
         </message>
@@ -3530,6 +3534,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>instagram.com에서 만들기 → 라이브를 클릭하세요(프로페셔널 계정 필요).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>링크에 대해 '항상 허용'을 선택하면 켜집니다. 다시 묻게 하려면 끄세요.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

@@ -2904,6 +2904,10 @@
             <translation>Quorvane toetsaanslagen en de Alt-toets laten zien</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>Links laten opnemen, live gaan en de camera aanzetten zonder te vragen</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>Laat automatisch zoomen reageren op typen en op Alt ingedrukt houden om te zoomen.</translation>
         </message>
@@ -3538,6 +3542,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>Klik op instagram.com op Maken → Live (vereist een professioneel account).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>Staat aan zodra je bij een link ‘Altijd toestaan’ kiest. Zet het uit om het weer gevraagd te krijgen.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

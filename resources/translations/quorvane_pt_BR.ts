@@ -2904,6 +2904,10 @@
             <translation>Deixar o Quorvane ver as teclas digitadas e a tecla Alt</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>Permitir que links gravem, entrem ao vivo e liguem a câmera sem perguntar</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>Permite que o zoom automático reaja à digitação e ao zoom segurando Alt.</translation>
         </message>
@@ -3538,6 +3542,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>Em instagram.com, clique em Criar → Ao vivo (requer uma conta profissional).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>Fica ativado quando você escolhe “Sempre permitir” para um link. Desative para ser perguntado de novo.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

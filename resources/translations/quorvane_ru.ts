@@ -2912,6 +2912,10 @@
             <translation>Разрешить Quorvane видеть нажатия клавиш и клавишу Alt</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>Разрешать ссылкам записывать, выходить в эфир и включать камеру без вопроса</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>Позволяет автозуму реагировать на набор текста и зум по удержанию Alt.</translation>
         </message>
@@ -3546,6 +3550,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>На instagram.com нажмите «Создать → Прямой эфир» (нужен профессиональный аккаунт).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>Включается, когда вы выбираете «Разрешать всегда» для ссылки. Выключите, чтобы снова получать вопрос.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

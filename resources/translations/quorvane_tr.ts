@@ -2896,6 +2896,10 @@
             <translation>Quorvane'in tuş vuruşlarını ve Alt tuşunu görmesine izin ver</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>Bağlantıların sormadan kayıt yapmasına, canlı yayına geçmesine ve kamerayı açmasına izin ver</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>Otomatik yakınlaştırmanın yazmaya ve Alt'ı basılı tutarak yakınlaştırmaya tepki vermesini sağlar.</translation>
         </message>
@@ -3530,6 +3534,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>instagram.com'da Oluştur → Canlı'ya tıklayın (Profesyonel hesap gerekir).</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>Bir bağlantı için “Her zaman izin ver”i seçtiğinizde açılır. Yeniden sorulması için kapatın.</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

@@ -2896,6 +2896,10 @@
             <translation>允许 Quorvane 查看按键和 Alt 键</translation>
         </message>
         <message>
+            <source>Let links record, go live and turn on the camera without asking</source>
+            <translation>允许链接无需询问即可录制、开始直播和打开摄像头</translation>
+        </message>
+        <message>
             <source>Lets auto-zoom react to typing and Alt hold-to-zoom.</source>
             <translation>让自动缩放能响应打字和按住 Alt 缩放。</translation>
         </message>
@@ -3530,6 +3534,10 @@
         <message>
             <source>On instagram.com click Create → Live (needs a Professional account).</source>
             <translation>在 instagram.com 上点击“创建”→“直播”（需要专业账号）。</translation>
+        </message>
+        <message>
+            <source>On once you choose Always Allow for a link. Turn it off to be asked again.</source>
+            <translation>为某个链接选择“始终允许”后即开启。关闭后会再次询问。</translation>
         </message>
         <message>
             <source>On: stays on top of every scene, like a watermark. Off: belongs to this scene only.</source>

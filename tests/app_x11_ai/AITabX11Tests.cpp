@@ -7,6 +7,7 @@
 // the picture and the clip upright; a voice-over typed and generated lands in
 // the folder and on the edit. Dark: the same list in the dark colours.
 #include "StudioApp.h"
+#include "app/editorui/AIChoices.h"
 #include "app/editorui/EditorInspector.h"
 #include "app/root/TitleBar.h"
 #include "engine/HotkeyCenter.h"
@@ -222,6 +223,28 @@ class AITabX11 : public ::testing::Test {
     EXPECT_GT(std::abs(top.middle.x() - bottom.middle.x()), 3 * std::abs(top.middle.y() - bottom.middle.y()));
   }
 
+  // A folder holding an xdg-open that runs `script` (%1: the program) on the
+  // address it is given, for PATH.
+  QString browserAnswering(const char* script) {
+    const QString tools = scratch.filePath(QStringLiteral("tools"));
+    QDir().mkpath(tools);
+    QFile browser(tools + QStringLiteral("/xdg-open"));
+    EXPECT_TRUE(browser.open(QIODevice::WriteOnly));
+    browser.write((QStringLiteral("#!/bin/sh\n") + QString::fromUtf8(script).arg(QStringLiteral(QV_QUORVANE))).toUtf8());
+    browser.close();
+    browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return tools;
+  }
+
+  // Opens the signed-out AI tab; the shot, with the sign-in button (the
+  // accent-filled run in the column) in `signIn`.
+  QImage showSignIn(StudioApp& app, std::string& window, std::string& last, QRect& signIn) {
+    return showAITab(app, window, last, [&](const QImage& s, const QRect& column) -> std::string {
+      signIn = filledButton(s, column);
+      return signIn.isNull() ? "no sign-in button" : "";
+    }, QStringLiteral("signed-out"));
+  }
+
   QTemporaryDir scratch;
   test::FakePelmora pelmora;
   test::MediaServer files;
@@ -333,29 +356,15 @@ TEST_F(AITabX11, TheResultsShowInTheDarkLook) {
 // answers as a user who says no) sends the refusal back through a second
 // `quorvane`, and the tab shows the service's sentence in the error red.
 TEST_F(AITabX11, ARefusedSignInShowsItsSentenceInTheErrorColour) {
-  const QString tools = scratch.filePath(QStringLiteral("tools"));
-  QDir().mkpath(tools);
-  {
-    QFile browser(tools + QStringLiteral("/xdg-open"));
-    ASSERT_TRUE(browser.open(QIODevice::WriteOnly));
-    browser.write(QStringLiteral("#!/bin/sh\n"
-                                 "state=$(printf '%s' \"$1\" | sed -n 's/.*[?&]state=\\([^&]*\\).*/\\1/p')\n"
-                                 "exec '%1' \"quorvane://pelmora/callback?error=access_denied&state=$state\"\n")
-                      .arg(QStringLiteral(QV_QUORVANE))
-                      .toUtf8());
-    browser.close();
-    browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
+  const QString tools = browserAnswering(
+      "state=$(printf '%s' \"$1\" | sed -n 's/.*[?&]state=\\([^&]*\\).*/\\1/p')\n"
+      "exec '%1' \"quorvane://pelmora/callback?error=access_denied&state=$state\"\n");
   StudioApp app({"QV_FILE_CAMERA=" + scratch.filePath(QStringLiteral("camera.mp4")).toStdString(),
                  "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()},
                 QStringLiteral("light"), [&](const QString& defaults) { seed(defaults, false); });
-  // The sign-in button: the accent-filled run in the column.
   std::string window, last;
   QRect signIn;
-  const QImage offered = showAITab(app, window, last, [&](const QImage& s, const QRect& column) -> std::string {
-    signIn = filledButton(s, column);
-    return signIn.isNull() ? "no sign-in button" : "";
-  }, QStringLiteral("signed-out"));
+  const QImage offered = showSignIn(app, window, last, signIn);
   ASSERT_FALSE(offered.isNull()) << last;
   const QRect column(offered.width() - EditorInspector::inspectorWidth, 0, EditorInspector::inspectorWidth,
                      offered.height());
@@ -368,6 +377,34 @@ TEST_F(AITabX11, ARefusedSignInShowsItsSentenceInTheErrorColour) {
       last, 60s);
   keep(refused.isNull() ? app.shot() : refused, QStringLiteral("refused"));
   EXPECT_FALSE(refused.isNull()) << last;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// Signed out with the tab left on Voice, the user signs in through the
+// browser (an xdg-open that follows the fake's authorize page back to the
+// program): the tab asks for the voice models as well as the image ones.
+TEST_F(AITabX11, SigningInWithAnotherKindChosenLoadsThatKindsModels) {
+  pelmora.issuedToken = QStringLiteral("tok-1");
+  const QString tools = browserAnswering("exec '%1' \"$(curl -s -o /dev/null -w '%{redirect_url}' \"$1\")\"\n");
+  StudioApp app({"QV_FILE_CAMERA=" + scratch.filePath(QStringLiteral("camera.mp4")).toStdString(),
+                 "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()},
+                QStringLiteral("light"), [&](const QString& defaults) {
+                  seed(defaults, false);
+                  UserDefaults(defaults).setString(aiModalityKey, QStringLiteral("voice"));
+                });
+  std::string window, last;
+  QRect signIn;
+  ASSERT_FALSE(showSignIn(app, window, last, signIn).isNull()) << last;
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(signIn.center().x()), std::to_string(signIn.top() + 6),
+                   "click", "1"}));
+  const auto asked = [&](const char* kind) {
+    return std::any_of(pelmora.calls.begin(), pelmora.calls.end(), [&](const test::ToolCall& c) {
+      return c.name == "list_models" && c.arguments.value("modality", "") == kind;
+    });
+  };
+  ASSERT_TRUE(test::pollUntil([&] { return asked("image"); }, 60s)) << "never signed in\n" << printed(app);
+  EXPECT_TRUE(test::pollUntil([&] { return asked("voice"); }, 20s)) << "the voice models were never asked for";
+  EXPECT_EQ(pelmora.exchanges, 1);
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

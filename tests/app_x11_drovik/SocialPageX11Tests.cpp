@@ -11,6 +11,8 @@
 // gets it on screen or into the program's output.
 
 #include "StudioApp.h"
+#include "app/controls/Palette.h"
+#include "app/root/TitleBar.h"
 #include "drovik/DrovikClient.h"
 #include "engine/HotkeyCenter.h"
 #include "model/SettingsPage.h"
@@ -25,6 +27,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <optional>
 
 namespace qv {
@@ -145,8 +149,9 @@ class SocialPageX11 : public ::testing::Test {
     };
   }
 
-  // The application, with an xdg-open that notes what it was asked to open.
-  std::unique_ptr<StudioApp> launch(const QString& appearance) {
+  // The application, with an xdg-open that notes what it was asked to open;
+  // `seed` writes more into the defaults.
+  std::unique_ptr<StudioApp> launch(const QString& appearance, const std::function<void(UserDefaults&)>& seed = {}) {
     const QString tools = scratch.filePath(QStringLiteral("tools"));
     QDir().mkpath(tools);
     QFile fake(tools + QStringLiteral("/xdg-open"));
@@ -158,10 +163,11 @@ class SocialPageX11 : public ::testing::Test {
     auto app = std::make_unique<StudioApp>(
         std::vector<std::string>{"QV_FILE_CAMERA=" + clip.toStdString(),
                                  "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()},
-        appearance, [base](const QString& file) {
+        appearance, [base, seed](const QString& file) {
           UserDefaults defaults(file);
           defaults.setString(settingsPageKey, QStringLiteral("social"));
           defaults.setString(QString::fromLatin1(DrovikClient::baseURLKey), base);
+          if (seed) seed(defaults);
           defaults.sync();
         });
     std::string last;
@@ -372,6 +378,93 @@ TEST_F(SocialPageX11, AFailingLoadTurnsTheDotRedAndRefreshBringsItBack) {
                  return inkIn(s, QRect(kPageLeft, 0, s.width(), s.height()), light.red) ? "red left on the page" : "";
                }).isNull()) << last;
   EXPECT_EQ(test::storedSecret(keyAccount()), std::optional<QString>(QStringLiteral("dk_good")));
+  EXPECT_TRUE(app->close().has_value());
+}
+
+// The Library's video projects of one account; the key is disconnected and
+// another account's key connected: while that account's listing is still on
+// its way, none of the first account's projects shows.
+TEST_F(SocialPageX11, AnotherAccountsKeyShowsNoneOfTheFirstAccountsProjects) {
+  bool released = false;
+  const auto serve = drovik.handler;
+  drovik.handler = [&, serve](const RecordedRequest& r) -> FakeReply {
+    const QString auth = r.header("authorization");
+    const bool other = auth == QLatin1String("Bearer dk_other");
+    if (r.path() == "/v1/reelyard/projects") {
+      if (auth == QLatin1String("Bearer dk_good"))
+        return {200, R"({"projects":[{"id":"p1","name":"Launch","status":"completed","updatedAt":"2026-03-01T10:00:00Z"}]})"};
+      FakeReply held{200, R"({"projects":[]})"};
+      held.heldUntil = [&] { return released; };
+      return held;
+    }
+    if (other && r.path() == "/v1/workspaces") return {200, R"({"workspaces":[]})"};
+    if (other && r.path() == "/v1/accounts") return {200, "[]"};
+    return serve(r);
+  };
+  ASSERT_TRUE(Keychain::save(QStringLiteral("dk_good"), keyAccount()));
+  auto app = launch(QStringLiteral("dark"), [](UserDefaults& defaults) {
+    defaults.setString(QStringLiteral("library.section"), QStringLiteral("factory"));
+  });
+  // The project's green "completed" badge, tinted on its raised back over the poster.
+  const auto mix = [](QColor under, QColor over, double alpha) {
+    const auto one = [&](int u, int o) { return int(std::lround(u * (1 - alpha) + o * alpha)); };
+    return qRgb(one(under.red(), over.red()), one(under.green(), over.green()), one(under.blue(), over.blue()));
+  };
+  const QRgb raised = mix(Palette::sunken.resolve(Appearance::dark), Palette::elevated.resolve(Appearance::dark), 0.94);
+  const QRgb badge = mix(QColor(raised), Palette::green.resolve(Appearance::dark), 0.16);
+  const auto badges = [&](const QImage& s) {
+    int n = 0;
+    for (int y = 0; y < s.height(); ++y)
+      for (int x = 0; x < s.width(); ++x) n += near(s.pixel(x, y), badge, 2);
+    return n;
+  };
+  std::string seen;
+  const auto awaitMain = [&](const char* name, const std::function<std::string(const QImage&)>& check) {
+    // Polled, so that the fake answers meanwhile.
+    QImage shot;
+    test::pollUntil([&] {
+      shot = app->shot().convertToFormat(QImage::Format_RGB32);
+      seen = shot.isNull() ? "no window" : check(shot);
+      return seen.empty();
+    }, 30s);
+    if (!seen.empty()) shot = QImage();
+    keep(shot.isNull() ? app->shot() : shot, QString::fromLatin1(name));
+    return shot;
+  };
+  // The Library tab, then the first account's project card.
+  const QImage first = app->shot();
+  ASSERT_FALSE(first.isNull());
+  const std::string mainWindow = *test::windowNamed("Quorvane");
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--window", mainWindow, std::to_string(first.width() / 2 + TitleBar::chooserWidth / 3),
+                              std::to_string(test::menuBand(first) + TitleBar::barHeight / 2), "click", "1"}, 30s));
+  ASSERT_FALSE(awaitMain("projects-first-key", [&](const QImage& s) { return badges(s) > 150 ? "" : "no project card"; })
+                   .isNull()) << seen;
+
+  // Settings → Social: Disconnect, then the other key typed into the key field.
+  ASSERT_TRUE(openSettings(*app));
+  QImage connected = awaitShot("two-accounts-connected", [](const QImage& s) { return dotOf(s, dark.accent) ? "" : "no blue dot"; });
+  ASSERT_FALSE(connected.isNull()) << last;
+  ASSERT_FALSE(awaitMain("card-beside-settings", [&](const QImage& s) { return badges(s) > 150 ? "" : "the card is hidden"; })
+                   .isNull()) << seen;
+  const QPoint dot = *dotOf(connected, dark.accent);
+  ASSERT_TRUE(click(*buttonOnDotRow(connected, dot, dark.card, 0)));
+  ASSERT_TRUE(test::pollUntil([&] { return !test::storedSecret(keyAccount()).has_value(); }, 30s));
+  ASSERT_FALSE(awaitShot("two-accounts-key-row", [](const QImage& s) { return dotOf(s, dark.accent) ? "a status dot" : ""; })
+                   .isNull()) << last;
+  // The key field took the connected row's place.
+  ASSERT_TRUE(click(QPoint(kPageLeft + 150, dot.y())));
+  ASSERT_TRUE(type("dk_other"));
+  ASSERT_TRUE(keys({"Return"}));
+  ASSERT_TRUE(test::pollUntil([&] { return test::storedSecret(keyAccount()) == QStringLiteral("dk_other"); }, 30s));
+  ASSERT_TRUE(test::pollUntil([&] {
+    for (const RecordedRequest& r : drovik.requests)
+      if (r.path() == "/v1/reelyard/projects" && r.header("authorization") == QLatin1String("Bearer dk_other")) return true;
+    return false;
+  }, 30s)) << "the other account's projects were never asked for";
+  // Its listing is held: the first account's card must be gone already.
+  EXPECT_FALSE(awaitMain("projects-other-key", [&](const QImage& s) { return badges(s) < 20 ? "" : "the first account's card stays"; })
+                   .isNull()) << seen;
+  released = true;
   EXPECT_TRUE(app->close().has_value());
 }
 

@@ -294,6 +294,68 @@ TEST_P(ReelyardScreensX11, PlaceholdersPanelsGridAndBannersAsTheListingGoes) {
   EXPECT_TRUE(app->close().has_value());
 }
 
+// Text selected in the dropped workspace's banner stays selected while the
+// listing is loaded again (Ctrl+R): the banner shows the same words.
+TEST_P(ReelyardScreensX11, ASelectionInABannerSurvivesAReload) {
+  ASSERT_TRUE(Keychain::save(QString::fromLatin1(test::FakeReelyard::key), QString::fromLatin1(DrovikClient::keyAccount)));
+  test::FakeReelyard fake;
+  fake.addProject({}, {{"id", "p1"}, {"name", "Launch"}, {"status", "completed"}});
+  fake.before = [&](const test::RecordedRequest& r) -> std::optional<test::FakeReply> {
+    if (r.path() == QLatin1String("/v1/workspaces"))
+      return test::FakeReply{200, R"({"workspaces":[{"id":"w1","name":"Team"}]})"};
+    if (r.path() == QLatin1String("/v1/accounts")) return test::FakeReply{200, "[]"};
+    return std::nullopt;
+  };
+  auto app = launch(fake, QStringLiteral("gone"));
+  std::string last;
+  const auto listings = [&] { return fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/reelyard/projects")).size(); };
+  // The amber banner's band: the rows holding its warning mark's amber.
+  const QColor amber = c(Palette::amber);
+  QRect band;
+  const QImage shown = test::awaitServedShot(*app, [&](const QImage& s) -> std::string {
+    if (listings() == 0) return "not listed yet";
+    band = QRect();
+    for (int y = 0; y < s.height(); ++y)
+      for (int x = 0; x < s.width() / 3; ++x)
+        if (std::abs(qRed(s.pixel(x, y)) - amber.red()) <= 1 && std::abs(qGreen(s.pixel(x, y)) - amber.green()) <= 1 &&
+            std::abs(qBlue(s.pixel(x, y)) - amber.blue()) <= 1)
+          band |= QRect(x, y, 1, 1);
+    return band.height() >= 8 ? "" : "no workspace banner";
+  }, last);
+  keep(shown.isNull() ? app->shot() : shown, name("banner"));
+  ASSERT_FALSE(shown.isNull()) << last;
+  // The message starts past the mark; a drag along its middle line selects it.
+  const QRect message(band.right() + 12, band.top(), 420, band.height());
+  const auto changed = [&](const QImage& s) {
+    int n = 0;
+    for (int y = message.top(); y <= message.bottom(); ++y)
+      for (int x = message.left(); x <= message.right(); ++x) n += s.pixel(x, y) != shown.pixel(x, y);
+    return n;
+  };
+  const std::string window = *test::windowNamed("Quorvane");
+  const std::string y = std::to_string(band.center().y());
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(message.left()), y, "mousedown", "1"}));
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(message.left() + 200), y}));
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(message.right()), y, "mouseup", "1"}));
+  const QImage selected = test::awaitServedShot(*app, [&](const QImage& s) {
+    return changed(s) > 300 ? "" : "nothing selected";
+  }, last);
+  keep(selected.isNull() ? app->shot() : selected, name("banner-selected"));
+  ASSERT_FALSE(selected.isNull()) << last;
+  const int marked = changed(selected);
+
+  const std::size_t before = listings();
+  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+r"}));
+  ASSERT_TRUE(test::pollUntil([&] { return listings() > before; }, 30s)) << "no new listing";
+  // The listing is answered at once; the selection must outlast it.
+  const QImage lost = test::awaitServedShot(*app, [&](const QImage& s) {
+    return changed(s) < marked / 2 ? "" : "still selected";
+  }, last, 3s);
+  keep(lost.isNull() ? app->shot() : lost, name("banner-after-reload"));
+  EXPECT_TRUE(lost.isNull()) << "the reload dropped the selection";
+  EXPECT_TRUE(app->close().has_value());
+}
+
 INSTANTIATE_TEST_SUITE_P(Appearances, ReelyardScreensX11, ::testing::Values("light", "dark"));
 
 }  // namespace

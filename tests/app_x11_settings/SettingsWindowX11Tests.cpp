@@ -426,5 +426,63 @@ TEST_F(SettingsWindowX11, TheDesktopLanguageAppliesUnlessOneIsChosen) {
   }
 }
 
+// "Always Allow" chosen for a link before: the Shortcuts & Automation page
+// shows it ticked; a press turns it off, and the next record link asks again.
+TEST_F(SettingsWindowX11, TheAlwaysAllowForLinksShowsAndTurnsOff) {
+  HotkeyCenter::shared().unregisterAll();
+  QTemporaryDir scratch;
+  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(test::makeCameraClip(clip, "30d030"));
+  const QString allowKey = QStringLiteral("allowLinkControl");
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("dark"), [&](const QString& defaults) {
+    UserDefaults stored(defaults);
+    stored.setString(settingsPageKey, QStringLiteral("automation"));
+    stored.setBool(allowKey, true);
+  });
+  std::string last;
+  ASSERT_FALSE(app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last).isNull())
+      << last;
+  ASSERT_TRUE(app.focus());
+  QImage shot;
+  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
+    shot = awaitSettings(app, "automation", [](const QImage& s) { return mismatches(s, SettingsPage::automation, dark); },
+                         last, 20s);
+  }
+  ASSERT_FALSE(shot.isNull()) << last;
+  // The box is the page's last row: the wheel takes the page to its end.
+  ASSERT_TRUE(xdo({"mousemove", "--window", *window_, "460", "300", "click", "--repeat", "15", "--delay", "30", "5"}));
+  QImage bottom;
+  const auto settled = [&](const QImage& s) -> std::string {
+    if (bottom.isNull() || s != bottom) {
+      bottom = s;
+      return "still scrolling";
+    }
+    return "";
+  };
+  const QImage end = awaitSettings(app, "automation-end", settled, last);
+  ASSERT_FALSE(end.isNull()) << last;
+  // The last card's lower edge, up from the window's foot beside the footer text;
+  // the box's row sits just above it, its tick left of the words.
+  int cardBottom = end.height() - 5;
+  while (cardBottom > 250 && near(end.pixel(670, cardBottom), dark.page, 3)) --cardBottom;
+  ASSERT_GT(cardBottom, 250) << "no card at the page's end";
+  const int row = cardBottom - 23;
+  const auto tickInk = [&](const QImage& s) {
+    int n = 0;
+    for (int y = row - 7; y <= row + 7; ++y)
+      for (int x = 244; x <= 262; ++x) n += qGray(s.pixel(x, y)) > 150;
+    return n;
+  };
+  EXPECT_GT(tickInk(end), 5) << "the stored Always Allow isn't shown ticked";
+  click(400, row);
+  EXPECT_TRUE(test::pollUntil([&] { return UserDefaults(app.settingsFile()).boolValue(allowKey) == false; }, 30s))
+      << "Always Allow stays stored";
+  EXPECT_FALSE(awaitSettings(app, "automation-links-off", [&](const QImage& s) {
+                 return tickInk(s) == 0 ? "" : "still ticked";
+               }, last).isNull()) << last;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
 }  // namespace
 }  // namespace qv

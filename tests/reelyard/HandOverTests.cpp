@@ -155,12 +155,17 @@ TEST_F(HandOver, AProjectListedOpenedHandedToTheStudioAndItsTakeSentToAScene) {
   ASSERT_TRUE(pollUntil([&] { return !engine->isBusy(); }));
   studioPosts = 1;
 
-  // Linked and there: opened, and the differing text waits for the user's answer.
+  // Linked and there with a differing text: nothing moves until the user
+  // answers; cancelling leaves the studio as it was, keeping opens the project.
   store.recordForProject(*store.selectedProject(), *engine);
-  EXPECT_EQ(engine->projects().projectName(), "Launch 2");
+  EXPECT_EQ(engine->projects().projectName(), "Launch");
   EXPECT_EQ(store.scriptPrompt(), DrovikFactoryStore::ScriptPrompt::record);
   EXPECT_EQ(studioPosts, 1);
+  store.clearScriptPrompt();
+  EXPECT_EQ(engine->projects().projectName(), "Launch");
+  store.recordForProject(*store.selectedProject(), *engine);
   store.resolveScriptPrompt(DrovikFactoryStore::ScriptPrompt::record, true, *engine);
+  EXPECT_EQ(engine->projects().projectName(), "Launch 2");
   EXPECT_EQ(engine->settings().teleprompterScript, "Mine");
   EXPECT_EQ(studioPosts, 2);
 

@@ -139,7 +139,6 @@ AIInspector::AIInspector(EditorModel& model, PelmoraService& pelmora, QWidget* p
   connect(&model_, &EditorModel::stateChanged, this, &AIInspector::refresh);
   connect(&model_, &EditorModel::docChanged, this, &AIInspector::refresh);
   refresh();
-  loadModels();
 }
 
 QWidget* AIInspector::makeConnectContent() {
@@ -323,6 +322,11 @@ void AIInspector::changeWithAI(const QString& path) {
 
 void AIInspector::refresh() {
   const bool connected = pelmora_.hasToken();
+  // Once connected (a sign-in done with its image models), the chosen kind's
+  // models too: the tab may have been left on another kind.
+  const bool ready = connected && !pelmora_.isSigningIn();
+  if (ready && !modelsAsked_) loadModels();
+  modelsAsked_ = ready;
   connect_->setVisible(!connected);
   waiting_->setVisible(pelmora_.isSigningIn());
   signIn_->setVisible(!pelmora_.isSigningIn());

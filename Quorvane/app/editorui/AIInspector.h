@@ -84,6 +84,7 @@ class AIInspector : public QWidget {
   PelmoraService& pelmora_;
   AIReference reference_;
   double duration_ = 5;
+  bool modelsAsked_ = false;  // the chosen kind's models asked for since connecting
 
   InspectorSection* connect_ = nullptr;
   InspectorSection* make_ = nullptr;

@@ -66,6 +66,7 @@ DrovikFactoryView::DrovikFactoryView(StudioEngine& engine, std::function<void(co
   column->addWidget(stack_);
   stack_->addWidget(makeNotConnected());
   workspace_ = drovik_.workspaceID();
+  keyGeneration_ = drovik_.keyGeneration();
   lastTake_ = engine_.takes().lastTake();
   connect(&drovik_, &DrovikService::changed, this, &DrovikFactoryView::follow);
   connect(&store_, &DrovikFactoryStore::changed, this, &DrovikFactoryView::follow);
@@ -155,12 +156,14 @@ void DrovikFactoryView::follow() {
 }
 
 void DrovikFactoryView::followOnce() {
-  if (drovik_.workspaceID() != workspace_) {
+  const bool keyChanged = drovik_.keyGeneration() != keyGeneration_;
+  if (drovik_.workspaceID() != workspace_ || keyChanged) {
     workspace_ = drovik_.workspaceID();
-    if (working_) {
-      store_.reset();
-      store_.loadProjects();
-    }
+    keyGeneration_ = drovik_.keyGeneration();
+    // Another key may be another account's: its projects go at once, not when
+    // the next listing lands.
+    if (working_ || keyChanged) store_.reset();
+    if (working_ && drovik_.hasKey()) store_.loadProjects();
   }
   const Screen target = !drovik_.hasKey()    ? Screen::notConnected
                         : store_.selectedID() ? Screen::project

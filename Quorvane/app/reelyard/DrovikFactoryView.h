@@ -86,6 +86,7 @@ class DrovikFactoryView : public QWidget {
   bool working_ = false;  // a screen is on screen and its work runs
   std::optional<QString> selected_;
   std::optional<QString> workspace_;
+  uint64_t keyGeneration_ = 0;  // the service's, when last followed
   std::optional<TakeSummary> lastTake_;
   QStackedWidget* stack_;
   RYStateView* panel_ = nullptr;

@@ -263,6 +263,10 @@ void RYBrowser::refresh() {
 
 void RYBrowser::refreshBanners() {
   const bool showError = store_.error() && !store_.projects().empty();
+  const BannerContent content{showError ? store_.error() : std::nullopt, showError && store_.authRejected(),
+                              drovik_.workspaceNotice()};
+  if (bannersShown_ == content) return;
+  bannersShown_ = content;
   // Dropped later: the banner's own button may be what got here.
   for (RYBanner* old : {errorBanner_, workspaceBanner_})
     if (old) {

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -106,6 +107,15 @@ class RYBrowser : public QWidget {
   QWidget* banners_ = nullptr;
   RYBanner* errorBanner_ = nullptr;
   RYBanner* workspaceBanner_ = nullptr;
+  // What the banners show: they are built again only when it changes, so that
+  // a selection in them or the focus on their buttons survives other changes.
+  struct BannerContent {
+    std::optional<QString> error;
+    bool authRejected = false;
+    std::optional<QString> notice;
+    bool operator==(const BannerContent&) const = default;
+  };
+  std::optional<BannerContent> bannersShown_;
   QStackedWidget* stack_ = nullptr;
   RYCardGrid* skeletons_ = nullptr;
   RYCardGrid* grid_ = nullptr;

@@ -187,7 +187,7 @@ void RYSendSheet::send() {
   refresh();
   QPointer<RYSendSheet> self(this);
   store_.send(
-      item_, target(), duration_.value_or(0),
+      item_, target(), duration_,
       [self](double fraction) {
         if (!self || !self->isSending_) return;
         self->progress_ = fraction;

@@ -10,9 +10,12 @@
 #include "app/settings/SettingsGroup.h"
 #include "app/studio/StudioHints.h"
 #include "engine/DesktopInput.h"
+#include "engine/LinkHandler.h"
 #include "model/ChordClash.h"
 #include "platform/Localization.h"
+#include "platform/UserDefaults.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -149,6 +152,15 @@ void AutomationSettings::buildStreamDeck(const SettingsEnvironment& environment)
     install_->setToolTip(localized(QStringLiteral("Installing the plugin isn't available here.")));
   }
   group->addRow(new InlineRow(QStringLiteral(QV_TEXT("Plugin")), std::nullopt, install_));
+  // "Always Allow" for a link is stored; here it shows and can be taken back.
+  linksAllowed_ = new QCheckBox(localized(QStringLiteral("Let links record, go live and turn on the camera without asking")));
+  linksAllowed_->setToolTip(localized(QStringLiteral("On once you choose Always Allow for a link. Turn it off to be asked again.")));
+  connect(linksAllowed_, &QCheckBox::clicked, this,
+          [](bool on) { UserDefaults::standard().setBool(LinkHandler::controlKey, on); });
+  connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
+    if (key == LinkHandler::controlKey) refresh();
+  });
+  group->addRow(linksAllowed_);
   layout()->addWidget(group);
 }
 
@@ -163,6 +175,7 @@ void AutomationSettings::refresh() {
   for (size_t i = 0; i < keys_.size() && i < rows.size(); ++i) keys_[i]->setText(rows[i].second);
   focusOn_->refresh();
   focusOff_->refresh();
+  linksAllowed_->setChecked(UserDefaults::standard().boolValue(LinkHandler::controlKey).value_or(false));
 }
 
 }  // namespace qv

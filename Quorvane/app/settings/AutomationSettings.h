@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -60,6 +61,7 @@ class AutomationSettings : public QWidget {
   LabeledField* focusOn_ = nullptr;
   LabeledField* focusOff_ = nullptr;
   QPushButton* install_ = nullptr;
+  QCheckBox* linksAllowed_ = nullptr;
 };
 
 }  // namespace qv
