@@ -57,7 +57,15 @@ void CameraDevice::stop() {
 
 void CameraDevice::startSink() { sinkActive_ = true; }
 
-void CameraDevice::stopSink() { sinkActive_ = false; }
+void CameraDevice::stopSink() {
+  std::lock_guard lock(mutex_);
+  sinkActive_ = false;
+  // A frame still waiting for its turn would follow the placeholder.
+  if (!pending_.empty()) {
+    free_.push_back(std::move(pending_));
+    pending_ = {};
+  }
+}
 
 std::vector<uint8_t> CameraDevice::takeFrameBuffer() {
   std::vector<uint8_t> buffer;
@@ -138,7 +146,7 @@ void CameraDevice::pollReaders(int64_t now) {
 }
 
 void CameraDevice::forwardPendingFrame(std::unique_lock<std::mutex>& lock) {
-  if (pending_.empty()) return;
+  if (pending_.empty() || !sinkActive_) return;
   std::vector<uint8_t> frame = std::move(pending_);
   pending_ = {};
   const int64_t ready = pendingSince_;

@@ -162,6 +162,40 @@ TEST_F(CameraDaemon, ThePlaceholderReturnsAtTheNextTickWhenTheApplicationDisconn
   EXPECT_LT(next.hostTimeNanos - last->hostTimeNanos, second / 10);
 }
 
+// The application's last frame may still wait for its turn when it leaves: once
+// the placeholder is out, that frame must not follow it (a call would show the
+// program again for a moment after the user's Off).
+TEST_F(CameraDaemon, NoFrameOfAnApplicationThatLeftFollowsThePlaceholder) {
+  startReading();
+  const uint64_t slate = slateDigest();
+  std::vector<std::vector<uint64_t>> rounds;
+  for (uint32_t round = 0; round < 12; ++round) {
+    auto client = std::make_unique<WireClient>();
+    ASSERT_TRUE(client->connect(daemon.socketPath()));
+    ASSERT_TRUE(client->hello());
+    std::vector<uint64_t> sent = sendEvery34ms(*client, 1000 * (round + 1), 3);
+    // Two more at once: the second waits behind the first when the client leaves.
+    for (uint32_t n = 0; n < 2; ++n) {
+      const std::vector<uint8_t> frame = patternFrame(1000 * (round + 1) + 100 + n);
+      if (client->sendFrame(frame.data(), hostTimeNanos())) sent.push_back(frameDigest(frame.data(), frame.size()));
+    }
+    client.reset();
+    std::this_thread::sleep_for(150ms);
+    rounds.push_back(sent);
+  }
+  const std::vector<OutgoingFrame> frames = daemon.frames();
+  for (size_t round = 0; round < rounds.size(); ++round) {
+    const auto ofRound = [&](const OutgoingFrame& f) {
+      return std::find(rounds[round].begin(), rounds[round].end(), f.digest) != rounds[round].end();
+    };
+    const auto first = std::find_if(frames.begin(), frames.end(), ofRound);
+    if (first == frames.end()) continue;
+    const auto slateAfter = std::find_if(first, frames.end(), [&](const OutgoingFrame& f) { return f.digest == slate; });
+    EXPECT_EQ(std::find_if(slateAfter, frames.end(), ofRound), frames.end())
+        << "round " << round << ": a frame of the application that left came after the placeholder";
+  }
+}
+
 TEST_F(CameraDaemon, TheFirstSenderKeepsTheCameraAndALaterOneIsTurnedAway) {
   startReading();
   WireClient first, later;

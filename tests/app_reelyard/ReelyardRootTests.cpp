@@ -396,6 +396,8 @@ TEST_F(ReelyardRoot, CardsAndTheirSummaryFetchesExistOnlyNearTheViewport) {
   ASSERT_TRUE(pollUntil([&] { return !view.store().summaryInFlight().empty(); }));
   browser->setQuery(QStringLiteral("p1"));
   browser->setQuery(QString());
+  // A loaded machine may take a while to ask; any second ask shows up meanwhile.
+  pollUntil([&] { return detailRequests().size() - start >= expected; });
   QTest::qWait(200);
   const auto again = detailRequests();
   std::set<QString> rebuilt;

@@ -212,11 +212,21 @@ inline std::optional<ShownProgram> shownProgram(const QImage& shot, const Studio
   // Only the stage column: the inspector's backdrop swatches hold blues of their own.
   const int stageRight = shot.width() > InspectorView::inspectorWidth ? shot.width() - InspectorView::inspectorWidth
                                                                        : shot.width();
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < stageRight; ++x) {
-      const QRgb p = shot.pixel(x, y);
-      if (Rgb{qRed(p), qGreen(p), qBlue(p)}.near(Rgb::of(windowCorner), tolerance)) quarter |= QRect(x, y, 1, 1);
+  // Only runs of at least 8 blue pixels: the quarter is solid, while the title
+  // bar's icon has a few blue edge pixels of its own.
+  constexpr int minimumRun = 8;
+  for (int y = 0; y < shot.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x <= stageRight; ++x) {
+      const QRgb p = x < stageRight ? shot.pixel(x, y) : 0;
+      if (x < stageRight && Rgb{qRed(p), qGreen(p), qBlue(p)}.near(Rgb::of(windowCorner), tolerance)) {
+        ++run;
+        continue;
+      }
+      if (run >= minimumRun) quarter |= QRect(x - run, y, run, 1);
+      run = 0;
     }
+  }
   if (quarter.width() < 8 || quarter.height() < 8) return std::nullopt;
   const Rect picture = capturedPicture(settings);
   const double scale = quarter.width() / (picture.width / 2);
