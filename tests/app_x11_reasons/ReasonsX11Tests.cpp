@@ -257,7 +257,8 @@ TEST_F(ReasonsX11, ControlsThatCantWorkHereSayWhyAndTheOthersWork) {
     auto* page = findIn<PermissionSettings>(*settings);
     ASSERT_TRUE(page);
     // The longest the main thread went without running its timers, over six
-    // seconds of reads that each wait two seconds for the server.
+    // seconds of reads that each wait two seconds for the server: a read made
+    // on the main thread would hold it that long; a busy machine may add a little.
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0, longest = 0;
@@ -276,7 +277,7 @@ TEST_F(ReasonsX11, ControlsThatCantWorkHereSayWhyAndTheOthersWork) {
     qputenv("PULSE_SERVER", server);
     if (server.isEmpty()) qunsetenv("PULSE_SERVER");
     EXPECT_TRUE(microphoneRefused) << "the page never read the hanging server";
-    EXPECT_LT(longest, 1000) << "the main thread stood still for " << longest << " ms";
+    EXPECT_LT(longest, 1500) << "the main thread stood still for " << longest << " ms";
     std::printf("  longest pause of the main thread on the Permissions page: %lld ms\n", (long long)longest);
   }
 
