@@ -12,7 +12,6 @@
 #include "app/root/TitleBar.h"
 #include "app/scenes/ScenesSection.h"
 #include "app/settings/SettingsOpener.h"
-#include "app/settings/SettingsPages.h"
 #include "app/settings/SettingsWindow.h"
 #include "app/studio/SidebarView.h"
 #include "app/studio/StudioView.h"
@@ -80,9 +79,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   commands_ = new StudioCommands(engine_, window_->menuBar(), std::move(desktop));  // owned by the menu bar
   window_->rootView()->titleBar()->setOpenSettings([this] { openSettings(); });
   setSettingsOpener([this] { openSettings(); });
-  // Until the presets page is in, "Manage Presets…" keeps showing the folder.
-  if (settingsPageIsBuilt(SettingsPage::presets))
-    window_->rootView()->studio()->sidebar()->scenes()->setOpenSettings([this] { openSettings(); });
+  window_->rootView()->studio()->sidebar()->scenes()->setOpenSettings([this] { openSettings(); });
   window_->setCloseHandler([this] { mainWindowCloseRequested(); });
   engine_.links().setApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
   // The service is made on first use, so a run that never signs in never asks the keyring.
@@ -147,9 +144,10 @@ void AppDelegate::openSettings() {
     environment.checkForUpdates = [commands] {
       if (commands) commands->checkForUpdates();
     };
-    environment.installStreamDeckPlugin = [commands] {
-      if (commands) commands->installStreamDeckPlugin();
-    };
+    if (commands && commands->hasStreamDeckPlugin())
+      environment.installStreamDeckPlugin = [commands] {
+        if (commands) commands->installStreamDeckPlugin();
+      };
     settings_ = std::make_unique<SettingsWindow>(std::move(environment));
   }
   settings_->open();

@@ -3,6 +3,7 @@
 #include "capture/ShareableContent.h"
 #include "engine/EngineRenderSide.h"
 #include "engine/ScreenUnderPointer.h"
+#include "platform/Localization.h"
 #include "takes/TakeRecorder.h"
 
 #include <QCursor>
@@ -39,6 +40,10 @@ std::optional<ScreenDescription> drawingScreen() {
 }
 
 }  // namespace
+
+QString noDrawingWindowReason() {
+  return localized(QStringLiteral("Drawing on screen needs an X11 session, and this desktop session isn't one."));
+}
 
 DrawingTools::DrawingTools(EngineAccess engine, std::function<std::optional<Point>(Point)> contentPointOf,
                            std::function<void(Point)> click)

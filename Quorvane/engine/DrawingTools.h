@@ -15,12 +15,18 @@
 #include "engine/StrokeStyle.h"
 #include "platform/Geometry.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace qv {
+
+// Why drawing and the laser pointer stay off without the drawing window, which
+// is an X11 one made only on an X11 session; translated.
+QString noDrawingWindowReason();
 
 class DrawingTools {
  public:
@@ -33,7 +39,7 @@ class DrawingTools {
   DrawingTools(const DrawingTools&) = delete;
   DrawingTools& operator=(const DrawingTools&) = delete;
 
-  // The drawing window (null: none yet). Wires its four callbacks; the window
+  // The drawing window (null: none, as on a session that isn't X11). Wires its four callbacks; the window
   // goes with this object, so they never outlive it.
   void setOverlay(std::unique_ptr<DrawOverlayController> overlay);
   DrawOverlayController* overlay() const { return overlay_.get(); }

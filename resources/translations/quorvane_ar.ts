@@ -1070,7 +1070,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>البحث عن التحديثات غير متاح بعد.</translation>
+            <translation type="vanished">البحث عن التحديثات غير متاح بعد.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1498,6 +1498,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>تعذّر الالتقاط: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>تعذّر التحقق من التحديثات</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1945,7 +1949,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>الرسم على الشاشة غير متاح بعد.</translation>
+            <translation type="vanished">الرسم على الشاشة غير متاح بعد.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>يتطلب الرسم على الشاشة جلسة X11، وجلسة سطح المكتب هذه ليست كذلك.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2689,7 +2697,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>تأتي هنا الصور والمقاطع والتعليقات الصوتية والأصوات من Pelmora.</translation>
+            <translation type="vanished">تأتي هنا الصور والمقاطع والتعليقات الصوتية والأصوات من Pelmora.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2748,6 +2756,10 @@
             <translation>تثبيت الكاميرا</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>ثبّت OpenDeck، الذي يشغّل إضافات Stream Deck على Linux، وافتحه مرة واحدة، ثم حاول مرة أخرى.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>تثبيت إضافة Stream Deck</translation>
         </message>
@@ -2757,7 +2769,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>ثبّت تطبيق Stream Deck من Elgato، ثم حاول مجددًا.</translation>
+            <translation type="vanished">ثبّت تطبيق Stream Deck من Elgato، ثم حاول مجددًا.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2773,7 +2785,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>تثبيت الإضافة غير متاح هنا.</translation>
+            <translation type="vanished">تثبيت الإضافة غير متاح هنا.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3450,6 +3462,14 @@
         <message>
             <source>No file</source>
             <translation>لا يوجد ملف</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>لا يمكن إرسال أي iPhone أو iPad من هذا الكمبيوتر: فهو لا يملك «انعكاس iPhone» ولا يجد أي هاتف موصول بكابل. اختر الشاشة أو النافذة أو المنطقة لإرسال شاشة.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>لا يمكن إرسال أي iPhone أو iPad من هذا الكمبيوتر: فهو لا يملك «انعكاس iPhone» ولا يجد أي هاتف موصول بكابل. لا تزال الشاشة التي اخترتها سابقًا تُرسَل.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4275,6 +4295,10 @@
             <translation>أغلق تطبيق Stream Deck وأعد فتحه. ستجد إجراءات Quorvane في قائمته.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>يتوفر Quorvane %1$@</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>كاميرا Quorvane</translation>
         </message>
@@ -4293,6 +4317,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>يتبع Quorvane لغة نظامك ما لم تختر لغة هنا. يسري التغيير عند إعادة فتح التطبيق.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane محدّث</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5103,7 +5131,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>الإعدادات غير متاحة بعد.</translation>
+            <translation type="vanished">الإعدادات غير متاحة بعد.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6127,7 +6155,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>الملقّن غير متاح بعد.</translation>
+            <translation type="vanished">الملقّن غير متاح بعد.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6136,6 +6164,10 @@
         <message>
             <source>The text to read out</source>
             <translation>النص المراد قراءته</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>تعذّرت قراءة موجز التحديثات: %1$@ حاول مرة أخرى لاحقًا.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6214,6 +6246,10 @@
             <translation>هذا الإصدار غير متصل بخادم التحديثات.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>تأتي هذه النسخة من Quorvane دون إضافة Stream Deck، لذا لا يوجد ما يُثبَّت.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>لا توجد قائمة كاميرا يمكن فتحها في سطح المكتب هذا</translation>
         </message>
@@ -6227,7 +6263,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>هذه الصفحة غير متاحة بعد.</translation>
+            <translation type="vanished">هذه الصفحة غير متاحة بعد.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6674,6 +6710,10 @@
             <translation>الإصدار %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>الإصدار %1$@ هو الأحدث.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>عمودي</translation>
         </message>
@@ -6890,6 +6930,14 @@
             <translation>يمكنك إغلاق هذا التبويب والعودة إلى Quorvane.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>لديك الإصدار %1$@. حدّثه باستخدام مدير الحزم، أو احصل عليه من %2$@</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>لديك الإصدار %1$@. حدّثه باستخدام مدير الحزم.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>تحتاج إلى مشهد واحد على الأقل</translation>
         </message>
@@ -7061,6 +7109,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>الوصف</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>ردّ الخادم بالحالة %1$@.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>ردّ الخادم ليس موجز تحديثات.</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -1050,7 +1050,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>Die Suche nach Updates ist noch nicht verfügbar.</translation>
+            <translation type="vanished">Die Suche nach Updates ist noch nicht verfügbar.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1474,6 +1474,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>Aufnahme nicht möglich: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>Nach Updates konnte nicht gesucht werden</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1921,7 +1925,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>Zeichnen auf dem Bildschirm ist noch nicht verfügbar.</translation>
+            <translation type="vanished">Zeichnen auf dem Bildschirm ist noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>Zeichnen auf dem Bildschirm braucht eine X11-Sitzung, und diese Desktop-Sitzung ist keine.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2669,7 +2677,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Bilder, Clips, Sprechertexte und Klänge von Pelmora landen hier.</translation>
+            <translation type="vanished">Bilder, Clips, Sprechertexte und Klänge von Pelmora landen hier.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2728,6 +2736,10 @@
             <translation>Kamera installieren</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Installiere OpenDeck, das Stream-Deck-Plugins unter Linux ausführt, öffne es einmal und versuche es dann erneut.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Stream-Deck-Plug-in installieren</translation>
         </message>
@@ -2737,7 +2749,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Installieren Sie die Stream-Deck-App von Elgato und versuchen Sie es dann erneut.</translation>
+            <translation type="vanished">Installieren Sie die Stream-Deck-App von Elgato und versuchen Sie es dann erneut.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2753,7 +2765,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>Das Plug-in kann hier nicht installiert werden.</translation>
+            <translation type="vanished">Das Plug-in kann hier nicht installiert werden.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3430,6 +3442,14 @@
         <message>
             <source>No file</source>
             <translation>Keine Datei</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>Von diesem Computer kann kein iPhone oder iPad gesendet werden: Er hat keine iPhone-Synchronisierung und findet kein Telefon am Kabel. Wähle Bildschirm, Fenster oder Bereich, um einen Bildschirm zu senden.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>Von diesem Computer kann kein iPhone oder iPad gesendet werden: Er hat keine iPhone-Synchronisierung und findet kein Telefon am Kabel. Der zuvor gewählte Bildschirm wird weiter gesendet.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4251,6 +4271,10 @@
             <translation>Beenden Sie die Stream-Deck-App und öffnen Sie sie erneut. Die Quorvane-Aktionen finden Sie in ihrer Liste.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ ist verfügbar</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Quorvane-Kamera</translation>
         </message>
@@ -4269,6 +4293,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane folgt der Sprache Ihres Systems, wenn Sie hier keine wählen. Die Änderung gilt, wenn die App neu geöffnet wird.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane ist auf dem neuesten Stand</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5075,7 +5103,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>Die Einstellungen sind noch nicht verfügbar.</translation>
+            <translation type="vanished">Die Einstellungen sind noch nicht verfügbar.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6103,7 +6131,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>Der Teleprompter ist noch nicht verfügbar.</translation>
+            <translation type="vanished">Der Teleprompter ist noch nicht verfügbar.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6112,6 +6140,10 @@
         <message>
             <source>The text to read out</source>
             <translation>Der vorzulesende Text</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>Der Update-Feed konnte nicht gelesen werden: %1$@ Versuche es später erneut.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6190,6 +6222,10 @@
             <translation>Dieser Build ist nicht mit dem Updateserver verbunden.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>Diese Kopie von Quorvane kommt ohne Stream-Deck-Plugin, daher gibt es nichts zu installieren.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>Dieser Desktop hat kein Kameramenü zum Öffnen</translation>
         </message>
@@ -6203,7 +6239,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>Diese Seite ist noch nicht verfügbar.</translation>
+            <translation type="vanished">Diese Seite ist noch nicht verfügbar.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6650,6 +6686,10 @@
             <translation>Version %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>Version %1$@ ist die neueste.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>Vertikal</translation>
         </message>
@@ -6866,6 +6906,14 @@
             <translation>Sie können diesen Tab schließen und zu Quorvane zurückkehren.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>Du hast Version %1$@. Aktualisiere sie mit deiner Paketverwaltung oder hole sie von %2$@</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>Du hast Version %1$@. Aktualisiere sie mit deiner Paketverwaltung.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>Sie brauchen mindestens eine Szene</translation>
         </message>
@@ -7037,6 +7085,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>der Server antwortete mit Status %1$@.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>die Antwort des Servers ist kein Update-Feed.</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -1042,7 +1042,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>La búsqueda de actualizaciones aún no está disponible.</translation>
+            <translation type="vanished">La búsqueda de actualizaciones aún no está disponible.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1466,6 +1466,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>No se pudo capturar: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>No se pudieron buscar actualizaciones</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1913,7 +1917,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>Dibujar en pantalla aún no está disponible.</translation>
+            <translation type="vanished">Dibujar en pantalla aún no está disponible.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>Dibujar en la pantalla necesita una sesión X11, y esta sesión de escritorio no lo es.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2657,7 +2665,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Aquí llegan las imágenes, clips, voces en off y sonidos de Pelmora.</translation>
+            <translation type="vanished">Aquí llegan las imágenes, clips, voces en off y sonidos de Pelmora.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2716,6 +2724,10 @@
             <translation>Instalar cámara</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Instala OpenDeck, que ejecuta plugins de Stream Deck en Linux, ábrelo una vez y vuelve a intentarlo.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Instalar el plugin de Stream Deck</translation>
         </message>
@@ -2725,7 +2737,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Instala la app Stream Deck de Elgato y vuelve a intentarlo.</translation>
+            <translation type="vanished">Instala la app Stream Deck de Elgato y vuelve a intentarlo.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2741,7 +2753,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>Aquí no se puede instalar el plugin.</translation>
+            <translation type="vanished">Aquí no se puede instalar el plugin.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3418,6 +3430,14 @@
         <message>
             <source>No file</source>
             <translation>Ningún archivo</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>No se puede enviar ningún iPhone ni iPad desde este ordenador: no tiene Duplicación del iPhone y no encuentra ningún teléfono por cable. Elige Pantalla, Ventana o Área para enviar una pantalla.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>No se puede enviar ningún iPhone ni iPad desde este ordenador: no tiene Duplicación del iPhone y no encuentra ningún teléfono por cable. La pantalla que elegiste antes se sigue enviando.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4239,6 +4259,10 @@
             <translation>Cierra y vuelve a abrir la app Stream Deck. Encontrarás las acciones de Quorvane en su lista.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ está disponible</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Cámara Quorvane</translation>
         </message>
@@ -4257,6 +4281,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane sigue el idioma del sistema salvo que elijas uno aquí. El cambio se aplica al volver a abrir la app.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane está actualizado</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5063,7 +5091,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>Los ajustes aún no están disponibles.</translation>
+            <translation type="vanished">Los ajustes aún no están disponibles.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6087,7 +6115,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>El teleprompter aún no está disponible.</translation>
+            <translation type="vanished">El teleprompter aún no está disponible.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6096,6 +6124,10 @@
         <message>
             <source>The text to read out</source>
             <translation>El texto que se va a leer</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>No se pudo leer la fuente de actualizaciones: %1$@ Inténtalo más tarde.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6174,6 +6206,10 @@
             <translation>Esta versión no está conectada al servidor de actualizaciones.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>Esta copia de Quorvane no incluye un plugin de Stream Deck, así que no hay nada que instalar.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>Este escritorio no tiene un menú de cámara que abrir</translation>
         </message>
@@ -6187,7 +6223,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>Esta página aún no está disponible.</translation>
+            <translation type="vanished">Esta página aún no está disponible.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6634,6 +6670,10 @@
             <translation>Versión %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>La versión %1$@ es la más reciente.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>Vertical</translation>
         </message>
@@ -6850,6 +6890,14 @@
             <translation>Puedes cerrar esta pestaña y volver a Quorvane.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>Tienes la versión %1$@. Actualízala con tu gestor de paquetes u obtenla en %2$@</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>Tienes la versión %1$@. Actualízala con tu gestor de paquetes.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>Necesitas al menos una escena</translation>
         </message>
@@ -7021,6 +7069,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>el servidor respondió con el estado %1$@.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>la respuesta del servidor no es una fuente de actualizaciones.</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -1042,7 +1042,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>La recherche de mises à jour n'est pas encore disponible.</translation>
+            <translation type="vanished">La recherche de mises à jour n'est pas encore disponible.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1466,6 +1466,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>Capture impossible : </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>Impossible de rechercher des mises à jour</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1913,7 +1917,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>Le dessin à l'écran n'est pas encore disponible.</translation>
+            <translation type="vanished">Le dessin à l'écran n'est pas encore disponible.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>Le dessin à l’écran nécessite une session X11, et cette session de bureau n’en est pas une.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2657,7 +2665,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Les images, clips, voix off et sons de Pelmora arrivent ici.</translation>
+            <translation type="vanished">Les images, clips, voix off et sons de Pelmora arrivent ici.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2716,6 +2724,10 @@
             <translation>Installer la caméra</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Installez OpenDeck, qui exécute les plugins Stream Deck sous Linux, ouvrez-le une fois, puis réessayez.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Installer le plug-in Stream Deck</translation>
         </message>
@@ -2725,7 +2737,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Installez l'app Stream Deck d'Elgato, puis réessayez.</translation>
+            <translation type="vanished">Installez l'app Stream Deck d'Elgato, puis réessayez.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2741,7 +2753,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>L'installation du plug-in n'est pas possible ici.</translation>
+            <translation type="vanished">L'installation du plug-in n'est pas possible ici.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3418,6 +3430,14 @@
         <message>
             <source>No file</source>
             <translation>Aucun fichier</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>Aucun iPhone ni iPad ne peut être envoyé depuis cet ordinateur : il n’a pas la recopie de l’iPhone et ne trouve aucun téléphone par câble. Choisissez Écran, Fenêtre ou Zone pour envoyer un écran.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>Aucun iPhone ni iPad ne peut être envoyé depuis cet ordinateur : il n’a pas la recopie de l’iPhone et ne trouve aucun téléphone par câble. L’écran choisi auparavant est toujours envoyé.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4239,6 +4259,10 @@
             <translation>Quittez et rouvrez l'app Stream Deck. Les actions Quorvane se trouvent dans sa liste.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ est disponible</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Caméra Quorvane</translation>
         </message>
@@ -4257,6 +4281,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane suit la langue de votre système, sauf si vous en choisissez une ici. Le changement s'applique à la réouverture de l'app.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane est à jour</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5063,7 +5091,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>Les paramètres ne sont pas encore disponibles.</translation>
+            <translation type="vanished">Les paramètres ne sont pas encore disponibles.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6087,7 +6115,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>Le prompteur n'est pas encore disponible.</translation>
+            <translation type="vanished">Le prompteur n'est pas encore disponible.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6096,6 +6124,10 @@
         <message>
             <source>The text to read out</source>
             <translation>Le texte à lire</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>Le flux de mises à jour n’a pas pu être lu : %1$@ Réessayez plus tard.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6174,6 +6206,10 @@
             <translation>Cette version n'est pas reliée au serveur de mises à jour.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>Cette copie de Quorvane est livrée sans plugin Stream Deck : il n’y a donc rien à installer.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>Ce bureau n'a pas de menu caméra à ouvrir</translation>
         </message>
@@ -6187,7 +6223,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>Cette page n'est pas encore disponible.</translation>
+            <translation type="vanished">Cette page n'est pas encore disponible.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6634,6 +6670,10 @@
             <translation>Version %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>La version %1$@ est la plus récente.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>Vertical</translation>
         </message>
@@ -6850,6 +6890,14 @@
             <translation>Vous pouvez fermer cet onglet et revenir à Quorvane.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>Vous avez la version %1$@. Mettez-la à jour avec votre gestionnaire de paquets, ou obtenez-la sur %2$@</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>Vous avez la version %1$@. Mettez-la à jour avec votre gestionnaire de paquets.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>Il faut au moins une scène</translation>
         </message>
@@ -7021,6 +7069,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>Légende</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>le serveur a répondu avec le statut %1$@.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>la réponse du serveur n’est pas un flux de mises à jour.</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -1042,7 +1042,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>अपडेट की जाँच अभी उपलब्ध नहीं है।</translation>
+            <translation type="vanished">अपडेट की जाँच अभी उपलब्ध नहीं है।</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1466,6 +1466,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>कैप्चर नहीं हो सका: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>अपडेट की जाँच नहीं हो सकी</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1913,7 +1917,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>स्क्रीन पर ड्रॉ करना अभी उपलब्ध नहीं है।</translation>
+            <translation type="vanished">स्क्रीन पर ड्रॉ करना अभी उपलब्ध नहीं है।</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>स्क्रीन पर ड्रॉ करने के लिए X11 सत्र चाहिए, और यह डेस्कटॉप सत्र वह नहीं है।</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2657,7 +2665,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Pelmora से चित्र, क्लिप, वॉइस-ओवर और ध्वनियाँ यहाँ आती हैं।</translation>
+            <translation type="vanished">Pelmora से चित्र, क्लिप, वॉइस-ओवर और ध्वनियाँ यहाँ आती हैं।</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2716,6 +2724,10 @@
             <translation>कैमरा इंस्टॉल करें</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>OpenDeck इंस्टॉल करें, जो Linux पर Stream Deck प्लगइन चलाता है, उसे एक बार खोलें, फिर दोबारा कोशिश करें।</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Stream Deck प्लगइन इंस्टॉल करें</translation>
         </message>
@@ -2725,7 +2737,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Elgato से Stream Deck ऐप इंस्टॉल करें, फिर दोबारा कोशिश करें।</translation>
+            <translation type="vanished">Elgato से Stream Deck ऐप इंस्टॉल करें, फिर दोबारा कोशिश करें।</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2741,7 +2753,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>प्लगइन इंस्टॉल करना यहाँ उपलब्ध नहीं है।</translation>
+            <translation type="vanished">प्लगइन इंस्टॉल करना यहाँ उपलब्ध नहीं है।</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3418,6 +3430,14 @@
         <message>
             <source>No file</source>
             <translation>कोई फ़ाइल नहीं</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>इस कंप्यूटर से कोई iPhone या iPad नहीं भेजा जा सकता: इसमें iPhone मिररिंग नहीं है और केबल पर कोई फ़ोन नहीं मिलता। स्क्रीन भेजने के लिए डिस्प्ले, विंडो या क्षेत्र चुनें।</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>इस कंप्यूटर से कोई iPhone या iPad नहीं भेजा जा सकता: इसमें iPhone मिररिंग नहीं है और केबल पर कोई फ़ोन नहीं मिलता। पहले चुनी गई स्क्रीन अब भी भेजी जा रही है।</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4239,6 +4259,10 @@
             <translation>Stream Deck ऐप से बाहर निकलें और उसे दोबारा खोलें। आपको उसकी सूची में Quorvane कार्रवाइयाँ मिलेंगी।</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ उपलब्ध है</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Quorvane Camera</translation>
         </message>
@@ -4257,6 +4281,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>जब तक आप यहाँ कोई भाषा न चुनें, Quorvane आपके सिस्टम की भाषा का पालन करता है। बदलाव ऐप के दोबारा खुलने पर लागू होता है।</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane अप टू डेट है</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5063,7 +5091,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>सेटिंग अभी उपलब्ध नहीं हैं।</translation>
+            <translation type="vanished">सेटिंग अभी उपलब्ध नहीं हैं।</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6087,7 +6115,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>टेलीप्रॉम्प्टर अभी उपलब्ध नहीं है।</translation>
+            <translation type="vanished">टेलीप्रॉम्प्टर अभी उपलब्ध नहीं है।</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6096,6 +6124,10 @@
         <message>
             <source>The text to read out</source>
             <translation>पढ़कर सुनाया जाने वाला टेक्स्ट</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>अपडेट फ़ीड पढ़ी नहीं जा सकी: %1$@ बाद में फिर कोशिश करें।</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6174,6 +6206,10 @@
             <translation>यह बिल्ड अपडेट सर्वर से जुड़ा नहीं है।</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>Quorvane की यह कॉपी Stream Deck प्लगइन के बिना आती है, इसलिए इंस्टॉल करने को कुछ नहीं है।</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>इस डेस्कटॉप में खोलने के लिए कोई कैमरा मेनू नहीं है</translation>
         </message>
@@ -6187,7 +6223,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>यह पेज अभी उपलब्ध नहीं है।</translation>
+            <translation type="vanished">यह पेज अभी उपलब्ध नहीं है।</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6634,6 +6670,10 @@
             <translation>संस्करण %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>संस्करण %1$@ सबसे नया है।</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>लंबवत</translation>
         </message>
@@ -6850,6 +6890,14 @@
             <translation>आप यह टैब बंद करके Quorvane पर लौट सकते हैं।</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>आपके पास संस्करण %1$@ है। इसे अपने पैकेज मैनेजर से अपडेट करें, या %2$@ से पाएँ</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>आपके पास संस्करण %1$@ है। इसे अपने पैकेज मैनेजर से अपडेट करें।</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>कम से कम एक सीन चाहिए</translation>
         </message>
@@ -7021,6 +7069,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>कैप्शन</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>सर्वर ने स्थिति %1$@ के साथ जवाब दिया।</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>सर्वर का जवाब अपडेट फ़ीड नहीं है।</translation>
         </message>
         <message>
             <source>this scene</source>

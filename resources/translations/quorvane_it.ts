@@ -1042,7 +1042,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>La verifica degli aggiornamenti non è ancora disponibile.</translation>
+            <translation type="vanished">La verifica degli aggiornamenti non è ancora disponibile.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1466,6 +1466,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>Impossibile catturare: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>Impossibile cercare aggiornamenti</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1913,7 +1917,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>Il disegno sullo schermo non è ancora disponibile.</translation>
+            <translation type="vanished">Il disegno sullo schermo non è ancora disponibile.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>Disegnare sullo schermo richiede una sessione X11, e questa sessione del desktop non lo è.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2657,7 +2665,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Qui arrivano immagini, clip, voci fuori campo e suoni da Pelmora.</translation>
+            <translation type="vanished">Qui arrivano immagini, clip, voci fuori campo e suoni da Pelmora.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2716,6 +2724,10 @@
             <translation>Installa videocamera</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Installa OpenDeck, che esegue i plugin di Stream Deck su Linux, aprilo una volta, poi riprova.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Installa plugin per Stream Deck</translation>
         </message>
@@ -2725,7 +2737,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Installa l'app Stream Deck di Elgato, poi riprova.</translation>
+            <translation type="vanished">Installa l'app Stream Deck di Elgato, poi riprova.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2741,7 +2753,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>L'installazione del plugin non è disponibile qui.</translation>
+            <translation type="vanished">L'installazione del plugin non è disponibile qui.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3418,6 +3430,14 @@
         <message>
             <source>No file</source>
             <translation>Nessun file</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>Da questo computer non si può inviare nessun iPhone o iPad: non ha la Duplicazione iPhone e non trova alcun telefono via cavo. Scegli Schermo, Finestra o Area per inviare uno schermo.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>Da questo computer non si può inviare nessun iPhone o iPad: non ha la Duplicazione iPhone e non trova alcun telefono via cavo. Lo schermo scelto prima viene ancora inviato.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4239,6 +4259,10 @@
             <translation>Chiudi e riapri l'app Stream Deck. Troverai le azioni di Quorvane nel suo elenco.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ è disponibile</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Videocamera Quorvane</translation>
         </message>
@@ -4257,6 +4281,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane segue la lingua del sistema, a meno che tu non ne scelga una qui. La modifica si applica alla riapertura dell'app.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane è aggiornato</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5063,7 +5091,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>Le impostazioni non sono ancora disponibili.</translation>
+            <translation type="vanished">Le impostazioni non sono ancora disponibili.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6087,7 +6115,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>Il teleprompter non è ancora disponibile.</translation>
+            <translation type="vanished">Il teleprompter non è ancora disponibile.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6096,6 +6124,10 @@
         <message>
             <source>The text to read out</source>
             <translation>Il testo da leggere</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>Impossibile leggere il feed degli aggiornamenti: %1$@ Riprova più tardi.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6174,6 +6206,10 @@
             <translation>Questa versione non è collegata al server degli aggiornamenti.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>Questa copia di Quorvane è priva del plugin per Stream Deck, quindi non c’è nulla da installare.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>Questo desktop non ha un menu della videocamera da aprire</translation>
         </message>
@@ -6187,7 +6223,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>Questa pagina non è ancora disponibile.</translation>
+            <translation type="vanished">Questa pagina non è ancora disponibile.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6634,6 +6670,10 @@
             <translation>Versione %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>La versione %1$@ è la più recente.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>Verticale</translation>
         </message>
@@ -6850,6 +6890,14 @@
             <translation>Puoi chiudere questa scheda e tornare a Quorvane.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>Hai la versione %1$@. Aggiornala con il tuo gestore di pacchetti o scaricala da %2$@</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>Hai la versione %1$@. Aggiornala con il tuo gestore di pacchetti.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>Serve almeno una scena</translation>
         </message>
@@ -7021,6 +7069,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>Didascalia</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>il server ha risposto con lo stato %1$@.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>la risposta del server non è un feed di aggiornamenti.</translation>
         </message>
         <message>
             <source>this scene</source>

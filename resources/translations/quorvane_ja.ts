@@ -1035,7 +1035,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>アップデートの確認はまだ利用できません。</translation>
+            <translation type="vanished">アップデートの確認はまだ利用できません。</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1458,6 +1458,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>キャプチャできませんでした: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>アップデートを確認できませんでした</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1905,7 +1909,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>画面への描画はまだ利用できません。</translation>
+            <translation type="vanished">画面への描画はまだ利用できません。</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>画面への描画には X11 セッションが必要ですが、このデスクトップセッションは X11 ではありません。</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2649,7 +2657,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Pelmora で作成した画像、クリップ、ナレーション、サウンドがここに表示されます。</translation>
+            <translation type="vanished">Pelmora で作成した画像、クリップ、ナレーション、サウンドがここに表示されます。</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2708,6 +2716,10 @@
             <translation>カメラをインストール</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Linux で Stream Deck プラグインを動かす OpenDeck をインストールし、一度開いてから、もう一度お試しください。</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Stream Deck プラグインをインストール</translation>
         </message>
@@ -2717,7 +2729,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Elgato の Stream Deck アプリをインストールしてから、もう一度お試しください。</translation>
+            <translation type="vanished">Elgato の Stream Deck アプリをインストールしてから、もう一度お試しください。</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2733,7 +2745,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>ここではプラグインをインストールできません。</translation>
+            <translation type="vanished">ここではプラグインをインストールできません。</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3410,6 +3422,14 @@
         <message>
             <source>No file</source>
             <translation>ファイルなし</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>このコンピュータからは iPhone や iPad を送信できません。iPhone ミラーリングがなく、ケーブルで接続された電話も見つかりません。画面を送信するには、ディスプレイ、ウィンドウ、または範囲を選んでください。</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>このコンピュータからは iPhone や iPad を送信できません。iPhone ミラーリングがなく、ケーブルで接続された電話も見つかりません。前に選んだ画面はそのまま送信されています。</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4230,6 +4250,10 @@
             <translation>Stream Deck アプリを終了して再度開いてください。リストに Quorvane のアクションが表示されます。</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ が利用できます</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Quorvane Camera</translation>
         </message>
@@ -4248,6 +4272,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>ここで言語を選ばない限り、Quorvane はシステムの言語に従います。変更はアプリを再度開いたときに反映されます。</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane は最新です</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5053,7 +5081,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>設定はまだ利用できません。</translation>
+            <translation type="vanished">設定はまだ利用できません。</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6077,7 +6105,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>テレプロンプターはまだ利用できません。</translation>
+            <translation type="vanished">テレプロンプターはまだ利用できません。</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6086,6 +6114,10 @@
         <message>
             <source>The text to read out</source>
             <translation>読み上げるテキスト</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>アップデートフィードを読み取れませんでした：%1$@ 後でもう一度お試しください。</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6164,6 +6196,10 @@
             <translation>このビルドはアップデートサーバーに接続されていません。</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>このコピーの Quorvane には Stream Deck プラグインが付属していないため、インストールするものはありません。</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>このデスクトップには開けるカメラメニューがありません</translation>
         </message>
@@ -6177,7 +6213,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>このページはまだ利用できません。</translation>
+            <translation type="vanished">このページはまだ利用できません。</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6624,6 +6660,10 @@
             <translation>バージョン %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>バージョン %1$@ が最新です。</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>垂直</translation>
         </message>
@@ -6840,6 +6880,14 @@
             <translation>このタブを閉じて Quorvane に戻ってください。</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>お使いのバージョンは %1$@ です。パッケージマネージャでアップデートするか、%2$@ から入手してください</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>お使いのバージョンは %1$@ です。パッケージマネージャでアップデートしてください。</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>シーンは少なくとも 1 つ必要です</translation>
         </message>
@@ -7011,6 +7059,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>キャプション</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>サーバがステータス %1$@ で応答しました。</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>サーバの応答はアップデートフィードではありません。</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -1035,7 +1035,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>업데이트 확인은 아직 사용할 수 없습니다.</translation>
+            <translation type="vanished">업데이트 확인은 아직 사용할 수 없습니다.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1458,6 +1458,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>캡처할 수 없습니다: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>업데이트를 확인할 수 없음</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1905,7 +1909,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>화면에 그리기는 아직 사용할 수 없습니다.</translation>
+            <translation type="vanished">화면에 그리기는 아직 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>화면에 그리기에는 X11 세션이 필요한데, 이 데스크톱 세션은 X11이 아닙니다.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2649,7 +2657,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Pelmora에서 만든 이미지, 클립, 내레이션, 사운드가 여기에 표시됩니다.</translation>
+            <translation type="vanished">Pelmora에서 만든 이미지, 클립, 내레이션, 사운드가 여기에 표시됩니다.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2708,6 +2716,10 @@
             <translation>카메라 설치</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Linux에서 Stream Deck 플러그인을 실행하는 OpenDeck을 설치하고 한 번 연 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Stream Deck 플러그인 설치</translation>
         </message>
@@ -2717,7 +2729,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Elgato의 Stream Deck 앱을 설치한 다음 다시 시도하세요.</translation>
+            <translation type="vanished">Elgato의 Stream Deck 앱을 설치한 다음 다시 시도하세요.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2733,7 +2745,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>여기서는 플러그인을 설치할 수 없습니다.</translation>
+            <translation type="vanished">여기서는 플러그인을 설치할 수 없습니다.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3410,6 +3422,14 @@
         <message>
             <source>No file</source>
             <translation>파일 없음</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>이 컴퓨터에서는 iPhone이나 iPad를 보낼 수 없습니다. iPhone 미러링이 없고 케이블로 연결된 전화도 찾을 수 없습니다. 화면을 보내려면 디스플레이, 창 또는 영역을 선택하세요.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>이 컴퓨터에서는 iPhone이나 iPad를 보낼 수 없습니다. iPhone 미러링이 없고 케이블로 연결된 전화도 찾을 수 없습니다. 이전에 선택한 화면을 계속 보내고 있습니다.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4230,6 +4250,10 @@
             <translation>Stream Deck 앱을 종료했다가 다시 여세요. 목록에서 Quorvane 동작을 찾을 수 있습니다.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ 사용 가능</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Quorvane Camera</translation>
         </message>
@@ -4248,6 +4272,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>여기서 언어를 고르지 않으면 Quorvane은 시스템 언어를 따릅니다. 변경 사항은 앱을 다시 열 때 적용됩니다.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane이 최신 상태입니다</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5053,7 +5081,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>설정은 아직 사용할 수 없습니다.</translation>
+            <translation type="vanished">설정은 아직 사용할 수 없습니다.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6077,7 +6105,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>텔레프롬프터는 아직 사용할 수 없습니다.</translation>
+            <translation type="vanished">텔레프롬프터는 아직 사용할 수 없습니다.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6086,6 +6114,10 @@
         <message>
             <source>The text to read out</source>
             <translation>읽어 줄 텍스트</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>업데이트 피드를 읽을 수 없습니다: %1$@ 나중에 다시 시도하세요.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6164,6 +6196,10 @@
             <translation>이 빌드는 업데이트 서버에 연결되어 있지 않습니다.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>이 Quorvane 사본에는 Stream Deck 플러그인이 없으므로 설치할 것이 없습니다.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>이 데스크톱에는 열 수 있는 카메라 메뉴가 없습니다</translation>
         </message>
@@ -6177,7 +6213,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>이 페이지는 아직 사용할 수 없습니다.</translation>
+            <translation type="vanished">이 페이지는 아직 사용할 수 없습니다.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6624,6 +6660,10 @@
             <translation>버전 %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>버전 %1$@이(가) 최신입니다.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>세로</translation>
         </message>
@@ -6840,6 +6880,14 @@
             <translation>이 탭을 닫고 Quorvane으로 돌아가도 됩니다.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>현재 버전은 %1$@입니다. 패키지 관리자로 업데이트하거나 %2$@에서 받으세요</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>현재 버전은 %1$@입니다. 패키지 관리자로 업데이트하세요.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>장면이 하나 이상 있어야 합니다</translation>
         </message>
@@ -7011,6 +7059,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>캡션</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>서버가 상태 %1$@(으)로 응답했습니다.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>서버의 응답이 업데이트 피드가 아닙니다.</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -1042,7 +1042,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>Zoeken naar updates is nog niet beschikbaar.</translation>
+            <translation type="vanished">Zoeken naar updates is nog niet beschikbaar.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1466,6 +1466,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>Kon niet vastleggen: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>Kan niet naar updates zoeken</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1913,7 +1917,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>Tekenen op scherm is nog niet beschikbaar.</translation>
+            <translation type="vanished">Tekenen op scherm is nog niet beschikbaar.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>Tekenen op het scherm vraagt een X11-sessie, en deze bureaubladsessie is er geen.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2657,7 +2665,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Afbeeldingen, clips, voice-overs en geluiden van Pelmora komen hier.</translation>
+            <translation type="vanished">Afbeeldingen, clips, voice-overs en geluiden van Pelmora komen hier.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2716,6 +2724,10 @@
             <translation>Camera installeren</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Installeer OpenDeck, dat Stream Deck-plug-ins op Linux draait, open het één keer en probeer het dan opnieuw.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Stream Deck-plug-in installeren</translation>
         </message>
@@ -2725,7 +2737,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Installeer de Stream Deck-app van Elgato en probeer het opnieuw.</translation>
+            <translation type="vanished">Installeer de Stream Deck-app van Elgato en probeer het opnieuw.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2741,7 +2753,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>Het installeren van de plug-in is hier niet beschikbaar.</translation>
+            <translation type="vanished">Het installeren van de plug-in is hier niet beschikbaar.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3418,6 +3430,14 @@
         <message>
             <source>No file</source>
             <translation>Geen bestand</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>Vanaf deze computer kan geen iPhone of iPad worden verzonden: hij heeft geen iPhone-synchronisatie en vindt geen telefoon via een kabel. Kies Beeldscherm, Venster of Gebied om een scherm te verzenden.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>Vanaf deze computer kan geen iPhone of iPad worden verzonden: hij heeft geen iPhone-synchronisatie en vindt geen telefoon via een kabel. Het scherm dat je eerder koos wordt nog steeds verzonden.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4239,6 +4259,10 @@
             <translation>Sluit de Stream Deck-app af en open hem opnieuw. Je vindt de Quorvane-acties in de lijst.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ is beschikbaar</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Quorvane-camera</translation>
         </message>
@@ -4257,6 +4281,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane volgt de taal van je systeem, tenzij je hier een taal kiest. De wijziging geldt wanneer de app opnieuw wordt geopend.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane is bijgewerkt</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5063,7 +5091,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>Instellingen zijn nog niet beschikbaar.</translation>
+            <translation type="vanished">Instellingen zijn nog niet beschikbaar.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6087,7 +6115,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>De teleprompter is nog niet beschikbaar.</translation>
+            <translation type="vanished">De teleprompter is nog niet beschikbaar.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6096,6 +6124,10 @@
         <message>
             <source>The text to read out</source>
             <translation>De tekst om voor te lezen</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>De updatefeed kon niet worden gelezen: %1$@ Probeer het later opnieuw.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6174,6 +6206,10 @@
             <translation>Deze build is niet verbonden met de updateserver.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>Deze kopie van Quorvane heeft geen Stream Deck-plug-in, dus er is niets te installeren.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>Dit bureaublad heeft geen cameramenu om te openen</translation>
         </message>
@@ -6187,7 +6223,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>Deze pagina is nog niet beschikbaar.</translation>
+            <translation type="vanished">Deze pagina is nog niet beschikbaar.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6634,6 +6670,10 @@
             <translation>Versie %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>Versie %1$@ is de nieuwste.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>Verticaal</translation>
         </message>
@@ -6850,6 +6890,14 @@
             <translation>Je kunt dit tabblad sluiten en teruggaan naar Quorvane.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>Je hebt versie %1$@. Werk die bij met je pakketbeheerder, of haal hem op via %2$@</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>Je hebt versie %1$@. Werk die bij met je pakketbeheerder.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>Je hebt minstens één scène nodig</translation>
         </message>
@@ -7021,6 +7069,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>Bijschrift</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>de server antwoordde met status %1$@.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>het antwoord van de server is geen updatefeed.</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -1042,7 +1042,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>A verificação de atualizações ainda não está disponível.</translation>
+            <translation type="vanished">A verificação de atualizações ainda não está disponível.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1466,6 +1466,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>Não foi possível capturar: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>Não foi possível procurar atualizações</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1913,7 +1917,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>Desenhar na tela ainda não está disponível.</translation>
+            <translation type="vanished">Desenhar na tela ainda não está disponível.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>Desenhar na tela precisa de uma sessão X11, e esta sessão da área de trabalho não é uma.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2657,7 +2665,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Imagens, clipes, narrações e sons do Pelmora aparecem aqui.</translation>
+            <translation type="vanished">Imagens, clipes, narrações e sons do Pelmora aparecem aqui.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2716,6 +2724,10 @@
             <translation>Instalar câmera</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Instale o OpenDeck, que roda plugins do Stream Deck no Linux, abra-o uma vez e tente de novo.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Instalar plug-in do Stream Deck</translation>
         </message>
@@ -2725,7 +2737,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Instale o app Stream Deck da Elgato e tente novamente.</translation>
+            <translation type="vanished">Instale o app Stream Deck da Elgato e tente novamente.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2741,7 +2753,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>Não é possível instalar o plug-in aqui.</translation>
+            <translation type="vanished">Não é possível instalar o plug-in aqui.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3418,6 +3430,14 @@
         <message>
             <source>No file</source>
             <translation>Nenhum arquivo</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>Nenhum iPhone ou iPad pode ser enviado deste computador: ele não tem o Espelhamento do iPhone e não encontra nenhum telefone no cabo. Escolha Tela, Janela ou Área para enviar uma tela.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>Nenhum iPhone ou iPad pode ser enviado deste computador: ele não tem o Espelhamento do iPhone e não encontra nenhum telefone no cabo. A tela escolhida antes continua sendo enviada.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4239,6 +4259,10 @@
             <translation>Feche e reabra o app Stream Deck. As ações do Quorvane estão na lista dele.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>O Quorvane %1$@ está disponível</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Câmera Quorvane</translation>
         </message>
@@ -4257,6 +4281,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>O Quorvane segue o idioma do sistema, a menos que você escolha um aqui. A mudança vale quando o app for reaberto.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>O Quorvane está atualizado</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5063,7 +5091,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>As configurações ainda não estão disponíveis.</translation>
+            <translation type="vanished">As configurações ainda não estão disponíveis.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6087,7 +6115,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>O teleprompter ainda não está disponível.</translation>
+            <translation type="vanished">O teleprompter ainda não está disponível.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6096,6 +6124,10 @@
         <message>
             <source>The text to read out</source>
             <translation>O texto a ser lido</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>Não foi possível ler o feed de atualizações: %1$@ Tente de novo mais tarde.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6174,6 +6206,10 @@
             <translation>Esta versão não está conectada ao servidor de atualizações.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>Esta cópia do Quorvane vem sem um plugin do Stream Deck, então não há nada para instalar.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>Esta área de trabalho não tem um menu de câmera para abrir</translation>
         </message>
@@ -6187,7 +6223,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>Esta página ainda não está disponível.</translation>
+            <translation type="vanished">Esta página ainda não está disponível.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6634,6 +6670,10 @@
             <translation>Versão %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>A versão %1$@ é a mais recente.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>Vertical</translation>
         </message>
@@ -6850,6 +6890,14 @@
             <translation>Você pode fechar esta aba e voltar ao Quorvane.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>Você tem a versão %1$@. Atualize-a com seu gerenciador de pacotes ou baixe-a em %2$@</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>Você tem a versão %1$@. Atualize-a com seu gerenciador de pacotes.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>Você precisa de pelo menos uma cena</translation>
         </message>
@@ -7021,6 +7069,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>Legenda</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>o servidor respondeu com o status %1$@.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>a resposta do servidor não é um feed de atualizações.</translation>
         </message>
         <message>
             <source>this scene</source>

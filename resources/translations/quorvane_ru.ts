@@ -1049,7 +1049,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>Проверка обновлений пока недоступна.</translation>
+            <translation type="vanished">Проверка обновлений пока недоступна.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1474,6 +1474,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>Не удалось выполнить захват: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>Не удалось проверить обновления</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1921,7 +1925,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>Рисование на экране пока недоступно.</translation>
+            <translation type="vanished">Рисование на экране пока недоступно.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>Для рисования на экране нужен сеанс X11, а этот сеанс рабочего стола им не является.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2665,7 +2673,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Сюда попадают изображения, клипы, закадровый голос и звуки из Pelmora.</translation>
+            <translation type="vanished">Сюда попадают изображения, клипы, закадровый голос и звуки из Pelmora.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2724,6 +2732,10 @@
             <translation>Установить камеру</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Установите OpenDeck, который запускает плагины Stream Deck в Linux, откройте его один раз и повторите попытку.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Установить плагин Stream Deck</translation>
         </message>
@@ -2733,7 +2745,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Установите приложение Stream Deck от Elgato и повторите попытку.</translation>
+            <translation type="vanished">Установите приложение Stream Deck от Elgato и повторите попытку.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2749,7 +2761,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>Установка плагина здесь недоступна.</translation>
+            <translation type="vanished">Установка плагина здесь недоступна.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3426,6 +3438,14 @@
         <message>
             <source>No file</source>
             <translation>Нет файла</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>С этого компьютера нельзя передать iPhone или iPad: на нём нет «Дублирования iPhone», и он не находит телефон, подключённый кабелем. Выберите «Дисплей», «Окно» или «Область», чтобы передавать экран.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>С этого компьютера нельзя передать iPhone или iPad: на нём нет «Дублирования iPhone», и он не находит телефон, подключённый кабелем. Выбранный ранее экран по-прежнему передаётся.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4248,6 +4268,10 @@
             <translation>Закройте и снова откройте приложение Stream Deck. Действия Quorvane появятся в его списке.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Доступна версия Quorvane %1$@</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Камера Quorvane</translation>
         </message>
@@ -4266,6 +4290,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane использует язык системы, если вы не выберете другой здесь. Изменение вступит в силу после перезапуска приложения.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane обновлён</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5073,7 +5101,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>Настройки пока недоступны.</translation>
+            <translation type="vanished">Настройки пока недоступны.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6097,7 +6125,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>Суфлёр пока недоступен.</translation>
+            <translation type="vanished">Суфлёр пока недоступен.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6106,6 +6134,10 @@
         <message>
             <source>The text to read out</source>
             <translation>Текст для озвучивания</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>Не удалось прочитать ленту обновлений: %1$@ Повторите попытку позже.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6184,6 +6216,10 @@
             <translation>Эта сборка не подключена к серверу обновлений.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>Эта копия Quorvane поставляется без плагина Stream Deck, поэтому устанавливать нечего.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>В этой среде нет меню камеры</translation>
         </message>
@@ -6197,7 +6233,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>Эта страница пока недоступна.</translation>
+            <translation type="vanished">Эта страница пока недоступна.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6644,6 +6680,10 @@
             <translation>Версия %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>Версия %1$@ — самая новая.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>По вертикали</translation>
         </message>
@@ -6860,6 +6900,14 @@
             <translation>Эту вкладку можно закрыть и вернуться в Quorvane.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>У вас версия %1$@. Обновите её через менеджер пакетов или загрузите с %2$@</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>У вас версия %1$@. Обновите её через менеджер пакетов.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>Нужна хотя бы одна сцена</translation>
         </message>
@@ -7031,6 +7079,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>Подпись</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>сервер ответил с кодом %1$@.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>ответ сервера не является лентой обновлений.</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -1035,7 +1035,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>Güncellemeleri denetleme henüz kullanılamıyor.</translation>
+            <translation type="vanished">Güncellemeleri denetleme henüz kullanılamıyor.</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1458,6 +1458,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>Yakalanamadı: </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>Güncellemeler denetlenemedi</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1905,7 +1909,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>Ekrana çizim henüz kullanılamıyor.</translation>
+            <translation type="vanished">Ekrana çizim henüz kullanılamıyor.</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>Ekranda çizim bir X11 oturumu gerektirir ve bu masaüstü oturumu öyle değil.</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2649,7 +2657,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>Pelmora'dan gelen görseller, klipler, seslendirmeler ve sesler buraya gelir.</translation>
+            <translation type="vanished">Pelmora'dan gelen görseller, klipler, seslendirmeler ve sesler buraya gelir.</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2708,6 +2716,10 @@
             <translation>Kamerayı yükle</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>Linux'ta Stream Deck eklentilerini çalıştıran OpenDeck'i kurun, bir kez açın, sonra yeniden deneyin.</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>Stream Deck eklentisini yükle</translation>
         </message>
@@ -2717,7 +2729,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>Elgato'nun Stream Deck uygulamasını yükleyin, ardından yeniden deneyin.</translation>
+            <translation type="vanished">Elgato'nun Stream Deck uygulamasını yükleyin, ardından yeniden deneyin.</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2733,7 +2745,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>Eklenti yükleme burada kullanılamıyor.</translation>
+            <translation type="vanished">Eklenti yükleme burada kullanılamıyor.</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3410,6 +3422,14 @@
         <message>
             <source>No file</source>
             <translation>Dosya yok</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>Bu bilgisayardan hiçbir iPhone veya iPad gönderilemez: iPhone Yansıtma yok ve kabloyla bağlı telefon bulunamıyor. Bir ekran göndermek için Ekran, Pencere veya Alan'ı seçin.</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>Bu bilgisayardan hiçbir iPhone veya iPad gönderilemez: iPhone Yansıtma yok ve kabloyla bağlı telefon bulunamıyor. Daha önce seçtiğiniz ekran gönderilmeye devam ediyor.</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4230,6 +4250,10 @@
             <translation>Stream Deck uygulamasından çıkıp yeniden açın. Quorvane işlemlerini listesinde bulacaksınız.</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ kullanılabilir</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Quorvane Kamera</translation>
         </message>
@@ -4248,6 +4272,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>Quorvane, burada bir dil seçmediğiniz sürece sisteminizin dilini izler. Değişiklik uygulama yeniden açıldığında uygulanır.</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane güncel</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5053,7 +5081,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>Ayarlar henüz kullanılamıyor.</translation>
+            <translation type="vanished">Ayarlar henüz kullanılamıyor.</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6077,7 +6105,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>Prompter henüz kullanılamıyor.</translation>
+            <translation type="vanished">Prompter henüz kullanılamıyor.</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6086,6 +6114,10 @@
         <message>
             <source>The text to read out</source>
             <translation>Seslendirilecek metin</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>Güncelleme beslemesi okunamadı: %1$@ Daha sonra yeniden deneyin.</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6164,6 +6196,10 @@
             <translation>Bu derleme güncelleme sunucusuna bağlı değil.</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>Quorvane'ın bu kopyası Stream Deck eklentisi olmadan gelir, bu yüzden kurulacak bir şey yok.</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>Bu masaüstünde açılacak bir kamera menüsü yok</translation>
         </message>
@@ -6177,7 +6213,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>Bu sayfa henüz kullanılamıyor.</translation>
+            <translation type="vanished">Bu sayfa henüz kullanılamıyor.</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6624,6 +6660,10 @@
             <translation>Sürüm %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>%1$@ sürümü en yenisidir.</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>Dikey</translation>
         </message>
@@ -6840,6 +6880,14 @@
             <translation>Bu sekmeyi kapatıp Quorvane'e dönebilirsiniz.</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>%1$@ sürümüne sahipsiniz. Paket yöneticinizle güncelleyin veya %2$@ adresinden edinin</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>%1$@ sürümüne sahipsiniz. Paket yöneticinizle güncelleyin.</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>En az bir sahne gerekir</translation>
         </message>
@@ -7011,6 +7059,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>Açıklama</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>sunucu %1$@ durumuyla yanıt verdi.</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>sunucunun yanıtı bir güncelleme beslemesi değil.</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -1035,7 +1035,7 @@
         </message>
         <message>
             <source>Checking for updates isn't available yet.</source>
-            <translation>暂不支持检查更新。</translation>
+            <translation type="vanished">暂不支持检查更新。</translation>
         </message>
         <message>
             <source>Choose a camera</source>
@@ -1458,6 +1458,10 @@
         <message>
             <source>Couldn't capture: </source>
             <translation>无法采集： </translation>
+        </message>
+        <message>
+            <source>Couldn't check for updates</source>
+            <translation>无法检查更新</translation>
         </message>
         <message>
             <source>Couldn't connect to the display server.</source>
@@ -1905,7 +1909,11 @@
         </message>
         <message>
             <source>Drawing on screen isn't available yet.</source>
-            <translation>暂不支持在屏幕上绘制。</translation>
+            <translation type="vanished">暂不支持在屏幕上绘制。</translation>
+        </message>
+        <message>
+            <source>Drawing on screen needs an X11 session, and this desktop session isn't one.</source>
+            <translation>在屏幕上绘图需要 X11 会话，而此桌面会话不是。</translation>
         </message>
         <message>
             <source>Drawings vanish this long after you draw them. Never = they stay until you clear them or stop drawing</source>
@@ -2649,7 +2657,7 @@
         </message>
         <message>
             <source>Images, clips, voice-overs and sounds from Pelmora come here.</source>
-            <translation>来自 Pelmora 的图片、片段、旁白和声音会显示在这里。</translation>
+            <translation type="vanished">来自 Pelmora 的图片、片段、旁白和声音会显示在这里。</translation>
         </message>
         <message>
             <source>Import…</source>
@@ -2708,6 +2716,10 @@
             <translation>安装摄像头</translation>
         </message>
         <message>
+            <source>Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.</source>
+            <translation>请安装可在 Linux 上运行 Stream Deck 插件的 OpenDeck，打开一次，然后重试。</translation>
+        </message>
+        <message>
             <source>Install Stream Deck Plugin</source>
             <translation>安装 Stream Deck 插件</translation>
         </message>
@@ -2717,7 +2729,7 @@
         </message>
         <message>
             <source>Install the Stream Deck app from Elgato, then try again.</source>
-            <translation>请先安装 Elgato 的 Stream Deck 应用，然后重试。</translation>
+            <translation type="vanished">请先安装 Elgato 的 Stream Deck 应用，然后重试。</translation>
         </message>
         <message>
             <source>Install the camera extension and adjust how call apps see your stage</source>
@@ -2733,7 +2745,7 @@
         </message>
         <message>
             <source>Installing the plugin isn't available here.</source>
-            <translation>此处无法安装插件。</translation>
+            <translation type="vanished">此处无法安装插件。</translation>
         </message>
         <message>
             <source>Install…</source>
@@ -3410,6 +3422,14 @@
         <message>
             <source>No file</source>
             <translation>无文件</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. Choose Display, Window or Area to send a screen.</source>
+            <translation>无法从这台电脑发送 iPhone 或 iPad：它没有 iPhone 镜像，也找不到通过线缆连接的手机。要发送屏幕，请选择“显示器”“窗口”或“区域”。</translation>
+        </message>
+        <message>
+            <source>No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no phone on a cable. The screen you chose before is still being sent.</source>
+            <translation>无法从这台电脑发送 iPhone 或 iPad：它没有 iPhone 镜像，也找不到通过线缆连接的手机。之前选择的屏幕仍在发送。</translation>
         </message>
         <message>
             <source>No microphone</source>
@@ -4230,6 +4250,10 @@
             <translation>退出并重新打开 Stream Deck 应用。你会在其列表中找到 Quorvane 操作。</translation>
         </message>
         <message>
+            <source>Quorvane %1$@ is available</source>
+            <translation>Quorvane %1$@ 已推出</translation>
+        </message>
+        <message>
             <source>Quorvane Camera</source>
             <translation>Quorvane Camera</translation>
         </message>
@@ -4248,6 +4272,10 @@
         <message>
             <source>Quorvane follows your system's language unless you pick one here. The change applies when the app reopens.</source>
             <translation>除非你在此处选择语言，否则 Quorvane 会跟随系统语言。更改在应用重新打开后生效。</translation>
+        </message>
+        <message>
+            <source>Quorvane is up to date</source>
+            <translation>Quorvane 已是最新版本</translation>
         </message>
         <message>
             <source>Quorvane only uses these while it's open. Nothing leaves this computer unless you stream.</source>
@@ -5053,7 +5081,7 @@
         </message>
         <message>
             <source>Settings aren't available yet.</source>
-            <translation>设置暂不可用。</translation>
+            <translation type="vanished">设置暂不可用。</translation>
         </message>
         <message>
             <source>Settings → AI (Pelmora), where you can also paste a token</source>
@@ -6077,7 +6105,7 @@
         </message>
         <message>
             <source>The teleprompter isn't available yet.</source>
-            <translation>提词器暂不可用。</translation>
+            <translation type="vanished">提词器暂不可用。</translation>
         </message>
         <message>
             <source>The text posted with the video</source>
@@ -6086,6 +6114,10 @@
         <message>
             <source>The text to read out</source>
             <translation>要朗读的文字</translation>
+        </message>
+        <message>
+            <source>The update feed couldn't be read: %1$@ Try again later.</source>
+            <translation>无法读取更新源：%1$@ 请稍后重试。</translation>
         </message>
         <message>
             <source>The version you're running</source>
@@ -6164,6 +6196,10 @@
             <translation>此版本未连接到更新服务器。</translation>
         </message>
         <message>
+            <source>This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install.</source>
+            <translation>此 Quorvane 副本不带 Stream Deck 插件，因此没有可安装的内容。</translation>
+        </message>
+        <message>
             <source>This desktop has no camera menu to open</source>
             <translation>此桌面没有可打开的摄像头菜单</translation>
         </message>
@@ -6177,7 +6213,7 @@
         </message>
         <message>
             <source>This page isn't available yet.</source>
-            <translation>此页面暂不可用。</translation>
+            <translation type="vanished">此页面暂不可用。</translation>
         </message>
         <message>
             <source>This part is skipped in playback and export. Drag its edges on the timeline to adjust.</source>
@@ -6624,6 +6660,10 @@
             <translation>版本 %1$@</translation>
         </message>
         <message>
+            <source>Version %1$@ is the newest.</source>
+            <translation>版本 %1$@ 是最新的。</translation>
+        </message>
+        <message>
             <source>Vertical</source>
             <translation>垂直</translation>
         </message>
@@ -6840,6 +6880,14 @@
             <translation>你可以关闭此标签页并返回 Quorvane。</translation>
         </message>
         <message>
+            <source>You have version %1$@. Update it with your package manager, or get it from %2$@</source>
+            <translation>你的版本是 %1$@。请用软件包管理器更新，或从 %2$@ 获取</translation>
+        </message>
+        <message>
+            <source>You have version %1$@. Update it with your package manager.</source>
+            <translation>你的版本是 %1$@。请用软件包管理器更新。</translation>
+        </message>
+        <message>
             <source>You need at least one scene</source>
             <translation>至少需要一个场景</translation>
         </message>
@@ -7011,6 +7059,14 @@
             <source>Caption</source>
             <comment>social post</comment>
             <translation>文案</translation>
+        </message>
+        <message>
+            <source>the server answered with status %1$@.</source>
+            <translation>服务器以状态 %1$@ 作答。</translation>
+        </message>
+        <message>
+            <source>the server's answer isn't an update feed.</source>
+            <translation>服务器的回答不是更新源。</translation>
         </message>
         <message>
             <source>this scene</source>

@@ -45,10 +45,10 @@ std::vector<CommandState::Scene> scenesNamed(int count) {
   return scenes;
 }
 
-// A state in which the drawing window, the teleprompter and the updater exist.
+// A state in which the drawing window and the Stream Deck plug-in exist.
 CommandState withLaterWork() {
   CommandState state;
-  state.hasDrawingWindow = state.hasTeleprompter = state.hasUpdater = true;
+  state.hasDrawingWindow = state.hasStreamDeckPlugin = true;
   return state;
 }
 
@@ -240,9 +240,9 @@ TEST(CommandTable, FileAndHelpMenus) {
   }
 }
 
-// Items whose window or service is still to come stay in their menus, disabled,
-// and say why in their hover help.
-TEST(CommandTable, ItemsWaitingForLaterWorkAreDisabledAndSayWhy) {
+// Items that can't work in this build or session stay in their menus, disabled,
+// and say why in their hover help; the teleprompter's item never waits.
+TEST(CommandTable, ItemsThatCantWorkHereAreDisabledAndSayWhy) {
   struct Case {
     Command command;
     const char* menu;
@@ -251,32 +251,34 @@ TEST(CommandTable, ItemsWaitingForLaterWorkAreDisabledAndSayWhy) {
   };
   const Case cases[] = {
       {Command::laser, "Stage", [](CommandState& s) { s.hasDrawingWindow = true; },
-       "Drawing on screen isn't available yet."},
+       "Drawing on screen needs an X11 session, and this desktop session isn't one."},
       {Command::drawing, "Stage", [](CommandState& s) { s.hasDrawingWindow = true; },
-       "Drawing on screen isn't available yet."},
-      {Command::teleprompter, "Stage", [](CommandState& s) { s.hasTeleprompter = true; },
-       "The teleprompter isn't available yet."},
-      {Command::checkForUpdates, "Help", [](CommandState& s) { s.hasUpdater = true; },
-       "Checking for updates isn't available yet."},
+       "Drawing on screen needs an X11 session, and this desktop session isn't one."},
+      {Command::installStreamDeckPlugin, "Help", [](CommandState& s) { s.hasStreamDeckPlugin = true; },
+       "This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install."},
+      {Command::checkForUpdates, "Help", [](CommandState& s) { s.updateFeedConfigured = true; },
+       "This build isn't connected to the update server."},
   };
-  const auto find = [](const CommandState& state, const Case& c) {
-    for (const CommandItem& item : menuTitled(commandTable(state), c.menu).items)
-      if (item.command == c.command) return item;
-    ADD_FAILURE() << "no item " << int(c.command);
+  const auto find = [](const CommandState& state, Command command, const char* menu) {
+    for (const CommandItem& item : menuTitled(commandTable(state), menu).items)
+      if (item.command == command) return item;
+    ADD_FAILURE() << "no item " << int(command);
     return CommandItem{};
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
     CommandState state;
-    state.updateFeedConfigured = true;
-    const CommandItem waiting = find(state, c);
+    const CommandItem waiting = find(state, c.command, c.menu);
     EXPECT_FALSE(waiting.enabled);
     EXPECT_EQ(waiting.toolTip, QString::fromUtf8(c.reason));
     c.bringIt(state);
-    const CommandItem ready = find(state, c);
+    const CommandItem ready = find(state, c.command, c.menu);
     EXPECT_TRUE(ready.enabled);
     EXPECT_TRUE(ready.toolTip.isEmpty());
   }
+  const CommandItem prompter = find(CommandState{}, Command::teleprompter, "Stage");
+  EXPECT_TRUE(prompter.enabled);
+  EXPECT_TRUE(prompter.toolTip.isEmpty());
 }
 
 TEST(CommandTable, ChordsShowTheDesktopsKeyNames) {

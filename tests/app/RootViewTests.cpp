@@ -18,6 +18,7 @@
 #include "model/StudioSettings.h"
 #include "takes/TakeManifest.h"
 #include "platform/NotificationCenter.h"
+#include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -160,11 +161,13 @@ TEST_F(RootViewTest, TheOnboardingReadsTheWindowsPermissions) {
   access_.camera = Status::denied;
   auto root = shownRoot(false);
   ASSERT_NE(root->onboarding(), nullptr);
+  ASSERT_TRUE(test::pollUntil([&] { return !root->onboarding()->isReading(); }));
   EXPECT_EQ(root->onboarding()->doneCount(), 0);
   EXPECT_FALSE(root->onboarding()->step(0)->done());
   EXPECT_FALSE(root->onboarding()->step(1)->done()) << "a refused camera leaves step 2 to do";
   access_.camera = Status::authorized;
   root->onboarding()->recheck();
+  ASSERT_TRUE(test::pollUntil([&] { return !root->onboarding()->isReading(); }));
   EXPECT_TRUE(root->onboarding()->step(1)->done());
   // "Quit Quorvane" asks the application to quit; the setup stays until then.
   QSignalSpy quits(root.get(), &RootView::quitRequested);

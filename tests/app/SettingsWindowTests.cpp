@@ -8,7 +8,6 @@
 #include "support/TestSupport.h"
 
 #include "app/controls/LabeledField.h"
-#include "app/controls/PlaceholderPage.h"
 #include "app/controls/Segmented.h"
 #include "app/controls/SliderRow.h"
 #include "app/settings/AutomationSettings.h"
@@ -68,7 +67,7 @@ class SettingsWindowTest : public StudioEngineHomeTest {
     const auto selected = selectedRows(window);
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0]->page(), page);
-    EXPECT_EQ(dynamic_cast<PlaceholderPage*>(window.pageView()) != nullptr, !settingsPageIsBuilt(page));
+    EXPECT_TRUE(window.pageView());
   }
   std::vector<QUrl> opened_;
 };
@@ -112,8 +111,6 @@ TEST_F(SettingsWindowTest, FollowsThePageStoredWhileOpenAndStoresARowsRawValue) 
   // Another view asks for the AI page while the window is open.
   UserDefaults::standard().setString(settingsPageKey, QStringLiteral("ai"));
   expectShows(window, SettingsPage::ai);
-  if (!settingsPageIsBuilt(SettingsPage::ai))
-    EXPECT_EQ(static_cast<PlaceholderPage*>(window.pageView())->message(), QStringLiteral("This page isn't available yet."));
   // A row's press stores its raw value, exactly.
   for (SettingsSidebarRow* row : window.rows()) {
     if (row->page() != SettingsPage::virtualCamera) continue;
@@ -388,8 +385,9 @@ TEST_F(SettingsWindowTest, AutomationShowsTheClashAndTheChordsInThisDesktopsName
   QTest::keyClicks(page.focusOnField()->field(), QStringLiteral("notify-send on"));
   EXPECT_EQ(engine().settings().focusOnShortcut, QStringLiteral("notify-send on"));
   EXPECT_TRUE(page.focusOnField()->field()->placeholderText().startsWith(QStringLiteral("Command")));
-  EXPECT_FALSE(page.installButton()->isEnabled()) << "no installer given: disabled, saying why";
-  EXPECT_FALSE(page.installButton()->toolTip().isEmpty());
+  EXPECT_FALSE(page.installButton()->isEnabled()) << "no plug-in to install: disabled, saying why";
+  EXPECT_EQ(page.installButton()->toolTip(),
+            QStringLiteral("This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install."));
 }
 
 TEST_F(SettingsWindowTest, TheStreamDeckButtonRunsTheGivenInstaller) {

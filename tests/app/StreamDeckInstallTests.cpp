@@ -70,7 +70,7 @@ TEST_F(StreamDeckInstallTest, WithoutTheStreamDeckProgramNothingIsWritten) {
   const auto alert = result.alert();
   ASSERT_TRUE(alert);
   EXPECT_EQ(alert->message, "Stream Deck isn't installed");
-  EXPECT_EQ(alert->informativeText, "Install the Stream Deck app from Elgato, then try again.");
+  EXPECT_EQ(alert->informativeText, "Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.");
 }
 
 TEST_F(StreamDeckInstallTest, WithoutAPluginToShipItOnlyBeeps) {

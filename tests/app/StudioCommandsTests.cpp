@@ -51,7 +51,10 @@ class StudioCommandsTest : public ::testing::Test {
       return true;
     };
     if (!desktop.quit) desktop.quit = [this] { ++quits_; };
-    if (!desktop.alert) desktop.alert = [this](const StreamDeckInstall::Alert& a) { alerts_.push_back(a.message); };
+    if (!desktop.alert) desktop.alert = [this](const StreamDeckInstall::Alert& a) {
+      alerts_.push_back(a.message);
+      informative_.push_back(a.informativeText);
+    };
     if (!desktop.beep) desktop.beep = [this] { ++beeps_; };
     return *new StudioCommands(*engine_, window_->menuBar(), std::move(desktop));
   }
@@ -84,6 +87,7 @@ class StudioCommandsTest : public ::testing::Test {
   std::unique_ptr<QMainWindow> window_;
   std::vector<QUrl> opened_;
   std::vector<QString> alerts_;
+  std::vector<QString> informative_;
   int beeps_ = 0;
   int quits_ = 0;
 };
@@ -153,18 +157,15 @@ TEST_F(StudioCommandsTest, QuitTakesTheApplicationsQuitPath) {
   EXPECT_EQ(quits_, 1);
 }
 
-// Without a drawing window or a teleprompter their items wait, saying why.
-TEST_F(StudioCommandsTest, ItemsOfToolsStillToComeAreDisabledWithTheirReason) {
+// Without a drawing window (a session that isn't X11) its items are off, saying why.
+TEST_F(StudioCommandsTest, DrawingItemsWithoutTheDrawingWindowAreDisabledWithTheirReason) {
   commands();
   ASSERT_EQ(engine_->drawing().overlay(), nullptr);
-  for (const auto& [title, reason] :
-       {std::pair{"Laser Pointer", "Drawing on screen isn't available yet."},
-        std::pair{"Draw on Screen", "Drawing on screen isn't available yet."},
-        std::pair{"Teleprompter Play/Pause", "The teleprompter isn't available yet."}}) {
+  for (const char* title : {"Laser Pointer", "Draw on Screen"}) {
     QAction* item = stage(QString::fromUtf8(title));
     ASSERT_TRUE(item) << title;
     EXPECT_FALSE(item->isEnabled()) << title;
-    EXPECT_EQ(item->toolTip(), QString::fromUtf8(reason));
+    EXPECT_EQ(item->toolTip(), QStringLiteral("Drawing on screen needs an X11 session, and this desktop session isn't one."));
   }
   EXPECT_TRUE(menu("Stage")->toolTipsVisible());
 }
@@ -290,30 +291,42 @@ TEST_F(StudioCommandsTest, AFolderThatCantBeOpenedIsReported) {
   qputenv("HOME", savedHome);
 }
 
-TEST_F(StudioCommandsTest, StreamDeckItemBeepsOrAlerts) {
+TEST_F(StudioCommandsTest, StreamDeckItemIsOffWithoutAPluginAndAlertsWithOne) {
   const QString support = dir_.filePath("opendeck");
   QString resource;
   StudioCommands::Desktop desktop;
   desktop.pluginResource = [&resource] { return resource; };
   desktop.streamDeckFolder = [support] { return support; };
-  commands(desktop);
-  QAction* install = action("Help", "Install Stream Deck Plugin");
-  ASSERT_TRUE(install);
-
-  install->trigger();
-  EXPECT_EQ(beeps_, 1);
-  EXPECT_TRUE(alerts_.empty());
+  {
+    StudioCommands& without = commands(desktop);
+    QAction* install = action("Help", "Install Stream Deck Plugin");
+    ASSERT_TRUE(install);
+    EXPECT_FALSE(without.hasStreamDeckPlugin());
+    EXPECT_FALSE(install->isEnabled());
+    EXPECT_EQ(install->toolTip(),
+              QStringLiteral("This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install."));
+    install->trigger();
+    EXPECT_EQ(beeps_, 0);
+    EXPECT_TRUE(alerts_.empty());
+  }
 
   resource = dir_.filePath("digital.orvel.quorvane.sdPlugin");
   ASSERT_TRUE(QDir().mkpath(resource));
+  window_ = std::make_unique<QMainWindow>();  // the earlier commands go with the earlier menu bar
+  commands(desktop);
+  QAction* install = action("Help", "Install Stream Deck Plugin");
+  ASSERT_TRUE(install);
+  EXPECT_TRUE(install->isEnabled());
+  EXPECT_EQ(install->toolTip(), install->text()) << "no reason: the item's own title";
   install->trigger();
   EXPECT_EQ(alerts_, std::vector<QString>{"Stream Deck isn't installed"});
+  EXPECT_EQ(informative_.back(), "Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, then try again.");
 
   ASSERT_TRUE(QDir().mkpath(support));
   install->trigger();
   EXPECT_EQ(alerts_.back(), "Stream Deck plugin installed");
   EXPECT_TRUE(QFileInfo(support + "/plugins/digital.orvel.quorvane.sdPlugin").isDir());
-  EXPECT_EQ(beeps_, 1);
+  EXPECT_EQ(beeps_, 0);
 }
 
 }  // namespace

@@ -17,19 +17,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace qv::test {
 
+// Set by the test; read also on the setup's worker thread.
 class ScriptedCaptureAccess : public CaptureAccess {
  public:
-  CaptureAuthorizationStatus camera = CaptureAuthorizationStatus::authorized;
-  CaptureAuthorizationStatus microphone = CaptureAuthorizationStatus::authorized;
+  std::atomic<CaptureAuthorizationStatus> camera = CaptureAuthorizationStatus::authorized;
+  std::atomic<CaptureAuthorizationStatus> microphone = CaptureAuthorizationStatus::authorized;
 
   CaptureAuthorizationStatus authorizationStatus(CaptureMediaType type) const override {
-    return type == CaptureMediaType::video ? camera : microphone;
+    return type == CaptureMediaType::video ? camera.load() : microphone.load();
   }
   void requestAccess(CaptureMediaType, std::function<void(bool)> completion) override { completion(false); }
 };

@@ -168,9 +168,9 @@ TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
   EXPECT_EQ(spotlight->toolTip(), QStringLiteral("Dim everything except around the cursor (Meta+Alt+S)"));
   EXPECT_EQ(zoom->toolTip(), QStringLiteral("Zoom in on clicks"));
 
-  // No drawing window yet: Draw and Laser wait, their help saying why.
+  // No drawing window (a session that isn't X11): Draw and Laser are off, their help saying why.
   ASSERT_EQ(engine().drawing().overlay(), nullptr);
-  const QString noDrawing = QStringLiteral("\nDrawing on screen isn't available yet.");
+  const QString noDrawing = QStringLiteral("\nDrawing on screen needs an X11 session, and this desktop session isn't one.");
   changeSettings([](StudioSettings& s) { s.drawFadeAfter = 0.4; });
   EXPECT_EQ(row.button(QStringLiteral("Draw"))->toolTip(), drawHelp(0.4) + noDrawing);
   EXPECT_FALSE(row.button(QStringLiteral("Draw"))->toolTip().contains(QStringLiteral("fade after")));
@@ -182,7 +182,7 @@ TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
   EXPECT_EQ(row.button(QStringLiteral("Laser"))->toolTip(), laserHelp(LaserKey::off) + noDrawing);
   changeSettings([](StudioSettings& s) { s.laserKey = LaserKey::optionCommand; });
   EXPECT_TRUE(row.button(QStringLiteral("Laser"))->toolTip().contains(QStringLiteral("hold Ctrl+Alt and drag")));
-  for (const char* waiting : {"Draw", "Laser", "Prompter"})
+  for (const char* waiting : {"Draw", "Laser"})
     EXPECT_FALSE(row.button(QString::fromUtf8(waiting))->isEnabled()) << waiting;
   ToolButton* timer = row.button(QStringLiteral("Timer"));
   EXPECT_FALSE(timer->isOn());
@@ -193,8 +193,7 @@ TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
   EXPECT_TRUE(test::pollUntil([&] { return !engine().timer().isRunning(); }));
   EXPECT_FALSE(timer->isOn());
   EXPECT_EQ(timer->toolTip(), QStringLiteral("Start or stop the timer"));
-  EXPECT_EQ(row.button(QStringLiteral("Prompter"))->toolTip(),
-            QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)\nThe teleprompter isn't available yet."));
+  EXPECT_EQ(row.button(QStringLiteral("Prompter"))->toolTip(), QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)"));
 }
 
 // The pixels inside a button's outline band that stand out from its ground (the

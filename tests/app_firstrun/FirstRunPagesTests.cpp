@@ -47,6 +47,9 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <thread>
+
 #include <unistd.h>
 
 namespace qv {
@@ -54,6 +57,37 @@ namespace {
 
 using namespace std::chrono_literals;
 using Status = CaptureAuthorizationStatus;
+
+// What the test's probe answers: set by the test, read on the views' worker thread.
+class Granted {
+ public:
+  Granted& operator=(const PermissionState& state) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    state_ = state;
+    return *this;
+  }
+  PermissionState read() const {
+    const std::lock_guard<std::mutex> hold(lock_);
+    readOn_ = std::this_thread::get_id();
+    return state_;
+  }
+  // The thread of the last read.
+  std::thread::id readOn() const {
+    const std::lock_guard<std::mutex> hold(lock_);
+    return readOn_;
+  }
+
+ private:
+  mutable std::mutex lock_;
+  PermissionState state_;
+  mutable std::thread::id readOn_;
+};
+
+// Until the read asked for last has been shown.
+template <typename View>
+bool settled(const View& view) {
+  return test::pollUntil([&] { return !view.isReading(); }, 10s);
+}
 
 class FirstRunPages : public ::testing::Test {
  protected:
@@ -74,7 +108,7 @@ class FirstRunPages : public ::testing::Test {
   SettingsEnvironment environment() {
     SettingsEnvironment e;
     e.engine = &engine();
-    e.permissions = [this] { return permissions_; };
+    e.permissions = [this] { return permissions_.read(); };
     e.openURL = [this](const QUrl& url) {
       opened_ << url;
       return true;
@@ -85,7 +119,7 @@ class FirstRunPages : public ::testing::Test {
   QTemporaryDir dir_;
   std::unique_ptr<test::PrivateHome> home_;
   std::unique_ptr<StudioEngine> engine_;
-  PermissionState permissions_;
+  Granted permissions_;
   QList<QUrl> opened_;
 };
 
@@ -95,7 +129,7 @@ TEST_F(FirstRunPages, TheSetupCountsTheRequiredStepsAndHighlightsTheNextOne) {
   bool extension = false;
   bool presented = true;
   OnboardingView::Wiring wiring;
-  wiring.permissions = [this] { return permissions_; };
+  wiring.permissions = [this] { return permissions_.read(); };
   wiring.extensionReady = [&] { return extension; };
   OnboardingView setup({[&] { return presented; }, [&](const bool& v) { presented = v; }}, wiring);
   setup.resize(1384, 800);
@@ -122,6 +156,8 @@ TEST_F(FirstRunPages, TheSetupCountsTheRequiredStepsAndHighlightsTheNextOne) {
     permissions_ = row.permissions;
     extension = row.extension;
     setup.recheck();
+    ASSERT_TRUE(settled(setup));
+    EXPECT_NE(permissions_.readOn(), std::this_thread::get_id()) << "the probe ran on the main thread";
     EXPECT_EQ(setup.doneCount(), row.count);
     EXPECT_EQ(setup.progressText(), QString::fromUtf8("Set up · %1 of 3 done").arg(row.count));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(setup.step(i)->highlighted() && !setup.step(i)->done(), i == row.highlighted) << i;
@@ -132,16 +168,18 @@ TEST_F(FirstRunPages, TheSetupCountsTheRequiredStepsAndHighlightsTheNextOne) {
                                         : QStringLiteral("If the screen can't be read, Quorvane needs an X11 session."));
   }
 
-  // A change shows within a second, without anyone asking.
+  // A change shows within a second or so, without anyone asking.
   permissions_ = {false, Status::denied, Status::denied, false};
   extension = false;
   setup.recheck();
-  permissions_.screen = true;
-  ASSERT_TRUE(test::pollUntil([&] { return setup.doneCount() == 1; }, 1100ms));
+  ASSERT_TRUE(settled(setup));
+  permissions_ = {true, Status::denied, Status::denied, false};
+  ASSERT_TRUE(test::pollUntil([&] { return setup.doneCount() == 1; }, 1500ms));
   EXPECT_EQ(setup.finishButton()->text(), QStringLiteral("Continue"));
 
-  // "Allow" where nothing can be granted says what to change.
+  // "Allow" where nothing can be granted says what to change, once it has checked again.
   setup.step(1)->button()->click();
+  ASSERT_TRUE(settled(setup));
   EXPECT_TRUE(setup.step(1)->guidance().contains(QStringLiteral("video group")));
   EXPECT_TRUE(setup.step(1)->guidance().contains(QStringLiteral("PulseAudio or PipeWire")));
 
@@ -155,7 +193,7 @@ TEST_F(FirstRunPages, QuitInTheSetupTakesTheQuitPathAndKeepsItOpen) {
   bool presented = true;
   int quits = 0;
   OnboardingView::Wiring wiring;
-  wiring.permissions = [this] { return permissions_; };
+  wiring.permissions = [this] { return permissions_.read(); };
   wiring.quit = [&] { ++quits; };
   OnboardingView setup({[&] { return presented; }, [&](const bool& v) { presented = v; }}, wiring);
   setup.quitButton()->click();
@@ -169,6 +207,8 @@ TEST_F(FirstRunPages, ThePermissionsPageFollowsTheProbeAndSaysWhatToDo) {
   permissions_ = {true, Status::denied, Status::authorized, false};
   PermissionSettings page(environment());
   page.show();
+  ASSERT_TRUE(settled(page));
+  EXPECT_NE(permissions_.readOn(), std::this_thread::get_id()) << "the probe ran on the main thread";
   const std::vector<bool> expected{true, false, true, false};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(page.line(i)->granted(), expected[size_t(i)]) << i;
@@ -180,7 +220,7 @@ TEST_F(FirstRunPages, ThePermissionsPageFollowsTheProbeAndSaysWhatToDo) {
   EXPECT_TRUE(page.line(1)->guidance().contains(QStringLiteral("video group")));
   EXPECT_TRUE(opened_.isEmpty()) << "nothing to open on this desktop";
   permissions_ = {true, Status::authorized, Status::authorized, true};
-  ASSERT_TRUE(test::pollUntil([&] { return page.line(1)->granted() && page.line(3)->granted(); }, 1100ms));
+  ASSERT_TRUE(test::pollUntil([&] { return page.line(1)->granted() && page.line(3)->granted(); }, 1500ms));
   EXPECT_TRUE(page.line(1)->allowedLabel()->isVisible());
 }
 

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -239,6 +240,46 @@ TEST(DevicePlaceholders, ChoosingNothingFoundWritesNothing) {
   emit screen.deviceMenu()->activated(0);
   EXPECT_EQ(engine->settings().deviceScreenID, std::nullopt);
   EXPECT_FALSE(screen.mirroringButton()->isEnabled()) << "mirroring can't work here";
+}
+
+// No phone can be reached here: choosing the kind keeps the stored screen (and
+// so its capture) and says why; a kind stored before says so too.
+TEST(ScreenPickerView, ThePhoneKindKeepsTheScreenAndSaysWhyNoPhoneCanBeSent) {
+  auto engine = test::makeQuietEngine();
+  SourcePreviews previews([] { return std::unique_ptr<ScreenGrabber>(); });
+  ScreenSourcePicker picker(*engine, previews);
+  picker.show();
+  picker.setKind(ScreenSourceKind::display);
+  ASSERT_EQ(engine->settings().captureKind, CaptureKind::display);
+  QSignalSpy commits(&engine->document(), &StageDocument::changed);
+  picker.setKind(ScreenSourceKind::phone);
+  EXPECT_EQ(engine->settings().captureKind, CaptureKind::display);
+  EXPECT_EQ(commits.count(), 0) << "nothing was stored";
+  EXPECT_EQ(picker.shownKind(), ScreenSourceKind::phone);
+  EXPECT_TRUE(picker.phoneNote()->isVisible());
+  EXPECT_EQ(picker.phoneNote()->text(),
+            QStringLiteral("No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no "
+                           "phone on a cable. The screen you chose before is still being sent."));
+  EXPECT_FALSE(picker.deviceMenu()->isVisible()) << "no cable choice to offer";
+  EXPECT_FALSE(picker.mirroringButton()->isVisible());
+  EXPECT_TRUE(picker.currentTile()->isHidden());
+  // The kind stored all along, chosen again: the note goes, though nothing is stored.
+  picker.setKind(ScreenSourceKind::display);
+  EXPECT_FALSE(picker.phoneNote()->isVisible());
+  EXPECT_FALSE(picker.currentTile()->isHidden());
+  EXPECT_EQ(commits.count(), 0);
+  picker.setKind(ScreenSourceKind::phone);
+  picker.setKind(ScreenSourceKind::window);
+  EXPECT_EQ(engine->settings().captureKind, CaptureKind::window);
+  EXPECT_FALSE(picker.phoneNote()->isVisible());
+  picker.chooser()->hide();
+
+  engine->document().edit(QStringLiteral("test"), [](StudioSettings& s) { s.captureKind = CaptureKind::mirroring; });
+  EXPECT_EQ(picker.shownKind(), ScreenSourceKind::phone);
+  EXPECT_EQ(picker.phoneNote()->text(),
+            QStringLiteral("No iPhone or iPad can be sent from this computer: it has no iPhone Mirroring and finds no "
+                           "phone on a cable. Choose Display, Window or Area to send a screen."));
+  EXPECT_TRUE(picker.phoneNote()->isVisible());
 }
 
 TEST(ScreenPickerView, WindowKindWithoutWindowsOpensTheChooserSayingSo) {

@@ -194,6 +194,21 @@ inline bool pumpUntil(Done done, std::chrono::milliseconds timeout) {
   return true;
 }
 
+// Finishes the launch of the application in this process: once its capture
+// runs, its window goes to the second monitor, away from the captured window,
+// and takes the focus. What went wrong; "" when nothing did.
+inline std::string finishLaunchOnSecondMonitor(AppDelegate& delegate) {
+  delegate.applicationDidFinishLaunching();
+  if (!pumpUntil([&] { return delegate.engine().sourcesRunning(); }, 60s)) return "capture never started";
+  MainWindow& window = *delegate.mainWindow();
+  window.move(capturedWidth + 20, 20);
+  window.raise();
+  if (!pumpUntil([&] { return window.isVisible() && window.isActiveWindow(); }, 30s) &&
+      !run("xdotool", {"windowfocus", "--sync", std::to_string(window.winId())}, 30s))
+    return "the window never took the focus";
+  return {};
+}
+
 // Where the program lies in a shot of the window, wherever the page puts the
 // preview: found by the captured window's top-left quarter, a colour no view of
 // the stage column uses. Frame pixel (x, y) shows at origin + (x, y) × scale.

@@ -149,14 +149,9 @@ TEST_F(AppearanceSwitchX11, ControlsOfEveryPageFollowALiveSwitchOfAppearance) {
   }
   AppDelegate delegate(clipEngine());
   StudioEngine& engine = delegate.engine();
-  delegate.applicationDidFinishLaunching();
-  ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
+  const std::string launched = finishLaunchOnSecondMonitor(delegate);
+  ASSERT_TRUE(launched.empty()) << launched;
   MainWindow& window = *delegate.mainWindow();
-  // On the second monitor, away from the captured window.
-  window.move(capturedWidth + 20, 20);
-  window.raise();
-  ASSERT_TRUE(pumpUntil([&] { return window.isVisible() && window.isActiveWindow(); }, 30s) ||
-              xdo({"windowfocus", "--sync", std::to_string(window.winId())}));
   const auto find = [&](auto* kind, const QString& name) -> decltype(kind) {
     for (auto* w : window.findChildren<decltype(kind)>())
       if (w->objectName() == name || w->accessibleName() == name || w->property("text").toString() == name) return w;

@@ -36,10 +36,9 @@ struct CommandState {
   bool drawOn = false;
   bool timerRunning = false;
 
-  // The application's: what later work provides is off until it comes.
+  // The application's: what this build and session can do.
   bool hasDrawingWindow = false;  // drawing and the laser pointer draw in it
-  bool hasTeleprompter = false;
-  bool hasUpdater = false;
+  bool hasStreamDeckPlugin = false;  // a plug-in ships with the program
   bool updateFeedConfigured = false;
   QString versionText;  // "1.2 (34)": version and build number
 };

@@ -1,5 +1,8 @@
 #include "app/commands/CommandTable.h"
 
+#include "app/commands/StreamDeckInstall.h"
+#include "app/shell/UpdateFeed.h"
+#include "engine/DrawingTools.h"
 #include "platform/Localization.h"
 
 namespace qv {
@@ -24,15 +27,13 @@ CommandItem toggle(Command command, bool on, const char* onTitle, const char* of
   return item(command, on ? onTitle : offTitle, chord, enabled);
 }
 
-// An item that can't act yet stays in its place, disabled, saying why.
-CommandItem waiting(CommandItem item, bool ready, const char* reason) {
+// An item that can't act here stays in its place, disabled, saying why.
+CommandItem waiting(CommandItem item, bool ready, const QString& reason) {
   if (ready) return item;
   item.enabled = false;
-  item.toolTip = localized(QString::fromUtf8(reason));
+  item.toolTip = reason;
   return item;
 }
-
-constexpr const char* noDrawingWindow = QV_TEXT("Drawing on screen isn't available yet.");
 
 bool shifted(const CommandState& s) {
   return s.cameraShift.x != 0 || s.cameraShift.y != 0 || s.screenShift.x != 0 || s.screenShift.y != 0;
@@ -64,7 +65,7 @@ CommandMenu stageMenu(const CommandState& s) {
   }
   items.push_back(item(Command::newScene, QV_TEXT("New Scene")));
   items.push_back(waiting(toggle(Command::laser, s.laserOn, QV_TEXT("Stop Laser Pointer"), QV_TEXT("Laser Pointer")),
-                          s.hasDrawingWindow, noDrawingWindow));
+                          s.hasDrawingWindow, noDrawingWindowReason()));
   items.push_back(toggle(Command::watermarks, s.watermarksVisible, "Hide Watermarks", "Show Watermarks", {},
                          s.hasGlobalOverlays));
   items.push_back(item(Command::resetPositions, QV_TEXT("Reset Camera & Screen Positions"), {}, shifted(s)));
@@ -81,9 +82,8 @@ CommandMenu stageMenu(const CommandState& s) {
   items.push_back(item(Command::spotlight, "Spotlight", chord(Qt::MetaModifier | Qt::AltModifier, Qt::Key_S)));
   items.push_back(waiting(toggle(Command::drawing, s.drawOn, QV_TEXT("Stop Drawing"), QV_TEXT("Draw on Screen"),
                                  chord(commandShift, Qt::Key_D)),
-                          s.hasDrawingWindow, noDrawingWindow));
-  items.push_back(waiting(item(Command::teleprompter, QV_TEXT("Teleprompter Play/Pause"), chord(commandShift, Qt::Key_T)),
-                          s.hasTeleprompter, QV_TEXT("The teleprompter isn't available yet.")));
+                          s.hasDrawingWindow, noDrawingWindowReason()));
+  items.push_back(item(Command::teleprompter, QV_TEXT("Teleprompter Play/Pause"), chord(commandShift, Qt::Key_T)));
   items.push_back(toggle(Command::timer, s.timerRunning, QV_TEXT("Stop Timer"), QV_TEXT("Start Timer")));
   items.push_back(CommandItem::divider());
   CommandItem hud = item(Command::performanceOverlay, "Performance Overlay");
@@ -99,12 +99,12 @@ CommandMenu helpMenu(const CommandState& s) {
   about.toolTip = localized(localizedFormat(QStringLiteral("Version %1$@"), {s.versionText}));
   return {localized(QStringLiteral("Help")),
           {
-              item(Command::installStreamDeckPlugin, QV_TEXT("Install Stream Deck Plugin")),
+              waiting(item(Command::installStreamDeckPlugin, QV_TEXT("Install Stream Deck Plugin")), s.hasStreamDeckPlugin,
+                      noStreamDeckPluginReason()),
               item(Command::showDiagnosticsFolder, QV_TEXT("Show Diagnostics Folder")),
               item(Command::openRecordingsFolder, QV_TEXT("Open Recordings Folder")),
               CommandItem::divider(),
-              waiting(item(Command::checkForUpdates, "Check for Updates…", {}, s.updateFeedConfigured), s.hasUpdater,
-                      QV_TEXT("Checking for updates isn't available yet.")),
+              waiting(item(Command::checkForUpdates, "Check for Updates…"), s.updateFeedConfigured, noUpdateFeedReason()),
               std::move(about),
           }};
 }

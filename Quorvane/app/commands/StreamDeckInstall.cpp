@@ -35,12 +35,18 @@ void removeEntry(const fs::path& path) {
 
 }  // namespace
 
+QString noStreamDeckPluginReason() {
+  return localized(
+      QStringLiteral("This copy of Quorvane comes without a Stream Deck plugin, so there is nothing to install."));
+}
+
 std::optional<StreamDeckInstall::Alert> StreamDeckInstall::alert() const {
   switch (outcome) {
     case Outcome::noResource: return std::nullopt;
     case Outcome::notInstalled:
       return Alert{localized(QStringLiteral("Stream Deck isn't installed")),
-                   localized(QStringLiteral("Install the Stream Deck app from Elgato, then try again."))};
+                   localized(QStringLiteral("Install OpenDeck, which runs Stream Deck plugins on Linux, open it once, "
+                                            "then try again."))};
     case Outcome::installed:
       return Alert{localized(QStringLiteral("Stream Deck plugin installed")),
                    localized(QStringLiteral(

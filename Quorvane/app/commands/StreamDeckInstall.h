@@ -28,6 +28,9 @@ struct StreamDeckInstall {
   std::optional<Alert> alert() const;
 };
 
+// Why the installers are off when the program ships no plug-in; translated.
+QString noStreamDeckPluginReason();
+
 // The plug-in folder "digital.orvel.quorvane.sdPlugin" shipped beside the
 // program or in its share folder; "" when there is none.
 QString streamDeckPluginResource();

@@ -6,11 +6,13 @@
 #include "app/shell/AboutPanel.h"
 #include "app/shell/DesktopOpen.h"
 #include "app/shell/Diagnostics.h"
+#include "app/shell/UpdateCheck.h"
 #include "app/shell/UpdateFeed.h"
 #include "engine/DrawingTools.h"
 #include "engine/MeetingTimer.h"
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
+#include "platform/BuildInfo.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 
@@ -53,6 +55,8 @@ StudioCommands::StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop 
   if (!desktop_.beep) desktop_.beep = [] { QApplication::beep(); };
   if (!desktop_.pluginResource) desktop_.pluginResource = streamDeckPluginResource;
   if (!desktop_.streamDeckFolder) desktop_.streamDeckFolder = streamDeckSupportFolder;
+  // Whether a plug-in ships doesn't change while the program runs.
+  hasStreamDeckPlugin_ = !desktop_.pluginResource().isEmpty();
   connect(&engine_, &StudioEngine::changed, this, &StudioCommands::render);
   connect(&engine_, &StudioEngine::settingsChanged, this, &StudioCommands::render);
   render();
@@ -77,8 +81,7 @@ CommandState StudioCommands::state() const {
   s.drawOn = drawOnHook();
   s.timerRunning = timerRunningHook();
   s.hasDrawingWindow = engine_.drawing().overlay() != nullptr;
-  s.hasTeleprompter = engine_.teleprompter() != nullptr;
-  s.hasUpdater = false;  // the update check is later work
+  s.hasStreamDeckPlugin = hasStreamDeckPlugin_;
   s.updateFeedConfigured = updateFeedConfiguredHook();
   s.versionText = versionTextHook();
   return s;
@@ -229,7 +232,13 @@ bool StudioCommands::updateFeedConfiguredHook() const { return updateFeedConfigu
 QString StudioCommands::versionTextHook() const { return versionWithBuild(); }
 QString StudioCommands::diagnosticsFolderHook() const { return diagnosticsFolder(); }
 void StudioCommands::showAboutPanelHook() { showAboutPanel(QApplication::activeWindow()); }
-void StudioCommands::checkForUpdatesHook() {}
+void StudioCommands::checkForUpdatesHook() {
+  if (!updateFeedConfigured()) return;
+  if (!updates_) updates_ = new UpdateChecker(this);
+  updates_->check(updateFeedURL(), appVersion(), [this](const UpdateCheckAlert& alert) {
+    desktop_.alert({alert.message, alert.informativeText});
+  });
+}
 void StudioCommands::toggleLaserHook() { engine_.drawing().toggleLaser(); }
 void StudioCommands::toggleStreamingHook() { engine_.liveStream().toggle(); }
 void StudioCommands::toggleSpotlightHook() { engine_.drawing().toggleSpotlight(); }

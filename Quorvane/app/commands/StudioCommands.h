@@ -27,6 +27,7 @@ class QUrl;
 namespace qv {
 
 class StudioEngine;
+class UpdateChecker;
 
 class StudioCommands : public QObject {
   Q_OBJECT
@@ -68,6 +69,8 @@ class StudioCommands : public QObject {
 
  public:
   // The menu's plug-in installer and update check, which the settings pages run too.
+  // Without a plug-in in the program the installer's item is disabled, saying so.
+  bool hasStreamDeckPlugin() const { return hasStreamDeckPlugin_; }
   void installStreamDeckPlugin();
   void checkForUpdates() { checkForUpdatesHook(); }
 
@@ -93,6 +96,8 @@ class StudioCommands : public QObject {
   StudioEngine& engine_;
   QPointer<QMenuBar> menuBar_;
   Desktop desktop_;
+  bool hasStreamDeckPlugin_ = false;
+  UpdateChecker* updates_ = nullptr;  // made at the first check
   std::vector<Entry> menus_;
 };
 

@@ -257,8 +257,7 @@ QWidget* PostToSocialView::buildNoKey() {
   openSettingsButton_->setObjectName(QStringLiteral("openSocialSettings"));
   openSettingsButton_->setAutoDefault(false);
   openSettingsButton_->setEnabled(static_cast<bool>(environment_.openSettings));
-  openSettingsButton_->setToolTip(environment_.openSettings ? localized(QStringLiteral("Add your Drovik API key"))
-                                                : localized(QStringLiteral("Settings aren't available yet.")));
+  openSettingsButton_->setToolTip(localized(QStringLiteral("Add your Drovik API key")));
   connect(openSettingsButton_, &QPushButton::clicked, this, &PostToSocialView::openSocialSettings);
   layout->addWidget(openSettingsButton_, 0, Qt::AlignLeft);
   return box;

@@ -4,7 +4,6 @@
 #include "app/controls/Hairline.h"
 #include "app/controls/PanelWheel.h"
 #include "app/controls/Palette.h"
-#include "app/controls/PlaceholderPage.h"
 #include "app/editorui/AIInspector.h"
 #include "app/editorui/CaptionsInspector.h"
 #include "app/editorui/CleanupInspector.h"
@@ -64,17 +63,6 @@ class TabButton : public QAbstractButton {
  private:
   std::function<bool()> current_;
 };
-
-QString placeholderMessage(EditorInspectorTab tab) {
-  switch (tab) {
-    case EditorInspectorTab::selection:
-    case EditorInspectorTab::look:
-    case EditorInspectorTab::cleanup:
-    case EditorInspectorTab::captions: break;  // their own views
-    case EditorInspectorTab::ai: return QStringLiteral(QV_TEXT("Images, clips, voice-overs and sounds from Pelmora come here."));
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -144,10 +132,8 @@ void EditorInspector::showTab() {
     view = new CleanupInspector(model_);
   else if (tab_ == EditorInspectorTab::captions)
     view = new CaptionsInspector(model_);
-  else if (tab_ == EditorInspectorTab::ai)
-    view = new AIInspector(model_, PelmoraService::shared());
   else
-    view = new PlaceholderPage(editorInspectorTabTitle(tab_), placeholderMessage(tab_));
+    view = new AIInspector(model_, PelmoraService::shared());
   view->setObjectName(QStringLiteral("tabView.") + editorInspectorTabTitle(tab_));
   delete scroll_->takeWidget();
   scroll_->setWidget(view);

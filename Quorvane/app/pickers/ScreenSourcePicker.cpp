@@ -96,7 +96,7 @@ QWidget* ScreenSourcePicker::makeContent() {
   QWidget* content = sectionContent(layout);
   std::vector<ScreenSourceKind> kinds(std::begin(allScreenSourceKinds), std::end(allScreenSourceKinds));
   kinds_ = new Segmented<ScreenSourceKind>(
-      kinds, Binding<ScreenSourceKind>{[this] { return currentKind(); }, [this](const auto& k) { setKind(k); }},
+      kinds, Binding<ScreenSourceKind>{[this] { return shownKind(); }, [this](const auto& k) { setKind(k); }},
       screenSourceKindLabel, false, 24, Segmented<ScreenSourceKind>::Label(screenSourceKindHelp));
   layout->addWidget(kinds_);
   tile_ = new SourceTile(displayAspect, QStringLiteral("rectangle.dashed"));
@@ -160,7 +160,10 @@ QWidget* ScreenSourcePicker::makePhoneBlock() {
         return k == CaptureKind::mirroring ? QStringLiteral(QV_TEXT("Capture the iPhone Mirroring window. Clicks show as touches"))
                                            : QStringLiteral(QV_TEXT("Capture an iPhone or iPad connected by USB cable"));
       }));
+  phoneModes_ = modes;
   layout->addWidget(modes);
+  phoneNote_ = makeHint(QString());
+  layout->addWidget(phoneNote_);
   QVBoxLayout* mirroring = nullptr;
   mirroringPart_ = column(mirroring, 8);
   mirroring->addWidget(makeHint(QStringLiteral(QV_TEXT("Captures the iPhone Mirroring window. You control the phone with the "
@@ -191,7 +194,16 @@ void ScreenSourcePicker::commit(const std::function<void(StudioSettings&)>& chan
 
 ScreenSourceKind ScreenSourcePicker::currentKind() const { return screenSourceKind(engine_.settings().captureKind); }
 
+ScreenSourceKind ScreenSourcePicker::shownKind() const { return phoneAsked_ ? ScreenSourceKind::phone : currentKind(); }
+
+bool ScreenSourcePicker::phoneReachable() const { return !engine_.sources().deviceScreens().empty(); }
+
 void ScreenSourcePicker::setKind(ScreenSourceKind kind) {
+  // Without a phone to send, the kind only explains why: the capture running now goes on.
+  const bool wasAsked = phoneAsked_;
+  phoneAsked_ = kind == ScreenSourceKind::phone && !phoneReachable() && currentKind() != ScreenSourceKind::phone;
+  if (phoneAsked_ || wasAsked) showState();
+  if (phoneAsked_) return;
   KindChange change;
   const auto windows = engine_.sources().windows();
   commit([&](StudioSettings& s) { change = setScreenSourceKind(s, kind, windows); });
@@ -324,7 +336,8 @@ void ScreenSourcePicker::buildChooserTiles() {
 
 void ScreenSourcePicker::showState() {
   const StudioSettings& s = engine_.settings();
-  const ScreenSourceKind kind = currentKind();
+  if (phoneAsked_ && phoneReachable()) phoneAsked_ = false;
+  const ScreenSourceKind kind = shownKind();
   spinner_->setVisible(previews_.isRefreshing());
   kinds_->update();
   tile_->setVisible(kind == ScreenSourceKind::display || kind == ScreenSourceKind::window);
@@ -378,9 +391,18 @@ void ScreenSourcePicker::showAreaBlock() {
 
 void ScreenSourcePicker::showPhoneBlock() {
   const StudioSettings& s = engine_.settings();
+  const bool reachable = phoneReachable();
   const bool mirroring = s.captureKind != CaptureKind::device;
-  mirroringPart_->setVisible(mirroring);
-  cablePart_->setVisible(!mirroring);
+  phoneModes_->setVisible(reachable);
+  mirroringPart_->setVisible(reachable && mirroring);
+  cablePart_->setVisible(reachable && !mirroring);
+  phoneNote_->setVisible(!reachable);
+  phoneNote_->setText(localized(phoneAsked_ ? QStringLiteral("No iPhone or iPad can be sent from this computer: it has no "
+                                                             "iPhone Mirroring and finds no phone on a cable. The screen "
+                                                             "you chose before is still being sent.")
+                                            : QStringLiteral("No iPhone or iPad can be sent from this computer: it has no "
+                                                             "iPhone Mirroring and finds no phone on a cable. Choose "
+                                                             "Display, Window or Area to send a screen.")));
   const auto& devices = engine_.sources().deviceScreens();
   deviceMenu_->showItems(deviceMenuItems(devices, s.deviceScreenID, QStringLiteral(QV_TEXT("None found"))),
                          deviceSelection(s.deviceScreenID, devices));

@@ -4,8 +4,10 @@
 // or a window, the current source as a tile that opens a chooser of displays,
 // or of windows with a search field; for an area, the display menu, a preview
 // of the area on its display, "Select area…"/"Change area…" and the outline
-// switch; for a phone, its two modes (no phone can be reached on this
-// computer: no cabled device is ever listed and mirroring can't be opened).
+// switch; for a phone, its two modes. No phone can be reached on this computer
+// (no cabled device is listed and there is no mirroring), so choosing the phone
+// kind then changes nothing stored: the capture running goes on and the block
+// says why no phone can appear.
 // Thumbnails come from SourcePreviews; every choice is one commit of the
 // settings, which the engine applies to the active scene.
 //
@@ -40,6 +42,8 @@ class ScreenSourcePicker : public QWidget {
   ScreenSourcePicker(StudioEngine& engine, SourcePreviews& previews, QWidget* parent = nullptr);
 
   ScreenSourceKind currentKind() const;
+  // The kind the selector shows: the phone kind while its reason is shown.
+  ScreenSourceKind shownKind() const;
   void setKind(ScreenSourceKind kind);
   void openChooser();
   // Lists sources again and retakes thumbnails (forced: even right after the last).
@@ -61,6 +65,8 @@ class ScreenSourcePicker : public QWidget {
   QWidget* areaDisplayRow() const { return areaDisplayRow_; }
   DeviceMenu* deviceMenu() const { return deviceMenu_; }
   QPushButton* mirroringButton() const { return openMirroring_; }
+  // Why no phone can be sent from this computer; shown in the phone kind's place.
+  QLabel* phoneNote() const { return phoneNote_; }
   QPushButton* everySceneButton() const { return everyScene_; }
   BusySpinner* spinner() const { return spinner_; }
 
@@ -76,6 +82,7 @@ class ScreenSourcePicker : public QWidget {
   void showTile();
   void showAreaBlock();
   void showPhoneBlock();
+  bool phoneReachable() const;
   void buildChooser();
   void buildChooserTiles();
   void commit(const std::function<void(StudioSettings&)>& change);
@@ -93,6 +100,9 @@ class ScreenSourcePicker : public QWidget {
   QPushButton* areaButton_ = nullptr;
   QLabel* areaSize_ = nullptr;
   QWidget* phoneBlock_ = nullptr;
+  QWidget* phoneModes_ = nullptr;
+  QLabel* phoneNote_ = nullptr;
+  bool phoneAsked_ = false;  // the phone kind chosen while none can be reached
   QWidget* mirroringPart_ = nullptr;
   QWidget* cablePart_ = nullptr;
   QPushButton* openMirroring_ = nullptr;

@@ -166,8 +166,9 @@ void RootView::setShowSetup(bool show) {
 
 OnboardingView::Wiring RootView::onboardingWiring() {
   OnboardingView::Wiring w;
-  w.permissions = [this] {
-    const CapturePermissions p = readCapturePermissions(engine_.captureAccess(), screenPreflight_);
+  // Read on a worker thread: it reaches the engine's access rules and a copy of the preflight, not this view.
+  w.permissions = [access = &engine_.captureAccess(), preflight = screenPreflight_] {
+    const CapturePermissions p = readCapturePermissions(*access, preflight);
     return PermissionState{p.screenAllowed, p.camera, p.microphone, DesktopPermissionProbe::inputMonitoringAvailable()};
   };
   CameraExtensionManager& extension = engine_.virtualCamera().extensionManager();

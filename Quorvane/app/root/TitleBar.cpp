@@ -87,9 +87,7 @@ void TitleBar::tintSettingsSymbol() {
 void TitleBar::setOpenSettings(std::function<void()> open) {
   openSettings_ = std::move(open);
   settings_->setEnabled(static_cast<bool>(openSettings_));
-  // Until the settings window comes, the button says why it does nothing.
-  settings_->setToolTip(openSettings_ ? localized(QStringLiteral("Open Settings (Ctrl+,)"))
-                                      : localized(QStringLiteral("Settings aren't available yet.")));
+  settings_->setToolTip(localized(QStringLiteral("Open Settings (Ctrl+,)")));
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "app/settings/AutomationSettings.h"
 
+#include "app/commands/StreamDeckInstall.h"
+
 #include "app/commands/CommandTable.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/InlineRow.h"
@@ -149,7 +151,7 @@ void AutomationSettings::buildStreamDeck(const SettingsEnvironment& environment)
     connect(install_, &QPushButton::clicked, this, [install = environment.installStreamDeckPlugin] { install(); });
   } else {
     install_->setEnabled(false);
-    install_->setToolTip(localized(QStringLiteral("Installing the plugin isn't available here.")));
+    install_->setToolTip(noStreamDeckPluginReason());
   }
   group->addRow(new InlineRow(QStringLiteral(QV_TEXT("Plugin")), std::nullopt, install_));
   // "Always Allow" for a link is stored; here it shows and can be taken back.

@@ -8,6 +8,7 @@
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
 #include "app/settings/PermissionGuidance.h"
+#include "app/settings/PermissionWatch.h"
 #include "app/settings/StepRow.h"
 #include "platform/Localization.h"
 
@@ -66,7 +67,11 @@ QWidget* cameraOption(const QString& name, bool selected, QWidget* parent) {
 }  // namespace
 
 OnboardingView::OnboardingView(Binding<bool> isPresented, Wiring wiring, QWidget* parent)
-    : QWidget(parent), isPresented_(std::move(isPresented)), wiring_(std::move(wiring)), ticker_(new QTimer(this)) {
+    : QWidget(parent),
+      isPresented_(std::move(isPresented)),
+      wiring_(std::move(wiring)),
+      ticker_(new QTimer(this)),
+      watch_(new PermissionWatch(wiring_.permissions, [this](const PermissionState& p) { showState(p); }, this)) {
   setObjectName(QStringLiteral("onboarding"));
   auto* screen = new QHBoxLayout(this);
   screen->setContentsMargins(0, 0, 0, 0);
@@ -96,6 +101,8 @@ OnboardingView::OnboardingView(Binding<bool> isPresented, Wiring wiring, QWidget
   }
   connect(ticker_, &QTimer::timeout, this, &OnboardingView::recheck);
   ticker_->start(recheckMilliseconds);
+  // Nothing counts as granted until the first read is in, a moment later.
+  showState(PermissionState{});
   recheck();
 }
 
@@ -189,8 +196,12 @@ QString OnboardingView::progressText() const {
   return localizedFormat(QString::fromUtf8("Set up · %1$@ of 3 done"), {QString::number(done_)});
 }
 
-void OnboardingView::recheck() {
-  permissions_ = wiring_.permissions ? wiring_.permissions() : PermissionState{};
+void OnboardingView::recheck() { watch_->request(); }
+
+bool OnboardingView::isReading() const { return watch_->isReading(); }
+
+void OnboardingView::showState(const PermissionState& permissions) {
+  permissions_ = permissions;
   const bool screen = permissions_.screen;
   const bool capture = permissionGranted(permissions_, PermissionKind::camera) &&
                        permissionGranted(permissions_, PermissionKind::microphone);
@@ -206,6 +217,10 @@ void OnboardingView::recheck() {
   finish_->setText(literalText(localized(screen ? QStringLiteral("Continue") : QStringLiteral("Skip for now"))));
   finish_->setToolTip(localized(screen ? QStringLiteral("Close setup and go to the studio (Return)")
                                        : QStringLiteral("Close setup now. You can grant permissions later (Return)")));
+  if (asked_ && !watch_->isReading()) {
+    showGuidance(*asked_);
+    asked_.reset();
+  }
 }
 
 void OnboardingView::askFor(int index) {
@@ -214,7 +229,12 @@ void OnboardingView::askFor(int index) {
     recheck();
     return;
   }
+  // The advice waits for a read made after the press.
+  asked_ = index;
   recheck();
+}
+
+void OnboardingView::showGuidance(int index) {
   if (steps_[size_t(index)]->done()) return;
   QStringList advice;
   if (index == 0) advice << permissionGuidance(PermissionKind::screen);

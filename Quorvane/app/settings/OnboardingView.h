@@ -7,7 +7,8 @@
 // step's button checks again and, when still withheld, says what to change. A
 // panel on the right shows how a call application picks the virtual camera.
 //
-// Thread: main.
+// Thread: main; the permissions are read on a worker thread (PermissionWatch)
+// and shown on the main thread.
 
 #include "app/controls/Binding.h"
 #include "capture/PermissionProbe.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -23,13 +25,15 @@ class QTimer;
 
 namespace qv {
 
+class PermissionWatch;
 class SectionLabel;
 class StepRow;
 
 class OnboardingView : public QWidget {
  public:
-  // What the setup reads and does besides the binding; every member is called
-  // on the main thread.
+  // What the setup reads and does besides the binding. `permissions` is called
+  // on a worker thread, every second (see PermissionWatch for what it may
+  // reach); every other member on the main thread.
   struct Wiring {
     std::function<PermissionState()> permissions;  // read every second
     std::function<bool()> extensionReady;          // step 3 is done
@@ -49,8 +53,9 @@ class OnboardingView : public QWidget {
   QLabel* note() const { return note_; }
   QPushButton* finishButton() const { return finish_; }
   QPushButton* quitButton() const { return quit_; }
-  // Reads every step again and redraws.
+  // Reads every step again; redraws once the answer is in.
   void recheck();
+  bool isReading() const;
   // What the finish button does: closes the setup.
   void finish();
 
@@ -64,6 +69,8 @@ class OnboardingView : public QWidget {
   QWidget* makeCameraPanel();
   // Checks again; a step still withheld says what to change.
   void askFor(int index);
+  void showState(const PermissionState& permissions);
+  void showGuidance(int index);
 
   Binding<bool> isPresented_;
   Wiring wiring_;
@@ -75,6 +82,8 @@ class OnboardingView : public QWidget {
   QPushButton* finish_ = nullptr;
   QPushButton* quit_ = nullptr;
   QTimer* ticker_;
+  PermissionWatch* watch_;
+  std::optional<int> asked_;  // the step whose button asked for the read running
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "app/settings/PermissionSettings.h"
 
 #include "app/settings/PermissionLine.h"
+#include "app/settings/PermissionWatch.h"
 #include "app/settings/SettingsGroup.h"
 #include "capture/DesktopPermissionProbe.h"
 
@@ -12,12 +13,14 @@ namespace qv {
 
 PermissionSettings::PermissionSettings(const SettingsEnvironment& environment, QWidget* parent)
     : QWidget(parent),
-      read_(environment.permissions ? environment.permissions : [] { return systemPermissionProbe().read(); }),
       group_(new SettingsGroup(std::nullopt,
                                QStringLiteral(QV_TEXT("Quorvane only uses these while it's open. Nothing leaves this computer "
                                               "unless you stream.")),
                                this)),
-      ticker_(new QTimer(this)) {
+      ticker_(new QTimer(this)),
+      watch_(new PermissionWatch(environment.permissions ? environment.permissions
+                                                         : [] { return systemPermissionProbe().read(); },
+                                 [this](const PermissionState& state) { showState(state); }, this)) {
   QVBoxLayout* column = makePageColumn(this);
   for (size_t i = 0; i < allPermissionKinds.size(); ++i) {
     lines_[i] = new PermissionLine(allPermissionKinds[i], group_);
@@ -29,8 +32,11 @@ PermissionSettings::PermissionSettings(const SettingsEnvironment& environment, Q
   recheck();
 }
 
-void PermissionSettings::recheck() {
-  const PermissionState state = read_();
+void PermissionSettings::recheck() { watch_->request(); }
+
+bool PermissionSettings::isReading() const { return watch_->isReading(); }
+
+void PermissionSettings::showState(const PermissionState& state) {
   for (size_t i = 0; i < allPermissionKinds.size(); ++i) lines_[i]->setGranted(permissionGranted(state, allPermissionKinds[i]));
 }
 

@@ -23,7 +23,8 @@ struct SettingsEnvironment {
   std::function<bool(const QUrl&)> openURL;
   // The menu's "Check for Updates…". Empty: nothing happens.
   std::function<void()> checkForUpdates;
-  // The menu's "Install Stream Deck Plugin". Empty: the button is disabled.
+  // The menu's "Install Stream Deck Plugin"; set only when a plug-in ships.
+  // Empty: the button is disabled, saying there is no plug-in to install.
   std::function<void()> installStreamDeckPlugin;
   // Starts the program again in a new process; false when it could not start.
   // Empty: relaunchApplication().

@@ -1,6 +1,5 @@
 #include "app/settings/SettingsPages.h"
 
-#include "app/controls/PlaceholderPage.h"
 #include "app/settings/AISettingsPage.h"
 #include "app/settings/AutomationSettings.h"
 #include "app/settings/GeneralSettings.h"
@@ -18,14 +17,13 @@
 #include <QWidget>
 
 #include <functional>
-#include "platform/Localization.h"
 
 namespace qv {
 namespace {
 
 using PageMaker = std::function<QWidget*(const SettingsEnvironment&)>;
 
-// The view of each page; an empty maker is a page still to come.
+// The view of each page.
 PageMaker makerOf(SettingsPage page) {
   switch (page) {
     case SettingsPage::general: return [](const SettingsEnvironment& e) { return new GeneralSettings(e); };
@@ -44,14 +42,9 @@ PageMaker makerOf(SettingsPage page) {
 
 }  // namespace
 
-bool settingsPageIsBuilt(SettingsPage page) { return static_cast<bool>(makerOf(page)); }
-
 QWidget* makeSettingsPage(SettingsPage page, const SettingsEnvironment& environment) {
-  if (const PageMaker maker = makerOf(page)) return maker(environment);
-  auto* placeholder = new PlaceholderPage(QString::fromUtf8(settingsPageLook(page).title),
-                                          QStringLiteral(QV_TEXT("This page isn't available yet.")));
-  placeholder->setMinimumHeight(240);
-  return placeholder;
+  const PageMaker maker = makerOf(page);
+  return maker ? maker(environment) : new QWidget;
 }
 
 }  // namespace qv

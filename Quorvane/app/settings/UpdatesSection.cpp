@@ -18,7 +18,7 @@ namespace qv {
 UpdatesSection::UpdatesSection(std::function<void()> checkForUpdates, QWidget* parent)
     : QWidget(parent), version_(new ToneLabel(Palette::textPrimary, {12.5}, this)),
       check_(new QPushButton(localized(QString::fromUtf8("Check for Updates…")), this)),
-      hint_(makeHint(QStringLiteral(QV_TEXT("This build isn't connected to the update server.")), this)) {
+      hint_(makeHint(QString(), this)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(12);
@@ -40,6 +40,7 @@ void UpdatesSection::refresh() {
   version_->setText(localized(QStringLiteral("Version")) + QLatin1Char(' ') + versionWithBuild());
   const bool feed = updateFeedConfigured();
   check_->setEnabled(feed);
+  hint_->setText(noUpdateFeedReason());
   hint_->setVisible(!feed);
 }
 

@@ -15,14 +15,11 @@ namespace qv {
 
 namespace {
 
-// A tool whose window is still to come stays in the row, disabled, saying why
+// A tool that can't work on this session stays in the row, disabled, saying why
 // under its usual help.
-QString helpWithReason(const QString& help, bool ready, const char* reason) {
-  if (ready) return help;
-  return help + QLatin1Char('\n') + localized(QString::fromUtf8(reason));
+QString helpWithReason(const QString& help, bool ready, const QString& reason) {
+  return ready ? help : help + QLatin1Char('\n') + reason;
 }
-
-constexpr const char* noDrawingWindow = QV_TEXT("Drawing on screen isn't available yet.");
 
 }  // namespace
 
@@ -46,11 +43,11 @@ ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engin
               {});
   laser_ = add(QV_TEXT("Laser"), "wand.and.rays", [e] { return e->drawing().laserOn(); },
                [e] { e->drawing().toggleLaser(); }, {});
-  prompter_ = add(QV_TEXT("Prompter"), "text.alignleft", [e] { return e->teleprompter() && e->teleprompter()->isVisible(); },
-                  [e] {
-                    if (e->teleprompter()) e->teleprompter()->toggleVisibility();
-                  },
-                  {});
+  add(QV_TEXT("Prompter"), "text.alignleft", [e] { return e->teleprompter() && e->teleprompter()->isVisible(); },
+      [e] {
+        if (e->teleprompter()) e->teleprompter()->toggleVisibility();
+      },
+      localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")));
   add("Timer", "timer", [e] { return e->timer().isRunning(); }, [e] { e->timer().toggle(); },
       localized(QStringLiteral("Start or stop the timer")));
   watermarks_ = add(QV_TEXT("Watermarks"), "seal", [e] { return e->document().watermarksVisible(); }, [e] { e->document().toggleWatermarks(); },
@@ -72,12 +69,8 @@ ToolButton* ToolRow::add(const char* title, const char* icon, std::function<bool
 void ToolRow::refresh() {
   const StudioSettings& s = engine_.settings();
   const bool drawing = engine_.drawing().overlay() != nullptr;
-  draw_->setToolTip(helpWithReason(drawHelp(s.drawFadeAfter), drawing, noDrawingWindow));
-  laser_->setToolTip(helpWithReason(laserHelp(s.laserKey), drawing, noDrawingWindow));
-  const bool prompter = engine_.teleprompter() != nullptr;
-  prompter_->setToolTip(helpWithReason(localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")),
-                                       prompter, QV_TEXT("The teleprompter isn't available yet.")));
-  prompter_->setEnabled(prompter);
+  draw_->setToolTip(helpWithReason(drawHelp(s.drawFadeAfter), drawing, noDrawingWindowReason()));
+  laser_->setToolTip(helpWithReason(laserHelp(s.laserKey), drawing, noDrawingWindowReason()));
   draw_->setEnabled(drawing);
   laser_->setEnabled(drawing);
   watermarks_->setVisible(!s.globalOverlays.empty());

@@ -1,9 +1,8 @@
 #pragma once
 // The stage header's tool row: automatic zoom, spotlight, drawing, laser,
 // teleprompter, timer and — while some overlay shows on every scene — watermarks.
-// Tools without their window (the teleprompter, drawing and the laser on an
-// engine that has none) are shown disabled, saying why, rather than doing
-// nothing.
+// Drawing and the laser on a session without the drawing window (one that
+// isn't X11) are shown disabled, saying why, rather than doing nothing.
 //
 // Thread: main; active states and help follow the engine's changes.
 
@@ -34,7 +33,6 @@ class ToolRow : public QWidget {
   std::vector<ToolButton*> buttons_;
   ToolButton* draw_ = nullptr;
   ToolButton* laser_ = nullptr;
-  ToolButton* prompter_ = nullptr;
   ToolButton* watermarks_ = nullptr;
 };
 
