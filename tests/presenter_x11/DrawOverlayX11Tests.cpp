@@ -200,7 +200,9 @@ TEST_F(DrawOverlayX11, TheLaserLeavesOnEscapeElsewhereLingersAndIsReused) {
   ASSERT_TRUE(engine_->drawing().laserOn());
   QWidget* window = overlay_->window();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(overlay_->toolbar(), nullptr) << "the laser has no toolbar";
+  ASSERT_NE(overlay_->toolbar(), nullptr) << "no bar says how to stop the laser";
+  EXPECT_EQ(overlay_->toolbar()->clearButton(), nullptr) << "the laser's lines fade by themselves";
+  EXPECT_EQ(overlay_->toolbar()->windowTitle(), QStringLiteral("Laser"));
   drag({{200, 200}, {260, 230}, {320, 260}});
   ASSERT_TRUE(pumpUntil([&] { return strokes_.size() == 1; }));
   EXPECT_EQ(clicks_, 1) << "one click per press";

@@ -95,12 +95,12 @@ void DrawOverlay::start(const ScreenDescription& screen, Mode mode) {
     else if (keysym == 'c' && !shift) clearCanvas();
   };
   takeMouse();
-  if (!laser) {
-    toolbar_ = new DrawToolbar(fadeAfter > 0, composited, [this] { clearCanvas(); }, [this] { exit(); });
-    toolbar_->placeOn(place);
-    toolbar_->show();
-    toolbar_->raise();
-  }
+  // The laser has the clicks too: its bar says how to get them back.
+  toolbar_ = new DrawToolbar(laser ? DrawToolbar::Tool::laser : DrawToolbar::Tool::pen, fadeAfter > 0, composited,
+                             [this] { clearCanvas(); }, [this] { exit(); });
+  toolbar_->placeOn(place);
+  toolbar_->show();
+  toolbar_->raise();
 }
 
 void DrawOverlay::stop() {
