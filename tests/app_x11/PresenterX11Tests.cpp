@@ -176,7 +176,7 @@ TEST(PresenterX11, TheRemoteFollowsTheTakeAndKeepsItsPlaceAndForm) {
 
   // A magenta desktop where the remote will be dragged, mapped before it so it
   // lies below.
-  auto under = start(QV_COLOUR_WINDOWS, {"under:480x520+760+180:FF00FF:FF00FF"});
+  auto under = start(QV_COLOUR_WINDOWS, {"under:700x520+700+180:FF00FF:FF00FF"});
   ASSERT_EQ(under->readLine(20s), std::optional<std::string>("ready"));
   record();
   std::optional<std::string> remote;
