@@ -225,6 +225,7 @@ TEST_F(DrawOverlayX11, TheLaserLeavesOnEscapeElsewhereLingersAndIsReused) {
   EXPECT_EQ(overlay_->window(), window);
   EXPECT_EQ(overlay_->canvas()->strokes().size(), 1u);
   EXPECT_TRUE(overlay_->isTakingMouse());
+  EXPECT_NE(overlay_->toolbar(), nullptr) << "the laser taken up again has no bar";
   EXPECT_EQ(overlay_->cursorDepth(), 1);
 
   // Stopped: clicks pass through at once (the window taking them is unmapped),

@@ -56,6 +56,8 @@ class DrawOverlay : public DrawOverlayController {
   static bool desktopComposites();
 
  private:
+  // The bar over the screen, unless it is up already.
+  void showToolbar();
   void takeMouse();
   void releaseMouse();
   void strokesChanged();
