@@ -24,9 +24,9 @@ std::optional<QString> namedKeyText(uint32_t keysym) {
   static const std::array<std::pair<uint32_t, const char*>, 9> names{{
       {XKB_KEY_Return, "Return"},
       {XKB_KEY_Tab, "Tab"},
-      {XKB_KEY_BackSpace, "⌫"},
+      {XKB_KEY_BackSpace, "Backspace"},
       {XKB_KEY_Escape, "Esc"},
-      {XKB_KEY_Delete, "⌦"},
+      {XKB_KEY_Delete, "Delete"},
       {XKB_KEY_Left, "←"},
       {XKB_KEY_Right, "→"},
       {XKB_KEY_Down, "↓"},
@@ -37,23 +37,36 @@ std::optional<QString> namedKeyText(uint32_t keysym) {
   return std::nullopt;
 }
 
+namespace {
+
+// The key's own symbol (its first level, as printed on the key), upper-cased;
+// the text the press typed when the symbol has none.
+QString keyCapText(const KeyDown& key) {
+  if (key.keysym == XKB_KEY_space) return QStringLiteral("Space");
+  char text[64] = {};
+  if (xkb_keysym_to_utf8(key.keysym, text, sizeof text) > 1 && (unsigned char)text[0] >= 0x20 && text[0] != 0x7f) {
+    const QString own = QString::fromUtf8(text);
+    if (!own.trimmed().isEmpty()) return own.toUpper();
+  }
+  return key.charactersIgnoringModifiers.toUpper();
+}
+
+}  // namespace
+
 std::optional<QString> keystrokeText(const KeyDown& key, bool shortcutsOnly) {
   const KeyModifiers& f = key.flags;
   const std::optional<QString> name = namedKeyText(key.keysym);
   if (shortcutsOnly && !f.control && !f.option && !f.command && !name) return std::nullopt;
+  // This desktop's names, in the order of the program's own shortcut texts.
   QStringList parts;
-  if (f.control) parts << QStringLiteral("⌃");
-  if (f.option) parts << QStringLiteral("⌥");
-  if (f.shift) parts << QStringLiteral("⇧");
-  if (f.command) parts << QStringLiteral("⌘");
-  if (name) {
-    parts << *name;
-  } else {
-    if (key.charactersIgnoringModifiers.isEmpty()) return std::nullopt;
-    parts << (key.charactersIgnoringModifiers == QStringLiteral(" ") ? QStringLiteral("Space")
-                                                                    : key.charactersIgnoringModifiers.toUpper());
-  }
-  return parts.join(QLatin1Char(' '));
+  if (f.command) parts << QStringLiteral("Ctrl");
+  if (f.option) parts << QStringLiteral("Alt");
+  if (f.shift) parts << QStringLiteral("Shift");
+  if (f.control) parts << QStringLiteral("Super");
+  const QString cap = name ? *name : keyCapText(key);
+  if (cap.isEmpty()) return std::nullopt;
+  parts << cap;
+  return parts.join(QLatin1Char('+'));
 }
 
 std::unique_ptr<X11Keymap> X11Keymap::open(xcb_connection_t* connection) {

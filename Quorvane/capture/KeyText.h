@@ -36,11 +36,13 @@ struct KeyDown {
   KeyModifiers flags;
 };
 
-// "Return", "Tab", "⌫", "Esc", "⌦" and the arrows; nothing for other keys. Any thread.
+// "Return", "Tab", "Backspace", "Esc", "Delete" and the arrows; nothing for other keys. Any thread.
 std::optional<QString> namedKeyText(uint32_t keysym);
 
-// Glyphs of the held modifiers (⌃ ⌥ ⇧ ⌘, in that order) and the key, joined by
-// spaces; nothing when shortcuts-only hides a plain key or the key has no text.
+// The held modifiers by this desktop's names (Ctrl, Alt, Shift, Super, in that
+// order) and the key's own symbol (Shift+3 is "Shift+3"), joined by "+" as in
+// "Ctrl+Shift+D"; nothing when shortcuts-only hides a plain key or the key has
+// no text.
 std::optional<QString> keystrokeText(const KeyDown& key, bool shortcutsOnly);
 
 // The server's keyboard map, read once through XKB. Any one thread at a time.

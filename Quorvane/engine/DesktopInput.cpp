@@ -168,6 +168,14 @@ std::optional<Point> DesktopInput::contentPointOf(Point pointer) {
   return contentPoint(screen_.contentFrame(), pointer);
 }
 
+std::optional<Rect> DesktopInput::capturedFrame() {
+  if (screen_.isDeviceCapture()) return std::nullopt;
+  screen_.refreshWindowFrame();
+  const Rect frame = screen_.contentFrame();
+  if (!(frame.width > 0 && frame.height > 0)) return std::nullopt;
+  return frame;
+}
+
 void DesktopInput::handleGlobalClick(bool right, Point at) {
   // While drawing, the drawing overlay has the mouse.
   if (drawing_.drawOn()) return;

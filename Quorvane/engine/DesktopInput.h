@@ -64,6 +64,10 @@ class DesktopInput {
 
   // A desktop point as shares of the captured content; none outside it.
   std::optional<Point> contentPointOf(Point pointer);
+  // The captured display's, area's or window's place on the desktop (desktop
+  // points, y up); nothing while nothing on the desktop is captured (a cabled
+  // device, no source yet). Main thread.
+  std::optional<Rect> capturedFrame();
   // The pointer over the captured content, with its picture, as the window
   // system answered at the previous tick: the tick never waits for a round
   // trip. Render queue.

@@ -34,7 +34,7 @@ StrokePoints loggedPoints(const std::vector<Point>& points) {
   return out;
 }
 
-std::optional<ScreenDescription> drawingScreen() {
+std::optional<ScreenDescription> screenOfPointer() {
   const QPoint p = QCursor::pos();
   return screenUnderPointer(screenDescriptions(), Point{double(p.x()), double(p.y())});
 }
@@ -46,8 +46,12 @@ QString noDrawingWindowReason() {
 }
 
 DrawingTools::DrawingTools(EngineAccess engine, std::function<std::optional<Point>(Point)> contentPointOf,
-                           std::function<void(Point)> click)
-    : engine_(std::move(engine)), contentPointOf_(std::move(contentPointOf)), click_(std::move(click)) {}
+                           std::function<void(Point)> click,
+                           std::function<std::optional<ScreenDescription>()> capturedScreen)
+    : engine_(std::move(engine)),
+      contentPointOf_(std::move(contentPointOf)),
+      click_(std::move(click)),
+      capturedScreen_(std::move(capturedScreen)) {}
 
 double DrawingTools::mediaNow() const { return double(engine_.clock()) / 1e9; }
 
@@ -70,7 +74,10 @@ void DrawingTools::escapeTyped() {
 void DrawingTools::start(DrawOverlayController::Mode mode) {
   // Without a window there is nothing to draw on.
   if (!overlay_) return;
-  const std::optional<ScreenDescription> screen = drawingScreen();
+  // Strokes reach the program only over the captured content, wherever the
+  // button or key that started them was.
+  std::optional<ScreenDescription> screen = capturedScreen_ ? capturedScreen_() : std::nullopt;
+  if (!screen) screen = screenOfPointer();
   if (!screen) return;
   applySettings();
   overlay_->start(*screen, mode);

@@ -32,9 +32,11 @@ class DrawingTools {
  public:
   // `contentPointOf` maps a desktop point onto the captured content (as shares
   // of it; nothing off it). `click` receives a left click on the drawing window
-  // as a desktop click. Both run on the main thread.
+  // as a desktop click. `capturedScreen` names the screen showing the captured
+  // content, if any. All run on the main thread.
   DrawingTools(EngineAccess engine, std::function<std::optional<Point>(Point)> contentPointOf,
-               std::function<void(Point)> click);
+               std::function<void(Point)> click,
+               std::function<std::optional<ScreenDescription>()> capturedScreen = {});
 
   DrawingTools(const DrawingTools&) = delete;
   DrawingTools& operator=(const DrawingTools&) = delete;
@@ -44,8 +46,9 @@ class DrawingTools {
   void setOverlay(std::unique_ptr<DrawOverlayController> overlay);
   DrawOverlayController* overlay() const { return overlay_.get(); }
 
-  // Opens the drawing window in `mode` on the screen under the pointer; draw
-  // mode also publishes `drawOn` and ends laser mode.
+  // Opens the drawing window in `mode` on the screen the screen source
+  // captures (so the strokes reach the program), else the one under the
+  // pointer; draw mode also publishes `drawOn` and ends laser mode.
   void start(DrawOverlayController::Mode mode);
   // Ends laser mode (switched on or held), or else drawing mode; ending
   // drawing fades out the strokes that stay and logs the clearing.
@@ -86,6 +89,7 @@ class DrawingTools {
   EngineAccess engine_;
   std::function<std::optional<Point>(Point)> contentPointOf_;
   std::function<void(Point)> click_;
+  std::function<std::optional<ScreenDescription>()> capturedScreen_;
   bool drawOn_ = false;
   bool laserOn_ = false;
   bool laserHeld_ = false;

@@ -1,5 +1,6 @@
 #pragma once
-// Which screen a window that follows the pointer opens on.
+// Which screen a window that follows the pointer, or the captured content,
+// opens on.
 
 #include "capture/ScreenDescription.h"
 
@@ -20,6 +21,18 @@ inline std::optional<ScreenDescription> screenUnderPointer(const std::vector<Scr
   };
   const auto found = std::find_if(screens.begin(), screens.end(), holds);
   return found != screens.end() ? *found : screens.front();
+}
+
+// The screen that holds the centre of `frame` (top-left, y down); nothing
+// when none does.
+inline std::optional<ScreenDescription> screenHolding(const std::vector<ScreenDescription>& screens,
+                                                      const Rect& frame) {
+  const Point centre{frame.minX() + frame.width / 2, frame.minY() + frame.height / 2};
+  for (const ScreenDescription& s : screens) {
+    const Rect& f = s.frame;
+    if (centre.x >= f.minX() && centre.x < f.maxX() && centre.y >= f.minY() && centre.y < f.maxY()) return s;
+  }
+  return std::nullopt;
 }
 
 }  // namespace qv

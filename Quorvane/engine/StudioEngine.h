@@ -365,6 +365,10 @@ class StudioEngine : public QObject {
   // The drawing window, the laser, the spotlight and the zoom lock. Main thread.
   DrawingTools& drawing() { return *drawing_; }
   const DrawingTools& drawing() const { return *drawing_; }
+  // The screen that shows what the screen source captures (the display, or
+  // the display of the captured window or area); nothing while nothing on
+  // the desktop is captured.
+  std::optional<ScreenDescription> capturedScreen();
 
  private:
   void makeDrawingTools();

@@ -6,6 +6,7 @@
 #include "platform/OutsideFile.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSvgRenderer>
 
@@ -37,7 +38,39 @@ std::optional<double> imageAspect(const QString& path) {
   return std::nullopt;
 }
 
+// Bytes Qt's readers allocate for one decoded picture at most.
+qint64 allocationLimit() { return qint64(QImageReader::allocationLimit()) * 1024 * 1024; }
+
+bool decodable(const QSize& size) { return qint64(size.width()) * size.height() * 4 <= allocationLimit(); }
+
 }  // namespace
+
+QSize largestPicture() {
+  const int side = int(std::sqrt(double(allocationLimit() / 4)));
+  return {side, side};
+}
+
+std::optional<PictureRefusal> pictureRefusal(const QString& path) {
+  if (!isReadableOutsideFile(path)) return PictureRefusal{PictureFault::unreadable, {}};
+  if (QFileInfo(path).size() > AnimatedImageFile::maximumFileBytes) return PictureRefusal{PictureFault::fileTooLarge, {}};
+  auto bytes = readOutsideFile(path, AnimatedImageFile::maximumFileBytes);
+  if (!bytes) return PictureRefusal{PictureFault::unreadable, {}};
+  QBuffer buffer(&*bytes);
+  if (!buffer.open(QIODevice::ReadOnly)) return PictureRefusal{PictureFault::unreadable, {}};
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  if (!reader.canRead()) return PictureRefusal{PictureFault::notAPicture, {}};
+  const QSize size = reader.size();
+  // A drawing is rendered, and a JPEG decoded, straight at the size shown;
+  // every other picture is decoded whole first.
+  const QByteArray format = reader.format();
+  const bool scalesWhileDecoding = format == "jpeg" || format.startsWith("svg");
+  if (size.isValid() && !scalesWhileDecoding && !decodable(size)) return PictureRefusal{PictureFault::tooLarge, size};
+  // Decoded once as the stage will: a damaged file reads its header only.
+  AnimatedImageFile file;
+  if (!file.open(path) || file.frame(0, Size{16, 16}).isNull()) return PictureRefusal{PictureFault::notAPicture, size};
+  return std::nullopt;
+}
 
 bool isAnimatedImage(const QString& path) {
   AnimatedImageFile file;

@@ -1,7 +1,8 @@
 #pragma once
 // Where the floating panels first appear, in the desktop's top-down space on a
 // screen's available area (without bars and docks): the teleprompter centred
-// under the camera, the timer and the remote near the top-right corner.
+// under the camera, the timer and the remote near the top-right corner, and
+// never over a control of the main window.
 //
 // Thread: any (plain functions).
 
@@ -17,6 +18,24 @@ namespace qv {
 QPoint teleprompterPlace(const QRect& available);
 QPoint timerPlace(const QRect& available);
 QPoint remotePlace(const QRect& available);
+
+// What a floating panel's first place keeps clear of: the main window on its
+// screen, the other panels on show, and the screen the studio captures.
+struct PanelSurroundings {
+  QRect available;                         // the main window's screen, without bars and docks
+  QRect window;                            // the main window's frame; empty without one
+  QRect openArea;                          // where the window holds no control (its stage picture)
+  std::optional<QRect> capturedAvailable;  // the captured screen, when it is another one
+  std::vector<QRect> panels;               // the frames of the other floating panels on show
+};
+
+enum class PanelKind { timer, remote };
+
+// The captured screen's top-right corner when it is another screen than the
+// main window's; else the main window's screen's corner, or beside the window,
+// when the panel covers none of the window there; else the top right of the
+// window's open area. Each place moves down below the other panels it meets.
+QPoint firstPanelPlace(PanelKind kind, const QSize& size, const PanelSurroundings& around);
 // A place saved in an earlier run, kept when a panel of `size` there still
 // meets some screen's available area; nothing otherwise.
 std::optional<QPoint> keptPlace(const std::optional<QPoint>& saved, const QSize& size,

@@ -2104,6 +2104,10 @@
             <translation>Esc أو Ctrl+Shift+D أو النقر بالزر الأيمن للإيقاف</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Esc أو النقر بزر الفأرة الأيمن أو «تم» لإيقاف الليزر</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>كل المشاهد</translation>
         </message>
@@ -5746,6 +5750,10 @@
             <translation>إيقاف البث</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>إيقاف مؤشر الليزر (Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>إيقاف اللقطة والعودة إلى اللوحة الحية</translation>
         </message>
@@ -7123,6 +7131,14 @@
             <translation>هذا المشهد</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>لا يمكن استخدام «%1$@»: بحجم %2$@ × %3$@ بكسل هي كبيرة جدًا. اختر صورة لا تتجاوز %4$@ × %5$@ بكسل.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>لا يمكن استخدام «%1$@»: حجم الملف أكبر من %2$@ ميغابايت.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>تعذّرت قراءة «%1$@».</translation>
         </message>
@@ -7153,6 +7169,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>يستخدم «%1$@» تخطيط %2$@ الذي لا يعرض الشاشة. يُستخدم المصدر أعلاه عند التبديل إلى تخطيط يعرض الشاشة.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>لا يمكن استخدام «%@»: ليست صورة يستطيع Quorvane قراءتها، أو أن الملف تالف.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>لا يمكن استخدام «%@»: تتعذر قراءة الملف. تحقق من أنه ما زال موجودًا وأن لديك إذنًا بفتحه.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

@@ -2084,6 +2084,10 @@
             <translation>Esc, Strg+Umschalt+D oder Rechtsklick zum Beenden</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Esc, Rechtsklick oder Fertig beendet den Laser</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>Jede Szene</translation>
         </message>
@@ -5718,6 +5722,10 @@
             <translation>Streaming beenden</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>Laserpointer beenden (Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Die Aufnahme anhalten und zur Livebühne zurückkehren</translation>
         </message>
@@ -7099,6 +7107,14 @@
             <translation>diese Szene</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>„%1$@“ kann nicht verwendet werden: Mit %2$@ × %3$@ Pixeln ist das Bild zu groß. Wähle ein Bild mit höchstens %4$@ × %5$@ Pixeln.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>„%1$@“ kann nicht verwendet werden: Die Datei ist größer als %2$@ MB.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>„%1$@“ konnte nicht gelesen werden.</translation>
         </message>
@@ -7129,6 +7145,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>„%1$@“ verwendet das Layout %2$@, das den Bildschirm nicht zeigt. Die Quelle oben wird verwendet, wenn Sie zu einem Layout mit Bildschirm wechseln.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>„%@“ kann nicht verwendet werden: Es ist kein Bild, das Quorvane lesen kann, oder die Datei ist beschädigt.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>„%@“ kann nicht verwendet werden: Die Datei lässt sich nicht lesen. Prüfe, ob sie noch vorhanden ist und ob du sie öffnen darfst.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

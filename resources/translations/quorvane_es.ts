@@ -2072,6 +2072,10 @@
             <translation>Esc, Ctrl+Shift+D o clic derecho para parar</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Esc, clic derecho o Listo para detener el láser</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>Todas las escenas</translation>
         </message>
@@ -5706,6 +5710,10 @@
             <translation>Detener la transmisión</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>Detener el puntero láser (Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Detener la toma y volver al escenario en directo</translation>
         </message>
@@ -7083,6 +7091,14 @@
             <translation>esta escena</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>No se puede usar «%1$@»: con %2$@ × %3$@ píxeles es demasiado grande. Elige una imagen de como máximo %4$@ × %5$@ píxeles.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>No se puede usar «%1$@»: el archivo ocupa más de %2$@ MB.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>No se pudo leer «%1$@».</translation>
         </message>
@@ -7113,6 +7129,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@” usa el diseño %2$@, que no muestra la pantalla. La fuente de arriba se usa cuando cambias a un diseño con pantalla.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>No se puede usar «%@»: no es una imagen que Quorvane pueda leer, o el archivo está dañado.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>No se puede usar «%@»: no se puede leer el archivo. Comprueba que sigue ahí y que tienes permiso para abrirlo.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

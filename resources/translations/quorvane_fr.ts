@@ -2072,6 +2072,10 @@
             <translation>Échap, Ctrl+Shift+D ou clic droit pour arrêter</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Échap, clic droit ou Terminé pour arrêter le laser</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>Toutes les scènes</translation>
         </message>
@@ -5706,6 +5710,10 @@
             <translation>Arrêter la diffusion</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>Arrêter le pointeur laser (Échap)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Arrêter la prise et revenir au plateau en direct</translation>
         </message>
@@ -7083,6 +7091,14 @@
             <translation>cette scène</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>Impossible d’utiliser « %1$@ » : avec %2$@ × %3$@ pixels, elle est trop grande. Choisissez une image d’au plus %4$@ × %5$@ pixels.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>Impossible d’utiliser « %1$@ » : le fichier dépasse %2$@ Mo.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>Impossible de lire « %1$@ ».</translation>
         </message>
@@ -7113,6 +7129,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>« %1$@ » utilise la disposition %2$@, qui n'affiche pas l'écran. La source ci-dessus est utilisée quand vous passez à une disposition avec l'écran.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>Impossible d’utiliser « %@ » : ce n’est pas une image que Quorvane sait lire, ou le fichier est endommagé.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>Impossible d’utiliser « %@ » : le fichier ne peut pas être lu. Vérifiez qu’il existe toujours et que vous avez le droit de l’ouvrir.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

@@ -2072,6 +2072,10 @@
             <translation>रोकने के लिए Esc, Ctrl+Shift+D या राइट-क्लिक</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>लेज़र रोकने के लिए Esc, राइट-क्लिक या हो गया</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>हर सीन</translation>
         </message>
@@ -5706,6 +5710,10 @@
             <translation>स्ट्रीमिंग रोकें</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>लेज़र पॉइंटर रोकें (Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>टेक रोकें और लाइव स्टेज पर लौटें</translation>
         </message>
@@ -7083,6 +7091,14 @@
             <translation>यह सीन</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>“%1$@” का उपयोग नहीं किया जा सकता: %2$@ × %3$@ पिक्सेल पर यह बहुत बड़ा है। अधिकतम %4$@ × %5$@ पिक्सेल की तस्वीर चुनें।</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>“%1$@” का उपयोग नहीं किया जा सकता: फ़ाइल %2$@ MB से बड़ी है।</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>“%1$@” पढ़ी नहीं जा सकी।</translation>
         </message>
@@ -7113,6 +7129,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@” में %2$@ लेआउट है, जो स्क्रीन नहीं दिखाता। ऊपर वाला स्रोत तब उपयोग होता है जब आप स्क्रीन वाले लेआउट पर जाते हैं।</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>“%@” का उपयोग नहीं किया जा सकता: यह ऐसी तस्वीर नहीं है जिसे Quorvane पढ़ सके, या फ़ाइल खराब है।</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>“%@” का उपयोग नहीं किया जा सकता: फ़ाइल पढ़ी नहीं जा सकती। जाँचें कि वह अब भी मौजूद है और आपको उसे खोलने की अनुमति है।</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

@@ -2072,6 +2072,10 @@
             <translation>Esc, Ctrl+Shift+D o clic destro per fermarti</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Esc, clic destro o Fine per fermare il laser</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>Tutte le scene</translation>
         </message>
@@ -5706,6 +5710,10 @@
             <translation>Ferma la diretta</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>Ferma il puntatore laser (Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Ferma la ripresa e torna al palco dal vivo</translation>
         </message>
@@ -7083,6 +7091,14 @@
             <translation>questa scena</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>Impossibile usare «%1$@»: con %2$@ × %3$@ pixel è troppo grande. Scegli un'immagine di al massimo %4$@ × %5$@ pixel.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>Impossibile usare «%1$@»: il file supera %2$@ MB.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>Impossibile leggere «%1$@».</translation>
         </message>
@@ -7113,6 +7129,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@” usa il layout %2$@, che non mostra lo schermo. La sorgente qui sopra viene usata quando passi a un layout con lo schermo.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>Impossibile usare «%@»: non è un'immagine che Quorvane sa leggere, oppure il file è danneggiato.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>Impossibile usare «%@»: il file non può essere letto. Controlla che esista ancora e di avere il permesso di aprirlo.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

@@ -2064,6 +2064,10 @@
             <translation>Esc、Ctrl+Shift+D、または右クリックで終了</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Esc、右クリック、または「完了」でレーザーを停止</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>すべてのシーン</translation>
         </message>
@@ -5696,6 +5700,10 @@
             <translation>配信を停止</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>レーザーポインタを停止（Esc）</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>テイクを停止してライブのステージに戻る</translation>
         </message>
@@ -7073,6 +7081,14 @@
             <translation>このシーン</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>“%1$@”は使用できません: %2$@ × %3$@ピクセルは大きすぎます。%4$@ × %5$@ピクセル以下の画像を選んでください。</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>“%1$@”は使用できません: ファイルが%2$@ MBを超えています。</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>「%1$@」を読み込めませんでした。</translation>
         </message>
@@ -7103,6 +7119,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>「%1$@」は %2$@ レイアウトを使っており、画面は表示されません。上のソースは、画面を含むレイアウトに切り替えたときに使われます。</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>“%@”は使用できません: Quorvaneが読み込める画像ではないか、ファイルが破損しています。</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>“%@”は使用できません: ファイルを読み込めません。ファイルがまだ存在し、開く権限があるか確認してください。</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

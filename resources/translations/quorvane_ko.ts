@@ -2064,6 +2064,10 @@
             <translation>Esc, Ctrl+Shift+D 또는 오른쪽 클릭으로 중지</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Esc, 오른쪽 클릭 또는 완료로 레이저 중지</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>모든 장면</translation>
         </message>
@@ -5696,6 +5700,10 @@
             <translation>스트리밍 중지</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>레이저 포인터 중지(Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>테이크를 멈추고 라이브 스테이지로 돌아가기</translation>
         </message>
@@ -7073,6 +7081,14 @@
             <translation>이 장면</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>“%1$@”을(를) 사용할 수 없습니다: %2$@ × %3$@ 픽셀은 너무 큽니다. 최대 %4$@ × %5$@ 픽셀의 사진을 선택하세요.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>“%1$@”을(를) 사용할 수 없습니다: 파일이 %2$@MB보다 큽니다.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>“%1$@”을(를) 읽을 수 없습니다.</translation>
         </message>
@@ -7103,6 +7119,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@”은(는) %2$@ 레이아웃을 사용하며 화면을 표시하지 않습니다. 위의 소스는 화면이 있는 레이아웃으로 전환할 때 사용됩니다.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>“%@”을(를) 사용할 수 없습니다: Quorvane이 읽을 수 있는 사진이 아니거나 파일이 손상되었습니다.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>“%@”을(를) 사용할 수 없습니다: 파일을 읽을 수 없습니다. 파일이 아직 있는지, 열 권한이 있는지 확인하세요.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

@@ -2072,6 +2072,10 @@
             <translation>Esc, Ctrl+Shift+D of rechtsklik om te stoppen</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Esc, rechtsklik of Gereed om de laser te stoppen</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>Elke scène</translation>
         </message>
@@ -5706,6 +5710,10 @@
             <translation>Streamen stoppen</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>Laseraanwijzer stoppen (Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>De take stoppen en terug naar het live canvas</translation>
         </message>
@@ -7083,6 +7091,14 @@
             <translation>deze scène</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>“%1$@” kan niet worden gebruikt: met %2$@ × %3$@ pixels is deze te groot. Kies een afbeelding van hoogstens %4$@ × %5$@ pixels.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>“%1$@” kan niet worden gebruikt: het bestand is groter dan %2$@ MB.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>‘%1$@’ kon niet worden gelezen.</translation>
         </message>
@@ -7113,6 +7129,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>‘%1$@’ gebruikt de indeling %2$@, die het scherm niet toont. De bron hierboven wordt gebruikt als je overschakelt naar een indeling met het scherm.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>“%@” kan niet worden gebruikt: het is geen afbeelding die Quorvane kan lezen, of het bestand is beschadigd.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>“%@” kan niet worden gebruikt: het bestand kan niet worden gelezen. Controleer of het er nog is en of je het mag openen.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

@@ -2072,6 +2072,10 @@
             <translation>Esc, Ctrl+Shift+D ou clique com o botão direito para parar</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Esc, clique com o botão direito ou Concluído para parar o laser</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>Todas as cenas</translation>
         </message>
@@ -5706,6 +5710,10 @@
             <translation>Parar transmissão</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>Parar o apontador laser (Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Parar o take e voltar ao palco ao vivo</translation>
         </message>
@@ -7083,6 +7091,14 @@
             <translation>esta cena</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>Não é possível usar “%1$@”: com %2$@ × %3$@ pixels, é grande demais. Escolha uma imagem de no máximo %4$@ × %5$@ pixels.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>Não é possível usar “%1$@”: o arquivo tem mais de %2$@ MB.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>Não foi possível ler “%1$@”.</translation>
         </message>
@@ -7113,6 +7129,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@” usa o layout %2$@, que não mostra a tela. A fonte acima é usada quando você muda para um layout com a tela.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>Não é possível usar “%@”: não é uma imagem que o Quorvane consiga ler, ou o arquivo está danificado.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>Não é possível usar “%@”: o arquivo não pode ser lido. Verifique se ele ainda existe e se você tem permissão para abri-lo.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

@@ -2080,6 +2080,10 @@
             <translation>Esc, Ctrl+Shift+D или правый щелчок — выйти</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Esc, правый щелчок или «Готово» — остановить лазер</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>Все сцены</translation>
         </message>
@@ -5716,6 +5720,10 @@
             <translation>Остановить трансляцию</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>Остановить лазерную указку (Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Остановить дубль и вернуться к живому холсту</translation>
         </message>
@@ -7093,6 +7101,14 @@
             <translation>эта сцена</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>Нельзя использовать «%1$@»: при размере %2$@ × %3$@ пикселей изображение слишком большое. Выберите изображение не больше %4$@ × %5$@ пикселей.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>Нельзя использовать «%1$@»: файл больше %2$@ МБ.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>Не удалось прочитать «%1$@».</translation>
         </message>
@@ -7123,6 +7139,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>В «%1$@» используется макет «%2$@», в котором нет экрана. Источник выше будет использоваться при переключении на макет с экраном.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>Нельзя использовать «%@»: это не изображение, которое может прочитать Quorvane, или файл повреждён.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>Нельзя использовать «%@»: файл не читается. Проверьте, что он на месте и что у вас есть право его открыть.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

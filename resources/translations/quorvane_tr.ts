@@ -2064,6 +2064,10 @@
             <translation>Durdurmak için Esc, Ctrl+Shift+D veya sağ tıklama</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>Lazeri durdurmak için Esc, sağ tık veya Bitti</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>Her sahne</translation>
         </message>
@@ -5696,6 +5700,10 @@
             <translation>Yayını durdur</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>Lazer işaretçiyi durdur (Esc)</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Çekimi durdur ve canlı tuvale dön</translation>
         </message>
@@ -7073,6 +7081,14 @@
             <translation>bu sahne</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>“%1$@” kullanılamıyor: %2$@ × %3$@ piksel ile çok büyük. En fazla %4$@ × %5$@ piksel olan bir resim seçin.</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>“%1$@” kullanılamıyor: dosya %2$@ MB'tan büyük.</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>“%1$@” okunamadı.</translation>
         </message>
@@ -7103,6 +7119,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@”, ekranı göstermeyen %2$@ düzenini kullanıyor. Yukarıdaki kaynak, ekranlı bir düzene geçtiğinizde kullanılır.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>“%@” kullanılamıyor: Quorvane'in okuyabildiği bir resim değil veya dosya hasarlı.</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>“%@” kullanılamıyor: dosya okunamıyor. Hâlâ yerinde olduğunu ve açma izniniz olduğunu kontrol edin.</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

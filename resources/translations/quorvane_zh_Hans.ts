@@ -2064,6 +2064,10 @@
             <translation>按 Esc、Ctrl+Shift+D 或右键点击停止</translation>
         </message>
         <message>
+            <source>Esc, right-click or Done to stop the laser</source>
+            <translation>按 Esc、右键点击或“完成”停止激光</translation>
+        </message>
+        <message>
             <source>Every scene</source>
             <translation>所有场景</translation>
         </message>
@@ -5696,6 +5700,10 @@
             <translation>停止直播</translation>
         </message>
         <message>
+            <source>Stop the laser pointer (Esc)</source>
+            <translation>停止激光笔（Esc）</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>停止录像并返回实时舞台</translation>
         </message>
@@ -7073,6 +7081,14 @@
             <translation>此场景</translation>
         </message>
         <message>
+            <source>“%1$@” can't be used: at %2$@ × %3$@ pixels it is too large. Choose a picture of at most %4$@ × %5$@ pixels.</source>
+            <translation>无法使用“%1$@”：%2$@ × %3$@ 像素太大。请选择不超过 %4$@ × %5$@ 像素的图片。</translation>
+        </message>
+        <message>
+            <source>“%1$@” can't be used: the file is larger than %2$@ MB.</source>
+            <translation>无法使用“%1$@”：文件大于 %2$@ MB。</translation>
+        </message>
+        <message>
             <source>“%1$@” couldn't be read.</source>
             <translation>无法读取“%1$@”。</translation>
         </message>
@@ -7103,6 +7119,14 @@
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@”使用 %2$@ 布局，该布局不显示屏幕。切换到包含屏幕的布局时会使用上方的来源。</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: it isn't a picture Quorvane can read, or the file is damaged.</source>
+            <translation>无法使用“%@”：这不是 Quorvane 能读取的图片，或者文件已损坏。</translation>
+        </message>
+        <message>
+            <source>“%@” can't be used: the file can't be read. Check that it is still there and that you may open it.</source>
+            <translation>无法使用“%@”：无法读取该文件。请检查它是否仍然存在，以及你是否有权限打开它。</translation>
         </message>
         <message>
             <source>“%@” in “%@”</source>

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -150,15 +151,31 @@ TEST_F(BackdropPickerTest, EightWallpaperItemsShowSevenAndTheChooseTileAddsARece
 
   QTemporaryDir mine;
   const QString own = mine.filePath(QStringLiteral("Holiday.png"));
-  QFile(own).open(QIODevice::WriteOnly);
+  QImage holiday(64, 36, QImage::Format_RGB32);
+  holiday.fill(QColor(0x30, 0x80, 0xC0));
+  ASSERT_TRUE(holiday.save(own));
+  // A file that only looks like a picture: refused with a sentence naming it.
+  const QString fake = mine.filePath(QStringLiteral("Beach.png"));
+  {
+    QFile f(fake);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+  }
   int asked = 0;
   p->setImageChooser([&](QWidget*) {
     ++asked;
-    return asked == 1 ? QString() : own;  // cancelled first, then chosen
+    return asked == 1 ? QString() : asked == 2 ? fake : own;  // cancelled first, then a fake, then chosen
   });
   QSignalSpy commits(&document(), &StageDocument::changed);
   p->chooseTile()->click();
   EXPECT_EQ(commits.count(), 0);
+  p->chooseTile()->click();
+  EXPECT_EQ(commits.count(), 0) << "a file that shows nothing became the backdrop";
+  auto* refused = p->window()->findChild<QMessageBox*>(QStringLiteral("pictureRefused"));
+  ASSERT_NE(refused, nullptr) << "nothing said why the picture was refused";
+  EXPECT_EQ(refused->text(),
+            QStringLiteral("“Beach.png” can't be used: it isn't a picture Quorvane can read, or the file is damaged."));
+  refused->close();
   p->chooseTile()->click();
   EXPECT_EQ(commits.count(), 1);
   EXPECT_EQ(document().settings().backdropImagePath, own);

@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -410,11 +411,19 @@ TEST_F(OverlayTab, APipeOrAProtocolPathGetsNoAspectWithinTheBoundAndTheFallbackP
     EXPECT_DOUBLE_EQ(o.y, 0.3);
     EXPECT_TRUE(o.path && o.path->startsWith(QLatin1Char('/'))) << "used as a file where it lies";
   }
-  // A still picture on a pipe: no aspect, the image's fallback place, no animation read.
+  // A still picture on a pipe would show as nothing: refused at once, without
+  // waiting on the pipe, with a sentence naming it.
   files_->paths = {fifo};
+  const std::size_t before = engine().settings().overlays.size();
+  QElapsedTimer waited;
+  waited.start();
   click("Image / GIF");
-  EXPECT_DOUBLE_EQ(engine().settings().overlays.back().y, 0.35);
-  EXPECT_FALSE(editor()->row(QStringLiteral("Loop animation"))->isVisibleTo(editor()));
+  EXPECT_LT(waited.elapsed(), 1000);
+  EXPECT_EQ(engine().settings().overlays.size(), before);
+  auto* refused = form_->findChild<QMessageBox*>(QStringLiteral("pictureRefused"));
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(refused->text(), QStringLiteral("“never-written.mp4” can't be used: the file can't be read. Check that it "
+                                            "is still there and that you may open it."));
 }
 
 TEST_F(OverlayTab, ReplaceIsOneCommitOfFileAspectAndNameAndPlayFromStartRestartsTheVideo) {

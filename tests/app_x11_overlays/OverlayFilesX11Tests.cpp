@@ -1,19 +1,23 @@
 // The Overlays tab's Image and Video buttons in the real application window,
 // driven with xdotool on the private X server: each open dialog starts on all
 // the kinds of its files, so a folder of two kinds lists both, and the last one
-// listed (End, Return) is the one added to the scene.
+// listed (End, Return) is the one added to the scene; a picture that would show
+// as nothing is refused with a sentence naming it and why.
 #include "InspectorPanelPlaces.h"
 #include "Spawned.h"
 #include "StudioApp.h"
 #include "app/controls/InspectorSection.h"
 #include "inspector/SectionOpenState.h"
+#include "media/MediaProbe.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
 
 namespace qv {
 namespace {
@@ -49,6 +53,21 @@ std::vector<int> addRows(const QImage& shot, const test::PanelPlaces& places, Ap
 }
 
 bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
+
+// The first shot of the light window showing the tab's first two rows of add
+// buttons, with the inspector's places in it; null (a failure noted) when none came.
+QImage awaitAddButtons(StudioApp& app, std::optional<test::PanelPlaces>& places) {
+  std::string last;
+  const QImage shot = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        places = test::panelPlaces(s, Appearance::light);
+        if (!places) return "no title bar found";
+        return addRows(s, *places, Appearance::light).size() == 2 ? "" : "no add buttons";
+      },
+      last);
+  EXPECT_FALSE(shot.isNull()) << last;
+  return shot;
+}
 
 // Whether the file list of the dialog `window` (the band between its top bar
 // and its name field) shows the same in two shots 0.5 s apart, within 30 s.
@@ -97,15 +116,8 @@ TEST(OverlayFilesX11, TheImageAndVideoDialogsListEveryKindOfTheirFiles) {
 
   StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("light"), seedOverlaysTab);
   std::optional<test::PanelPlaces> places;
-  std::string last;
-  const QImage shot = app.awaitShot(
-      [&](const QImage& s) -> std::string {
-        places = test::panelPlaces(s, Appearance::light);
-        if (!places) return "no title bar found";
-        return addRows(s, *places, Appearance::light).size() == 2 ? "" : "no add buttons";
-      },
-      last);
-  ASSERT_FALSE(shot.isNull()) << last;
+  const QImage shot = awaitAddButtons(app, places);
+  ASSERT_FALSE(shot.isNull());
   const std::string window = *test::windowNamed("Quorvane");
   const int row = addRows(shot, *places, Appearance::light)[1];
   const std::map<std::string, QPoint> buttons{
@@ -140,6 +152,77 @@ TEST(OverlayFilesX11, TheImageAndVideoDialogsListEveryKindOfTheirFiles) {
         << "nothing was added";
     EXPECT_EQ(stored.overlays.back().path, QDir(folder).filePath(c.files.back().first))
         << "the dialog didn't list the later kind";
+  }
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST(OverlayFilesX11, APictureThatWouldShowAsNothingIsRefusedNamingTheFileAndWhy) {
+  QTemporaryDir dir;
+  const QString clip = dir.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(test::makeCameraClip(clip, "30B050"));
+  const QString huge = dir.filePath(QStringLiteral("huge.png"));
+  ASSERT_TRUE(test::writeBlackPng(huge, 20000, 20000));
+  const QString notes = dir.filePath(QStringLiteral("notes.png"));
+  {
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Shopping list: eggs, flour, milk.\n");
+  }
+  // The largest square picture Qt's readers decode whole, as this Qt allots them.
+  const std::string side = std::to_string(largestPicture().width());
+  const struct {
+    QString path;
+    std::string sentence;
+  } cases[] = {
+      {huge, "“huge.png” can't be used: at 20000 × 20000 pixels it is too large. Choose a picture of at most " +
+                 side + " × " + side + " pixels."},
+      {notes, "“notes.png” can't be used: it isn't a picture Quorvane can read, or the file is damaged."},
+  };
+
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("light"), seedOverlaysTab);
+  std::optional<test::PanelPlaces> places;
+  const QImage shot = awaitAddButtons(app, places);
+  ASSERT_FALSE(shot.isNull());
+  const std::string window = *test::windowNamed("Quorvane");
+  const QPoint imageButton(places->left + InspectorSection::sideInset + 30, addRows(shot, *places, Appearance::light)[1]);
+  std::vector<std::string> lines;
+  const auto said = [&](const std::string& sentence) {
+    while (auto line = app.readLine(10ms)) lines.push_back(*line);
+    return std::find(lines.begin(), lines.end(), "quorvane: " + sentence) != lines.end();
+  };
+  const auto alert = []() -> std::optional<QString> {
+    for (const QString& w : test::quorvaneWindows())
+      if (test::isDialog(w)) return w;
+    return std::nullopt;
+  };
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    ASSERT_TRUE(app.focus());
+    std::optional<std::string> dialog;
+    for (int attempt = 0; attempt < 2 && !dialog; ++attempt) {
+      ASSERT_TRUE(test::clickAt(window, imageButton));
+      test::pollUntil([&] { return (dialog = test::windowNamed("Choose an image, SVG or animated GIF")).has_value(); },
+                      attempt == 0 ? 10s : 30s);
+    }
+    ASSERT_TRUE(dialog) << "no dialog";
+    ASSERT_TRUE(xdo({"windowfocus", "--sync", *dialog}));
+    ASSERT_TRUE(xdo({"type", "--delay", "20", c.path.toStdString()}));
+    ASSERT_TRUE(xdo({"key", "Return"}));
+    ASSERT_TRUE(test::pollUntil([&] { return !test::windowNamed("Choose an image, SVG or animated GIF"); }, 20s))
+        << "the dialog stayed";
+    EXPECT_TRUE(test::pollUntil([&] { return said(c.sentence); }, 30s)) << "never said: " << c.sentence << "; said:\n"
+                                                                         << [&] {
+                                                                              std::string all;
+                                                                              for (const auto& l : lines) all += l + "\n";
+                                                                              return all;
+                                                                            }();
+    std::optional<QString> shown;
+    ASSERT_TRUE(test::pollUntil([&] { return (shown = alert()).has_value(); }, 30s)) << "no alert over the window";
+    ASSERT_TRUE(xdo({"windowfocus", "--sync", shown->toStdString()}));
+    ASSERT_TRUE(xdo({"key", "Return"}));
+    EXPECT_TRUE(test::pollUntil([&] { return !alert(); }, 20s)) << "the alert stayed";
+    EXPECT_TRUE(test::storedSettings(app).overlays.empty()) << "an overlay that shows nothing was added";
   }
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }

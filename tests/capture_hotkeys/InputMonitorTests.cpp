@@ -104,7 +104,7 @@ TEST_F(InputMonitor, KeyPressesComeWithTheirModifiersAndText) {
   std::vector<QString> texts;
   for (const auto& k : seen.keys)
     if (k) texts.push_back(*k);
-  EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("A"), QStringLiteral("⌘ C"), QStringLiteral("⌃ ⌥ Space"),
+  EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("A"), QStringLiteral("Ctrl+C"), QStringLiteral("Alt+Super+Space"),
                                          QStringLiteral("Esc")}));
 }
 

@@ -18,8 +18,8 @@ TEST(KeyText, NamedKeys) {
     uint32_t keysym;
     std::optional<QString> text;
   } cases[] = {
-      {XKB_KEY_Return, "Return"}, {XKB_KEY_Tab, "Tab"},     {XKB_KEY_BackSpace, "⌫"},
-      {XKB_KEY_Escape, "Esc"},    {XKB_KEY_Delete, "⌦"},    {XKB_KEY_Left, "←"},
+      {XKB_KEY_Return, "Return"}, {XKB_KEY_Tab, "Tab"},     {XKB_KEY_BackSpace, "Backspace"},
+      {XKB_KEY_Escape, "Esc"},    {XKB_KEY_Delete, "Delete"}, {XKB_KEY_Left, "←"},
       {XKB_KEY_Right, "→"},       {XKB_KEY_Down, "↓"},      {XKB_KEY_Up, "↑"},
       {XKB_KEY_a, std::nullopt},  {XKB_KEY_space, std::nullopt}, {XKB_KEY_KP_Enter, std::nullopt},
   };
@@ -33,18 +33,22 @@ TEST(KeyText, BadgeTextTable) {
     bool shortcutsOnly;
     std::optional<QString> text;
   } cases[] = {
-      {"command-shift-R: shift before command", {XKB_KEY_r, "R", mods(false, false, true, true)}, true, "⇧ ⌘ R"},
-      {"control-option-space", {XKB_KEY_space, " ", mods(true, true, false, false)}, true, "⌃ ⌥ Space"},
+      // KeyModifiers: control is Super, option Alt, command Ctrl.
+      {"ctrl-shift-R: ctrl before shift", {XKB_KEY_r, "R", mods(false, false, true, true)}, true, "Ctrl+Shift+R"},
+      {"super-alt-space", {XKB_KEY_space, " ", mods(true, true, false, false)}, true, "Alt+Super+Space"},
       {"plain a", {XKB_KEY_a, "a", {}}, false, "A"},
       {"plain a, shortcuts only", {XKB_KEY_a, "a", {}}, true, std::nullopt},
       {"shift-a, shortcuts only", {XKB_KEY_a, "A", mods(false, false, true, false)}, true, std::nullopt},
-      {"shift-a", {XKB_KEY_a, "A", mods(false, false, true, false)}, false, "⇧ A"},
-      {"command-c, shortcuts only", {XKB_KEY_c, "c", mods(false, false, false, true)}, true, "⌘ C"},
+      {"shift-a", {XKB_KEY_a, "A", mods(false, false, true, false)}, false, "Shift+A"},
+      {"shift-3 shows the key, not what it types", {XKB_KEY_3, "#", mods(false, false, true, false)}, false, "Shift+3"},
+      {"ctrl-shift-3", {XKB_KEY_3, "#", mods(false, false, true, true)}, true, "Ctrl+Shift+3"},
+      {"ctrl-c, shortcuts only", {XKB_KEY_c, "c", mods(false, false, false, true)}, true, "Ctrl+C"},
       {"escape, shortcuts only", {XKB_KEY_Escape, "", {}}, true, "Esc"},
-      {"shift-tab keeps its name", {XKB_KEY_Tab, "", mods(false, false, true, false)}, true, "⇧ Tab"},
-      {"all four in order", {XKB_KEY_Up, "", mods(true, true, true, true)}, true, "⌃ ⌥ ⇧ ⌘ ↑"},
+      {"shift-tab keeps its name", {XKB_KEY_Tab, "", mods(false, false, true, false)}, true, "Shift+Tab"},
+      {"ctrl-backspace", {XKB_KEY_BackSpace, "", mods(false, false, false, true)}, true, "Ctrl+Backspace"},
+      {"all four in order", {XKB_KEY_Up, "", mods(true, true, true, true)}, true, "Ctrl+Alt+Shift+Super+↑"},
       {"a key without text", {XKB_KEY_F5, "", mods(false, false, false, true)}, true, std::nullopt},
-      {"non-latin upper-cased", {XKB_KEY_eacute, "é", mods(false, true, false, false)}, true, "⌥ É"},
+      {"non-latin upper-cased", {XKB_KEY_eacute, "é", mods(false, true, false, false)}, true, "Alt+É"},
   };
   for (const auto& c : cases) EXPECT_EQ(keystrokeText(c.key, c.shortcutsOnly), c.text) << c.what;
 }
@@ -98,8 +102,10 @@ TEST_F(ServerKeymap, KeyCodesGiveTheKeysTextAndModifiers) {
     EXPECT_EQ(key.charactersIgnoringModifiers, c.characters) << int(c.keycode);
     EXPECT_EQ(key.flags, keyModifiersFromX(c.state));
   }
-  EXPECT_EQ(keystrokeText(keymap->keyDown(54, XModifier::control), true), QStringLiteral("⌘ C"));
-  EXPECT_EQ(keystrokeText(keymap->keyDown(23, XModifier::shift), true), QStringLiteral("⇧ Tab"));
+  EXPECT_EQ(keystrokeText(keymap->keyDown(54, XModifier::control), true), QStringLiteral("Ctrl+C"));
+  EXPECT_EQ(keystrokeText(keymap->keyDown(23, XModifier::shift), true), QStringLiteral("Shift+Tab"));
+  // Shift+3 on the server's layout: the key's own 3, not the "#" it types.
+  EXPECT_EQ(keystrokeText(keymap->keyDown(12, XModifier::shift), false), QStringLiteral("Shift+3"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "media/MediaFixtures.h"
+#include "support/TestSupport.h"
 
 #include "media/AnimatedImageFile.h"
 #include "media/MediaProbe.h"
 #include "media/VideoFileReader.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,6 +165,54 @@ TEST_F(MediaProbeTest, MediaAspectOfPicturesAndVideos) {
     ASSERT_EQ(aspect.has_value(), c.aspect.has_value());
     if (c.aspect) {
       EXPECT_NEAR(*aspect, *c.aspect, 1e-9);
+    }
+  }
+}
+
+// What a picture chosen for the stage is refused for: every reader's answer
+// before any pixel is drawn.
+TEST_F(MediaProbeTest, PicturesThatWouldShowAsNothingAreRefusedWithTheirReason) {
+  const QString png = media.picture(QStringLiteral("ok.png"), 64, 36);
+  QFile whole(png);
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  const QByteArray bytes = whole.readAll();
+  const QString cut = media.path(QStringLiteral("cut.png"));
+  ASSERT_TRUE(test::writeFile(cut, bytes.left(bytes.size() / 2)));  // the header, half the pixels
+  const QString text = media.path(QStringLiteral("text.png"));
+  ASSERT_TRUE(test::writeFile(text, "a shopping list"));
+  const QString tooLarge = media.path(QStringLiteral("huge.png"));
+  ASSERT_TRUE(test::writeBlackPng(tooLarge, 20000, 20000));
+  const QString svg = media.path(QStringLiteral("vast.svg"));
+  ASSERT_TRUE(test::writeFile(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\">"
+                                   "<rect width=\"20000\" height=\"20000\" fill=\"red\"/></svg>"));
+  const QSize largest = largestPicture();
+  EXPECT_LE(qint64(largest.width()) * largest.height() * 4, qint64(QImageReader::allocationLimit()) * 1024 * 1024);
+  EXPECT_GT(qint64(largest.width() + 1) * (largest.height() + 1) * 4,
+            qint64(QImageReader::allocationLimit()) * 1024 * 1024);
+  const struct {
+    const char* what;
+    QString path;
+    std::optional<PictureRefusal> refusal;
+  } cases[] = {
+      {"a small PNG", png, std::nullopt},
+      {"a drawing of any named size", svg, std::nullopt},
+      {"a JPEG", media.picture(QStringLiteral("ok.jpg"), 320, 180), std::nullopt},
+      {"a GIF", media.animation(QStringLiteral("ok.gif"), {{10, "red"}, {10, "blue"}}), std::nullopt},
+      {"missing", media.path(QStringLiteral("missing.png")), PictureRefusal{PictureFault::unreadable, {}}},
+      {"text named .png", text, PictureRefusal{PictureFault::notAPicture, {}}},
+      {"cut short", cut, PictureRefusal{PictureFault::notAPicture, {}}},
+      {"20000 x 20000", tooLarge, PictureRefusal{PictureFault::tooLarge, QSize(20000, 20000)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.path.isEmpty());
+    const std::optional<PictureRefusal> refusal = pictureRefusal(c.path);
+    ASSERT_EQ(refusal.has_value(), c.refusal.has_value());
+    if (refusal) {
+      EXPECT_EQ(int(refusal->fault), int(c.refusal->fault));
+      if (c.refusal->size.isValid()) {
+        EXPECT_EQ(refusal->size, c.refusal->size);
+      }
     }
   }
 }

@@ -200,7 +200,9 @@ TEST_F(DrawOverlayX11, TheLaserLeavesOnEscapeElsewhereLingersAndIsReused) {
   ASSERT_TRUE(engine_->drawing().laserOn());
   QWidget* window = overlay_->window();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(overlay_->toolbar(), nullptr) << "the laser has no toolbar";
+  ASSERT_NE(overlay_->toolbar(), nullptr) << "no bar says how to stop the laser";
+  EXPECT_EQ(overlay_->toolbar()->clearButton(), nullptr) << "the laser's lines fade by themselves";
+  EXPECT_EQ(overlay_->toolbar()->windowTitle(), QStringLiteral("Laser"));
   drag({{200, 200}, {260, 230}, {320, 260}});
   ASSERT_TRUE(pumpUntil([&] { return strokes_.size() == 1; }));
   EXPECT_EQ(clicks_, 1) << "one click per press";
@@ -223,6 +225,7 @@ TEST_F(DrawOverlayX11, TheLaserLeavesOnEscapeElsewhereLingersAndIsReused) {
   EXPECT_EQ(overlay_->window(), window);
   EXPECT_EQ(overlay_->canvas()->strokes().size(), 1u);
   EXPECT_TRUE(overlay_->isTakingMouse());
+  EXPECT_NE(overlay_->toolbar(), nullptr) << "the laser taken up again has no bar";
   EXPECT_EQ(overlay_->cursorDepth(), 1);
 
   // Stopped: clicks pass through at once (the window taking them is unmapped),

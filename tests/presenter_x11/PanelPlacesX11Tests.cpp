@@ -1,5 +1,6 @@
 // The floating timer panel on a real X server with two monitors: its first
-// place near the top-right corner of the main window's monitor, a saved place
+// place near the top-right corner of the main window's monitor (beside the
+// window when the window covers that corner), a saved place
 // kept while a monitor shows it and given up when that monitor is gone, and a
 // click on it leaving the focus with the client that had it.
 #include "EventPump.h"
@@ -95,6 +96,19 @@ TEST_F(PanelPlacesX11, TheTimerOpensAtTheTopRightOfTheMainWindowsMonitorAndTakes
   ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "2620", "30", "click", "1"}, 30s));
   pump(300ms);
   EXPECT_EQ(outputOf("xdotool", {"getwindowfocus"}), before);
+}
+
+// A main window as large as the studio's covers the monitor's corner: the timer
+// opens beside it instead (below, the only side with room), covering none of it.
+TEST_F(PanelPlacesX11, TheTimerOpensBesideAMainWindowThatCoversTheCorner) {
+  main_->setGeometry(1400, 100, 1384, 844);
+  ASSERT_TRUE(pumpUntil([&] { return main_->geometry() == QRect(1400, 100, 1384, 844); }));
+  pump(200ms);
+  TimerPanel& panel = startTimer();
+  const QRect timer(placeOf(*panel.window()), panel.window()->size());
+  EXPECT_FALSE(timer.intersects(main_->frameGeometry()));
+  EXPECT_TRUE(QRect(1280, 0, 1600, 1080).contains(timer));
+  EXPECT_EQ(timer.topLeft(), QPoint(1400 + 1384 - TimerPanel::width, 100 + 844 + 12));
 }
 
 // The inked columns of a band of rows: the first and the one after the last.

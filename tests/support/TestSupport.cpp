@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <thread>
 
+#include <array>
 #include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +48,43 @@ bool runProgram(const QStringList& arguments) {
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool writeBlackPng(const QString& path, quint32 width, quint32 height) {
+  const auto crc = [](const QByteArray& bytes) {
+    static const std::array<quint32, 256> table = [] {
+      std::array<quint32, 256> t{};
+      for (quint32 n = 0; n < 256; ++n) {
+        quint32 c = n;
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[n] = c;
+      }
+      return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (const char b : bytes) c = table[(c ^ quint8(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+  };
+  const auto be32 = [](quint32 v) {
+    QByteArray out(4, 0);
+    for (int i = 0; i < 4; ++i) out[i] = char(v >> (24 - 8 * i));
+    return out;
+  };
+  const auto chunk = [&](const char* type, const QByteArray& data) {
+    const QByteArray body = QByteArray(type) + data;
+    return be32(quint32(data.size())) + body + be32(crc(body));
+  };
+  QByteArray header = be32(width) + be32(height);
+  header += QByteArray("\x01\x00\x00\x00\x00", 5);  // one bit, grey, deflate, no filter, no interlace
+  const QByteArray raw(qsizetype(height) * (1 + (width + 7) / 8), 0);
+  const QByteArray compressed = qCompress(raw, 9).mid(4);  // a zlib stream after Qt's length
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write("\x89PNG\r\n\x1a\n", 8);
+  file.write(chunk("IHDR", header));
+  file.write(chunk("IDAT", compressed));
+  file.write(chunk("IEND", {}));
+  return file.error() == QFile::NoError;
 }
 
 }  // namespace qv::test

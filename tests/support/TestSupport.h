@@ -33,4 +33,8 @@ bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 // ThreadSanitizer.
 bool runProgram(const QStringList& arguments);
 
+// Writes a real PNG of `width` x `height` one-bit grey pixels, all black:
+// small on disk whatever its size.
+bool writeBlackPng(const QString& path, quint32 width, quint32 height);
+
 }  // namespace qv::test

@@ -6,6 +6,7 @@
 #include "app/controls/GlyphButton.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/Palette.h"
+#include "app/controls/PictureRefusalAlert.h"
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
 #include "app/controls/ToneLabel.h"
@@ -189,6 +190,7 @@ void OverlayEditor::replaceFile() {
   const std::optional<QString> chosen = chooser_->choose(kind, this);
   if (!chosen) return;
   const QString path = QFileInfo(*chosen).absoluteFilePath();
+  if (kind == OverlayKind::image && refuseUnshowablePicture(path, this)) return;
   const std::optional<double> aspect =
       mediaAspect(path, kind == OverlayKind::video ? MediaKind::video : MediaKind::picture);
   const QString name = mediaOverlayName(path);

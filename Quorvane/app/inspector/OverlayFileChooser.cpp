@@ -1,6 +1,7 @@
 #include "app/inspector/OverlayFileChooser.h"
 
 #include "app/controls/FileTypeFilters.h"
+#include "app/controls/PictureRefusalAlert.h"
 #include "engine/StudioEngine.h"
 #include "inspector/Watermark.h"
 #include "media/MediaProbe.h"
@@ -26,6 +27,7 @@ void addWatermarkOverlay(StudioEngine& engine, OverlayFileChooser& chooser, QWid
   const std::optional<QString> chosen = chooser.choose(OverlayKind::image, parent);
   if (!chosen) return;
   const QString path = QFileInfo(*chosen).absoluteFilePath();
+  if (refuseUnshowablePicture(path, parent)) return;
   engine.document().addOverlay(
       watermarkOverlay(path, mediaAspect(path, MediaKind::picture), engine.settings().outputSize()), true);
 }

@@ -4,6 +4,7 @@
 #include "app/controls/ElidedLabel.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/Palette.h"
+#include "app/controls/PictureRefusalAlert.h"
 #include "app/controls/ToneLabel.h"
 #include "app/inspector/AddButton.h"
 #include "app/inspector/OverlayEditor.h"
@@ -105,6 +106,7 @@ void OverlayInspector::addMedia(OverlayKind kind) {
   const std::optional<QString> chosen = chooser_->choose(kind, this);
   if (!chosen) return;
   const QString path = QFileInfo(*chosen).absoluteFilePath();
+  if (kind == OverlayKind::image && refuseUnshowablePicture(path, this)) return;
   // A video's size may take up to videoAspectBound to read; the window waits, the stage goes on.
   const std::optional<double> aspect =
       mediaAspect(path, kind == OverlayKind::video ? MediaKind::video : MediaKind::picture);

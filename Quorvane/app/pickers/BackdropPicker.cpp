@@ -5,6 +5,7 @@
 #include "app/controls/FileTypeFilters.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
+#include "app/controls/PictureRefusalAlert.h"
 #include "app/controls/SliderRow.h"
 #include "app/controls/ToneLabel.h"
 #include "app/pickers/BackdropSwatch.h"
@@ -367,7 +368,7 @@ void BackdropPicker::rebuildWallpapers() {
   choose_->setAccessibleName(localized(QStringLiteral("Choose backdrop image")));
   connect(choose_, &QAbstractButton::clicked, this, [this] {
     const QString path = chooser_(this);
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || refuseUnshowablePicture(path, this)) return;
     const QStringList folders = systemWallpaperFolders();
     write([&](StudioSettings& st) { useImage(st, path, folders); });
   });

@@ -54,6 +54,8 @@ void DrawOverlay::start(const ScreenDescription& screen, Mode mode) {
   const QRect place(int(screen.frame.x), int(screen.frame.y), int(screen.frame.width), int(screen.frame.height));
   if (window_ && mode == mode_ && place == screen_) {
     if (!takingMouse_) takeMouse();
+    // A lingering laser's bar went when it stopped.
+    showToolbar();
     return;
   }
   tearDown();
@@ -72,8 +74,7 @@ void DrawOverlay::start(const ScreenDescription& screen, Mode mode) {
     canvas_->onMouseDown = [this](Point at) {
       if (onClick) onClick(at);
     };
-  const bool composited = desktopComposites();
-  window_ = new StrokeWindow(place, canvas_, laser ? laserColor : color, composited);
+  window_ = new StrokeWindow(place, canvas_, laser ? laserColor : color, desktopComposites());
   window_->show();
 
   input_ = std::make_unique<OverlayInput>(place);
@@ -95,12 +96,17 @@ void DrawOverlay::start(const ScreenDescription& screen, Mode mode) {
     else if (keysym == 'c' && !shift) clearCanvas();
   };
   takeMouse();
-  if (!laser) {
-    toolbar_ = new DrawToolbar(fadeAfter > 0, composited, [this] { clearCanvas(); }, [this] { exit(); });
-    toolbar_->placeOn(place);
-    toolbar_->show();
-    toolbar_->raise();
-  }
+  showToolbar();
+}
+
+void DrawOverlay::showToolbar() {
+  if (toolbar_) return;
+  // The laser has the clicks too: its bar says how to get them back.
+  toolbar_ = new DrawToolbar(mode_ == Mode::laser ? DrawToolbar::Tool::laser : DrawToolbar::Tool::pen, fadeAfter > 0,
+                             desktopComposites(), [this] { clearCanvas(); }, [this] { exit(); });
+  toolbar_->placeOn(screen_);
+  toolbar_->show();
+  toolbar_->raise();
 }
 
 void DrawOverlay::stop() {

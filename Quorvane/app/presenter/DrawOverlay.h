@@ -1,7 +1,7 @@
 #pragma once
 // The presenter's drawing window: strokes drawn over one screen (draw mode,
-// with a small toolbar, taking the keyboard) or pointed with a fading laser
-// (laser mode, never taking the keyboard). Escape, a right click or Done
+// taking the keyboard) or pointed with a fading laser (laser mode, never taking
+// the keyboard), each with a small bar that says how to leave. Escape, a right click or Done
 // leave; "c" without Shift clears. After the laser stops, its strokes fade for
 // the laser's stay time and 0.6 s more, while clicks pass through; starting the
 // laser again on that screen meanwhile reuses them. The crosshair is pushed
@@ -56,6 +56,8 @@ class DrawOverlay : public DrawOverlayController {
   static bool desktopComposites();
 
  private:
+  // The bar over the screen, unless it is up already.
+  void showToolbar();
   void takeMouse();
   void releaseMouse();
   void strokesChanged();

@@ -102,11 +102,16 @@ void FloatingPanel::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
-QScreen* mainWindowScreen() {
+QWidget* mainWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->windowType() == Qt::Window &&
         !(w->windowFlags() & Qt::X11BypassWindowManagerHint) && w->screen())
-      return w->screen();
+      return w;
+  return nullptr;
+}
+
+QScreen* mainWindowScreen() {
+  if (QWidget* w = mainWindow()) return w->screen();
   return QGuiApplication::primaryScreen();
 }
 

@@ -49,8 +49,10 @@ class FloatingPanel : public QWidget {
 // Whether a compositing manager owns this screen's selection (_NET_WM_CM_S0).
 bool desktopComposites();
 
-// The screen of the application's first visible ordinary window (not a panel
-// nor the drawing window), else the primary screen; null without any.
+// The application's first visible ordinary window (not a panel nor the
+// drawing window); null without one.
+QWidget* mainWindow();
+// That window's screen, else the primary screen; null without any.
 QScreen* mainWindowScreen();
 
 }  // namespace qv

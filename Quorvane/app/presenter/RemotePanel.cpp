@@ -11,6 +11,7 @@
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
+#include "app/presenter/PanelSurroundings.h"
 #include "presenter/PanelPlaces.h"
 #include "presenter/RemoteFace.h"
 
@@ -166,9 +167,10 @@ void RemotePanelController::update() {
 void RemotePanelController::show() {
   if (!panel_) {
     panel_ = new RemoteWindow;
-    QScreen* screen = mainWindowScreen();
     rebuild();
-    if (screen) panel_->move(remotePlace(screen->availableGeometry()));
+    panel_->adjustSize();
+    if (const auto around = panelSurroundings(engine_))
+      panel_->move(firstPanelPlace(PanelKind::remote, panel_->size(), *around));
   } else {
     rebuild();
   }

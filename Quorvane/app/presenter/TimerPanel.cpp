@@ -5,6 +5,7 @@
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
+#include "app/presenter/PanelSurroundings.h"
 #include "presenter/PanelPlaces.h"
 #include "presenter/TimerFace.h"
 
@@ -134,8 +135,8 @@ void TimerPanel::place() {
   for (const QScreen* s : QGuiApplication::screens()) areas.push_back(s->availableGeometry());
   if (const auto kept = keptPlace(saved, QSize(width, height), areas)) {
     window_->move(*kept);
-  } else if (const QScreen* screen = mainWindowScreen()) {
-    window_->move(timerPlace(screen->availableGeometry()));
+  } else if (const auto around = panelSurroundings(engine_)) {
+    window_->move(firstPanelPlace(PanelKind::timer, QSize(width, height), *around));
   }
 }
 

@@ -72,7 +72,7 @@ TEST_F(EngineInputMonitorLiveTest, ClicksAndShortcutsOnTheCapturedDisplayAreLogg
   EXPECT_DOUBLE_EQ(clicks[2].x, 0);
   EXPECT_NEAR(clicks[2].y, 1, 1.5 / 1080);
   // Shortcuts only (the default): the plain A is not shown.
-  EXPECT_EQ(keys, (std::vector<QString>{QStringLiteral("⌘ C"), QStringLiteral("Esc")}));
+  EXPECT_EQ(keys, (std::vector<QString>{QStringLiteral("Ctrl+C"), QStringLiteral("Esc")}));
 }
 
 }  // namespace
