@@ -135,7 +135,7 @@ void EditorModel::addZoom() {
   const double e = std::min(s + 3, doc_->duration);
   if (!(e - s > 0.3 + kTimeSlack)) return;
   const TimelineEvaluator evaluator(*doc_, take_ ? std::optional(take_->manifest) : std::nullopt,
-                                    take_ ? take_->events : std::vector<TakeEvent>{});
+                                    take_ ? take_->events.list() : std::vector<TakeEvent>{});
   const Point centre = pointerAt(evaluator.cursorSmooth(), std::max(s, 0.0)).value_or(Point{0.5, 0.5});
   ZoomBlock zoom;
   zoom.start = s;
