@@ -283,7 +283,8 @@ void EditorPlayer::dropSession() {
     shown_.reset();
   }
   wake_.notify_all();
-  old.reset();
+  // Its compositor finishes the frames under way as it goes: off the main thread.
+  if (old) pool_.start([old = std::move(old)]() mutable { old.reset(); });
   observerTimer_.stop();
 }
 
