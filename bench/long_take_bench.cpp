@@ -11,6 +11,8 @@
 //   slider_stall_ms     the same over a 30-step volume drag
 //   slider_settle_s     after the last step, until the player has its sound
 //   seek_mean_s/max_s   10 seeks across the take, until the frame there shows
+//   play_late_percent   of the frames 5 s of playing at 30 fps passed, those
+//                       not drawn in time
 //   rss_open_mb         resident memory after opening
 //   rss_peak_mb         the peak after everything above
 //   peer_seek_s         the ffmpeg command line's time to the middle frame of
@@ -347,6 +349,16 @@ void BM_LongTake(benchmark::State& state) {
     }
     state.counters["seek_mean_s"] = sum / 10;
     state.counters["seek_max_s"] = worst;
+
+    // Five seconds played from the middle at 30 fps.
+    model.seek(length / 2);
+    pumpFor(500);
+    player.resetTiming();
+    model.togglePlay();
+    pumpFor(5000);
+    model.togglePlay();
+    const EditorPlayer::Timing timing = player.timing();
+    state.counters["play_late_percent"] = timing.due > 0 ? 100.0 * double(timing.late) / double(timing.due) : 100;
     state.counters["rss_peak_mb"] = rssMegabytes("VmHWM:");
     state.counters["events"] = double(model.take()->events.size());
     model.flushPendingSave();

@@ -174,7 +174,9 @@ void EditorPlayer::requestRedraw() {
     std::lock_guard lock(mutex_);
     session = session_;
   }
-  if (!session || !take_ || !latest_) return;
+  // A build under way lands with the newest document itself; another take's
+  // composition is never drawn with this one's document.
+  if (!session || !take_ || !latest_ || building_ || session->folder != take_->folder) return;
   redrawRunning_ = true;
   ++redrawsMade_;
   drawPool_.start([this, weak = std::weak_ptr<Session>(session), built = session->built, take = *take_,
