@@ -35,7 +35,7 @@ void StillFrames::documentChanged() {
     building_.reset();
     newerWaits_ = false;
     built_.reset();
-    compositor_.reset();
+    letGoOfCompositor();
     sink_->present({});
     return;
   }
@@ -65,7 +65,7 @@ void StillFrames::startBuild() {
   const EditDocument& doc = *model_.doc();
   // Another take's compositor never draws for this one, even while it builds.
   if (builtFolder_ != take.folder) {
-    compositor_.reset();
+    letGoOfCompositor();
     built_.reset();
     builtFor_.reset();
     builtFolder_ = take.folder;
@@ -98,6 +98,13 @@ void StillFrames::startBuild() {
   });
 }
 
+// An old compositor finishes the frame it decodes before it goes: never on
+// the main thread.
+void StillFrames::letGoOfCompositor(std::shared_ptr<EditorCompositor> next) {
+  std::shared_ptr<EditorCompositor> old = std::exchange(compositor_, std::move(next));
+  if (old) pool_.start([old = std::move(old)]() mutable { old.reset(); });
+}
+
 uint64_t StillFrames::nextGeneration() {
   live_->store(++generation_);
   return generation_;
@@ -110,11 +117,11 @@ void StillFrames::built(uint64_t generation, std::shared_ptr<const BuiltComposit
   building_.reset();
   if (!composition) {
     built_.reset();
-    compositor_.reset();
+    letGoOfCompositor();
   } else {
     built_ = composition;
     if (compositor)
-      compositor_ = std::move(compositor);
+      letGoOfCompositor(std::move(compositor));
     else if (compositor_)
       compositor_->setVideoComposition(composition->video);
     videoEnd_ = secondsOf(composition->videoEnd);

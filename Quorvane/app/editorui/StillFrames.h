@@ -58,6 +58,7 @@ class StillFrames : public QObject {
   void built(uint64_t generation, std::shared_ptr<const BuiltComposition> composition,
              std::shared_ptr<EditorCompositor> compositor);
   void requestFrame();
+  void letGoOfCompositor(std::shared_ptr<EditorCompositor> next = nullptr);
   void frameDone(uint64_t generation, double at);
 
   EditorModel& model_;
