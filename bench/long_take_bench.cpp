@@ -260,6 +260,8 @@ void BM_LongTake(benchmark::State& state) {
     summary.folder = folder;
     summary.name = QFileInfo(folder).fileName();
     watch.call([&] { model.open(summary); });
+    // A long take's log is read in the background.
+    pumpUntil([&] { return model.doc() || model.errorMessage() || !model.opening(); }, timeout);
     if (!model.doc() || model.errorMessage()) {
       state.SkipWithError(("couldn't open the take: " + model.errorMessage().value_or(QString()).toStdString()).c_str());
       return;
