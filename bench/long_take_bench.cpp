@@ -7,6 +7,8 @@
 //   open_stall_ms       the main thread's longest stall meanwhile
 //   refresh_cut_s       a cut at the playhead (middle) until the new frame shows
 //   caption_stall_ms    the longest main-thread stall over 20 caption keystrokes
+//                       (_edit_ms: the longest edit call alone; open_call_ms
+//                       likewise for open())
 //   caption_settle_s    after the last key, until its frame shows
 //   slider_stall_ms     the same over a 30-step volume drag
 //   slider_settle_s     after the last step, until the player has its sound
@@ -184,7 +186,7 @@ class StallWatch {
     QObject::connect(&timer_, &QTimer::timeout, [this] { turn(); });
   }
   void start() {
-    worst_ = 0;
+    worst_ = worstCall_ = 0;
     last_ = hostTimeNanos();
     timer_.start();
   }
@@ -198,15 +200,20 @@ class StallWatch {
     const int64_t before = hostTimeNanos();
     f();
     const int64_t after = hostTimeNanos();
-    worst_ = std::max(worst_, double(after - before) / 1e6);
+    worstCall_ = std::max(worstCall_, double(after - before) / 1e6);
+    worst_ = std::max(worst_, worstCall_);
     last_ = after;
   }
   double worstMs() const { return worst_; }
+  // The longest of the calls alone: what the loop's gaps add beyond it is
+  // work queued to the main thread, or the machine not running it.
+  double worstCallMs() const { return worstCall_; }
 
  private:
   QTimer timer_;
   int64_t last_ = 0;
   double worst_ = 0;
+  double worstCall_ = 0;
 };
 
 bool pumpUntil(const std::function<bool()>& done, double seconds) {
@@ -272,6 +279,7 @@ void BM_LongTake(benchmark::State& state) {
     }
     state.counters["open_s"] = secondsSince(opened);
     state.counters["open_stall_ms"] = watch.worstMs();
+    state.counters["open_call_ms"] = watch.worstCallMs();
     pumpUntil([&] { return player.hasComposition() && !player.isBuilding(); }, timeout);
     state.counters["rss_open_mb"] = rssMegabytes("VmRSS:");
     const double length = model.doc()->duration;
@@ -312,6 +320,7 @@ void BM_LongTake(benchmark::State& state) {
       return;
     }
     state.counters["caption_stall_ms"] = watch.worstMs();
+    state.counters["caption_edit_ms"] = watch.worstCallMs();
     state.counters["caption_settle_s"] = secondsSince(start);
 
     // A 30-step drag of the microphone's volume, 30 steps a second.
@@ -333,6 +342,7 @@ void BM_LongTake(benchmark::State& state) {
     }
     state.counters["slider_settle_s"] = secondsSince(start);
     state.counters["slider_stall_ms"] = watch.worstMs();
+    state.counters["slider_edit_ms"] = watch.worstCallMs();
 
     // Ten seeks across the take.
     double worst = 0, sum = 0;
