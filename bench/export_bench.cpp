@@ -250,7 +250,7 @@ void BM_Play30fps(benchmark::State& state) {
   doc.settings.quality = state.range(0);
   for (auto _ : state) {
     EditorPlayer player(nullptr);
-    player.rebuild(take, doc, true);
+    player.rebuild(take, doc, RebuildKind::composition);
     QElapsedTimer wall;
     wall.start();
     while (!player.hasComposition() && wall.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

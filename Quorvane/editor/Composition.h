@@ -78,6 +78,7 @@ struct BuiltComposition {
   std::vector<CompositionTrack> tracks;
   VideoComposition video;
   std::vector<AudioMixInput> audioMix;  // placed clips in document order, then microphone, then system audio
+  std::vector<std::pair<size_t, int32_t>> clipTracks;  // each placed clip: its index in the document, its track
   std::vector<Segment> segments;
   std::optional<int32_t> screenTrackID;
   std::optional<int32_t> cameraTrackID;

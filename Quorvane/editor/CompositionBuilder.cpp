@@ -92,7 +92,8 @@ void placeClips(BuiltComposition& built, const EditDocument& doc) {
   if (!doc.audioClips) return;
   int32_t nextID = firstClipID;
   const double videoEnd = secondsOf(built.videoEnd);
-  for (const AudioClip& clip : *doc.audioClips) {
+  for (size_t index = 0; index < doc.audioClips->size(); ++index) {
+    const AudioClip& clip = (*doc.audioClips)[index];
     const auto source = loadClipSource(clip.path);
     if (!source) continue;
     CompositionTrack track{nextID++, *source, {}};
@@ -105,6 +106,7 @@ void placeClips(BuiltComposition& built, const EditDocument& doc) {
     // only leaves the clip silent.
     if (lengthTicks > 0) track.edits.push_back({source->start, lengthTicks, ticksOf(position), lengthTicks});
     built.audioMix.push_back({track.id, float(clip.volume)});
+    built.clipTracks.push_back({index, track.id});
     built.tracks.push_back(std::move(track));
   }
 }
@@ -199,6 +201,24 @@ VideoComposition videoCompositionFor(const BuiltComposition& built, const TakeBu
   video.instructions =
       instructionsFor(built, std::make_shared<const TimelineEvaluator>(doc, take.manifest, take.events));
   return video;
+}
+
+void setMixVolumes(BuiltComposition& built, const EditDocument& doc) {
+  for (AudioMixInput& input : built.audioMix) {
+    if (input.trackID == micID) input.volume = float(doc.micVolume);
+    if (input.trackID == systemID) input.volume = float(doc.systemVolume);
+    for (const auto& [clip, id] : built.clipTracks)
+      if (id == input.trackID && doc.audioClips && clip < doc.audioClips->size())
+        input.volume = float((*doc.audioClips)[clip].volume);
+  }
+}
+
+std::shared_ptr<const BuiltComposition> redrawnComposition(const BuiltComposition& built, const TakeBundle& take,
+                                                           const EditDocument& doc) {
+  auto redrawn = std::make_shared<BuiltComposition>(built);
+  redrawn->video = videoCompositionFor(built, take, doc);
+  setMixVolumes(*redrawn, doc);
+  return redrawn;
 }
 
 std::future<CompositionResult> startBuildingComposition(TakeBundle take, EditDocument doc) {

@@ -8,6 +8,7 @@
 #include "editor/EditorError.h"
 
 #include <future>
+#include <memory>
 #include <variant>
 
 namespace qv {
@@ -26,6 +27,17 @@ std::future<CompositionResult> startBuildingComposition(TakeBundle take, EditDoc
 // only alters the drawing needs it: a new evaluator, the same segments. Any
 // thread; nothing is read from disk.
 VideoComposition videoCompositionFor(const BuiltComposition& built, const TakeBundle& take, const EditDocument& doc);
+
+// The mix's volumes of `doc` (microphone, system audio, each placed clip by
+// its place in the document) over the tracks `built` has: a volume change
+// needs no new tracks.
+void setMixVolumes(BuiltComposition& built, const EditDocument& doc);
+
+// A copy of `built` drawn and mixed for `doc`, which differs from the
+// document it was built from only in drawing and volumes. Builds the
+// evaluator over the whole take: off the main thread.
+std::shared_ptr<const BuiltComposition> redrawnComposition(const BuiltComposition& built, const TakeBundle& take,
+                                                           const EditDocument& doc);
 
 // The frame rate of the video composition: the document's, held to 1…240
 // first, and 24 for every rate below 25.

@@ -27,11 +27,28 @@ template <typename Block> void sortByStart(std::vector<Block>& blocks) {
 
 }  // namespace
 
-bool needsFullRebuild(const EditDocument& from, const EditDocument& to) {
-  return from.cuts != to.cuts || from.cleanVoice != to.cleanVoice || from.audioClips != to.audioClips ||
-         from.micVolume != to.micVolume || from.systemVolume != to.systemVolume ||
-         from.settings.aspect != to.settings.aspect || from.settings.quality != to.settings.quality ||
-         from.settings.outputSize() != to.settings.outputSize();
+namespace {
+
+// The same clips at the same places, whatever their volumes.
+bool sameClipsButVolumes(const std::optional<std::vector<AudioClip>>& a, const std::optional<std::vector<AudioClip>>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  if (!a) return true;
+  return std::equal(a->begin(), a->end(), b->begin(), b->end(), [](AudioClip x, const AudioClip& y) {
+    x.volume = y.volume;
+    return x == y;
+  });
+}
+
+}  // namespace
+
+RebuildKind rebuildKindFor(const EditDocument& from, const EditDocument& to) {
+  if (from.cuts != to.cuts || from.cleanVoice != to.cleanVoice || !sameClipsButVolumes(from.audioClips, to.audioClips) ||
+      from.settings.aspect != to.settings.aspect || from.settings.quality != to.settings.quality ||
+      from.settings.outputSize() != to.settings.outputSize())
+    return RebuildKind::composition;
+  if (from.audioClips != to.audioClips || from.micVolume != to.micVolume || from.systemVolume != to.systemVolume)
+    return RebuildKind::sound;
+  return RebuildKind::drawing;
 }
 
 EditorModel::EditorModel(std::shared_ptr<EditorClock> clock, QObject* parent)
@@ -144,8 +161,8 @@ void EditorModel::assignDoc(std::optional<EditDocument> next, bool rebuild) {
 void EditorModel::requestRebuild(bool forceFull) {
   if (!playback_ || !take_ || !doc_) return;
   const std::optional<EditDocument> built = playback_->builtFrom();
-  const bool full = forceFull || !built || needsFullRebuild(*built, *doc_);
-  playback_->rebuild(*take_, *doc_, full);
+  const RebuildKind kind = forceFull || !built ? RebuildKind::composition : rebuildKindFor(*built, *doc_);
+  playback_->rebuild(*take_, *doc_, kind);
 }
 
 // ---- playing -----------------------------------------------------------------------
@@ -237,9 +254,36 @@ void EditorModel::reloadTakes(const QString& project) {
   emit stateChanged();
 }
 
-std::optional<EditDocument> EditorModel::readEditDocument(const TakeSummary& summary, const TakeBundle& bundle,
-                                                          bool& damaged) {
-  TakeFileRead<EditDocument> read = loadTakeEdit(bundle.folder);
+template <typename Result>
+void EditorModel::offMain(std::function<Result()> work, std::function<void(Result)> apply) {
+  const uint64_t generation = generation_;
+  pool_.start([this, generation, work = std::move(work), apply = std::move(apply)] {
+    Result result = work();
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, apply, result = std::move(result)] {
+          if (generation == generation_) apply(result);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+// What opening reads from the take's folder.
+struct EditorModel::OpenedFiles {
+  TakeFileRead<std::vector<TakeEvent>> events;
+  TakeFileRead<EditDocument> edit;
+  std::optional<EditDocument> recorded;  // the default document, made when the edit can't be used
+};
+
+EditorModel::OpenedFiles EditorModel::readOpened(const QString& folder, const TakeManifest& manifest) {
+  OpenedFiles files{loadTakeEvents(folder), loadTakeEdit(folder), std::nullopt};
+  if (!files.edit.value)
+    files.recorded = EditDocument::makeDefault(manifest, files.events.value.value_or(std::vector<TakeEvent>{}));
+  return files;
+}
+
+std::optional<EditDocument> EditorModel::useEditDocument(const TakeSummary& summary, const TakeBundle& bundle,
+                                                         TakeFileRead<EditDocument> read, bool& damaged) {
   if (read.value || read.missing) return std::move(read.value);
   damaged = true;
   // Never write over edits we can't read (a newer version's, or one bad
@@ -261,8 +305,8 @@ std::optional<EditDocument> EditorModel::readEditDocument(const TakeSummary& sum
   return std::nullopt;
 }
 
-std::vector<TakeEvent> EditorModel::readEvents(const TakeSummary& summary, const QString& folder, bool& damaged) {
-  TakeFileRead<std::vector<TakeEvent>> read = loadTakeEvents(folder);
+std::vector<TakeEvent> EditorModel::useEvents(const TakeSummary& summary, TakeFileRead<std::vector<TakeEvent>> read,
+                                              bool& damaged) {
   damaged = damaged || read.problem.has_value();
   if (read.problem)
     setErrorMessage(localizedFormat(QStringLiteral("The event log of %1$@ is damaged, so what it recorded (scenes, "
@@ -270,6 +314,14 @@ std::vector<TakeEvent> EditorModel::readEvents(const TakeSummary& summary, const
                                     {summary.name, *read.problem}));
   return std::move(read.value).value_or(std::vector<TakeEvent>{});
 }
+
+namespace {
+
+// An event log this long takes more than a frame to decode (about 30 events a
+// second of take): it is read off the main thread.
+constexpr qint64 readAtOnceBelow = 512 * 1024;
+
+}  // namespace
 
 void EditorModel::open(const TakeSummary& summary) {
   const QString folder = summary.folder;
@@ -283,15 +335,42 @@ void EditorModel::open(const TakeSummary& summary) {
   flushPendingSave();
   ++generation_;
   keepUnsaved_ = false;
+  opening_.reset();
+  if (QFileInfo(QDir(folder).filePath(kTakeEventsFile)).size() < readAtOnceBelow) {
+    OpenedFiles files = readOpened(folder, *manifest.value);
+    return finishOpen(summary, std::move(*manifest.value), std::move(files));
+  }
 
+  // The take before closes while this one is read.
+  if (playback_) {
+    playback_->pause();
+    playback_->clear();
+  }
+  isPlaying_ = false;
+  take_.reset();
+  opening_ = summary;
+  selection_.reset();
+  assignDoc(std::nullopt);
+  emit stateChanged();
+  const TakeManifest read = *manifest.value;
+  offMain<std::shared_ptr<OpenedFiles>>(
+      [folder, read] { return std::make_shared<OpenedFiles>(readOpened(folder, read)); },
+      [this, summary, read](std::shared_ptr<OpenedFiles> files) {
+        opening_.reset();
+        finishOpen(summary, read, std::move(*files));
+      });
+}
+
+void EditorModel::finishOpen(const TakeSummary& summary, TakeManifest manifest, OpenedFiles files) {
   // What a damaged file said stays on screen, and nothing is written over the
   // take's files until the user changes something.
   bool damaged = false;
-  TakeBundle bundle{folder, std::move(*manifest.value), readEvents(summary, folder, damaged)};
+  const QString folder = summary.folder;
+  TakeBundle bundle{folder, std::move(manifest), useEvents(summary, std::move(files.events), damaged)};
   take_ = bundle;
 
-  std::optional<EditDocument> doc = readEditDocument(summary, bundle, damaged);
-  if (!doc) doc = EditDocument::makeDefault(bundle.manifest, bundle.events);
+  std::optional<EditDocument> doc = useEditDocument(summary, bundle, std::move(files.edit), damaged);
+  if (!doc) doc = std::move(files.recorded);
   suppressUndo_ = true;
   assignDoc(std::move(doc), false);
   suppressUndo_ = false;
@@ -323,20 +402,6 @@ void EditorModel::showProject(const QString& project) {
   selection_.reset();
   emit stateChanged();
   if (!takes_.empty()) open(takes_.front());
-}
-
-template <typename Result>
-void EditorModel::offMain(std::function<Result()> work, std::function<void(Result)> apply) {
-  const uint64_t generation = generation_;
-  pool_.start([this, generation, work = std::move(work), apply = std::move(apply)] {
-    Result result = work();
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, apply, result = std::move(result)] {
-          if (generation == generation_) apply(result);
-        },
-        Qt::QueuedConnection);
-  });
 }
 
 void EditorModel::loadCameraAspect() {

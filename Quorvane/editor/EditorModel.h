@@ -76,6 +76,9 @@ class EditorModel : public QObject {
   const std::optional<double>& lastAICost() const { return lastAICost_; }
   // Counts the takes opened so far; work started for one take checks it.
   uint64_t openGeneration() const { return generation_; }
+  // The take whose event log is still being read (a long take's, off the
+  // main thread); nothing otherwise. No take is open meanwhile.
+  const std::optional<TakeSummary>& opening() const { return opening_; }
 
   void setSelection(std::optional<EditorSelection> selection);
   // The error sentence was seen: it goes.
@@ -210,7 +213,9 @@ class EditorModel : public QObject {
   void reloadTakes(const QString& project);
   // Opens a take: its manifest (failing: the sentence, and the open take
   // stays), its events, its "edit.json" or, without a readable one, the default
-  // document. An unreadable "edit.json" is first moved aside under a name that
+  // document. A long event log is read, and the default document made, off
+  // the main thread: the take before closes at once, `opening` names the take
+  // meanwhile, and it opens when they are read (unless another was opened). An unreadable "edit.json" is first moved aside under a name that
   // says so. A damaged file is told, and then nothing is written until the
   // user edits. A save still pending for the take open before is written first.
   void open(const TakeSummary& summary);
@@ -279,10 +284,15 @@ class EditorModel : public QObject {
   void writeSave(const QString& folder, const EditDocument& doc);
   void requestRebuild(bool forceFull);
   void stepHistory(std::vector<EditDocument>& from, std::vector<EditDocument>& to);
+  struct OpenedFiles;
+  // Reads what opening needs from the folder. Blocking; any thread.
+  static OpenedFiles readOpened(const QString& folder, const TakeManifest& manifest);
+  void finishOpen(const TakeSummary& summary, TakeManifest manifest, OpenedFiles files);
   // Each sets `damaged` when its file is there but can't be used (and says so).
-  std::optional<EditDocument> readEditDocument(const TakeSummary& summary, const TakeBundle& bundle, bool& damaged);
+  std::optional<EditDocument> useEditDocument(const TakeSummary& summary, const TakeBundle& bundle,
+                                              TakeFileRead<EditDocument> read, bool& damaged);
   // The take's events; none when "events.json" is damaged.
-  std::vector<TakeEvent> readEvents(const TakeSummary& summary, const QString& folder, bool& damaged);
+  std::vector<TakeEvent> useEvents(const TakeSummary& summary, TakeFileRead<std::vector<TakeEvent>> read, bool& damaged);
 
   // Runs `work` on the model's pool and hands its result to `apply` on the main
   // thread, unless another take was opened meanwhile.
@@ -310,6 +320,7 @@ class EditorModel : public QObject {
 
   std::vector<TakeSummary> takes_;
   std::optional<TakeBundle> take_;
+  std::optional<TakeSummary> opening_;
   std::optional<EditDocument> doc_;
   double playhead_ = 0;
   bool isPlaying_ = false;

@@ -1,5 +1,7 @@
 #include "editor/EditorModel.h"
 
+#include "editor/EditorPlayer.h"
+
 #include "media/MediaProbe.h"
 #include "platform/MediaFileKind.h"
 #include "platform/Trash.h"
@@ -134,9 +136,16 @@ void EditorModel::addZoom() {
   const double s = playhead_;
   const double e = std::min(s + 3, doc_->duration);
   if (!(e - s > 0.3 + kTimeSlack)) return;
-  const TimelineEvaluator evaluator(*doc_, take_ ? std::optional(take_->manifest) : std::nullopt,
-                                    take_ ? take_->events : std::vector<TakeEvent>{});
-  const Point centre = pointerAt(evaluator.cursorSmooth(), std::max(s, 0.0)).value_or(Point{0.5, 0.5});
+  // The pointer's tracks span the take: the player's evaluator of this take
+  // has them already (they follow only the events and the length).
+  std::shared_ptr<const TimelineEvaluator> evaluator;
+  if (const auto loaded = player_ ? player_->loaded() : std::nullopt;
+      loaded && take_ && loaded->folder == take_->folder && !loaded->built->video.instructions.empty())
+    evaluator = loaded->built->video.instructions.front().evaluator;
+  if (!evaluator || evaluator->doc().duration != doc_->duration)
+    evaluator = std::make_shared<const TimelineEvaluator>(*doc_, take_ ? std::optional(take_->manifest) : std::nullopt,
+                                                          take_ ? take_->events.list() : std::vector<TakeEvent>{});
+  const Point centre = pointerAt(evaluator->cursorSmooth(), std::max(s, 0.0)).value_or(Point{0.5, 0.5});
   ZoomBlock zoom;
   zoom.start = s;
   zoom.end = e;

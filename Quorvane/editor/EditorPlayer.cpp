@@ -40,7 +40,9 @@ struct EditorPlayer::Session {
   int64_t ahead = pausedAhead;  // frames drawn ahead while playing
   double end = 0;
   std::unique_ptr<EditorCompositor> compositor;
+  // The player's thread only: the mix and the composition it mixes.
   std::unique_ptr<CompositionAudio> audio;
+  std::shared_ptr<const BuiltComposition> audioOf;
 
   int64_t frameAt(double seconds) const {
     return std::clamp<int64_t>(int64_t(std::floor(seconds * fps + 1e-6)), 0, frames - 1);
@@ -50,6 +52,7 @@ struct EditorPlayer::Session {
 EditorPlayer::EditorPlayer(std::shared_ptr<SoundOutput> sound, QObject* parent)
     : QObject(parent), sound_(std::move(sound)) {
   pool_.setMaxThreadCount(1);
+  drawPool_.setMaxThreadCount(1);
   observerTimer_.setInterval(int(std::lround(observerInterval * 1000)));
   observerTimer_.setTimerType(Qt::PreciseTimer);
   connect(&observerTimer_, &QTimer::timeout, this, [this] { tick(); });
@@ -58,6 +61,7 @@ EditorPlayer::EditorPlayer(std::shared_ptr<SoundOutput> sound, QObject* parent)
 
 EditorPlayer::~EditorPlayer() {
   pool_.waitForDone();
+  drawPool_.waitForDone();
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -83,44 +87,129 @@ std::optional<EditDocument> EditorPlayer::builtFrom() const {
   return session_->builtDoc;
 }
 
-void EditorPlayer::rebuild(const TakeBundle& take, const EditDocument& doc, bool full) {
+void EditorPlayer::rebuild(const TakeBundle& take, const EditDocument& doc, RebuildKind kind) {
   const bool newTake = !take_ || take_->folder != take.folder;
-  take_ = take;
+  take_ = take;  // shares the events: a copy of the log per edit would grow with them
   latest_ = doc;
-  if (!full && !newTake && !building_) {
+  {
+    std::lock_guard lock(newestMutex_);
+    newest_ = doc;
+  }
+  if (!newTake && kind != RebuildKind::composition) {
+    if (building_) return;  // the build under way lands with the newest drawing and mix
+    if (hasComposition()) return requestRedraw();
+  }
+  building_ = doc;
+  Build next{take, doc, ++builds_};
+  // One build at a time; the newest waits, in place of any that waited before.
+  if (buildRunning_) {
+    waiting_ = std::move(next);
+    return;
+  }
+  startBuild(std::move(next));
+}
+
+std::optional<EditDocument> EditorPlayer::newestDocument() const {
+  std::lock_guard lock(newestMutex_);
+  return newest_;
+}
+
+void EditorPlayer::startBuild(Build build) {
+  buildRunning_ = true;
+  ++compositionsBuilt_;
+  pool_.start([this, build = std::move(build)] {
+    CompositionResult result = buildComposition(build.take, build.doc);
+    EditDocument drawn = build.doc;
+    std::variant<std::shared_ptr<const BuiltComposition>, EditorError> outcome;
+    if (auto* composition = std::get_if<BuiltComposition>(&result)) {
+      // Edits made meanwhile that need no new tracks are drawn and mixed in
+      // here, off the main thread.
+      if (const auto newest = newestDocument();
+          newest && *newest != build.doc && rebuildKindFor(build.doc, *newest) != RebuildKind::composition) {
+        composition->video = videoCompositionFor(*composition, build.take, *newest);
+        setMixVolumes(*composition, *newest);
+        drawn = *newest;
+      }
+      outcome = std::make_shared<const BuiltComposition>(std::move(*composition));
+    } else {
+      outcome = std::get<EditorError>(std::move(result));
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, id = build.id, take = build.take, drawn = std::move(drawn), outcome = std::move(outcome)]() mutable {
+          buildFinished(id, take, drawn, std::move(outcome));
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void EditorPlayer::buildFinished(uint64_t id, const TakeBundle& take, const EditDocument& drawn,
+                                 std::variant<std::shared_ptr<const BuiltComposition>, EditorError> result) {
+  buildRunning_ = false;
+  if (waiting_) {
+    // A newer edit superseded this build: only the newest one lands.
+    Build next = std::move(*waiting_);
+    waiting_.reset();
+    return startBuild(std::move(next));
+  }
+  if (id != builds_) return;  // the take closed
+  building_.reset();
+  if (auto* error = std::get_if<EditorError>(&result)) {
+    // What plays is never another take than the one open: a new take
+    // that can't be built leaves nothing playing.
+    if (const auto now = loaded(); now && now->folder != take.folder) dropSession();
+    if (failed_) failed_(*error);
+    return;
+  }
+  land(std::get<std::shared_ptr<const BuiltComposition>>(std::move(result)), take, drawn);
+}
+
+void EditorPlayer::requestRedraw() {
+  if (redrawRunning_) {
+    redrawWanted_ = true;
+    return;
+  }
+  std::shared_ptr<Session> session;
+  {
     std::lock_guard lock(mutex_);
-    if (session_) {
-      session_->compositor->setVideoComposition(videoCompositionFor(*session_->built, take, doc));
+    session = session_;
+  }
+  // A build under way lands with the newest document itself; another take's
+  // composition is never drawn with this one's document.
+  if (!session || !take_ || !latest_ || building_ || session->folder != take_->folder) return;
+  redrawRunning_ = true;
+  ++redrawsMade_;
+  drawPool_.start([this, weak = std::weak_ptr<Session>(session), built = session->built, take = *take_,
+                   doc = *latest_] {
+    auto redrawn = redrawnComposition(*built, take, doc);
+    QMetaObject::invokeMethod(
+        this, [this, weak, redrawn = std::move(redrawn), doc]() mutable { redrawFinished(weak, std::move(redrawn), doc); },
+        Qt::QueuedConnection);
+  });
+}
+
+void EditorPlayer::redrawFinished(const std::weak_ptr<Session>& session, std::shared_ptr<const BuiltComposition> redrawn,
+                                  const EditDocument& doc) {
+  redrawRunning_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    // A composition landed meanwhile draws the newest document itself.
+    if (session_ && session_ == session.lock()) {
+      if (redrawn->audioMix != session_->built->audioMix) resyncSound_ = true;
+      session_->compositor->setVideoComposition(redrawn->video);
+      std::swap(session_->built, redrawn);
+      session_->builtDoc = doc;
       session_->doc = doc;
       // Frames drawn ahead with the old drawing go; a paused picture is drawn again.
       ++cacheGeneration_;
       frames_.clear();
       requested_.clear();
-      wake_.notify_all();
-      return;
     }
   }
-  if (!full && building_ && !newTake) return;  // the build under way lands with the newest drawing
-  const uint64_t build = ++builds_;
-  building_ = doc;
-  pool_.start([this, build, take, doc] {
-    CompositionResult result = buildComposition(take, doc);
-    QMetaObject::invokeMethod(
-        this,
-        [this, build, take, doc, result = std::move(result)]() mutable {
-          if (build != builds_) return;  // superseded, or the take closed
-          building_.reset();
-          if (auto* error = std::get_if<EditorError>(&result)) {
-            // What plays is never another take than the one open: a new take
-            // that can't be built leaves nothing playing.
-            if (const auto now = loaded(); now && now->folder != take.folder) dropSession();
-            if (failed_) failed_(*error);
-            return;
-          }
-          land(std::make_shared<const BuiltComposition>(std::get<BuiltComposition>(std::move(result))), take, doc);
-        },
-        Qt::QueuedConnection);
-  });
+  wake_.notify_all();
+  // The composition let go of holds the old evaluator: it goes off the main thread.
+  if (redrawn) drawPool_.start([old = std::move(redrawn)]() mutable { old.reset(); });
+  if (std::exchange(redrawWanted_, false)) requestRedraw();
 }
 
 void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const TakeBundle& take,
@@ -129,7 +218,7 @@ void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const Tak
   session->folder = take.folder;
   session->built = built;
   session->builtDoc = doc;
-  session->doc = latest_.value_or(doc);
+  session->doc = doc;
   session->fps = std::max(built->video.frameRate, 1);
   session->end = secondsOf(built->videoEnd);
   session->frames = std::max<int64_t>((built->videoEnd * session->fps + ticksPerSecond - 1) / ticksPerSecond, 1);
@@ -137,7 +226,6 @@ void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const Tak
   session->ahead = std::clamp<int64_t>(int64_t(aheadBytes / std::max(frameBytes, 1.0)), pausedAhead, mostAhead);
   session->compositor = std::make_unique<EditorCompositor>(
       *built, std::clamp(ComposeWorkers::availableCores() / 2, 1, maximumWorkers));
-  if (session->doc != doc) session->compositor->setVideoComposition(videoCompositionFor(*built, take, session->doc));
 
   // Goes on at the same take time, playing when it played.
   double at = std::exchange(wantedAt_, std::nullopt).value_or(0.0);
@@ -150,6 +238,8 @@ void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const Tak
     }
   }
   install(std::move(session), at, playing);
+  // An edit after the build took the newest document is drawn now.
+  if (latest_ && *latest_ != doc) requestRedraw();
 }
 
 void EditorPlayer::install(std::shared_ptr<Session> session, double at, bool playing) {
@@ -174,6 +264,8 @@ void EditorPlayer::install(std::shared_ptr<Session> session, double at, bool pla
 void EditorPlayer::clear() {
   ++builds_;
   building_.reset();
+  waiting_.reset();
+  redrawWanted_ = false;
   take_.reset();
   latest_.reset();
   wantedAt_.reset();
@@ -193,7 +285,8 @@ void EditorPlayer::dropSession() {
     shown_.reset();
   }
   wake_.notify_all();
-  old.reset();
+  // Its compositor finishes the frames under way as it goes: off the main thread.
+  if (old) pool_.start([old = std::move(old)]() mutable { old.reset(); });
   observerTimer_.stop();
 }
 
@@ -385,6 +478,7 @@ void EditorPlayer::run() {
 
     const bool playing = playing_;
     const bool resync = std::exchange(resyncSound_, false) || voiced != session.get();
+    const std::shared_ptr<const BuiltComposition> built = session->built;
     const double anchorPosition = anchorPosition_;
     const int64_t anchorHost = anchorHost_;
     lock.unlock();
@@ -396,7 +490,10 @@ void EditorPlayer::run() {
       if (resync || !voice) {
         voice.reset();
         timed->clear();
-        if (!session->audio) session->audio = std::make_unique<CompositionAudio>(*session->built);
+        if (!session->audio || session->audioOf != built) {
+          session->audio = std::make_unique<CompositionAudio>(*built);
+          session->audioOf = built;
+        }
         soundAt = CompositionAudio::frameOf(position);
         voiced = session.get();
         voice = sound_->play(timed);

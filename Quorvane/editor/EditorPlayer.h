@@ -12,7 +12,12 @@
 // composition is loaded, the sink as soon as a new frame is shown). The
 // clock, frame requests and sound run on the player's own thread ("editor
 // player"); frames are drawn by the compositor's workers; compositions are
-// built, and replaced ones let go of, on the player's pool.
+// built, and replaced ones let go of, on the player's pool; new drawing and
+// mixes (their evaluator spans the whole take) on a pool of their own.
+//
+// At most one full build runs and one waits: each newer full rebuild takes
+// the waiting one's place, and a build a newer one superseded never lands.
+// Drawing and sound changes are the same, one drawn and the newest waiting.
 
 #include "editor/CompositionAudio.h"
 #include "editor/EditorCompositor.h"
@@ -30,6 +35,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <variant>
 
 namespace qv {
 
@@ -48,7 +54,7 @@ class EditorPlayer final : public QObject, public EditorPlayback {
   ~EditorPlayer() override;
 
   std::optional<EditDocument> builtFrom() const override;
-  void rebuild(const TakeBundle& take, const EditDocument& doc, bool full) override;
+  void rebuild(const TakeBundle& take, const EditDocument& doc, RebuildKind kind) override;
   void clear() override;
   void seek(double editedSeconds) override;
   void play() override;
@@ -88,6 +94,10 @@ class EditorPlayer final : public QObject, public EditorPlayback {
   std::optional<Loaded> loaded() const;
   // True while a full rebuild is under way.
   bool isBuilding() const { return building_.has_value(); }
+  // For diagnostics: how many full builds ran so far (superseded ones never
+  // start), and how many new drawings or mixes were made.
+  int64_t compositionsBuilt() const { return compositionsBuilt_; }
+  int64_t redrawsMade() const { return redrawsMade_; }
 
   // Frames the clock passed while playing, and those of them not drawn in
   // time (the previous frame stayed up instead).
@@ -100,6 +110,20 @@ class EditorPlayer final : public QObject, public EditorPlayback {
 
  private:
   struct Session;
+  struct Build {
+    TakeBundle take;
+    EditDocument doc;
+    uint64_t id = 0;
+  };
+  void startBuild(Build build);
+  void buildFinished(uint64_t id, const TakeBundle& take, const EditDocument& drawn,
+                     std::variant<std::shared_ptr<const BuiltComposition>, EditorError> result);
+  // The newest document drawn and mixed over the loaded composition.
+  void requestRedraw();
+  void redrawFinished(const std::weak_ptr<Session>& session, std::shared_ptr<const BuiltComposition> redrawn,
+                      const EditDocument& doc);
+  // Any thread: the newest document asked for.
+  std::optional<EditDocument> newestDocument() const;
   void land(std::shared_ptr<const BuiltComposition> built, const TakeBundle& take, const EditDocument& doc);
   void install(std::shared_ptr<Session> session, double at, bool playing);
   // Stops and lets go of the loaded composition (the take stays chosen).
@@ -130,7 +154,16 @@ class EditorPlayer final : public QObject, public EditorPlayback {
   std::optional<EditDocument> building_;  // the document of the full build under way
   std::optional<EditDocument> latest_;    // the newest document asked for
   uint64_t builds_ = 0;
+  bool buildRunning_ = false;
+  std::optional<Build> waiting_;  // the full build to run next
+  int64_t compositionsBuilt_ = 0;
+  bool redrawRunning_ = false;
+  bool redrawWanted_ = false;  // a newer document came while one was drawn
+  int64_t redrawsMade_ = 0;
   std::optional<double> wantedAt_;  // a seek before the first composition landed
+
+  mutable std::mutex newestMutex_;
+  std::optional<EditDocument> newest_;  // under `newestMutex_`: read by the build when it ends
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
@@ -149,6 +182,7 @@ class EditorPlayer final : public QObject, public EditorPlayback {
   Timing timing_;
 
   std::thread thread_;
+  QThreadPool drawPool_;
   QThreadPool pool_;  // last: waited for first
 };
 

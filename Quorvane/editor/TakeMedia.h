@@ -15,17 +15,42 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
 namespace qv {
 
+// A take's event log, never changed once read: copies share one list, so the
+// builds a run of edits starts hold one log between them (tens of megabytes
+// for an hour), not one each.
+class SharedEvents {
+ public:
+  SharedEvents() = default;
+  SharedEvents(std::vector<TakeEvent> events)  // NOLINT: a decoded log becomes the shared one
+      : list_(std::make_shared<const std::vector<TakeEvent>>(std::move(events))) {}
+
+  const std::vector<TakeEvent>& list() const { return list_ ? *list_ : none(); }
+  operator const std::vector<TakeEvent>&() const { return list(); }  // NOLINT
+  std::size_t size() const { return list().size(); }
+  bool empty() const { return list().empty(); }
+  // Whether two bundles hold the very same log (not an equal copy).
+  bool sameAs(const SharedEvents& other) const { return list_ == other.list_; }
+
+ private:
+  static const std::vector<TakeEvent>& none() {
+    static const std::vector<TakeEvent> empty;
+    return empty;
+  }
+  std::shared_ptr<const std::vector<TakeEvent>> list_;
+};
+
 // An opened take as the editor holds it. Copied freely; nothing here changes it.
 struct TakeBundle {
   QString folder;
   TakeManifest manifest;
-  std::vector<TakeEvent> events;  // file order; empty without a readable "events.json"
+  SharedEvents events;  // file order; empty without a readable "events.json"
 };
 
 enum class TrackKind { video, audio };

@@ -3804,6 +3804,10 @@
             <translation>فتح بثك المباشر في المتصفح</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>جارٍ فتح %1$@…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>يفتح %@ في متصفحك</translation>
         </message>

@@ -3784,6 +3784,10 @@
             <translation>Ihren Livestream im Browser öffnen</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>%1$@ wird geöffnet …</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>Öffnet %@ in Ihrem Browser</translation>
         </message>

@@ -3772,6 +3772,10 @@
             <translation>Abrir tu transmisión en directo en el navegador</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>Abriendo %1$@…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>Abre %@ en tu navegador</translation>
         </message>

@@ -3772,6 +3772,10 @@
             <translation>Ouvrir votre direct dans le navigateur</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>Ouverture de %1$@…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>Ouvre %@ dans votre navigateur</translation>
         </message>

@@ -3772,6 +3772,10 @@
             <translation>अपनी लाइव स्ट्रीम ब्राउज़र में खोलें</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>%1$@ खोला जा रहा है…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>आपके ब्राउज़र में %@ खोलता है</translation>
         </message>

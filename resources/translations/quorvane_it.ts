@@ -3772,6 +3772,10 @@
             <translation>Apri la tua diretta nel browser</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>Apertura di %1$@…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>Apre %@ nel browser</translation>
         </message>

@@ -3764,6 +3764,10 @@
             <translation>ブラウザーでライブ配信を開く</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>%1$@ を開いています…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>ブラウザーで %@ を開きます</translation>
         </message>

@@ -3764,6 +3764,10 @@
             <translation>브라우저에서 라이브 방송 열기</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>%1$@ 여는 중…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>브라우저에서 %@ 열기</translation>
         </message>

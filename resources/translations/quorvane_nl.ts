@@ -3772,6 +3772,10 @@
             <translation>Je livestream openen in de browser</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>%1$@ wordt geopend…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>Opent %@ in je browser</translation>
         </message>

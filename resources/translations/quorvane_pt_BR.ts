@@ -3772,6 +3772,10 @@
             <translation>Abrir sua transmissão ao vivo no navegador</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>Abrindo %1$@…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>Abre %@ no seu navegador</translation>
         </message>

@@ -3780,6 +3780,10 @@
             <translation>Открыть трансляцию в браузере</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>Открывается %1$@…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>Открывает %@ в браузере</translation>
         </message>

@@ -3764,6 +3764,10 @@
             <translation>Canlı yayınınızı tarayıcıda açın</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>%1$@ açılıyor…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>%@ adresini tarayıcınızda açar</translation>
         </message>

@@ -3764,6 +3764,10 @@
             <translation>在浏览器中打开你的直播</translation>
         </message>
         <message>
+            <source>Opening %1$@…</source>
+            <translation>正在打开 %1$@…</translation>
+        </message>
+        <message>
             <source>Opens %@ in your browser</source>
             <translation>在浏览器中打开 %@</translation>
         </message>

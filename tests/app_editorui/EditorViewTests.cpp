@@ -11,8 +11,12 @@
 #include "app/editorui/TransportBar.h"
 #include "engine/ProjectControl.h"
 #include "support/LibraryTakes.h"
+#include "support/TestSupport.h"
+#include "takes/TakeEvent.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -142,6 +146,35 @@ TEST_F(EditorViewTest, AProjectWithoutTakesShowsTheHintsAndNoInspector) {
   EXPECT_EQ(view().stage(), nullptr);
   EXPECT_EQ(view().inspector(), nullptr);
   EXPECT_EQ(view().timeline(), nullptr);
+}
+
+// A long take's event log is read in the background: meanwhile the middle
+// says which take is opening, and the stage follows once it is read.
+TEST_F(EditorViewTest, ALongTakeShowsItIsOpeningUntilItsLogIsRead) {
+  chooseEditTab();
+  ASSERT_TRUE(view().stage());
+  std::vector<TakeEvent> events;
+  for (int i = 0; i < 40000; ++i) {
+    TakeEvent e(i / 30.0, TakeEvent::Kind::cursor);
+    e.x = e.y = 0.5;
+    events.push_back(e);
+  }
+  QFile log(QDir(newer_).filePath(QStringLiteral("events.json")));
+  ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  log.write(encodeTakeEvents(events));
+  log.close();
+  QFile::remove(QDir(newer_).filePath(QStringLiteral("edit.json")));
+
+  model().open(summaryOf(newer_));
+  const auto title = [&] { return view().emptyState()->findChild<QLabel*>(QStringLiteral("editorEmptyTitle")); };
+  ASSERT_TRUE(title());
+  EXPECT_TRUE(view().emptyState()->isVisible());
+  EXPECT_EQ(view().stage(), nullptr);
+  EXPECT_EQ(title()->text(), QStringLiteral("Opening Take 2…"));
+  EXPECT_TRUE(view().emptyState()->findChild<QLabel*>(QStringLiteral("editorEmptyNote"))->isHidden());
+  ASSERT_TRUE(test::pollUntil([&] { return view().stage() != nullptr; }, std::chrono::seconds(20)));
+  EXPECT_EQ(openFolder(), newer_);
+  EXPECT_EQ(title()->text(), QStringLiteral("Pick a take to edit")) << "the hint again for the next time";
 }
 
 TEST_F(EditorViewTest, AFailedOpenShowsTheEditorAlertAndOkClearsItForGood) {

@@ -4,6 +4,7 @@
 
 #include "editor/EditorModel.h"
 #include "platform/Paths.h"
+#include "takes/TakeEvent.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -116,6 +119,56 @@ TEST_F(EditorModelTest, NothingHappensWithoutADocument) {
   EXPECT_EQ(model.undoDepth(), 0u);
   EXPECT_TRUE(playback.requests.empty());
   EXPECT_EQ(clock->pending(), 0u);
+}
+
+// A long take's event log is read off the main thread: open() returns with
+// the take before closed and the new one named as opening; it opens (its
+// events, the default document from them, a full rebuild) when the log is
+// read, and a take opened meanwhile wins.
+TEST_F(EditorModelTest, ALongEventLogOpensOffTheMainThread) {
+  const QString before = openCopy(QStringLiteral("Take 1"));
+  ASSERT_TRUE(model.doc());
+  const QString folder = copy(QStringLiteral("Take 2"));
+  std::vector<TakeEvent> events;
+  for (int i = 0; i < 40000; ++i) {  // about 22 minutes of a presenter's pointer
+    TakeEvent e(i / 30.0, TakeEvent::Kind::cursor);
+    e.x = 0.5 + 0.4 * std::sin(i / 90.0);
+    e.y = 0.5;
+    events.push_back(e);
+  }
+  TakeEvent scene(1.5, TakeEvent::Kind::scene);
+  scene.scene = StageScene::cameraOnly;
+  events.push_back(scene);
+  QFile log(QDir(folder).filePath(QStringLiteral("events.json")));
+  ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  log.write(encodeTakeEvents(events));
+  log.close();
+  QFile::remove(QDir(folder).filePath(QStringLiteral("edit.json")));
+
+  const size_t requests = playback.requests.size();
+  model.open(summaryOf(folder));
+  ASSERT_TRUE(model.opening()) << "still reading";
+  EXPECT_EQ(model.opening()->folder, folder);
+  EXPECT_FALSE(model.take()) << "the take before closed";
+  EXPECT_FALSE(model.doc());
+  EXPECT_GE(playback.clears, 1);
+  ASSERT_TRUE(waitFor([&] { return model.doc().has_value(); }));
+  EXPECT_FALSE(model.opening());
+  EXPECT_EQ(model.take()->folder, folder);
+  EXPECT_EQ(model.take()->events.size(), events.size());
+  EXPECT_EQ(model.doc()->scenes.size(), 2u) << "the default document comes from the events";
+  ASSERT_GT(playback.requests.size(), requests);
+  EXPECT_EQ(playback.requests.back().kind, RebuildKind::composition);
+  EXPECT_EQ(playback.requests.back().folder, folder);
+
+  // Opened again, and at once another take: the one opened last stays.
+  model.open(summaryOf(folder));
+  ASSERT_TRUE(model.opening());
+  model.open(summaryOf(before));
+  EXPECT_FALSE(model.opening());
+  EXPECT_EQ(model.take()->folder, before);
+  settle();
+  EXPECT_EQ(model.take()->folder, before) << "the long read that finished later was dropped";
 }
 
 TEST_F(EditorModelTest, OpeningRecordsNoStepAndStartsFromAFullRebuild) {
@@ -407,26 +460,39 @@ TEST_F(EditorModelTest, ATakeWithoutManifestLeavesTheOpenTakeOpen) {
   EXPECT_TRUE(model.errorMessage()->startsWith(QStringLiteral("Couldn't open Take 9: "))) << model.errorMessage()->toStdString();
 }
 
-// Full when the composition changes, light when only the drawing does; decided
-// against what the player's composition was built from.
+// Full when the composition changes, light when only the drawing does, only
+// the sound for a volume; decided against what the player's composition was
+// built from.
 TEST_F(EditorModelTest, TheRebuildKindFollowsWhatChanged) {
+  using K = RebuildKind;
   struct Row {
     const char* name;
     std::function<void(EditDocument&)> change;
     bool full;
+    RebuildKind kind;
+  };
+  const auto withClip = [](EditDocument& d) {
+    AudioClip clip;
+    clip.path = QStringLiteral("/tmp/music.m4a");
+    clip.start = 1;
+    d.audioClips = std::vector<AudioClip>{clip};
   };
   const std::vector<Row> rows = {
-      {"a cut", [](EditDocument& d) { d.cuts.push_back({QUuid::createUuid(), 1, 1.5}); }, true},
-      {"clean voice", [](EditDocument& d) { d.cleanVoice = !d.cleanVoice; }, true},
-      {"an audio clip list", [](EditDocument& d) { d.audioClips = std::vector<AudioClip>{}; }, true},
-      {"the microphone volume", [](EditDocument& d) { d.micVolume = 0.3; }, true},
-      {"the system volume", [](EditDocument& d) { d.systemVolume = 0.3; }, true},
-      {"the aspect", [](EditDocument& d) { d.settings.aspect = StageAspect::square; }, true},
-      {"the quality", [](EditDocument& d) { d.settings.quality = 720; }, true},
-      {"a zoom", [](EditDocument& d) { d.zooms.push_back(zoomAt(1)); }, false},
-      {"captions shown", [](EditDocument& d) { d.showCaptions = !d.showCaptions; }, false},
-      {"the smooth cursor", [](EditDocument& d) { d.smoothCursor = !d.smoothCursor; }, false},
-      {"nothing", [](EditDocument&) {}, false},
+      {"a cut", [](EditDocument& d) { d.cuts.push_back({QUuid::createUuid(), 1, 1.5}); }, true, K::composition},
+      {"clean voice", [](EditDocument& d) { d.cleanVoice = !d.cleanVoice; }, true, K::composition},
+      {"an audio clip list", [](EditDocument& d) { d.audioClips = std::vector<AudioClip>{}; }, true, K::composition},
+      {"an added clip", withClip, true, K::composition},
+      {"the clip's volume", [](EditDocument& d) { d.audioClips->front().volume = 0.4; }, true, K::sound},
+      {"the clip moved", [](EditDocument& d) { d.audioClips->front().start = 2; }, true, K::composition},
+      {"the microphone volume", [](EditDocument& d) { d.micVolume = 0.3; }, true, K::sound},
+      {"the system volume", [](EditDocument& d) { d.systemVolume = 0.3; }, true, K::sound},
+      {"a volume and a zoom", [](EditDocument& d) { d.micVolume = 0.6; d.zooms.push_back(zoomAt(3)); }, true, K::sound},
+      {"the aspect", [](EditDocument& d) { d.settings.aspect = StageAspect::square; }, true, K::composition},
+      {"the quality", [](EditDocument& d) { d.settings.quality = 720; }, true, K::composition},
+      {"a zoom", [](EditDocument& d) { d.zooms.push_back(zoomAt(1)); }, false, K::drawing},
+      {"captions shown", [](EditDocument& d) { d.showCaptions = !d.showCaptions; }, false, K::drawing},
+      {"the smooth cursor", [](EditDocument& d) { d.smoothCursor = !d.smoothCursor; }, false, K::drawing},
+      {"nothing", [](EditDocument&) {}, false, K::drawing},
   };
   openCopy(QStringLiteral("Take 1"));
   for (const Row& row : rows) {
@@ -435,6 +501,7 @@ TEST_F(EditorModelTest, TheRebuildKindFollowsWhatChanged) {
     model.edit(row.change);
     ASSERT_FALSE(playback.requests.empty());
     EXPECT_EQ(playback.requests.back().full, row.full);
+    EXPECT_EQ(playback.requests.back().kind, row.kind);
     EXPECT_EQ(playback.requests.back().doc, model.doc());
   }
 }

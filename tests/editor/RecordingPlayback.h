@@ -14,13 +14,15 @@ class RecordingPlayback final : public EditorPlayback {
   struct Request {
     QString folder;
     EditDocument doc;
-    bool full = false;
+    RebuildKind kind = RebuildKind::drawing;
+    bool full = false;  // more than new drawing
   };
 
   std::optional<EditDocument> builtFrom() const override { return built_; }
-  void rebuild(const TakeBundle& take, const EditDocument& doc, bool full) override {
-    requests.push_back({take.folder, doc, full});
-    if (full) building_ = doc;
+  void rebuild(const TakeBundle& take, const EditDocument& doc, RebuildKind kind) override {
+    requests.push_back({take.folder, doc, kind, kind != RebuildKind::drawing});
+    if (kind == RebuildKind::composition) building_ = doc;
+    if (kind == RebuildKind::sound && built_) built_ = doc;  // a new mix lands at once
   }
   void clear() override { ++clears; }
   void seek(double editedSeconds) override { seeks.push_back(editedSeconds); }

@@ -134,6 +134,42 @@ TEST_F(PlayerTest, ACutThenAtOnceAZoomMovePlaysWithTheCut) {
   EXPECT_EQ(player.duration(), editedLength(*model.doc())) << "the composition has the second cut";
 }
 
+// A run of cuts made faster than one builds: one build runs and the newest
+// waits, so the builds that ran stay few and what lands is the last cut's.
+TEST_F(PlayerTest, ARunOfQuickCutsBuildsOnlyTheNewest) {
+  openCut(test::longRecordedTakeFolder());
+  const int64_t before = player.compositionsBuilt();
+  for (int i = 0; i < 20; ++i) model.addCut(2.0 + 0.4 * i, 2.0 + 0.4 * i + 0.1);
+  ASSERT_TRUE(player.isBuilding());
+  ASSERT_TRUE(waitFor([&] { return !player.isBuilding(); }));
+  EXPECT_LE(player.compositionsBuilt() - before, 2) << "superseded builds never run";
+  EXPECT_EQ(player.builtFrom(), *model.doc());
+  ASSERT_TRUE(player.loaded());
+  EXPECT_EQ(player.loaded()->doc, *model.doc());
+  EXPECT_DOUBLE_EQ(player.duration(), editedLength(*model.doc())) << "all 21 cuts are in the composition";
+}
+
+// A volume remixes the sound over the composition there: no new build, the
+// mix has the new volume, and the tracks stay.
+TEST_F(PlayerTest, AVolumeRemixesTheSoundWithoutANewComposition) {
+  openCut(test::recordedTakeFolder());
+  const int64_t built = player.compositionsBuilt();
+  const auto before = player.loaded();
+  ASSERT_TRUE(before && before->built->micTrackID);
+  model.edit([](EditDocument& d) { d.micVolume = 0.3; });
+  EXPECT_FALSE(player.isBuilding()) << "a volume needs no new composition";
+  ASSERT_TRUE(waitFor([&] { return player.loaded() && player.loaded()->builtDoc.micVolume == 0.3; }));
+  EXPECT_EQ(player.compositionsBuilt(), built);
+  const auto now = player.loaded();
+  EXPECT_EQ(now->built->tracks.size(), before->built->tracks.size());
+  EXPECT_EQ(now->built->videoEnd, before->built->videoEnd);
+  const auto mic = std::find_if(now->built->audioMix.begin(), now->built->audioMix.end(),
+                                [&](const AudioMixInput& m) { return m.trackID == *now->built->micTrackID; });
+  ASSERT_NE(mic, now->built->audioMix.end());
+  EXPECT_FLOAT_EQ(mic->volume, 0.3f);
+  EXPECT_EQ(player.builtFrom(), *model.doc());
+}
+
 // The loudest sample the default sink's monitor hears over `seconds`,
 // starting one second into `during` (the null sink changes its pace when a
 // stream joins, and its monitor takes a moment to follow).

@@ -90,7 +90,7 @@ TEST(ShownFrames, ThePausedPlayerShowsWhatTheExportWrites) {
   ASSERT_EQ(int64_t(exported.size()), frames);
 
   EditorPlayer player(nullptr);
-  player.rebuild(take, doc, true);
+  player.rebuild(take, doc, RebuildKind::composition);
   ASSERT_TRUE(waitFor([&] { return player.hasComposition(); }));
   EditorCompositor reference(built);
   const auto evaluator = built.video.instructions.front().evaluator;
@@ -123,6 +123,65 @@ TEST(ShownFrames, ThePausedPlayerShowsWhatTheExportWrites) {
     if (row.screenNumber >= 0) {
       EXPECT_EQ(number, row.screenNumber);
     }
+  }
+}
+
+// Edits faster than the player builds, as typing or a drag makes them: the
+// builds that run stay bounded (one runs, the newest waits), and the paused
+// picture ends as the newest document's, bit for bit, and stays so.
+TEST(ShownFrames, AQuickRunOfEditsShowsOnlyTheNewestDocument) {
+  QTemporaryDir dir;
+  const QString folder = test::copyOfRecordedTake(dir, QStringLiteral("Take 1"));
+  const TakeBundle take = test::bundleOf(folder);
+  EditDocument doc = EditDocument::makeDefault(take.manifest, take.events);
+  EditorPlayer player(nullptr);
+  player.rebuild(take, doc, RebuildKind::composition);
+  ASSERT_TRUE(waitFor([&] { return player.hasComposition() && !player.isBuilding(); }));
+
+  struct Row {
+    const char* name;
+    RebuildKind kind;
+    std::function<void(EditDocument&, int)> change;
+  };
+  const std::vector<Row> rows = {
+      {"cuts", RebuildKind::composition,
+       [](EditDocument& d, int i) { d.cuts.push_back({QUuid::createUuid(), 0.3 + 0.1 * i, 0.34 + 0.1 * i, CutReason::manual}); }},
+      {"zoom steps", RebuildKind::drawing,
+       [](EditDocument& d, int i) {
+         ZoomBlock zoom;
+         zoom.start = 0;
+         zoom.end = 2;
+         zoom.level = 1.2 + 0.05 * i;
+         d.zooms = {zoom};
+       }},
+      {"caption keys", RebuildKind::drawing,
+       [](EditDocument& d, int i) {
+         if (d.captions.empty()) d.captions.push_back({QUuid::createUuid(), 0, 2, QString(), std::nullopt});
+         d.showCaptions = true;
+         d.captions.front().text += QChar(u'a' + i);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int64_t built = player.compositionsBuilt(), redrawn = player.redrawsMade();
+    for (int i = 0; i < 20; ++i) {
+      row.change(doc, i);
+      player.rebuild(take, doc, row.kind);
+    }
+    ASSERT_TRUE(waitFor([&] { return !player.isBuilding() && player.loaded() && player.loaded()->doc == doc; }));
+    EXPECT_LE(player.compositionsBuilt() - built + player.redrawsMade() - redrawn, 2);
+
+    const double at = 0.5;
+    const auto result = buildComposition(take, doc);
+    ASSERT_TRUE(std::holds_alternative<BuiltComposition>(result));
+    EditorCompositor reference(std::get<BuiltComposition>(result));
+    const FrameResult expected = reference.render(at);
+    ASSERT_TRUE(std::holds_alternative<PixelBuffer>(expected));
+    player.seek(at);
+    const auto newest = [&] { return player.shown() && samePixels(player.shown()->picture, std::get<PixelBuffer>(expected)); };
+    ASSERT_TRUE(waitFor(newest)) << "the newest document's picture";
+    test::pollUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(newest()) << "no older build's picture replaced it";
   }
 }
 

@@ -31,9 +31,11 @@ QWidget* makeEmptyState(QWidget* parent) {
   auto* empty = new QWidget(parent);
   empty->setObjectName(QStringLiteral("editorEmpty"));
   auto* title = new QLabel(localized(QStringLiteral("Pick a take to edit")), empty);
+  title->setObjectName(QStringLiteral("editorEmptyTitle"));
   title->setFont(ControlFont{18, QFont::DemiBold}.font());
   auto* note = new QLabel(
       localized(QStringLiteral("Scene switches, zooms and clicks from the live take become editable blocks.")), empty);
+  note->setObjectName(QStringLiteral("editorEmptyNote"));
   note->setFont(ControlFont{13}.font());
   keepTones(*note, {{QPalette::WindowText, Palette::textSecondary}});
   auto* column = new QVBoxLayout(empty);
@@ -79,6 +81,7 @@ EditorView::EditorView(StudioEngine& engine, EditorModel& model, QWidget* parent
   groupGesturesIntoUndoSteps(*this, model_);
   connect(&model_, &EditorModel::docChanged, this, &EditorView::documentChanged);
   connect(&model_, &EditorModel::stateChanged, this, &EditorView::presentError);
+  connect(&model_, &EditorModel::stateChanged, this, &EditorView::showOpening);
   connect(&engine_, &StudioEngine::changed, this, &EditorView::engineChanged);
   documentChanged();
 }
@@ -103,7 +106,7 @@ void EditorView::hideEvent(QHideEvent* event) {
 void EditorView::appeared() {
   lastTakeSeen_ = engine_.takes().lastTake();
   model_.reloadTakes(engine_.projects().projectName());
-  if (!model_.take() && !model_.takes().empty()) model_.open(model_.takes().front());
+  if (!model_.take() && !model_.opening() && !model_.takes().empty()) model_.open(model_.takes().front());
 }
 
 void EditorView::engineChanged() {
@@ -169,6 +172,18 @@ void EditorView::openExportSheet() {
   exportSheet_->setAttribute(Qt::WA_DeleteOnClose);
   connect(exportSheet_, &QDialog::finished, this, [this] { exportSheet_.clear(); });
   openWindowAlert(*exportSheet_, this);
+}
+
+// A long take's log is read off the main thread: the empty middle says which
+// take is on its way meanwhile.
+void EditorView::showOpening() {
+  auto* title = empty_->findChild<QLabel*>(QStringLiteral("editorEmptyTitle"));
+  auto* note = empty_->findChild<QLabel*>(QStringLiteral("editorEmptyNote"));
+  if (!title || !note) return;
+  const auto& opening = model_.opening();
+  title->setText(opening ? localizedFormat(QStringLiteral("Opening %1$@…"), {opening->displayName()})
+                         : localized(QStringLiteral("Pick a take to edit")));
+  note->setVisible(!opening);
 }
 
 void EditorView::presentError() {

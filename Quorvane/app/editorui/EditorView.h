@@ -66,6 +66,7 @@ class EditorView : public QWidget {
   void engineChanged();
   void documentChanged();
   void presentError();
+  void showOpening();
   ExportSheet::Exporter exporter();
 
   StudioEngine& engine_;

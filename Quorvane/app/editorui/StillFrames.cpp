@@ -1,6 +1,7 @@
 #include "app/editorui/StillFrames.h"
 
 #include "editor/CompositionBuilder.h"
+#include "editor/EditorPlayback.h"
 #include "editor/EditTimeline.h"
 #include "editor/EditorModel.h"
 
@@ -31,31 +32,77 @@ void StillFrames::documentChanged() {
   if (!take || !doc) {
     nextGeneration();
     builtFor_.reset();
-    compositor_.reset();
+    building_.reset();
+    newerWaits_ = false;
+    built_.reset();
+    letGoOfCompositor();
     sink_->present({});
     return;
   }
-  if (builtFor_ && *builtFor_ == *doc && builtFolder_ == take->folder) return;
+  const std::optional<EditDocument>& newest = building_ ? building_ : builtFor_;
+  if (newest && *newest == *doc && builtFolder_ == take->folder) return;
+  if (building_) {
+    newerWaits_ = true;
+    return;
+  }
+  startBuild();
+}
+
+namespace {
+
+// Whether the pictures of `a` and `b` are the same: they differ in volumes only.
+bool samePictures(const EditDocument& a, EditDocument b) {
+  b.micVolume = a.micVolume;
+  b.systemVolume = a.systemVolume;
+  b.audioClips = a.audioClips;
+  return a == b;
+}
+
+}  // namespace
+
+void StillFrames::startBuild() {
+  const TakeBundle& take = *model_.take();
+  const EditDocument& doc = *model_.doc();
   // Another take's compositor never draws for this one, even while it builds.
-  if (builtFolder_ != take->folder) compositor_.reset();
-  builtFor_ = *doc;
-  builtFolder_ = take->folder;
+  if (builtFolder_ != take.folder) {
+    letGoOfCompositor();
+    built_.reset();
+    builtFor_.reset();
+    builtFolder_ = take.folder;
+  }
+  if (builtFor_ && *builtFor_ == doc) return;
+  const bool sameTracks = built_ && compositor_ && builtFor_ && rebuildKindFor(*builtFor_, doc) != RebuildKind::composition;
+  if (sameTracks && samePictures(*builtFor_, doc)) {
+    builtFor_ = doc;  // a volume: the picture stays as it is
+    return;
+  }
+  building_ = doc;
+  ++(sameTracks ? redrawsMade_ : compositionsBuilt_);
   const uint64_t generation = nextGeneration();
   QPointer<StillFrames> self(this);
-  pool_.start([self, generation, take = *take, doc = *doc] {
-    CompositionResult result = buildComposition(take, doc);
+  pool_.start([self, generation, take, doc, base = sameTracks ? built_ : nullptr] {
+    std::shared_ptr<const BuiltComposition> built;
     std::shared_ptr<EditorCompositor> compositor;
-    double end = 0;
-    if (auto* composition = std::get_if<BuiltComposition>(&result)) {
-      end = secondsOf(composition->videoEnd);
-      compositor = std::make_shared<EditorCompositor>(std::move(*composition));
+    if (base) {
+      built = redrawnComposition(*base, take, doc);  // the compositor there takes the new drawing
+    } else if (CompositionResult result = buildComposition(take, doc);
+               auto* composition = std::get_if<BuiltComposition>(&result)) {
+      built = std::make_shared<const BuiltComposition>(std::move(*composition));
+      compositor = std::make_shared<EditorCompositor>(*built);
     }
     QMetaObject::invokeMethod(
-        qApp, [self, generation, compositor, end] {
-          if (self) self->built(generation, compositor, end);
+        qApp, [self, generation, built, compositor] {
+          if (self) self->built(generation, built, compositor);
         },
         Qt::QueuedConnection);
   });
+}
+
+// An old compositor finishes the frame it decodes before it goes: never on
+// the main thread.
+void StillFrames::letGoOfCompositor(std::shared_ptr<EditorCompositor> next) {
+  std::shared_ptr<EditorCompositor> old = std::exchange(compositor_, std::move(next));
+  if (old) pool_.start([old = std::move(old)]() mutable { old.reset(); });
 }
 
 uint64_t StillFrames::nextGeneration() {
@@ -63,11 +110,28 @@ uint64_t StillFrames::nextGeneration() {
   return generation_;
 }
 
-void StillFrames::built(uint64_t generation, std::shared_ptr<EditorCompositor> compositor, double videoEnd) {
-  if (generation != generation_) return;
-  compositor_ = std::move(compositor);
-  videoEnd_ = videoEnd;
+void StillFrames::built(uint64_t generation, std::shared_ptr<const BuiltComposition> composition,
+                        std::shared_ptr<EditorCompositor> compositor) {
+  if (generation != generation_ || !building_) return;
+  builtFor_ = std::move(building_);
+  building_.reset();
+  if (!composition) {
+    built_.reset();
+    letGoOfCompositor();
+  } else {
+    built_ = composition;
+    if (compositor)
+      letGoOfCompositor(std::move(compositor));
+    else if (compositor_)
+      compositor_->setVideoComposition(composition->video);
+    videoEnd_ = secondsOf(composition->videoEnd);
+  }
   inFlight_ = false;
+  // A newer document waited: only its picture is shown.
+  if (std::exchange(newerWaits_, false) && model_.take() && model_.doc()) {
+    startBuild();
+    if (building_) return;
+  }
   if (!compositor_) {
     sink_->present({});
     return;
