@@ -67,7 +67,8 @@ class StudioApp {
  public:
   // `appearance`, when given, is stored as the appearance choice before launch;
   // `seedDefaults`, when given, may write more into the defaults file (its path)
-  // before launch; `program`, when given, is started instead of the build's own.
+  // before launch; `program`, when given, is started instead of the build's own
+  // (and else the one $QV_PROGRAM_UNDER_TEST names, when it names one).
   explicit StudioApp(const std::vector<std::string>& environment, const std::optional<QString>& appearance = {},
                      const std::function<void(const QString& defaultsFile)>& seedDefaults = {},
                      const std::optional<QString>& program = {});
