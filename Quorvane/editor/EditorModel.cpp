@@ -51,6 +51,8 @@ void EditorModel::attachPlayer(EditorPlayer* player) {
   player->setObserver([this](double edited, bool running) { playerReached(edited, running); });
   player->setFailureHandler([this, player](const EditorError& error) {
     isPlaying_ = player->isRunning();  // a take that can't be built stops the one before
+    const auto shown = player->loaded();
+    if (take_ && (!shown || shown->folder != take_->folder)) unplayable_ = error.description;
     setErrorMessage(error.description);
   });
 }
@@ -283,6 +285,7 @@ void EditorModel::open(const TakeSummary& summary) {
   flushPendingSave();
   ++generation_;
   keepUnsaved_ = false;
+  unplayable_.reset();
 
   // What a damaged file said stays on screen, and nothing is written over the
   // take's files until the user changes something.
@@ -319,6 +322,7 @@ void EditorModel::showProject(const QString& project) {
   }
   ++generation_;
   take_.reset();
+  unplayable_.reset();
   assignDoc(std::nullopt);
   selection_.reset();
   emit stateChanged();

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -120,6 +121,18 @@ StudioApp::StudioApp(const std::vector<std::string>& environment, const std::opt
 }
 
 StudioApp::~StudioApp() { process_->kill(); }
+
+std::optional<qint64> StudioApp::awaitLine(const QString& words, std::chrono::milliseconds patience, std::string& seen) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < patience.count()) {
+    const auto line = readLine(1s);
+    if (!line) continue;
+    seen += *line + "\n";
+    if (QString::fromStdString(*line).contains(words)) return clock.elapsed();
+  }
+  return std::nullopt;
+}
 
 QImage StudioApp::shot() {
   if (!window_) window_ = windowNamed("Quorvane");

@@ -11,6 +11,9 @@
 #include "support/TestSupport.h"
 
 #include "app/controls/Palette.h"
+#include "app/editorui/EditorTimeline.h"
+#include "app/editorui/EditorView.h"
+#include "app/editorui/TakesList.h"
 #include "app/root/TitleBar.h"
 #include "model/Appearance.h"
 #include "takes/EditDocument.h"
@@ -141,6 +144,12 @@ std::function<void(const QString&)> fifo(const char* file) {
   };
 }
 
+// The take's movies gone (moved away, or never copied with it).
+void noMovies(const QString& folder) {
+  for (const char* movie : {"screen.mov", "camera.mov", "program.mov"})
+    ASSERT_TRUE(QFile::remove(folder + u'/' + QLatin1String(movie))) << movie;
+}
+
 // What the take's folder holds, file by file: its bytes, or "fifo".
 std::map<QString, QByteArray> contents(const QString& folder) {
   std::map<QString, QByteArray> out;
@@ -181,19 +190,6 @@ struct Row {
   bool library = false;  // the take can't be opened: the library names it
 };
 
-// Reads the program's lines until one holds `words`; the time it took.
-std::optional<qint64> saysWithin(StudioApp& app, const QString& words, std::chrono::seconds patience,
-                                 std::string& seen) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < std::chrono::milliseconds(patience).count()) {
-    const auto line = app.readLine(1s);
-    if (!line) continue;
-    seen += *line + "\n";
-    if (QString::fromStdString(*line).contains(words)) return clock.elapsed();
-  }
-  return std::nullopt;
-}
 
 // Pixels of the library's note in either appearance.
 int notePixels(const QImage& shot) {
@@ -244,7 +240,7 @@ TEST_P(DamagedTakesX11, TheWindowAnswersSaysWhatIsWrongAndWritesNothing) {
   ASSERT_TRUE(clickTab(0));
   if (row.library) ASSERT_TRUE(clickTab(1));
   std::string seen;
-  const bool said = saysWithin(app, QString::fromUtf8(row.said), 20s, seen).has_value();
+  const bool said = app.awaitLine(QString::fromUtf8(row.said), 20s, seen).has_value();
   const qint64 told = opened.elapsed();
   keep(app.shot(), QString::fromLatin1(row.name));
   ASSERT_TRUE(said) << "never said “" << row.said << "”; it said:\n" << seen;
@@ -321,6 +317,7 @@ const std::vector<Row> rows = {
     {"edit cut in half", cutInHalf("edit.json"), "cut short"},
     {"edit duration of wrong type", number("edit.json", "/duration", "[]"), "wrong kind"},
     {"edit a FIFO", fifo("edit.json"), "regular file"},
+    {"no movies", noMovies, "“screen.mov” and “camera.mov” are missing"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedTakesX11, ::testing::ValuesIn(rows), [](const auto& info) {
@@ -328,6 +325,52 @@ INSTANTIATE_TEST_SUITE_P(Rows, DamagedTakesX11, ::testing::ValuesIn(rows), [](co
   for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 });
+
+// A take whose movies are gone, opened on the edit tab: once its alert is
+// dismissed, the black stage still says what is missing and what to do.
+TEST(TakeWithoutMoviesX11, TheStageSaysWhatIsMissing) {
+  ASSERT_FALSE(goodTake().isEmpty());
+  QTemporaryDir scratch;
+  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(test::makeCameraClip(clip, "808080"));
+  QString take;
+  const auto seed = test::seedTake(goodTake(), take);
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("dark"), [&](const QString& defaultsFile) {
+    seed(defaultsFile);
+    noMovies(take);
+  }, programUnderTest());
+  std::string last;
+  const QImage first = app.awaitShot(
+      [](const QImage& shot) { return shot.width() > 1000 && menuBand(shot) < 100 ? "" : "no painted window"; }, last);
+  ASSERT_FALSE(first.isNull()) << last;
+  ASSERT_TRUE(app.focus());
+  const std::string window = *test::windowNamed("Quorvane");
+  const int top = menuBand(first) + TitleBar::barHeight;
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(first.width() / 2),
+                   std::to_string(top - TitleBar::barHeight / 2), "click", "1"}));
+  std::optional<std::string> alert;
+  ASSERT_TRUE(test::pollUntil([&] { return (alert = test::windowNamed("Editor")).has_value(); }, 30s)) << "no alert";
+  ASSERT_TRUE(xdo({"windowfocus", "--sync", *alert, "key", "Return"}));
+  ASSERT_TRUE(test::pollUntil([] { return !test::windowNamed("Editor"); }, 30s)) << "the alert stayed";
+
+  // Light words on the stage, between the take list and the inspector, over the transport bar.
+  const QColor ink(0xEC, 0xEE, 0xF2);
+  const auto words = [&](const QImage& shot) {
+    int n = 0;
+    for (int y = top + 40; y < shot.height() - EditorTimeline::bandHeight - 80; ++y)
+      for (int x = TakesList::listWidth + 30; x < shot.width() - EditorView::inspectorWidth - 30; ++x) {
+        const QColor p = shot.pixelColor(x, y);
+        n += std::abs(p.red() - ink.red()) < 40 && std::abs(p.green() - ink.green()) < 40 &&
+             std::abs(p.blue() - ink.blue()) < 40;
+      }
+    return n;
+  };
+  const QImage shown = app.awaitShot([&](const QImage& s) { return words(s) > 150 ? "" : "no words on the stage"; },
+                                     last, 20s);
+  keep(shown.isNull() ? app.shot() : shown, "no-movies-stage");
+  ASSERT_FALSE(shown.isNull()) << last;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
 
 // What a run killed mid-export leaves: the hidden partial movie beside the
 // finished ones. The next start removes it and nothing else.
@@ -352,7 +395,7 @@ TEST(StalePartialExportX11, TheNextStartRemovesWhatAKilledExportLeft) {
     }
   }, programUnderTest());
   std::string seen;
-  ASSERT_TRUE(saysWithin(app, QStringLiteral("removed the unfinished export"), 60s, seen)) << seen;
+  ASSERT_TRUE(app.awaitLine(QStringLiteral("removed the unfinished export"), 60s, seen)) << seen;
   EXPECT_FALSE(QFileInfo::exists(exports + u'/' + partial));
   for (const QString& name : kept) EXPECT_TRUE(QFileInfo::exists(exports + u'/' + name)) << name.toStdString();
   EXPECT_EQ(app.close(), std::optional<int>(0));
