@@ -188,7 +188,22 @@ struct Row {
   std::function<void(const QString& folder)> damage;
   const char* said;      // words the sentence holds
   bool library = false;  // the take can't be opened: the library names it
+  bool onStage = false;  // the sentence stays on the stage once its alert is gone
 };
+
+// Pixels of light words on the editor's black stage: between the take list and
+// the inspector, under the title bar and over the transport bar.
+int stageWords(const QImage& shot) {
+  const QColor ink(0xEC, 0xEE, 0xF2);
+  int n = 0;
+  for (int y = menuBand(shot) + TitleBar::barHeight + 40; y < shot.height() - EditorTimeline::bandHeight - 80; ++y)
+    for (int x = TakesList::listWidth + 30; x < shot.width() - EditorView::inspectorWidth - 30; ++x) {
+      const QColor p = shot.pixelColor(x, y);
+      n += std::abs(p.red() - ink.red()) < 40 && std::abs(p.green() - ink.green()) < 40 &&
+           std::abs(p.blue() - ink.blue()) < 40;
+    }
+  return n;
+}
 
 
 // Pixels of the library's note in either appearance.
@@ -256,6 +271,13 @@ TEST_P(DamagedTakesX11, TheWindowAnswersSaysWhatIsWrongAndWritesNothing) {
         << "no alert on the window";
     ASSERT_TRUE(xdo({"windowfocus", "--sync", *alert, "key", "Return"}));
     EXPECT_TRUE(test::pollUntil([] { return !test::windowNamed("Editor"); }, 30s)) << "the alert stayed";
+    if (row.onStage) {
+      std::string unseen;
+      const QImage noted = app.awaitShot([](const QImage& s) { return stageWords(s) > 150 ? "" : "no words on the stage"; },
+                                         unseen, 20s);
+      keep(noted.isNull() ? app.shot() : noted, QString::fromLatin1(row.name) + QStringLiteral(" stage"));
+      EXPECT_FALSE(noted.isNull()) << unseen;
+    }
   }
   const QImage shown = app.shot();
   ASSERT_TRUE(clickTab(-1));
@@ -317,7 +339,7 @@ const std::vector<Row> rows = {
     {"edit cut in half", cutInHalf("edit.json"), "cut short"},
     {"edit duration of wrong type", number("edit.json", "/duration", "[]"), "wrong kind"},
     {"edit a FIFO", fifo("edit.json"), "regular file"},
-    {"no movies", noMovies, "“screen.mov” and “camera.mov” are missing"},
+    {"no movies", noMovies, "“screen.mov” and “camera.mov” are missing", false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedTakesX11, ::testing::ValuesIn(rows), [](const auto& info) {
@@ -325,52 +347,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, DamagedTakesX11, ::testing::ValuesIn(rows), [](co
   for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 });
-
-// A take whose movies are gone, opened on the edit tab: once its alert is
-// dismissed, the black stage still says what is missing and what to do.
-TEST(TakeWithoutMoviesX11, TheStageSaysWhatIsMissing) {
-  ASSERT_FALSE(goodTake().isEmpty());
-  QTemporaryDir scratch;
-  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
-  ASSERT_TRUE(test::makeCameraClip(clip, "808080"));
-  QString take;
-  const auto seed = test::seedTake(goodTake(), take);
-  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("dark"), [&](const QString& defaultsFile) {
-    seed(defaultsFile);
-    noMovies(take);
-  }, programUnderTest());
-  std::string last;
-  const QImage first = app.awaitShot(
-      [](const QImage& shot) { return shot.width() > 1000 && menuBand(shot) < 100 ? "" : "no painted window"; }, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  const std::string window = *test::windowNamed("Quorvane");
-  const int top = menuBand(first) + TitleBar::barHeight;
-  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(first.width() / 2),
-                   std::to_string(top - TitleBar::barHeight / 2), "click", "1"}));
-  std::optional<std::string> alert;
-  ASSERT_TRUE(test::pollUntil([&] { return (alert = test::windowNamed("Editor")).has_value(); }, 30s)) << "no alert";
-  ASSERT_TRUE(xdo({"windowfocus", "--sync", *alert, "key", "Return"}));
-  ASSERT_TRUE(test::pollUntil([] { return !test::windowNamed("Editor"); }, 30s)) << "the alert stayed";
-
-  // Light words on the stage, between the take list and the inspector, over the transport bar.
-  const QColor ink(0xEC, 0xEE, 0xF2);
-  const auto words = [&](const QImage& shot) {
-    int n = 0;
-    for (int y = top + 40; y < shot.height() - EditorTimeline::bandHeight - 80; ++y)
-      for (int x = TakesList::listWidth + 30; x < shot.width() - EditorView::inspectorWidth - 30; ++x) {
-        const QColor p = shot.pixelColor(x, y);
-        n += std::abs(p.red() - ink.red()) < 40 && std::abs(p.green() - ink.green()) < 40 &&
-             std::abs(p.blue() - ink.blue()) < 40;
-      }
-    return n;
-  };
-  const QImage shown = app.awaitShot([&](const QImage& s) { return words(s) > 150 ? "" : "no words on the stage"; },
-                                     last, 20s);
-  keep(shown.isNull() ? app.shot() : shown, "no-movies-stage");
-  ASSERT_FALSE(shown.isNull()) << last;
-  EXPECT_EQ(app.close(), std::optional<int>(0));
-}
 
 // What a run killed mid-export leaves: the hidden partial movie beside the
 // finished ones. The next start removes it and nothing else.
