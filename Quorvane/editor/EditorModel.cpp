@@ -68,6 +68,8 @@ void EditorModel::attachPlayer(EditorPlayer* player) {
   player->setObserver([this](double edited, bool running) { playerReached(edited, running); });
   player->setFailureHandler([this, player](const EditorError& error) {
     isPlaying_ = player->isRunning();  // a take that can't be built stops the one before
+    const auto shown = player->loaded();
+    if (take_ && (!shown || shown->folder != take_->folder)) unplayable_ = error.description;
     setErrorMessage(error.description);
   });
 }
@@ -336,6 +338,7 @@ void EditorModel::open(const TakeSummary& summary) {
   ++generation_;
   keepUnsaved_ = false;
   opening_.reset();
+  unplayable_.reset();
   if (QFileInfo(QDir(folder).filePath(kTakeEventsFile)).size() < readAtOnceBelow) {
     OpenedFiles files = readOpened(folder, *manifest.value);
     return finishOpen(summary, std::move(*manifest.value), std::move(files));
@@ -398,6 +401,7 @@ void EditorModel::showProject(const QString& project) {
   }
   ++generation_;
   take_.reset();
+  unplayable_.reset();
   assignDoc(std::nullopt);
   selection_.reset();
   emit stateChanged();

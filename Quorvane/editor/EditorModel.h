@@ -69,6 +69,9 @@ class EditorModel : public QObject {
   const std::optional<QString>& busy() const { return busy_; }
   const std::optional<double>& exportProgress() const { return exportProgress_; }
   const std::optional<QString>& errorMessage() const { return errorMessage_; }
+  // Why the open take shows no picture: the sentence of its failed build while
+  // nothing of it plays (it stays after the alert is dismissed); none otherwise.
+  const std::optional<QString>& unplayable() const { return unplayable_; }
   const std::optional<QString>& lastExport() const { return lastExport_; }
   double cameraAspect() const { return cameraAspect_; }
   const std::optional<QString>& aiBusy() const { return aiBusy_; }
@@ -171,7 +174,9 @@ class EditorModel : public QObject {
   // `exportProgress` goes from 0 towards 1 (about every 0.2 s), then back to
   // none; on success `lastExport` is the movie and the file manager shows it;
   // on failure `errorMessage` is "Export failed: " and the reason. A cancelled
-  // export reports nothing. Nothing already there is replaced: when the name
+  // export reports nothing. A finished export of a take whose screen, camera
+  // or microphone recording ends early (a file cut short) says which, and
+  // where, in `errorMessage`. Nothing already there is replaced: when the name
   // is taken (by a movie, its ".srt" or a running export) a number is added
   // ("Take 1 2.mp4"); ".srt" of the same name beside it when `srt` and
   // captions are set.
@@ -299,7 +304,9 @@ class EditorModel : public QObject {
   template <typename Result>
   void offMain(std::function<Result()> work, std::function<void(Result)> apply);
 
-  void exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled);
+  // `early`: the recorded files that ended before the rest of the take (told after a finished export).
+  void exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled,
+                      const std::vector<EarlyEnd>& early);
 
   // Like offMain, but `done` always runs (with whether the same take is still
   // open), so a progress text it owns can be taken down.
@@ -333,6 +340,7 @@ class EditorModel : public QObject {
   std::shared_ptr<std::atomic<bool>> speechStop_ = std::make_shared<std::atomic<bool>>(false);
   std::optional<double> exportProgress_;
   std::optional<QString> errorMessage_;
+  std::optional<QString> unplayable_;
   std::optional<QString> lastExport_;
   double cameraAspect_ = 16.0 / 9.0;
   std::optional<QString> aiBusy_;

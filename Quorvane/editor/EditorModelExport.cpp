@@ -1,6 +1,7 @@
 #include "editor/EditorModel.h"
 
 #include "platform/FileManagerReveal.h"
+#include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "takes/TakeFolders.h"
 
@@ -56,8 +57,14 @@ void EditorModel::exportEdit(StageAspect aspect, int64_t quality, bool burn, boo
           Qt::QueuedConnection);
     };
     const std::optional<EditorError> error = qv::exportEdit(take, doc, options, to, progress, *cancel);
+    // The movies were measured for the export: asking again reads no packet.
+    std::vector<EarlyEnd> early;
+    if (!error)
+      if (const auto sources = loadTakeSources(take, doc); const auto* loaded = std::get_if<TakeSources>(&sources))
+        early = sourcesEndingEarly(*loaded);
     QMetaObject::invokeMethod(
-        this, [this, error, to, cancel] { exportFinished(error, to, cancel->load()); }, Qt::QueuedConnection);
+        this, [this, error, to, cancel, early] { exportFinished(error, to, cancel->load(), early); },
+        Qt::QueuedConnection);
   });
 }
 
@@ -70,11 +77,31 @@ void EditorModel::removeStalePartialExports() {
   });
 }
 
-void EditorModel::exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled) {
+namespace {
+
+QString seconds(double value) { return QString::number(value, 'f', 1); }
+
+// What the user is told of the recordings that ended early, one sentence each.
+QString earlyEndSentence(const std::vector<EarlyEnd>& early, const QString& movie) {
+  QStringList said;
+  for (const EarlyEnd& e : early)
+    said << localizedFormat(QStringLiteral("“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): "
+                                           "the exported movie lacks it from there. The file was cut short, perhaps "
+                                           "when it was recorded or copied."),
+                            {e.file, seconds(e.end), seconds(e.takeEnd)});
+  return localizedFormat(QStringLiteral("Exported “%1$@”, but it is incomplete."), {QFileInfo(movie).fileName()}) +
+         u' ' + said.join(u' ');
+}
+
+}  // namespace
+
+void EditorModel::exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled,
+                                 const std::vector<EarlyEnd>& early) {
   exportTargets_.removeOne(to);
   if (--runningExports_ == 0) exportProgress_.reset();
   if (!error) {
     lastExport_ = to;
+    if (!early.empty()) errorMessage_ = earlyEndSentence(early, to);
     if (reveal_)
       reveal_(to);
     else

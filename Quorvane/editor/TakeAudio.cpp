@@ -3,6 +3,7 @@
 #include "editor/FirstAudioTrack.h"
 #include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
+#include "platform/Localization.h"
 
 extern "C" {
 #include <libavfilter/avfilter.h>
@@ -19,7 +20,10 @@ extern "C" {
 #include <QFileInfo>
 
 #include <atomic>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -115,10 +119,30 @@ std::optional<EditorError> copyTrack(AVFormatContext* in, int source, const QStr
 
 }  // namespace
 
-std::variant<QString, EditorError> extractMic(const QString& takeFolder) {
-  const QString mic = QDir(takeFolder).filePath(QLatin1String(micFileName));
-  const std::lock_guard<std::mutex> hold(folderLock(takeFolder, micFileName));
-  if (QFileInfo::exists(mic)) return mic;
+namespace {
+
+// Whether the cached copy still opens as sound: one cut or overwritten (a
+// crash, a full disk, another program) is made again from the take.
+bool readableCopy(const QString& path) {
+  FirstAudioTrack track;
+  return !track.open(path) && track.hasAudio();
+}
+
+bool decodesWhole(const QString& path) {
+  FirstAudioTrack track;
+  return !track.open(path) && track.hasAudio() && track.decode([](const AVFrame&) { return true; });
+}
+
+EditorError copyDamaged(const EditorError& cause) {
+  return EditorError::app(micCopyDamagedCode,
+                          localized(QStringLiteral("The take’s copy of its microphone sound was damaged, and a new "
+                                                   "one couldn’t be made from “program.mov”. Check that the take’s "
+                                                   "movies are there and readable, then try again.")),
+                          cause.description);
+}
+
+// Copies the first audio track of the take's "program.mov" into `mic`.
+std::variant<QString, EditorError> copyMicFromTake(const QString& takeFolder, const QString& mic) {
   QString why;
   int number = AVERROR(ENOENT);
   MediaFormatContext movie = openOutsideMedia(QDir(takeFolder).filePath(QStringLiteral("program.mov")), movieFormats,
@@ -139,15 +163,39 @@ std::variant<QString, EditorError> extractMic(const QString& takeFolder) {
   return mic;
 }
 
-QString cleanVoiceFilters() {
+// The copy, made again from the take whatever is there now.
+std::variant<QString, EditorError> remakeMic(const QString& takeFolder) {
+  const QString mic = QDir(takeFolder).filePath(QLatin1String(micFileName));
+  const std::lock_guard<std::mutex> hold(folderLock(takeFolder, micFileName));
+  // The new copy replaces the damaged one only once whole.
+  auto made = copyMicFromTake(takeFolder, mic);
+  if (auto* error = std::get_if<EditorError>(&made)) return copyDamaged(*error);
+  return made;
+}
+
+}  // namespace
+
+std::variant<QString, EditorError> extractMic(const QString& takeFolder) {
+  const QString mic = QDir(takeFolder).filePath(QLatin1String(micFileName));
+  const std::lock_guard<std::mutex> hold(folderLock(takeFolder, micFileName));
+  const bool cached = QFileInfo::exists(mic);
+  if (cached && readableCopy(mic)) return mic;
+  // A damaged copy stays until a whole one replaces it: each later call says so too.
+  auto made = copyMicFromTake(takeFolder, mic);
+  if (auto* error = std::get_if<EditorError>(&made); error && cached) return copyDamaged(*error);
+  return made;
+}
+
+QString cleanVoiceFilters(double makeUpDb) {
   // The gate expands by 3 below −50 dBFS; the compressor's 6 dB of headroom
   // over a −22 dBFS threshold squeezes the 22 dB above it into 6 (ratio 11:3).
   return QStringLiteral(
-      "highpass=f=85,"
-      "equalizer=f=3200:t=o:w=1.2:g=2.5,"
-      "agate=threshold=-50dB:ratio=3:attack=3:release=120:detection=rms,"
-      "acompressor=threshold=-22dB:ratio=3.667:attack=3:release=120:detection=rms,"
-      "volume=4dB");
+             "highpass=f=85,"
+             "equalizer=f=3200:t=o:w=1.2:g=2.5,"
+             "agate=threshold=-50dB:ratio=3:attack=3:release=120:detection=rms,"
+             "acompressor=threshold=-22dB:ratio=3.667:attack=3:release=120:detection=rms,"
+             "volume=%1dB")
+      .arg(makeUpDb, 0, 'f', 2);
 }
 
 namespace {
@@ -162,17 +210,22 @@ struct CleanGraph {
   AVFilterContext* sink = nullptr;
 };
 
-// abuffer → the clean-up chain → interleaved 32-bit floats at the input's rate and layout.
-std::optional<EditorError> buildGraph(CleanGraph& g, const FirstAudioTrack& track) {
+// The channel layout FFmpeg names for the track's channel count.
+QString layoutName(const FirstAudioTrack& track) {
   char layout[64] = {};
   AVChannelLayout channels{};
   av_channel_layout_default(&channels, track.channels());
   av_channel_layout_describe(&channels, layout, sizeof layout);
   av_channel_layout_uninit(&channels);
+  return QLatin1String(layout);
+}
+
+// abuffer → `chain` → abuffersink.
+std::optional<EditorError> buildGraph(CleanGraph& g, const FirstAudioTrack& track, const QString& chainText) {
   const QByteArray sourceArgs = QStringLiteral("time_base=1/%1:sample_rate=%1:sample_fmt=%2:channel_layout=%3")
                                     .arg(track.sampleRate())
                                     .arg(QLatin1String(av_get_sample_fmt_name(track.format())))
-                                    .arg(QLatin1String(layout))
+                                    .arg(layoutName(track))
                                     .toUtf8();
   int rc = avfilter_graph_create_filter(&g.source, avfilter_get_by_name("abuffer"), "in", sourceArgs.constData(),
                                         nullptr, g.graph.get());
@@ -180,11 +233,7 @@ std::optional<EditorError> buildGraph(CleanGraph& g, const FirstAudioTrack& trac
     rc = avfilter_graph_create_filter(&g.sink, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
                                       g.graph.get());
   if (rc < 0) return EditorError::media(rc, ffmpegErrorText(rc));
-  const QByteArray chain =
-      (cleanVoiceFilters() + QStringLiteral(",aformat=sample_fmts=flt:sample_rates=%1:channel_layouts=%2")
-                                 .arg(track.sampleRate())
-                                 .arg(QLatin1String(layout)))
-          .toUtf8();
+  const QByteArray chain = chainText.toUtf8();
   AVFilterInOut* outputs = avfilter_inout_alloc();
   AVFilterInOut* inputs = avfilter_inout_alloc();
   outputs->name = av_strdup("in");
@@ -266,17 +315,13 @@ std::optional<EditorError> drain(CleanGraph& g, CafWriter& caf, bool ending) {
   }
 }
 
-std::optional<EditorError> render(const QString& from, const QString& partial) {
-  FirstAudioTrack track;
-  if (auto failed = track.open(from)) return failed;
-  if (!track.hasAudio()) return EditorError::app(noMicrophoneCode, QStringLiteral("This take has no microphone audio."));
-  CleanGraph g;
-  if (auto failed = buildGraph(g, track)) return failed;
-  // In blocks of a fixed size: the sink hands out exactly `cleanVoiceBlock` frames.
-  av_buffersink_set_frame_size(g.sink, cleanVoiceBlock);
-  CafWriter caf;
-  if (auto failed = caf.open(partial, track.sampleRate(), track.channels())) return failed;
-  int64_t input = 0, pts = 0;
+// Decodes the track into the graph's source; `drain` empties the sink after
+// each frame and, with `ending` set, once more after the end. The frames
+// decoded go to `input`.
+std::optional<EditorError> runThrough(FirstAudioTrack& track, CleanGraph& g,
+                                      const std::function<std::optional<EditorError>(bool ending)>& drainSink,
+                                      int64_t& input) {
+  int64_t pts = 0;
   std::optional<EditorError> failed;
   EditorError decodeError;
   const bool decoded = track.decode(
@@ -289,16 +334,65 @@ std::optional<EditorError> render(const QString& from, const QString& partial) {
           failed = EditorError::media(rc, ffmpegErrorText(rc));
           return false;
         }
-        failed = drain(g, caf, false);
+        failed = drainSink(false);
         return !failed;
       },
       &decodeError);
   if (failed) return failed;
   if (!decoded) return decodeError;
   if (int rc = av_buffersrc_add_frame(g.source, nullptr); rc < 0) return EditorError::media(rc, ffmpegErrorText(rc));
-  if ((failed = drain(g, caf, true))) return failed;
+  return drainSink(true);
+}
+
+std::optional<EditorError> openVoice(FirstAudioTrack& track, const QString& from) {
+  if (auto failed = track.open(from)) return failed;
+  if (!track.hasAudio()) return EditorError::app(noMicrophoneCode, QStringLiteral("This take has no microphone audio."));
+  return std::nullopt;
+}
+
+// The integrated loudness (EBU R128, in LUFS) of the voice in `from` after
+// `filters`; none when nothing is loud enough to pass the measurement's gate.
+std::variant<std::optional<double>, EditorError> loudness(const QString& from, const QString& filters) {
+  FirstAudioTrack track;
+  if (auto failed = openVoice(track, from)) return *failed;
+  CleanGraph g;
+  if (auto failed = buildGraph(g, track, filters + QStringLiteral(",aresample=48000,ebur128=metadata=1")))
+    return *failed;
+  std::optional<double> integrated;
+  FramePtr block(av_frame_alloc());
+  const auto readSink = [&](bool) -> std::optional<EditorError> {
+    for (;;) {
+      const int rc = av_buffersink_get_frame(g.sink, block.get());
+      if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return std::nullopt;
+      if (rc < 0) return EditorError::media(rc, ffmpegErrorText(rc));
+      if (const AVDictionaryEntry* e = av_dict_get(block->metadata, "lavfi.r128.I", nullptr, 0))
+        integrated = std::strtod(e->value, nullptr);
+      av_frame_unref(block.get());
+    }
+  };
+  int64_t input = 0;
+  if (auto failed = runThrough(track, g, readSink, input)) return *failed;
+  // −70 LUFS is the gate itself: nothing was measured.
+  if (!integrated || !std::isfinite(*integrated) || *integrated <= -69.9) return std::optional<double>();
+  return integrated;
+}
+
+std::optional<EditorError> render(const QString& from, const QString& partial, double makeUpDb) {
+  FirstAudioTrack track;
+  if (auto failed = openVoice(track, from)) return failed;
+  CleanGraph g;
+  const QString chain = cleanVoiceFilters(makeUpDb) + QStringLiteral(",aformat=sample_fmts=flt:sample_rates=%1:channel_layouts=%2")
+                                                         .arg(track.sampleRate())
+                                                         .arg(layoutName(track));
+  if (auto failed = buildGraph(g, track, chain)) return failed;
+  // In blocks of a fixed size: the sink hands out exactly `cleanVoiceBlock` frames.
+  av_buffersink_set_frame_size(g.sink, cleanVoiceBlock);
+  CafWriter caf;
+  if (auto failed = caf.open(partial, track.sampleRate(), track.channels())) return failed;
+  int64_t input = 0;
+  if (auto failed = runThrough(track, g, [&](bool ending) { return drain(g, caf, ending); }, input)) return failed;
   const int64_t written = caf.written;
-  if ((failed = caf.finish())) return failed;
+  if (auto failed = caf.finish()) return failed;
   if (written != input)
     return EditorError::app(cleanVoiceShortCode,
                             QStringLiteral("The cleaned voice came out %1 of %2 samples long.").arg(written).arg(input));
@@ -307,9 +401,24 @@ std::optional<EditorError> render(const QString& from, const QString& partial) {
 
 }  // namespace
 
+std::variant<double, EditorError> cleanVoiceMakeUp(const QString& from) {
+  const auto found = loudness(from, QStringLiteral("anull"));
+  if (auto* error = std::get_if<EditorError>(&found)) return *error;
+  const std::optional<double> voice = std::get<std::optional<double>>(found);
+  // Too quiet to be a voice worth keeping: the chain's own gain.
+  if (!voice || *voice < quietestVoiceLufs) return cleanVoiceMakeUpDb;
+  const auto cleaned = loudness(from, cleanVoiceFilters(0));
+  if (auto* error = std::get_if<EditorError>(&cleaned)) return *error;
+  const std::optional<double> shaped = std::get<std::optional<double>>(cleaned);
+  if (!shaped) return cleanVoiceMakeUpDb;
+  return std::clamp(*voice - *shaped, -maximumMakeUpDb, maximumMakeUpDb);
+}
+
 std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to) {
+  const auto makeUp = cleanVoiceMakeUp(from);
+  if (auto* error = std::get_if<EditorError>(&makeUp)) return *error;
   const QString partial = partialPath(to);
-  if (auto failed = render(from, partial)) {
+  if (auto failed = render(from, partial, std::get<double>(makeUp))) {
     QFile::remove(partial);
     return failed;
   }
@@ -324,7 +433,14 @@ std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder) {
   const std::lock_guard<std::mutex> hold(folderLock(takeFolder, cleanVoiceFileName));
   const QString clean = QDir(takeFolder).filePath(QLatin1String(cleanVoiceFileName));
   QFile::remove(clean);
-  if (auto failed = cleanUpVoice(std::get<QString>(mic), clean)) return *failed;
+  std::optional<EditorError> failed = cleanUpVoice(std::get<QString>(mic), clean);
+  // A copy that opens but doesn't decode to its end is made again once.
+  if (failed && failed->domain == QLatin1String(EditorError::mediaDomain) && !decodesWhole(std::get<QString>(mic))) {
+    mic = remakeMic(takeFolder);
+    if (auto* error = std::get_if<EditorError>(&mic)) return *error;
+    failed = cleanUpVoice(std::get<QString>(mic), clean);
+  }
+  if (failed) return *failed;
   return clean;
 }
 

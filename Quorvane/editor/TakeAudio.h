@@ -23,28 +23,45 @@ inline constexpr const char* cleanVoiceFileName = "mic-clean.caf";
 inline constexpr int noMicrophoneCode = 50;
 inline constexpr int micExportUnavailableCode = 51;
 inline constexpr int micExportFailedCode = 52;
+inline constexpr int micCopyDamagedCode = 53;
+inline constexpr int cleanVoiceDamagedCode = 54;
 inline constexpr int cleanVoiceShortCode = 55;
 // Frames handed to the clean-up's output at a time.
 inline constexpr int cleanVoiceBlock = 4096;
 
-// "mic.m4a" of the take folder: returned at once when it exists; otherwise the
-// first audio track of "program.mov", whole, with the movie's times (take time),
-// copied into it. Code 50 when the movie has no audio track; the media
-// library's error when the movie can't be read or the copy fails.
+// "mic.m4a" of the take folder: returned at once when it exists and opens as
+// sound; otherwise the first audio track of "program.mov", whole, with the
+// movie's times (take time), copied into it. Code 50 when the movie has no
+// audio track; the media library's error when the movie can't be read or the
+// copy fails; code 53 (its cause underlying) when a damaged copy couldn't be
+// made again.
 std::variant<QString, EditorError> extractMic(const QString& takeFolder);
 
 // Renders the microphone audio anew through the voice clean-up into
 // "mic-clean.caf" (32-bit float samples at the microphone's rate and channels,
-// as many frames as it has) and returns that path. The previous file goes first.
+// as many frames as it has) and returns that path. The previous file goes
+// first; a copy of the microphone that doesn't decode is made again once.
 std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder);
 
-// The clean-up of `from` into the CAF file `to`, written under a temporary name
-// and renamed when complete. A render that comes out short is an error.
+// The clean-up of `from` into the CAF file `to` with the make-up gain of
+// cleanVoiceMakeUp, written under a temporary name and renamed when complete.
+// A render that comes out short is an error.
 std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to);
+
+// The chain's gain when the voice is too quiet to measure.
+inline constexpr double cleanVoiceMakeUpDb = 4;
+// Quieter than this integrated loudness there is no voice to keep the loudness of.
+inline constexpr double quietestVoiceLufs = -50;
+inline constexpr double maximumMakeUpDb = 12;
+// The make-up gain, in dB, that gives the cleaned voice the integrated
+// loudness (EBU R128) of `from`: compression takes the peaks of speech down,
+// and the voice must not come out quieter than it went in. Within
+// ±maximumMakeUpDb; cleanVoiceMakeUpDb for a voice quieter than quietestVoiceLufs.
+std::variant<double, EditorError> cleanVoiceMakeUp(const QString& from);
 
 // The clean-up chain as an FFmpeg filter description (rumble filter, presence
 // lift, noise gate, compression, make-up gain), also usable on the command line.
-QString cleanVoiceFilters();
+QString cleanVoiceFilters(double makeUpDb = cleanVoiceMakeUpDb);
 
 // Loudness of the first audio track of `path` resampled to 48 kHz mono: one
 // value per ⌊48000 ÷ perSecond⌋ samples, the window's RMS in dBFS (floor 1e-6)

@@ -1,6 +1,8 @@
 #include "editor/TakeMedia.h"
 
+#include "editor/TakeAudio.h"
 #include "media/OutsideMedia.h"
+#include "platform/Localization.h"
 #include "platform/OutsideFile.h"
 
 extern "C" {
@@ -168,6 +170,13 @@ std::variant<std::optional<std::vector<SourceTrack>>, EditorError> openIfPresent
   return std::optional(std::get<std::vector<SourceTrack>>(std::move(movie)));
 }
 
+EditorError cleanVoiceDamaged(const QString& cause) {
+  return EditorError::app(cleanVoiceDamagedCode,
+                          localized(QStringLiteral("The cleaned voice of this take was damaged and couldn’t be made "
+                                                   "again. Turn “Clean up voice” off to play the voice as recorded.")),
+                          cause);
+}
+
 }  // namespace
 
 int64_t measuredMovieCount() { return measuredMovies().measured(); }
@@ -197,16 +206,45 @@ std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, c
   sources.systemAudio = nth(audio, TrackKind::audio, 1);
 
   if (doc.cleanVoice) {
-    auto clean = openIfPresent(folder.filePath(QStringLiteral("mic-clean.caf")), cleanVoiceFormats,
-                               sources.openedFiles);
-    if (auto* error = std::get_if<EditorError>(&clean)) return *error;
+    const QString cleanPath = folder.filePath(QLatin1String(cleanVoiceFileName));
+    auto clean = openIfPresent(cleanPath, cleanVoiceFormats, sources.openedFiles);
+    if (std::holds_alternative<EditorError>(clean)) {
+      // A damaged cleaned voice is rendered again from the take.
+      const auto rendered = renderCleanVoice(take.folder);
+      if (const auto* error = std::get_if<EditorError>(&rendered)) return cleanVoiceDamaged(error->description);
+      clean = openIfPresent(cleanPath, cleanVoiceFormats, sources.openedFiles);
+      if (const auto* error = std::get_if<EditorError>(&clean)) return cleanVoiceDamaged(error->description);
+    }
     if (const auto& tracks = std::get<0>(clean))
       if (auto cleaned = nth(*tracks, TrackKind::audio, 0)) sources.microphone = cleaned;
   }
 
-  if (!sources.screen && !sources.camera)
-    return EditorError::app(41, QStringLiteral("This take has no raw screen or camera track to edit."));
+  if (!sources.screen && !sources.camera) {
+    const QString said = QStringLiteral("This take has no raw screen or camera track to edit.");
+    if (QFileInfo::exists(folder.filePath(QStringLiteral("screen.mov"))) ||
+        QFileInfo::exists(folder.filePath(QStringLiteral("camera.mov"))))
+      return EditorError::app(41, said);
+    // Both files gone (moved, or never copied with the take): say which, and what brings it back.
+    return EditorError::app(41, localized(QStringLiteral("This take has no raw screen or camera track to edit.")) + u' ' +
+                                    localized(QStringLiteral("“screen.mov” and “camera.mov” are missing from the "
+                                                             "take’s folder. Put them back there to edit this take.")));
+  }
   return sources;
+}
+
+std::vector<EarlyEnd> sourcesEndingEarly(const TakeSources& sources) {
+  const std::pair<const std::optional<SourceTrack>*, const char*> recorded[] = {
+      {&sources.screen, "screen.mov"}, {&sources.camera, "camera.mov"}, {&sources.microphone, "program.mov"}};
+  double longest = 0;
+  for (const auto& [track, file] : recorded)
+    if (*track) longest = std::max(longest, (*track)->end);
+  std::vector<EarlyEnd> early;
+  for (const auto& [track, file] : recorded)
+    // The cleaned voice is the editor's own file, not a recorded one.
+    if (*track && !(*track)->path.endsWith(QLatin1String(cleanVoiceFileName)) &&
+        (*track)->end < longest - earlyEndSlack)
+      early.push_back({QString::fromLatin1(file), (*track)->end, longest});
+  return early;
 }
 
 std::optional<SourceTrack> loadClipSource(const QString& path) {

@@ -82,9 +82,23 @@ struct TakeSources {
 // Loads, one after another: "screen.mov", "camera.mov", "program.mov" (its
 // audio only; an unreadable one gives no audio and no error) and, only when
 // the document's `cleanVoice` is on, "mic-clean.caf". A present movie that
-// can't be read ends the load with FFmpeg's own error. Without a screen or a
+// can't be read ends the load with FFmpeg's own error; a damaged
+// "mic-clean.caf" is rendered again, and code 54 when that fails. Without a screen or a
 // camera track, error 41 — after the audio has loaded.
 std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, const EditDocument& doc);
+
+// A recorded file whose track ends well before the take's other sources do:
+// its picture (or sound) is missing from there on.
+struct EarlyEnd {
+  QString file;      // "screen.mov", "camera.mov", "program.mov"
+  double end = 0;    // seconds, where its track ends
+  double takeEnd = 0;  // where the longest of the take's sources ends
+  friend bool operator==(const EarlyEnd&, const EarlyEnd&) = default;
+};
+// Each of the screen, camera and microphone tracks that ends more than
+// `earlyEndSlack` before the longest of them, in that order.
+inline constexpr double earlyEndSlack = 0.5;
+std::vector<EarlyEnd> sourcesEndingEarly(const TakeSources& sources);
 
 // The first audio track of an added clip, or nothing when the file is missing,
 // refused (a FIFO or device from someone else's folder is never waited on),

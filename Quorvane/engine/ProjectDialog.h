@@ -14,9 +14,9 @@ enum class ProjectDialog {
 };
 
 template <> struct EnumTraits<ProjectDialog> {
-  static constexpr std::array cases{
-      EnumCase{ProjectDialog::new_, "new"}, EnumCase{ProjectDialog::open, "open"},
-      EnumCase{ProjectDialog::saveAs, "saveAs"}, EnumCase{ProjectDialog::rename, "rename"}};
+  using Case = EnumCase<ProjectDialog>;
+  static constexpr std::array cases{Case{ProjectDialog::new_, "new"}, Case{ProjectDialog::open, "open"},
+                                    Case{ProjectDialog::saveAs, "saveAs"}, Case{ProjectDialog::rename, "rename"}};
 };
 
 }  // namespace qv

@@ -237,7 +237,9 @@ struct StudioSettings {
   bool relinkWindows(const std::vector<WindowInfo>& windows);
 
   // ---- storage and preset data (StudioSettingsStorage.cpp) -----------------
-  // The stored settings, or the defaults when missing or unreadable.
+  // The stored settings, or the defaults when missing or unreadable. An
+  // unreadable entry is copied aside at once (as save() would), so the run's
+  // settings notice tells of it from the start.
   static StudioSettings load();
   // False (the stored bytes kept, a warning logged) when the value could not be
   // encoded. A stored entry that can't be read at all is first copied beside the

@@ -56,9 +56,14 @@ template <typename Document> std::optional<QByteArray> dumped(const Document& do
 std::mutex lastStoredMutex;
 QByteArray lastStored;
 
+// The unreadable document this run already kept aside, and the defaults file
+// it came from: not kept twice.
+QByteArray keptAside;
+QString keptAsideFrom;
+
 bool storedByThisRun(const QByteArray& data) {
   std::lock_guard lock(lastStoredMutex);
-  return data == lastStored;
+  return data == lastStored || (data == keptAside && keptAsideFrom == UserDefaults::standard().filePath());
 }
 
 void rememberStored(const QByteArray& data) {
@@ -72,6 +77,11 @@ bool keepUnreadableAside(const QByteArray& bytes, UserDefaults& defaults) {
   const QString path = unreadableCopyPath(QFileInfo(defaults.filePath()).absolutePath(), kStorageKey);
   QString error;
   if (writeFileAtomically(path, bytes, &error)) {
+    {
+      std::lock_guard lock(lastStoredMutex);
+      keptAside = bytes;
+      keptAsideFrom = defaults.filePath();
+    }
     defaults.noteKeptAside(path);
     return true;
   }
@@ -84,8 +94,12 @@ bool keepUnreadableAside(const QByteArray& bytes, UserDefaults& defaults) {
 StudioSettings StudioSettings::load() {
   const auto stored = UserDefaults::standard().data(kStorageKey);
   if (!stored) return StudioSettings();
-  // An unreadable entry is left as it is; the next save keeps a copy aside first.
-  return decode(*stored).value_or(StudioSettings());
+  if (auto decoded = decode(*stored)) return *std::move(decoded);
+  // An unreadable entry (a document cut short) is kept aside now, so the user
+  // hears of it at start and not at the first save; the entry itself stays
+  // until a save replaces it.
+  if (!stored->isEmpty() && !storedByThisRun(*stored)) keepUnreadableAside(*stored, UserDefaults::standard());
+  return StudioSettings();
 }
 
 bool StudioSettings::save() const {

@@ -20,10 +20,10 @@ namespace qv {
 enum class PelmoraModality { image, video, voice, audio, music };
 
 template <> struct EnumTraits<PelmoraModality> {
-  static constexpr std::array cases{
-      EnumCase{PelmoraModality::image, "image"}, EnumCase{PelmoraModality::video, "video"},
-      EnumCase{PelmoraModality::voice, "voice"}, EnumCase{PelmoraModality::audio, "audio"},
-      EnumCase{PelmoraModality::music, "music"}};
+  using Case = EnumCase<PelmoraModality>;
+  static constexpr std::array cases{Case{PelmoraModality::image, "image"}, Case{PelmoraModality::video, "video"},
+                                    Case{PelmoraModality::voice, "voice"}, Case{PelmoraModality::audio, "audio"},
+                                    Case{PelmoraModality::music, "music"}};
 };
 
 inline bool isVisual(PelmoraModality m) { return m == PelmoraModality::image || m == PelmoraModality::video; }

@@ -2136,6 +2136,10 @@
             <translation>لا تتضمن الإعدادات المسبقة المُصدَّرة أي جهاز، لذا تعمل على أي حاسوب. الصور والفيديوهات في الطبقات مرتبطة بموقع الملف.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>تم تصدير “%1$@”، لكنه غير مكتمل.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -6018,6 +6022,10 @@
             <translation>أُغلقت النافذة الملتقطة.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>الصوت المنقّى لهذه اللقطة تالف ولم يمكن إنشاؤه من جديد. أوقف “تنقية الصوت” لتشغيل الصوت كما سُجّل.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>لون الخلفية المراد إزالته</translation>
         </message>
@@ -6152,6 +6160,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>تعذّرت قراءة مجلد التسجيل.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>نسخة صوت الميكروفون لهذه اللقطة تالفة، ولم يمكن إنشاء نسخة جديدة من “program.mov”. تحقق من أن مقاطع فيديو اللقطة موجودة وقابلة للقراءة، ثم حاول مجددًا.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6324,6 +6336,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>كاميرا هذا المشهد وميكروفونه: الجهاز والصوت والخلفية والتأطير والصورة</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>لا تحتوي هذه اللقطة على مسار خام للشاشة أو الكاميرا لتحريره.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7171,6 +7187,10 @@
             <translation>«%1$@» ليس ملفًا عاديًا.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>ينتهي “%1$@” في هذه اللقطة عند %2$@ ث، قبل بقية اللقطة (%3$@ ث): الفيديو المُصدَّر يفتقده من هناك. الملف مقطوع، ربما أثناء تسجيله أو نسخه.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>يستخدم «%1$@» تخطيط %2$@ الذي لا يعرض الشاشة. يُستخدم المصدر أعلاه عند التبديل إلى تخطيط يعرض الشاشة.</translation>
         </message>
@@ -7189,6 +7209,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>«%@» ليس إعدادًا مسبقًا لـ Quorvane.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>الملفان “screen.mov” و“camera.mov” مفقودان من مجلد اللقطة. أعدهما إليه لتحرير هذه اللقطة.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

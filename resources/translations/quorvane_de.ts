@@ -2116,6 +2116,10 @@
             <translation>Exportierte Vorlagen lassen alle Geräte weg, damit sie auf jedem Computer funktionieren. Bilder und Videos in Overlays werden über ihren Speicherort verknüpft.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>„%1$@“ wurde exportiert, ist aber unvollständig.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5990,6 +5994,10 @@
             <translation>Das aufgenommene Fenster wurde geschlossen.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>Die bereinigte Stimme dieser Aufnahme war beschädigt und konnte nicht neu erstellt werden. Schalte „Stimme bereinigen“ aus, um die Stimme wie aufgenommen abzuspielen.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>Die Farbe des zu entfernenden Hintergrunds</translation>
         </message>
@@ -6128,6 +6136,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>Der Ordner der Aufnahme kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>Die Kopie des Mikrofontons dieser Aufnahme war beschädigt, und aus „program.mov“ ließ sich keine neue erstellen. Prüfe, ob die Videos der Aufnahme vorhanden und lesbar sind, und versuche es erneut.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6300,6 +6312,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>Kamera und Mikrofon dieser Szene: Gerät, Ton, Hintergrund, Ausschnitt und Bild</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>Diese Aufnahme hat keine Rohspur von Bildschirm oder Kamera zum Bearbeiten.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7147,6 +7163,10 @@
             <translation>„%1$@“ ist keine normale Datei.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>„%1$@“ dieser Aufnahme endet bei %2$@ s, vor dem Rest der Aufnahme (%3$@ s): Ab dort fehlt es im exportierten Video. Die Datei wurde abgeschnitten, vielleicht beim Aufnehmen oder Kopieren.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>„%1$@“ verwendet das Layout %2$@, das den Bildschirm nicht zeigt. Die Quelle oben wird verwendet, wenn Sie zu einem Layout mit Bildschirm wechseln.</translation>
         </message>
@@ -7165,6 +7185,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>„%@“ ist keine Quorvane-Vorlage.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>„screen.mov“ und „camera.mov“ fehlen im Ordner der Aufnahme. Lege sie dort wieder ab, um diese Aufnahme zu bearbeiten.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

@@ -2104,6 +2104,10 @@
             <translation>Los preajustes exportados omiten todos los dispositivos, así que funcionan en cualquier ordenador. Las imágenes y vídeos de las superposiciones se enlazan por la ubicación del archivo.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>Se exportó “%1$@”, pero está incompleto.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5978,6 +5982,10 @@
             <translation>Se cerró la ventana capturada.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>La voz limpia de esta toma estaba dañada y no se pudo volver a crear. Desactiva “Limpiar la voz” para reproducir la voz tal como se grabó.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>El color del fondo que se elimina</translation>
         </message>
@@ -6112,6 +6120,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>No se puede leer la carpeta de la toma.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>La copia del sonido del micrófono de esta toma estaba dañada y no se pudo crear una nueva a partir de “program.mov”. Comprueba que los vídeos de la toma estén ahí y se puedan leer, y vuelve a intentarlo.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6284,6 +6296,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>Cámara y micrófono de esta escena: dispositivo, sonido, fondo, encuadre e imagen</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>Esta toma no tiene una pista original de pantalla ni de cámara que editar.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7131,6 +7147,10 @@
             <translation>«%1$@» no es un archivo normal.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>“%1$@” de esta toma termina en %2$@ s, antes que el resto de la toma (%3$@ s): al vídeo exportado le falta desde ahí. El archivo quedó cortado, quizá al grabarlo o copiarlo.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@” usa el diseño %2$@, que no muestra la pantalla. La fuente de arriba se usa cuando cambias a un diseño con pantalla.</translation>
         </message>
@@ -7149,6 +7169,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>“%@” no es un preajuste de Quorvane.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>Faltan “screen.mov” y “camera.mov” en la carpeta de la toma. Vuelve a ponerlos ahí para editar esta toma.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

@@ -2104,6 +2104,10 @@
             <translation>Les préréglages exportés omettent tous les appareils, ils fonctionnent donc sur n'importe quel ordinateur. Les images et vidéos des incrustations sont liées par leur emplacement de fichier.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>« %1$@ » a été exporté, mais il est incomplet.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5978,6 +5982,10 @@
             <translation>La fenêtre capturée a été fermée.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>La voix nettoyée de cette prise était endommagée et n’a pas pu être refaite. Désactivez « Nettoyer la voix » pour lire la voix telle qu’enregistrée.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>La couleur de l'arrière-plan à retirer</translation>
         </message>
@@ -6112,6 +6120,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>Le dossier de la prise ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>La copie du son du micro de cette prise était endommagée, et une nouvelle n’a pas pu être faite à partir de « program.mov ». Vérifiez que les vidéos de la prise sont présentes et lisibles, puis réessayez.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6284,6 +6296,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>Caméra et micro de cette scène : appareil, son, arrière-plan, cadrage et image</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>Cette prise n’a aucune piste brute d’écran ou de caméra à monter.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7131,6 +7147,10 @@
             <translation>« %1$@ » n’est pas un fichier ordinaire.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>« %1$@ » de cette prise s’arrête à %2$@ s, avant le reste de la prise (%3$@ s) : la vidéo exportée en est privée à partir de là. Le fichier a été tronqué, peut-être lors de l’enregistrement ou d’une copie.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>« %1$@ » utilise la disposition %2$@, qui n'affiche pas l'écran. La source ci-dessus est utilisée quand vous passez à une disposition avec l'écran.</translation>
         </message>
@@ -7149,6 +7169,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>« %@ » n'est pas un préréglage Quorvane.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>« screen.mov » et « camera.mov » manquent dans le dossier de la prise. Remettez-les-y pour monter cette prise.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

@@ -2104,6 +2104,10 @@
             <translation>एक्सपोर्ट किए गए प्रीसेट में कोई डिवाइस शामिल नहीं होता, इसलिए वे किसी भी कंप्यूटर पर काम करते हैं। ओवरले में चित्र और वीडियो फ़ाइल के स्थान से जुड़े रहते हैं।</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>“%1$@” निर्यात हो गया, लेकिन यह अधूरा है।</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5978,6 +5982,10 @@
             <translation>कैप्चर की जा रही विंडो बंद हो गई।</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>इस टेक की साफ़ की गई आवाज़ खराब थी और दोबारा नहीं बनाई जा सकी। आवाज़ को रिकॉर्ड की गई तरह चलाने के लिए “आवाज़ साफ़ करें” बंद करें।</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>हटाई जाने वाली पृष्ठभूमि का रंग</translation>
         </message>
@@ -6112,6 +6120,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>टेक का फ़ोल्डर पढ़ा नहीं जा सकता।</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>इस टेक की माइक्रोफ़ोन ध्वनि की प्रति खराब थी, और “program.mov” से नई प्रति नहीं बनाई जा सकी। जाँचें कि टेक के वीडियो मौजूद और पढ़ने योग्य हैं, फिर दोबारा कोशिश करें।</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6284,6 +6296,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>इस सीन का कैमरा और माइक्रोफ़ोन: डिवाइस, ध्वनि, पृष्ठभूमि, फ़्रेमिंग और तस्वीर</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>इस टेक में संपादित करने के लिए कोई मूल स्क्रीन या कैमरा ट्रैक नहीं है।</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7131,6 +7147,10 @@
             <translation>“%1$@” सामान्य फ़ाइल नहीं है।</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>इस टेक का “%1$@” %2$@ से. पर खत्म होता है, बाकी टेक (%3$@ से.) से पहले: निर्यात किए गए वीडियो में वहाँ से यह नहीं है। फ़ाइल अधूरी कट गई थी, शायद रिकॉर्ड या कॉपी करते समय।</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@” में %2$@ लेआउट है, जो स्क्रीन नहीं दिखाता। ऊपर वाला स्रोत तब उपयोग होता है जब आप स्क्रीन वाले लेआउट पर जाते हैं।</translation>
         </message>
@@ -7149,6 +7169,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>“%@” कोई Quorvane प्रीसेट नहीं है।</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>टेक के फ़ोल्डर में “screen.mov” और “camera.mov” नहीं हैं। इस टेक को संपादित करने के लिए उन्हें वहीं वापस रखें।</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

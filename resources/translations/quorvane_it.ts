@@ -2104,6 +2104,10 @@
             <translation>I preset esportati escludono tutti i dispositivi, quindi funzionano su qualsiasi computer. Le immagini e i video negli overlay sono collegati tramite la posizione del file.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>“%1$@” è stato esportato, ma è incompleto.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5978,6 +5982,10 @@
             <translation>La finestra catturata è stata chiusa.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>La voce pulita di questa ripresa era danneggiata e non è stato possibile rifarla. Disattiva “Pulisci la voce” per riprodurre la voce come è stata registrata.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>Il colore dello sfondo da rimuovere</translation>
         </message>
@@ -6112,6 +6120,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>La cartella della ripresa non può essere letta.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>La copia del suono del microfono di questa ripresa era danneggiata e non è stato possibile crearne una nuova da “program.mov”. Controlla che i video della ripresa siano presenti e leggibili, poi riprova.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6284,6 +6296,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>Videocamera e microfono di questa scena: dispositivo, audio, sfondo, inquadratura e immagine</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>Questa ripresa non ha una traccia originale di schermo o videocamera da modificare.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7131,6 +7147,10 @@
             <translation>«%1$@» non è un file normale.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>“%1$@” di questa ripresa finisce a %2$@ s, prima del resto della ripresa (%3$@ s): da lì in poi manca nel video esportato. Il file è stato troncato, forse durante la registrazione o la copia.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@” usa il layout %2$@, che non mostra lo schermo. La sorgente qui sopra viene usata quando passi a un layout con lo schermo.</translation>
         </message>
@@ -7149,6 +7169,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>“%@” non è un preset di Quorvane.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>Nella cartella della ripresa mancano “screen.mov” e “camera.mov”. Rimettili lì per modificare questa ripresa.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

@@ -2096,6 +2096,10 @@
             <translation>エクスポートしたプリセットにはデバイスが含まれないため、どのコンピューターでも使えます。オーバーレイの画像や動画はファイルの場所でリンクされます。</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>“%1$@”を書き出しましたが、不完全です。</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5968,6 +5972,10 @@
             <translation>キャプチャしていたウィンドウが閉じられました。</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>このテイクのクリーンアップした声が破損していて、作り直せませんでした。録音したままの声で再生するには「音声をクリーンアップ」をオフにしてください。</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>除去する背景の色</translation>
         </message>
@@ -6102,6 +6110,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>テイクのフォルダを読み込めません。</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>このテイクのマイク音声のコピーが破損していて、“program.mov”から新しく作れませんでした。テイクのムービーがあって読み取れることを確かめてから、もう一度お試しください。</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6274,6 +6286,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>このシーンのカメラとマイク: デバイス、音声、背景、フレーミング、画像</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>このテイクには編集できる元の画面またはカメラのトラックがありません。</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7121,6 +7137,10 @@
             <translation>「%1$@」は通常のファイルではありません。</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>このテイクの“%1$@”は%2$@秒で終わり、テイクの他の部分（%3$@秒）より前に終わります。書き出したムービーではそこから先が欠けています。録画中かコピー中にファイルが途中で切れた可能性があります。</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>「%1$@」は %2$@ レイアウトを使っており、画面は表示されません。上のソースは、画面を含むレイアウトに切り替えたときに使われます。</translation>
         </message>
@@ -7139,6 +7159,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>「%@」は Quorvane のプリセットではありません。</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>テイクのフォルダに“screen.mov”と“camera.mov”がありません。このテイクを編集するには、そこに戻してください。</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

@@ -2096,6 +2096,10 @@
             <translation>내보낸 프리셋에는 장치 정보가 빠지므로 어느 컴퓨터에서나 쓸 수 있습니다. 오버레이의 이미지와 영상은 파일 위치로 연결됩니다.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>“%1$@”을(를) 내보냈지만 완전하지 않습니다.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5968,6 +5972,10 @@
             <translation>캡처하던 창이 닫혔습니다.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>이 테이크의 정리된 목소리가 손상되어 다시 만들 수 없었습니다. 녹음된 그대로 목소리를 재생하려면 “음성 정리”를 끄세요.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>제거할 배경의 색상</translation>
         </message>
@@ -6102,6 +6110,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>테이크 폴더를 읽을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>이 테이크의 마이크 소리 사본이 손상되었고, “program.mov”에서 새 사본을 만들 수 없었습니다. 테이크의 동영상이 있고 읽을 수 있는지 확인한 다음 다시 시도하세요.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6274,6 +6286,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>이 장면의 카메라와 마이크: 장치, 소리, 배경, 프레이밍, 영상</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>이 테이크에는 편집할 원본 화면 또는 카메라 트랙이 없습니다.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7121,6 +7137,10 @@
             <translation>“%1$@”은(는) 일반 파일이 아닙니다.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>이 테이크의 “%1$@”은(는) %2$@초에 끝나 테이크의 나머지(%3$@초)보다 먼저 끝납니다. 내보낸 동영상에는 그 이후가 빠져 있습니다. 녹화하거나 복사하는 중에 파일이 잘렸을 수 있습니다.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@”은(는) %2$@ 레이아웃을 사용하며 화면을 표시하지 않습니다. 위의 소스는 화면이 있는 레이아웃으로 전환할 때 사용됩니다.</translation>
         </message>
@@ -7139,6 +7159,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>“%@”은(는) Quorvane 프리셋이 아닙니다.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>테이크 폴더에 “screen.mov”와 “camera.mov”가 없습니다. 이 테이크를 편집하려면 그곳에 다시 넣으세요.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

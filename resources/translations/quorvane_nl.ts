@@ -2104,6 +2104,10 @@
             <translation>Geëxporteerde voorinstellingen bevatten geen apparaten, dus ze werken op elke computer. Afbeeldingen en video's in overlays zijn gekoppeld via hun bestandslocatie.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>“%1$@” is geëxporteerd, maar is onvolledig.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5978,6 +5982,10 @@
             <translation>Het vastgelegde venster is gesloten.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>De opgeschoonde stem van deze opname was beschadigd en kon niet opnieuw worden gemaakt. Zet “Stem opschonen” uit om de stem af te spelen zoals hij is opgenomen.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>De kleur van de achtergrond die moet worden verwijderd</translation>
         </message>
@@ -6112,6 +6120,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>De map van de opname kan niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>De kopie van het microfoongeluid van deze opname was beschadigd, en er kon geen nieuwe worden gemaakt uit “program.mov”. Controleer of de video’s van de opname er zijn en leesbaar zijn, en probeer het opnieuw.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6284,6 +6296,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>Camera en microfoon van deze scène: apparaat, geluid, achtergrond, kadrering en beeld</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>Deze opname heeft geen ruwe scherm- of cameratrack om te bewerken.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7131,6 +7147,10 @@
             <translation>‘%1$@’ is geen gewoon bestand.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>“%1$@” van deze opname eindigt op %2$@ s, vóór de rest van de opname (%3$@ s): de geëxporteerde video mist het vanaf daar. Het bestand is afgekapt, misschien bij het opnemen of kopiëren.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>‘%1$@’ gebruikt de indeling %2$@, die het scherm niet toont. De bron hierboven wordt gebruikt als je overschakelt naar een indeling met het scherm.</translation>
         </message>
@@ -7149,6 +7169,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>‘%@’ is geen Quorvane-voorinstelling.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>“screen.mov” en “camera.mov” ontbreken in de map van de opname. Zet ze daar terug om deze opname te bewerken.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

@@ -2104,6 +2104,10 @@
             <translation>Predefinições exportadas deixam de fora todos os dispositivos, então funcionam em qualquer computador. Imagens e vídeos das sobreposições são vinculados pelo local do arquivo.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>“%1$@” foi exportado, mas está incompleto.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5978,6 +5982,10 @@
             <translation>A janela capturada foi fechada.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>A voz limpa desta gravação estava danificada e não pôde ser refeita. Desative “Limpar a voz” para reproduzir a voz como foi gravada.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>A cor do fundo a remover</translation>
         </message>
@@ -6112,6 +6120,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>A pasta da gravação não pode ser lida.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>A cópia do som do microfone desta gravação estava danificada, e não foi possível fazer uma nova a partir de “program.mov”. Verifique se os vídeos da gravação estão lá e legíveis e tente novamente.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6284,6 +6296,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>Câmera e microfone desta cena: dispositivo, som, fundo, enquadramento e imagem</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>Esta gravação não tem faixa bruta de tela ou câmera para editar.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7131,6 +7147,10 @@
             <translation>“%1$@” não é um arquivo comum.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>“%1$@” desta gravação termina em %2$@ s, antes do resto da gravação (%3$@ s): o vídeo exportado fica sem ele a partir daí. O arquivo foi cortado, talvez ao ser gravado ou copiado.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@” usa o layout %2$@, que não mostra a tela. A fonte acima é usada quando você muda para um layout com a tela.</translation>
         </message>
@@ -7149,6 +7169,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>“%@” não é uma predefinição do Quorvane.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>“screen.mov” e “camera.mov” estão faltando na pasta da gravação. Coloque-os de volta lá para editar esta gravação.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

@@ -2112,6 +2112,10 @@
             <translation>В экспортированных пресетах нет устройств, поэтому они работают на любом компьютере. Изображения и видео в наложениях связаны по расположению файла.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>«%1$@» экспортирован, но он неполный.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5988,6 +5992,10 @@
             <translation>Захватываемое окно закрыто.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>Очищенный голос этого дубля повреждён, и создать его заново не удалось. Выключите «Очистить голос», чтобы воспроизводить голос как записан.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>Цвет фона, который нужно удалить</translation>
         </message>
@@ -6122,6 +6130,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>Папку дубля невозможно прочитать.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>Копия звука микрофона этого дубля повреждена, и создать новую из «program.mov» не удалось. Проверьте, что видео дубля на месте и читаются, и повторите попытку.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6294,6 +6306,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>Камера и микрофон этой сцены: устройство, звук, фон, кадрирование и изображение</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>В этом дубле нет исходной дорожки экрана или камеры для монтажа.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7141,6 +7157,10 @@
             <translation>«%1$@» — не обычный файл.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>«%1$@» этого дубля заканчивается на %2$@ с, раньше остального дубля (%3$@ с): дальше в экспортированном видео его нет. Файл обрезан — возможно, при записи или копировании.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>В «%1$@» используется макет «%2$@», в котором нет экрана. Источник выше будет использоваться при переключении на макет с экраном.</translation>
         </message>
@@ -7159,6 +7179,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>«%@» не является пресетом Quorvane.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>В папке дубля нет «screen.mov» и «camera.mov». Верните их туда, чтобы монтировать этот дубль.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

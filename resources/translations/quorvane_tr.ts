@@ -2096,6 +2096,10 @@
             <translation>Dışa aktarılan ön ayarlar hiçbir aygıtı içermez, bu yüzden her bilgisayarda çalışır. Katmanlardaki görseller ve videolar dosya konumuyla bağlanır.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>“%1$@” dışa aktarıldı, ancak eksik.</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5968,6 +5972,10 @@
             <translation>Yakalanan pencere kapatıldı.</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>Bu çekimin temizlenmiş sesi bozuktu ve yeniden oluşturulamadı. Sesi kaydedildiği gibi çalmak için “Sesi temizle”yi kapatın.</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>Kaldırılacak arka plan rengi</translation>
         </message>
@@ -6102,6 +6110,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>Çekimin klasörü okunamıyor.</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>Bu çekimin mikrofon sesinin kopyası bozuktu ve “program.mov” dosyasından yenisi oluşturulamadı. Çekimin videolarının yerinde ve okunabilir olduğunu kontrol edip yeniden deneyin.</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6274,6 +6286,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>Bu sahnenin kamerası ve mikrofonu: aygıt, ses, arka plan, çerçeveleme ve görüntü</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>Bu çekimde düzenlenecek ham ekran ya da kamera izi yok.</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7121,6 +7137,10 @@
             <translation>“%1$@” normal bir dosya değil.</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>Bu çekimin “%1$@” dosyası %2$@ sn’de, çekimin geri kalanından (%3$@ sn) önce bitiyor: dışa aktarılan videoda o noktadan sonrası eksik. Dosya, belki kaydedilirken ya da kopyalanırken kesilmiş.</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@”, ekranı göstermeyen %2$@ düzenini kullanıyor. Yukarıdaki kaynak, ekranlı bir düzene geçtiğinizde kullanılır.</translation>
         </message>
@@ -7139,6 +7159,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>“%@” bir Quorvane ön ayarı değil.</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>Çekimin klasöründe “screen.mov” ve “camera.mov” eksik. Bu çekimi düzenlemek için onları oraya geri koyun.</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

@@ -2096,6 +2096,10 @@
             <translation>导出的预设不包含任何设备，因此可在任何电脑上使用。叠加层中的图片和视频按文件位置链接。</translation>
         </message>
         <message>
+            <source>Exported “%1$@”, but it is incomplete.</source>
+            <translation>已导出“%1$@”，但它不完整。</translation>
+        </message>
+        <message>
             <source>Facebook</source>
             <translation>Facebook</translation>
         </message>
@@ -5968,6 +5972,10 @@
             <translation>采集的窗口已关闭。</translation>
         </message>
         <message>
+            <source>The cleaned voice of this take was damaged and couldn’t be made again. Turn “Clean up voice” off to play the voice as recorded.</source>
+            <translation>此镜次清理后的人声已损坏，无法重新生成。关闭“清理人声”即可播放原始录制的人声。</translation>
+        </message>
+        <message>
             <source>The color of the backdrop to remove</source>
             <translation>要去除的背景颜色</translation>
         </message>
@@ -6102,6 +6110,10 @@
         <message>
             <source>The take's folder can't be read.</source>
             <translation>无法读取片段的文件夹。</translation>
+        </message>
+        <message>
+            <source>The take’s copy of its microphone sound was damaged, and a new one couldn’t be made from “program.mov”. Check that the take’s movies are there and readable, then try again.</source>
+            <translation>此镜次麦克风声音的副本已损坏，且无法从“program.mov”重新生成。请检查此镜次的影片是否存在且可读，然后重试。</translation>
         </message>
         <message>
             <source>The teleprompter already has a different script. Replacing it overwrites that text with the script from Drovik.</source>
@@ -6274,6 +6286,10 @@
         <message>
             <source>This scene's camera and microphone: device, sound, background, framing and image</source>
             <translation>此场景的摄像头和麦克风：设备、声音、背景、构图和画面</translation>
+        </message>
+        <message>
+            <source>This take has no raw screen or camera track to edit.</source>
+            <translation>此镜次没有可编辑的原始屏幕或摄像头轨道。</translation>
         </message>
         <message>
             <source>This workspace has no video projects yet.</source>
@@ -7121,6 +7137,10 @@
             <translation>“%1$@”不是普通文件。</translation>
         </message>
         <message>
+            <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
+            <translation>此镜次的“%1$@”在 %2$@ 秒处结束，早于镜次的其余部分（%3$@ 秒）：导出的影片从那里起缺少它。文件被截断了，可能是在录制或复制时。</translation>
+        </message>
+        <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>
             <translation>“%1$@”使用 %2$@ 布局，该布局不显示屏幕。切换到包含屏幕的布局时会使用上方的来源。</translation>
         </message>
@@ -7139,6 +7159,10 @@
         <message>
             <source>“%@” isn't a Quorvane preset.</source>
             <translation>“%@”不是 Quorvane 预设。</translation>
+        </message>
+        <message>
+            <source>“screen.mov” and “camera.mov” are missing from the take’s folder. Put them back there to edit this take.</source>
+            <translation>镜次文件夹中缺少“screen.mov”和“camera.mov”。请将它们放回那里以编辑此镜次。</translation>
         </message>
         <message>
             <source>”: its scenes, settings and takes. Changes save by themselves.</source>

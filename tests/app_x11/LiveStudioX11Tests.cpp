@@ -213,5 +213,44 @@ TEST_F(LiveStudioX11, ASettingsPathHoldingNoReadableFileNeitherHoldsTheLaunchNor
   }
 }
 
+// A settings file whose settings document was cut half-way (a crash or a full
+// disk while it was written): the window tells at start, in its bar, that the
+// defaults are in use and where the old document was kept, before any save.
+TEST_F(LiveStudioX11, HalfASettingsDocumentIsToldAtStart) {
+  const QString key = QStringLiteral("studioSettings.v1");
+  QByteArray half;
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, [&](const QString& defaultsFile) {
+    StudioSettings mine;
+    mine.presenterName = QStringLiteral("Ada Lovelace");
+    mine.quality = 720;
+    const QByteArray whole = mine.presetData(false);
+    half = whole.left(whole.size() / 2);
+    UserDefaults defaults(defaultsFile);
+    defaults.setData(key, half);
+    defaults.sync();
+  });
+  const Rgb amber = Rgb::of(Palette::amber.resolve(Appearance::dark).rgb() & 0xFFFFFF);
+  std::string last;
+  const QImage shown = app.awaitShot(
+      [&](const QImage& shot) -> std::string {
+        if (shot.width() < 1000 || test::menuBand(shot) >= 100) return "no painted window";
+        for (int y = 0; y < 120 && y < shot.height(); ++y)
+          if (shotPixel(shot, shot.width() - 4, y).near(amber, 3) && shotPixel(shot, 4, y).near(amber, 3)) return {};
+        return "no amber bar across the window's top";
+      },
+      last, 60s);
+  if (!shown.isNull()) shown.save(artefactsDir() + QStringLiteral("/settings-notice-half-document.png"));
+  ASSERT_FALSE(shown.isNull()) << last;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+
+  // The cut document was kept whole beside the settings file.
+  const QDir folder = QFileInfo(app.settingsFile()).absoluteDir();
+  const QStringList aside = folder.entryList({key + QStringLiteral(".unreadable-*")}, QDir::Files);
+  ASSERT_EQ(aside.size(), 1) << folder.entryList().join(u' ').toStdString();
+  QFile kept(folder.filePath(aside.front()));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), half);
+}
+
 }  // namespace
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -107,8 +108,10 @@ StudioApp::StudioApp(const std::vector<std::string>& environment, const std::opt
                                 "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
                                 "XDG_CACHE_HOME=" + h + "/cache", "XDG_RUNTIME_DIR=" + h};
   args.insert(args.end(), environment.begin(), environment.end());
-  for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"),
-                               program ? program->toStdString() : std::string(QV_QUORVANE),
+  // QV_PROGRAM_UNDER_TEST names another build (to see a test fail on an older one).
+  const QString other = qEnvironmentVariable("QV_PROGRAM_UNDER_TEST");
+  const std::string chosen = program ? program->toStdString() : !other.isEmpty() ? other.toStdString() : std::string(QV_QUORVANE);
+  for (const std::string& a : {std::string("sh"), std::string("-c"), std::string("exec \"$0\" \"$@\" 2>&1"), chosen,
                                std::string("-qwindowgeometry"),
                                std::string("1384x844+1400+100")})
     args.push_back(a);
@@ -118,6 +121,18 @@ StudioApp::StudioApp(const std::vector<std::string>& environment, const std::opt
 }
 
 StudioApp::~StudioApp() { process_->kill(); }
+
+std::optional<qint64> StudioApp::awaitLine(const QString& words, std::chrono::milliseconds patience, std::string& seen) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < patience.count()) {
+    const auto line = readLine(1s);
+    if (!line) continue;
+    seen += *line + "\n";
+    if (QString::fromStdString(*line).contains(words)) return clock.elapsed();
+  }
+  return std::nullopt;
+}
 
 QImage StudioApp::shot() {
   if (!window_) window_ = windowNamed("Quorvane");

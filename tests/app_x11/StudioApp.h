@@ -67,7 +67,8 @@ class StudioApp {
  public:
   // `appearance`, when given, is stored as the appearance choice before launch;
   // `seedDefaults`, when given, may write more into the defaults file (its path)
-  // before launch; `program`, when given, is started instead of the build's own.
+  // before launch; `program`, when given, is started instead of the build's own
+  // (and else the one $QV_PROGRAM_UNDER_TEST names, when it names one).
   explicit StudioApp(const std::vector<std::string>& environment, const std::optional<QString>& appearance = {},
                      const std::function<void(const QString& defaultsFile)>& seedDefaults = {},
                      const std::optional<QString>& program = {});
@@ -103,6 +104,9 @@ class StudioApp {
   QImage awaitShot(const std::function<std::string(const QImage&)>& mismatches, std::string& last,
                    std::chrono::milliseconds patience = std::chrono::minutes(2));
   std::optional<std::string> readLine(std::chrono::milliseconds timeout) { return process_->readLine(timeout); }
+  // Reads the program's lines (each added to `seen`) until one holds `words`;
+  // the milliseconds it took, none when none came within `patience`.
+  std::optional<qint64> awaitLine(const QString& words, std::chrono::milliseconds patience, std::string& seen);
 
   // Closes the window; the exit code. A close request can be lost on a bare X
   // server (no window manager), so it is sent again every few seconds, as a

@@ -11,6 +11,9 @@
 #include "support/TestSupport.h"
 
 #include "app/controls/Palette.h"
+#include "app/editorui/EditorTimeline.h"
+#include "app/editorui/EditorView.h"
+#include "app/editorui/TakesList.h"
 #include "app/root/TitleBar.h"
 #include "model/Appearance.h"
 #include "takes/EditDocument.h"
@@ -141,6 +144,12 @@ std::function<void(const QString&)> fifo(const char* file) {
   };
 }
 
+// The take's movies gone (moved away, or never copied with it).
+void noMovies(const QString& folder) {
+  for (const char* movie : {"screen.mov", "camera.mov", "program.mov"})
+    ASSERT_TRUE(QFile::remove(folder + u'/' + QLatin1String(movie))) << movie;
+}
+
 // What the take's folder holds, file by file: its bytes, or "fifo".
 std::map<QString, QByteArray> contents(const QString& folder) {
   std::map<QString, QByteArray> out;
@@ -179,21 +188,23 @@ struct Row {
   std::function<void(const QString& folder)> damage;
   const char* said;      // words the sentence holds
   bool library = false;  // the take can't be opened: the library names it
+  bool onStage = false;  // the sentence stays on the stage once its alert is gone
 };
 
-// Reads the program's lines until one holds `words`; the time it took.
-std::optional<qint64> saysWithin(StudioApp& app, const QString& words, std::chrono::seconds patience,
-                                 std::string& seen) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < std::chrono::milliseconds(patience).count()) {
-    const auto line = app.readLine(1s);
-    if (!line) continue;
-    seen += *line + "\n";
-    if (QString::fromStdString(*line).contains(words)) return clock.elapsed();
-  }
-  return std::nullopt;
+// Pixels of light words on the editor's black stage: between the take list and
+// the inspector, under the title bar and over the transport bar.
+int stageWords(const QImage& shot) {
+  const QColor ink(0xEC, 0xEE, 0xF2);
+  int n = 0;
+  for (int y = menuBand(shot) + TitleBar::barHeight + 40; y < shot.height() - EditorTimeline::bandHeight - 80; ++y)
+    for (int x = TakesList::listWidth + 30; x < shot.width() - EditorView::inspectorWidth - 30; ++x) {
+      const QColor p = shot.pixelColor(x, y);
+      n += std::abs(p.red() - ink.red()) < 40 && std::abs(p.green() - ink.green()) < 40 &&
+           std::abs(p.blue() - ink.blue()) < 40;
+    }
+  return n;
 }
+
 
 // Pixels of the library's note in either appearance.
 int notePixels(const QImage& shot) {
@@ -244,7 +255,7 @@ TEST_P(DamagedTakesX11, TheWindowAnswersSaysWhatIsWrongAndWritesNothing) {
   ASSERT_TRUE(clickTab(0));
   if (row.library) ASSERT_TRUE(clickTab(1));
   std::string seen;
-  const bool said = saysWithin(app, QString::fromUtf8(row.said), 20s, seen).has_value();
+  const bool said = app.awaitLine(QString::fromUtf8(row.said), 20s, seen).has_value();
   const qint64 told = opened.elapsed();
   keep(app.shot(), QString::fromLatin1(row.name));
   ASSERT_TRUE(said) << "never said “" << row.said << "”; it said:\n" << seen;
@@ -260,6 +271,13 @@ TEST_P(DamagedTakesX11, TheWindowAnswersSaysWhatIsWrongAndWritesNothing) {
         << "no alert on the window";
     ASSERT_TRUE(xdo({"windowfocus", "--sync", *alert, "key", "Return"}));
     EXPECT_TRUE(test::pollUntil([] { return !test::windowNamed("Editor"); }, 30s)) << "the alert stayed";
+    if (row.onStage) {
+      std::string unseen;
+      const QImage noted = app.awaitShot([](const QImage& s) { return stageWords(s) > 150 ? "" : "no words on the stage"; },
+                                         unseen, 20s);
+      keep(noted.isNull() ? app.shot() : noted, QString::fromLatin1(row.name) + QStringLiteral(" stage"));
+      EXPECT_FALSE(noted.isNull()) << unseen;
+    }
   }
   const QImage shown = app.shot();
   ASSERT_TRUE(clickTab(-1));
@@ -321,6 +339,7 @@ const std::vector<Row> rows = {
     {"edit cut in half", cutInHalf("edit.json"), "cut short"},
     {"edit duration of wrong type", number("edit.json", "/duration", "[]"), "wrong kind"},
     {"edit a FIFO", fifo("edit.json"), "regular file"},
+    {"no movies", noMovies, "“screen.mov” and “camera.mov” are missing", false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedTakesX11, ::testing::ValuesIn(rows), [](const auto& info) {
@@ -352,7 +371,7 @@ TEST(StalePartialExportX11, TheNextStartRemovesWhatAKilledExportLeft) {
     }
   }, programUnderTest());
   std::string seen;
-  ASSERT_TRUE(saysWithin(app, QStringLiteral("removed the unfinished export"), 60s, seen)) << seen;
+  ASSERT_TRUE(app.awaitLine(QStringLiteral("removed the unfinished export"), 60s, seen)) << seen;
   EXPECT_FALSE(QFileInfo::exists(exports + u'/' + partial));
   for (const QString& name : kept) EXPECT_TRUE(QFileInfo::exists(exports + u'/' + name)) << name.toStdString();
   EXPECT_EQ(app.close(), std::optional<int>(0));

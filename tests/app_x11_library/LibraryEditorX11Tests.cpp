@@ -313,7 +313,8 @@ TEST_F(LibraryEditorX11, ATakeThatCantBeBuiltOpenedWhileAnotherPlaysLeavesNothin
   std::optional<std::string> alert;
   ASSERT_TRUE(test::pollUntil([&] { return (alert = test::windowNamed("Editor")).has_value(); }, 30s))
       << "no alert";
-  EXPECT_TRUE(saidInLog(app, "quorvane: This take has no raw screen or camera track to edit."));
+  EXPECT_TRUE(saidInLog(app, "quorvane: This take has no raw screen or camera track to edit. “screen.mov” and "
+                             "“camera.mov” are missing from the take’s folder. Put them back there to edit this take."));
   ASSERT_TRUE(xdo({"windowfocus", "--sync", *alert}));
   ASSERT_TRUE(xdo({"key", "Return"}));
   EXPECT_TRUE(test::pollUntil([] { return !test::windowNamed("Editor"); }, 20s)) << "the alert stayed";

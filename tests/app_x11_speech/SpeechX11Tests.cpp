@@ -5,12 +5,14 @@
 // into "Regenerate captions"; "Remove" beside "Remove silences" on the Clean up
 // tab cuts the long pauses between the sentences and nothing else, and turns
 // into "Restore".
+#include "EditorX11Support.h"
 #include "LiveStudioX11.h"
 #include "SpeechTake.h"
 
 #include "app/editorui/EditorInspector.h"
 #include "app/editorui/EditorView.h"
 #include "app/root/TitleBar.h"
+#include "editor/TakeAudio.h"
 
 namespace qv {
 namespace {
@@ -199,6 +201,135 @@ TEST_F(SpeechX11, CaptionsAndSilenceCutsComeFromTheTakesSpeech) {
     EXPECT_NEAR(cuts[i].start, gapStart + 0.15, 0.1) << i;
     EXPECT_NEAR(cuts[i].end, gapEnd - 0.15, 0.1) << i;
   }
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// The project's take opened on the edit tab; the shot with the inspector's five tabs.
+QImage openEditTab(StudioApp& app, const std::string& window, const QImage& first, std::string& last) {
+  const int tabY = menuBand(first) + TitleBar::barHeight / 2;
+  QImage shot;
+  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+    if (!xdo({"mousemove", "--window", window, std::to_string(first.width() / 2), std::to_string(tabY), "click", "1"}))
+      return {};
+    shot = app.awaitShot([](const QImage& s) { return tabTitles(s).size() == 5 ? "" : "no inspector tabs"; }, last, 20s);
+  }
+  return shot;
+}
+
+
+
+// The take's copy of its microphone was left damaged (cut half-way by a crash):
+// "Clean up voice" on the Clean up tab makes the copy again from the take,
+// renders the cleaned voice and switches it on, with no alert of FFmpeg's
+// words; the cleaned voice is as loud as the recorded one.
+TEST_F(SpeechX11, CleanUpVoiceOnADamagedMicrophoneCopyMakesItAgainAndKeepsTheLoudness) {
+  HotkeyCenter::shared().unregisterAll();
+  QString take;
+  const auto seed = test::seedTake(test::fiveSentenceTake().folder, take);
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, [&](const QString& defaultsFile) {
+    seed(defaultsFile);
+    const auto mic = extractMic(take);
+    ASSERT_TRUE(std::holds_alternative<QString>(mic));
+    QFile cut(std::get<QString>(mic));
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cut.resize(cut.size() / 2));
+  });
+  std::string last;
+  const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
+  ASSERT_FALSE(first.isNull()) << last;
+  ASSERT_TRUE(app.focus());
+  const std::string window = *test::windowNamed("Quorvane");
+  QImage shot = openEditTab(app, window, first, last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  const auto tabs = tabTitles(shot);
+  const int barY = inspectorColumn(shot).top + EditorInspector::barHeight / 2;
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string((tabs[2].first + tabs[2].second) / 2),
+                   std::to_string(barY), "click", "1"}));
+  // "Remove" and "Find" at the right of the tab's first two rows, then the
+  // switch under them: a short pill at the right edge.
+  const auto cleanVoiceSwitch = [&](const QImage& s) -> std::optional<Box> {
+    std::optional<int> first, last;
+    for (const Box& b : boxes(s, 30))
+      if (b.right > s.width() - 40 && b.left > inspectorColumn(s).left + 100 && (!first || b.y < *first + 150)) {
+        if (!first) first = b.y;
+        last = b.y;
+      }
+    if (!last || *last < *first + 20) return std::nullopt;
+    for (const Box& b : boxes(s, 10))
+      if (b.right > s.width() - 40 && b.right - b.left < 45 && b.y > *last + 10) return b;
+    return std::nullopt;
+  };
+  shot = app.awaitShot([&](const QImage& s) { return cleanVoiceSwitch(s) ? "" : "no switch under the buttons"; }, last,
+                       20s);
+  keep(shot.isNull() ? app.shot() : shot, "cleanup-voice-tab");
+  ASSERT_FALSE(shot.isNull()) << last;
+  const Box toggle = *cleanVoiceSwitch(shot);
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(toggle.middle()), std::to_string(toggle.y + 6),
+                   "click", "1"}));
+
+  std::optional<EditDocument> doc;
+  const bool on = test::pollUntil([&] { return (doc = savedEdit(take)) && doc->cleanVoice; }, 120s);
+  keep(app.shot(), "cleanup-voice-on");
+  std::string seen;
+  while (const auto line = app.readLine(1s)) seen += *line + "\n";
+  ASSERT_TRUE(on) << "the cleaned voice was never switched on; the program said:\n" << seen;
+  EXPECT_EQ(seen.find("Invalid data"), std::string::npos) << seen;
+  EXPECT_FALSE(test::windowNamed("Editor")) << "an alert is up";
+  const QString mic = QDir(take).filePath(QStringLiteral("mic.m4a"));
+  const QString clean = QDir(take).filePath(QStringLiteral("mic-clean.caf"));
+  EXPECT_NEAR(double(test::decodedFrames(mic)), double(test::decodedFrames(QDir(take).filePath("program.mov"))), 2048)
+      << "the copy was made again whole";
+  EXPECT_EQ(test::decodedFrames(clean), test::decodedFrames(mic));
+  const QString scratch = QDir(take).filePath(QStringLiteral("r128.txt"));
+  const double recorded = test::integratedLoudness(mic, scratch), cleaned = test::integratedLoudness(clean, scratch);
+  QFile::remove(scratch);
+  std::printf("integrated loudness: recorded %.2f LUFS, cleaned %.2f LUFS\n", recorded, cleaned);
+  EXPECT_NEAR(cleaned, recorded, 0.5);
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// The take's screen recording was cut half-way (a crash while it was copied):
+// the export from the edit tab finishes, and the editor says that
+// "screen.mov" ended early and where, instead of a silent success.
+TEST_F(SpeechX11, AnExportOfATakeWhoseScreenMovieIsCutSaysWhichSourceEndedEarly) {
+  HotkeyCenter::shared().unregisterAll();
+  QString take;
+  const auto seed = test::seedTake(test::fiveSentenceTake().folder, take);
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, [&](const QString& defaultsFile) {
+    seed(defaultsFile);
+    QFile screen(QDir(take).filePath(QStringLiteral("screen.mov")));
+    ASSERT_TRUE(screen.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(screen.resize(screen.size() / 2));
+  });
+  std::string last;
+  const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
+  ASSERT_FALSE(first.isNull()) << last;
+  ASSERT_TRUE(app.focus());
+  const std::string window = *test::windowNamed("Quorvane");
+  ASSERT_FALSE(openEditTab(app, window, first, last).isNull()) << last;
+  std::optional<QRect> exportAt;
+  QImage shot = app.awaitShot(
+      [&](const QImage& s) {
+        return (exportAt = editorx11::exportButton(s, editorx11::appearanceOf(s))) ? "" : "no Export button";
+      },
+      last, 30s);
+  keep(shot.isNull() ? app.shot() : shot, "cut-screen-editor");
+  ASSERT_FALSE(shot.isNull()) << last;
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(exportAt->center().x()),
+                   std::to_string(exportAt->center().y()), "click", "1"}));
+  std::optional<std::string> sheet;
+  ASSERT_TRUE(test::pollUntil([&] { return (sheet = test::windowNamed("Export")).has_value(); }, 20s));
+  ASSERT_TRUE(xdo({"windowfocus", "--sync", *sheet}));
+  ASSERT_TRUE(xdo({"key", "Return"}));
+
+  std::string seen;
+  const bool said = app.awaitLine(QStringLiteral("“screen.mov”"), 240s, seen).has_value();
+  keep(app.shot(), "cut-screen-exported");
+  ASSERT_TRUE(said) << "never named the cut screen movie; it said:\n" << seen;
+  EXPECT_EQ(seen.find("camera.mov"), std::string::npos) << seen;
+  const QDir exports(QDir(app.home()).filePath(QStringLiteral("Videos/Quorvane/Untitled/Exports")));
+  EXPECT_EQ(exports.entryList({QStringLiteral("*.mp4")}, QDir::Files).size(), 1) << "the export itself finished";
+  EXPECT_TRUE(test::pollUntil([] { return test::windowNamed("Editor").has_value(); }, 20s)) << "no alert on the window";
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

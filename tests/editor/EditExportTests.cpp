@@ -172,6 +172,23 @@ TEST_F(ExportTest, BothShapesBecomeWholeH264MoviesOfTheKeptLength) {
   EXPECT_EQ(QDir(exports()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no partial file left behind";
 }
 
+// A screen recording cut short (a crash while it was copied): the export
+// still finishes, and says which file ended early and where.
+TEST_F(ExportTest, AScreenMovieCutShortIsNamedWhenTheExportFinishes) {
+  const QString screen = QDir(folder).filePath(QStringLiteral("screen.mov"));
+  const QByteArray whole = bytesOf(screen);
+  ASSERT_TRUE(writeBytes(screen, whole.left(whole.size() / 2)));
+  open(QStringLiteral("Cut"));
+  const auto movie = exportOnce(StageAspect::landscape, 720);
+  ASSERT_TRUE(movie);
+  ASSERT_TRUE(model.errorMessage());
+  const QString said = *model.errorMessage();
+  EXPECT_TRUE(said.contains(QStringLiteral("“screen.mov”"))) << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("camera.mov"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("“Cut.mp4”"))) << said.toStdString();
+  std::printf("said: %s\n", qPrintable(said));
+}
+
 TEST_F(ExportTest, AnUntitledTakeIsNamedAfterItsFolderAndCaptionsGoBesideIt) {
   open();
   const QString srt = QDir(exports()).filePath(QStringLiteral("Take 3.srt"));

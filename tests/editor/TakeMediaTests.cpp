@@ -1,4 +1,5 @@
 #include "editor/TakeMedia.h"
+#include "editor/TakeAudio.h"
 
 #include "editor/SourceFrames.h"
 
@@ -152,11 +153,15 @@ TEST(TakeMedia, FailuresEndTheLoadWithTheirOwnError) {
   QFile::remove(in(bare, "camera.mov"));
   auto loaded = loadTakeSources(test::bundleOf(bare), EditDocument());
   ASSERT_TRUE(std::holds_alternative<EditorError>(loaded));
-  EXPECT_EQ(std::get<EditorError>(loaded),
-            EditorError::app(41, "This take has no raw screen or camera track to edit."));
-  EXPECT_EQ(std::get<EditorError>(loaded).domain, "Quorvane");
+  const EditorError none = std::get<EditorError>(loaded);
+  EXPECT_EQ(none.domain, "Quorvane");
+  EXPECT_EQ(none.code, 41);
+  // Both files gone: which ones, and what brings the take back.
+  EXPECT_EQ(none.description, QStringLiteral("This take has no raw screen or camera track to edit. “screen.mov” and "
+                                             "“camera.mov” are missing from the take’s folder. Put them back there "
+                                             "to edit this take."));
 
-  // An unreadable cleaned voice is read before that check, so its error wins.
+  // A damaged cleaned voice is rendered again from the take (then the 41).
   QFile junk(in(bare, "mic-clean.caf"));
   ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
   junk.write(QByteArray(4000, 'x'));
@@ -165,8 +170,23 @@ TEST(TakeMedia, FailuresEndTheLoadWithTheirOwnError) {
   clean.cleanVoice = true;
   loaded = loadTakeSources(test::bundleOf(bare), clean);
   ASSERT_TRUE(std::holds_alternative<EditorError>(loaded));
-  EXPECT_EQ(std::get<EditorError>(loaded).domain, "FFmpeg");
-  EXPECT_NE(std::get<EditorError>(loaded).code, 41);
+  EXPECT_EQ(std::get<EditorError>(loaded).code, 41);
+  bool cleanReads = false;
+  QByteArray cleanProbe;
+  test::runForOutput("ffprobe", {"-v", "error", in(bare, "mic-clean.caf")}, &cleanReads, &cleanProbe);
+  EXPECT_TRUE(cleanReads && cleanProbe.isEmpty()) << "the cleaned voice was made again: " << cleanProbe.toStdString();
+  // Without the take's movie to make it from: the user's sentence, not FFmpeg's words.
+  junk.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  junk.write(QByteArray(4000, 'x'));
+  junk.close();
+  QFile::remove(in(bare, "mic.m4a"));
+  QFile::remove(in(bare, "program.mov"));
+  loaded = loadTakeSources(test::bundleOf(bare), clean);
+  ASSERT_TRUE(std::holds_alternative<EditorError>(loaded));
+  const EditorError damaged = std::get<EditorError>(loaded);
+  EXPECT_EQ(damaged.domain, "Quorvane");
+  EXPECT_EQ(damaged.code, cleanVoiceDamagedCode);
+  EXPECT_TRUE(damaged.description.contains(QStringLiteral("Clean up voice"))) << damaged.description.toStdString();
 
   // A torn "screen.mov": FFmpeg's own words, the same ffprobe prints.
   const QString torn = test::copyOfRecordedTake(parent, "torn");

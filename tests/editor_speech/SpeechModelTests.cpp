@@ -293,12 +293,16 @@ TEST(CleanVoice, AFailedRenderSaysSoAndStaysOff) {
   ASSERT_TRUE(mic.open(QIODevice::WriteOnly));
   mic.write("this is no sound");
   mic.close();
+  // Nothing to make the damaged copy again from.
+  ASSERT_TRUE(QFile::remove(QDir(folder).filePath(QStringLiteral("program.mov"))));
   EditorModel model;
   model.open(summaryOf(folder));
   model.setCleanVoice(true);
   ASSERT_TRUE(waitFor([&] { return !model.busy(); }));
   ASSERT_TRUE(model.errorMessage());
   EXPECT_TRUE(model.errorMessage()->startsWith(QStringLiteral("Voice clean-up failed: "))) << model.errorMessage()->toStdString();
+  EXPECT_TRUE(model.errorMessage()->contains(QStringLiteral("microphone sound was damaged"))) << model.errorMessage()->toStdString();
+  EXPECT_FALSE(model.errorMessage()->contains(QStringLiteral("Invalid data"))) << model.errorMessage()->toStdString();
   EXPECT_FALSE(model.doc()->cleanVoice);
   EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("mic-clean.caf"))));
 }

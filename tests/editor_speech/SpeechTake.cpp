@@ -74,6 +74,19 @@ bool writeWav(const QString& path, const std::vector<float>& samples, int rate, 
   return true;
 }
 
+double integratedLoudness(const QString& file, const QString& scratch) {
+  QFile::remove(scratch);
+  EXPECT_TRUE(ffmpegMakes({"-i", file, "-map", "0:a:0", "-af",
+                           "ebur128=metadata=1,ametadata=print:key=lavfi.r128.I:file=" + scratch, "-f", "null", "-"}));
+  QFile printed(scratch);
+  EXPECT_TRUE(printed.open(QIODevice::ReadOnly));
+  double last = -200;
+  for (const QByteArray& line : printed.readAll().split('\n'))
+    if (line.startsWith("lavfi.r128.I=")) last = line.mid(line.indexOf('=') + 1).toDouble();
+  QFile::remove(scratch);
+  return last;
+}
+
 double rmsDb(const std::vector<float>& samples, std::size_t from, std::size_t to) {
   double sum = 0;
   for (std::size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];

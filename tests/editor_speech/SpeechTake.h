@@ -61,6 +61,9 @@ long long decodedFrames(const QString& file);
 bool writeWav(const QString& path, const std::vector<float>& samples, int rate, int channels = 1);
 // RMS in dBFS of samples [from, to).
 double rmsDb(const std::vector<float>& samples, std::size_t from, std::size_t to);
+// Integrated loudness (EBU R128, LUFS) of a file's first audio track as
+// ffmpeg's ebur128 filter measures it; `scratch` is a file it may write.
+double integratedLoudness(const QString& file, const QString& scratch);
 
 // Lower-case words of a text, punctuation dropped.
 QStringList wordsOf(const QString& text);

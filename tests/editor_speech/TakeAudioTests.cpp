@@ -42,14 +42,46 @@ QStringList leftovers(const QString& folder) {
 
 TEST(TakeAudio, AnExistingMicFileIsReturnedAtOnceEvenWithoutAMovie) {
   QTemporaryDir dir;
-  const QString folder = folderIn(dir, "Take");
-  QFile mic(QDir(folder).filePath(QStringLiteral("mic.m4a")));
-  ASSERT_TRUE(mic.open(QIODevice::WriteOnly));
-  mic.write("not looked at");
-  mic.close();
+  const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
+  const auto made = extractMic(folder);
+  ASSERT_TRUE(std::holds_alternative<QString>(made));
+  const ino_t first = inodeOf(std::get<QString>(made));
+  ASSERT_TRUE(QFile::remove(QDir(folder).filePath(QStringLiteral("program.mov"))));
   const auto got = extractMic(folder);
   ASSERT_TRUE(std::holds_alternative<QString>(got));
-  EXPECT_EQ(std::get<QString>(got), mic.fileName());
+  EXPECT_EQ(std::get<QString>(got), std::get<QString>(made));
+  EXPECT_EQ(inodeOf(std::get<QString>(got)), first);
+}
+
+// A copy that is no sound at all (cut, overwritten) is never handed on: it is
+// made again from the take, and without the take's movie the user is told what
+// happened, not the media library's words.
+TEST(TakeAudio, ADamagedCopyIsMadeAgainOrToldInTheUsersWords) {
+  QTemporaryDir dir;
+  const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
+  const QString mic = QDir(folder).filePath(QStringLiteral("mic.m4a"));
+  const auto damage = [&](const QByteArray& bytes) {
+    QFile file(mic);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  };
+  damage("not looked at");
+  const auto again = extractMic(folder);
+  ASSERT_TRUE(std::holds_alternative<QString>(again)) << std::get<EditorError>(again).description.toStdString();
+  EXPECT_NEAR(double(decodedMono(mic).size()), double(decodedMono(QDir(folder).filePath("program.mov")).size()), 2048);
+
+  damage("not looked at");
+  ASSERT_TRUE(QFile::remove(QDir(folder).filePath(QStringLiteral("program.mov"))));
+  for (const auto& result : {extractMic(folder), renderCleanVoice(folder)}) {
+    ASSERT_TRUE(std::holds_alternative<EditorError>(result));
+    const EditorError error = std::get<EditorError>(result);
+    EXPECT_EQ(error.domain, QStringLiteral("Quorvane"));
+    EXPECT_EQ(error.code, micCopyDamagedCode);
+    EXPECT_TRUE(error.description.contains(QStringLiteral("microphone sound was damaged"))) << error.description.toStdString();
+    EXPECT_FALSE(error.description.contains(QStringLiteral("Invalid data"))) << error.description.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("mic-clean.caf"))));
+  EXPECT_TRUE(leftovers(folder).isEmpty());
 }
 
 TEST(TakeAudio, FailuresSayWhy) {
@@ -196,17 +228,17 @@ struct ToneRow {
   const char* name;
   double hertz;
   double dbfs;
-  double expectedGain;  // dB
+  double expectedGain;  // dB, before the make-up gain
   double tolerance;     // dB either way; a negative expectation is an upper bound when tolerance is 0
 };
 
 TEST(TakeAudio, TheCleanUpShapesTonesAsFfmpegRunningTheSameChain) {
   QTemporaryDir dir;
   const ToneRow rows[] = {
-      {"1 kHz at -30", 1000, -30, 4.0, 1.0},
-      {"3.2 kHz at -30", 3200, -30, 6.5, 1.0},
-      {"50 Hz at -30", 50, -30, -2.0, 0},    // at least 6 dB below the 1 kHz gain
-      {"1 kHz at -62", 1000, -62, -10.0, 0},  // the gate takes 10 dB or more
+      {"1 kHz at -30", 1000, -30, 0.0, 1.0},
+      {"3.2 kHz at -30", 3200, -30, 2.5, 1.0},
+      {"50 Hz at -30", 50, -30, -6.0, 0},     // at least 6 dB below the 1 kHz gain
+      {"1 kHz at -62", 1000, -62, -14.0, 0},  // the gate takes 10 dB or more of the chain's own 4
   };
   for (const ToneRow& row : rows) {
     const double amplitude = std::pow(10, row.dbfs / 20) * std::sqrt(2.0);
@@ -214,23 +246,53 @@ TEST(TakeAudio, TheCleanUpShapesTonesAsFfmpegRunningTheSameChain) {
     for (size_t i = 0; i < tone.size(); ++i) tone[i] = float(amplitude * std::sin(2 * M_PI * row.hertz * double(i) / micRate));
     const QString in = dir.filePath(QString::fromLatin1(row.name) + QStringLiteral(".wav"));
     ASSERT_TRUE(writeWav(in, tone, micRate));
+    const auto makeUp = cleanVoiceMakeUp(in);
+    ASSERT_TRUE(std::holds_alternative<double>(makeUp)) << row.name;
     const QString ours = dir.filePath(QString::fromLatin1(row.name) + QStringLiteral(".caf"));
     ASSERT_EQ(cleanUpVoice(in, ours), std::nullopt) << row.name;
     const QString theirs = dir.filePath(QString::fromLatin1(row.name) + QStringLiteral(" ffmpeg.wav"));
-    ASSERT_TRUE(ffmpegMakes({"-i", in, "-af", cleanVoiceFilters(), "-c:a", "pcm_f32le", theirs}));
+    ASSERT_TRUE(ffmpegMakes({"-i", in, "-af", cleanVoiceFilters(std::get<double>(makeUp)), "-c:a", "pcm_f32le", theirs}));
     // The steady last second.
     const auto gain = [&](const QString& file) {
       const std::vector<float> out = decodedMono(file);
       return rmsDb(out, 2 * micRate, 3 * micRate) - row.dbfs;
     };
-    const double ourGain = gain(ours), theirGain = gain(theirs);
+    const double ourGain = gain(ours), theirGain = gain(theirs), shaped = ourGain - std::get<double>(makeUp);
     if (row.tolerance > 0)
-      EXPECT_NEAR(ourGain, row.expectedGain, row.tolerance) << row.name;
+      EXPECT_NEAR(shaped, row.expectedGain, row.tolerance) << row.name;
     else
-      EXPECT_LE(ourGain, row.expectedGain) << row.name;
+      EXPECT_LE(shaped, row.expectedGain) << row.name;
     EXPECT_NEAR(ourGain, theirGain, 1.0) << row.name;
-    std::cout << row.name << ": ours " << ourGain << " dB, ffmpeg " << theirGain << " dB" << std::endl;
+    std::cout << row.name << ": make-up " << std::get<double>(makeUp) << " dB, ours " << ourGain << " dB, ffmpeg "
+              << theirGain << " dB" << std::endl;
   }
+  // A tone too quiet to be a voice keeps the chain's own gain: the gate still takes it down.
+  std::vector<float> faint(3 * micRate);
+  for (size_t i = 0; i < faint.size(); ++i) faint[i] = float(0.001 * std::sin(2 * M_PI * 1000 * double(i) / micRate));
+  const QString faintFile = dir.filePath(QStringLiteral("faint.wav"));
+  ASSERT_TRUE(writeWav(faintFile, faint, micRate));
+  EXPECT_EQ(cleanVoiceMakeUp(faintFile), (std::variant<double, EditorError>(cleanVoiceMakeUpDb)));
+}
+
+
+// Compression takes the peaks of speech down; the make-up gain brings the
+// voice back to the loudness it was recorded at, where the chain's fixed
+// 4 dB left it several dB quieter.
+TEST(TakeAudio, TheCleanedVoiceKeepsTheLoudnessOfTheRecordedOne) {
+  QTemporaryDir dir;
+  const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
+  const auto got = renderCleanVoice(folder);
+  ASSERT_TRUE(std::holds_alternative<QString>(got)) << std::get<EditorError>(got).description.toStdString();
+  const QString mic = QDir(folder).filePath(QStringLiteral("mic.m4a"));
+  const QString fixedGain = dir.filePath(QStringLiteral("fixed.wav"));
+  ASSERT_TRUE(ffmpegMakes({"-i", mic, "-af", cleanVoiceFilters(cleanVoiceMakeUpDb), "-c:a", "pcm_f32le", fixedGain}));
+  const QString scratch = dir.filePath(QStringLiteral("r128.txt"));
+  const double recorded = integratedLoudness(mic, scratch), cleaned = integratedLoudness(std::get<QString>(got), scratch),
+               fixed = integratedLoudness(fixedGain, scratch);
+  std::cout << "integrated loudness: recorded " << recorded << " LUFS, cleaned " << cleaned << " LUFS, with the fixed "
+            << cleanVoiceMakeUpDb << " dB " << fixed << " LUFS" << std::endl;
+  ASSERT_GT(recorded, -50) << "the take holds a voice";
+  EXPECT_NEAR(cleaned, recorded, 0.5);
 }
 
 TEST(TakeAudio, TheCleanVoiceIsAFloatCafAsLongAsTheMicrophone) {
@@ -253,19 +315,22 @@ TEST(TakeAudio, TheCleanVoiceIsAFloatCafAsLongAsTheMicrophone) {
   EXPECT_TRUE(leftovers(folder).isEmpty());
 }
 
-TEST(TakeAudio, ARenderThatCannotFinishIsAnErrorAndLeavesNoFile) {
+// The microphone copy cut off half-way (it opens, but doesn't decode to its
+// end): the clean-up makes it again from the take and renders the whole voice.
+TEST(TakeAudio, ACopyCutShortIsMadeAgainForTheCleanUp) {
   QTemporaryDir dir;
   const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
   const auto mic = extractMic(folder);
   ASSERT_TRUE(std::holds_alternative<QString>(mic));
-  // The microphone file cut off half-way: nothing complete can come of it.
+  const long long whole = decodedFrames(std::get<QString>(mic));
   QFile cut(std::get<QString>(mic));
   ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
   ASSERT_TRUE(cut.resize(cut.size() / 2));
   cut.close();
   const auto got = renderCleanVoice(folder);
-  EXPECT_TRUE(std::holds_alternative<EditorError>(got));
-  EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("mic-clean.caf"))));
+  ASSERT_TRUE(std::holds_alternative<QString>(got)) << std::get<EditorError>(got).description.toStdString();
+  EXPECT_EQ(decodedFrames(std::get<QString>(mic)), whole);
+  EXPECT_EQ(decodedFrames(std::get<QString>(got)), whole);
   EXPECT_TRUE(leftovers(folder).isEmpty());
 }
 

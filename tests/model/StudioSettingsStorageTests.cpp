@@ -399,12 +399,15 @@ TEST_F(StudioSettingsStorage, AnUnreadableEntryIsKeptAsideBeforeTheFirstSave) {
     UserDefaults::setStandardPath(folder.filePath(QStringLiteral("defaults.conf")));
     UserDefaults::standard().setData(kKey, c.bytes);
 
-    // Loading changes nothing: the defaults (or the readable members), no copy.
+    // Loading gives the defaults (or the readable members) and leaves the
+    // entry; an unreadable one is copied aside at once, so the window can tell
+    // of it from the start rather than at the first save.
     const StudioSettings loaded = StudioSettings::load();
     EXPECT_EQ(loaded.presenterName, QString());
-    EXPECT_TRUE(asideCopies(folder.path()).isEmpty());
     EXPECT_EQ(stored(), c.bytes);
-    EXPECT_EQ(UserDefaults::standard().openProblem(), std::nullopt);
+    const QStringList atLoad = asideCopies(folder.path());
+    EXPECT_EQ(atLoad.size(), c.keptAside ? 1 : 0) << atLoad.join(u' ').toStdString();
+    EXPECT_EQ(UserDefaults::standard().openProblem().has_value(), c.keptAside);
 
     StudioSettings changed = loaded;
     changed.presenterName = QStringLiteral("Grace");
@@ -417,7 +420,8 @@ TEST_F(StudioSettingsStorage, AnUnreadableEntryIsKeptAsideBeforeTheFirstSave) {
       EXPECT_EQ(UserDefaults::standard().openProblem(), std::nullopt);
       continue;
     }
-    ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    // The first save keeps no second copy.
+    ASSERT_EQ(copies, atLoad) << copies.join(u' ').toStdString();
     // The window tells the user where the copy is.
     EXPECT_EQ(UserDefaults::standard().openProblem(),
               (UserDefaults::OpenProblem{UserDefaults::OpenProblem::Kind::unreadable,

@@ -5,6 +5,9 @@
 #include "app/editorui/StillFrames.h"
 #include "app/stage/CallPlaybackBanner.h"
 #include "app/stage/LivePreviewWidget.h"
+#include "app/controls/Palette.h"
+#include "app/controls/ToneLabel.h"
+#include "platform/Localization.h"
 #include "editor/EditorModel.h"
 #include "editor/EditorPlayer.h"
 #include "engine/StudioEngine.h"
@@ -13,6 +16,14 @@
 #include <cmath>
 
 namespace qv {
+
+namespace {
+
+// Light ink on the stage's black in either appearance.
+constexpr DynamicColor noteInk = Palette::dynamic(0xECEEF2, 1, 0xECEEF2, 1);
+const ControlFont noteFont{15, QFont::Medium};
+
+}  // namespace
 
 EditorStage::EditorStage(StudioEngine& engine, EditorModel& model, QWidget* parent)
     : QWidget(parent),
@@ -24,6 +35,13 @@ EditorStage::EditorStage(StudioEngine& engine, EditorModel& model, QWidget* pare
   setLayoutDirection(Qt::LeftToRight);
   // The player's frames while it plays; the exact frame at the playhead otherwise.
   stills_ = new StillFrames(model, surface_->sink(), this);
+  // Why a take shows no picture, kept over the black stage after its alert goes.
+  note_ = new ToneLabel(noteInk, noteFont, this);
+  note_->setObjectName(QStringLiteral("editorStageNote"));
+  note_->setAlignment(Qt::AlignCenter);
+  note_->setWordWrap(true);
+  note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(&model_, &EditorModel::stateChanged, this, &EditorStage::showNote);
   if (EditorPlayer* player = model_.player())
     player->setFrameSink([&model = model_, sink = surface_->sink()](const PixelBuffer& frame, double) {
       if (model.isPlaying()) sink->present(frame);
@@ -55,8 +73,19 @@ void EditorStage::place() {
   overlay_->setGeometry(pictureRect());
   const QSize banner = banner_->sizeHint();
   banner_->setGeometry((width() - banner.width()) / 2, bannerTop, banner.width(), banner.height());
+  const int margin = std::min(width() / 8, 80);
+  note_->setGeometry(margin, 0, std::max(width() - 2 * margin, 1), height());
   overlay_->raise();
+  note_->raise();
   banner_->raise();
+  showNote();
+}
+
+void EditorStage::showNote() {
+  const std::optional<QString>& why = model_.unplayable();
+  const QString text = why ? localizedName(*why) : QString();
+  if (note_->text() != text) note_->setText(text);
+  note_->setVisible(why.has_value());
 }
 
 }  // namespace qv

@@ -2,7 +2,8 @@
 // The picture area of the editor: the player surface over the whole area (the
 // player's frames while it plays, the exact frame at the playhead otherwise) and,
 // exactly over the fitted picture, the drag overlay; the call playback banner
-// hangs at its top while a take plays into the call. The area keeps the shape
+// hangs at its top while a take plays into the call; a take that can't be
+// played says why in the middle of the black area. The area keeps the shape
 // of the document's output frame for the overlay's arithmetic.
 //
 // Thread: main.
@@ -17,6 +18,7 @@ class EditorStageDragOverlay;
 class PlayerSurface;
 class StillFrames;
 class StudioEngine;
+class ToneLabel;
 
 class EditorStage : public QWidget {
   Q_OBJECT
@@ -39,12 +41,14 @@ class EditorStage : public QWidget {
 
  private:
   void place();
+  void showNote();
 
   EditorModel& model_;
   PlayerSurface* surface_;
   EditorStageDragOverlay* overlay_;
   CallPlaybackBanner* banner_;
   StillFrames* stills_;
+  ToneLabel* note_ = nullptr;
 };
 
 }  // namespace qv
