@@ -55,9 +55,11 @@ void EditorModel::exportEdit(StageAspect aspect, int64_t quality, bool burn, boo
           },
           Qt::QueuedConnection);
     };
-    const std::optional<EditorError> error = qv::exportEdit(take, doc, options, to, progress, *cancel);
+    QString endedEarly;
+    const std::optional<EditorError> error = qv::exportEdit(take, doc, options, to, progress, *cancel, &endedEarly);
     QMetaObject::invokeMethod(
-        this, [this, error, to, cancel] { exportFinished(error, to, cancel->load()); }, Qt::QueuedConnection);
+        this, [this, error, to, cancel, endedEarly] { exportFinished(error, to, cancel->load(), endedEarly); },
+        Qt::QueuedConnection);
   });
 }
 
@@ -70,15 +72,15 @@ void EditorModel::removeStalePartialExports() {
   });
 }
 
-void EditorModel::exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled) {
+void EditorModel::exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled,
+                                 const QString& endedEarly) {
   exportTargets_.removeOne(to);
   if (--runningExports_ == 0) exportProgress_.reset();
   if (!error) {
     lastExport_ = to;
-    if (reveal_)
-      reveal_(to);
-    else
-      revealInFileManager(to);
+    showLastExport();
+    // The movie is there, but not all of the take is in it: the user hears which file.
+    if (!endedEarly.isEmpty()) errorMessage_ = endedEarly;
   } else if (!cancelled) {
     // The reason under a general sentence is what the user can act on.
     errorMessage_ = QStringLiteral("Export failed: ") + error->description +
@@ -86,6 +88,14 @@ void EditorModel::exportFinished(const std::optional<EditorError>& error, const 
   }
   emit stateChanged();
   emit exportEnded(error ? std::nullopt : std::optional<QString>(to));
+}
+
+void EditorModel::showLastExport() {
+  if (!lastExport_) return;
+  if (reveal_)
+    reveal_(*lastExport_);
+  else
+    revealInFileManager(*lastExport_);
 }
 
 void EditorModel::cancelExport() {

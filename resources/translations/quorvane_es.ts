@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ líneas. Haz clic en una en la línea de tiempo para corregir su texto. La exportación también puede escribir un archivo .srt.</translation>
+            <translation type="vanished">%1$@ líneas. Haz clic en una en la línea de tiempo para corregir su texto. La exportación también puede escribir un archivo .srt.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -173,6 +173,13 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld línea. Haz clic en una en la línea de tiempo para corregir su texto. La exportación también puede escribir un archivo .srt.</numerusform>
+                <numerusform>%lld líneas. Haz clic en una en la línea de tiempo para corregir su texto. La exportación también puede escribir un archivo .srt.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1428,6 +1435,10 @@
             <translation>Copia abajo la URL de transmisión y la clave de transmisión. Aparecen hasta 1 hora antes de un evento programado.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Copiar la dirección</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Copia la clave de transmisión y pégala abajo.</translation>
         </message>
@@ -2090,6 +2101,10 @@
         <message>
             <source>Exported presets leave out every device, so they work on any computer. Images and videos in overlays are linked by file location.</source>
             <translation>Los preajustes exportados omiten todos los dispositivos, así que funcionan en cualquier ordenador. Las imágenes y vídeos de las superposiciones se enlazan por la ubicación del archivo.</translation>
+        </message>
+        <message>
+            <source>Exported “%1$@”</source>
+            <translation>Exportado: «%1$@»</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3474,6 +3489,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Aún no se ha renderizado ningún vídeo.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>No se abrió ningún navegador web en este ordenador. Copia esta dirección en un navegador para iniciar sesión:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5234,6 +5253,10 @@
             <translation>Mostrar los subtítulos en mayúsculas</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Mostrar la película exportada en el gestor de archivos</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Mostrar el mando completo con vistas previas de las escenas</translation>
         </message>
@@ -5678,6 +5701,10 @@
             <translation>Detener la transmisión</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Detener la exportación; la película sin terminar se elimina</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Detener la toma y volver al escenario en directo</translation>
         </message>
@@ -5934,6 +5961,10 @@
             <translation>La cámara te sigue con su objetivo más gran angular. Desactívalo para elegir tú el objetivo y el zoom</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>La película de la cámara «%1$@» termina antes de tiempo, en %2$@ de la toma: la exportación no muestra imagen de cámara después. Puede que el archivo esté cortado o dañado.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>Se cerró la ventana capturada.</translation>
         </message>
@@ -6016,6 +6047,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>No se pudo escribir la solicitud a YouTube.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>La película de la pantalla «%1$@» termina antes de tiempo, en %2$@ de la toma: la exportación no muestra imagen de pantalla después. Puede que el archivo esté cortado o dañado.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>

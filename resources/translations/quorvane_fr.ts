@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ lignes. Cliquez sur l'une d'elles dans la timeline pour corriger son texte. L'exportation peut aussi écrire un fichier .srt.</translation>
+            <translation type="vanished">%1$@ lignes. Cliquez sur l'une d'elles dans la timeline pour corriger son texte. L'exportation peut aussi écrire un fichier .srt.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -173,6 +173,13 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld ligne. Cliquez-en une sur la timeline pour corriger son texte. L’export peut aussi écrire un fichier .srt.</numerusform>
+                <numerusform>%lld lignes. Cliquez-en une sur la timeline pour corriger son texte. L’export peut aussi écrire un fichier .srt.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1428,6 +1435,10 @@
             <translation>Copiez ci-dessous l'URL du stream et la clé de stream. Elles apparaissent jusqu'à 1 heure avant un événement programmé.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Copier l’adresse</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Copiez la clé de stream et collez-la ci-dessous.</translation>
         </message>
@@ -2090,6 +2101,10 @@
         <message>
             <source>Exported presets leave out every device, so they work on any computer. Images and videos in overlays are linked by file location.</source>
             <translation>Les préréglages exportés omettent tous les appareils, ils fonctionnent donc sur n'importe quel ordinateur. Les images et vidéos des incrustations sont liées par leur emplacement de fichier.</translation>
+        </message>
+        <message>
+            <source>Exported “%1$@”</source>
+            <translation>Exporté : « %1$@ »</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3474,6 +3489,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Aucune vidéo n'a encore été générée.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>Aucun navigateur web ne s’est ouvert sur cet ordinateur. Copiez cette adresse dans un navigateur pour vous connecter :</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5234,6 +5253,10 @@
             <translation>Afficher les sous-titres en majuscules</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Afficher le film exporté dans le gestionnaire de fichiers</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Afficher la télécommande complète avec les aperçus des scènes</translation>
         </message>
@@ -5678,6 +5701,10 @@
             <translation>Arrêter la diffusion</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Arrêter l’export ; le film inachevé est supprimé</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Arrêter la prise et revenir au plateau en direct</translation>
         </message>
@@ -5934,6 +5961,10 @@
             <translation>La caméra vous suit avec son objectif le plus large. Désactivez cette option pour choisir vous-même l'objectif et le zoom</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>Le film de la caméra « %1$@ » s’arrête trop tôt, à %2$@ de la prise : l’export n’a plus d’image de caméra après. Le fichier est peut-être coupé ou endommagé.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>La fenêtre capturée a été fermée.</translation>
         </message>
@@ -6016,6 +6047,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>La requête à YouTube n'a pas pu être écrite.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>Le film de l’écran « %1$@ » s’arrête trop tôt, à %2$@ de la prise : l’export n’a plus d’image d’écran après. Le fichier est peut-être coupé ou endommagé.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>

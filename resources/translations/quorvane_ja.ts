@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ 行。タイムラインで行をクリックするとテキストを修正できます。エクスポート時に .srt ファイルも書き出せます。</translation>
+            <translation type="vanished">%1$@ 行。タイムラインで行をクリックするとテキストを修正できます。エクスポート時に .srt ファイルも書き出せます。</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -172,6 +172,12 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld 行。タイムラインで行をクリックするとテキストを直せます。書き出しでは .srt ファイルも書き出せます。</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1420,6 +1426,10 @@
             <translation>下の「ストリーム URL」と「ストリームキー」をコピーしてください。予定されたイベントの最大 1 時間前から表示されます。</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>アドレスをコピー</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>ストリームキーをコピーして下に貼り付けてください。</translation>
         </message>
@@ -2082,6 +2092,10 @@
         <message>
             <source>Exported presets leave out every device, so they work on any computer. Images and videos in overlays are linked by file location.</source>
             <translation>エクスポートしたプリセットにはデバイスが含まれないため、どのコンピューターでも使えます。オーバーレイの画像や動画はファイルの場所でリンクされます。</translation>
+        </message>
+        <message>
+            <source>Exported “%1$@”</source>
+            <translation>書き出しました:「%1$@」</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3466,6 +3480,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>まだ動画はレンダリングされていません。</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>このコンピュータでウェブブラウザが開きませんでした。サインインするには、このアドレスをブラウザにコピーしてください:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5224,6 +5242,10 @@
             <translation>字幕を大文字で表示</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>書き出したムービーをファイルマネージャで表示</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>シーンのプレビュー付きのリモートをすべて表示</translation>
         </message>
@@ -5668,6 +5690,10 @@
             <translation>配信を停止</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>書き出しを止めます。途中までのムービーは削除されます</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>テイクを停止してライブのステージに戻る</translation>
         </message>
@@ -5924,6 +5950,10 @@
             <translation>カメラは最も広角のレンズであなたを追従します。レンズとズームを自分で選ぶにはオフにしてください</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>カメラのムービー「%1$@」がテイクの %2$@ で早く終わっています。それ以降、書き出しにはカメラの映像がありません。ファイルが途中で切れているか壊れている可能性があります。</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>キャプチャしていたウィンドウが閉じられました。</translation>
         </message>
@@ -6006,6 +6036,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>YouTube へのリクエストを書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>画面のムービー「%1$@」がテイクの %2$@ で早く終わっています。それ以降、書き出しには画面の映像がありません。ファイルが途中で切れているか壊れている可能性があります。</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>

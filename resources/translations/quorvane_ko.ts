@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@줄. 타임라인에서 줄을 클릭하면 텍스트를 고칠 수 있습니다. 내보내기 시 .srt 파일도 만들 수 있습니다.</translation>
+            <translation type="vanished">%1$@줄. 타임라인에서 줄을 클릭하면 텍스트를 고칠 수 있습니다. 내보내기 시 .srt 파일도 만들 수 있습니다.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -172,6 +172,12 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld줄. 타임라인에서 하나를 클릭해 텍스트를 고치세요. 내보내기는 .srt 파일도 쓸 수 있습니다.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1420,6 +1426,10 @@
             <translation>아래의 스트림 URL과 스트림 키를 복사하세요. 예약된 이벤트 시작 최대 1시간 전부터 표시됩니다.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>주소 복사</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>스트림 키를 복사하여 아래에 붙여넣으세요.</translation>
         </message>
@@ -2082,6 +2092,10 @@
         <message>
             <source>Exported presets leave out every device, so they work on any computer. Images and videos in overlays are linked by file location.</source>
             <translation>내보낸 프리셋에는 장치 정보가 빠지므로 어느 컴퓨터에서나 쓸 수 있습니다. 오버레이의 이미지와 영상은 파일 위치로 연결됩니다.</translation>
+        </message>
+        <message>
+            <source>Exported “%1$@”</source>
+            <translation>내보냄: “%1$@”</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3466,6 +3480,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>아직 렌더링된 영상이 없습니다.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>이 컴퓨터에서 웹 브라우저가 열리지 않았습니다. 로그인하려면 이 주소를 브라우저에 복사하세요:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5224,6 +5242,10 @@
             <translation>자막을 대문자로 표시</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>내보낸 동영상을 파일 관리자에서 보기</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>장면 미리보기가 있는 전체 리모컨 표시</translation>
         </message>
@@ -5668,6 +5690,10 @@
             <translation>스트리밍 중지</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>내보내기를 멈춥니다. 완성되지 않은 동영상은 삭제됩니다</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>테이크를 멈추고 라이브 스테이지로 돌아가기</translation>
         </message>
@@ -5924,6 +5950,10 @@
             <translation>카메라가 가장 넓은 렌즈로 사용자를 따라갑니다. 렌즈와 줌을 직접 고르려면 끄세요</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>카메라 동영상 “%1$@”이(가) 테이크의 %2$@에서 일찍 끝납니다. 그 이후로는 내보낸 영상에 카메라 화면이 없습니다. 파일이 잘렸거나 손상되었을 수 있습니다.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>캡처하던 창이 닫혔습니다.</translation>
         </message>
@@ -6006,6 +6036,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>YouTube 요청을 작성할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>화면 동영상 “%1$@”이(가) 테이크의 %2$@에서 일찍 끝납니다. 그 이후로는 내보낸 영상에 화면이 없습니다. 파일이 잘렸거나 손상되었을 수 있습니다.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>

@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>Строк: %1$@. Щёлкните строку на шкале времени, чтобы исправить текст. При экспорте можно также сохранить файл .srt.</translation>
+            <translation type="vanished">Строк: %1$@. Щёлкните строку на шкале времени, чтобы исправить текст. При экспорте можно также сохранить файл .srt.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -174,6 +174,14 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld строка. Нажмите на одну из них на таймлайне, чтобы исправить текст. Экспорт может также записать файл .srt.</numerusform>
+                <numerusform>%lld строки. Нажмите на одну из них на таймлайне, чтобы исправить текст. Экспорт может также записать файл .srt.</numerusform>
+                <numerusform>%lld строк. Нажмите на одну из них на таймлайне, чтобы исправить текст. Экспорт может также записать файл .srt.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1436,6 +1444,10 @@
             <translation>Скопируйте ниже URL трансляции и ключ трансляции. Они появляются не раньше чем за 1 час до запланированного события.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Скопировать адрес</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Скопируйте ключ трансляции и вставьте его ниже.</translation>
         </message>
@@ -2098,6 +2110,10 @@
         <message>
             <source>Exported presets leave out every device, so they work on any computer. Images and videos in overlays are linked by file location.</source>
             <translation>В экспортированных пресетах нет устройств, поэтому они работают на любом компьютере. Изображения и видео в наложениях связаны по расположению файла.</translation>
+        </message>
+        <message>
+            <source>Exported “%1$@”</source>
+            <translation>Экспортировано: «%1$@»</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3482,6 +3498,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Видео ещё не отрендерено.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>На этом компьютере не открылся ни один браузер. Скопируйте этот адрес в браузер, чтобы войти:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5244,6 +5264,10 @@
             <translation>Показывать субтитры прописными буквами</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Показать экспортированный фильм в файловом менеджере</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Показать полный пульт с превью сцен</translation>
         </message>
@@ -5688,6 +5712,10 @@
             <translation>Остановить трансляцию</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Остановить экспорт; незаконченный фильм удаляется</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Остановить дубль и вернуться к живому холсту</translation>
         </message>
@@ -5944,6 +5972,10 @@
             <translation>Камера следует за вами, используя самый широкий объектив. Выключите, чтобы самостоятельно выбрать объектив и зум</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>Видео камеры «%1$@» заканчивается раньше, на %2$@ дубля: дальше в экспорте нет изображения камеры. Возможно, файл обрезан или повреждён.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>Захватываемое окно закрыто.</translation>
         </message>
@@ -6026,6 +6058,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>Не удалось сформировать запрос к YouTube.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>Видео экрана «%1$@» заканчивается раньше, на %2$@ дубля: дальше в экспорте нет изображения экрана. Возможно, файл обрезан или повреждён.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>

@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ satır. Metnini düzeltmek için zaman çizelgesinde birine tıklayın. Dışa aktarma bir .srt dosyası da yazabilir.</translation>
+            <translation type="vanished">%1$@ satır. Metnini düzeltmek için zaman çizelgesinde birine tıklayın. Dışa aktarma bir .srt dosyası da yazabilir.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -172,6 +172,12 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld satır. Metnini düzeltmek için zaman çizelgesinde birine tıklayın. Dışa aktarma bir .srt dosyası da yazabilir.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1420,6 +1426,10 @@
             <translation>Aşağıdaki Stream URL ve Stream key değerlerini kopyalayın. Planlanmış bir etkinlikten en fazla 1 saat önce görünürler.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Adresi kopyala</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Yayın anahtarını kopyalayıp aşağıya yapıştırın.</translation>
         </message>
@@ -2082,6 +2092,10 @@
         <message>
             <source>Exported presets leave out every device, so they work on any computer. Images and videos in overlays are linked by file location.</source>
             <translation>Dışa aktarılan ön ayarlar hiçbir aygıtı içermez, bu yüzden her bilgisayarda çalışır. Katmanlardaki görseller ve videolar dosya konumuyla bağlanır.</translation>
+        </message>
+        <message>
+            <source>Exported “%1$@”</source>
+            <translation>Dışa aktarıldı: “%1$@”</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3466,6 +3480,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Henüz hiçbir video işlenmedi.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>Bu bilgisayarda hiçbir web tarayıcısı açılmadı. Oturum açmak için bu adresi bir tarayıcıya kopyalayın:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5224,6 +5242,10 @@
             <translation>Altyazıları büyük harflerle göster</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Dışa aktarılan filmi dosya yöneticisinde göster</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Sahne önizlemeleriyle tam kumandayı göster</translation>
         </message>
@@ -5668,6 +5690,10 @@
             <translation>Yayını durdur</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Dışa aktarmayı durdur; bitmemiş film silinir</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>Çekimi durdur ve canlı tuvale dön</translation>
         </message>
@@ -5924,6 +5950,10 @@
             <translation>Kamera en geniş merceğiyle sizi izler. Merceği ve yakınlaştırmayı kendiniz seçmek için kapatın</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>Kamera filmi “%1$@” erken bitiyor, çekimin %2$@ anında: dışa aktarmada bundan sonra kamera görüntüsü yok. Dosya kesilmiş ya da bozulmuş olabilir.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>Yakalanan pencere kapatıldı.</translation>
         </message>
@@ -6006,6 +6036,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>YouTube'a istek yazılamadı.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>Ekran filmi “%1$@” erken bitiyor, çekimin %2$@ anında: dışa aktarmada bundan sonra ekran görüntüsü yok. Dosya kesilmiş ya da bozulmuş olabilir.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>

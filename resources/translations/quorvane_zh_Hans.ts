@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ 行。在时间线上点击某一行即可修改文字。导出时也可以写出 .srt 文件。</translation>
+            <translation type="vanished">%1$@ 行。在时间线上点击某一行即可修改文字。导出时也可以写出 .srt 文件。</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -172,6 +172,12 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld 行。在时间线上点按一行可修改其文字。导出时也可以写出 .srt 文件。</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1420,6 +1426,10 @@
             <translation>复制下方的推流地址和推流密钥。它们最早在预定活动开始前 1 小时出现。</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>拷贝地址</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>复制推流密钥并粘贴到下方。</translation>
         </message>
@@ -2082,6 +2092,10 @@
         <message>
             <source>Exported presets leave out every device, so they work on any computer. Images and videos in overlays are linked by file location.</source>
             <translation>导出的预设不包含任何设备，因此可在任何电脑上使用。叠加层中的图片和视频按文件位置链接。</translation>
+        </message>
+        <message>
+            <source>Exported “%1$@”</source>
+            <translation>已导出“%1$@”</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3466,6 +3480,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>尚未渲染任何视频。</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>这台电脑上没有打开任何网页浏览器。请将此地址拷贝到浏览器中以登录:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5224,6 +5242,10 @@
             <translation>以大写字母显示字幕</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>在文件管理器中显示导出的影片</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>显示带场景预览的完整遥控器</translation>
         </message>
@@ -5668,6 +5690,10 @@
             <translation>停止直播</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>停止导出;未完成的影片会被删除</translation>
+        </message>
+        <message>
             <source>Stop the take and return to the live stage</source>
             <translation>停止录像并返回实时舞台</translation>
         </message>
@@ -5924,6 +5950,10 @@
             <translation>摄像头会用最广角的镜头跟随你。关闭后可自行选择镜头和变焦</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>摄像头影片“%1$@”提前结束,在录制的 %2$@ 处:此后导出的影片中没有摄像头画面。文件可能被截断或已损坏。</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>采集的窗口已关闭。</translation>
         </message>
@@ -6006,6 +6036,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>无法写入发往 YouTube 的请求。</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>屏幕影片“%1$@”提前结束,在录制的 %2$@ 处:此后导出的影片中没有屏幕画面。文件可能被截断或已损坏。</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>

@@ -3,6 +3,7 @@
 #include "editor/CompositionBuilder.h"
 #include "editor/EditTimeline.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorPlayback.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -32,27 +33,45 @@ void StillFrames::documentChanged() {
     nextGeneration();
     builtFor_.reset();
     compositor_.reset();
+    composition_.reset();
     sink_->present({});
     return;
   }
   if (builtFor_ && *builtFor_ == *doc && builtFolder_ == take->folder) return;
+  // A change of the drawing only (a style, a backdrop, a layout) goes to the
+  // compositor at once, ahead of the next frame asked of it.
+  if (composition_ && compositor_ && builtFolder_ == take->folder && drawnFor_ == generation_ &&
+      !needsFullRebuild(*builtFor_, *doc)) {
+    builtFor_ = *doc;
+    drawnFor_ = nextGeneration();
+    compositor_->setVideoComposition(videoCompositionFor(*composition_, *take, *doc));
+    inFlight_ = false;
+    presentedAt_.reset();
+    playheadMoved();
+    return;
+  }
   // Another take's compositor never draws for this one, even while it builds.
-  if (builtFolder_ != take->folder) compositor_.reset();
+  if (builtFolder_ != take->folder) {
+    compositor_.reset();
+    composition_.reset();
+  }
   builtFor_ = *doc;
   builtFolder_ = take->folder;
   const uint64_t generation = nextGeneration();
   QPointer<StillFrames> self(this);
-  pool_.start([self, generation, take = *take, doc = *doc] {
+  pool_.start([self, generation, live = live_, take = *take, doc = *doc] {
+    // A newer document came while this one waited: only the newest is built.
+    if (live->load() != generation) return;
     CompositionResult result = buildComposition(take, doc);
+    std::shared_ptr<const BuiltComposition> composition;
     std::shared_ptr<EditorCompositor> compositor;
-    double end = 0;
-    if (auto* composition = std::get_if<BuiltComposition>(&result)) {
-      end = secondsOf(composition->videoEnd);
-      compositor = std::make_shared<EditorCompositor>(std::move(*composition));
+    if (auto* built = std::get_if<BuiltComposition>(&result)) {
+      composition = std::make_shared<const BuiltComposition>(*built);
+      compositor = std::make_shared<EditorCompositor>(std::move(*built));
     }
     QMetaObject::invokeMethod(
-        qApp, [self, generation, compositor, end] {
-          if (self) self->built(generation, compositor, end);
+        qApp, [self, generation, composition, compositor] {
+          if (self) self->built(generation, composition, compositor);
         },
         Qt::QueuedConnection);
   });
@@ -63,10 +82,13 @@ uint64_t StillFrames::nextGeneration() {
   return generation_;
 }
 
-void StillFrames::built(uint64_t generation, std::shared_ptr<EditorCompositor> compositor, double videoEnd) {
+void StillFrames::built(uint64_t generation, std::shared_ptr<const BuiltComposition> composition,
+                        std::shared_ptr<EditorCompositor> compositor) {
   if (generation != generation_) return;
+  composition_ = std::move(composition);
   compositor_ = std::move(compositor);
-  videoEnd_ = videoEnd;
+  videoEnd_ = composition_ ? secondsOf(composition_->videoEnd) : 0;
+  drawnFor_ = generation;
   inFlight_ = false;
   if (!compositor_) {
     sink_->present({});
@@ -89,6 +111,9 @@ void StillFrames::playheadMoved() {
     return;
   }
   if (!model_.doc()) return;
+  // While the newest document builds, the compositor of an older one draws
+  // nothing: its picture could land after the new one's.
+  if (drawnFor_ != generation_) return;
   requestFrame();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The stage's picture while nothing plays: the exact frame of the open edit at
 // the playhead, drawn by the editor's compositor from a composition built for
-// the current document, and handed to a player surface's sink. A new document
-// builds a new composition in the background; a moved playhead asks for one
-// more frame. Requests that pile up while a frame is drawn collapse into the
-// newest one, and results for a document or take no longer shown are dropped.
+// the current document, and handed to a player surface's sink. A document
+// that changes only the drawing gives the compositor its new drawing and asks
+// for the frame again; any other builds a new composition in the background
+// (only the newest of those waiting), and nothing is drawn meanwhile. A moved
+// playhead asks for one more frame. Requests that pile up while a frame is
+// drawn collapse into the newest one, and results for a document or take no
+// longer shown are dropped, so every change ends on its own picture.
 //
 // Thread: main; the build runs on a pool thread of its own and the frames on
 // the compositor's queue, whose results come back to the main thread.
@@ -44,7 +47,8 @@ class StillFrames : public QObject {
   void documentChanged();
   void playheadMoved();
   uint64_t nextGeneration();
-  void built(uint64_t generation, std::shared_ptr<EditorCompositor> compositor, double videoEnd);
+  void built(uint64_t generation, std::shared_ptr<const BuiltComposition> composition,
+             std::shared_ptr<EditorCompositor> compositor);
   void requestFrame();
   void frameDone(uint64_t generation, double at);
 
@@ -52,9 +56,11 @@ class StillFrames : public QObject {
   std::shared_ptr<PlayerSurface::FrameSink> sink_;
   std::optional<EditDocument> builtFor_;
   QString builtFolder_;
+  std::shared_ptr<const BuiltComposition> composition_;
   std::shared_ptr<EditorCompositor> compositor_;
   double videoEnd_ = 0;
   uint64_t generation_ = 0;
+  uint64_t drawnFor_ = 0;  // the generation the compositor draws
   // The generation, for the compositor's queue to drop frames of a document gone.
   std::shared_ptr<std::atomic<uint64_t>> live_ = std::make_shared<std::atomic<uint64_t>>(0);
   bool inFlight_ = false;
