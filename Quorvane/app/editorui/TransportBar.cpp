@@ -115,7 +115,7 @@ TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::functi
       progress_(new QProgressBar(this)),
       percent_(new QLabel(this)),
       cancelExport_(new QPushButton(localized(QStringLiteral("Cancel")), this)),
-      exported_(new ElidedLabel(Palette::textSecondary, ControlFont{12}, Qt::ElideMiddle, this)),
+      exported_(new ElidedLabel(Palette::textSecondary, ControlFont{12}, Qt::ElideLeft, this)),
       showInFolder_(new QPushButton(localized(QStringLiteral("Show in Folder")), this)),
       post_(new QPushButton(localized(QStringLiteral("Post…")), this)),
       export_(new QPushButton(localized(QStringLiteral("Export")), this)) {
@@ -155,7 +155,7 @@ TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::functi
   row->addWidget(timeLabel_);
   row->addWidget(spinner_);
   row->addWidget(busy_);
-  // The time never gives way; the exported movie's name does, in its middle.
+  // The time never gives way; the sentence naming the exported movie does, from its start.
   timeLabel_->setMinimumWidth(QFontMetrics(timeLabel_->font()).horizontalAdvance(QStringLiteral("00:00:00 / 00:00:00")));
   row->addStretch(1);
   for (QWidget* w : std::initializer_list<QWidget*>{undo_, redo_, call_, progress_, percent_, cancelExport_, exported_,
