@@ -70,14 +70,7 @@ QString makeFullTake(double seconds, bool withScreen) {
 // without a file manager on the bus).
 std::vector<std::string> withNotingOpener(const QTemporaryDir& scratch, const QString& noted) {
   std::vector<std::string> environment = test::withFileCamera(scratch, "808080");
-  const QString tools = scratch.filePath(QStringLiteral("tools"));
-  QDir().mkpath(tools);
-  QFile fake(tools + QStringLiteral("/xdg-open"));
-  EXPECT_TRUE(fake.open(QIODevice::WriteOnly));
-  fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(noted).toUtf8());
-  fake.close();
-  fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  environment.push_back("PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString());
+  environment.push_back(test::notingOpenerPath(scratch, noted));
   return environment;
 }
 
