@@ -2,9 +2,11 @@
 
 #include "editor/CompositionAudio.h"
 #include "editor/CompositionBuilder.h"
+#include "editor/EditTimeline.h"
 #include "editor/EditorCompositor.h"
 #include "editor/SubRip.h"
 #include "platform/AtomicFile.h"
+#include "platform/Localization.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -193,6 +195,27 @@ QStringList removeStalePartialExports(const QDateTime& startedAt) {
   return removed;
 }
 
+QString sourceEndedEarly(const BuiltComposition& built, const EditDocument& doc) {
+  // A loaded machine can end a movie a few frames early; a cut file ends seconds early.
+  constexpr double leeway = 1.0;
+  double lastKept = 0;
+  for (const TimeRange& kept : keptRanges(doc)) lastKept = std::max(lastKept, kept.hi);
+  for (const std::optional<int32_t>& id : {built.screenTrackID, built.cameraTrackID}) {
+    const CompositionTrack* track = id ? built.track(*id) : nullptr;
+    if (!track || track->source.end >= lastKept - leeway) continue;
+    const QString file = QFileInfo(track->source.path).fileName();
+    const QString at = clockText(track->source.end);
+    return id == built.screenTrackID
+               ? localizedFormat(QStringLiteral("The screen movie “%1$@” ends early, at %2$@ of the take: the export "
+                                                "shows no screen picture after that. The file may be cut or damaged."),
+                                 {file, at})
+               : localizedFormat(QStringLiteral("The camera movie “%1$@” ends early, at %2$@ of the take: the export "
+                                                "shows no camera picture after that. The file may be cut or damaged."),
+                                 {file, at});
+  }
+  return {};
+}
+
 QString subRipPathFor(const QString& movie) {
   const QFileInfo info(movie);
   return info.dir().filePath(info.completeBaseName() + QStringLiteral(".srt"));
@@ -213,10 +236,11 @@ QString freeExportPath(const QString& wanted, const QStringList& busy) {
 
 std::optional<EditorError> exportEdit(const TakeBundle& take, const EditDocument& doc, const ExportOptions& options,
                                       const QString& to, const std::function<void(double)>& progress,
-                                      const std::atomic<bool>& cancelled) {
+                                      const std::atomic<bool>& cancelled, QString* endedEarly) {
   const EditDocument exported = exportedDocument(doc, options);
   CompositionResult built = buildComposition(take, exported);
   if (auto* error = std::get_if<EditorError>(&built)) return *error;
+  if (endedEarly) *endedEarly = sourceEndedEarly(std::get<BuiltComposition>(built), exported);
 
   const QString partial = partialPathFor(to);
   // Tried first: the writer's own words would name the hidden file, not the folder the user chose.

@@ -10,6 +10,7 @@
 // Threads: `exportEdit` blocks for the whole export; call it on a worker,
 // never on the main thread. `progress` is called on that worker.
 
+#include "editor/Composition.h"
 #include "editor/EditorError.h"
 #include "editor/TakeMedia.h"
 #include "media/MovieWriter.h"
@@ -68,8 +69,17 @@ QString freeExportPath(const QString& wanted, const QStringList& busy);
 // touched. The paths removed. Blocking; any thread but the main one.
 QStringList removeStalePartialExports(const QDateTime& startedAt);
 
+//
+// `endedEarly`, when given, gets the sentence naming a screen or camera movie
+// whose pictures stop more than a second before the last kept moment of the
+// take (a cut or damaged file: the movie is written, without that picture
+// from there on); empty when every movie reaches the end.
 std::optional<EditorError> exportEdit(const TakeBundle& take, const EditDocument& doc, const ExportOptions& options,
                                       const QString& to, const std::function<void(double)>& progress,
-                                      const std::atomic<bool>& cancelled);
+                                      const std::atomic<bool>& cancelled, QString* endedEarly = nullptr);
+
+// The sentence for the first screen or camera movie of `built` that stops
+// more than a second before the last kept moment of `doc`; empty otherwise.
+QString sourceEndedEarly(const BuiltComposition& built, const EditDocument& doc);
 
 }  // namespace qv

@@ -184,8 +184,11 @@ class EditorModel : public QObject {
   // Removes, on a worker, what exports cut short in an earlier run left (see
   // removeStalePartialExports); never an export of this run.
   void removeStalePartialExports();
-  // Stops every running export; each leaves the folder as it was.
+  // Stops every running export; each leaves the folder as it was (its
+  // unfinished movie removed).
   void cancelExport();
+  // Shows `lastExport` in the file manager (through the revealer when set).
+  void showLastExport();
   bool isExporting() const { return runningExports_ > 0; }
   // The movie an export of the open take would write; nothing without a take.
   std::optional<QString> exportPath(StageAspect aspect, const QString& project) const;
@@ -304,9 +307,10 @@ class EditorModel : public QObject {
   template <typename Result>
   void offMain(std::function<Result()> work, std::function<void(Result)> apply);
 
-  // `early`: the recorded files that ended before the rest of the take (told after a finished export).
+  // `endedEarly`: the sentence naming a source movie that ended before the
+  // take did (told after a finished export); empty when none did.
   void exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled,
-                      const std::vector<EarlyEnd>& early);
+                      const QString& endedEarly);
 
   // Like offMain, but `done` always runs (with whether the same take is still
   // open), so a progress text it owns can be taken down.

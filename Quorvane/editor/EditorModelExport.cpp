@@ -1,7 +1,6 @@
 #include "editor/EditorModel.h"
 
 #include "platform/FileManagerReveal.h"
-#include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "takes/TakeFolders.h"
 
@@ -56,14 +55,10 @@ void EditorModel::exportEdit(StageAspect aspect, int64_t quality, bool burn, boo
           },
           Qt::QueuedConnection);
     };
-    const std::optional<EditorError> error = qv::exportEdit(take, doc, options, to, progress, *cancel);
-    // The movies were measured for the export: asking again reads no packet.
-    std::vector<EarlyEnd> early;
-    if (!error)
-      if (const auto sources = loadTakeSources(take, doc); const auto* loaded = std::get_if<TakeSources>(&sources))
-        early = sourcesEndingEarly(*loaded);
+    QString endedEarly;
+    const std::optional<EditorError> error = qv::exportEdit(take, doc, options, to, progress, *cancel, &endedEarly);
     QMetaObject::invokeMethod(
-        this, [this, error, to, cancel, early] { exportFinished(error, to, cancel->load(), early); },
+        this, [this, error, to, cancel, endedEarly] { exportFinished(error, to, cancel->load(), endedEarly); },
         Qt::QueuedConnection);
   });
 }
@@ -77,35 +72,15 @@ void EditorModel::removeStalePartialExports() {
   });
 }
 
-namespace {
-
-QString seconds(double value) { return QString::number(value, 'f', 1); }
-
-// What the user is told of the recordings that ended early, one sentence each.
-QString earlyEndSentence(const std::vector<EarlyEnd>& early, const QString& movie) {
-  QStringList said;
-  for (const EarlyEnd& e : early)
-    said << localizedFormat(QStringLiteral("“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): "
-                                           "the exported movie lacks it from there. The file was cut short, perhaps "
-                                           "when it was recorded or copied."),
-                            {e.file, seconds(e.end), seconds(e.takeEnd)});
-  return localizedFormat(QStringLiteral("Exported “%1$@”, but it is incomplete."), {QFileInfo(movie).fileName()}) +
-         u' ' + said.join(u' ');
-}
-
-}  // namespace
-
 void EditorModel::exportFinished(const std::optional<EditorError>& error, const QString& to, bool cancelled,
-                                 const std::vector<EarlyEnd>& early) {
+                                 const QString& endedEarly) {
   exportTargets_.removeOne(to);
   if (--runningExports_ == 0) exportProgress_.reset();
   if (!error) {
     lastExport_ = to;
-    if (!early.empty()) errorMessage_ = earlyEndSentence(early, to);
-    if (reveal_)
-      reveal_(to);
-    else
-      revealInFileManager(to);
+    showLastExport();
+    // The movie is there, but not all of the take is in it: the user hears which file.
+    if (!endedEarly.isEmpty()) errorMessage_ = endedEarly;
   } else if (!cancelled) {
     // The reason under a general sentence is what the user can act on.
     errorMessage_ = QStringLiteral("Export failed: ") + error->description +
@@ -113,6 +88,14 @@ void EditorModel::exportFinished(const std::optional<EditorError>& error, const 
   }
   emit stateChanged();
   emit exportEnded(error ? std::nullopt : std::optional<QString>(to));
+}
+
+void EditorModel::showLastExport() {
+  if (!lastExport_) return;
+  if (reveal_)
+    reveal_(*lastExport_);
+  else
+    revealInFileManager(*lastExport_);
 }
 
 void EditorModel::cancelExport() {

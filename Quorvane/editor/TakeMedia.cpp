@@ -232,21 +232,6 @@ std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, c
   return sources;
 }
 
-std::vector<EarlyEnd> sourcesEndingEarly(const TakeSources& sources) {
-  const std::pair<const std::optional<SourceTrack>*, const char*> recorded[] = {
-      {&sources.screen, "screen.mov"}, {&sources.camera, "camera.mov"}, {&sources.microphone, "program.mov"}};
-  double longest = 0;
-  for (const auto& [track, file] : recorded)
-    if (*track) longest = std::max(longest, (*track)->end);
-  std::vector<EarlyEnd> early;
-  for (const auto& [track, file] : recorded)
-    // The cleaned voice is the editor's own file, not a recorded one.
-    if (*track && !(*track)->path.endsWith(QLatin1String(cleanVoiceFileName)) &&
-        (*track)->end < longest - earlyEndSlack)
-      early.push_back({QString::fromLatin1(file), (*track)->end, longest});
-  return early;
-}
-
 std::optional<SourceTrack> loadClipSource(const QString& path) {
   // Only a regular file by an absolute path: a FIFO or device would hang the build.
   if (!isReadableOutsideFile(path)) return std::nullopt;

@@ -87,19 +87,6 @@ struct TakeSources {
 // camera track, error 41 — after the audio has loaded.
 std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, const EditDocument& doc);
 
-// A recorded file whose track ends well before the take's other sources do:
-// its picture (or sound) is missing from there on.
-struct EarlyEnd {
-  QString file;      // "screen.mov", "camera.mov", "program.mov"
-  double end = 0;    // seconds, where its track ends
-  double takeEnd = 0;  // where the longest of the take's sources ends
-  friend bool operator==(const EarlyEnd&, const EarlyEnd&) = default;
-};
-// Each of the screen, camera and microphone tracks that ends more than
-// `earlyEndSlack` before the longest of them, in that order.
-inline constexpr double earlyEndSlack = 0.5;
-std::vector<EarlyEnd> sourcesEndingEarly(const TakeSources& sources);
-
 // The first audio track of an added clip, or nothing when the file is missing,
 // refused (a FIFO or device from someone else's folder is never waited on),
 // unreadable or without audio.

@@ -6,7 +6,7 @@
 #include "platform/Pkce.h"
 #include "platform/UserDefaults.h"
 
-#include <QDesktopServices>
+#include <QProcess>
 #include <QTimer>
 
 namespace qv {
@@ -16,8 +16,25 @@ namespace {
 QString tokenAccount() { return QString::fromLatin1(PelmoraClient::tokenAccount); }
 QString emailDefaultsKey() { return QString::fromLatin1(PelmoraService::emailKey); }
 
+// xdg-open hands the page on and ends; it fails with a code when no browser
+// could be started (a browser it waits for counts as opened).
+void openWithXdgOpen(const QUrl& url, std::function<void()> notOpened) {
+  auto* opener = new QProcess;
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  QObject::connect(opener, &QProcess::finished, opener, [opener, notOpened](int code, QProcess::ExitStatus status) {
+    if ((status != QProcess::NormalExit || code != 0) && notOpened) notOpened();
+    opener->deleteLater();
+  });
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, notOpened](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    if (notOpened) notOpened();
+    opener->deleteLater();
+  });
+  opener->start(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+}
+
 PelmoraService::Desktop withDefaults(PelmoraService::Desktop d) {
-  if (!d.openBrowser) d.openBrowser = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  if (!d.openBrowser) d.openBrowser = openWithXdgOpen;
   if (!d.bringToFront) d.bringToFront = [] {};
   if (!d.deviceName) d.deviceName = []() -> std::optional<QString> {
       const QString name = deviceName().trimmed();
@@ -53,9 +70,17 @@ void PelmoraService::signIn() {
   pending_ = Pending{state, verifier};
   ++signInRound_;
   isSigningIn_ = true;
+  unopenedSignInPage_.reset();
   error_.reset();
   emit changed();
-  desktop_.openBrowser(PelmoraAuth::authorizeURL(pkce::codeChallenge(verifier), state, desktop_.deviceName()));
+  const QUrl page = PelmoraAuth::authorizeURL(pkce::codeChallenge(verifier), state, desktop_.deviceName());
+  const uint64_t round = signInRound_;
+  desktop_.openBrowser(page, [this, round, page] {
+    // Only the sign-in still waiting shows its address.
+    if (round != signInRound_ || !isSigningIn_) return;
+    unopenedSignInPage_ = page;
+    emit changed();
+  });
 }
 
 void PelmoraService::handleCallback(const QUrl& callback, std::function<void()> finished) {
@@ -112,6 +137,7 @@ void PelmoraService::cancelSignIn() {
   pending_.reset();
   ++signInRound_;
   isSigningIn_ = false;
+  unopenedSignInPage_.reset();
   emit changed();
 }
 

@@ -38,8 +38,10 @@ class PelmoraService : public QObject {
 
   // What the service asks of the desktop; each runs on the main thread.
   struct Desktop {
-    // Hands the address to the default browser (xdg-open by default).
-    std::function<void(const QUrl&)> openBrowser;
+    // Hands the address to the default browser (xdg-open by default);
+    // `notOpened` runs, on the main thread, when no browser took it (the
+    // opener is missing or says it failed).
+    std::function<void(const QUrl&, std::function<void()> notOpened)> openBrowser;
     // Asks for the application's window to come to the front after a sign-in
     // (an X11 window manager may refuse). Nothing by default.
     std::function<void()> bringToFront;
@@ -61,11 +63,14 @@ class PelmoraService : public QObject {
   // One entry per modality whose list arrived (even an empty one).
   const ModelLists& models() const { return models_; }
   bool isSigningIn() const { return isSigningIn_; }
+  // While signing in: the sign-in page's address when no browser opened it,
+  // for the user to copy into one; nothing otherwise.
+  std::optional<QUrl> unopenedSignInPage() const { return isSigningIn_ ? unopenedSignInPage_ : std::nullopt; }
   const std::optional<QString>& accountEmail() const { return accountEmail_; }
   PelmoraClient& client() { return client_; }
 
   // Hands a page of the service's site to the default browser.
-  void openInBrowser(const QUrl& url) { desktop_.openBrowser(url); }
+  void openInBrowser(const QUrl& url) { desktop_.openBrowser(url, {}); }
 
   // Opens the sign-in page in the browser and waits for its callback; a sign-in
   // already waiting is replaced and its callback will be ignored.
@@ -102,6 +107,7 @@ class PelmoraService : public QObject {
   std::optional<QString> error_;
   ModelLists models_;
   bool isSigningIn_ = false;
+  std::optional<QUrl> unopenedSignInPage_;
   std::optional<QString> accountEmail_;
   struct Pending {
     QString state, verifier;

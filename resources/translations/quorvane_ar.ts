@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>عدد الأسطر: %1$@. انقر سطرًا على المخطط الزمني لتصحيح نصه. يمكن للتصدير أيضًا كتابة ملف ‎.srt.</translation>
+            <translation type="vanished">عدد الأسطر: %1$@. انقر سطرًا على المخطط الزمني لتصحيح نصه. يمكن للتصدير أيضًا كتابة ملف ‎.srt.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -177,6 +177,17 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>لا أسطر. انقر سطرًا على الخط الزمني لتصحيح نصه. يمكن للتصدير أيضًا كتابة ملف ‎.srt.</numerusform>
+                <numerusform>سطر واحد. انقر عليه على الخط الزمني لتصحيح نصه. يمكن للتصدير أيضًا كتابة ملف ‎.srt.</numerusform>
+                <numerusform>سطران. انقر أحدهما على الخط الزمني لتصحيح نصه. يمكن للتصدير أيضًا كتابة ملف ‎.srt.</numerusform>
+                <numerusform>%lld أسطر. انقر أحدها على الخط الزمني لتصحيح نصه. يمكن للتصدير أيضًا كتابة ملف ‎.srt.</numerusform>
+                <numerusform>%lld سطرًا. انقر أحدها على الخط الزمني لتصحيح نصه. يمكن للتصدير أيضًا كتابة ملف ‎.srt.</numerusform>
+                <numerusform>%lld سطر. انقر أحدها على الخط الزمني لتصحيح نصه. يمكن للتصدير أيضًا كتابة ملف ‎.srt.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1460,6 +1471,10 @@
             <translation>انسخ Stream URL وStream key أدناه. يظهران قبل الحدث المجدول بساعة واحدة كحد أقصى.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>نسخ العنوان</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>انسخ مفتاح البث والصقه أدناه.</translation>
         </message>
@@ -2136,8 +2151,12 @@
             <translation>لا تتضمن الإعدادات المسبقة المُصدَّرة أي جهاز، لذا تعمل على أي حاسوب. الصور والفيديوهات في الطبقات مرتبطة بموقع الملف.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>تم التصدير: «%1$@»</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>تم تصدير “%1$@”، لكنه غير مكتمل.</translation>
+            <translation type="vanished">تم تصدير “%1$@”، لكنه غير مكتمل.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3534,6 +3553,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>لم يُنتَج أي فيديو بعد.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>لم يُفتح أي متصفح ويب على هذا الكمبيوتر. انسخ هذا العنوان في متصفح لتسجيل الدخول:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5314,6 +5337,10 @@
             <translation>إظهار الترجمة بأحرف كبيرة</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>إظهار الفيلم المُصدَّر في مدير الملفات</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>إظهار جهاز التحكم كاملًا مع معاينات المشاهد</translation>
         </message>
@@ -5758,6 +5785,10 @@
             <translation>إيقاف البث</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>إيقاف التصدير؛ يُحذف الفيلم غير المكتمل</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>إيقاف مؤشر الليزر (Esc)</translation>
         </message>
@@ -6018,6 +6049,10 @@
             <translation>تتبعك الكاميرا بأوسع عدسة لديها. أوقفه لتختار العدسة والتكبير بنفسك</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>فيلم الكاميرا «%1$@» ينتهي مبكرًا، عند %2$@ من اللقطة: لا يُظهر التصدير صورة الكاميرا بعد ذلك. ربما يكون الملف مقطوعًا أو تالفًا.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>أُغلقت النافذة الملتقطة.</translation>
         </message>
@@ -6104,6 +6139,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>تعذّرت كتابة الطلب إلى YouTube.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>فيلم الشاشة «%1$@» ينتهي مبكرًا، عند %2$@ من اللقطة: لا يُظهر التصدير صورة الشاشة بعد ذلك. ربما يكون الملف مقطوعًا أو تالفًا.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7188,7 +7227,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>ينتهي “%1$@” في هذه اللقطة عند %2$@ ث، قبل بقية اللقطة (%3$@ ث): الفيديو المُصدَّر يفتقده من هناك. الملف مقطوع، ربما أثناء تسجيله أو نسخه.</translation>
+            <translation type="vanished">ينتهي “%1$@” في هذه اللقطة عند %2$@ ث، قبل بقية اللقطة (%3$@ ث): الفيديو المُصدَّر يفتقده من هناك. الملف مقطوع، ربما أثناء تسجيله أو نسخه.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ Zeilen. Klicken Sie in der Zeitleiste auf eine, um ihren Text zu korrigieren. Der Export kann auch eine .srt-Datei schreiben.</translation>
+            <translation type="vanished">%1$@ Zeilen. Klicken Sie in der Zeitleiste auf eine, um ihren Text zu korrigieren. Der Export kann auch eine .srt-Datei schreiben.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -177,6 +177,13 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld Zeile. Klicke eine auf der Zeitleiste an, um ihren Text zu korrigieren. Der Export kann auch eine .srt-Datei schreiben.</numerusform>
+                <numerusform>%lld Zeilen. Klicke eine auf der Zeitleiste an, um ihren Text zu korrigieren. Der Export kann auch eine .srt-Datei schreiben.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1436,6 +1443,10 @@
             <translation>Kopieren Sie unten die Stream-URL und den Streamschlüssel. Sie erscheinen bis zu 1 Stunde vor einem geplanten Event.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Adresse kopieren</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Kopieren Sie den Streamschlüssel und fügen Sie ihn unten ein.</translation>
         </message>
@@ -2116,8 +2127,12 @@
             <translation>Exportierte Vorlagen lassen alle Geräte weg, damit sie auf jedem Computer funktionieren. Bilder und Videos in Overlays werden über ihren Speicherort verknüpft.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>Exportiert: „%1$@“</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>„%1$@“ wurde exportiert, ist aber unvollständig.</translation>
+            <translation type="vanished">„%1$@“ wurde exportiert, ist aber unvollständig.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3514,6 +3529,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Es wurde noch kein Video gerendert.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>Auf diesem Computer hat sich kein Webbrowser geöffnet. Kopiere diese Adresse in einen Browser, um dich anzumelden:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5286,6 +5305,10 @@
             <translation>Die Untertitel in Großbuchstaben zeigen</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Den exportierten Film im Dateimanager zeigen</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Die ganze Fernbedienung mit Szenenvorschauen zeigen</translation>
         </message>
@@ -5730,6 +5753,10 @@
             <translation>Streaming beenden</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Den Export anhalten; der unfertige Film wird entfernt</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>Laserpointer beenden (Esc)</translation>
         </message>
@@ -5990,6 +6017,10 @@
             <translation>Die Kamera folgt Ihnen mit ihrem weitesten Objektiv. Schalten Sie dies aus, um Objektiv und Zoom selbst zu wählen</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>Der Kamerafilm „%1$@“ endet zu früh, bei %2$@ der Aufnahme: Der Export zeigt danach kein Kamerabild. Die Datei ist vielleicht abgeschnitten oder beschädigt.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>Das aufgenommene Fenster wurde geschlossen.</translation>
         </message>
@@ -6080,6 +6111,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>Die Anfrage an YouTube konnte nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>Der Bildschirmfilm „%1$@“ endet zu früh, bei %2$@ der Aufnahme: Der Export zeigt danach kein Bildschirmbild. Die Datei ist vielleicht abgeschnitten oder beschädigt.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7164,7 +7199,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>„%1$@“ dieser Aufnahme endet bei %2$@ s, vor dem Rest der Aufnahme (%3$@ s): Ab dort fehlt es im exportierten Video. Die Datei wurde abgeschnitten, vielleicht beim Aufnehmen oder Kopieren.</translation>
+            <translation type="vanished">„%1$@“ dieser Aufnahme endet bei %2$@ s, vor dem Rest der Aufnahme (%3$@ s): Ab dort fehlt es im exportierten Video. Die Datei wurde abgeschnitten, vielleicht beim Aufnehmen oder Kopieren.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

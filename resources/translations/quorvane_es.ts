@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ líneas. Haz clic en una en la línea de tiempo para corregir su texto. La exportación también puede escribir un archivo .srt.</translation>
+            <translation type="vanished">%1$@ líneas. Haz clic en una en la línea de tiempo para corregir su texto. La exportación también puede escribir un archivo .srt.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -173,6 +173,13 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld línea. Haz clic en una en la línea de tiempo para corregir su texto. La exportación también puede escribir un archivo .srt.</numerusform>
+                <numerusform>%lld líneas. Haz clic en una en la línea de tiempo para corregir su texto. La exportación también puede escribir un archivo .srt.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1428,6 +1435,10 @@
             <translation>Copia abajo la URL de transmisión y la clave de transmisión. Aparecen hasta 1 hora antes de un evento programado.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Copiar la dirección</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Copia la clave de transmisión y pégala abajo.</translation>
         </message>
@@ -2104,8 +2115,12 @@
             <translation>Los preajustes exportados omiten todos los dispositivos, así que funcionan en cualquier ordenador. Las imágenes y vídeos de las superposiciones se enlazan por la ubicación del archivo.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>Exportado: «%1$@»</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>Se exportó “%1$@”, pero está incompleto.</translation>
+            <translation type="vanished">Se exportó “%1$@”, pero está incompleto.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3502,6 +3517,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Aún no se ha renderizado ningún vídeo.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>No se abrió ningún navegador web en este ordenador. Copia esta dirección en un navegador para iniciar sesión:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5274,6 +5293,10 @@
             <translation>Mostrar los subtítulos en mayúsculas</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Mostrar la película exportada en el gestor de archivos</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Mostrar el mando completo con vistas previas de las escenas</translation>
         </message>
@@ -5718,6 +5741,10 @@
             <translation>Detener la transmisión</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Detener la exportación; la película sin terminar se elimina</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>Detener el puntero láser (Esc)</translation>
         </message>
@@ -5978,6 +6005,10 @@
             <translation>La cámara te sigue con su objetivo más gran angular. Desactívalo para elegir tú el objetivo y el zoom</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>La película de la cámara «%1$@» termina antes de tiempo, en %2$@ de la toma: la exportación no muestra imagen de cámara después. Puede que el archivo esté cortado o dañado.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>Se cerró la ventana capturada.</translation>
         </message>
@@ -6064,6 +6095,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>No se pudo escribir la solicitud a YouTube.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>La película de la pantalla «%1$@» termina antes de tiempo, en %2$@ de la toma: la exportación no muestra imagen de pantalla después. Puede que el archivo esté cortado o dañado.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7148,7 +7183,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>“%1$@” de esta toma termina en %2$@ s, antes que el resto de la toma (%3$@ s): al vídeo exportado le falta desde ahí. El archivo quedó cortado, quizá al grabarlo o copiarlo.</translation>
+            <translation type="vanished">“%1$@” de esta toma termina en %2$@ s, antes que el resto de la toma (%3$@ s): al vídeo exportado le falta desde ahí. El archivo quedó cortado, quizá al grabarlo o copiarlo.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

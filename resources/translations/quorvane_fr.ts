@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ lignes. Cliquez sur l'une d'elles dans la timeline pour corriger son texte. L'exportation peut aussi écrire un fichier .srt.</translation>
+            <translation type="vanished">%1$@ lignes. Cliquez sur l'une d'elles dans la timeline pour corriger son texte. L'exportation peut aussi écrire un fichier .srt.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -173,6 +173,13 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld ligne. Cliquez-en une sur la timeline pour corriger son texte. L’export peut aussi écrire un fichier .srt.</numerusform>
+                <numerusform>%lld lignes. Cliquez-en une sur la timeline pour corriger son texte. L’export peut aussi écrire un fichier .srt.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1428,6 +1435,10 @@
             <translation>Copiez ci-dessous l'URL du stream et la clé de stream. Elles apparaissent jusqu'à 1 heure avant un événement programmé.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Copier l’adresse</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Copiez la clé de stream et collez-la ci-dessous.</translation>
         </message>
@@ -2104,8 +2115,12 @@
             <translation>Les préréglages exportés omettent tous les appareils, ils fonctionnent donc sur n'importe quel ordinateur. Les images et vidéos des incrustations sont liées par leur emplacement de fichier.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>Exporté : « %1$@ »</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>« %1$@ » a été exporté, mais il est incomplet.</translation>
+            <translation type="vanished">« %1$@ » a été exporté, mais il est incomplet.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3502,6 +3517,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Aucune vidéo n'a encore été générée.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>Aucun navigateur web ne s’est ouvert sur cet ordinateur. Copiez cette adresse dans un navigateur pour vous connecter :</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5274,6 +5293,10 @@
             <translation>Afficher les sous-titres en majuscules</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Afficher le film exporté dans le gestionnaire de fichiers</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Afficher la télécommande complète avec les aperçus des scènes</translation>
         </message>
@@ -5718,6 +5741,10 @@
             <translation>Arrêter la diffusion</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Arrêter l’export ; le film inachevé est supprimé</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>Arrêter le pointeur laser (Échap)</translation>
         </message>
@@ -5978,6 +6005,10 @@
             <translation>La caméra vous suit avec son objectif le plus large. Désactivez cette option pour choisir vous-même l'objectif et le zoom</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>Le film de la caméra « %1$@ » s’arrête trop tôt, à %2$@ de la prise : l’export n’a plus d’image de caméra après. Le fichier est peut-être coupé ou endommagé.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>La fenêtre capturée a été fermée.</translation>
         </message>
@@ -6064,6 +6095,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>La requête à YouTube n'a pas pu être écrite.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>Le film de l’écran « %1$@ » s’arrête trop tôt, à %2$@ de la prise : l’export n’a plus d’image d’écran après. Le fichier est peut-être coupé ou endommagé.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7148,7 +7183,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>« %1$@ » de cette prise s’arrête à %2$@ s, avant le reste de la prise (%3$@ s) : la vidéo exportée en est privée à partir de là. Le fichier a été tronqué, peut-être lors de l’enregistrement ou d’une copie.</translation>
+            <translation type="vanished">« %1$@ » de cette prise s’arrête à %2$@ s, avant le reste de la prise (%3$@ s) : la vidéo exportée en est privée à partir de là. Le fichier a été tronqué, peut-être lors de l’enregistrement ou d’une copie.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

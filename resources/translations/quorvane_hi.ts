@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ पंक्तियाँ। टेक्स्ट ठीक करने के लिए टाइमलाइन पर किसी पंक्ति पर क्लिक करें। एक्सपोर्ट एक .srt फ़ाइल भी लिख सकता है।</translation>
+            <translation type="vanished">%1$@ पंक्तियाँ। टेक्स्ट ठीक करने के लिए टाइमलाइन पर किसी पंक्ति पर क्लिक करें। एक्सपोर्ट एक .srt फ़ाइल भी लिख सकता है।</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -173,6 +173,13 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld पंक्ति। उसका टेक्स्ट ठीक करने के लिए टाइमलाइन पर किसी एक पर क्लिक करें। एक्सपोर्ट एक .srt फ़ाइल भी लिख सकता है।</numerusform>
+                <numerusform>%lld पंक्तियाँ। उनका टेक्स्ट ठीक करने के लिए टाइमलाइन पर किसी एक पर क्लिक करें। एक्सपोर्ट एक .srt फ़ाइल भी लिख सकता है।</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1428,6 +1435,10 @@
             <translation>नीचे स्ट्रीम URL और स्ट्रीम कुंजी कॉपी करें। ये शेड्यूल किए गए इवेंट से 1 घंटे पहले तक दिखाई देती हैं।</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>पता कॉपी करें</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>स्ट्रीम कुंजी कॉपी करें और उसे नीचे पेस्ट करें।</translation>
         </message>
@@ -2104,8 +2115,12 @@
             <translation>एक्सपोर्ट किए गए प्रीसेट में कोई डिवाइस शामिल नहीं होता, इसलिए वे किसी भी कंप्यूटर पर काम करते हैं। ओवरले में चित्र और वीडियो फ़ाइल के स्थान से जुड़े रहते हैं।</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>एक्सपोर्ट हुआ: “%1$@”</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>“%1$@” निर्यात हो गया, लेकिन यह अधूरा है।</translation>
+            <translation type="vanished">“%1$@” निर्यात हो गया, लेकिन यह अधूरा है।</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3502,6 +3517,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>अभी कोई वीडियो रेंडर नहीं हुआ है।</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>इस कंप्यूटर पर कोई वेब ब्राउज़र नहीं खुला। साइन इन करने के लिए यह पता किसी ब्राउज़र में कॉपी करें:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5274,6 +5293,10 @@
             <translation>कैप्शन बड़े अक्षरों में दिखाएँ</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>एक्सपोर्ट की गई मूवी फ़ाइल मैनेजर में दिखाएँ</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>सीन प्रीव्यू के साथ पूरा रिमोट दिखाएँ</translation>
         </message>
@@ -5718,6 +5741,10 @@
             <translation>स्ट्रीमिंग रोकें</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>एक्सपोर्ट रोकें; अधूरी मूवी हटा दी जाती है</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>लेज़र पॉइंटर रोकें (Esc)</translation>
         </message>
@@ -5978,6 +6005,10 @@
             <translation>कैमरा अपने सबसे चौड़े लेंस से आपका पीछा करता है। लेंस और ज़ूम ख़ुद चुनने के लिए इसे बंद करें</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>कैमरा मूवी “%1$@” जल्दी ख़त्म होती है, टेक के %2$@ पर: उसके बाद एक्सपोर्ट में कैमरा की तस्वीर नहीं है। फ़ाइल कटी हुई या ख़राब हो सकती है।</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>कैप्चर की जा रही विंडो बंद हो गई।</translation>
         </message>
@@ -6064,6 +6095,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>YouTube को अनुरोध लिखा नहीं जा सका।</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>स्क्रीन मूवी “%1$@” जल्दी ख़त्म होती है, टेक के %2$@ पर: उसके बाद एक्सपोर्ट में स्क्रीन की तस्वीर नहीं है। फ़ाइल कटी हुई या ख़राब हो सकती है।</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7148,7 +7183,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>इस टेक का “%1$@” %2$@ से. पर खत्म होता है, बाकी टेक (%3$@ से.) से पहले: निर्यात किए गए वीडियो में वहाँ से यह नहीं है। फ़ाइल अधूरी कट गई थी, शायद रिकॉर्ड या कॉपी करते समय।</translation>
+            <translation type="vanished">इस टेक का “%1$@” %2$@ से. पर खत्म होता है, बाकी टेक (%3$@ से.) से पहले: निर्यात किए गए वीडियो में वहाँ से यह नहीं है। फ़ाइल अधूरी कट गई थी, शायद रिकॉर्ड या कॉपी करते समय।</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

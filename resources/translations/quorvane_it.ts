@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ righe. Fai clic su una nella timeline per correggerne il testo. L'esportazione può anche scrivere un file .srt.</translation>
+            <translation type="vanished">%1$@ righe. Fai clic su una nella timeline per correggerne il testo. L'esportazione può anche scrivere un file .srt.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -173,6 +173,13 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld riga. Fai clic su una nella timeline per correggerne il testo. L’esportazione può anche scrivere un file .srt.</numerusform>
+                <numerusform>%lld righe. Fai clic su una nella timeline per correggerne il testo. L’esportazione può anche scrivere un file .srt.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1428,6 +1435,10 @@
             <translation>Copia qui sotto l'URL stream e la chiave stream. Compaiono fino a 1 ora prima di un evento programmato.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Copia l’indirizzo</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Copia la chiave stream e incollala qui sotto.</translation>
         </message>
@@ -2104,8 +2115,12 @@
             <translation>I preset esportati escludono tutti i dispositivi, quindi funzionano su qualsiasi computer. Le immagini e i video negli overlay sono collegati tramite la posizione del file.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>Esportato: «%1$@»</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>“%1$@” è stato esportato, ma è incompleto.</translation>
+            <translation type="vanished">“%1$@” è stato esportato, ma è incompleto.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3502,6 +3517,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Non è ancora stato generato nessun video.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>Su questo computer non si è aperto nessun browser. Copia questo indirizzo in un browser per accedere:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5274,6 +5293,10 @@
             <translation>Mostra i sottotitoli in maiuscolo</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Mostra il filmato esportato nel file manager</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Mostra il telecomando completo con le anteprime delle scene</translation>
         </message>
@@ -5718,6 +5741,10 @@
             <translation>Ferma la diretta</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Ferma l’esportazione; il filmato incompleto viene rimosso</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>Ferma il puntatore laser (Esc)</translation>
         </message>
@@ -5978,6 +6005,10 @@
             <translation>La videocamera ti segue con il suo obiettivo più grandangolare. Disattiva per scegliere tu obiettivo e zoom</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>Il filmato della videocamera «%1$@» finisce prima, a %2$@ della ripresa: dopo, l’esportazione non mostra l’immagine della videocamera. Il file potrebbe essere tagliato o danneggiato.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>La finestra catturata è stata chiusa.</translation>
         </message>
@@ -6064,6 +6095,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>Impossibile scrivere la richiesta a YouTube.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>Il filmato dello schermo «%1$@» finisce prima, a %2$@ della ripresa: dopo, l’esportazione non mostra l’immagine dello schermo. Il file potrebbe essere tagliato o danneggiato.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7148,7 +7183,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>“%1$@” di questa ripresa finisce a %2$@ s, prima del resto della ripresa (%3$@ s): da lì in poi manca nel video esportato. Il file è stato troncato, forse durante la registrazione o la copia.</translation>
+            <translation type="vanished">“%1$@” di questa ripresa finisce a %2$@ s, prima del resto della ripresa (%3$@ s): da lì in poi manca nel video esportato. Il file è stato troncato, forse durante la registrazione o la copia.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

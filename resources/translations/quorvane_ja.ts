@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ 行。タイムラインで行をクリックするとテキストを修正できます。エクスポート時に .srt ファイルも書き出せます。</translation>
+            <translation type="vanished">%1$@ 行。タイムラインで行をクリックするとテキストを修正できます。エクスポート時に .srt ファイルも書き出せます。</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -172,6 +172,12 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld 行。タイムラインで行をクリックするとテキストを直せます。書き出しでは .srt ファイルも書き出せます。</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1420,6 +1426,10 @@
             <translation>下の「ストリーム URL」と「ストリームキー」をコピーしてください。予定されたイベントの最大 1 時間前から表示されます。</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>アドレスをコピー</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>ストリームキーをコピーして下に貼り付けてください。</translation>
         </message>
@@ -2096,8 +2106,12 @@
             <translation>エクスポートしたプリセットにはデバイスが含まれないため、どのコンピューターでも使えます。オーバーレイの画像や動画はファイルの場所でリンクされます。</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>書き出しました:「%1$@」</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>“%1$@”を書き出しましたが、不完全です。</translation>
+            <translation type="vanished">“%1$@”を書き出しましたが、不完全です。</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3494,6 +3508,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>まだ動画はレンダリングされていません。</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>このコンピュータでウェブブラウザが開きませんでした。サインインするには、このアドレスをブラウザにコピーしてください:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5264,6 +5282,10 @@
             <translation>字幕を大文字で表示</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>書き出したムービーをファイルマネージャで表示</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>シーンのプレビュー付きのリモートをすべて表示</translation>
         </message>
@@ -5708,6 +5730,10 @@
             <translation>配信を停止</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>書き出しを止めます。途中までのムービーは削除されます</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>レーザーポインタを停止（Esc）</translation>
         </message>
@@ -5968,6 +5994,10 @@
             <translation>カメラは最も広角のレンズであなたを追従します。レンズとズームを自分で選ぶにはオフにしてください</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>カメラのムービー「%1$@」がテイクの %2$@ で早く終わっています。それ以降、書き出しにはカメラの映像がありません。ファイルが途中で切れているか壊れている可能性があります。</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>キャプチャしていたウィンドウが閉じられました。</translation>
         </message>
@@ -6054,6 +6084,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>YouTube へのリクエストを書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>画面のムービー「%1$@」がテイクの %2$@ で早く終わっています。それ以降、書き出しには画面の映像がありません。ファイルが途中で切れているか壊れている可能性があります。</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7138,7 +7172,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>このテイクの“%1$@”は%2$@秒で終わり、テイクの他の部分（%3$@秒）より前に終わります。書き出したムービーではそこから先が欠けています。録画中かコピー中にファイルが途中で切れた可能性があります。</translation>
+            <translation type="vanished">このテイクの“%1$@”は%2$@秒で終わり、テイクの他の部分（%3$@秒）より前に終わります。書き出したムービーではそこから先が欠けています。録画中かコピー中にファイルが途中で切れた可能性があります。</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@줄. 타임라인에서 줄을 클릭하면 텍스트를 고칠 수 있습니다. 내보내기 시 .srt 파일도 만들 수 있습니다.</translation>
+            <translation type="vanished">%1$@줄. 타임라인에서 줄을 클릭하면 텍스트를 고칠 수 있습니다. 내보내기 시 .srt 파일도 만들 수 있습니다.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -172,6 +172,12 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld줄. 타임라인에서 하나를 클릭해 텍스트를 고치세요. 내보내기는 .srt 파일도 쓸 수 있습니다.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1420,6 +1426,10 @@
             <translation>아래의 스트림 URL과 스트림 키를 복사하세요. 예약된 이벤트 시작 최대 1시간 전부터 표시됩니다.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>주소 복사</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>스트림 키를 복사하여 아래에 붙여넣으세요.</translation>
         </message>
@@ -2096,8 +2106,12 @@
             <translation>내보낸 프리셋에는 장치 정보가 빠지므로 어느 컴퓨터에서나 쓸 수 있습니다. 오버레이의 이미지와 영상은 파일 위치로 연결됩니다.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>내보냄: “%1$@”</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>“%1$@”을(를) 내보냈지만 완전하지 않습니다.</translation>
+            <translation type="vanished">“%1$@”을(를) 내보냈지만 완전하지 않습니다.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3494,6 +3508,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>아직 렌더링된 영상이 없습니다.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>이 컴퓨터에서 웹 브라우저가 열리지 않았습니다. 로그인하려면 이 주소를 브라우저에 복사하세요:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5264,6 +5282,10 @@
             <translation>자막을 대문자로 표시</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>내보낸 동영상을 파일 관리자에서 보기</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>장면 미리보기가 있는 전체 리모컨 표시</translation>
         </message>
@@ -5708,6 +5730,10 @@
             <translation>스트리밍 중지</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>내보내기를 멈춥니다. 완성되지 않은 동영상은 삭제됩니다</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>레이저 포인터 중지(Esc)</translation>
         </message>
@@ -5968,6 +5994,10 @@
             <translation>카메라가 가장 넓은 렌즈로 사용자를 따라갑니다. 렌즈와 줌을 직접 고르려면 끄세요</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>카메라 동영상 “%1$@”이(가) 테이크의 %2$@에서 일찍 끝납니다. 그 이후로는 내보낸 영상에 카메라 화면이 없습니다. 파일이 잘렸거나 손상되었을 수 있습니다.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>캡처하던 창이 닫혔습니다.</translation>
         </message>
@@ -6054,6 +6084,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>YouTube 요청을 작성할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>화면 동영상 “%1$@”이(가) 테이크의 %2$@에서 일찍 끝납니다. 그 이후로는 내보낸 영상에 화면이 없습니다. 파일이 잘렸거나 손상되었을 수 있습니다.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7138,7 +7172,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>이 테이크의 “%1$@”은(는) %2$@초에 끝나 테이크의 나머지(%3$@초)보다 먼저 끝납니다. 내보낸 동영상에는 그 이후가 빠져 있습니다. 녹화하거나 복사하는 중에 파일이 잘렸을 수 있습니다.</translation>
+            <translation type="vanished">이 테이크의 “%1$@”은(는) %2$@초에 끝나 테이크의 나머지(%3$@초)보다 먼저 끝납니다. 내보낸 동영상에는 그 이후가 빠져 있습니다. 녹화하거나 복사하는 중에 파일이 잘렸을 수 있습니다.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

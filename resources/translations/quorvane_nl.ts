@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ regels. Klik op een regel in de tijdlijn om de tekst te corrigeren. Exporteren kan ook een .srt-bestand schrijven.</translation>
+            <translation type="vanished">%1$@ regels. Klik op een regel in de tijdlijn om de tekst te corrigeren. Exporteren kan ook een .srt-bestand schrijven.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -173,6 +173,13 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld regel. Klik er een aan op de tijdlijn om de tekst te verbeteren. De export kan ook een .srt-bestand schrijven.</numerusform>
+                <numerusform>%lld regels. Klik er een aan op de tijdlijn om de tekst te verbeteren. De export kan ook een .srt-bestand schrijven.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1428,6 +1435,10 @@
             <translation>Kopieer hieronder de Stream URL en Stream key. Ze verschijnen tot 1 uur voor een gepland evenement.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Adres kopiëren</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Kopieer de streamsleutel en plak hem hieronder.</translation>
         </message>
@@ -2104,8 +2115,12 @@
             <translation>Geëxporteerde voorinstellingen bevatten geen apparaten, dus ze werken op elke computer. Afbeeldingen en video's in overlays zijn gekoppeld via hun bestandslocatie.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>Geëxporteerd: ‘%1$@’</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>“%1$@” is geëxporteerd, maar is onvolledig.</translation>
+            <translation type="vanished">“%1$@” is geëxporteerd, maar is onvolledig.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3502,6 +3517,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Er is nog geen video gerenderd.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>Er is geen webbrowser geopend op deze computer. Kopieer dit adres naar een browser om in te loggen:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5274,6 +5293,10 @@
             <translation>De ondertitels in hoofdletters tonen</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>De geëxporteerde film in bestandsbeheer tonen</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>De volledige afstandsbediening met scènevoorbeelden tonen</translation>
         </message>
@@ -5718,6 +5741,10 @@
             <translation>Streamen stoppen</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>De export stoppen; de onafgemaakte film wordt verwijderd</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>Laseraanwijzer stoppen (Esc)</translation>
         </message>
@@ -5978,6 +6005,10 @@
             <translation>De camera volgt je met de breedste lens. Zet dit uit om zelf lens en zoom te kiezen</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>De camerafilm ‘%1$@’ eindigt te vroeg, op %2$@ van de opname: de export toont daarna geen camerabeeld. Het bestand is misschien afgekapt of beschadigd.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>Het vastgelegde venster is gesloten.</translation>
         </message>
@@ -6064,6 +6095,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>Het verzoek aan YouTube kon niet worden geschreven.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>De schermfilm ‘%1$@’ eindigt te vroeg, op %2$@ van de opname: de export toont daarna geen schermbeeld. Het bestand is misschien afgekapt of beschadigd.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7148,7 +7183,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>“%1$@” van deze opname eindigt op %2$@ s, vóór de rest van de opname (%3$@ s): de geëxporteerde video mist het vanaf daar. Het bestand is afgekapt, misschien bij het opnemen of kopiëren.</translation>
+            <translation type="vanished">“%1$@” van deze opname eindigt op %2$@ s, vóór de rest van de opname (%3$@ s): de geëxporteerde video mist het vanaf daar. Het bestand is afgekapt, misschien bij het opnemen of kopiëren.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

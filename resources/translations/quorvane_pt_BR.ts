@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ linhas. Clique em uma na linha do tempo para corrigir o texto. A exportação também pode gravar um arquivo .srt.</translation>
+            <translation type="vanished">%1$@ linhas. Clique em uma na linha do tempo para corrigir o texto. A exportação também pode gravar um arquivo .srt.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -173,6 +173,13 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld linha. Clique em uma na linha do tempo para corrigir o texto. A exportação também pode gravar um arquivo .srt.</numerusform>
+                <numerusform>%lld linhas. Clique em uma na linha do tempo para corrigir o texto. A exportação também pode gravar um arquivo .srt.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1428,6 +1435,10 @@
             <translation>Copie abaixo a URL de transmissão e a chave de transmissão. Elas aparecem até 1 hora antes de um evento agendado.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Copiar o endereço</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Copie a chave de transmissão e cole-a abaixo.</translation>
         </message>
@@ -2104,8 +2115,12 @@
             <translation>Predefinições exportadas deixam de fora todos os dispositivos, então funcionam em qualquer computador. Imagens e vídeos das sobreposições são vinculados pelo local do arquivo.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>Exportado: “%1$@”</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>“%1$@” foi exportado, mas está incompleto.</translation>
+            <translation type="vanished">“%1$@” foi exportado, mas está incompleto.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3502,6 +3517,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Nenhum vídeo foi renderizado ainda.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>Nenhum navegador abriu neste computador. Copie este endereço em um navegador para entrar:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5274,6 +5293,10 @@
             <translation>Mostrar as legendas em letras maiúsculas</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Mostrar o vídeo exportado no gerenciador de arquivos</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Mostrar o controle remoto completo com pré-visualizações das cenas</translation>
         </message>
@@ -5718,6 +5741,10 @@
             <translation>Parar transmissão</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Parar a exportação; o vídeo inacabado é removido</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>Parar o apontador laser (Esc)</translation>
         </message>
@@ -5978,6 +6005,10 @@
             <translation>A câmera acompanha você com a lente mais aberta. Desative para escolher a lente e o zoom você mesmo</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>O vídeo da câmera “%1$@” termina cedo, em %2$@ da gravação: a exportação não mostra imagem da câmera depois disso. O arquivo pode estar cortado ou danificado.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>A janela capturada foi fechada.</translation>
         </message>
@@ -6064,6 +6095,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>Não foi possível gravar a solicitação ao YouTube.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>O vídeo da tela “%1$@” termina cedo, em %2$@ da gravação: a exportação não mostra imagem da tela depois disso. O arquivo pode estar cortado ou danificado.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7148,7 +7183,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>“%1$@” desta gravação termina em %2$@ s, antes do resto da gravação (%3$@ s): o vídeo exportado fica sem ele a partir daí. O arquivo foi cortado, talvez ao ser gravado ou copiado.</translation>
+            <translation type="vanished">“%1$@” desta gravação termina em %2$@ s, antes do resto da gravação (%3$@ s): o vídeo exportado fica sem ele a partir daí. O arquivo foi cortado, talvez ao ser gravado ou copiado.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>Строк: %1$@. Щёлкните строку на шкале времени, чтобы исправить текст. При экспорте можно также сохранить файл .srt.</translation>
+            <translation type="vanished">Строк: %1$@. Щёлкните строку на шкале времени, чтобы исправить текст. При экспорте можно также сохранить файл .srt.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -174,6 +174,14 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld строка. Нажмите на одну из них на таймлайне, чтобы исправить текст. Экспорт может также записать файл .srt.</numerusform>
+                <numerusform>%lld строки. Нажмите на одну из них на таймлайне, чтобы исправить текст. Экспорт может также записать файл .srt.</numerusform>
+                <numerusform>%lld строк. Нажмите на одну из них на таймлайне, чтобы исправить текст. Экспорт может также записать файл .srt.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1436,6 +1444,10 @@
             <translation>Скопируйте ниже URL трансляции и ключ трансляции. Они появляются не раньше чем за 1 час до запланированного события.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Скопировать адрес</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Скопируйте ключ трансляции и вставьте его ниже.</translation>
         </message>
@@ -2112,8 +2124,12 @@
             <translation>В экспортированных пресетах нет устройств, поэтому они работают на любом компьютере. Изображения и видео в наложениях связаны по расположению файла.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>Экспортировано: «%1$@»</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>«%1$@» экспортирован, но он неполный.</translation>
+            <translation type="vanished">«%1$@» экспортирован, но он неполный.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3510,6 +3526,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Видео ещё не отрендерено.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>На этом компьютере не открылся ни один браузер. Скопируйте этот адрес в браузер, чтобы войти:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5284,6 +5304,10 @@
             <translation>Показывать субтитры прописными буквами</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Показать экспортированный фильм в файловом менеджере</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Показать полный пульт с превью сцен</translation>
         </message>
@@ -5728,6 +5752,10 @@
             <translation>Остановить трансляцию</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Остановить экспорт; незаконченный фильм удаляется</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>Остановить лазерную указку (Esc)</translation>
         </message>
@@ -5988,6 +6016,10 @@
             <translation>Камера следует за вами, используя самый широкий объектив. Выключите, чтобы самостоятельно выбрать объектив и зум</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>Видео камеры «%1$@» заканчивается раньше, на %2$@ дубля: дальше в экспорте нет изображения камеры. Возможно, файл обрезан или повреждён.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>Захватываемое окно закрыто.</translation>
         </message>
@@ -6074,6 +6106,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>Не удалось сформировать запрос к YouTube.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>Видео экрана «%1$@» заканчивается раньше, на %2$@ дубля: дальше в экспорте нет изображения экрана. Возможно, файл обрезан или повреждён.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7158,7 +7194,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>«%1$@» этого дубля заканчивается на %2$@ с, раньше остального дубля (%3$@ с): дальше в экспортированном видео его нет. Файл обрезан — возможно, при записи или копировании.</translation>
+            <translation type="vanished">«%1$@» этого дубля заканчивается на %2$@ с, раньше остального дубля (%3$@ с): дальше в экспортированном видео его нет. Файл обрезан — возможно, при записи или копировании.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

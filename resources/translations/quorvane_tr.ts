@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ satır. Metnini düzeltmek için zaman çizelgesinde birine tıklayın. Dışa aktarma bir .srt dosyası da yazabilir.</translation>
+            <translation type="vanished">%1$@ satır. Metnini düzeltmek için zaman çizelgesinde birine tıklayın. Dışa aktarma bir .srt dosyası da yazabilir.</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -172,6 +172,12 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld satır. Metnini düzeltmek için zaman çizelgesinde birine tıklayın. Dışa aktarma bir .srt dosyası da yazabilir.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1420,6 +1426,10 @@
             <translation>Aşağıdaki Stream URL ve Stream key değerlerini kopyalayın. Planlanmış bir etkinlikten en fazla 1 saat önce görünürler.</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>Adresi kopyala</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>Yayın anahtarını kopyalayıp aşağıya yapıştırın.</translation>
         </message>
@@ -2096,8 +2106,12 @@
             <translation>Dışa aktarılan ön ayarlar hiçbir aygıtı içermez, bu yüzden her bilgisayarda çalışır. Katmanlardaki görseller ve videolar dosya konumuyla bağlanır.</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>Dışa aktarıldı: “%1$@”</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>“%1$@” dışa aktarıldı, ancak eksik.</translation>
+            <translation type="vanished">“%1$@” dışa aktarıldı, ancak eksik.</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3494,6 +3508,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>Henüz hiçbir video işlenmedi.</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>Bu bilgisayarda hiçbir web tarayıcısı açılmadı. Oturum açmak için bu adresi bir tarayıcıya kopyalayın:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5264,6 +5282,10 @@
             <translation>Altyazıları büyük harflerle göster</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>Dışa aktarılan filmi dosya yöneticisinde göster</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>Sahne önizlemeleriyle tam kumandayı göster</translation>
         </message>
@@ -5708,6 +5730,10 @@
             <translation>Yayını durdur</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>Dışa aktarmayı durdur; bitmemiş film silinir</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>Lazer işaretçiyi durdur (Esc)</translation>
         </message>
@@ -5968,6 +5994,10 @@
             <translation>Kamera en geniş merceğiyle sizi izler. Merceği ve yakınlaştırmayı kendiniz seçmek için kapatın</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>Kamera filmi “%1$@” erken bitiyor, çekimin %2$@ anında: dışa aktarmada bundan sonra kamera görüntüsü yok. Dosya kesilmiş ya da bozulmuş olabilir.</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>Yakalanan pencere kapatıldı.</translation>
         </message>
@@ -6054,6 +6084,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>YouTube'a istek yazılamadı.</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>Ekran filmi “%1$@” erken bitiyor, çekimin %2$@ anında: dışa aktarmada bundan sonra ekran görüntüsü yok. Dosya kesilmiş ya da bozulmuş olabilir.</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7138,7 +7172,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>Bu çekimin “%1$@” dosyası %2$@ sn’de, çekimin geri kalanından (%3$@ sn) önce bitiyor: dışa aktarılan videoda o noktadan sonrası eksik. Dosya, belki kaydedilirken ya da kopyalanırken kesilmiş.</translation>
+            <translation type="vanished">Bu çekimin “%1$@” dosyası %2$@ sn’de, çekimin geri kalanından (%3$@ sn) önce bitiyor: dışa aktarılan videoda o noktadan sonrası eksik. Dosya, belki kaydedilirken ya da kopyalanırken kesilmiş.</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

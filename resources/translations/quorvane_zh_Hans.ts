@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
-            <translation>%1$@ 行。在时间线上点击某一行即可修改文字。导出时也可以写出 .srt 文件。</translation>
+            <translation type="vanished">%1$@ 行。在时间线上点击某一行即可修改文字。导出时也可以写出 .srt 文件。</translation>
         </message>
         <message>
             <source>%1$@ of %2$@ is damaged and can't be listed: %3$@</source>
@@ -172,6 +172,12 @@
         <message>
             <source>%d:%02d</source>
             <translation>%d:%02d</translation>
+        </message>
+        <message numerus="yes">
+            <source>%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file.</source>
+            <translation>
+                <numerusform>%lld 行。在时间线上点按一行可修改其文字。导出时也可以写出 .srt 文件。</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%lld of these shortcuts are taken by another app. Pick other keys in Settings → Shortcuts &amp; Automation.</source>
@@ -1420,6 +1426,10 @@
             <translation>复制下方的推流地址和推流密钥。它们最早在预定活动开始前 1 小时出现。</translation>
         </message>
         <message>
+            <source>Copy the address</source>
+            <translation>拷贝地址</translation>
+        </message>
+        <message>
             <source>Copy the stream key and paste it below.</source>
             <translation>复制推流密钥并粘贴到下方。</translation>
         </message>
@@ -2096,8 +2106,12 @@
             <translation>导出的预设不包含任何设备，因此可在任何电脑上使用。叠加层中的图片和视频按文件位置链接。</translation>
         </message>
         <message>
+            <source>Exported “%1$@”</source>
+            <translation>已导出“%1$@”</translation>
+        </message>
+        <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation>已导出“%1$@”，但它不完整。</translation>
+            <translation type="vanished">已导出“%1$@”，但它不完整。</translation>
         </message>
         <message>
             <source>Facebook</source>
@@ -3494,6 +3508,10 @@
         <message>
             <source>No video has been rendered yet.</source>
             <translation>尚未渲染任何视频。</translation>
+        </message>
+        <message>
+            <source>No web browser opened on this computer. Copy this address into a browser to sign in:</source>
+            <translation>这台电脑上没有打开任何网页浏览器。请将此地址拷贝到浏览器中以登录:</translation>
         </message>
         <message>
             <source>No windows found.</source>
@@ -5264,6 +5282,10 @@
             <translation>以大写字母显示字幕</translation>
         </message>
         <message>
+            <source>Show the exported movie in the file manager</source>
+            <translation>在文件管理器中显示导出的影片</translation>
+        </message>
+        <message>
             <source>Show the full remote with scene previews</source>
             <translation>显示带场景预览的完整遥控器</translation>
         </message>
@@ -5708,6 +5730,10 @@
             <translation>停止直播</translation>
         </message>
         <message>
+            <source>Stop the export; the unfinished movie is removed</source>
+            <translation>停止导出;未完成的影片会被删除</translation>
+        </message>
+        <message>
             <source>Stop the laser pointer (Esc)</source>
             <translation>停止激光笔（Esc）</translation>
         </message>
@@ -5968,6 +5994,10 @@
             <translation>摄像头会用最广角的镜头跟随你。关闭后可自行选择镜头和变焦</translation>
         </message>
         <message>
+            <source>The camera movie “%1$@” ends early, at %2$@ of the take: the export shows no camera picture after that. The file may be cut or damaged.</source>
+            <translation>摄像头影片“%1$@”提前结束,在录制的 %2$@ 处:此后导出的影片中没有摄像头画面。文件可能被截断或已损坏。</translation>
+        </message>
+        <message>
             <source>The captured window was closed.</source>
             <translation>采集的窗口已关闭。</translation>
         </message>
@@ -6054,6 +6084,10 @@
         <message>
             <source>The request to YouTube couldn't be written.</source>
             <translation>无法写入发往 YouTube 的请求。</translation>
+        </message>
+        <message>
+            <source>The screen movie “%1$@” ends early, at %2$@ of the take: the export shows no screen picture after that. The file may be cut or damaged.</source>
+            <translation>屏幕影片“%1$@”提前结束,在录制的 %2$@ 处:此后导出的影片中没有屏幕画面。文件可能被截断或已损坏。</translation>
         </message>
         <message>
             <source>The server didn't answer in time.</source>
@@ -7138,7 +7172,7 @@
         </message>
         <message>
             <source>“%1$@” of this take ends at %2$@ s, before the rest of the take (%3$@ s): the exported movie lacks it from there. The file was cut short, perhaps when it was recorded or copied.</source>
-            <translation>此镜次的“%1$@”在 %2$@ 秒处结束，早于镜次的其余部分（%3$@ 秒）：导出的影片从那里起缺少它。文件被截断了，可能是在录制或复制时。</translation>
+            <translation type="vanished">此镜次的“%1$@”在 %2$@ 秒处结束，早于镜次的其余部分（%3$@ 秒）：导出的影片从那里起缺少它。文件被截断了，可能是在录制或复制时。</translation>
         </message>
         <message>
             <source>“%1$@” uses the %2$@ layout, which doesn't show the screen. The source above is used when you switch to a layout with the screen.</source>

@@ -319,7 +319,7 @@ TEST_F(LookTest, ALanguageOfItsOwnIsOfferedUntilAnotherIsChosen) {
   EXPECT_EQ(form.generateButton()->text(), QStringLiteral("Generate captions"));
   model().edit([](EditDocument& e) { e.captions = {CaptionLine{QUuid::createUuid(), 1, 2, QStringLiteral("x"), {}}}; });
   EXPECT_EQ(form.generateButton()->text(), QStringLiteral("Regenerate captions"));
-  EXPECT_TRUE(form.countLabel()->text().startsWith(QStringLiteral("1 lines.")));
+  EXPECT_TRUE(form.countLabel()->text().startsWith(QStringLiteral("1 line.")));
 }
 
 // A take recorded under the C locale: its texts are English, and the picker says so.

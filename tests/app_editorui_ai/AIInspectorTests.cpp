@@ -77,7 +77,7 @@ class AIInspectorTest : public test::EditorViewsTest {
   AIInspector& makeTab(const QString& token = QStringLiteral("tok-1")) {
     EXPECT_TRUE(Keychain::save(token, QString::fromLatin1(PelmoraClient::tokenAccount)));
     PelmoraService::Desktop desktop;
-    desktop.openBrowser = [this](const QUrl& url) { opened.push_back(url); };
+    desktop.openBrowser = [this](const QUrl& url, std::function<void()>) { opened.push_back(url); };
     service = std::make_unique<PelmoraService>(desktop);
     tab = std::make_unique<AIInspector>(model(), *service);
     return *tab;

@@ -105,15 +105,7 @@ inline std::optional<QRect> exportButton(const QImage& shot, Appearance appearan
 // that notes in `noted` each file it is asked to show (an export shows its
 // movie through it).
 inline StudioApp startWithNotingOpener(const QString& clip, const QTemporaryDir& scratch, const QString& noted) {
-  const QString tools = scratch.filePath(QStringLiteral("tools"));
-  QDir().mkpath(tools);
-  QFile fake(tools + QStringLiteral("/xdg-open"));
-  EXPECT_TRUE(fake.open(QIODevice::WriteOnly));
-  fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(noted).toUtf8());
-  fake.close();
-  fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return StudioApp({"QV_FILE_CAMERA=" + clip.toStdString(),
-                    "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString()});
+  return StudioApp({"QV_FILE_CAMERA=" + clip.toStdString(), test::notingOpenerPath(scratch, noted)});
 }
 
 }  // namespace qv::editorx11

@@ -74,6 +74,17 @@ bool makeCameraClip(const QString& path, const std::string& colourHex) {
              60s);
 }
 
+std::string notingOpenerPath(const QTemporaryDir& scratch, const QString& noted) {
+  const QString tools = scratch.filePath(QStringLiteral("tools"));
+  QDir().mkpath(tools);
+  QFile fake(tools + QStringLiteral("/xdg-open"));
+  EXPECT_TRUE(fake.open(QIODevice::WriteOnly));
+  fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(noted).toUtf8());
+  fake.close();
+  fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return "PATH=" + tools.toStdString() + ":" + qgetenv("PATH").toStdString();
+}
+
 std::vector<std::string> withFileCamera(const QTemporaryDir& scratch, const std::string& colourHex) {
   const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
   EXPECT_TRUE(makeCameraClip(clip, colourHex));

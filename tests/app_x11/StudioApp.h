@@ -45,6 +45,10 @@ bool makeCameraClip(const QString& path, const std::string& colourHex);
 // made in `scratch`): without any camera the studio's alert would hold the window.
 std::vector<std::string> withFileCamera(const QTemporaryDir& scratch, const std::string& colourHex);
 
+// The PATH entry of a folder in `scratch` holding an xdg-open that notes in
+// `noted` each address it is asked to open (a desktop's opener, watched).
+std::string notingOpenerPath(const QTemporaryDir& scratch, const QString& noted);
+
 // A colour as ffmpeg's colour sources take it: "0xRRGGBB".
 inline QString hex(QRgb c) { return QStringLiteral("0x%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0')); }
 

@@ -2,7 +2,8 @@
 // private Secret Service. The clicks are xdotool's; the sign-in page opens
 // through xdg-open in a browser-like client, and its callback comes back through
 // a second, real `quorvane` that hands it to this running instance over the
-// single-instance socket, where the engine's link handler passes it on.
+// single-instance socket, where the engine's link handler passes it on. On a
+// desktop where no browser opens, the page's address shows to be copied.
 
 #include "BrowserDesktop.h"
 #include "app/ApplicationAppearance.h"
@@ -16,6 +17,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -219,6 +221,63 @@ TEST_F(AISettingsX11, SigningInThroughTheBrowserConnectsAndTheDotFollowsTheServi
   ASSERT_TRUE(click(find("disconnectButton")));
   ASSERT_TRUE(pollUntil([&] { return find("signInButton")->isVisible(); }));
   EXPECT_EQ(keyringToken(), QString());
+}
+
+TEST_F(AISettingsX11, WithoutABrowserTheSignInShowsItsAddressToCopyAndCanBeCancelled) {
+  PelmoraService& service = PelmoraService::shared();
+  // A desktop whose opener finds no browser: xdg-open says so and ends.
+  const QString tools = dir.filePath(QStringLiteral("no-browser"));
+  QDir().mkpath(tools);
+  QFile opener(tools + QStringLiteral("/xdg-open"));
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+  opener.write("#!/bin/sh\necho 'xdg-open: no method available for opening' \"$1\" >&2\nexit 3\n");
+  opener.close();
+  opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", tools.toUtf8() + ':' + path);
+  const auto shownAddress = [&]() -> QString {
+    auto* field = find<QLineEdit>("addressField");
+    return field && field->isVisible() ? field->text() : QString();
+  };
+
+  // The wait says no browser opened and shows the page's address; Cancel ends it.
+  ASSERT_TRUE(click(find("signInButton")));
+  ASSERT_TRUE(pollUntil([&] { return !shownAddress().isEmpty(); }, 20s)) << "no address to copy";
+  EXPECT_TRUE(shownAddress().startsWith(pelmora.base() + "/apps/authorize?")) << shownAddress().toStdString();
+  EXPECT_TRUE(find("cancelButton")->isVisible());
+  EXPECT_FALSE(awaitShot(QStringLiteral("no-browser-address"), [&](const QImage& i) {
+                 QWidget* field = find("addressField");
+                 const QRect r(field->mapTo(&window, QPoint(0, 0)), field->size());
+                 return field->isVisible() && r.intersects(i.rect());
+               }).isNull());
+  ASSERT_TRUE(click(find("cancelButton")));
+  ASSERT_TRUE(pollUntil([&] { return !service.isSigningIn() && shownAddress().isEmpty(); }, 10s));
+  EXPECT_TRUE(find("signInButton")->isVisible());
+  EXPECT_TRUE(desktop.visited().isEmpty()) << "a browser was opened after all";
+
+  // Again: Copy puts the address on the clipboard; opened in a browser
+  // elsewhere, its callback signs in.
+  ASSERT_TRUE(click(find("signInButton")));
+  ASSERT_TRUE(pollUntil([&] { return !shownAddress().isEmpty(); }, 20s)) << "no address to copy";
+  const QString address = shownAddress();
+  ASSERT_TRUE(click(find("copyAddress")));
+  ASSERT_TRUE(pollUntil([&] { return QApplication::clipboard()->text() == address; }, 10s))
+      << QApplication::clipboard()->text().toStdString();
+  QProcess browser;
+  browser.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                         QStringLiteral("-w"), QStringLiteral("%{redirect_url}"), address});
+  ASSERT_TRUE(pollUntil([&] { return browser.state() == QProcess::NotRunning; }, 30s));
+  const QString callback = QString::fromUtf8(browser.readAllStandardOutput()).trimmed();
+  ASSERT_TRUE(callback.startsWith(QStringLiteral("quorvane://pelmora/callback?"))) << callback.toStdString();
+  QProcess second;
+  second.start(QStringLiteral(QV_QUORVANE), {callback});
+  ASSERT_TRUE(pollUntil([&] { return second.state() == QProcess::NotRunning; }, 30s));
+  ASSERT_TRUE(pollUntil([&] { return service.hasToken() && !service.isSigningIn(); }, 30s));
+  EXPECT_EQ(keyringToken(), pelmora.issuedToken);
+  EXPECT_TRUE(pollUntil([&] { return shownAddress().isEmpty(); }, 10s)) << "the address stayed after signing in";
+  qputenv("PATH", path);
+  ASSERT_TRUE(click(find("disconnectButton")));
+  ASSERT_TRUE(pollUntil([&] { return find("signInButton")->isVisible(); }));
 }
 
 }  // namespace

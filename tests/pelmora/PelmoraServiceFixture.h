@@ -31,7 +31,7 @@ class PelmoraServiceTest : public ::testing::Test {
   // The service as the application makes it, made now (it reads the keyring once).
   PelmoraService& make() {
     PelmoraService::Desktop desktop;
-    desktop.openBrowser = [this](const QUrl& url) { opened << url; };
+    desktop.openBrowser = [this](const QUrl& url, std::function<void()>) { opened << url; };
     desktop.bringToFront = [this] { ++broughtToFront; };
     desktop.deviceName = [] { return std::optional<QString>(QStringLiteral("Studio PC")); };
     service = std::make_unique<PelmoraService>(std::move(desktop));

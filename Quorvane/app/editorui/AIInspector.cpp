@@ -1,5 +1,6 @@
 #include "app/editorui/AIInspector.h"
 
+#include "app/controls/AddressToCopy.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/LiteralText.h"
@@ -161,6 +162,8 @@ QWidget* AIInspector::makeConnectContent() {
   waitingLine->addWidget(waitingText, 1);
   waitingLine->addWidget(cancel);
   blocks->addWidget(waiting_);
+  unopened_ = new AddressToCopy(content);
+  blocks->addWidget(unopened_);
 
   signIn_ = new QWidget(content);
   auto* signInColumn = column(signIn_, 4);
@@ -329,6 +332,7 @@ void AIInspector::refresh() {
   modelsAsked_ = ready;
   connect_->setVisible(!connected);
   waiting_->setVisible(pelmora_.isSigningIn());
+  unopened_->setAddress(pelmora_.unopenedSignInPage());
   signIn_->setVisible(!pelmora_.isSigningIn());
   connectError_->setText(pelmora_.error().value_or(QString()));
   connectError_->setVisible(pelmora_.error().has_value());

@@ -28,6 +28,8 @@ class QVBoxLayout;
 
 namespace qv {
 
+class AddressToCopy;
+
 struct AudioClip;
 class EditorModel;
 class InspectorSection;
@@ -91,6 +93,7 @@ class AIInspector : public QWidget {
   InspectorSection* sounds_ = nullptr;
   InspectorSection* results_ = nullptr;
   QWidget* waiting_ = nullptr;
+  AddressToCopy* unopened_ = nullptr;
   QWidget* signIn_ = nullptr;
   ToneLabel* connectError_ = nullptr;
   SegmentedTrack* modalitySwitch_ = nullptr;

@@ -102,9 +102,10 @@ void CaptionsInspector::refresh() {
   generate_->setToolTip(localized(lines ? QStringLiteral("Transcribe again, replacing the current captions")
                                         : QStringLiteral("Transcribe the take on this computer to create captions")));
   generate_->setEnabled(!model_.busy());
-  count_->setText(localizedFormat(
-      QStringLiteral("%1$@ lines. Click one on the timeline to fix its text. Export can also write an .srt file."),
-      {QString::number(lines)}));
+  count_->setText(localizedCount(
+      QStringLiteral("%lld lines. Click one on the timeline to fix its text. Export can also write an .srt file."),
+      qsizetype(lines),
+      QStringLiteral("%lld line. Click one on the timeline to fix its text. Export can also write an .srt file.")));
   show_->update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
+#include "app/controls/ElidedLabel.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/stage/BusySpinner.h"
@@ -9,17 +10,21 @@
 #include "editor/EditorModel.h"
 #include "engine/CallPlayback.h"
 #include "engine/StudioEngine.h"
+#include "inspector/ValueTexts.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <cmath>
 
 namespace qv {
 
@@ -108,6 +113,10 @@ TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::functi
                          QStringLiteral(QV_TEXT("Redo the last undone edit (Ctrl+Shift+Z)")), this)),
       call_(new QPushButton(this)),
       progress_(new QProgressBar(this)),
+      percent_(new QLabel(this)),
+      cancelExport_(new QPushButton(localized(QStringLiteral("Cancel")), this)),
+      exported_(new ElidedLabel(Palette::textSecondary, ControlFont{12}, Qt::ElideLeft, this)),
+      showInFolder_(new QPushButton(localized(QStringLiteral("Show in Folder")), this)),
       post_(new QPushButton(localized(QStringLiteral("Post…")), this)),
       export_(new QPushButton(localized(QStringLiteral("Export")), this)) {
   setObjectName(QStringLiteral("transportBar"));
@@ -117,16 +126,21 @@ TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::functi
   call_->setObjectName(QStringLiteral("playIntoCall"));
   post_->setObjectName(QStringLiteral("post"));
   export_->setObjectName(QStringLiteral("export"));
+  cancelExport_->setObjectName(QStringLiteral("cancelExport"));
+  showInFolder_->setObjectName(QStringLiteral("showExport"));
   timeLabel_->setFont(ControlFont{13, QFont::Normal, true}.font());
   timeLabel_->setTextFormat(Qt::RichText);
   busy_->setFont(ControlFont{12}.font());
   progress_->setRange(0, 1000);
   progress_->setTextVisible(false);
   progress_->setFixedWidth(progressWidth);
+  percent_->setFont(ControlFont{12, QFont::Normal, true}.font());
+  cancelExport_->setToolTip(localized(QStringLiteral("Stop the export; the unfinished movie is removed")));
+  showInFolder_->setToolTip(localized(QStringLiteral("Show the exported movie in the file manager")));
   post_->setToolTip(localized(
       QStringLiteral("Upload the video you just exported to your social accounts through Drovik")));
   export_->setToolTip(localized(QStringLiteral("Choose format and resolution, then render the edited video to an MP4")));
-  for (QPushButton* b : {call_, post_, export_}) b->setFocusPolicy(Qt::NoFocus);
+  for (QPushButton* b : {call_, cancelExport_, showInFolder_, post_, export_}) b->setFocusPolicy(Qt::NoFocus);
   export_->setAutoFillBackground(false);
   followAppearance(*this, [this](Appearance) {
     export_->setStyleSheet(QStringLiteral("QPushButton#export { background: %1; color: %2; border-radius: 6px; "
@@ -141,14 +155,20 @@ TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::functi
   row->addWidget(timeLabel_);
   row->addWidget(spinner_);
   row->addWidget(busy_);
+  // The time never gives way; the sentence naming the exported movie does, from its start.
+  timeLabel_->setMinimumWidth(QFontMetrics(timeLabel_->font()).horizontalAdvance(QStringLiteral("00:00:00 / 00:00:00")));
   row->addStretch(1);
-  for (QWidget* w : std::initializer_list<QWidget*>{undo_, redo_, call_, progress_, post_, export_}) row->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{undo_, redo_, call_, progress_, percent_, cancelExport_, exported_,
+                                                  showInFolder_, post_, export_})
+    row->addWidget(w, w == exported_ ? 1000 : 0);  // the name takes the room first, up to its own width
 
   connect(play_, &QPushButton::clicked, &model_, &EditorModel::togglePlay);
   connect(undo_, &QPushButton::clicked, &model_, &EditorModel::undo);
   connect(redo_, &QPushButton::clicked, &model_, &EditorModel::redo);
   connect(call_, &QPushButton::clicked, this, &TransportBar::playIntoCall);
   connect(post_, &QPushButton::clicked, this, &TransportBar::post);
+  connect(cancelExport_, &QPushButton::clicked, &model_, &EditorModel::cancelExport);
+  connect(showInFolder_, &QPushButton::clicked, &model_, &EditorModel::showLastExport);
   connect(export_, &QPushButton::clicked, this, [this] { showExport_(); });
   spaceKey_ = windowKey(QKeySequence(Qt::Key_Space), this, [this] { play_->click(); });
   undoKey_ = windowKey(QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { undo_->click(); });
@@ -214,10 +234,28 @@ void TransportBar::refreshControls() {
   if (model_.busy()) busy_->setText(*model_.busy());
   busy_->setStyleSheet(QStringLiteral("color: %1;").arg(colourName(Palette::textSecondary, *this)));
 
+  refreshExport();
+}
+
+void TransportBar::refreshExport() {
   const bool exporting = model_.exportProgress().has_value();
-  progress_->setVisible(exporting);
-  if (exporting) progress_->setValue(int(std::lround(std::clamp(*model_.exportProgress(), 0.0, 1.0) * 1000)));
-  post_->setVisible(!exporting && model_.lastExport().has_value());
+  const bool done = !exporting && model_.lastExport().has_value();
+  for (QWidget* w : std::initializer_list<QWidget*>{progress_, percent_, cancelExport_}) w->setVisible(exporting);
+  if (exporting) {
+    const double fraction = std::clamp(*model_.exportProgress(), 0.0, 1.0);
+    progress_->setValue(int(std::lround(fraction * 1000)));
+    // Whole percents, never 100 before the movie is there.
+    percent_->setText(percentText(std::floor(fraction * 100) / 100));
+    cancelExport_->setEnabled(model_.isExporting());
+  }
+  exported_->setVisible(done);
+  showInFolder_->setVisible(done);
+  if (done) {
+    exported_->setText(localizedFormat(QStringLiteral("Exported “%1$@”"), {QFileInfo(*model_.lastExport()).fileName()}));
+    exported_->setToolTip(QDir::toNativeSeparators(*model_.lastExport()));
+    exported_->setMaximumWidth(QFontMetrics(exported_->font()).horizontalAdvance(exported_->text()) + 2);
+  }
+  post_->setVisible(done);
   export_->setVisible(!exporting);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The row under the editor's stage: play and pause, the edited time over the
 // kept length, the model's busy text, undo and redo, playing the recorded take
-// into a call, posting the last export and opening the export sheet. Its keys
+// into a call, posting the last export and opening the export sheet. While an
+// export runs: its bar, how far it is in percent and a Cancel; once done, the
+// movie's name and Show in Folder. Its keys
 // (Space, Ctrl+Z, Ctrl+Shift+Z) act only while their button is enabled and the
 // bar is on screen; Space leaves a focused text field alone. A playhead tick
 // touches only the time text.
@@ -22,6 +24,7 @@ class QShortcut;
 namespace qv {
 
 class BusySpinner;
+class ElidedLabel;
 class EditorModel;
 class StudioEngine;
 
@@ -49,6 +52,10 @@ class TransportBar : public QWidget {
   QPushButton* postButton() const { return post_; }
   QPushButton* exportButton() const { return export_; }
   QProgressBar* progressBar() const { return progress_; }
+  QLabel* percentLabel() const { return percent_; }
+  QPushButton* cancelExportButton() const { return cancelExport_; }
+  ElidedLabel* exportedLabel() const { return exported_; }
+  QPushButton* showInFolderButton() const { return showInFolder_; }
   QLabel* busyLabel() const { return busy_; }
   // The time text as drawn: the current run, then the muted total.
   TransportTime timeText() const { return time_; }
@@ -59,6 +66,7 @@ class TransportBar : public QWidget {
   // `recolour`: set the text again even when the time is the same.
   void refreshTime(bool recolour = false);
   void refreshControls();
+  void refreshExport();
   void playIntoCall();
   void post();
 
@@ -73,6 +81,10 @@ class TransportBar : public QWidget {
   QPushButton* redo_;
   QPushButton* call_;
   QProgressBar* progress_;
+  QLabel* percent_;
+  QPushButton* cancelExport_;
+  ElidedLabel* exported_;
+  QPushButton* showInFolder_;
   QPushButton* post_;
   QPushButton* export_;
   QShortcut* spaceKey_;

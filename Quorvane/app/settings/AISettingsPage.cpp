@@ -1,5 +1,6 @@
 #include "app/settings/AISettingsPage.h"
 
+#include "app/controls/AddressToCopy.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/LiteralText.h"
@@ -84,6 +85,8 @@ AISettingsPage::AISettingsPage(PelmoraService& pelmora, QWidget* parent) : QWidg
   blocks->setSpacing(8);
   blocks->addWidget(makeConnectedRow());
   blocks->addWidget(makeWaitingRow());
+  unopened_ = new AddressToCopy(this);
+  blocks->addWidget(unopened_);
   blocks->addWidget(makeSignInBlock());
   error_ = new ToneLabel(Palette::red, ControlFont{11.5}, content);
   error_->setObjectName(QStringLiteral("errorLine"));
@@ -238,6 +241,7 @@ void AISettingsPage::refresh() {
   const bool failing = pelmora_.error().has_value();
   connected_->setVisible(pelmora_.hasToken());
   waiting_->setVisible(!pelmora_.hasToken() && pelmora_.isSigningIn());
+  unopened_->setAddress(pelmora_.hasToken() ? std::nullopt : pelmora_.unopenedSignInPage());
   signIn_->setVisible(!pelmora_.hasToken() && !pelmora_.isSigningIn());
   dot_->setTone(failing ? Palette::red : Palette::accent);
   if (failing)

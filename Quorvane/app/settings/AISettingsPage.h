@@ -18,6 +18,8 @@ class QProgressBar;
 
 namespace qv {
 
+class AddressToCopy;
+
 class PelmoraService;
 class StatusDot;
 class ToneLabel;
@@ -46,6 +48,7 @@ class AISettingsPage : public QWidget {
   StatusDot* dot_ = nullptr;
   QLabel* status_ = nullptr;
   QWidget* waiting_ = nullptr;
+  AddressToCopy* unopened_ = nullptr;
   QWidget* signIn_ = nullptr;
   QPushButton* tokenToggle_ = nullptr;
   QWidget* tokenBlock_ = nullptr;

@@ -1,0 +1,510 @@
+// The editor's export and its picture in the real application on the private X
+// server, driven with xdotool as a user drives them, over take folders made the
+// way the recorder leaves them: an export shows how far it is in percent next
+// to a Cancel that stops it and leaves no file behind; a finished one names
+// its movie beside a Show in Folder that shows it again; an export of a take
+// whose screen movie is cut says which movie ends early; a take played to its
+// end keeps its last frame on the stage; every undo and redo of a zoom,
+// however quick, ends on its own paused picture; and one caption line is
+// counted as "1 line." on the Captions tab.
+#include "LibraryEditorX11.h"
+
+#include "app/controls/ControlFont.h"
+#include "app/editorui/TransportBar.h"
+#include "app/root/TitleBar.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QUrl>
+
+namespace qv {
+namespace {
+
+using namespace libraryeditor;
+
+constexpr QRgb screenColour = qRgb(0x20, 0x40, 0xd0);
+constexpr QRgb middleColour = qRgb(0x10, 0xe0, 0x20);
+
+// A movie of one colour (`marked`: with a box in the middle), 640 × 360 at 30 frames a second with a key frame
+// every second, in the recorder's fragmented form: cut short, it still reads
+// as far as it goes.
+bool makeMovie(const QString& path, QRgb colour, double seconds, bool marked = false) {
+  // A box of its own colour in the middle shows how far the picture is zoomed.
+  return run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                        "color=c=" + hex(colour).toStdString() + ":s=640x360:r=30", "-t", std::to_string(seconds),
+                        "-vf", marked ? "drawbox=x=280:y=150:w=80:h=60:t=fill:color=" + hex(middleColour).toStdString()
+                                      : std::string("null"),
+                        "-c:v", "libx264", "-preset", "ultrafast", "-g", "30", "-pix_fmt", "yuv420p", "-movflags",
+                        "frag_keyframe+empty_moov", "-f", "mov", path.toStdString()},
+             120s);
+}
+
+// Keeps the first `share` of a file's bytes, as a copy cut off mid-way leaves it.
+bool cut(const QString& path, double share) {
+  QFile file(path);
+  return file.open(QIODevice::ReadWrite) && file.resize(qint64(double(file.size()) * share));
+}
+
+// A take of 1080p at 30 frames a second whose camera (and, when given,
+// screen) movie runs `seconds`.
+QString makeFullTake(double seconds, bool withScreen) {
+  const QString folder = makeTake(QStringLiteral("Take 1"), QDateTime::currentDateTimeUtc(), seconds, firstProgram,
+                                  std::nullopt);
+  std::optional<TakeManifest> manifest = folder.isEmpty() ? std::nullopt : readTakeManifest(folder);
+  if (!manifest) return {};
+  manifest->fps = 30;
+  manifest->outputWidth = 1920;
+  manifest->outputHeight = 1080;
+  if (writeTakeManifest(folder, *manifest)) return {};
+  if (!makeMovie(folder + QStringLiteral("/camera.mov"), firstCamera, seconds)) return {};
+  if (withScreen && !makeMovie(folder + QStringLiteral("/screen.mov"), screenColour, seconds, true)) return {};
+  return folder;
+}
+
+// The launch environment: the file camera, and an xdg-open that notes in
+// `noted` each file it is asked to show (the folder opener of a desktop
+// without a file manager on the bus).
+std::vector<std::string> withNotingOpener(const QTemporaryDir& scratch, const QString& noted) {
+  std::vector<std::string> environment = test::withFileCamera(scratch, "808080");
+  environment.push_back(test::notingOpenerPath(scratch, noted));
+  return environment;
+}
+
+int linesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+}
+
+// The width the window gives a standard button with `text` (the same style here).
+int buttonWidth(const QString& text) {
+  if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QPushButton button(text);
+  return button.sizeHint().width();
+}
+
+// The box of the ink inside `area`: pixels far from the colour at its top-left corner.
+QRect inkBox(const QImage& shot, const QRect& area) {
+  const QRect r = area.intersected(shot.rect());
+  const QRgb paper = shot.pixel(r.topLeft());
+  QRect box;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (!near(shot.pixel(x, y), paper, 60)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The box of the rightmost run of inked columns inside `area` (runs apart by
+// more than `gap` empty columns): a text beside something else to its left.
+QRect rightmostInk(const QImage& shot, const QRect& area, int gap = 6) {
+  const QRect all = inkBox(shot, area);
+  if (all.isEmpty()) return all;
+  const QRgb paper = shot.pixel(area.topLeft());
+  int left = all.right(), empty = 0;
+  for (int x = all.right(); x >= all.left() && empty <= gap; --x) {
+    bool ink = false;
+    for (int y = all.top(); y <= all.bottom() && !ink; ++y) ink = !near(shot.pixel(x, y), paper, 60);
+    if (ink) {
+      left = x;
+      empty = 0;
+    } else {
+      ++empty;
+    }
+  }
+  return inkBox(shot, QRect(left - 1, area.top(), all.right() - left + 3, area.height()));
+}
+
+int difference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// How well the ink in `box` of the shot matches `text` drawn in `font`: the
+// share of inked pixels the two have in common, at the best offset of a few
+// pixels. Ink is a third of the way from the paper to the text's own colour
+// (its strongest pixel), in the shot and in the drawing alike.
+double textMatch(const QImage& shot, const QRect& box, const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  QImage drawn(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  {
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 4 + metrics.ascent(), text);
+  }
+  const auto drawnInk = [&](int x, int y) { return qAlpha(drawn.pixel(x, y)) > 85; };
+  QRect mine;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (drawnInk(x, y)) mine |= QRect(x, y, 1, 1);
+  if (box.isEmpty() || mine.isEmpty() || std::abs(box.width() - mine.width()) > 4) return 0;
+  const QRgb paper = shot.pixel(box.topLeft() - QPoint(2, 2));
+  int strongest = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) strongest = std::max(strongest, difference(shot.pixel(x, y), paper));
+  double best = 0;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      int both = 0, either = 0;
+      for (int y = 0; y < mine.height(); ++y)
+        for (int x = 0; x < mine.width(); ++x) {
+          const bool ours = drawnInk(mine.left() + x, mine.top() + y);
+          const QPoint at(box.left() + x + dx, box.top() + y + dy);
+          const bool theirs = shot.rect().contains(at) && difference(shot.pixel(at), paper) * 3 > strongest;
+          both += ours && theirs;
+          either += ours || theirs;
+        }
+      best = std::max(best, either ? double(both) / either : 0.0);
+    }
+  return best;
+}
+
+// The Export button's own box: the longest run of its fill on any row
+// `exportButton` found (a row above or below its word), over those rows.
+std::optional<QRect> exportBox(const QImage& shot) {
+  const std::optional<QRect> found = exportButton(shot);
+  if (!found) return std::nullopt;
+  QRgb fill = 0;
+  for (Appearance a : {Appearance::light, Appearance::dark})
+    if (pixelsIn(shot, *found, Palette::textPrimary.resolve(a).rgb()) > pixelsIn(shot, *found, fill)) fill = Palette::textPrimary.resolve(a).rgb();
+  int best = 0, bestRight = 0;
+  for (int y = found->top(); y <= found->bottom(); ++y)
+    for (int x = found->left(), run = 0; x <= found->right() + 1; ++x) {
+      if (x <= found->right() && near(shot.pixel(x, y), fill, 8)) {
+        ++run;
+        continue;
+      }
+      if (run > best) {
+        best = run;
+        bestRight = x - 1;
+      }
+      run = 0;
+    }
+  return QRect(bestRight - best + 1, found->top(), best, found->height());
+}
+
+// Whether the Export button stands at `place` (where it was found before):
+// most of it in the button's fill, in either appearance.
+bool exportAtItsPlace(const QImage& shot, const QRect& place) {
+  int filled = 0;
+  for (Appearance a : {Appearance::light, Appearance::dark})
+    filled = std::max(filled, pixelsIn(shot, place, Palette::textPrimary.resolve(a).rgb()));
+  return filled > place.width() * place.height() / 2;
+}
+
+class EditorExportX11 : public LibraryEditorX11 {
+ protected:
+  // Export, then Return in its sheet.
+  bool startExport(const QRect& exportAt) {
+    if (!clickAt(exportAt.center())) return false;
+    std::optional<std::string> sheet;
+    if (!test::pollUntil([&] { return (sheet = test::windowNamed("Export")).has_value(); }, 20s)) return false;
+    return xdo({"windowfocus", "--sync", *sheet}) && xdo({"key", "Return"});
+  }
+};
+
+TEST_F(EditorExportX11, AnExportShowsItsPercentCanBeCancelledAndEndsWithItsMovieAndShowInFolder) {
+  QTemporaryDir scratch;
+  const QString noted = scratch.filePath(QStringLiteral("shown.txt"));
+  QString take;
+  // Long enough to be stopped half-way on any machine.
+  StudioApp app(withNotingOpener(scratch, noted), std::nullopt, inAppHome([&] { take = makeFullTake(90, true); }));
+  ASSERT_FALSE(take.isEmpty());
+  const QString exports = QDir::cleanPath(take + QStringLiteral("/../Exports"));
+  const QImage start = launch(app);
+  ASSERT_FALSE(start.isNull());
+  QImage shot = goTo(app, start, 1, "export-opened", stageShows(firstCamera, secondCamera));
+  ASSERT_FALSE(shot.isNull());
+  const std::optional<QRect> exportAt = exportBox(shot);
+  ASSERT_TRUE(exportAt) << "no Export button";
+
+  // While it renders: the bar, then the percent, then Cancel at the row's end.
+  const int cancelW = buttonWidth(QStringLiteral("Cancel"));
+  const QPoint cancel(exportAt->right() - cancelW / 2, exportAt->center().y());
+  // The percent right before Cancel, the bar further left.
+  const QRect percentArea(exportAt->right() - cancelW - TransportBar::spacing - 40, exportAt->top() - 4, 40 + 8,
+                          exportAt->height() + 8);
+  ASSERT_TRUE(startExport(*exportAt));
+  std::string last;
+  std::vector<QImage> percents;
+  QImage rendering = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        if (exportAtItsPlace(s, *exportAt)) return "the Export button still shows";
+        // A short text of its own between the bar and Cancel, changing as it goes.
+        const QRect ink = rightmostInk(s, percentArea);
+        if (ink.width() < 6 || ink.width() > 30 || ink.height() < 6 || ink.height() > 16) return "no percent beside the bar";
+        const QImage text = s.copy(ink);
+        if (percents.empty() || percents.back() != text) percents.push_back(text);
+        return percents.size() >= 3 ? "" : "the percent hasn't moved";
+      },
+      last, 120s);
+  keep(rendering.isNull() ? app.shot() : rendering, "export-running");
+  ASSERT_FALSE(rendering.isNull()) << last;
+
+  // Cancel: the bar goes, Export comes back, and nothing is left in the folder.
+  ASSERT_TRUE(clickAt(cancel));
+  shot = app.awaitShot([&](const QImage& s) { return exportAtItsPlace(s, *exportAt) ? "" : "no Export button again"; },
+                       last, 60s);
+  keep(shot.isNull() ? app.shot() : shot, "export-cancelled");
+  ASSERT_FALSE(shot.isNull()) << last;
+  QThread::sleep(1);
+  EXPECT_TRUE(QDir(exports).entryList(QDir::Files | QDir::Hidden).isEmpty())
+      << QDir(exports).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+  EXPECT_EQ(linesOf(noted), 0) << "a cancelled export was shown";
+
+  // Exported to the end: the movie, shown once, its name in the row and
+  // Show in Folder before Post… shows it again.
+  ASSERT_TRUE(app.focus());
+  ASSERT_TRUE(startExport(*exportAt));
+  const QString movie = exports + QStringLiteral("/Take 1.mp4");
+  ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(movie); }, 600s)) << "no movie";
+  ASSERT_TRUE(test::pollUntil([&] { return linesOf(noted) == 1; }, 20s)) << "the movie wasn't shown";
+  const int showW = buttonWidth(QStringLiteral("Show in Folder"));
+  const int postW = buttonWidth(QStringLiteral("Post…"));
+  const int showRight = exportAt->left() - TransportBar::spacing - postW - TransportBar::spacing;
+  // The sentence ends with the movie's name (a narrow window cuts its start).
+  const QString said = QStringLiteral("“Take 1.mp4”");
+  const QFont labelFont = ControlFont{12}.font();
+  const int saidW = QFontMetrics(labelFont).horizontalAdvance(said);
+  const int labelRight = showRight - showW - TransportBar::spacing;
+  shot = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        if (!exportAtItsPlace(s, *exportAt)) return "no Export button again";
+        const QRect tail = rightmostInk(s, QRect(labelRight - saidW - 3, exportAt->top(), saidW + 5, exportAt->height()), 3);
+        const QRect named = inkBox(s, QRect(tail.right() - saidW - 1, exportAt->top(), saidW + 3, exportAt->height()));
+        return textMatch(s, named, said, labelFont) > 0.5 ? "" : "the movie isn't named";
+      },
+      last, 60s);
+  keep(shot.isNull() ? app.shot() : shot, "export-done");
+  EXPECT_FALSE(shot.isNull()) << last;
+  ASSERT_TRUE(clickAt(QPoint(showRight - showW / 2, exportAt->center().y())));
+  EXPECT_TRUE(test::pollUntil([&] { return linesOf(noted) == 2; }, 20s)) << "Show in Folder showed nothing";
+  QFile shown(noted);
+  ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+  // The movie itself, or its folder where the desktop can't select a file.
+  for (const QByteArray& line : shown.readAll().trimmed().split('\n')) {
+    const QString asked = QString::fromUtf8(line);
+    const QString path = asked.startsWith(QStringLiteral("file:")) ? QUrl(asked).toLocalFile() : asked;
+    EXPECT_TRUE(QDir::cleanPath(path) == exports || QDir::cleanPath(path) == movie) << asked.toStdString();
+  }
+  EXPECT_EQ(QDir(exports).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Take 1.mp4")});
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST_F(EditorExportX11, AnExportOfATakeWhoseScreenMovieIsCutSaysWhichMovieEndsEarly) {
+  QTemporaryDir scratch;
+  QString take;
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt, inAppHome([&] {
+    take = makeFullTake(6, true);
+    if (!take.isEmpty() && !cut(take + QStringLiteral("/screen.mov"), 0.4)) take.clear();
+  }));
+  ASSERT_FALSE(take.isEmpty());
+  const QImage start = launch(app);
+  ASSERT_FALSE(start.isNull());
+  QImage shot = goTo(app, start, 1, "cut-opened", stageShows(firstCamera, secondCamera));
+  ASSERT_FALSE(shot.isNull());
+  const std::optional<QRect> exportAt = exportButton(shot);
+  ASSERT_TRUE(exportAt) << "no Export button";
+  ASSERT_TRUE(startExport(*exportAt));
+
+  // The movie is written, and the alert names the movie that ends early.
+  const QString movie = QDir::cleanPath(take + QStringLiteral("/../Exports/Take 1.mp4"));
+  ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(movie); }, 180s)) << "no movie";
+  bool told = false;
+  for (QDeadlineTimer deadline(30s); !told && !deadline.hasExpired();)
+    if (const auto line = app.readLine(1s))
+      told = line->rfind("quorvane: The screen movie “screen.mov” ends early, at 00:00:0", 0) == 0 &&
+             line->find("the export shows no screen picture after that.") != std::string::npos;
+  EXPECT_TRUE(told) << "nothing said which movie ends early";
+  std::optional<std::string> alert;
+  EXPECT_TRUE(test::pollUntil([&] { return (alert = test::windowNamed("Editor")).has_value(); }, 30s)) << "no alert";
+  keep(app.shot(), "cut-told");
+  if (alert) {
+    ASSERT_TRUE(xdo({"windowfocus", "--sync", *alert}));
+    ASSERT_TRUE(xdo({"key", "Return"}));
+  }
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST_F(EditorExportX11, ATakePlayedToItsEndKeepsItsLastFrameOnTheStage) {
+  QTemporaryDir scratch;
+  QString take;
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt,
+                inAppHome([&] { take = makeFullTake(3, true); }));
+  ASSERT_FALSE(take.isEmpty());
+  const QImage start = launch(app);
+  ASSERT_FALSE(start.isNull());
+  QImage shot = goTo(app, start, 1, "end-opened", stageShows(firstCamera, secondCamera));
+  ASSERT_FALSE(shot.isNull());
+  const QRect stage = editorPlaces(shot).stage;
+  const int camera = pixelsIn(shot, stage, firstCamera), screen = pixelsIn(shot, stage, screenColour);
+  ASSERT_GT(screen, 2000) << "the screen isn't on the stage";
+
+  // Space plays it through; a while after the end it rests there.
+  ASSERT_TRUE(app.focus());
+  ASSERT_TRUE(xdo({"key", "space"}));
+  QThread::sleep(6);
+  std::string last;
+  shot = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        if (pixelsIn(s, stage, screenColour) < screen * 9 / 10) return "the screen's last frame is gone";
+        return pixelsIn(s, stage, firstCamera) < camera * 9 / 10 ? "the camera's last frame is gone" : "";
+      },
+      last, 20s);
+  keep(shot.isNull() ? app.shot() : shot, "end-rested");
+  EXPECT_FALSE(shot.isNull()) << last;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// The ink boxes of the text lines inside `area`, top first: rows with ink, cut
+// where a row has none.
+std::vector<QRect> textLines(const QImage& shot, const QRect& area) {
+  std::vector<QRect> lines;
+  QRect line;
+  const QRgb paper = shot.pixel(area.topLeft());
+  for (int y = area.top(); y <= area.bottom() + 1; ++y) {
+    QRect row;
+    if (y <= area.bottom())
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (!near(shot.pixel(x, y), paper, 60)) row |= QRect(x, y, 1, 1);
+    if (!row.isEmpty()) {
+      line |= row;
+    } else if (!line.isEmpty()) {
+      lines.push_back(line);
+      line = {};
+    }
+  }
+  return lines;
+}
+
+TEST_F(EditorExportX11, OneCaptionLineIsCountedAsOneLine) {
+  QTemporaryDir scratch;
+  QString take;
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt, inAppHome([&] {
+    take = makeFullTake(3, false);
+    const std::optional<TakeManifest> manifest = take.isEmpty() ? std::nullopt : readTakeManifest(take);
+    if (!manifest) return take.clear();
+    EditDocument doc = EditDocument::makeDefault(*manifest, {});
+    CaptionLine line;
+    line.start = 0.5;
+    line.end = 1.5;
+    line.text = QStringLiteral("Said once");
+    doc.captions = {line};
+    if (!doc.save(take)) take.clear();
+  }));
+  ASSERT_FALSE(take.isEmpty());
+  const QImage start = launch(app);
+  ASSERT_FALSE(start.isNull());
+  QImage shot = goTo(app, start, 1, "count-opened", stageShows(firstCamera, secondCamera));
+  ASSERT_FALSE(shot.isNull());
+
+  // The inspector's tabs, left to right; Captions is the fourth.
+  const int top = menuBand(shot) + TitleBar::barHeight;
+  const QRect column(shot.width() - EditorView::inspectorWidth + 6, top + 4, EditorView::inspectorWidth - 12, 36);
+  std::vector<QRect> tabs;
+  // The first line holds the names; the chosen tab's underline comes under it.
+  const std::vector<QRect> lines = textLines(shot, column);
+  ASSERT_FALSE(lines.empty()) << "no tab names";
+  for (const QRect& line : {lines.front()}) {
+    int gap = 0;
+    QRect word;
+    for (int x = line.left(); x <= line.right() + 12; ++x) {
+      bool ink = false;
+      for (int y = line.top(); y <= line.bottom() && !ink && x <= line.right(); ++y)
+        ink = !near(shot.pixel(x, y), shot.pixel(column.topLeft()), 60);
+      if (ink) {
+        word |= QRect(x, line.top(), 1, line.height());
+        gap = 0;
+      } else if (++gap > 10 && !word.isEmpty()) {
+        tabs.push_back(word);
+        word = {};
+      }
+    }
+  }
+  ASSERT_EQ(tabs.size(), 5u) << "the inspector's tabs aren't where they were";
+  ASSERT_TRUE(clickAt(tabs[3].center()));
+
+  // The count under the lines reads "1 line.", not "1 lines.": its first
+  // words as drawn here, where an "s" would push them along.
+  const QFont hint = ControlFont{11}.font();
+  const QString said = QStringLiteral("1 line. Click one");
+  const int prefix = QFontMetrics(hint).horizontalAdvance(said);
+  std::string last;
+  shot = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        const QRect inspector(column.left(), column.bottom() + 4, column.width(), s.height() / 2);
+        for (const QRect& line : textLines(s, inspector)) {
+          const QRect head = inkBox(s, QRect(line.left() - 2, line.top() - 2, prefix + 3, line.height() + 4));
+          if (textMatch(s, head, said, hint) > 0.8) return {};
+        }
+        return "no line reads \"1 line.\"";
+      },
+      last, 30s);
+  keep(shot.isNull() ? app.shot() : shot, "count-captions");
+  EXPECT_FALSE(shot.isNull()) << last;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST_F(EditorExportX11, EveryUndoAndRedoOfAZoomRedrawsThePausedPicture) {
+  QTemporaryDir scratch;
+  QString take;
+  constexpr double seconds = 8;
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt,
+                inAppHome([&] { take = makeFullTake(seconds, true); }));
+  ASSERT_FALSE(take.isEmpty());
+  const QImage start = launch(app);
+  ASSERT_FALSE(start.isNull());
+  QImage shot = goTo(app, start, 1, "redraw-opened", stageShows(firstCamera, secondCamera));
+  ASSERT_FALSE(shot.isNull());
+  const EditorPlaces places = editorPlaces(shot);
+  const int plain = pixelsIn(shot, places.stage, middleColour);
+  ASSERT_GT(plain, 200) << "the screen's middle isn't on the stage";
+  const double lanesWidth = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
+                            EditorTimeline::columnSpacing;
+  const double pps = TimelineLanes::pointsPerSecond(lanesWidth, seconds, 1);
+  const auto rulerAt = [&](double t) { return QPoint(places.lanesLeft + int(t * pps), places.ruler.y()); };
+  std::string last;
+  const auto zoomed = [&](bool in) {
+    return [&, in](const QImage& s) -> std::string {
+      const int seen = pixelsIn(s, places.stage, middleColour);
+      if (in) return seen > plain * 2 ? "" : "the picture isn't zoomed in";
+      return std::abs(seen - plain) < plain / 10 ? "" : "the picture is still zoomed";
+    };
+  };
+
+  // A zoom from 1 s, the playhead inside it: the picture is zoomed.
+  ASSERT_TRUE(clickAt(rulerAt(1.0)));
+  ASSERT_TRUE(xdo({"key", "z"}));
+  ASSERT_TRUE(test::pollUntil([&] { return savedEdit(take) && savedEdit(take)->zooms.size() == 1; }, 10s));
+  ASSERT_TRUE(clickAt(rulerAt(2.5)));
+  shot = app.awaitShot(zoomed(true), last, 20s);
+  keep(shot.isNull() ? app.shot() : shot, "redraw-zoomed");
+  ASSERT_FALSE(shot.isNull()) << last;
+
+  // Undo and redo, the playhead resting: each shows at once, the last one wins.
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+z"}));
+    shot = app.awaitShot(zoomed(false), last, 15s);
+    EXPECT_FALSE(shot.isNull()) << "after Ctrl+Z: " << last;
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+z"}));
+    shot = app.awaitShot(zoomed(true), last, 15s);
+    EXPECT_FALSE(shot.isNull()) << "after Ctrl+Shift+Z: " << last;
+    // Three at once: undone, redone, undone.
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "--delay", "30", "ctrl+z", "ctrl+shift+z", "ctrl+z"}));
+    shot = app.awaitShot(zoomed(false), last, 15s);
+    keep(shot.isNull() ? app.shot() : shot, "redraw-burst");
+    EXPECT_FALSE(shot.isNull()) << "after three at once: " << last;
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+z"}));
+    shot = app.awaitShot(zoomed(true), last, 15s);
+    EXPECT_FALSE(shot.isNull()) << "after the last Ctrl+Shift+Z: " << last;
+  }
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+}  // namespace
+}  // namespace qv
