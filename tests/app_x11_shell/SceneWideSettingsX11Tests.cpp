@@ -1,0 +1,114 @@
+// The settings pages' values that mean every scene, in the real `quorvane`:
+// Settings ▸ Recording's "Record system audio", switched off with a click while
+// the first scene is on, stays off when the second scene (which kept its own
+// sources from an earlier visit) comes on with its key, on the page and in
+// every scene of the settings file.
+#include "ShellX11.h"
+
+#include "app/controls/Palette.h"
+#include "model/Appearance.h"
+#include "model/SettingsPage.h"
+#include "model/StudioSettings.h"
+
+namespace qv {
+namespace {
+
+using namespace shellx11;
+
+bool near(QRgb a, QRgb b, int within) {
+  return std::abs(qRed(a) - qRed(b)) <= within && std::abs(qGreen(a) - qGreen(b)) <= within &&
+         std::abs(qBlue(a) - qBlue(b)) <= within;
+}
+
+StudioSettings storedSettings(const StudioApp& app) {
+  UserDefaults::setStandardPath(app.settingsFile());  // re-reads the file
+  return StudioSettings::load();
+}
+
+// The switch that is on in the page (right of the sidebar): a solid accent pill.
+std::optional<QPoint> switchOn(const QImage& shot) {
+  const QRgb accent = Palette::accent.resolve(Appearance::dark).rgb();
+  QRect pill;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 212, run = 0; x < shot.width(); ++x) {
+      run = near(shot.pixel(x, y), accent, 10) ? run + 1 : 0;
+      if (run >= 14) pill |= QRect(x - run + 1, y, run, 1);
+    }
+  if (pill.height() < 8) return std::nullopt;
+  return pill.center();
+}
+
+std::optional<QImage> shotOf(const std::string& window, const QTemporaryDir& scratch) {
+  const QString path = scratch.filePath(QStringLiteral("settings.png"));
+  QFile::remove(path);
+  if (!run("import", {"-window", window, path.toStdString()}, 30s)) return std::nullopt;
+  const QImage shot(path);
+  if (shot.isNull()) return std::nullopt;
+  return shot.convertToFormat(QImage::Format_RGB32);
+}
+
+// Switches to scene `n` (1-based) with its key, Super+Shift+n; true once it is stored as the active one.
+bool switchToScene(StudioApp& app, int n) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!xdo({"key", "--clearmodifiers", "super+shift+" + std::to_string(n)})) return false;
+    if (test::pollUntil(
+            [&] {
+              const StudioSettings s = storedSettings(app);
+              return s.scenes.size() >= size_t(n) && s.activeSceneID == s.scenes[size_t(n - 1)].id;
+            },
+            10s))
+      return true;
+  }
+  return false;
+}
+
+TEST(SceneWideSettingsX11, RecordSystemAudioSwitchedOffStaysOffInEveryScene) {
+  QTemporaryDir scratch;
+  StudioApp app(test::withFileCamera(scratch, "30d030"), QStringLiteral("dark"), [](const QString& file) {
+    UserDefaults(file).setString(settingsPageKey, QStringLiteral("recording"));
+  });
+  std::string last;
+  const auto window = painted(app, last);
+  ASSERT_TRUE(window) << last;
+  // A visit to the second scene gives it sources of its own (with system audio on).
+  ASSERT_TRUE(app.focus());
+  ASSERT_TRUE(switchToScene(app, 2)) << "the second scene's key did nothing";
+  ASSERT_TRUE(switchToScene(app, 1));
+  {
+    const StudioSettings s = storedSettings(app);
+    ASSERT_TRUE(s.scenes[1].sources && s.scenes[1].sources->systemAudio == std::optional<bool>(true));
+  }
+
+  std::optional<std::string> settings;
+  for (int attempt = 0; attempt < 3 && !settings; ++attempt) {
+    ASSERT_TRUE(app.focus());
+    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
+    test::pollUntil([&] { return (settings = test::windowNamed("Settings.*")).has_value(); }, 10s);
+  }
+  ASSERT_TRUE(settings) << "no settings window";
+  std::optional<QPoint> on;
+  ASSERT_TRUE(test::pollUntil([&] {
+    const auto shot = shotOf(*settings, scratch);
+    return shot && (on = switchOn(*shot));
+  }, 20s)) << "\"Record system audio\" isn't shown on";
+  ASSERT_TRUE(xdo({"mousemove", "--window", *settings, std::to_string(on->x()), std::to_string(on->y()), "click", "1"}));
+  ASSERT_TRUE(test::pollUntil([&] { return !storedSettings(app).captureSystemAudio; }, 20s)) << "the click stored nothing";
+
+  // The second scene comes on: the page and the file still say off.
+  ASSERT_TRUE(app.focus());
+  ASSERT_TRUE(switchToScene(app, 2));
+  QThread::msleep(1500);
+  const auto shot = shotOf(*settings, scratch);
+  ASSERT_TRUE(shot);
+  shot->save(QStringLiteral(QV_ARTEFACTS_DIR "/system-audio-after-scene-switch.png"));
+  EXPECT_FALSE(switchOn(*shot)) << "the switch shows the second scene's own value again";
+  const StudioSettings s = storedSettings(app);
+  EXPECT_FALSE(s.captureSystemAudio);
+  for (const StudioScene& scene : s.scenes)
+    EXPECT_NE(scene.sources ? scene.sources->systemAudio : std::nullopt, std::optional<bool>(true))
+        << scene.name.toStdString() << " still records system audio";
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+}  // namespace
+}  // namespace qv
