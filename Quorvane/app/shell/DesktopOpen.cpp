@@ -28,7 +28,7 @@ bool startDesktopOpener(const QUrl& url, std::function<void()> failed) {
   // outlives the window that asked.
   auto* process = new QProcess(QCoreApplication::instance());
   process->setProgram(QStringLiteral("xdg-open"));
-  process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+  process->setArguments({url.toString(QUrl::FullyEncoded)});
   process->setStandardOutputFile(QProcess::nullDevice());
   process->setStandardErrorFile(QProcess::nullDevice());
   QObject::connect(process, &QProcess::finished, process,
