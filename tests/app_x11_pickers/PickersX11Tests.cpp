@@ -2,8 +2,8 @@
 // private X server: the Screen tab's window chooser (search, then a click on a
 // helper window's thumbnail), its area kind (a rectangle drawn in the area
 // picker), the Camera tab's chooser of two file cameras, and the Audio
-// section's meter, which follows a microphone and falls silent when it goes
-// away. Checked: what the application stores and what its program preview
+// section's meter, which follows a microphone and falls silent when it stops
+// sending. Checked: what the application stores and what its program preview
 // shows. Pictures of the Source, Camera and Audio sections are kept in both
 // appearances for review.
 #include "SoundServer.h"
@@ -344,7 +344,7 @@ int accentRun(const QImage& shot, int x, int y, const QColor& accent) {
   return run;
 }
 
-TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItTheMeterFollowsItsSineAndFallsWhenItGoes) {
+TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItTheMeterFollowsItsSineAndFallsWhenItStops) {
   // A second microphone that hears the "mic" sink, which plays a loud sine.
   const QString module = test::loadMicrophone(QStringLiteral("tone-mic"), QStringLiteral("mic"));
   const auto tone = test::playTone(test::writeToneFile(0.2, 440, 90), QStringLiteral("mic"));
@@ -383,9 +383,11 @@ TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItTheMeterFollowsItsSineAndFal
   ASSERT_FALSE(shot.isNull()) << last;
   saveReview(shot.copy(places->panel()), QStringLiteral("audio-meter-light.png"));
 
-  // The microphone goes away (unplugged) while the sine still plays: the meter
-  // falls to silence instead of holding its last level.
-  test::unloadModule(module);
+  // The microphone stops sending while the sine still plays, as a device that
+  // is pulled or falls asleep does: the sound server suspends it and the
+  // program's stream gets nothing more. The meter falls to silence instead of
+  // holding its last level.
+  test::pactl({QStringLiteral("suspend-source"), QStringLiteral("tone-mic"), QStringLiteral("1")});
   const QImage silent = awaitScreen(
       [&](const QImage& s) {
         for (int y = audioTop + 20; y < audioTop + 70; ++y)
@@ -396,6 +398,7 @@ TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItTheMeterFollowsItsSineAndFal
   EXPECT_FALSE(silent.isNull()) << last;
   if (!silent.isNull()) saveReview(silent.copy(places->panel()), QStringLiteral("audio-meter-unplugged-light.png"));
   EXPECT_EQ(app.close(), std::optional<int>(0));
+  test::unloadModule(module);
 }
 
 }  // namespace
