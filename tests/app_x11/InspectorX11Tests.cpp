@@ -183,6 +183,30 @@ std::optional<QPoint> firstPlainTile(const QImage& shot, const PanelPlaces& plac
   return std::nullopt;
 }
 
+// The Look tab's desktop tile, which leads the wallpapers: the next plain tile
+// down past the gradients' "+"; its centre, or why there is none in `why`.
+std::optional<QPoint> desktopTileIn(const QImage& shot, const PanelPlaces& places, const QColor& field,
+                                    std::string& why) {
+  const auto plus = firstPlainTile(shot, places, places.tabTop + 100, field);
+  if (!plus) {
+    why = "no new-gradient tile";
+    return std::nullopt;
+  }
+  int below = plus->y();
+  while (below < shot.height() && near(shot.pixel(places.left + 34, below), field, 0)) ++below;
+  const auto desktop = firstPlainTile(shot, places, below + 1, field);
+  if (!desktop) why = "no desktop tile";
+  return desktop;
+}
+
+// Opens the Look tab with the Layout section closed, so the backdrop tiles show.
+void lookTabWithoutLayout(const QString& file) {
+  UserDefaults defaults(file);
+  defaults.setString(inspectorTabKey, QStringLiteral("Look"));
+  defaults.setBool(QStringLiteral("inspector.open.Layout"), false);
+  defaults.sync();
+}
+
 bool key(const std::string& keys) { return run("xdotool", {"key", "--clearmodifiers", keys}, 30s); }
 
 void saveReview(const QImage& picture, const QString& name) {
@@ -194,12 +218,7 @@ void saveReview(const QImage& picture, const QString& name) {
 TEST_F(InspectorX11, TheCustomShapePopoverAndTheGradientEditorInBothAppearances) {
   for (const auto& [mode, appearance] : {std::pair{"light", Appearance::light}, std::pair{"dark", Appearance::dark}}) {
     SCOPED_TRACE(mode);
-    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), [](const QString& file) {
-      UserDefaults defaults(file);
-      defaults.setString(inspectorTabKey, QStringLiteral("Look"));
-      defaults.setBool(QStringLiteral("inspector.open.Layout"), false);
-      defaults.sync();
-    });
+    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), lookTabWithoutLayout);
     std::optional<PanelPlaces> places;
     std::optional<QPoint> plusTile;
     std::string last;
@@ -277,12 +296,7 @@ int pixelsNear(const QImage& image, const QRect& box, const QColor& colour) {
 TEST_F(InspectorX11, TheDesktopTilePutsTheRootPictureBehindTheStage) {
   ASSERT_TRUE(run(QV_ROOT_PICTURE, {"3366CC"}, 30s));
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString(), "GSETTINGS_BACKEND=keyfile"}, QStringLiteral("dark"),
-                [](const QString& file) {
-                  UserDefaults defaults(file);
-                  defaults.setString(inspectorTabKey, QStringLiteral("Look"));
-                  defaults.setBool(QStringLiteral("inspector.open.Layout"), false);
-                  defaults.sync();
-                });
+                lookTabWithoutLayout);
   std::optional<PanelPlaces> places;
   std::optional<QPoint> desktopTile;
   std::string last;
@@ -291,13 +305,9 @@ TEST_F(InspectorX11, TheDesktopTilePutsTheRootPictureBehindTheStage) {
       [&](const QImage& s) -> std::string {
         places = panelPlaces(s, Appearance::dark);
         if (!places) return "no title bar found";
-        const auto plus = firstPlainTile(s, *places, places->tabTop + 100, field);
-        if (!plus) return "no new-gradient tile";
-        // The next plain tile down, past the new-gradient one, leads the wallpapers.
-        int below = plus->y();
-        while (below < s.height() && near(s.pixel(places->left + 34, below), field, 0)) ++below;
-        desktopTile = firstPlainTile(s, *places, below + 1, field);
-        return desktopTile ? "" : "no desktop tile";
+        std::string why;
+        desktopTile = desktopTileIn(s, *places, field, why);
+        return desktopTile ? "" : why;
       },
       last);
   ASSERT_FALSE(before.isNull()) << last;
@@ -340,12 +350,7 @@ TEST_F(InspectorX11, APictureAddedWithPlusGetsATileShowingIt) {
     picture.fill(magenta);
     ASSERT_TRUE(picture.save(picturePath));
   }
-  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QStringLiteral("dark"), [](const QString& file) {
-    UserDefaults defaults(file);
-    defaults.setString(inspectorTabKey, QStringLiteral("Look"));
-    defaults.setBool(QStringLiteral("inspector.open.Layout"), false);
-    defaults.sync();
-  });
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QStringLiteral("dark"), lookTabWithoutLayout);
   std::optional<PanelPlaces> places;
   std::optional<QPoint> plus;
   std::string last;
@@ -354,12 +359,9 @@ TEST_F(InspectorX11, APictureAddedWithPlusGetsATileShowingIt) {
       [&](const QImage& s) -> std::string {
         places = panelPlaces(s, Appearance::dark);
         if (!places) return "no title bar found";
-        const auto newGradient = firstPlainTile(s, *places, places->tabTop + 100, field);
-        if (!newGradient) return "no new-gradient tile";
-        int below = newGradient->y();
-        while (below < s.height() && near(s.pixel(places->left + 34, below), field, 0)) ++below;
-        const auto desktop = firstPlainTile(s, *places, below + 1, field);
-        if (!desktop) return "no desktop tile";
+        std::string why;
+        const auto desktop = desktopTileIn(s, *places, field, why);
+        if (!desktop) return why;
         // No wallpapers on this machine: the "+" is the next tile right of the desktop's.
         int x = desktop->x();
         while (x < s.width() && near(s.pixel(x, desktop->y()), field, 0)) ++x;

@@ -123,6 +123,17 @@ class SettingsWindowX11 : public ::testing::Test {
     keep(latest, name);
     return last.empty() ? latest : QImage();
   }
+  // Ctrl+, from the main window (again, up to three times, as a user would
+  // when a key is lost): the settings window once `check` finds nothing wrong.
+  QImage openSettings(StudioApp& app, const char* name, const std::function<std::string(const QImage&)>& check,
+                      std::string& last) {
+    QImage shot;
+    for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+      EXPECT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
+      shot = awaitSettings(app, name, check, last, 20s);
+    }
+    return shot;
+  }
   void click(int x, int y) {
     ASSERT_TRUE(xdo({"mousemove", "--window", *window_, std::to_string(x), std::to_string(y), "click", "1"}));
   }
@@ -154,12 +165,8 @@ TEST_F(SettingsWindowX11, OpensSwitchesPagesAndRepaintsForATheme) {
   ASSERT_TRUE(app.focus());
 
   // Ctrl+, from the main window: on a fresh start the Recording page.
-  QImage shot;
-  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
-    shot = awaitSettings(app, "dark-recording",
-                         [](const QImage& s) { return mismatches(s, SettingsPage::recording, dark); }, last, 20s);
-  }
+  QImage shot = openSettings(app, "dark-recording",
+                             [](const QImage& s) { return mismatches(s, SettingsPage::recording, dark); }, last);
   ASSERT_FALSE(shot.isNull()) << last;
 
   // A press on General shows it at once and stores it.
@@ -359,12 +366,8 @@ TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstanceInTheChosenAppeara
     ASSERT_FALSE(app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last).isNull())
         << last;
     ASSERT_TRUE(app.focus());
-    QImage shot;
-    for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
-      ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
-      shot = awaitSettings(app, c.stored == Appearance::dark ? "reopen-general-dark" : "reopen-general-light",
-                           [&](const QImage& s) { return mismatches(s, SettingsPage::general, look); }, last, 20s);
-    }
+    QImage shot = openSettings(app, c.stored == Appearance::dark ? "reopen-general-dark" : "reopen-general-light",
+                               [&](const QImage& s) { return mismatches(s, SettingsPage::general, look); }, last);
     ASSERT_FALSE(shot.isNull()) << last;
     if (c.lightChosenOnThePage) {
       // Light is the segment left of the raised Dark one.
@@ -494,12 +497,8 @@ TEST_F(SettingsWindowX11, TheAlwaysAllowForLinksShowsAndTurnsOff) {
   ASSERT_FALSE(app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last).isNull())
       << last;
   ASSERT_TRUE(app.focus());
-  QImage shot;
-  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
-    shot = awaitSettings(app, "automation", [](const QImage& s) { return mismatches(s, SettingsPage::automation, dark); },
-                         last, 20s);
-  }
+  QImage shot = openSettings(app, "automation",
+                             [](const QImage& s) { return mismatches(s, SettingsPage::automation, dark); }, last);
   ASSERT_FALSE(shot.isNull()) << last;
   // The box is the page's last row: the wheel takes the page to its end.
   ASSERT_TRUE(xdo({"mousemove", "--window", *window_, "460", "300", "click", "--repeat", "15", "--delay", "30", "5"}));

@@ -15,11 +15,6 @@ namespace {
 
 using namespace shellx11;
 
-bool near(QRgb a, QRgb b, int within) {
-  return std::abs(qRed(a) - qRed(b)) <= within && std::abs(qGreen(a) - qGreen(b)) <= within &&
-         std::abs(qBlue(a) - qBlue(b)) <= within;
-}
-
 StudioSettings storedSettings(const StudioApp& app) {
   UserDefaults::setStandardPath(app.settingsFile());  // re-reads the file
   return StudioSettings::load();
@@ -79,12 +74,7 @@ TEST(SceneWideSettingsX11, RecordSystemAudioSwitchedOffStaysOffInEveryScene) {
     ASSERT_TRUE(s.scenes[1].sources && s.scenes[1].sources->systemAudio == std::optional<bool>(true));
   }
 
-  std::optional<std::string> settings;
-  for (int attempt = 0; attempt < 3 && !settings; ++attempt) {
-    ASSERT_TRUE(app.focus());
-    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
-    test::pollUntil([&] { return (settings = test::windowNamed("Settings.*")).has_value(); }, 10s);
-  }
+  const auto settings = openSettings(app);
   ASSERT_TRUE(settings) << "no settings window";
   std::optional<QPoint> on;
   ASSERT_TRUE(test::pollUntil([&] {

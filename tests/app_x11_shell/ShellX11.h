@@ -30,6 +30,11 @@ inline const QRect studio(1280, 0, 1600, 1080);
 
 inline bool xdo(const std::vector<std::string>& arguments) { return run("xdotool", arguments, 30s); }
 
+inline bool near(QRgb a, QRgb b, int within) {
+  return std::abs(qRed(a) - qRed(b)) <= within && std::abs(qGreen(a) - qGreen(b)) <= within &&
+         std::abs(qBlue(a) - qBlue(b)) <= within;
+}
+
 // A program that starts the build's quorvane without the harness's window
 // place (-qwindowgeometry), so the window goes where the program puts it.
 inline QString unplacedProgram(const QTemporaryDir& scratch) {
@@ -64,6 +69,17 @@ inline bool helpMenuItem(const std::string& window, int index) {
     if (!xdo({"key", key})) return false;
   }
   return true;
+}
+
+// Ctrl+, from the main window, again when a key was lost: the settings window's id.
+inline std::optional<std::string> openSettings(StudioApp& app) {
+  std::optional<std::string> settings;
+  for (int attempt = 0; attempt < 3 && !settings; ++attempt) {
+    if (!app.focus() || !xdo({"key", "--clearmodifiers", "ctrl+comma"})) return std::nullopt;
+    // The desktop title adds the program's name: "Settings — Quorvane".
+    test::pollUntil([&] { return (settings = test::windowNamed("Settings.*")).has_value(); }, 10s);
+  }
+  return settings;
 }
 
 // The first line of the program's output that holds every one of `parts`.

@@ -20,11 +20,6 @@ namespace {
 
 using namespace shellx11;
 
-bool near(QRgb a, QRgb b, int within) {
-  return std::abs(qRed(a) - qRed(b)) <= within && std::abs(qGreen(a) - qGreen(b)) <= within &&
-         std::abs(qBlue(a) - qBlue(b)) <= within;
-}
-
 // The strip in a shot of the window: the band of the surface colour, as high
 // as the strip, at the bottom of the stage column with the canvas around it.
 std::optional<QRect> stripIn(const QImage& shot) {

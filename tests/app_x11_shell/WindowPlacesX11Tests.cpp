@@ -86,12 +86,7 @@ TEST(WindowPlacesX11, TheSettingsWindowOpensOnTheMainWindowsMonitor) {
   const auto window = painted(app, last);
   ASSERT_TRUE(window) << last;
   ASSERT_TRUE(studio.contains(test::frameOf(*window).center()));
-  std::optional<std::string> settings;
-  for (int attempt = 0; attempt < 3 && !settings; ++attempt) {
-    ASSERT_TRUE(app.focus());
-    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
-    test::pollUntil([&] { return (settings = test::windowNamed("Settings.*")).has_value(); }, 10s);
-  }
+  const auto settings = openSettings(app);
   ASSERT_TRUE(settings) << "Ctrl+, opened no settings window";
   QRect frame;
   ASSERT_TRUE(test::pollUntil([&] { return (frame = test::frameOf(*settings)).width() > 0; }, 10s));
