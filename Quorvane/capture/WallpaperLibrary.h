@@ -5,9 +5,10 @@
 // small thumbnails made off the main thread. One library serves every picker.
 //
 // Thread: a QObject of the main thread; list, thumbnails and changed() live there.
-// The thumbnails are made by a few worker threads, each shown as soon as it is
-// made; they and each desktop capture's thread are joined before the library
-// goes, so no result reaches a library that is gone.
+// The thumbnails are made by a few worker threads (the user's own pictures' on
+// a queue of their own), each shown as soon as it is made; they and each
+// desktop capture's thread are joined before the library goes, so no result
+// reaches a library that is gone.
 
 #include "capture/DesktopPicture.h"
 

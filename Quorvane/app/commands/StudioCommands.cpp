@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 namespace qv {
@@ -41,10 +42,12 @@ StudioCommands::StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop 
   // The desktop's opener, watched: when it finds nothing to open the folder with, the alert says so later.
   if (!desktop_.openURL)
     desktop_.openURL = [this](const QUrl& url) {
-      return startDesktopOpener(url, [this, url] {
+      // The opener may give up after the menus are gone (the application quitting).
+      return startDesktopOpener(url, [commands = QPointer<StudioCommands>(this), url] {
+        if (!commands) return;
         const OpenFailure failure = openFailure(url);
         logOpenFailure(failure);
-        desktop_.alert({failure.message, failure.informativeText});
+        commands->desktop_.alert({failure.message, failure.informativeText});
       });
     };
   if (!desktop_.alert) {

@@ -3,6 +3,7 @@
 #include "platform/Localization.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -23,6 +24,11 @@ void logOpenFailure(const OpenFailure& failure) {
   std::fprintf(stderr, "quorvane: %s. %s\n", qPrintable(failure.message), qPrintable(failure.informativeText));
 }
 
+namespace {
+// How long xdg-open takes at most to find that nothing opens an address.
+constexpr qint64 givingUpMs = 15000;
+}  // namespace
+
 bool startDesktopOpener(const QUrl& url, std::function<void()> failed) {
   // Owned by the application: a file manager that keeps the opener running
   // outlives the window that asked.
@@ -31,9 +37,14 @@ bool startDesktopOpener(const QUrl& url, std::function<void()> failed) {
   process->setArguments({url.toString(QUrl::FullyEncoded)});
   process->setStandardOutputFile(QProcess::nullDevice());
   process->setStandardErrorFile(QProcess::nullDevice());
+  QElapsedTimer running;
+  running.start();
   QObject::connect(process, &QProcess::finished, process,
-                   [process, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
+                   [process, running, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
                      process->deleteLater();
+                     // An opener that ran a while opened something (a file manager it waited for
+                     // may end as it likes); one that gave up at once found nothing.
+                     if (running.elapsed() > givingUpMs) return;
                      if ((status != QProcess::NormalExit || code != 0) && failed) failed();
                    });
   process->start();

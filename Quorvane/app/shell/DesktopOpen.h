@@ -27,7 +27,8 @@ void logOpenFailure(const OpenFailure& failure);
 // Starts the desktop's opener (xdg-open) for `url`: false when it can't be
 // started (not installed). It says by its exit status whether anything opened
 // the address; when nothing did (no file manager, no browser), `failed` runs
-// later, on the main thread.
+// later, on the main thread (only when the opener gave up within a few seconds:
+// a program it ran in its place may end as it likes).
 bool startDesktopOpener(const QUrl& url, std::function<void()> failed);
 
 // Opens `url` with `opener` (empty: the desktop's, watched as above); on
