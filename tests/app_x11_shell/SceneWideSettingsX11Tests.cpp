@@ -2,7 +2,8 @@
 // Settings ▸ Recording's "Record system audio", switched off with a click while
 // the first scene is on, stays off when the second scene (which kept its own
 // sources from an earlier visit) comes on with its key, on the page and in
-// every scene of the settings file.
+// every scene of the settings file. The Brand page's "Away message", typed
+// while the first scene is on, is the message of every scene, the second's too.
 #include "ShellX11.h"
 
 #include "app/controls/Palette.h"
@@ -97,6 +98,55 @@ TEST(SceneWideSettingsX11, RecordSystemAudioSwitchedOffStaysOffInEveryScene) {
   for (const StudioScene& scene : s.scenes)
     EXPECT_NE(scene.sources ? scene.sources->systemAudio : std::nullopt, std::optional<bool>(true))
         << scene.name.toStdString() << " still records system audio";
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// The Brand group's accent well on the Presets & Diagnostics page (its default
+// colour): the away message's field lies under it.
+std::optional<QRect> accentWell(const QImage& shot) {
+  const QRgb well = 0x6BB3FF;
+  QRect box;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 212; x < shot.width(); ++x)
+      if (near(shot.pixel(x, y), well, 6)) box |= QRect(x, y, 1, 1);
+  if (box.width() < 20 || box.height() < 12 || box.height() > 40) return std::nullopt;
+  return box;
+}
+
+TEST(SceneWideSettingsX11, TheAwayMessageTypedOnTheBrandPageIsEveryScenes) {
+  QTemporaryDir scratch;
+  StudioApp app(test::withFileCamera(scratch, "30d030"), QStringLiteral("dark"), [](const QString& file) {
+    UserDefaults(file).setString(settingsPageKey, QStringLiteral("presets"));
+  });
+  std::string last;
+  const auto window = painted(app, last);
+  ASSERT_TRUE(window) << last;
+  ASSERT_TRUE(app.focus());
+  ASSERT_TRUE(switchToScene(app, 2)) << "the second scene's key did nothing";
+  ASSERT_TRUE(switchToScene(app, 1));
+  const auto settings = openSettings(app);
+  ASSERT_TRUE(settings) << "no settings window";
+  std::optional<QRect> well;
+  ASSERT_TRUE(test::pollUntil([&] {
+    const auto shot = shotOf(*settings, scratch);
+    return shot && (well = accentWell(*shot));
+  }, 20s)) << "no accent well on the Presets & Diagnostics page";
+  // The field: under the well, past the "Away message" title, across the group.
+  const QPoint field(well->left() - 200, well->bottom() + 42);
+  ASSERT_TRUE(xdo({"mousemove", "--window", *settings, std::to_string(field.x()), std::to_string(field.y()), "click", "1"}));
+  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+a"}));
+  ASSERT_TRUE(xdo({"type", "--delay", "40", "Back at two"}));
+  ASSERT_TRUE(test::pollUntil([&] { return storedSettings(app).awayMessage == QStringLiteral("Back at two"); }, 20s))
+      << "the typed message wasn't stored";
+
+  // The second scene comes on: its message is the typed one as well.
+  ASSERT_TRUE(app.focus());
+  ASSERT_TRUE(switchToScene(app, 2));
+  QThread::msleep(1000);
+  const StudioSettings s = storedSettings(app);
+  EXPECT_EQ(s.awayMessage, QStringLiteral("Back at two"));
+  for (const StudioScene& scene : s.scenes)
+    EXPECT_EQ(scene.awayMessage.value_or(QString()), QStringLiteral("Back at two")) << scene.name.toStdString();
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
