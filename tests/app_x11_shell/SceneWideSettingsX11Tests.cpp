@@ -11,6 +11,8 @@
 #include "model/SettingsPage.h"
 #include "model/StudioSettings.h"
 
+#include <memory>
+
 namespace qv {
 namespace {
 
@@ -58,25 +60,39 @@ bool switchToScene(StudioApp& app, int n) {
   return false;
 }
 
-TEST(SceneWideSettingsX11, RecordSystemAudioSwitchedOffStaysOffInEveryScene) {
-  QTemporaryDir scratch;
-  StudioApp app(test::withFileCamera(scratch, "30d030"), QStringLiteral("dark"), [](const QString& file) {
-    UserDefaults(file).setString(settingsPageKey, QStringLiteral("recording"));
-  });
-  std::string last;
-  const auto window = painted(app, last);
-  ASSERT_TRUE(window) << last;
-  // A visit to the second scene gives it sources of its own (with system audio on).
-  ASSERT_TRUE(app.focus());
-  ASSERT_TRUE(switchToScene(app, 2)) << "the second scene's key did nothing";
-  ASSERT_TRUE(switchToScene(app, 1));
+// The program showing `page` in its settings window, once both scenes were on
+// (each keeps sources of its own from then on) and the first is on again.
+class SceneWideSettingsX11 : public ::testing::Test {
+ protected:
+  void startOn(const char* page) {
+    app_ = std::make_unique<StudioApp>(test::withFileCamera(scratch_, "30d030"), QStringLiteral("dark"),
+                                       [page](const QString& file) {
+                                         UserDefaults(file).setString(settingsPageKey, QString::fromLatin1(page));
+                                       });
+    std::string last;
+    ASSERT_TRUE(painted(*app_, last)) << last;
+    ASSERT_TRUE(app_->focus());
+    ASSERT_TRUE(switchToScene(*app_, 2)) << "the second scene's key did nothing";
+    ASSERT_TRUE(switchToScene(*app_, 1));
+    settings_ = openSettings(*app_);
+    ASSERT_TRUE(settings_) << "no settings window";
+  }
+
+  QTemporaryDir scratch_;
+  std::unique_ptr<StudioApp> app_;
+  std::optional<std::string> settings_;
+};
+
+TEST_F(SceneWideSettingsX11, RecordSystemAudioSwitchedOffStaysOffInEveryScene) {
+  startOn("recording");
+  if (HasFatalFailure()) return;
+  StudioApp& app = *app_;
+  const auto& settings = settings_;
+  QTemporaryDir& scratch = scratch_;
   {
     const StudioSettings s = storedSettings(app);
     ASSERT_TRUE(s.scenes[1].sources && s.scenes[1].sources->systemAudio == std::optional<bool>(true));
   }
-
-  const auto settings = openSettings(app);
-  ASSERT_TRUE(settings) << "no settings window";
   std::optional<QPoint> on;
   ASSERT_TRUE(test::pollUntil([&] {
     const auto shot = shotOf(*settings, scratch);
@@ -113,19 +129,12 @@ std::optional<QRect> accentWell(const QImage& shot) {
   return box;
 }
 
-TEST(SceneWideSettingsX11, TheAwayMessageTypedOnTheBrandPageIsEveryScenes) {
-  QTemporaryDir scratch;
-  StudioApp app(test::withFileCamera(scratch, "30d030"), QStringLiteral("dark"), [](const QString& file) {
-    UserDefaults(file).setString(settingsPageKey, QStringLiteral("presets"));
-  });
-  std::string last;
-  const auto window = painted(app, last);
-  ASSERT_TRUE(window) << last;
-  ASSERT_TRUE(app.focus());
-  ASSERT_TRUE(switchToScene(app, 2)) << "the second scene's key did nothing";
-  ASSERT_TRUE(switchToScene(app, 1));
-  const auto settings = openSettings(app);
-  ASSERT_TRUE(settings) << "no settings window";
+TEST_F(SceneWideSettingsX11, TheAwayMessageTypedOnTheBrandPageIsEveryScenes) {
+  startOn("presets");
+  if (HasFatalFailure()) return;
+  StudioApp& app = *app_;
+  const auto& settings = settings_;
+  QTemporaryDir& scratch = scratch_;
   std::optional<QRect> well;
   ASSERT_TRUE(test::pollUntil([&] {
     const auto shot = shotOf(*settings, scratch);
