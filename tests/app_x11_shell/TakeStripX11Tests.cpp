@@ -89,16 +89,7 @@ TEST(TakeStripX11, ANewProjectStartsTheStripWithoutThePreviousProjectsTake) {
   saved.copy(*stripIn(saved)).save(QStringLiteral(QV_ARTEFACTS_DIR "/strip-saved.png"));
 
   // Ctrl+N, a name and Return: the new project is current.
-  ASSERT_TRUE(app.focus());
-  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+n"}));
-  std::optional<std::string> sheet;
-  ASSERT_TRUE(test::pollUntil([&] { return (sheet = test::windowNamed("New Project")).has_value(); }, 30s));
-  ASSERT_TRUE(xdo({"windowfocus", "--sync", *sheet}));
-  ASSERT_TRUE(xdo({"type", "--delay", "40", "Pitch Deck"}));
-  ASSERT_TRUE(xdo({"key", "Return"}));
-  const QString pitchDeck = app.home() + QStringLiteral("/Videos/Quorvane/Pitch Deck");
-  ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(pitchDeck + QStringLiteral("/Project.qvPreset")); }, 30s));
-  ASSERT_TRUE(test::pollUntil([] { return !test::windowNamed("New Project"); }, 20s));
+  ASSERT_FALSE(test::newProject(app, QStringLiteral("Pitch Deck")).isEmpty()) << "no new project";
 
   QImage shownStrip;
   const QImage after = app.awaitShot(
