@@ -10,6 +10,7 @@
 #include "presenter/Teleprompter.h"
 #include "app/root/RootView.h"
 #include "app/root/TitleBar.h"
+#include "app/root/WindowFrame.h"
 #include "app/scenes/ScenesSection.h"
 #include "app/settings/SettingsOpener.h"
 #include "app/settings/SettingsWindow.h"
@@ -150,6 +151,8 @@ void AppDelegate::openSettings() {
       };
     settings_ = std::make_unique<SettingsWindow>(std::move(environment));
   }
+  // On the main window's screen, not wherever the desktop puts a new window.
+  if (window_) placeOnScreenOf(*settings_, *window_);
   settings_->open();
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/root/CloseThroughAlerts.h"
 #include "app/root/RootView.h"
+#include "app/root/WindowFrame.h"
 #include "app/stage/LivePreviewWidget.h"
+#include "platform/UserDefaults.h"
 
 #include <QCloseEvent>
 
@@ -16,6 +18,10 @@ MainWindow::MainWindow(StudioEngine& engine, std::function<bool()> screenPreflig
   setWindowTitle(QStringLiteral("Quorvane"));
   setMinimumSize(minimumWidth, minimumHeight);
   resize(defaultWidth, defaultHeight);
+  // The last run's frame, fitted to this run's screens; a place given on the
+  // command line (-qwindowgeometry) still wins when the window is shown.
+  if (const auto saved = storedWindowFrame(UserDefaults::standard(), frameKey))
+    if (const auto frame = fittedWindowFrame(*saved, minimumSize(), availableScreenAreas())) setGeometry(*frame);
   setCentralWidget(root_);
   closeThroughAlerts_ = std::make_unique<CloseThroughAlerts>(*this);
 }
@@ -31,6 +37,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // goes on out of sight.
   event->ignore();
   closeHandler_();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  keepFrame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  keepFrame();
+}
+
+// Only a normal frame on screen: a maximised or minimised window comes back as it was before.
+void MainWindow::keepFrame() {
+  if (!isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  storeWindowFrame(UserDefaults::standard(), frameKey, geometry());
 }
 
 LivePreviewWidget* MainWindow::livePreview() const { return findChild<LivePreviewWidget*>(); }

@@ -4,6 +4,7 @@
 // owned elsewhere.
 
 #include <QMainWindow>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,8 @@ class MainWindow : public QMainWindow {
   static constexpr int defaultHeight = 844;
   static constexpr int minimumWidth = 1180;
   static constexpr int minimumHeight = 760;
+  // Where the window's place and size are kept between runs (WindowFrame.h).
+  static inline const QString frameKey = QStringLiteral("MainWindow");
 
   RootView* rootView() const { return root_; }
   // What closing the window asks for instead of closing it (the application
@@ -36,8 +39,12 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void keepFrame();
+
   RootView* root_;
   std::function<void()> closeHandler_;
   std::unique_ptr<CloseThroughAlerts> closeThroughAlerts_;

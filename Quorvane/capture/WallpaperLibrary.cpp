@@ -37,6 +37,8 @@ WallpaperLibrary::WallpaperLibrary(QStringList dataFolders, QObject* parent)
 WallpaperLibrary::~WallpaperLibrary() {
   stopThumbnails();
   joinCaptures();
+  stoppingPictures_ = true;
+  pictureQueue_.reset();
 }
 
 WallpaperLibrary& WallpaperLibrary::shared() {
@@ -179,6 +181,32 @@ void WallpaperLibrary::loadIfNeeded() {
             Qt::QueuedConnection);
       }
     });
+}
+
+void WallpaperLibrary::makeThumbnails(const QStringList& paths) {
+  QStringList wanted;
+  for (const QString& path : paths) {
+    if (thumbnails_.contains(path) || asked_.contains(path)) continue;
+    asked_.insert(path);
+    wanted << path;
+  }
+  if (wanted.isEmpty()) return;
+  if (!pictureQueue_) pictureQueue_ = std::make_unique<SerialQueue>(QStringLiteral("digital.orvel.Quorvane.wallpaperThumbnails"));
+  pictureQueue_->async([this, wanted] {
+    for (const QString& path : wanted) {
+      if (stoppingPictures_) return;
+      const QImage image = thumbnail(path);
+      if (image.isNull()) continue;
+      // Delivered on the main thread; the library drains this queue before it goes.
+      QMetaObject::invokeMethod(
+          this,
+          [this, path, image] {
+            thumbnails_.insert(path, image);
+            emit changed();
+          },
+          Qt::QueuedConnection);
+    }
+  });
 }
 
 QString WallpaperLibrary::backdropsFolder() {

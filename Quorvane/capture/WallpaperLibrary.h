@@ -5,13 +5,17 @@
 // small thumbnails made off the main thread. One library serves every picker.
 //
 // Thread: a QObject of the main thread; list, thumbnails and changed() live there.
-// The thumbnails are made by a few worker threads, each shown as soon as it is
-// made; they and each desktop capture's thread are joined before the library
-// goes, so no result reaches a library that is gone.
+// The thumbnails are made by a few worker threads (the user's own pictures' on
+// a queue of their own), each shown as soon as it is made; they and each
+// desktop capture's thread are joined before the library goes, so no result
+// reaches a library that is gone.
 
 #include "capture/DesktopPicture.h"
 
+#include "platform/SerialQueue.h"
+
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
@@ -19,6 +23,7 @@
 #include <atomic>
 #include <functional>
 #include <list>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -57,6 +62,11 @@ class WallpaperLibrary : public QObject {
   QImage thumbnailOf(const QString& path) const { return thumbnails_.value(path); }
   // Lists the folders once (again only while they held nothing) and starts the thumbnails.
   void loadIfNeeded();
+  // Makes, off the main thread, the thumbnails of pictures of the user's own
+  // (added with "+", or a desktop grab of an earlier run) that have none yet;
+  // each is shown through changed() when made. A picture that can't be read
+  // keeps no thumbnail and isn't read again in this run.
+  void makeThumbnails(const QStringList& paths);
   // How many times the folders were listed (each listing starts thumbnail work).
   int listings() const { return listings_; }
 
@@ -83,8 +93,11 @@ class WallpaperLibrary : public QObject {
   QStringList dataFolders_;
   std::vector<Wallpaper> system_;
   QHash<QString, QImage> thumbnails_;
+  QSet<QString> asked_;  // given to makeThumbnails, made or not
+  std::unique_ptr<SerialQueue> pictureQueue_;  // makeThumbnails' work
   int listings_ = 0;
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> stoppingPictures_{false};
   std::vector<std::thread> workers_;
   DesktopPicture::SettingsReader settingsReader_ = DesktopPicture::gsettings();
   int capturing_ = 0;

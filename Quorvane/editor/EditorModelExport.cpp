@@ -1,6 +1,7 @@
 #include "editor/EditorModel.h"
 
 #include "platform/FileManagerReveal.h"
+#include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "takes/TakeFolders.h"
 
@@ -80,7 +81,9 @@ void EditorModel::exportFinished(const std::optional<EditorError>& error, const 
     lastExport_ = to;
     showLastExport();
     // The movie is there, but not all of the take is in it: the user hears which file.
-    if (!endedEarly.isEmpty()) errorMessage_ = endedEarly;
+    if (!endedEarly.isEmpty())
+      errorMessage_ = localizedFormat(QStringLiteral("Exported “%1$@”, but it is incomplete."), {QFileInfo(to).fileName()}) +
+                      u' ' + endedEarly;
   } else if (!cancelled) {
     // The reason under a general sentence is what the user can act on.
     errorMessage_ = QStringLiteral("Export failed: ") + error->description +

@@ -16,6 +16,8 @@
 #include "platform/Localization.h"
 #include "takes/TakeRecorder.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,10 @@ LiveCapture::LiveCapture(EngineAccess engine, Wiring wiring, std::unique_ptr<Scr
       screen_(std::move(screen)),
       camera_(std::move(camera)),
       microphone_(std::move(microphone)) {
+  micSilence_ = std::make_unique<QTimer>();
+  micSilence_->setSingleShot(true);
+  micSilence_->setInterval(micSilentAfterMs);
+  QObject::connect(micSilence_.get(), &QTimer::timeout, [this] { w_.publishMicLevel(0); });
   wireCallbacks();
 }
 
@@ -59,6 +65,7 @@ void LiveCapture::stop() {
   screen_->stop();
   camera_->stop();
   microphone_.reset();
+  micSilence_->stop();
 }
 
 double LiveCapture::mediaNow() const { return double(engine_.clock()) / 1e9; }
@@ -273,7 +280,12 @@ void LiveCapture::microphoneLevelArrived(float level) {
   if (!(now - lastMicLevelPublish_ > micLevelIntervalSeconds)) return;
   const float shown = frames_.micMuted() ? 0.0f : level;
   lastMicLevelPublish_ = now;
-  engine_.onMain([this, shown] { w_.publishMicLevel(shown); });
+  engine_.onMain([this, shown] { showMicLevel(shown); });
+}
+
+void LiveCapture::showMicLevel(float level) {
+  w_.publishMicLevel(level);
+  micSilence_->start();
 }
 
 }  // namespace qv

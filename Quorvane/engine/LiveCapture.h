@@ -31,6 +31,7 @@
 #include <vector>
 
 class QScreen;
+class QTimer;
 
 namespace qv {
 
@@ -56,6 +57,8 @@ struct AreaOutlinePlacement {
 class LiveCapture {
  public:
   static constexpr double micLevelIntervalSeconds = 0.05;
+  // A microphone that sends nothing this long (unplugged, its stream ended) shows silence.
+  static constexpr int micSilentAfterMs = 500;
 
   // What the capture reaches of the engine beyond EngineAccess; each lives as
   // long as the capture.
@@ -142,6 +145,7 @@ class LiveCapture {
   void publishCameraAspect(double aspect);
   void areaPicked(std::optional<Rect> area, uint32_t displayID);
   double mediaNow() const;
+  void showMicLevel(float level);
 
   EngineAccess engine_;
   Wiring w_;
@@ -159,6 +163,8 @@ class LiveCapture {
   std::function<void(const std::optional<AreaOutlinePlacement>&)> areaOutline_;
   std::optional<AreaOutlinePlacement> areaOutlineShown_;
   AreaPickerHandler areaPicker_;
+  // Restarted by every level shown; when it runs out the level falls to silence.
+  std::unique_ptr<QTimer> micSilence_;
   // Held weakly by a picker's completion, which may come after the capture is gone.
   std::shared_ptr<LiveCapture*> self_ = std::make_shared<LiveCapture*>(this);
 

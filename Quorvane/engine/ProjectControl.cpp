@@ -102,6 +102,7 @@ void ProjectControl::takesAppeared() {
 void ProjectControl::switchProjectName(const QString& name, int takeNumber) {
   setProjectName(name);
   takeNumber_ = takeNumber;
+  if (wiring_.projectSwitched) wiring_.projectSwitched();
   engine_.changed();
 }
 

@@ -39,6 +39,9 @@ class ProjectControl {
     // A take recorded or still being finished: its files go to the folder it
     // started in, so the folder must not move.
     std::function<bool()> takeInProgress;
+    // Another project became current (opened or created): what the previous
+    // one showed, such as its last take, is let go. May be empty.
+    std::function<void()> projectSwitched;
   };
 
   static constexpr double autosaveDelaySeconds = 2.0;

@@ -96,7 +96,8 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
 
   projects_ = std::make_unique<ProjectControl>(
       engineAccess(), ProjectControl::Wiring{&document_, [this] { return isBusy(); },
-                                             [this] { return isRecording_ || takes_->isFinishingTake(); }});
+                                             [this] { return isRecording_ || takes_->isFinishingTake(); },
+                                             [this] { takes_->forgetLastTake(); }});
   layout_ = scene;
 
   connect(&document_, &StageDocument::changed, this, &StudioEngine::documentChanged);

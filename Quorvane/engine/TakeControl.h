@@ -57,6 +57,9 @@ class TakeControl {
   bool waitUntilTakeFinished(std::chrono::milliseconds timeout) const;
   // The last take whose "take.json" was written.
   const std::optional<TakeSummary>& lastTake() const { return lastTake_; }
+  // Another project is current: its strip starts without the previous
+  // project's take. A take still being finished is published when done.
+  void forgetLastTake() { lastTake_.reset(); }
 
   // Finishes, in the background, the takes an earlier run left unfinished when
   // its process died while recording; when there were any, they are listed from

@@ -234,6 +234,10 @@ struct StudioSettings {
   void useCameraInAllScenes();
   void useAudioInAllScenes();
   void useScreenInAllScenes();
+  // The settings pages' switches and texts that mean every scene, not the
+  // current one: the live value and each scene's own.
+  void setSystemAudioInAllScenes(bool on);
+  void setAwayMessageInAllScenes(const QString& message);
   bool relinkWindows(const std::vector<WindowInfo>& windows);
 
   // ---- storage and preset data (StudioSettingsStorage.cpp) -----------------

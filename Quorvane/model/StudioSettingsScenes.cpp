@@ -181,6 +181,18 @@ void StudioSettings::useAudioInAllScenes() {
   }
 }
 
+void StudioSettings::setSystemAudioInAllScenes(bool on) {
+  captureSystemAudio = on;
+  // A scene without sources of its own keeps the live value already.
+  for (auto& scene : scenes)
+    if (scene.sources) scene.sources->systemAudio = on;
+}
+
+void StudioSettings::setAwayMessageInAllScenes(const QString& message) {
+  awayMessage = message;
+  for (auto& scene : scenes) scene.awayMessage = message;
+}
+
 void StudioSettings::useScreenInAllScenes() {
   const SceneSources live = liveSources();
   for (auto& scene : scenes) scene.sources = withScreenOf(live, scene.sources.value_or(live));

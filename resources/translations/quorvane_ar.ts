@@ -2156,7 +2156,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">تم تصدير “%1$@”، لكنه غير مكتمل.</translation>
+            <translation>تم تصدير “%1$@”، لكنه غير مكتمل.</translation>
         </message>
         <message>
             <source>Facebook</source>

@@ -2132,7 +2132,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">„%1$@“ wurde exportiert, ist aber unvollständig.</translation>
+            <translation>„%1$@“ wurde exportiert, ist aber unvollständig.</translation>
         </message>
         <message>
             <source>Facebook</source>

@@ -2120,7 +2120,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">Se exportó “%1$@”, pero está incompleto.</translation>
+            <translation>Se exportó “%1$@”, pero está incompleto.</translation>
         </message>
         <message>
             <source>Facebook</source>

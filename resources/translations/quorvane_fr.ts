@@ -2120,7 +2120,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">« %1$@ » a été exporté, mais il est incomplet.</translation>
+            <translation>« %1$@ » a été exporté, mais il est incomplet.</translation>
         </message>
         <message>
             <source>Facebook</source>

@@ -2120,7 +2120,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">“%1$@” निर्यात हो गया, लेकिन यह अधूरा है।</translation>
+            <translation>“%1$@” निर्यात हो गया, लेकिन यह अधूरा है।</translation>
         </message>
         <message>
             <source>Facebook</source>

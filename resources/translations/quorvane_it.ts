@@ -2120,7 +2120,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">“%1$@” è stato esportato, ma è incompleto.</translation>
+            <translation>“%1$@” è stato esportato, ma è incompleto.</translation>
         </message>
         <message>
             <source>Facebook</source>

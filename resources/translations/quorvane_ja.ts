@@ -2111,7 +2111,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">“%1$@”を書き出しましたが、不完全です。</translation>
+            <translation>“%1$@”を書き出しましたが、不完全です。</translation>
         </message>
         <message>
             <source>Facebook</source>

@@ -2111,7 +2111,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">“%1$@”을(를) 내보냈지만 완전하지 않습니다.</translation>
+            <translation>“%1$@”을(를) 내보냈지만 완전하지 않습니다.</translation>
         </message>
         <message>
             <source>Facebook</source>

@@ -2120,7 +2120,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">“%1$@” is geëxporteerd, maar is onvolledig.</translation>
+            <translation>“%1$@” is geëxporteerd, maar is onvolledig.</translation>
         </message>
         <message>
             <source>Facebook</source>

@@ -2120,7 +2120,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">“%1$@” foi exportado, mas está incompleto.</translation>
+            <translation>“%1$@” foi exportado, mas está incompleto.</translation>
         </message>
         <message>
             <source>Facebook</source>

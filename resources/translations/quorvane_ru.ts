@@ -2129,7 +2129,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">«%1$@» экспортирован, но он неполный.</translation>
+            <translation>«%1$@» экспортирован, но он неполный.</translation>
         </message>
         <message>
             <source>Facebook</source>

@@ -2111,7 +2111,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">“%1$@” dışa aktarıldı, ancak eksik.</translation>
+            <translation>“%1$@” dışa aktarıldı, ancak eksik.</translation>
         </message>
         <message>
             <source>Facebook</source>

@@ -2111,7 +2111,7 @@
         </message>
         <message>
             <source>Exported “%1$@”, but it is incomplete.</source>
-            <translation type="vanished">已导出“%1$@”，但它不完整。</translation>
+            <translation>已导出“%1$@”，但它不完整。</translation>
         </message>
         <message>
             <source>Facebook</source>

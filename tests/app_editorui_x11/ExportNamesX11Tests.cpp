@@ -112,16 +112,8 @@ TEST_F(ExportNamesX11, TakesOfTheSameNameFromTwoProjectsKeepTheirOwnMoviesAndCap
 
   const QString untitled = recordTake(app, {});
   ASSERT_FALSE(untitled.isEmpty()) << "no take in the first project";
-  ASSERT_TRUE(app.focus());
-  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+n"}));
-  std::optional<std::string> sheet;
-  ASSERT_TRUE(test::pollUntil([&] { return (sheet = test::windowNamed("New Project")).has_value(); }, 30s));
-  ASSERT_TRUE(xdo({"windowfocus", "--sync", *sheet}));
-  ASSERT_TRUE(xdo({"type", "--delay", "40", "Pitch Deck"}));
-  ASSERT_TRUE(xdo({"key", "Return"}));
-  const QString pitchDeck = QDir(app.home()).filePath(QStringLiteral("Videos/Quorvane/Pitch Deck"));
-  ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(pitchDeck + QStringLiteral("/Project.qvPreset")); }, 30s));
-  ASSERT_TRUE(test::pollUntil([] { return !test::windowNamed("New Project"); }, 20s));
+  const QString pitchDeck = test::newProject(app, QStringLiteral("Pitch Deck"));
+  ASSERT_FALSE(pitchDeck.isEmpty()) << "no new project Pitch Deck";
   const QString pitched = recordTake(app, {untitled});
   ASSERT_FALSE(pitched.isEmpty()) << "no take in Pitch Deck";
   ASSERT_EQ(QFileInfo(untitled).fileName(), QFileInfo(pitched).fileName());

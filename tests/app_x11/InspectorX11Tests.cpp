@@ -4,7 +4,8 @@
 // changes the live program and the stored settings; the desktop tile puts the
 // root's picture behind the stage, and the Presenter tab's Position menu moves
 // the running timer, and the wheel over a menu scrolls the panel and leaves
-// the menu. Pictures of the panel are kept for review.
+// the menu; a picture added with the wallpapers' "+" gets a tile showing it.
+// Pictures of the panel are kept for review.
 #include "StudioApp.h"
 #include "app/controls/Palette.h"
 #include "app/inspector/InspectorView.h"
@@ -182,6 +183,30 @@ std::optional<QPoint> firstPlainTile(const QImage& shot, const PanelPlaces& plac
   return std::nullopt;
 }
 
+// The Look tab's desktop tile, which leads the wallpapers: the next plain tile
+// down past the gradients' "+"; its centre, or why there is none in `why`.
+std::optional<QPoint> desktopTileIn(const QImage& shot, const PanelPlaces& places, const QColor& field,
+                                    std::string& why) {
+  const auto plus = firstPlainTile(shot, places, places.tabTop + 100, field);
+  if (!plus) {
+    why = "no new-gradient tile";
+    return std::nullopt;
+  }
+  int below = plus->y();
+  while (below < shot.height() && near(shot.pixel(places.left + 34, below), field, 0)) ++below;
+  const auto desktop = firstPlainTile(shot, places, below + 1, field);
+  if (!desktop) why = "no desktop tile";
+  return desktop;
+}
+
+// Opens the Look tab with the Layout section closed, so the backdrop tiles show.
+void lookTabWithoutLayout(const QString& file) {
+  UserDefaults defaults(file);
+  defaults.setString(inspectorTabKey, QStringLiteral("Look"));
+  defaults.setBool(QStringLiteral("inspector.open.Layout"), false);
+  defaults.sync();
+}
+
 bool key(const std::string& keys) { return run("xdotool", {"key", "--clearmodifiers", keys}, 30s); }
 
 void saveReview(const QImage& picture, const QString& name) {
@@ -193,12 +218,7 @@ void saveReview(const QImage& picture, const QString& name) {
 TEST_F(InspectorX11, TheCustomShapePopoverAndTheGradientEditorInBothAppearances) {
   for (const auto& [mode, appearance] : {std::pair{"light", Appearance::light}, std::pair{"dark", Appearance::dark}}) {
     SCOPED_TRACE(mode);
-    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), [](const QString& file) {
-      UserDefaults defaults(file);
-      defaults.setString(inspectorTabKey, QStringLiteral("Look"));
-      defaults.setBool(QStringLiteral("inspector.open.Layout"), false);
-      defaults.sync();
-    });
+    StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QString::fromLatin1(mode), lookTabWithoutLayout);
     std::optional<PanelPlaces> places;
     std::optional<QPoint> plusTile;
     std::string last;
@@ -276,12 +296,7 @@ int pixelsNear(const QImage& image, const QRect& box, const QColor& colour) {
 TEST_F(InspectorX11, TheDesktopTilePutsTheRootPictureBehindTheStage) {
   ASSERT_TRUE(run(QV_ROOT_PICTURE, {"3366CC"}, 30s));
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString(), "GSETTINGS_BACKEND=keyfile"}, QStringLiteral("dark"),
-                [](const QString& file) {
-                  UserDefaults defaults(file);
-                  defaults.setString(inspectorTabKey, QStringLiteral("Look"));
-                  defaults.setBool(QStringLiteral("inspector.open.Layout"), false);
-                  defaults.sync();
-                });
+                lookTabWithoutLayout);
   std::optional<PanelPlaces> places;
   std::optional<QPoint> desktopTile;
   std::string last;
@@ -290,13 +305,9 @@ TEST_F(InspectorX11, TheDesktopTilePutsTheRootPictureBehindTheStage) {
       [&](const QImage& s) -> std::string {
         places = panelPlaces(s, Appearance::dark);
         if (!places) return "no title bar found";
-        const auto plus = firstPlainTile(s, *places, places->tabTop + 100, field);
-        if (!plus) return "no new-gradient tile";
-        // The next plain tile down, past the new-gradient one, leads the wallpapers.
-        int below = plus->y();
-        while (below < s.height() && near(s.pixel(places->left + 34, below), field, 0)) ++below;
-        desktopTile = firstPlainTile(s, *places, below + 1, field);
-        return desktopTile ? "" : "no desktop tile";
+        std::string why;
+        desktopTile = desktopTileIn(s, *places, field, why);
+        return desktopTile ? "" : why;
       },
       last);
   ASSERT_FALSE(before.isNull()) << last;
@@ -326,6 +337,66 @@ TEST_F(InspectorX11, TheDesktopTilePutsTheRootPictureBehindTheStage) {
   if (!after.isNull()) saveReview(after, QStringLiteral("desktop-picture-backdrop.png"));
   EXPECT_EQ(app.close(), std::optional<int>(0));
   EXPECT_TRUE(run(QV_ROOT_PICTURE, {"none"}, 30s));
+}
+
+// A picture of the user's own, added with the wallpapers' "+" through the file
+// dialog, gets a tile showing it, where the "+" was.
+TEST_F(InspectorX11, APictureAddedWithPlusGetsATileShowingIt) {
+  QTemporaryDir scratch;
+  const QString picturePath = scratch.filePath(QStringLiteral("Magenta field.png"));
+  const QColor magenta(0xC0, 0x30, 0xC0);
+  {
+    QImage picture(1600, 1000, QImage::Format_RGB32);
+    picture.fill(magenta);
+    ASSERT_TRUE(picture.save(picturePath));
+  }
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QStringLiteral("dark"), lookTabWithoutLayout);
+  std::optional<PanelPlaces> places;
+  std::optional<QPoint> plus;
+  std::string last;
+  const QColor field = Palette::sunken.resolve(Appearance::dark);
+  const QImage before = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        places = panelPlaces(s, Appearance::dark);
+        if (!places) return "no title bar found";
+        std::string why;
+        const auto desktop = desktopTileIn(s, *places, field, why);
+        if (!desktop) return why;
+        // No wallpapers on this machine: the "+" is the next tile right of the desktop's.
+        int x = desktop->x();
+        while (x < s.width() && near(s.pixel(x, desktop->y()), field, 0)) ++x;
+        while (x < s.width() && !near(s.pixel(x, desktop->y()), field, 0)) ++x;
+        const int start = x;
+        while (x < s.width() && near(s.pixel(x, desktop->y()), field, 0)) ++x;
+        if (x - start < 20) return "no tile right of the desktop's";
+        plus = QPoint((start + x) / 2, desktop->y());
+        return "";
+      },
+      last);
+  ASSERT_FALSE(before.isNull()) << last;
+  const auto window = test::windowNamed("Quorvane");
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(click(*window, *plus));
+  std::optional<std::string> dialog;
+  ASSERT_TRUE(test::pollUntil([&] { return (dialog = test::windowNamed("Choose a picture.*")).has_value(); }, 30s))
+      << "no file dialog";
+  ASSERT_TRUE(run("xdotool", {"windowfocus", "--sync", *dialog}, 30s));
+  QThread::msleep(500);
+  ASSERT_TRUE(run("xdotool", {"type", "--delay", "20", picturePath.toStdString()}, 60s));
+  ASSERT_TRUE(key("Return"));
+  ASSERT_TRUE(test::pollUntil([&] { return storedBy(app).settings.backdropImagePath == picturePath; }, 30s))
+      << "the picture wasn't taken as the backdrop";
+  const QImage after = app.awaitShot(
+      [&](const QImage& s) {
+        const QRect tile(*plus - QPoint(8, 8), QSize(17, 17));
+        return pixelsNear(s, tile, magenta) >= 60 ? "" : "the new tile doesn't show the picture";
+      },
+      last, 30s);
+  const QImage seen = after.isNull() ? app.shot() : after;
+  if (!seen.isNull()) saveReview(seen.copy(places->left, 0, InspectorView::inspectorWidth, seen.height()),
+                                 QStringLiteral("wallpaper-added-with-plus.png"));
+  EXPECT_FALSE(after.isNull()) << last;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
 // Pixels of the `quarter` (0 top left … 3 bottom right) of `area` that differ

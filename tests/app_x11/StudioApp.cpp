@@ -2,6 +2,7 @@
 
 #include "model/Appearance.h"
 #include "platform/UserDefaults.h"
+#include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -99,6 +100,19 @@ QStringList takeFolders(const QString& home) {
       takes << take.filePath();
   }
   return takes;
+}
+
+QString newProject(StudioApp& app, const QString& name) {
+  if (!app.focus() || !run("xdotool", {"key", "--clearmodifiers", "ctrl+n"}, 30s)) return {};
+  std::optional<std::string> sheet;
+  if (!pollUntil([&] { return (sheet = windowNamed("New Project")).has_value(); }, 30s)) return {};
+  if (!run("xdotool", {"windowfocus", "--sync", *sheet}, 30s) ||
+      !run("xdotool", {"type", "--delay", "40", name.toStdString()}, 30s) || !run("xdotool", {"key", "Return"}, 30s))
+    return {};
+  const QString folder = QDir(app.home()).filePath(QStringLiteral("Videos/Quorvane/") + name);
+  if (!pollUntil([&] { return QFileInfo::exists(folder + QStringLiteral("/Project.qvPreset")); }, 30s)) return {};
+  if (!pollUntil([] { return !windowNamed("New Project"); }, 20s)) return {};
+  return folder;
 }
 
 StudioApp::StudioApp(const std::vector<std::string>& environment, const std::optional<QString>& appearance,

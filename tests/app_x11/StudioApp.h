@@ -64,6 +64,12 @@ inline int menuBand(const QImage& shot) {
 // Every take folder under the projects root of `home`, by path.
 QStringList takeFolders(const QString& home);
 
+class StudioApp;
+// Ctrl+N, the name typed into the New Project sheet and Return; the new
+// project's folder once its project file is written and the sheet is gone,
+// empty when that didn't come.
+QString newProject(StudioApp& app, const QString& name);
+
 // The real application on the private server with a fresh home, its window on
 // the second monitor (away from the captured one). Its output and error lines
 // come to readLine().

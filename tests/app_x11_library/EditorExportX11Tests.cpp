@@ -317,7 +317,8 @@ TEST_F(EditorExportX11, AnExportOfATakeWhoseScreenMovieIsCutSaysWhichMovieEndsEa
   bool told = false;
   for (QDeadlineTimer deadline(30s); !told && !deadline.hasExpired();)
     if (const auto line = app.readLine(1s))
-      told = line->rfind("quorvane: The screen movie “screen.mov” ends early, at 00:00:0", 0) == 0 &&
+      told = line->rfind("quorvane: Exported “Take 1.mp4”, but it is incomplete. ", 0) == 0 &&
+             line->find("The screen movie “screen.mov” ends early, at 00:00:0") != std::string::npos &&
              line->find("the export shows no screen picture after that.") != std::string::npos;
   EXPECT_TRUE(told) << "nothing said which movie ends early";
   std::optional<std::string> alert;

@@ -1,9 +1,11 @@
 // The source pickers in the real application window, driven with xdotool on a
 // private X server: the Screen tab's window chooser (search, then a click on a
 // helper window's thumbnail), its area kind (a rectangle drawn in the area
-// picker), and the Camera tab's chooser of two file cameras. Checked: what the
-// application stores and what its program preview shows. Pictures of the
-// Source, Camera and Audio sections are kept in both appearances for review.
+// picker), the Camera tab's chooser of two file cameras, and the Audio
+// section's meter, which follows a microphone and falls silent when it stops
+// sending. Checked: what the application stores and what its program preview
+// shows. Pictures of the Source, Camera and Audio sections are kept in both
+// appearances for review.
 #include "SoundServer.h"
 #include "Spawned.h"
 #include "StudioApp.h"
@@ -342,7 +344,7 @@ int accentRun(const QImage& shot, int x, int y, const QColor& accent) {
   return run;
 }
 
-TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItAndTheMeterFollowsItsSine) {
+TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItTheMeterFollowsItsSineAndFallsWhenItStops) {
   // A second microphone that hears the "mic" sink, which plays a loud sine.
   const QString module = test::loadMicrophone(QStringLiteral("tone-mic"), QStringLiteral("mic"));
   const auto tone = test::playTone(test::writeToneFile(0.2, 440, 90), QStringLiteral("mic"));
@@ -380,6 +382,21 @@ TEST_F(PickersX11, PickingTheSecondMicrophoneOpensItAndTheMeterFollowsItsSine) {
       last);
   ASSERT_FALSE(shot.isNull()) << last;
   saveReview(shot.copy(places->panel()), QStringLiteral("audio-meter-light.png"));
+
+  // The microphone stops sending while the sine still plays, as a device that
+  // is pulled or falls asleep does: the sound server suspends it and the
+  // program's stream gets nothing more. The meter falls to silence instead of
+  // holding its last level.
+  test::pactl({QStringLiteral("suspend-source"), QStringLiteral("tone-mic"), QStringLiteral("1")});
+  const QImage silent = awaitScreen(
+      [&](const QImage& s) {
+        for (int y = audioTop + 20; y < audioTop + 70; ++y)
+          if (accentRun(s, places->contentLeft() + 1, y, accent) > 3) return std::string("the meter still shows a level");
+        return std::string();
+      },
+      last, 10s);
+  EXPECT_FALSE(silent.isNull()) << last;
+  if (!silent.isNull()) saveReview(silent.copy(places->panel()), QStringLiteral("audio-meter-unplugged-light.png"));
   EXPECT_EQ(app.close(), std::optional<int>(0));
   test::unloadModule(module);
 }

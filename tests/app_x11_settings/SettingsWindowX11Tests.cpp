@@ -12,6 +12,7 @@
 
 #include "app/controls/Palette.h"
 #include "app/studio/SidebarView.h"
+#include "model/Appearance.h"
 #include "model/SettingsPage.h"
 #include "support/OtherXClient.h"
 #include "platform/UserDefaults.h"
@@ -81,6 +82,22 @@ std::optional<QString> stored(const QString& file, const QString& key) {
   return defaults.string(key);
 }
 
+// The box of the selected segment of the General page's Theme (a raised chip
+// of the dark look); empty when there is none, or more than one.
+QRect themeChip(const QImage& shot) {
+  const QRgb chip = qRgb(0x2A, 0x30, 0x3B);
+  QRect box;
+  for (int y = 0; y < shot.height(); ++y) {
+    // Only long runs: a chip, not a control's edge of the same grey.
+    int run = 0;
+    for (int x = 212; x < shot.width(); ++x) {
+      run = near(shot.pixel(x, y), chip, 2) ? run + 1 : 0;
+      if (run >= 40) box |= QRect(x - run + 1, y, run, 1);
+    }
+  }
+  return box.height() < 30 ? box : QRect();
+}
+
 class SettingsWindowX11 : public ::testing::Test {
  protected:
   // The settings window's picture; null while it isn't mapped.
@@ -105,6 +122,17 @@ class SettingsWindowX11 : public ::testing::Test {
     }
     keep(latest, name);
     return last.empty() ? latest : QImage();
+  }
+  // Ctrl+, from the main window (again, up to three times, as a user would
+  // when a key is lost): the settings window once `check` finds nothing wrong.
+  QImage openSettings(StudioApp& app, const char* name, const std::function<std::string(const QImage&)>& check,
+                      std::string& last) {
+    QImage shot;
+    for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
+      EXPECT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
+      shot = awaitSettings(app, name, check, last, 20s);
+    }
+    return shot;
   }
   void click(int x, int y) {
     ASSERT_TRUE(xdo({"mousemove", "--window", *window_, std::to_string(x), std::to_string(y), "click", "1"}));
@@ -137,12 +165,8 @@ TEST_F(SettingsWindowX11, OpensSwitchesPagesAndRepaintsForATheme) {
   ASSERT_TRUE(app.focus());
 
   // Ctrl+, from the main window: on a fresh start the Recording page.
-  QImage shot;
-  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
-    shot = awaitSettings(app, "dark-recording",
-                         [](const QImage& s) { return mismatches(s, SettingsPage::recording, dark); }, last, 20s);
-  }
+  QImage shot = openSettings(app, "dark-recording",
+                             [](const QImage& s) { return mismatches(s, SettingsPage::recording, dark); }, last);
   ASSERT_FALSE(shot.isNull()) << last;
 
   // A press on General shows it at once and stores it.
@@ -157,18 +181,8 @@ TEST_F(SettingsWindowX11, OpensSwitchesPagesAndRepaintsForATheme) {
 
   // The Theme's Dark chip (the selected segment, raised): Light is the segment
   // to its left. Found by its colour in the page area.
-  const QRgb chip = qRgb(0x2A, 0x30, 0x3B);
-  QRect chipBox;
-  for (int y = 0; y < shot.height(); ++y) {
-    // Only long runs: a chip, not a control's edge of the same grey.
-    int run = 0;
-    for (int x = 212; x < shot.width(); ++x) {
-      run = near(shot.pixel(x, y), chip, 2) ? run + 1 : 0;
-      if (run >= 40) chipBox |= QRect(x - run + 1, y, run, 1);
-    }
-  }
-  ASSERT_GT(chipBox.width(), 40) << "no selected segment on the General page";
-  ASSERT_LT(chipBox.height(), 30) << "more than one chip";
+  const QRect chipBox = themeChip(shot);
+  ASSERT_GT(chipBox.width(), 40) << "no selected segment on the General page, or more than one";
   const int segment = chipBox.width() + 6;
   click(chipBox.center().x() - segment, chipBox.center().y());
   shot = awaitSettings(app, "light-general", [](const QImage& s) { return mismatches(s, SettingsPage::general, light); },
@@ -322,74 +336,114 @@ TEST_F(SettingsWindowX11, TheHintAboutKeysAnotherAppHoldsOpensTheShortcutsPage) 
   HotkeyCenter::shared().unregisterAll();
 }
 
-TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstance) {
-  HotkeyCenter::shared().unregisterAll();
-  QTemporaryDir scratch;
-  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
-  ASSERT_TRUE(test::makeCameraClip(clip, "30d030"));
-  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("dark"),
-                [](const QString& defaults) { UserDefaults(defaults).setString(settingsPageKey, QStringLiteral("general")); });
-  std::string last;
-  ASSERT_FALSE(app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last).isNull())
-      << last;
-  ASSERT_TRUE(app.focus());
-  QImage shot;
-  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
-    shot = awaitSettings(app, "reopen-general", [](const QImage& s) { return mismatches(s, SettingsPage::general, dark); },
-                         last, 20s);
-  }
-  ASSERT_FALSE(shot.isNull()) << last;
-  const std::vector<int> before = instancesIn(app.home());
-  ASSERT_EQ(before.size(), 1u);
+// In either appearance, stored from before or chosen on the page just before
+// the language: the reopened window keeps the one the user chose.
+TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstanceInTheChosenAppearance) {
+  // The page lies out the same in both appearances: where the dark one shows the
+  // language menu and the reopen button, the light one does too (its menu and
+  // button are filled with the card's own colour there, so they aren't found by it).
+  std::optional<int> menuAt, buttonAt;
+  struct Case {
+    const char* what;
+    Appearance stored;
+    bool lightChosenOnThePage;
+  };
+  for (const Case& c : {Case{"dark", Appearance::dark, false}, Case{"light", Appearance::light, false},
+                        Case{"Light chosen on the page", Appearance::dark, true}}) {
+    const Appearance appearance = c.lightChosenOnThePage ? Appearance::light : c.stored;
+    const bool isDark = appearance == Appearance::dark;
+    SCOPED_TRACE(c.what);
+    const Look& look = c.stored == Appearance::dark ? dark : light;
+    window_.reset();
+    HotkeyCenter::shared().unregisterAll();
+    QTemporaryDir scratch;
+    const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+    ASSERT_TRUE(test::makeCameraClip(clip, "30d030"));
+    StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()},
+                  c.stored == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                  [](const QString& defaults) { UserDefaults(defaults).setString(settingsPageKey, QStringLiteral("general")); });
+    std::string last;
+    ASSERT_FALSE(app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last).isNull())
+        << last;
+    ASSERT_TRUE(app.focus());
+    QImage shot = openSettings(app, c.stored == Appearance::dark ? "reopen-general-dark" : "reopen-general-light",
+                               [&](const QImage& s) { return mismatches(s, SettingsPage::general, look); }, last);
+    ASSERT_FALSE(shot.isNull()) << last;
+    if (c.lightChosenOnThePage) {
+      // Light is the segment left of the raised Dark one.
+      const QRect chip = themeChip(shot);
+      ASSERT_GT(chip.width(), 40) << "no selected Theme segment";
+      click(chip.center().x() - chip.width() - 6, chip.center().y());
+      shot = awaitSettings(app, "reopen-general-switched",
+                           [](const QImage& s) { return mismatches(s, SettingsPage::general, light); }, last, 10s);
+      ASSERT_FALSE(shot.isNull()) << "the page didn't turn light: " << last;
+      EXPECT_TRUE(test::pollUntil([&] { return stored(app.settingsFile(), appearanceModeKey) == std::optional<QString>("light"); }, 10s));
+    }
+    const std::vector<int> before = instancesIn(app.home());
+    ASSERT_EQ(before.size(), 1u);
 
-  // The language menu: below the Theme, the first control down the page's right
-  // side at least 16 high (a card's edge or a line of text is less).
-  const std::optional<int> menuY = controlAt(shot, 600, 300, 480);
-  ASSERT_TRUE(menuY.has_value()) << "no language menu";
-  click(600, *menuY);
-  // Its popup opens over the menu; typing a name's first letters picks it, as in
-  // any list, and Return chooses it.
-  QThread::msleep(800);
-  ASSERT_TRUE(xdo({"type", "--delay", "120", "Deutsch"}));
-  ASSERT_TRUE(xdo({"key", "Return"}));
-  // The reopen row comes in once the popup has closed: its text on the left
-  // (where the popup never reaches), its button on the right, the first control
-  // below the menu (a scroll bar may have come in at the right edge).
-  QImage withRow;
-  std::optional<int> buttonY;
-  ASSERT_TRUE(test::pollUntil([&] {
-    withRow = settingsShot(app);
-    if (withRow.size() != shot.size()) return false;
-    const QRect left = changed(shot.copy(245, *menuY + 30, 190, 70), withRow.copy(245, *menuY + 30, 190, 70));
-    buttonY = controlAt(withRow, 640, *menuY + 16, withRow.height());
-    return left.height() > 6 && buttonY.has_value();
-  }, 20s)) << "the reopen row never showed";
-  keep(withRow, "reopen-row");
-  EXPECT_TRUE(test::pollUntil([&] {
-    return UserDefaults(app.settingsFile()).stringList(QStringLiteral("AppleLanguages")) == QStringList{"de"};
-  }, 30s));
-  click(640, *buttonY);
+    // The language menu: below the Theme, the first control down the page's right
+    // side at least 16 high (a card's edge or a line of text is less).
+    const std::optional<int> menuY = isDark ? controlAt(shot, 600, 300, 480) : menuAt;
+    ASSERT_TRUE(menuY.has_value()) << "no language menu";
+    menuAt = menuY;
+    click(600, *menuY);
+    // Its popup opens over the menu; typing a name's first letters picks it, as in
+    // any list, and Return chooses it.
+    QThread::msleep(800);
+    ASSERT_TRUE(xdo({"type", "--delay", "120", "Deutsch"}));
+    ASSERT_TRUE(xdo({"key", "Return"}));
+    // The reopen row comes in once the popup has closed: its text on the left
+    // (where the popup never reaches), its button on the right, the first control
+    // below the menu (a scroll bar may have come in at the right edge).
+    QImage withRow;
+    std::optional<int> buttonY;
+    ASSERT_TRUE(test::pollUntil([&] {
+      withRow = settingsShot(app);
+      if (withRow.size() != shot.size()) return false;
+      const QRect left = changed(shot.copy(245, *menuY + 30, 190, 70), withRow.copy(245, *menuY + 30, 190, 70));
+      buttonY = isDark ? controlAt(withRow, 640, *menuY + 16, withRow.height()) : buttonAt;
+      return left.height() > 6 && buttonY.has_value();
+    }, 20s)) << "the reopen row never showed";
+    buttonAt = buttonY;
+    keep(withRow, isDark ? "reopen-row-dark" : "reopen-row-light");
+    EXPECT_TRUE(test::pollUntil([&] {
+      return UserDefaults(app.settingsFile()).stringList(QStringLiteral("AppleLanguages")) == QStringList{"de"};
+    }, 30s));
+    click(640, *buttonY);
 
-  // The old instance ends; one new one runs in its place.
-  std::vector<int> after;
-  EXPECT_TRUE(test::pollUntil([&] {
-    after = instancesIn(app.home());
-    return app.ended() && after.size() == 1 && after[0] != before[0];
-  }, 60s)) << "instances now: " << after.size();
-  // The new one is up: its window shows.
-  std::optional<std::string> reopened;
-  EXPECT_TRUE(test::pollUntil([&] { return (reopened = test::windowNamed("Quorvane")).has_value(); }, 60s));
-  QThread::sleep(2);
-  EXPECT_EQ(instancesIn(app.home()).size(), 1u) << "the new instance handed over and ended";
-  // It speaks German: its settings window is titled so.
-  if (reopened) {
-    ASSERT_TRUE(run("xdotool", {"windowfocus", "--sync", *reopened}, 30s));
-    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
-    EXPECT_TRUE(test::pollUntil([] { return test::windowNamed("Einstellungen.*").has_value(); }, 30s))
-        << "no settings window titled in German";
+    // The old instance ends; one new one runs in its place.
+    std::vector<int> after;
+    EXPECT_TRUE(test::pollUntil([&] {
+      after = instancesIn(app.home());
+      return app.ended() && after.size() == 1 && after[0] != before[0];
+    }, 60s)) << "instances now: " << after.size();
+    // The new one is up: its window shows, in the appearance chosen before.
+    std::optional<std::string> reopened;
+    EXPECT_TRUE(test::pollUntil([&] { return (reopened = test::windowNamed("Quorvane")).has_value(); }, 60s));
+    QThread::sleep(2);
+    EXPECT_EQ(instancesIn(app.home()).size(), 1u) << "the new instance handed over and ended";
+    EXPECT_EQ(stored(app.settingsFile(), appearanceModeKey), std::optional<QString>(isDark ? "dark" : "light"));
+    if (reopened) {
+      const QString path = scratch.filePath(QStringLiteral("reopened.png"));
+      const QRgb canvas = Palette::canvas.resolve(appearance).rgb();
+      QImage main;
+      EXPECT_TRUE(test::pollUntil([&] {
+        main = run("import", {"-window", *reopened, path.toStdString()}, 30s) ? QImage(path) : QImage();
+        return !main.isNull() && main.width() > 1000 && near(main.pixel(main.width() - 6, 4), canvas);
+      }, 30s)) << "the reopened window isn't " << (isDark ? "dark" : "light") << ": its menu bar is "
+               << (main.isNull() ? std::string("not seen") : hex(main.pixel(main.width() - 6, 4)));
+      if (!main.isNull()) keep(main, QStringLiteral("reopened-%1").arg(QString::fromLatin1(c.what)).toUtf8().constData());
+      // It speaks German: its settings window is titled so.
+      window_.reset();
+      ASSERT_TRUE(run("xdotool", {"windowfocus", "--sync", *reopened}, 30s));
+      ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
+      EXPECT_TRUE(test::pollUntil([] { return test::windowNamed("Einstellungen.*").has_value(); }, 30s))
+          << "no settings window titled in German";
+    }
+    for (int pid : instancesIn(app.home())) ::kill(pid, SIGTERM);
+    EXPECT_TRUE(test::pollUntil([&] { return instancesIn(app.home()).empty(); }, 30s));
   }
-  for (int pid : instancesIn(app.home())) ::kill(pid, SIGTERM);
 }
 
 // Following the system: the desktop's language decides, unless a language was
@@ -443,12 +497,8 @@ TEST_F(SettingsWindowX11, TheAlwaysAllowForLinksShowsAndTurnsOff) {
   ASSERT_FALSE(app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last).isNull())
       << last;
   ASSERT_TRUE(app.focus());
-  QImage shot;
-  for (int attempt = 0; attempt < 3 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+comma"}));
-    shot = awaitSettings(app, "automation", [](const QImage& s) { return mismatches(s, SettingsPage::automation, dark); },
-                         last, 20s);
-  }
+  QImage shot = openSettings(app, "automation",
+                             [](const QImage& s) { return mismatches(s, SettingsPage::automation, dark); }, last);
   ASSERT_FALSE(shot.isNull()) << last;
   // The box is the page's last row: the wheel takes the page to its end.
   ASSERT_TRUE(xdo({"mousemove", "--window", *window_, "460", "300", "click", "--repeat", "15", "--delay", "30", "5"}));

@@ -489,6 +489,46 @@ TEST(StudioSettingsUseInAllScenes, CameraAudioAndScreen) {
   }
 }
 
+// ---- values the settings pages set for every scene --------------------------------
+
+TEST(StudioSettingsEveryScene, SystemAudioAndTheAwayMessageReachEveryScene) {
+  StudioSettings s;
+  s.ensureScenes();
+  ASSERT_GE(s.scenes.size(), 3u);
+  SceneSources own;
+  own.systemAudio = true;
+  s.scenes[1].sources = own;  // a scene with sources of its own
+  s.scenes[2].sources = SceneSources{};  // sources without a system-audio value
+  s.scenes[1].awayMessage = QStringLiteral("Lunch");
+  const StudioSettings before = s;
+
+  s.setSystemAudioInAllScenes(false);
+  EXPECT_FALSE(s.captureSystemAudio);
+  EXPECT_FALSE(s.scenes[0].sources.has_value()) << "a scene without sources keeps following the live value";
+  EXPECT_EQ(s.scenes[1].sources->systemAudio, std::optional<bool>(false));
+  EXPECT_EQ(s.scenes[2].sources->systemAudio, std::optional<bool>(false));
+  // Switching scenes brings back no other value.
+  for (const StudioScene& scene : s.scenes) {
+    StudioSettings shown = s;
+    shown.apply(scene);
+    EXPECT_FALSE(shown.captureSystemAudio) << scene.name.toStdString();
+  }
+
+  s.setAwayMessageInAllScenes(QStringLiteral("Back at two"));
+  for (const StudioScene& scene : s.scenes) {
+    StudioSettings shown = s;
+    shown.apply(scene);
+    EXPECT_EQ(shown.awayMessage, QStringLiteral("Back at two")) << scene.name.toStdString();
+  }
+  // Nothing else of a scene changes.
+  for (std::size_t i = 0; i < s.scenes.size(); ++i) {
+    StudioScene other = s.scenes[i];
+    other.sources = before.scenes[i].sources;
+    other.awayMessage = before.scenes[i].awayMessage;
+    EXPECT_EQ(other, before.scenes[i]);
+  }
+}
+
 // ---- relinkWindows ----------------------------------------------------------------
 
 WindowInfo window(uint32_t id, const char* app, const char* title) {

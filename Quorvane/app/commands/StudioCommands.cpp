@@ -19,11 +19,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 namespace qv {
@@ -41,7 +41,17 @@ bool sameCommands(const std::vector<CommandItem>& a, const std::vector<CommandIt
 
 StudioCommands::StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop desktop)
     : QObject(menuBar), engine_(engine), menuBar_(menuBar), desktop_(std::move(desktop)) {
-  if (!desktop_.openURL) desktop_.openURL = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  // The desktop's opener, watched: when it finds nothing to open the folder with, the alert says so later.
+  if (!desktop_.openURL)
+    desktop_.openURL = [this](const QUrl& url) {
+      // The opener may give up after the menus are gone (the application quitting).
+      return startDesktopOpener(url, [commands = QPointer<StudioCommands>(this), url] {
+        if (!commands) return;
+        const OpenFailure failure = openFailure(url);
+        logOpenFailure(failure);
+        commands->desktop_.alert({failure.message, failure.informativeText});
+      });
+    };
   if (!desktop_.alert) {
     desktop_.alert = [this](const StreamDeckInstall::Alert& alert) {
       QMessageBox box(menuBar_ ? menuBar_->window() : nullptr);
@@ -206,6 +216,7 @@ void StudioCommands::openFolder(const QString& folder) {
   const QUrl url = QUrl::fromLocalFile(folder);
   if (desktop_.openURL(url)) return;
   const OpenFailure failure = openFailure(url);
+  logOpenFailure(failure);
   desktop_.alert({failure.message, failure.informativeText});
 }
 

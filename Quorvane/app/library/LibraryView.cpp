@@ -1,5 +1,6 @@
 #include "app/library/LibraryView.h"
 
+#include "app/shell/DesktopOpen.h"
 #include "app/controls/AppearanceFollow.h"
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
@@ -24,7 +25,6 @@
 #include "takes/TakeListing.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -258,7 +258,7 @@ QWidget* LibraryView::makeToolbar() {
   folder->setAccessibleName(localized(QStringLiteral("Open recordings folder")));
   folder->setToolTip(localized(QStringLiteral("Open the recordings folder in the file manager")));
   connect(folder, &QToolButton::clicked, this,
-          [] { QDesktopServices::openUrl(QUrl::fromLocalFile(projectsFolder())); });
+          [this] { openOnDesktop(QUrl::fromLocalFile(projectsFolder()), this); });
   row->addWidget(folder);
   return bar;
 }
@@ -485,10 +485,10 @@ TakeCardActions LibraryView::cardActions() {
   actions.rename = [this](const TakeSummary& take) { askRename(take); };
   actions.trash = [this](const TakeSummary& take) { askTrash(take); };
   actions.playIntoCall = [this](const TakeSummary& take) { engine_.callPlayback().play(moviePath(take)); };
-  actions.openInPlayer = [](const TakeSummary& take) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(moviePath(take)));
+  actions.openInPlayer = [this](const TakeSummary& take) { openOnDesktop(QUrl::fromLocalFile(moviePath(take)), this); };
+  actions.reveal = [this](const TakeSummary& take) {
+    revealInFileManager(moviePath(take), [this](const QUrl& folder) { openOnDesktop(folder, this); });
   };
-  actions.reveal = [](const TakeSummary& take) { revealInFileManager(moviePath(take)); };
   actions.post = [this](const TakeSummary& take) {
     engine_.takes().postToSocial(moviePath(take), take.title.value_or(take.name));
   };

@@ -1,5 +1,6 @@
 #include "app/library/ProjectMenu.h"
 
+#include "app/shell/DesktopOpen.h"
 #include "app/controls/LiteralText.h"
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
@@ -52,7 +53,7 @@ QString ProjectMenu::helpText() const {
 void ProjectMenu::revealProjectFolder() {
   const QString folder = QDir(projectsFolder()).filePath(sanitizedName(engine_.projects().projectName()));
   QDir().mkpath(folder);
-  revealInFileManager(folder);
+  revealInFileManager(folder, [this](const QUrl& parent) { openOnDesktop(parent, this); });
 }
 
 void ProjectMenu::refresh() {

@@ -255,11 +255,13 @@ QString BackdropPicker::gradientsSignature() const {
 QString BackdropPicker::wallpapersSignature() const {
   const StudioSettings s = settings_.get();
   QString signature = flag(showAllWallpapersKey) ? QStringLiteral("all") : QStringLiteral("some");
+  const auto add = [&](const QString& path) {
+    signature += path + (library_.thumbnailOf(path).isNull() ? QStringLiteral("\n") : QStringLiteral("*\n"));
+  };
   for (const WallpaperItem& item :
        wallpaperItems(s.recentBackdropImages, {}, [](const QString& p) { return QFileInfo::exists(p); }))
-    signature += item.path + QLatin1Char('\n');
-  for (const Wallpaper& w : library_.system())
-    signature += w.path + (library_.thumbnailOf(w.path).isNull() ? QStringLiteral("\n") : QStringLiteral("*\n"));
+    add(item.path);
+  for (const Wallpaper& w : library_.system()) add(w.path);
   return signature;
 }
 
@@ -336,6 +338,12 @@ void BackdropPicker::rebuildWallpapers() {
   for (const Wallpaper& w : library_.system()) system.push_back({w.path, w.name});
   const std::vector<WallpaperItem> items =
       wallpaperItems(s.recentBackdropImages, system, [](const QString& p) { return QFileInfo::exists(p); });
+  // The user's own pictures get their thumbnails here; the system's come with the listing.
+  QStringList own;
+  for (const WallpaperItem& item :
+       wallpaperItems(s.recentBackdropImages, {}, [](const QString& p) { return QFileInfo::exists(p); }))
+    own << item.path;
+  library_.makeThumbnails(own);
   const bool all = flag(showAllWallpapersKey);
   moreWallpapers_->setVisible(offersMoreWallpapers(int(items.size())));
   labelShowMore(moreWallpapers_, all, localized(QStringLiteral("Wallpapers")).toLower());

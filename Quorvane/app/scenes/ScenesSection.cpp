@@ -1,5 +1,6 @@
 #include "app/scenes/ScenesSection.h"
 
+#include "app/shell/DesktopOpen.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
@@ -13,7 +14,6 @@
 #include "platform/OutsideFile.h"
 #include "platform/UserDefaults.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -207,7 +207,7 @@ void ScenesSection::managePresets() {
     const QString folder = presetsFolder();
     QDir().mkpath(folder);
     if (openFolder_) openFolder_(QUrl::fromLocalFile(folder));
-    else QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    else openOnDesktop(QUrl::fromLocalFile(folder), this);
     return;
   }
   UserDefaults::standard().setString(settingsPageKey, presetsPage);

@@ -25,4 +25,11 @@ Binding<Value> engineField(StudioEngine& engine, Value StudioSettings::* field) 
           [&engine, field](const Value& value) { storeSettings(engine, [&](StudioSettings& s) { s.*field = value; }); }};
 }
 
+// A field the page sets for every scene through `setAll`; it reads the live value.
+template <typename Value, typename SetAll>
+Binding<Value> everyScene(StudioEngine& engine, Value StudioSettings::* field, SetAll setAll) {
+  return {[&engine, field] { return engine.settings().*field; },
+          [&engine, setAll](const Value& value) { storeSettings(engine, [&](StudioSettings& s) { (s.*setAll)(value); }); }};
+}
+
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "app/settings/PresetSettings.h"
 
+#include "app/shell/DesktopOpen.h"
 #include "app/controls/ColorWell.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/LabeledField.h"
@@ -14,7 +15,6 @@
 #include "platform/Localization.h"
 #include "takes/Presets.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -69,7 +69,9 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
   accent_ = new ColorWell(engineField(engine_, &StudioSettings::accentHex), ColorWell::Conversion::truncated, brand);
   accent_->setToolTip(localized(QStringLiteral("Brand color used for name cards and other overlays")));
   brand->addRow(new InlineRow(QStringLiteral(QV_TEXT("Accent color")), std::nullopt, accent_, brand));
-  away_ = new LabeledField(QStringLiteral(QV_TEXT("Away message")), engineField(engine_, &StudioSettings::awayMessage),
+  // The Away scene's text whichever scene is current: every scene shows it.
+  away_ = new LabeledField(QStringLiteral(QV_TEXT("Away message")),
+                           everyScene(engine_, &StudioSettings::awayMessage, &StudioSettings::setAwayMessageInAllScenes),
                            QStringLiteral(QV_TEXT("Back in a few minutes")),
                            QStringLiteral(QV_TEXT("Text shown on the Away scene while you step out")), brand);
   brand->addRow(away_);
@@ -87,7 +89,7 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
     if (environment_.openURL)
       environment_.openURL(folder);
     else
-      QDesktopServices::openUrl(folder);
+      openOnDesktop(folder, this);
   });
   diagnostics->addRow(new InlineRow(QStringLiteral(QV_TEXT("Crash reports")), std::nullopt, showFolder_, diagnostics));
   page->addWidget(diagnostics);

@@ -1,5 +1,6 @@
 #include "app/settings/RecordingSettings.h"
 
+#include "app/shell/DesktopOpen.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/Segmented.h"
@@ -11,7 +12,6 @@
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,7 +41,8 @@ RecordingSettings::RecordingSettings(const SettingsEnvironment& environment, QWi
   column->addWidget(format_);
   auto* audio = new SettingsGroup(QStringLiteral(QV_TEXT("Audio")), std::nullopt, this);
   audio->addRow(new SwitchRow(QStringLiteral(QV_TEXT("Record system audio")),
-                              engineField(engine_, &StudioSettings::captureSystemAudio),
+                              everyScene(engine_, &StudioSettings::captureSystemAudio,
+                                               &StudioSettings::setSystemAudioInAllScenes),
                               QStringLiteral(QV_TEXT("Also record sounds playing on your computer, like videos and app alerts"))));
   column->addWidget(audio);
   buildFiles();
@@ -102,7 +103,7 @@ void RecordingSettings::openRecordingsFolder() {
   if (environment_.openURL) {
     environment_.openURL(url);
   } else {
-    QDesktopServices::openUrl(url);
+    openOnDesktop(url, this);
   }
 }
 

@@ -2,9 +2,14 @@
 
 #include "platform/Localization.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace qv {
 
@@ -15,17 +20,59 @@ OpenFailure openFailure(const QUrl& url) {
                                    "or web browser), then try again."))};
 }
 
-bool openOnDesktop(const QUrl& url, QWidget* parent, const UrlOpener& opener) {
-  const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
-  if (opened) return true;
+void logOpenFailure(const OpenFailure& failure) {
+  std::fprintf(stderr, "quorvane: %s. %s\n", qPrintable(failure.message), qPrintable(failure.informativeText));
+}
+
+namespace {
+// How long xdg-open takes at most to find that nothing opens an address.
+constexpr qint64 givingUpMs = 15000;
+}  // namespace
+
+bool startDesktopOpener(const QUrl& url, std::function<void()> failed) {
+  // Owned by the application: a file manager that keeps the opener running
+  // outlives the window that asked.
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProgram(QStringLiteral("xdg-open"));
+  process->setArguments({url.toString(QUrl::FullyEncoded)});
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  QElapsedTimer running;
+  running.start();
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, running, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
+                     process->deleteLater();
+                     // An opener that ran a while opened something (a file manager it waited for
+                     // may end as it likes); one that gave up at once found nothing.
+                     if (running.elapsed() > givingUpMs) return;
+                     if ((status != QProcess::NormalExit || code != 0) && failed) failed();
+                   });
+  process->start();
+  if (process->waitForStarted(5000)) return true;
+  delete process;
+  return false;
+}
+
+namespace {
+
+void showFailure(const QUrl& url, QWidget* parent) {
   const OpenFailure failure = openFailure(url);
+  logOpenFailure(failure);
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quorvane"), failure.message, QMessageBox::Ok,
                               parent ? parent->window() : nullptr);
   box->setObjectName(QStringLiteral("openFailure"));
   box->setInformativeText(failure.informativeText);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
-  return false;
+}
+
+}  // namespace
+
+bool openOnDesktop(const QUrl& url, QWidget* parent, const UrlOpener& opener) {
+  QPointer<QWidget> over = parent;
+  const bool opened = opener ? opener(url) : startDesktopOpener(url, [url, over] { showFailure(url, over); });
+  if (!opened) showFailure(url, parent);
+  return opened;
 }
 
 }  // namespace qv

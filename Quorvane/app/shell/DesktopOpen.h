@@ -21,9 +21,19 @@ struct OpenFailure {
   QString informativeText;
 };
 OpenFailure openFailure(const QUrl& url);
+// The failure for the log as well (standard error), where support finds it.
+void logOpenFailure(const OpenFailure& failure);
 
-// Opens `url` with `opener` (empty: the desktop's); on failure shows the alert
-// over `parent`'s window and answers false.
+// Starts the desktop's opener (xdg-open) for `url`: false when it can't be
+// started (not installed). It says by its exit status whether anything opened
+// the address; when nothing did (no file manager, no browser), `failed` runs
+// later, on the main thread (only when the opener gave up within a few seconds:
+// a program it ran in its place may end as it likes).
+bool startDesktopOpener(const QUrl& url, std::function<void()> failed);
+
+// Opens `url` with `opener` (empty: the desktop's, watched as above); on
+// failure, at once or when the desktop's opener gives up, shows the alert over
+// `parent`'s window. False when it failed at once.
 bool openOnDesktop(const QUrl& url, QWidget* parent, const UrlOpener& opener = {});
 
 }  // namespace qv
