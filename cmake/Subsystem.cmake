@@ -7,6 +7,7 @@ function(qv_subsystem name)
   add_library(qv_${name} STATIC ${sources})
   target_include_directories(qv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/Quorvane)
   target_link_libraries(qv_${name} PUBLIC ${ARG_DEPENDS})
+  qv_use_pch(qv_${name})
   # At the end of the folder, once every target_sources() has run.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_moc_follows_headers qv_${name})")
 endfunction()
@@ -47,6 +48,16 @@ function(qv_test_environment out)
   set(${out} "${env}" PARENT_SCOPE)
 endfunction()
 
+# qv_test_compile_options(<target>): how test sources compile; the Qt printers
+# come first in every one (the tests' precompiled header has them).
+function(qv_test_compile_options target)
+  if(QV_PCH)
+    qv_use_test_pch(${target})
+  else()
+    target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  endif()
+endfunction()
+
 # qv_test(<name> DEPENDS <targets...> [LABELS <labels...>] [WRAPPER <scripts...>])
 # One test executable per subsystem folder under tests/. WRAPPER runs the executable
 # through scripts that first start the peers it needs (a session bus, a keyring, an
@@ -56,7 +67,7 @@ function(qv_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE qv_test_support ${ARG_DEPENDS})
-  target_compile_options(test_${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  qv_test_compile_options(test_${name})
   cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_moc_follows_headers test_${name})")
   if(ARG_WRAPPER)
     add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:test_${name}>)

@@ -56,19 +56,19 @@ std::unique_ptr<VirtualCameraConnection> VirtualCameraConnection::open(const std
   const int fd = connectTo(path);
   if (fd < 0) return nullptr;
   const int memory = ::memfd_create("quorvane-camera-slots", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-  void* slots = MAP_FAILED;
+  void* mapping = MAP_FAILED;
   if (memory >= 0 && ::ftruncate(memory, off_t(mappedBytes)) == 0) {
     // The size is sealed so the daemon can map it without fearing a shrink.
     ::fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
-    slots = ::mmap(nullptr, mappedBytes, PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0);
+    mapping = ::mmap(nullptr, mappedBytes, PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0);
   }
-  if (slots == MAP_FAILED) {
+  if (mapping == MAP_FAILED) {
     if (memory >= 0) ::close(memory);
     ::close(fd);
     return nullptr;
   }
   std::unique_ptr<VirtualCameraConnection> connection(
-      new VirtualCameraConnection(fd, memory, static_cast<uint8_t*>(slots), vcam::defaultSlotCount));
+      new VirtualCameraConnection(fd, memory, static_cast<uint8_t*>(mapping), vcam::defaultSlotCount));
 
   vcam::Hello hello;
   iovec part{&hello, sizeof(hello)};
@@ -112,8 +112,8 @@ std::optional<uint32_t> VirtualCameraConnection::queryReaders(const std::string&
   return readers;
 }
 
-VirtualCameraConnection::VirtualCameraConnection(int socket, int memory, uint8_t* slots, uint32_t slotCount)
-    : socket_(socket), memory_(memory), slots_(slots), busy_(slotCount, false) {}
+VirtualCameraConnection::VirtualCameraConnection(int socket, int memory, uint8_t* mapping, uint32_t slotCount)
+    : socket_(socket), memory_(memory), slots_(mapping), busy_(slotCount, false) {}
 
 VirtualCameraConnection::~VirtualCameraConnection() {
   ::munmap(slots_, mappedBytes);

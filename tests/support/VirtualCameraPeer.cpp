@@ -17,13 +17,13 @@ namespace qv::test {
 
 struct VirtualCameraPeer::Sender {
   int fd = -1;
-  uint8_t* slots = nullptr;
+  uint8_t* mapping = nullptr;
   uint64_t mapped = 0;
   uint32_t slotCount = 0;
   uint64_t slotBytes = 0;
   std::vector<uint32_t> held;
   ~Sender() {
-    if (slots) ::munmap(slots, mapped);
+    if (mapping) ::munmap(mapping, mapped);
     ::close(fd);
   }
 };
@@ -148,23 +148,23 @@ bool VirtualCameraPeer::serve(Sender& s) {
       ::close(memory);
       return false;
     }
-    void* slots = ::mmap(nullptr, wanted, PROT_READ, MAP_SHARED, memory, 0);
+    void* mapping = ::mmap(nullptr, wanted, PROT_READ, MAP_SHARED, memory, 0);
     ::close(memory);
-    if (slots == MAP_FAILED) return false;
-    s.slots = static_cast<uint8_t*>(slots);
+    if (mapping == MAP_FAILED) return false;
+    s.mapping = static_cast<uint8_t*>(mapping);
     s.mapped = wanted;
     s.slotCount = hello.slotCount;
     s.slotBytes = hello.slotBytes;
     ++senders_;
     sendStatus(s.fd);
-  } else if (type == vcam::MessageType::frame && size_t(n) == sizeof(vcam::FrameMessage) && s.slots) {
+  } else if (type == vcam::MessageType::frame && size_t(n) == sizeof(vcam::FrameMessage) && s.mapping) {
     vcam::FrameMessage frame;
     std::memcpy(&frame, bytes, sizeof(frame));
     if (frame.slot >= s.slotCount) return false;
     {
       std::lock_guard lock(lastLock_);
       last_.resize(size_t(vcam::frameWidth) * vcam::frameHeight);
-      std::memcpy(last_.data(), s.slots + frame.slot * s.slotBytes, vcam::frameBytes);
+      std::memcpy(last_.data(), s.mapping + frame.slot * s.slotBytes, vcam::frameBytes);
       lastTime_ = frame.hostTimeNanos;
     }
     ++frames_;
