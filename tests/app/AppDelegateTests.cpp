@@ -16,7 +16,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QFile>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -94,13 +94,31 @@ TEST_F(AppDelegateTest, ClosingTheWindowWhileLiveAsksAndQuitsOnlyWhenToldTo) {
   EXPECT_EQ(approvals_, 1);
 }
 
-// Plays the default browser for web addresses: notes each one.
-class BrowserRecorder : public QObject {
-  Q_OBJECT
+// Plays the desktop's opener (xdg-open, first on PATH): notes each address it is
+// handed in a file, one a line, and ends as a browser opener does.
+class BrowserRecorder {
  public:
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
+  BrowserRecorder() : path_(qgetenv("PATH")) {
+    QFile script(dir_.filePath(QStringLiteral("xdg-open")));
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened.txt\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", dir_.path().toUtf8() + ':' + path_);
+  }
+  ~BrowserRecorder() { qputenv("PATH", path_); }
+  QList<QUrl> opened() const {
+    QFile file(dir_.filePath(QStringLiteral("opened.txt")));
+    QList<QUrl> urls;
+    if (!file.open(QIODevice::ReadOnly)) return urls;
+    for (const QByteArray& line : file.readAll().split('\n'))
+      if (!line.isEmpty()) urls << QUrl(QString::fromUtf8(line));
+    return urls;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray path_;
 };
 
 // The engine's link handler hands the sign-in's callback to the one Pelmora
@@ -110,12 +128,11 @@ TEST_F(AppDelegateTest, ASignInCallbackLinkReachesTheSharedPelmoraService) {
   test::FakePelmora pelmora;
   UserDefaults::standard().setString(QString::fromLatin1(PelmoraClient::baseURLKey), pelmora.base() + "/");
   BrowserRecorder browser;
-  QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
   PelmoraService& service = PelmoraService::shared();
   service.signIn();
-  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-  ASSERT_EQ(browser.opened.size(), 1);
-  const QUrl callback = test::followSignInPage(browser.opened[0]);
+  ASSERT_TRUE(test::pollUntil([&] { return !browser.opened().isEmpty(); }, std::chrono::seconds(30)));
+  ASSERT_EQ(browser.opened().size(), 1);
+  const QUrl callback = test::followSignInPage(browser.opened()[0]);
   ASSERT_EQ(callback.scheme(), "quorvane");
 
   delegate_->engine().links().handle(callback.toString(QUrl::FullyEncoded));
@@ -144,4 +161,3 @@ TEST(QuitQuestion, NamesWhatEndsWithTheApplication) {
 }  // namespace
 }  // namespace qv
 
-#include "AppDelegateTests.moc"

@@ -41,8 +41,10 @@ TEST(FolderOpenersX11, SayWhenNothingOpensTheFolderAndNameIt) {
       int index;
       QString folder;
     };
-    for (const Item& item : {Item{3, app.home() + QStringLiteral("/Videos/Quorvane")},
-                             Item{2, app.stateHome() + QStringLiteral("/Quorvane/logs")}}) {
+    // Keys skip "Install Stream Deck Plugin", disabled without a plug-in: the
+    // folder items are the Help menu's first two that can be chosen.
+    for (const Item& item : {Item{2, app.home() + QStringLiteral("/Videos/Quorvane")},
+                             Item{1, app.stateHome() + QStringLiteral("/Quorvane/logs")}}) {
       SCOPED_TRACE(item.folder.toStdString());
       ASSERT_TRUE(app.focus());
       ASSERT_TRUE(helpMenuItem(*window, item.index));

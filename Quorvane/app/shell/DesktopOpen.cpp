@@ -3,6 +3,7 @@
 #include "platform/Localization.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
@@ -70,7 +71,11 @@ void showFailure(const QUrl& url, QWidget* parent) {
 
 bool openOnDesktop(const QUrl& url, QWidget* parent, const UrlOpener& opener) {
   QPointer<QWidget> over = parent;
-  const bool opened = opener ? opener(url) : startDesktopOpener(url, [url, over] { showFailure(url, over); });
+  // Folders and files go through xdg-open, whose exit says whether a file manager
+  // took them; web addresses through Qt's handlers, as every browser link does.
+  const bool opened = opener                ? opener(url)
+                      : url.isLocalFile()   ? startDesktopOpener(url, [url, over] { showFailure(url, over); })
+                                            : QDesktopServices::openUrl(url);
   if (!opened) showFailure(url, parent);
   return opened;
 }

@@ -31,7 +31,8 @@ void logOpenFailure(const OpenFailure& failure);
 // a program it ran in its place may end as it likes).
 bool startDesktopOpener(const QUrl& url, std::function<void()> failed);
 
-// Opens `url` with `opener` (empty: the desktop's, watched as above); on
+// Opens `url` with `opener` (empty: the desktop's; for a local file or folder
+// watched as above); on
 // failure, at once or when the desktop's opener gives up, shows the alert over
 // `parent`'s window. False when it failed at once.
 bool openOnDesktop(const QUrl& url, QWidget* parent, const UrlOpener& opener = {});
