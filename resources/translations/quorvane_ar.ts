@@ -6994,8 +6994,16 @@
             <translation>تكبير المخطط الزمني أو تصغيره للتحرير بدقة أكبر</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>مطويّ</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>المُسقطة: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>موسّع</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -6970,8 +6970,16 @@
             <translation>Die Zeitleiste vergrößern oder verkleinern, um genauer zu bearbeiten</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>eingeklappt</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>verworfen: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>ausgeklappt</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -6954,8 +6954,16 @@
             <translation>Acercar o alejar la línea de tiempo para editar con más precisión</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>contraída</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>descartados: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>expandida</translation>
         </message>
         <message>
             <source>Rounded</source>

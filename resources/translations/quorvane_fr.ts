@@ -6954,8 +6954,16 @@
             <translation>Agrandir ou réduire la timeline pour modifier plus précisément</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>réduite</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>abandonnées : %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>développée</translation>
         </message>
         <message>
             <source>Rounded</source>

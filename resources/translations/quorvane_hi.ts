@@ -6954,8 +6954,16 @@
             <translation>ज़्यादा सटीक संपादन के लिए टाइमलाइन को ज़ूम इन या आउट करें</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>संक्षिप्त</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>छूटे: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>विस्तारित</translation>
         </message>
         <message>
             <source>Rounded</source>

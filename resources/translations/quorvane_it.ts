@@ -6954,8 +6954,16 @@
             <translation>Ingrandisci o riduci la timeline per modificare con più precisione</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>compressa</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>scartati: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>espansa</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -6944,8 +6944,16 @@
             <translation>タイムラインをズームイン／アウトして、より細かく編集</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>折りたたみ</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>ドロップ: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>展開</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -6944,8 +6944,16 @@
             <translation>타임라인을 확대하거나 축소하여 더 정밀하게 편집</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>접힘</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>드롭: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>펼침</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -6954,8 +6954,16 @@
             <translation>De tijdlijn in- of uitzoomen om nauwkeuriger te bewerken</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>samengevouwen</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>verloren: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>uitgevouwen</translation>
         </message>
         <message>
             <source>Rounded</source>

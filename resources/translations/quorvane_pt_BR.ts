@@ -6954,8 +6954,16 @@
             <translation>Aproximar ou afastar a linha do tempo para editar com mais precisão</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>recolhida</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>descartados: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>expandida</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -6964,8 +6964,16 @@
             <translation>Масштабировать шкалу времени для более точного монтажа</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>свёрнут</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>пропущено: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>развёрнут</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -6944,8 +6944,16 @@
             <translation>Daha hassas düzenlemek için zaman çizelgesini yakınlaştırın veya uzaklaştırın</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>daraltıldı</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>düşen: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>genişletildi</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -6944,8 +6944,16 @@
             <translation>放大或缩小时间线以便更精确地编辑</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>已折叠</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>丢帧：%1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>已展开</translation>
         </message>
         <message>
             <source>Rounded</source>

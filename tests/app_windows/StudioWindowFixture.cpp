@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -211,10 +212,12 @@ void StudioWindowFixture::whileShown(const Alert& alert, const std::function<voi
       if (std::find(before.begin(), before.end(), w) != before.end()) continue;
       // Modal ones run their own loop: everything happens from in there.
       look.stop();
+      // A button of the alert may close (and delete) it while it is read.
+      QPointer<QWidget> shown(w);
       if (waitForFrame(*w)) seen(*w);
       else ADD_FAILURE() << alert.name.toStdString() << ": its window never got a frame";
       done = true;
-      closeWindow(*w);
+      if (shown && shown->isVisible()) closeWindow(*shown);
       return;
     }
   });

@@ -194,6 +194,16 @@ QString widgetPath(const QWidget& widget) {
   return names.join(QLatin1Char('/'));
 }
 
+QStringList paintedTexts(QWidget& widget) {
+  QStringList texts;
+  if (!paintsWithPainter(widget) || widget.width() <= 0 || widget.height() <= 0) return texts;
+  TextDevice device(widget.size());
+  widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+  for (const PaintedText& painted : device.texts())
+    if (!painted.text.trimmed().isEmpty()) texts << painted.text;
+  return texts;
+}
+
 std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules) {
   std::vector<WindowFault> faults;
   std::vector<QWidget*> widgets{&window};

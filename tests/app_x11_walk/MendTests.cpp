@@ -1,0 +1,101 @@
+// What the walk found, each read where it was found: the settings window's
+// sidebar, opened with the title bar's button, paints every page's whole title
+// in English and in German (it shortened "Shortcuts & Automation" with "…");
+// in German, the AI and Social pages' buttons show the catalogue's words (they
+// were looked up in a class context no catalogue has), and the studio
+// inspector's section headers, sliders and corner buttons tell assistive
+// technology their names in German (they told the English keys).
+#include "WalkFixture.h"
+
+#include "app/controls/CornerPicker.h"
+#include "app/controls/InspectorSection.h"
+#include "app/controls/SliderRow.h"
+#include "app/inspector/InspectorTabButton.h"
+#include "app/inspector/InspectorView.h"
+#include "app/settings/SettingsSidebarRow.h"
+#include "inspector/InspectorTab.h"
+#include "platform/Localization.h"
+#include "platform/UserDefaults.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include "app/settings/SettingsWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::walk {
+namespace {
+
+class SettingsSidebarIn : public WalkFixture, public ::testing::WithParamInterface<AppLanguage> {};
+
+TEST_P(SettingsSidebarIn, EveryRowPaintsItsWholeTitle) {
+  startIn(GetParam());
+  SettingsWindow* window = settings();
+  ASSERT_NE(window, nullptr) << "the settings window never showed";
+  ASSERT_EQ(window->rows().size(), allCases<SettingsPage>().size());
+  // Each row as the page it opens is shown (its title heavier) and as it is not.
+  for (SettingsSidebarRow* row : window->rows()) {
+    const bool chosen = row->isSelected();
+    for (bool selected : {false, true}) {
+      row->setSelected(selected);
+      const QString painted = test::paintedTexts(*row).join(QString());
+      EXPECT_EQ(painted, row->accessibleName()) << (selected ? "chosen" : "not chosen");
+      EXPECT_TRUE(test::auditWidgets(*row).empty()) << test::describe(test::auditWidgets(*row));
+    }
+    row->setSelected(chosen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsSidebarIn, ::testing::Values(AppLanguage::english, AppLanguage::german),
+                         [](const auto& info) { return languageCode(info.param).toStdString(); });
+
+template <class T>
+std::vector<T*> shownOf(QWidget& root) {
+  std::vector<T*> all;
+  for (QWidget* w : root.findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<T*>(w); t && w->isVisible()) all.push_back(t);
+  return all;
+}
+
+QAbstractButton* button(QWidget& root, const char* name) {
+  return root.findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+TEST_F(WalkFixture, GermanPagesAndInspectorNamesComeFromTheCatalogue) {
+  startIn(AppLanguage::german);
+  SettingsWindow* window = settings();
+  ASSERT_NE(window, nullptr);
+  for (auto [page, name, english] : {std::tuple{SettingsPage::ai, "signInButton", "Sign in with Pelmora"},
+                                     std::tuple{SettingsPage::social, "connectButton", "Connect"}}) {
+    for (SettingsSidebarRow* row : window->rows())
+      if (row->page() == page) QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_TRUE(test::pollUntil([&] { return window->shownPage() == page; }));
+    QAbstractButton* shown = button(*window->pageView(), name);
+    ASSERT_NE(shown, nullptr) << name;
+    EXPECT_EQ(shown->text(), localized(QString::fromLatin1(english)));
+    EXPECT_NE(shown->text(), QString::fromLatin1(english)) << name << " is still English";
+  }
+  window->close();
+
+  // The Look tab of the studio's inspector, clicked.
+  auto* inspector = shownOf<InspectorView>(this->window()).front();
+  QTest::mouseClick(inspector->tabButton(InspectorTab::look), Qt::LeftButton);
+  ASSERT_TRUE(test::pollUntil([&] { return !shownOf<CornerPicker>(*inspector).empty(); }));
+  const auto headers = shownOf<SectionHeaderButton>(*inspector);
+  ASSERT_FALSE(headers.empty());
+  for (SectionHeaderButton* header : headers)
+    EXPECT_TRUE(header->accessibleName().startsWith(header->shownTitle() + QStringLiteral(", ")) &&
+                (header->accessibleName().endsWith(QStringLiteral("ausgeklappt")) ||
+                 header->accessibleName().endsWith(QStringLiteral("eingeklappt"))))
+        << header->accessibleName().toStdString();
+  // A slider is named by the title it paints beside its track.
+  for (SliderRow* slider : shownOf<SliderRow>(*inspector))
+    EXPECT_TRUE(test::paintedTexts(*slider).contains(slider->accessibleName()))
+        << slider->accessibleName().toStdString() << " is not among " << test::paintedTexts(*slider).join(QStringLiteral(", ")).toStdString();
+  QAbstractButton* corner = shownOf<CornerPicker>(*inspector).front()->dot(CameraCorner::bottomLeft);
+  EXPECT_EQ(corner->accessibleName(), localized(QStringLiteral("Bottom left")));
+  EXPECT_NE(corner->accessibleName(), QStringLiteral("Bottom left"));
+}
+
+}  // namespace
+}  // namespace qv::walk
