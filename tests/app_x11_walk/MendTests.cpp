@@ -4,10 +4,15 @@
 // in German, the AI and Social pages' buttons show the catalogue's words (they
 // were looked up in a class context no catalogue has), and the studio
 // inspector's section headers, sliders and corner buttons tell assistive
-// technology their names in German (they told the English keys).
+// technology their names in German (they told the English keys); so do the
+// go-live sheet's "Custom RTMP" tile, the export sheet's shapes, a library card
+// and the Cam & Audio tab's scene name.
 #include "WalkFixture.h"
 
 #include "app/controls/CornerPicker.h"
+#include "app/golive/PlatformTile.h"
+#include "app/golive/StreamSetupView.h"
+#include "app/library/TakeCard.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/SliderRow.h"
 #include "app/inspector/InspectorTabButton.h"
@@ -18,6 +23,8 @@
 #include "platform/UserDefaults.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QTest>
 #include "app/settings/SettingsWindow.h"
 
@@ -95,6 +102,52 @@ TEST_F(WalkFixture, GermanPagesAndInspectorNamesComeFromTheCatalogue) {
   QAbstractButton* corner = shownOf<CornerPicker>(*inspector).front()->dot(CameraCorner::bottomLeft);
   EXPECT_EQ(corner->accessibleName(), localized(QStringLiteral("Bottom left")));
   EXPECT_NE(corner->accessibleName(), QStringLiteral("Bottom left"));
+}
+
+// The place of the walk named `name`, brought up as the walk brings it up.
+QWidget* broughtUp(std::vector<Stop> stops, const QString& name) {
+  for (const Stop& stop : stops)
+    if (stop.name == name) return stop.bring();
+  return nullptr;
+}
+
+TEST_F(WalkFixture, GermanSheetsMenusAndCardsComeFromTheCatalogue) {
+  startIn(AppLanguage::german);
+  const std::vector<Stop> all = stops();
+  const auto german = [](const char* english) { return localized(QString::fromUtf8(english)); };
+
+  auto* sheet = dynamic_cast<StreamSetupView*>(broughtUp(all, QStringLiteral("go-live sheet")));
+  ASSERT_NE(sheet, nullptr);
+  PlatformTile* custom = sheet->tile(StreamPlatform::custom);
+  EXPECT_NE(german("Custom RTMP"), QStringLiteral("Custom RTMP"));
+  EXPECT_EQ(custom->accessibleName(), german("Custom RTMP"));
+  EXPECT_TRUE(test::paintedTexts(*custom).contains(german("Custom RTMP"))) << test::paintedTexts(*custom).join(u',').toStdString();
+  engine().liveStream().setShowSetup(false);
+
+  QWidget* exportSheet = broughtUp(all, QStringLiteral("export sheet"));
+  ASSERT_NE(exportSheet, nullptr);
+  QStringList shapes;
+  for (QComboBox* box : exportSheet->findChildren<QComboBox*>())
+    for (int i = 0; i < box->count(); ++i) shapes << box->itemText(i);
+  EXPECT_TRUE(shapes.contains(QStringLiteral("16:9 — ") + german("Widescreen — YouTube, most streams and calls")))
+      << shapes.join(QStringLiteral(" | ")).toStdString();
+  if (auto* d = qobject_cast<QDialog*>(exportSheet)) d->reject();
+
+  // The scene the camera is chosen for, a built-in one stored in English.
+  QWidget* camera = broughtUp(all, QStringLiteral("studio inspector: ") + rawValue(InspectorTab::camera));
+  ASSERT_NE(camera, nullptr);
+  QStringList labels;
+  for (QLabel* label : camera->findChildren<QLabel*>())
+    if (label->isVisible()) labels << label->text();
+  EXPECT_TRUE(labels.contains(german("Screen + camera"))) << labels.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_FALSE(labels.contains(QStringLiteral("Screen + camera")));
+
+  QWidget* library = broughtUp(all, QStringLiteral("library"));
+  ASSERT_NE(library, nullptr);
+  const auto cards = shownOf<TakeCard>(*library);
+  ASSERT_FALSE(cards.empty());
+  EXPECT_EQ(cards.front()->accessibleName(), cards.front()->titleLabel()->text());
+  EXPECT_NE(cards.front()->accessibleName(), QStringLiteral("Take 1"));
 }
 
 }  // namespace

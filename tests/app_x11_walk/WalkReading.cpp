@@ -235,8 +235,13 @@ std::vector<ShownText> readTexts(QWidget& root) {
     if (!shownIn(*w, root)) continue;
     const QString where = test::widgetPath(*w);
     auto add = [&](const char* kind, const QString& text) {
-      const QString t = text.trimmed();
-      if (!t.isEmpty()) out.push_back({where, QString::fromLatin1(kind), t});
+      // Each line on its own (a version line and its build stamp), without the
+      // direction marks that only order the text around them.
+      for (QString line : text.split(QLatin1Char('\n'))) {
+        line.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
+        line = line.trimmed();
+        if (!line.isEmpty()) out.push_back({where, QString::fromLatin1(kind), line});
+      }
     };
     for (const QString& painted : test::paintedTexts(*w)) add("text", painted);
     add("tooltip", plainHelp(w->toolTip()));
@@ -339,14 +344,19 @@ bool needsNoTranslation(const QString& text) {
       QStringLiteral("Laptop")};
   // Texts the system or the build gives, shown as they are in every language: the
   // null source's name from PulseAudio, a folder path, the build's source stamp.
-  static const QRegularExpression given(QStringLiteral("^(Null Input|~/.*|[0-9a-f]{12}( \\+changes)?)$"));
+  // The X server's name for its one monitor, and the speech model's language named in itself.
+  static const QRegularExpression given(
+      QStringLiteral("^(Null Input|screen|English \\(US\\)|~/.*|[0-9a-f]{12}( \\+changes)?)$"));
   if (given.match(text).hasMatch()) return true;
   // Each language's own name, in the language menu.
   for (AppLanguage language : allCases<AppLanguage>())
     if (language != AppLanguage::system && text == displayName(language)) return true;
   static const QRegularExpression word(QStringLiteral("[\\p{L}]+"));
-  for (auto it = word.globalMatch(text); it.hasNext();)
-    if (!names.contains(it.next().captured())) return false;
+  for (auto it = word.globalMatch(text); it.hasNext();) {
+    // A single letter is a key of a shortcut ("Ctrl+Shift+D") or a unit.
+    const QString w = it.next().captured();
+    if (w.size() > 1 && !names.contains(w)) return false;
+  }
   return true;
 }
 
@@ -364,6 +374,15 @@ QRegularExpression patternOf(const QString& key) {
   return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
+// A text with placeholders and words of its own: one of placeholders only ("%1$@")
+// makes any text, and says nothing of where one came from.
+bool hasWords(const QString& text) {
+  if (!text.contains(QLatin1Char('%'))) return false;
+  static const QRegularExpression placeholder(QStringLiteral("%(lld|n|\\d+\\$@|@|\\d+|02d|d)"));
+  static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+  return QString(text).remove(placeholder).contains(letter);
+}
+
 Catalogue Catalogue::read(const QString& path) {
   Catalogue c;
   QFile file(path);
@@ -375,18 +394,28 @@ Catalogue Catalogue::read(const QString& path) {
     if (xml.name() == QLatin1String("source")) {
       source = xml.readElementText();
       c.keys.insert(source);
-      // A key of placeholders only ("%1$@") makes any text: it says nothing of where one came from.
-      static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-      QString words = source;
-      words.remove(QRegularExpression(QStringLiteral("%(lld|n|\\d+\\$@|@|\\d+|02d|d)")));
-      if (source.contains(QLatin1Char('%')) && words.contains(letter)) c.patterns.emplace_back(patternOf(source), source);
+      if (hasWords(source)) c.patterns.emplace_back(patternOf(source), source);
     } else if (xml.name() == QLatin1String("comment")) {
       source = xml.readElementText() + QChar(0x04) + source;
     } else if (xml.name() == QLatin1String("translation")) {
       const bool unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
-      const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-      if (!unfinished && !text.isEmpty()) c.translated[source] = text;
-      if (!unfinished && text == source) c.upperKept.insert(text.toUpper());
+      // A counted key's forms each in a <numerusform>; any other its text.
+      QStringList forms;
+      QString text;
+      while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("translation")) break;
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) forms << xml.readElementText();
+        else if (xml.isCharacters()) text += xml.text();
+      }
+      if (forms.isEmpty()) forms << text;
+      if (unfinished || forms.join(QString()).isEmpty()) continue;
+      c.translated[source] = forms.first();
+      for (const QString& form : forms) {
+        c.shownTranslations.insert(form);
+        if (hasWords(form)) c.translationPatterns.push_back(patternOf(form));
+      }
+      if (forms.first() == source) c.upperKept.insert(source.toUpper());
     }
   }
   return c;
@@ -405,6 +434,10 @@ bool Catalogue::keptOnPurpose(const QString& shown) const {
     return found != translated.end() && found->second == key;
   };
   if (same(shown)) return true;
+  // What the catalogue itself writes for this language ("1 take" in Dutch).
+  if (shownTranslations.count(shown)) return true;
+  for (const QRegularExpression& form : translationPatterns)
+    if (form.match(shown).hasMatch()) return true;
   if (const auto key = keyOf(shown); key && same(*key)) return true;
   // A heading shown in capitals ("AUDIO") from a key kept as it is ("Audio").
   return shown == shown.toUpper() && upperKept.count(shown);

@@ -91,6 +91,8 @@ struct Catalogue {
   // The text is the translation of its key on purpose (the language writes it the same).
   bool keptOnPurpose(const QString& shown) const;
   std::set<QString> upperKept;  // such keys in capitals
+  std::set<QString> shownTranslations;              // every form the catalogue writes
+  std::vector<QRegularExpression> translationPatterns;  // those with placeholders
 };
 
 }  // namespace qv::walk

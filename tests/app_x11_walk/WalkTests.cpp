@@ -40,9 +40,10 @@ std::vector<ShownText> readStop(QWidget& root) {
 
 QStringList clippings(QWidget& root) {
   QStringList found;
-  // The stage's picture, its frame and its drag layer lie on one another by design.
+  // The stage's picture, its frame and its drag layer lie on one another by design,
+  // as do the editor's picture and its drag layer, and a card's thumbnail and its badges.
   test::WindowAuditRules rules;
-  rules.layered = {QStringLiteral("qv::ProgramPreview")};
+  rules.layered = {QStringLiteral("qv::ProgramPreview"), QStringLiteral("editorStage"), QStringLiteral("takeThumbnail")};
   for (const test::WindowFault& f : test::auditWidgets(root, rules)) found << f.where + QStringLiteral(": \"") + f.text + QStringLiteral("\" ") + f.what;
   return found;
 }

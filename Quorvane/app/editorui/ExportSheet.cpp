@@ -47,7 +47,7 @@ QString exportFormatLabel(StageAspect aspect, const std::optional<EditDocument>&
   }
   const auto [ratio, description] = ratioAndDescription(aspect);
   return localized(localizedFormat(QStringLiteral("%1$@ — %2$@"),
-                                   {QString::fromUtf8(ratio), QString::fromUtf8(description)}));
+                                   {QString::fromUtf8(ratio), localizedName(QString::fromUtf8(description))}));
 }
 
 QString exportSummary(const std::optional<EditDocument>& doc, const QString& projectName) {
