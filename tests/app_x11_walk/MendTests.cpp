@@ -2,7 +2,8 @@
 // sidebar, opened with the title bar's button, paints every page's whole title
 // in English and in German (it shortened "Shortcuts & Automation" with "…");
 // in German, the AI and Social pages' buttons show the catalogue's words (they
-// were looked up in a class context no catalogue has), and the studio
+// were looked up in a class context no catalogue has), the away message the
+// studio starts with reads in German, and the studio
 // inspector's section headers, sliders and corner buttons tell assistive
 // technology their names in German (they told the English keys); so do the
 // go-live sheet's "Custom RTMP" tile, the export sheet's shapes, a library card
@@ -25,6 +26,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include "app/settings/SettingsWindow.h"
 
@@ -82,6 +84,14 @@ TEST_F(WalkFixture, GermanPagesAndInspectorNamesComeFromTheCatalogue) {
     EXPECT_EQ(shown->text(), localized(QString::fromLatin1(english)));
     EXPECT_NE(shown->text(), QString::fromLatin1(english)) << name << " is still English";
   }
+  // The away message the studio starts with, stored in English, shown in German.
+  for (SettingsSidebarRow* row : window->rows())
+    if (row->page() == SettingsPage::presets) QTest::mouseClick(row, Qt::LeftButton);
+  ASSERT_TRUE(test::pollUntil([&] { return window->shownPage() == SettingsPage::presets; }));
+  QStringList fields;
+  for (QLineEdit* field : window->pageView()->findChildren<QLineEdit*>()) fields << field->text();
+  EXPECT_TRUE(fields.contains(localized(QStringLiteral("Back in a few minutes")))) << fields.join(u'|').toStdString();
+  EXPECT_FALSE(fields.contains(QStringLiteral("Back in a few minutes")));
   window->close();
 
   // The Look tab of the studio's inspector, clicked.

@@ -440,7 +440,15 @@ bool Catalogue::keptOnPurpose(const QString& shown) const {
     if (form.match(shown).hasMatch()) return true;
   if (const auto key = keyOf(shown); key && same(*key)) return true;
   // A heading shown in capitals ("AUDIO") from a key kept as it is ("Audio").
-  return shown == shown.toUpper() && upperKept.count(shown);
+  if (shown == shown.toUpper() && upperKept.count(shown)) return true;
+  // Parts joined with dashes ("9:16 — Vertical — Reels, Shorts, TikTok"), each kept:
+  // a ratio, then a description the language writes the same.
+  const QString joint = QStringLiteral(" \u2014 ");
+  const QStringList parts = shown.split(joint);
+  const auto kept = [&](const QString& part) { return needsNoTranslation(part) || keptOnPurpose(part); };
+  for (qsizetype i = 1; i < parts.size(); ++i)
+    if (kept(parts.mid(0, i).join(joint)) && kept(parts.mid(i).join(joint))) return true;
+  return false;
 }
 
 }  // namespace qv::walk

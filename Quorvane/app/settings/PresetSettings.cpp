@@ -69,7 +69,7 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
   accent_ = new ColorWell(engineField(engine_, &StudioSettings::accentHex), ColorWell::Conversion::truncated, brand);
   accent_->setToolTip(localized(QStringLiteral("Brand color used for name cards and other overlays")));
   brand->addRow(new InlineRow(QStringLiteral(QV_TEXT("Accent color")), std::nullopt, accent_, brand));
-  away_ = new LabeledField(QStringLiteral(QV_TEXT("Away message")), engineField(engine_, &StudioSettings::awayMessage),
+  away_ = new LabeledField(QStringLiteral(QV_TEXT("Away message")), showingName(engineField(engine_, &StudioSettings::awayMessage)),
                            QStringLiteral(QV_TEXT("Back in a few minutes")),
                            QStringLiteral(QV_TEXT("Text shown on the Away scene while you step out")), brand);
   brand->addRow(away_);
