@@ -17,6 +17,7 @@
 #include "inspector/InspectorTab.h"
 #include "platform/InfoDictionary.h"
 #include "platform/Keychain.h"
+#include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
 #include <QAction>
@@ -196,7 +197,8 @@ std::vector<StudioWindowFixture::Alert> StudioWindowFixture::alerts() {
        [scenes] { scenes->presetsMenu()->actions().first()->trigger(); }},
       {QStringLiteral("Open a link"), [this] { engine_->links().handle(QStringLiteral("quorvane://record/start")); }},
       {QStringLiteral("About"), [menuItem] {
-         if (QAction* about = menuItem(QStringLiteral("About Quorvane"))) about->trigger();
+         // The item reads in the interface's language.
+         if (QAction* about = menuItem(localized(QStringLiteral("About Quorvane")))) about->trigger();
        }},
   };
 }

@@ -7,7 +7,8 @@
 // inspector's section headers, sliders and corner buttons tell assistive
 // technology their names in German (they told the English keys); so do the
 // go-live sheet's "Custom RTMP" tile, the export sheet's shapes, a library card
-// and the Cam & Audio tab's scene name.
+// and the Cam & Audio tab's scene name. The editor's timeline and the export
+// sheet paint their texts whole (the shape's name ran past its menu).
 #include "WalkFixture.h"
 
 #include "app/controls/CornerPicker.h"
@@ -159,6 +160,25 @@ TEST_F(WalkFixture, GermanSheetsMenusAndCardsComeFromTheCatalogue) {
   EXPECT_EQ(cards.front()->accessibleName(), cards.front()->titleLabel()->text());
   EXPECT_NE(cards.front()->accessibleName(), QStringLiteral("Take 1"));
 }
+
+class EditorTextsIn : public WalkFixture, public ::testing::WithParamInterface<AppLanguage> {};
+
+TEST_P(EditorTextsIn, TimelineAndExportSheetPaintTheirTextsWhole) {
+  startIn(GetParam());
+  const std::vector<Stop> all = stops();
+  QWidget* editor = broughtUp(all, QStringLiteral("editor"));
+  ASSERT_NE(editor, nullptr);
+  QWidget* lanes = editor->findChild<QWidget*>(QStringLiteral("timelineLanes"));
+  ASSERT_NE(lanes, nullptr) << "no take open in the editor";
+  EXPECT_EQ(test::describe(test::auditWidgets(*lanes)), "");
+  QWidget* sheet = broughtUp(all, QStringLiteral("export sheet"));
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(test::describe(test::auditWidgets(*sheet)), "");
+  if (auto* d = qobject_cast<QDialog*>(sheet)) d->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EditorTextsIn, ::testing::Values(AppLanguage::english),
+                         [](const auto& info) { return languageCode(info.param).toStdString(); });
 
 }  // namespace
 }  // namespace qv::walk

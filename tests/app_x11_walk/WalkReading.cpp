@@ -441,13 +441,15 @@ bool Catalogue::keptOnPurpose(const QString& shown) const {
   if (const auto key = keyOf(shown); key && same(*key)) return true;
   // A heading shown in capitals ("AUDIO") from a key kept as it is ("Audio").
   if (shown == shown.toUpper() && upperKept.count(shown)) return true;
-  // Parts joined with dashes ("9:16 — Vertical — Reels, Shorts, TikTok"), each kept:
-  // a ratio, then a description the language writes the same.
-  const QString joint = QStringLiteral(" \u2014 ");
-  const QStringList parts = shown.split(joint);
+  // Parts joined with dashes or dots ("9:16 — Vertical — Reels, Shorts, TikTok",
+  // "1 take · 00:00:04"), each kept: a ratio or a count, then what the language
+  // writes the same.
   const auto kept = [&](const QString& part) { return needsNoTranslation(part) || keptOnPurpose(part); };
-  for (qsizetype i = 1; i < parts.size(); ++i)
-    if (kept(parts.mid(0, i).join(joint)) && kept(parts.mid(i).join(joint))) return true;
+  for (const QString joint : {QStringLiteral(" \u2014 "), QStringLiteral(" \u00B7 ")}) {
+    const QStringList parts = shown.split(joint);
+    for (qsizetype i = 1; i < parts.size(); ++i)
+      if (kept(parts.mid(0, i).join(joint)) && kept(parts.mid(i).join(joint))) return true;
+  }
   return false;
 }
 
