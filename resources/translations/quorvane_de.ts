@@ -64,6 +64,10 @@
             <translation>%1$@ (kollidiert mit dem Arbeitsflächenwechsel des Desktops)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + nicht übernommene Änderungen</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ davon sind von einer anderen App belegt. Versuchen Sie andere Tasten.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%1$@ auf %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>

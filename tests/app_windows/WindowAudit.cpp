@@ -98,7 +98,10 @@ void auditTexts(QWidget& widget, const WindowAuditRules& rules, std::vector<Wind
   widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
   const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(widget.size())).adjusted(-slack, -slack, slack, slack);
   for (const PaintedText& painted : device.texts()) {
-    if (painted.text.trimmed().isEmpty()) continue;
+    // A lone direction mark (an isolate around a number) has no ink to cut.
+    const bool ink = std::any_of(painted.text.begin(), painted.text.end(),
+                                 [](QChar c) { return !c.isSpace() && c.category() != QChar::Other_Format; });
+    if (!ink) continue;
     QRectF visible = bounds;
     if (!painted.clip.isEmpty()) visible &= painted.clip.adjusted(-slack, -slack, slack, slack);
     const QString path = widgetPath(widget);

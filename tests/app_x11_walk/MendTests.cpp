@@ -8,7 +8,8 @@
 // technology their names in German (they told the English keys); so do the
 // go-live sheet's "Custom RTMP" tile, the export sheet's shapes, a library card
 // and the Cam & Audio tab's scene name. The editor's timeline and the export
-// sheet paint their texts whole (the shape's name ran past its menu).
+// sheet paint their texts whole (the shape's name ran past its menu), and so do the
+// editor inspector's tabs in Arabic (its "AI" ran past its tab).
 #include "WalkFixture.h"
 
 #include "app/controls/CornerPicker.h"
@@ -21,6 +22,7 @@
 #include "app/inspector/InspectorView.h"
 #include "app/settings/SettingsSidebarRow.h"
 #include "inspector/InspectorTab.h"
+#include "platform/BuildInfo.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
@@ -161,6 +163,17 @@ TEST_F(WalkFixture, GermanSheetsMenusAndCardsComeFromTheCatalogue) {
   EXPECT_NE(cards.front()->accessibleName(), QStringLiteral("Take 1"));
 }
 
+// The build line of About and the version's hover help, in German: the branch and
+// a build with changes not committed are told in German words.
+TEST_F(WalkFixture, GermanBuildLineComesFromTheCatalogue) {
+  startIn(AppLanguage::german);
+  ASSERT_TRUE(gitCommit() && gitBranch()) << "this build's Info.json names no commit and branch";
+  const QString line = buildDescription(QStringLiteral("de_DE"));
+  EXPECT_TRUE(line.contains(localizedFormat(QStringLiteral("%1$@ on %2$@"), {*gitCommit(), *gitBranch()}))) << line.toStdString();
+  EXPECT_FALSE(line.contains(QStringLiteral(" on "))) << line.toStdString();
+  EXPECT_FALSE(line.contains(QStringLiteral("uncommitted changes"))) << line.toStdString();
+}
+
 class EditorTextsIn : public WalkFixture, public ::testing::WithParamInterface<AppLanguage> {};
 
 TEST_P(EditorTextsIn, TimelineAndExportSheetPaintTheirTextsWhole) {
@@ -171,13 +184,17 @@ TEST_P(EditorTextsIn, TimelineAndExportSheetPaintTheirTextsWhole) {
   QWidget* lanes = editor->findChild<QWidget*>(QStringLiteral("timelineLanes"));
   ASSERT_NE(lanes, nullptr) << "no take open in the editor";
   EXPECT_EQ(test::describe(test::auditWidgets(*lanes)), "");
+  // The inspector's tab titles ("AI" is long in Arabic).
+  for (QAbstractButton* tab : editor->findChildren<QAbstractButton*>())
+    if (tab->objectName().startsWith(QStringLiteral("tab.")))
+      EXPECT_EQ(test::describe(test::auditWidgets(*tab)), "");
   QWidget* sheet = broughtUp(all, QStringLiteral("export sheet"));
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(test::describe(test::auditWidgets(*sheet)), "");
   if (auto* d = qobject_cast<QDialog*>(sheet)) d->reject();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EditorTextsIn, ::testing::Values(AppLanguage::english),
+INSTANTIATE_TEST_SUITE_P(Languages, EditorTextsIn, ::testing::Values(AppLanguage::english, AppLanguage::arabic),
                          [](const auto& info) { return languageCode(info.param).toStdString(); });
 
 }  // namespace
