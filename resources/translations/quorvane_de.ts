@@ -2481,7 +2481,7 @@
         </message>
         <message>
             <source>Hold zoom at cursor  Meta+Alt+Z</source>
-            <translation>Zoom am Mauszeiger halten  Meta+Alt+Z</translation>
+            <translation>Zoom halten  Meta+Alt+Z</translation>
         </message>
         <message>
             <source>Horizontal</source>
@@ -3313,7 +3313,7 @@
         </message>
         <message>
             <source>Mute microphone in this scene</source>
-            <translation>Mikrofon in dieser Szene stummschalten</translation>
+            <translation>Mikrofon in dieser Szene stumm</translation>
         </message>
         <message>
             <source>Muted in this scene</source>
@@ -6835,7 +6835,7 @@
         </message>
         <message>
             <source>Widescreen — YouTube, most streams and calls</source>
-            <translation>Breitbild – YouTube, die meisten Streams und Anrufe</translation>
+            <translation>Breitbild – YouTube, Streams und Anrufe</translation>
         </message>
         <message>
             <source>Width</source>
