@@ -9,7 +9,8 @@
 // go-live sheet's "Custom RTMP" tile, the export sheet's shapes, a library card
 // and the Cam & Audio tab's scene name. The editor's timeline and the export
 // sheet paint their texts whole (the shape's name ran past its menu), and so do the
-// editor inspector's tabs in Arabic (its "AI" ran past its tab).
+// editor inspector's tabs in Arabic (its "AI" ran past its tab). In German the
+// camera look's choices read whole on two rows (all four were shortened with "…" on one).
 #include "WalkFixture.h"
 
 #include "app/controls/CornerPicker.h"
@@ -17,6 +18,7 @@
 #include "app/golive/StreamSetupView.h"
 #include "app/library/TakeCard.h"
 #include "app/controls/InspectorSection.h"
+#include "app/controls/Segmented.h"
 #include "app/controls/SliderRow.h"
 #include "app/inspector/InspectorTabButton.h"
 #include "app/inspector/InspectorView.h"
@@ -31,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
 #include "app/settings/SettingsWindow.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +200,20 @@ TEST_P(EditorTextsIn, TimelineAndExportSheetPaintTheirTextsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EditorTextsIn, ::testing::Values(AppLanguage::english, AppLanguage::arabic),
                          [](const auto& info) { return languageCode(info.param).toStdString(); });
+
+TEST_F(WalkFixture, GermanCameraLookChoicesReadWhole) {
+  startIn(AppLanguage::german);
+  QWidget* tab = broughtUp(stops(), QStringLiteral("studio inspector: ") + rawValue(InspectorTab::camera));
+  ASSERT_NE(tab, nullptr);
+  const auto tracks = shownOf<SegmentedTrack>(*tab);
+  const auto look = std::find_if(tracks.begin(), tracks.end(), [](SegmentedTrack* t) {
+    return t->segmentCount() == 4 && t->segment(0)->text() == QStringLiteral("Original");
+  });
+  ASSERT_NE(look, tracks.end());
+  EXPECT_EQ(test::describe(test::auditWidgets(**look)), "");
+  // The long words take a second row rather than the one row shortening them.
+  EXPECT_LT((*look)->segment(0)->geometry().bottom(), (*look)->segment(3)->geometry().top());
+}
 
 }  // namespace
 }  // namespace qv::walk
