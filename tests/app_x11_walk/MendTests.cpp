@@ -10,7 +10,8 @@
 // and the Cam & Audio tab's scene name. The editor's timeline and the export
 // sheet paint their texts whole (the shape's name ran past its menu), and so do the
 // editor inspector's tabs in Arabic (its "AI" ran past its tab). In German the
-// camera look's choices read whole on two rows (all four were shortened with "…" on one).
+// camera look's choices read whole on two rows (all four were shortened with "…" on
+// one).
 #include "WalkFixture.h"
 
 #include "app/controls/CornerPicker.h"
