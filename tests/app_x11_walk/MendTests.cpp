@@ -11,7 +11,7 @@
 // sheet paint their texts whole (the shape's name ran past its menu), and so do the
 // editor inspector's tabs in Arabic (its "AI" ran past its tab). In German the
 // camera look's choices read whole on two rows (all four were shortened with "…" on
-// one).
+// one), and in Arabic a full wrapped line stays inside its label.
 #include "WalkFixture.h"
 
 #include "app/controls/CornerPicker.h"
@@ -20,6 +20,7 @@
 #include "app/library/TakeCard.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/Segmented.h"
+#include "app/controls/ToneLabel.h"
 #include "app/controls/SliderRow.h"
 #include "app/inspector/InspectorTabButton.h"
 #include "app/inspector/InspectorView.h"
@@ -214,6 +215,17 @@ TEST_F(WalkFixture, GermanCameraLookChoicesReadWhole) {
   EXPECT_EQ(test::describe(test::auditWidgets(**look)), "");
   // The long words take a second row rather than the one row shortening them.
   EXPECT_LT((*look)->segment(0)->geometry().bottom(), (*look)->segment(3)->geometry().top());
+}
+
+// A full wrapped line in Arabic stays inside its label: Qt leaves the line's
+// trailing space at its visual end, which pushed the last word past the left edge.
+TEST_F(WalkFixture, ArabicWrappedHintsStayInsideTheirLabels) {
+  startIn(AppLanguage::arabic);
+  QWidget* tab = broughtUp(stops(), QStringLiteral("studio inspector: ") + rawValue(InspectorTab::overlays));
+  ASSERT_NE(tab, nullptr);
+  const auto labels = shownOf<ToneLabel>(*tab);
+  ASSERT_FALSE(labels.empty());
+  for (ToneLabel* label : labels) EXPECT_EQ(test::describe(test::auditWidgets(*label)), "");
 }
 
 }  // namespace
