@@ -4876,7 +4876,7 @@
         </message>
         <message>
             <source>Screen + camera</source>
-            <translation>Bildschirm + Kamera</translation>
+            <translation>Bild + Kamera</translation>
         </message>
         <message>
             <source>Screen Recording</source>
@@ -5791,7 +5791,7 @@
         </message>
         <message>
             <source>Switch this scene to the Screen + camera layout</source>
-            <translation>Diese Szene auf das Layout „Bildschirm + Kamera“ umstellen</translation>
+            <translation>Diese Szene auf das Layout „Bild + Kamera“ umstellen</translation>
         </message>
         <message>
             <source>Switch to %1$@ (%2$@%3$@)</source>
@@ -6547,7 +6547,7 @@
         </message>
         <message>
             <source>Use Screen + camera</source>
-            <translation>„Bildschirm + Kamera“ verwenden</translation>
+            <translation>„Bild + Kamera“ verwenden</translation>
         </message>
         <message>
             <source>Use This Area</source>
