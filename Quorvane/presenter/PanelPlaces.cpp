@@ -39,10 +39,6 @@ QPoint firstPanelPlace(PanelKind kind, const QSize& size, const PanelSurrounding
     if (area.contains(frame) && !frame.intersects(around.window)) return at;
     return std::nullopt;
   };
-  if (around.capturedAvailable) {
-    const QPoint inCorner = corner(*around.capturedAvailable);
-    return placed(inCorner, *around.capturedAvailable).value_or(inCorner);
-  }
   const QRect& w = around.window;
   const QPoint inCorner = corner(around.available);
   // The corner first, then beside the window: right, left, below, above.

@@ -20,19 +20,19 @@ QPoint timerPlace(const QRect& available);
 QPoint remotePlace(const QRect& available);
 
 // What a floating panel's first place keeps clear of: the main window on its
-// screen, the other panels on show, and the screen the studio captures.
+// screen and the other panels on show. It stays on the main window's screen:
+// X11 can't leave a window out of a display capture, so a panel on the
+// captured screen would be in the program.
 struct PanelSurroundings {
-  QRect available;                         // the main window's screen, without bars and docks
-  QRect window;                            // the main window's frame; empty without one
-  QRect openArea;                          // where the window holds no control (its stage picture)
-  std::optional<QRect> capturedAvailable;  // the captured screen, when it is another one
-  std::vector<QRect> panels;               // the frames of the other floating panels on show
+  QRect available;            // the main window's screen, without bars and docks
+  QRect window;               // the main window's frame; empty without one
+  QRect openArea;             // where the window holds no control (its stage picture)
+  std::vector<QRect> panels;  // the frames of the other floating panels on show
 };
 
 enum class PanelKind { timer, remote };
 
-// The captured screen's top-right corner when it is another screen than the
-// main window's; else the main window's screen's corner, or beside the window,
+// The main window's screen's corner, or beside the window,
 // when the panel covers none of the window there; else the top right of the
 // window's open area. Each place moves down below the other panels it meets.
 QPoint firstPanelPlace(PanelKind kind, const QSize& size, const PanelSurroundings& around);

@@ -490,6 +490,9 @@ TEST_F(PostSheetX11, WithoutAKeyTheSheetLeadsToSettingsAndAFailureAfterClosingRe
   ASSERT_TRUE(xdo({"windowfocus", "--sync", *settings}));
   ASSERT_TRUE(type("dk_test"));
   ASSERT_TRUE(xdo({"key", "Return"}));
+  // Settings opened over the main window, where the sheet is: back to the sheet.
+  ASSERT_TRUE(sheet);
+  ASSERT_TRUE(xdo({"windowraise", *sheet}));
   SheetLayout form;
   shot = awaitSheet("form-dark", [&](const QImage& s) -> std::string {
     form = SheetLayout::read(s, look);

@@ -2,7 +2,6 @@
 
 #include "app/presenter/FloatingPanel.h"
 #include "app/stage/ProgramPreview.h"
-#include "engine/StudioEngine.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -10,7 +9,7 @@
 
 namespace qv {
 
-std::optional<PanelSurroundings> panelSurroundings(StudioEngine& engine) {
+std::optional<PanelSurroundings> panelSurroundings() {
   const QScreen* screen = mainWindowScreen();
   if (!screen) return std::nullopt;
   PanelSurroundings around;
@@ -24,9 +23,6 @@ std::optional<PanelSurroundings> panelSurroundings(StudioEngine& engine) {
   }
   for (QWidget* w : QApplication::topLevelWidgets())
     if (dynamic_cast<FloatingPanel*>(w) && w->isVisible()) around.panels.push_back(w->frameGeometry());
-  if (const std::optional<ScreenDescription> captured = engine.capturedScreen())
-    for (const QScreen* s : QGuiApplication::screens())
-      if (s->name() == captured->name && s != screen) around.capturedAvailable = s->availableGeometry();
   return around;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // What the timer's and the remote's first places keep clear of, read from the
-// application's windows and the engine: the main window with its stage
-// picture, the other panels on show (the one being placed is not yet), and the
-// screen the studio captures.
+// application's windows: the main window with its stage picture and the other
+// panels on show (the one being placed is not yet).
 //
 // Thread: main.
 
@@ -12,9 +11,7 @@
 
 namespace qv {
 
-class StudioEngine;
-
 // Nothing without any screen.
-std::optional<PanelSurroundings> panelSurroundings(StudioEngine& engine);
+std::optional<PanelSurroundings> panelSurroundings();
 
 }  // namespace qv

@@ -169,7 +169,7 @@ void RemotePanelController::show() {
     panel_ = new RemoteWindow;
     rebuild();
     panel_->adjustSize();
-    if (const auto around = panelSurroundings(engine_))
+    if (const auto around = panelSurroundings())
       panel_->move(firstPanelPlace(PanelKind::remote, panel_->size(), *around));
   } else {
     rebuild();

@@ -135,7 +135,7 @@ void TimerPanel::place() {
   for (const QScreen* s : QGuiApplication::screens()) areas.push_back(s->availableGeometry());
   if (const auto kept = keptPlace(saved, QSize(width, height), areas)) {
     window_->move(*kept);
-  } else if (const auto around = panelSurroundings(engine_)) {
+  } else if (const auto around = panelSurroundings()) {
     window_->move(firstPanelPlace(PanelKind::timer, QSize(width, height), *around));
   }
 }
