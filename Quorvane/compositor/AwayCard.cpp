@@ -1,7 +1,6 @@
 #include "compositor/AwayCard.h"
 
 #include "compositor/ImageFunctions.h"
-#include "platform/Localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +13,7 @@ AwayCardColors awayCardColors(bool backdropIsLight) {
 }
 
 QString awayHeadingText(const StudioSettings& settings) {
-  // The built-in message is stored in English and shows in the interface's language.
-  return localizedName(settings.awayMessage.isEmpty() ? QStringLiteral("Back in a few minutes") : settings.awayMessage);
+  return settings.awayMessage.isEmpty() ? QStringLiteral("Back in a few minutes") : settings.awayMessage;
 }
 
 AwayCardLayout awayCardLayout(Size heading, std::optional<Size> subline, double width, double height) {

@@ -64,10 +64,6 @@
             <translation>%1$@ (kollidiert mit dem Arbeitsflächenwechsel des Desktops)</translation>
         </message>
         <message>
-            <source>%1$@ + uncommitted changes</source>
-            <translation>%1$@ + nicht übernommene Änderungen</translation>
-        </message>
-        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -98,10 +94,6 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ davon sind von einer anderen App belegt. Versuchen Sie andere Tasten.</translation>
-        </message>
-        <message>
-            <source>%1$@ on %2$@</source>
-            <translation>%1$@ auf %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -2512,7 +2504,7 @@
         </message>
         <message>
             <source>Hold zoom at cursor  Meta+Alt+Z</source>
-            <translation>Zoom halten  Meta+Alt+Z</translation>
+            <translation>Zoom am Mauszeiger halten  Meta+Alt+Z</translation>
         </message>
         <message>
             <source>Horizontal</source>
@@ -3348,7 +3340,7 @@
         </message>
         <message>
             <source>Mute microphone in this scene</source>
-            <translation>Mikrofon in dieser Szene stumm</translation>
+            <translation>Mikrofon in dieser Szene stummschalten</translation>
         </message>
         <message>
             <source>Muted in this scene</source>
@@ -4935,7 +4927,7 @@
         </message>
         <message>
             <source>Screen + camera</source>
-            <translation>Bild + Kamera</translation>
+            <translation>Bildschirm + Kamera</translation>
         </message>
         <message>
             <source>Screen Recording</source>
@@ -5862,7 +5854,7 @@
         </message>
         <message>
             <source>Switch this scene to the Screen + camera layout</source>
-            <translation>Diese Szene auf das Layout „Bild + Kamera“ umstellen</translation>
+            <translation>Diese Szene auf das Layout „Bildschirm + Kamera“ umstellen</translation>
         </message>
         <message>
             <source>Switch to %1$@ (%2$@%3$@)</source>
@@ -6646,7 +6638,7 @@
         </message>
         <message>
             <source>Use Screen + camera</source>
-            <translation>„Bild + Kamera“ verwenden</translation>
+            <translation>„Bildschirm + Kamera“ verwenden</translation>
         </message>
         <message>
             <source>Use This Area</source>
@@ -6938,7 +6930,7 @@
         </message>
         <message>
             <source>Widescreen — YouTube, most streams and calls</source>
-            <translation>Breitbild – YouTube, Streams und Anrufe</translation>
+            <translation>Breitbild – YouTube, die meisten Streams und Anrufe</translation>
         </message>
         <message>
             <source>Width</source>
@@ -7089,16 +7081,8 @@
             <translation>Die Zeitleiste vergrößern oder verkleinern, um genauer zu bearbeiten</translation>
         </message>
         <message>
-            <source>collapsed</source>
-            <translation>eingeklappt</translation>
-        </message>
-        <message>
             <source>dropped: %1$@</source>
             <translation>verworfen: %1$@</translation>
-        </message>
-        <message>
-            <source>expanded</source>
-            <translation>ausgeklappt</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -409,8 +409,7 @@ class TranslatedPlaces : public LanguageWindow, public ::testing::WithParamInter
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
     SettingsSidebarRow* recording = nullptr;
     for (SettingsSidebarRow* row : rows) {
-      // The title it paints; its button text doubles "&" so that no letter is a mnemonic.
-      seen.sidebar << row->accessibleName();
+      seen.sidebar << row->accessibleName();  // what the row paints
       if (row->page() == SettingsPage::recording) recording = row;
     }
     if (!recording) return;

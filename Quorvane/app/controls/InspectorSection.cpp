@@ -25,8 +25,7 @@ constexpr DynamicColor sectionRule{0x0B1020, 0.09, 0xFFFFFF, 0.06};
 void SectionHeaderButton::setOpen(bool open) {
   open_ = open;
   setToolTip(localized(open ? QStringLiteral("Collapse this section") : QStringLiteral("Expand this section")));
-  // Said in the language it is shown in.
-  setAccessibleName(sectionAccessibleName(shownTitle(), open));
+  setAccessibleName(sectionAccessibleName(text(), open));
   update();
 }
 

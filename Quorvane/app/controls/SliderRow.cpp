@@ -40,7 +40,7 @@ SliderRow::SliderRow(QString title, Binding<double> value, ClosedRange range, Fo
       format_(std::move(format)) {
   installAccessibility();
   setToolTip(help ? localized(*help) : QString());
-  setAccessibleName(localized(title_));
+  setAccessibleName(title_);  // the key as passed, not its translation
   setMinimumHeight(rowMinimumHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
