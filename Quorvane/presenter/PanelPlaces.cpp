@@ -51,11 +51,9 @@ QPoint firstPanelPlace(PanelKind kind, const QSize& size, const PanelSurrounding
   };
   for (const QPoint& at : candidates)
     if (const auto found = placed(at, around.available)) return *found;
-  // Over the stage picture, inside the window: only there may it meet the window.
-  const QRect& open = around.openArea;
-  QPoint at = belowPanels({rightOf(open) - gap - size.width(), open.y() + gap}, size, around.panels);
-  if (open.adjusted(gap, gap, -gap, -gap).contains(QRect(at, size))) return at;
-  return inCorner;
+  // No room beside the window: the corner, as before (over the stage picture it
+  // would hide the program the presenter watches).
+  return belowPanels(inCorner, size, around.panels);
 }
 
 std::optional<QPoint> keptPlace(const std::optional<QPoint>& saved, const QSize& size,

@@ -26,15 +26,14 @@ QPoint remotePlace(const QRect& available);
 struct PanelSurroundings {
   QRect available;            // the main window's screen, without bars and docks
   QRect window;               // the main window's frame; empty without one
-  QRect openArea;             // where the window holds no control (its stage picture)
   std::vector<QRect> panels;  // the frames of the other floating panels on show
 };
 
 enum class PanelKind { timer, remote };
 
-// The main window's screen's corner, or beside the window,
-// when the panel covers none of the window there; else the top right of the
-// window's open area. Each place moves down below the other panels it meets.
+// The main window's screen's corner, or beside the window, when the panel
+// covers none of the window there; else that corner all the same. Each place
+// moves down below the other panels it meets.
 QPoint firstPanelPlace(PanelKind kind, const QSize& size, const PanelSurroundings& around);
 // A place saved in an earlier run, kept when a panel of `size` there still
 // meets some screen's available area; nothing otherwise.

@@ -482,12 +482,13 @@ TEST_F(InspectorX11, ThePositionMenuMovesTheTimerOnTheStage) {
       [&](const QImage& s) { return changedIn(bare, s, stage, 0) > 100 ? "" : "no timer at the top left"; }, last, 60s);
   ASSERT_FALSE(topLeft.isNull()) << last;
   EXPECT_LT(changedIn(bare, topLeft, stage, 3), 20);
-  // The presenter's own panel opened top right on the captured monitor, away
-  // from the window; the menu places the audience's timer, never that panel.
+  // The presenter's own panel opened below the window on the window's monitor
+  // (the window covers the monitor's corner); the menu places the audience's
+  // timer, never that panel.
   const auto panel = test::windowNamed("Timer");
   ASSERT_TRUE(panel);
   const QPoint panelPlace = test::frameOf(*panel).topLeft();
-  EXPECT_EQ(panelPlace, QPoint(1280 - 280, 8));
+  EXPECT_EQ(panelPlace, QPoint(1400 + 1384 - 260, 100 + 844 + 12));
 
   ASSERT_TRUE(click(*window, *menu));
   QThread::msleep(400);

@@ -159,10 +159,9 @@ TEST(PresenterX11, TheTeleprompterChordShowsTheScriptScrollingWithoutTakingTheFo
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
-// The remote comes up while a take records, near the top-right corner of the
-// captured monitor (the main window is on the other one, so it covers none of
-// the window's controls), without taking the focus; a dragged place and the
-// pill form stay across going off and on air.
+// The remote comes up while a take records, on the main window's monitor near
+// its top-right corner, without taking the focus; a dragged place and the pill
+// form stay across going off and on air.
 TEST(PresenterX11, TheRemoteFollowsTheTakeAndKeepsItsPlaceAndForm) {
   HotkeyCenter::shared().unregisterAll();
   StudioApp app({});
@@ -176,15 +175,16 @@ TEST(PresenterX11, TheRemoteFollowsTheTakeAndKeepsItsPlaceAndForm) {
 
   // A magenta desktop where the remote will be dragged, mapped before it so it
   // lies below.
-  auto under = start(QV_COLOUR_WINDOWS, {"under:700x520+700+180:FF00FF:FF00FF"});
+  auto under = start(QV_COLOUR_WINDOWS, {"under:480x520+2400+180:FF00FF:FF00FF"});
   ASSERT_EQ(under->readLine(20s), std::optional<std::string>("ready"));
   record();
   std::optional<std::string> remote;
   ASSERT_TRUE(test::pollUntil([&] { return bool(remote = windowNamed("Remote")); }, 60s));
   QThread::msleep(300);
   const QRect first = frameOf(*remote);
-  // The captured monitor ends at x = 1280; the studio's window is on the other.
-  EXPECT_EQ(first.topLeft(), QPoint(1280 - 340, 20));
+  // The studio's window is on the second monitor, which ends at x = 2880; no
+  // side of the window has room for the remote, so it takes the corner.
+  EXPECT_EQ(first.topLeft(), QPoint(2880 - 340, 20));
   EXPECT_EQ(first.width(), 320);
 
   // A click on its header leaves another client's focus alone.

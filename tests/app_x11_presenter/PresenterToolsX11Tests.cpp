@@ -203,8 +203,10 @@ TEST_F(PresenterToolsX11, DrawingOpensOnTheCapturedMonitorWhereverThePointerIs) 
   EXPECT_TRUE(test::pollUntil([] { return framesNamed("Drawing").empty(); }, 10s));
 }
 
-// Both panels open on the captured monitor, beside the main window: none of
-// its controls (gear, camera pill, inspector tabs) lies under them.
+// Both panels stay off the captured monitor, where X11 would film them. The
+// timer opens beside the main window, covering none of its controls (gear,
+// camera pill, inspector tabs); the remote, with no room beside the window,
+// takes the monitor's corner.
 TEST_F(PresenterToolsX11, TheTimerAndTheRemoteOpenAwayFromTheMainWindow) {
   ASSERT_NO_FATAL_FAILURE(launch());
   ASSERT_TRUE(app_->focus());
@@ -213,15 +215,13 @@ TEST_F(PresenterToolsX11, TheTimerAndTheRemoteOpenAwayFromTheMainWindow) {
   ASSERT_TRUE(test::pollUntil([&] { return (timer = framesNamed("Timer")).size() == 1; }, 20s)) << "no timer";
   EXPECT_FALSE(timer.front().intersects(frame_)) << "the timer " << text(timer.front()) << " covers the window "
                                                  << text(frame_);
-  EXPECT_TRUE(capturedMonitor.contains(timer.front())) << text(timer.front());
+  EXPECT_FALSE(capturedMonitor.intersects(timer.front())) << text(timer.front());
 
   ASSERT_TRUE(app_->focus());
   ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+r"}));
   std::vector<QRect> remote;
   ASSERT_TRUE(test::pollUntil([&] { return (remote = framesNamed("Remote")).size() == 1; }, 60s)) << "no remote";
-  EXPECT_FALSE(remote.front().intersects(frame_)) << "the remote " << text(remote.front()) << " covers the window "
-                                                  << text(frame_);
-  EXPECT_TRUE(capturedMonitor.contains(remote.front())) << text(remote.front());
+  EXPECT_FALSE(capturedMonitor.intersects(remote.front())) << text(remote.front());
   EXPECT_FALSE(remote.front().intersects(timer.front())) << "the remote covers the timer";
   ASSERT_TRUE(app_->focus());
   ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+r"}));

@@ -1,7 +1,6 @@
 #include "app/presenter/PanelSurroundings.h"
 
 #include "app/presenter/FloatingPanel.h"
-#include "app/stage/ProgramPreview.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,13 +13,7 @@ std::optional<PanelSurroundings> panelSurroundings() {
   if (!screen) return std::nullopt;
   PanelSurroundings around;
   around.available = screen->availableGeometry();
-  if (const QWidget* window = mainWindow()) {
-    around.window = window->frameGeometry();
-    if (const auto* preview = window->findChild<ProgramPreview*>()) {
-      const QRect picture = preview->pictureRect();
-      around.openArea = QRect(preview->mapToGlobal(picture.topLeft()), picture.size());
-    }
-  }
+  if (const QWidget* window = mainWindow()) around.window = window->frameGeometry();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (dynamic_cast<FloatingPanel*>(w) && w->isVisible()) around.panels.push_back(w->frameGeometry());
   return around;

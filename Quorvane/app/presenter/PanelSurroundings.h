@@ -1,6 +1,6 @@
 #pragma once
 // What the timer's and the remote's first places keep clear of, read from the
-// application's windows: the main window with its stage picture and the other
+// application's windows: the main window and the other
 // panels on show (the one being placed is not yet).
 //
 // Thread: main.
