@@ -69,22 +69,25 @@ QImage awaitAddButtons(StudioApp& app, std::optional<test::PanelPlaces>& places)
   return shot;
 }
 
-// Whether the file list of the dialog `window` (the band between its top bar
-// and its name field) shows the same in two shots 0.5 s apart, within 30 s.
-bool listingSettled(const std::string& window, const QTemporaryDir& scratch) {
+// The file list of the dialog `window` (the band between its top bar and its
+// name field) once it shows the same in two shots 0.5 s apart and differs from
+// `unlike` (the folder it left, on a machine that shows the new one late), within
+// 30 s; null when it never settled.
+QImage settledListing(const std::string& window, const QTemporaryDir& scratch, const QImage& unlike = {}) {
   const QString path = scratch.filePath(QStringLiteral("dialog.png"));
   QImage before;
-  return test::pollUntil(
+  bool settled = test::pollUntil(
       [&] {
         QThread::msleep(500);
         if (!run("import", {"-window", window, path.toStdString()}, 30s)) return false;
         const QImage shot = QImage(path);
         const QImage band = shot.copy(0, shot.height() / 6, shot.width(), shot.height() / 2);
-        const bool same = !before.isNull() && band == before;
+        const bool same = !before.isNull() && band == before && band != unlike;
         before = band;
         return same;
       },
       30s);
+  return settled ? before : QImage();
 }
 
 TEST(OverlayFilesX11, TheImageAndVideoDialogsListEveryKindOfTheirFiles) {
@@ -136,13 +139,15 @@ TEST(OverlayFilesX11, TheImageAndVideoDialogsListEveryKindOfTheirFiles) {
     }
     ASSERT_TRUE(dialog) << "no dialog";
     ASSERT_TRUE(xdo({"windowfocus", "--sync", *dialog}));
+    const QImage opening = settledListing(*dialog, dir);
+    ASSERT_FALSE(opening.isNull()) << "the dialog's first listing never settled";
     // The folder typed into the name field, then the file list: its last file.
     const QString folder = dir.filePath(QString::fromLatin1(c.button));
     ASSERT_TRUE(xdo({"type", "--delay", "20", folder.toStdString()}));
     ASSERT_TRUE(xdo({"key", "Return"}));
     // The listing arrives a moment later, in batches: the list is read once it
     // stays the same (the name field's blinking cursor lies below it).
-    ASSERT_TRUE(listingSettled(*dialog, dir)) << "the dialog's listing never settled";
+    ASSERT_FALSE(settledListing(*dialog, dir, opening).isNull()) << "the dialog never listed the folder";
     ASSERT_TRUE(xdo({"key", "shift+Tab", "End", "Return"}));
     ASSERT_TRUE(test::pollUntil([&] { return !test::windowNamed(c.dialog); }, 20s)) << "the dialog stayed";
     ++added;

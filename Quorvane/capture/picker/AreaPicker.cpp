@@ -5,7 +5,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <memory>
 
 namespace qv {
 
@@ -60,12 +64,34 @@ void AreaPicker::open(QScreen* screen, std::optional<Rect> selection, double sta
   w->raise();
   w->activateWindow();
   openPicker->view_->setFocus();
+  openPicker->takeKeyboardOnceShown();
+}
+
+// Bypassing the window manager, the picker gets the keys only by asking for them,
+// and X refuses until the window is on screen: a loaded machine maps it late, and
+// Return or Escape would otherwise go to the window underneath.
+void AreaPicker::takeKeyboardOnceShown() {
+  auto* timer = new QTimer(window_.get());
+  timer->setInterval(20);
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, window_.get(), [this, timer, tries] {
+    QWindow* handle = window_->windowHandle();
+    if (handle && handle->isExposed()) {
+      window_->activateWindow();
+      view_->grabKeyboard();
+      timer->deleteLater();
+    } else if (++*tries > 500) {
+      timer->deleteLater();
+    }
+  });
+  timer->start();
 }
 
 AreaPicker* AreaPicker::current() { return openPicker.get(); }
 
 void AreaPicker::finish(std::optional<Rect> area) {
   if (openPicker.get() != this) return;
+  view_->releaseKeyboard();
   window_->hide();
   Completion completion = std::move(completion_);
   // The picker goes once this event is handled; its widgets may be on the stack now.

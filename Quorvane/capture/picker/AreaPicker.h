@@ -40,6 +40,7 @@ class AreaPicker {
 
  private:
   AreaPicker(QScreen* screen, std::optional<Rect> selection, double stageAspect, Completion completion);
+  void takeKeyboardOnceShown();
 
   std::unique_ptr<QWidget> window_;
   AreaSelectView* view_ = nullptr;
