@@ -149,7 +149,16 @@ TEST(OverlayFilesX11, TheImageAndVideoDialogsListEveryKindOfTheirFiles) {
     // stays the same (the name field's blinking cursor lies below it).
     ASSERT_FALSE(settledListing(*dialog, dir, opening).isNull()) << "the dialog never listed the folder";
     ASSERT_TRUE(xdo({"key", "shift+Tab", "End", "Return"}));
-    ASSERT_TRUE(test::pollUntil([&] { return !test::windowNamed(c.dialog); }, 20s)) << "the dialog stayed";
+    const auto closed = [&] { return !test::windowNamed(c.dialog); };
+    if (!test::pollUntil(closed, 10s)) {
+      // A loaded machine may take the keys before the list is ready for them: a
+      // user would click into the list's empty part below its files and try again.
+      const QSize size = QImage(dir.filePath(QStringLiteral("dialog.png"))).size();
+      ASSERT_TRUE(test::clickAt(*dialog, QPoint(size.width() * 3 / 5, size.height() * 11 / 20)));
+      ASSERT_TRUE(xdo({"key", "End"}));
+      ASSERT_TRUE(xdo({"key", "Return"}));
+    }
+    ASSERT_TRUE(test::pollUntil(closed, 20s)) << "the dialog stayed";
     ++added;
     StudioSettings stored;
     ASSERT_TRUE(test::pollUntil(

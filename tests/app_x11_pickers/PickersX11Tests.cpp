@@ -261,8 +261,10 @@ TEST_F(PickersX11, AWindowFoundBySearchAndADrawnAreaBecomeTheScreenSource) {
     };
     const auto areaStored = [&] { return storedSettings(app).captureArea.has_value(); };
     ASSERT_TRUE(drawArea());
-    // A picker mapped a moment ago may miss the first press on a loaded machine: a user would draw again.
-    if (!test::pollUntil(areaStored, 10s) && test::windowNamed("Quorvane area picker")) ASSERT_TRUE(drawArea());
+    // The drawn area stays: a Return lost on a loaded machine is pressed again, as a
+    // user would (drawing again from its corner would only resize it).
+    if (!test::pollUntil(areaStored, 10s) && test::windowNamed("Quorvane area picker"))
+      ASSERT_TRUE(run("xdotool", {"key", "Return"}, 30s));
     if (!test::pollUntil(areaStored, 30s)) {
       saveReview(screenShot(shotPath()), QStringLiteral("area-not-stored-%1.png").arg(QLatin1String(mode)));
       FAIL() << "no area stored";

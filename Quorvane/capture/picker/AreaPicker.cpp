@@ -67,22 +67,22 @@ void AreaPicker::open(QScreen* screen, std::optional<Rect> selection, double sta
   openPicker->takeKeyboardOnceShown();
 }
 
-// Bypassing the window manager, the picker gets the keys only by asking for them,
-// and X refuses until the window is on screen: a loaded machine maps it late, and
-// Return or Escape would otherwise go to the window underneath.
+// Bypassing the window manager, the picker gets the keys only by asking for them.
+// Within the program the view takes them at once; X grants the grab only once the
+// window is on screen, which a loaded machine does late, and until then Return or
+// Escape pressed over another program's window would go to that program.
 void AreaPicker::takeKeyboardOnceShown() {
+  view_->grabKeyboard();
   auto* timer = new QTimer(window_.get());
   timer->setInterval(20);
   auto tries = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, window_.get(), [this, timer, tries] {
     QWindow* handle = window_->windowHandle();
-    if (handle && handle->isExposed()) {
-      window_->activateWindow();
-      view_->grabKeyboard();
-      timer->deleteLater();
-    } else if (++*tries > 500) {
-      timer->deleteLater();
-    }
+    const bool granted = handle && handle->isExposed() && handle->setKeyboardGrabEnabled(true);
+    if (granted) window_->activateWindow();
+    if (!granted && ++*tries <= 500) return;
+    timer->stop();
+    timer->deleteLater();
   });
   timer->start();
 }
