@@ -3,8 +3,6 @@
 #include "compositor/ChromaKey.h"
 #include "editor/EditorPlayer.h"
 #include "media/VideoFileReader.h"
-#include "platform/AtomicFile.h"
-#include "platform/KeptAside.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "takes/TakeFiles.h"
@@ -227,20 +225,14 @@ void EditorModel::flushPendingSave() {
 
 // A failure is shown once per run of failures; the next change tries again.
 void EditorModel::writeSave(const QString& folder, const EditDocument& doc) {
-  QString why;
-  const std::optional<QByteArray> bytes = doc.encode();
-  bool saved = false;
-  if (!bytes)
-    why = QStringLiteral("the edit holds a number that can't be written.");
-  else
-    saved = writeFileAtomically(QDir(folder).filePath(kTakeEditFile), *bytes, &why);
-  if (saved) {
+  const std::optional<AppError> failed = writeTakeEdit(folder, doc);
+  if (!failed) {
     saveFailing_ = false;
     return;
   }
   if (saveFailing_) return;
   saveFailing_ = true;
-  setErrorMessage(QStringLiteral("Couldn't save the edits: ") + why);
+  setErrorMessage(QStringLiteral("Couldn't save the edits: ") + failed->description);
 }
 
 // ---- takes -------------------------------------------------------------------------
@@ -290,19 +282,17 @@ std::optional<EditDocument> EditorModel::useEditDocument(const TakeSummary& summ
   damaged = true;
   // Never write over edits we can't read (a newer version's, or one bad
   // value): they go aside first, and without that nothing is saved over them.
-  const QString path = QDir(bundle.folder).filePath(kTakeEditFile);
-  const QString aside = unreadableCopyPath(bundle.folder, kTakeEditFile);
+  const std::variant<QString, AppError> aside = keepTakeEditAside(bundle.folder);
   const QString problem = read.problem.value_or(QString());
-  QString why;
-  if (renameWithoutReplacing(path, aside, &why)) {
+  if (const auto* kept = std::get_if<QString>(&aside)) {
     setErrorMessage(localizedFormat(
         QStringLiteral("The edits of %1$@ couldn't be read, so it opened as recorded; they were kept as “%2$@”. %3$@"),
-        {summary.name, QFileInfo(aside).fileName(), problem}));
+        {summary.name, QFileInfo(*kept).fileName(), problem}));
   } else {
     keepUnsaved_ = true;
     setErrorMessage(localizedFormat(
         QStringLiteral("The edits of %1$@ couldn't be read or kept aside (%2$@), so changes to it won't be saved. %3$@"),
-        {summary.name, why, problem}));
+        {summary.name, std::get<AppError>(aside).description, problem}));
   }
   return std::nullopt;
 }
@@ -339,7 +329,7 @@ void EditorModel::open(const TakeSummary& summary) {
   keepUnsaved_ = false;
   opening_.reset();
   unplayable_.reset();
-  if (QFileInfo(QDir(folder).filePath(kTakeEventsFile)).size() < readAtOnceBelow) {
+  if (QFileInfo(takeFilePath(folder, kTakeEventsFile)).size() < readAtOnceBelow) {
     OpenedFiles files = readOpened(folder, *manifest.value);
     return finishOpen(summary, std::move(*manifest.value), std::move(files));
   }
@@ -410,7 +400,7 @@ void EditorModel::showProject(const QString& project) {
 
 void EditorModel::loadCameraAspect() {
   if (!take_) return;
-  const QString movie = QDir(take_->folder).filePath(QStringLiteral("camera.mov"));
+  const QString movie = takeMoviePath(take_->folder, TakeMovie::camera);
   offMain<std::optional<double>>(
       [movie]() -> std::optional<double> {
         VideoFileReader reader;
@@ -428,7 +418,7 @@ void EditorModel::loadCameraAspect() {
 
 void EditorModel::sampleChromaKeyAtPlayhead() {
   if (!take_) return;
-  const QString movie = QDir(take_->folder).filePath(QStringLiteral("camera.mov"));
+  const QString movie = takeMoviePath(take_->folder, TakeMovie::camera);
   const double at = std::max(playhead_, 0.0);
   offMain<std::optional<uint32_t>>(
       [movie, at]() -> std::optional<uint32_t> {

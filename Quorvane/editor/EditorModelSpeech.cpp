@@ -135,7 +135,7 @@ void EditorModel::setCleanVoice(bool on) {
   }
   const QString folder = take_->folder;
   // Rendered before: switched on again without rendering.
-  if (QFileInfo::exists(QDir(folder).filePath(QLatin1String(cleanVoiceFileName)))) {
+  if (QFileInfo::exists(takeFilePath(folder, kTakeCleanVoiceFile))) {
     edit([](EditDocument& d) { d.cleanVoice = true; });
     return;
   }

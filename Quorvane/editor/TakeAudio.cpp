@@ -40,11 +40,11 @@ constexpr const char* movieFormats = "mov,mp4,m4a,3gp,3g2,mj2";
 
 // One lock per take folder for this process: the waveform, a transcription and
 // the clean-up may all ask for "mic.m4a" at once.
-std::mutex& folderLock(const QString& folder, const char* purpose) {
+std::mutex& folderLock(const QString& folder, const QString& purpose) {
   static std::mutex guard;
   static std::map<QString, std::unique_ptr<std::mutex>> locks;
   const std::lock_guard<std::mutex> hold(guard);
-  auto& lock = locks[QFileInfo(folder).absoluteFilePath() + QLatin1Char('\n') + QLatin1String(purpose)];
+  auto& lock = locks[QFileInfo(folder).absoluteFilePath() + QLatin1Char('\n') + purpose];
   if (!lock) lock = std::make_unique<std::mutex>();
   return *lock;
 }
@@ -145,7 +145,7 @@ EditorError copyDamaged(const EditorError& cause) {
 std::variant<QString, EditorError> copyMicFromTake(const QString& takeFolder, const QString& mic) {
   QString why;
   int number = AVERROR(ENOENT);
-  MediaFormatContext movie = openOutsideMedia(QDir(takeFolder).filePath(QStringLiteral("program.mov")), movieFormats,
+  MediaFormatContext movie = openOutsideMedia(takeMoviePath(takeFolder, TakeMovie::program), movieFormats,
                                               &why, &number);
   if (!movie) return EditorError::media(number, why.isEmpty() ? ffmpegErrorText(number) : why);
   int first = -1;
@@ -165,8 +165,8 @@ std::variant<QString, EditorError> copyMicFromTake(const QString& takeFolder, co
 
 // The copy, made again from the take whatever is there now.
 std::variant<QString, EditorError> remakeMic(const QString& takeFolder) {
-  const QString mic = QDir(takeFolder).filePath(QLatin1String(micFileName));
-  const std::lock_guard<std::mutex> hold(folderLock(takeFolder, micFileName));
+  const QString mic = takeFilePath(takeFolder, kTakeMicFile);
+  const std::lock_guard<std::mutex> hold(folderLock(takeFolder, kTakeMicFile));
   // The new copy replaces the damaged one only once whole.
   auto made = copyMicFromTake(takeFolder, mic);
   if (auto* error = std::get_if<EditorError>(&made)) return copyDamaged(*error);
@@ -176,8 +176,8 @@ std::variant<QString, EditorError> remakeMic(const QString& takeFolder) {
 }  // namespace
 
 std::variant<QString, EditorError> extractMic(const QString& takeFolder) {
-  const QString mic = QDir(takeFolder).filePath(QLatin1String(micFileName));
-  const std::lock_guard<std::mutex> hold(folderLock(takeFolder, micFileName));
+  const QString mic = takeFilePath(takeFolder, kTakeMicFile);
+  const std::lock_guard<std::mutex> hold(folderLock(takeFolder, kTakeMicFile));
   const bool cached = QFileInfo::exists(mic);
   if (cached && readableCopy(mic)) return mic;
   // A damaged copy stays until a whole one replaces it: each later call says so too.
@@ -430,8 +430,8 @@ std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to) 
 std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder) {
   auto mic = extractMic(takeFolder);
   if (auto* error = std::get_if<EditorError>(&mic)) return *error;
-  const std::lock_guard<std::mutex> hold(folderLock(takeFolder, cleanVoiceFileName));
-  const QString clean = QDir(takeFolder).filePath(QLatin1String(cleanVoiceFileName));
+  const std::lock_guard<std::mutex> hold(folderLock(takeFolder, kTakeCleanVoiceFile));
+  const QString clean = takeFilePath(takeFolder, kTakeCleanVoiceFile);
   QFile::remove(clean);
   std::optional<EditorError> failed = cleanUpVoice(std::get<QString>(mic), clean);
   // A copy that opens but doesn't decode to its end is made again once.

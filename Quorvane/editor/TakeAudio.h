@@ -9,6 +9,7 @@
 // Files appear under their final names only when complete.
 
 #include "editor/EditorError.h"
+#include "takes/TakeFiles.h"
 
 #include <QString>
 
@@ -17,8 +18,6 @@
 
 namespace qv {
 
-inline constexpr const char* micFileName = "mic.m4a";
-inline constexpr const char* cleanVoiceFileName = "mic-clean.caf";
 // Application error codes of the take audio.
 inline constexpr int noMicrophoneCode = 50;
 inline constexpr int micExportUnavailableCode = 51;

@@ -188,15 +188,16 @@ QString SourceTrack::mediaType() const {
 std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, const EditDocument& doc) {
   const QDir folder(take.folder);
   TakeSources sources;
-  for (const auto& [name, slot] : {std::pair{"screen.mov", &sources.screen}, std::pair{"camera.mov", &sources.camera}}) {
-    auto movie = openIfPresent(folder.filePath(QString::fromLatin1(name)), movieFormats, sources.openedFiles);
+  for (const auto& [name, slot] :
+       {std::pair{kScreenMovieFile, &sources.screen}, std::pair{kCameraMovieFile, &sources.camera}}) {
+    auto movie = openIfPresent(folder.filePath(name), movieFormats, sources.openedFiles);
     if (auto* error = std::get_if<EditorError>(&movie)) return *error;
     if (const auto& tracks = std::get<0>(movie)) *slot = nth(*tracks, TrackKind::video, 0);
   }
 
   // The program movie's audio: microphone first, system audio second. Any
   // failure to read it only means there is no recorded sound to use.
-  const QString programPath = folder.filePath(QStringLiteral("program.mov"));
+  const QString programPath = folder.filePath(kProgramMovieFile);
   sources.openedFiles.push_back(programPath);
   const auto program = openMovie(programPath, movieFormats);
   const auto* programTracks = std::get_if<std::vector<SourceTrack>>(&program);
@@ -206,7 +207,7 @@ std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, c
   sources.systemAudio = nth(audio, TrackKind::audio, 1);
 
   if (doc.cleanVoice) {
-    const QString cleanPath = folder.filePath(QLatin1String(cleanVoiceFileName));
+    const QString cleanPath = folder.filePath(kTakeCleanVoiceFile);
     auto clean = openIfPresent(cleanPath, cleanVoiceFormats, sources.openedFiles);
     if (std::holds_alternative<EditorError>(clean)) {
       // A damaged cleaned voice is rendered again from the take.
@@ -221,8 +222,7 @@ std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, c
 
   if (!sources.screen && !sources.camera) {
     const QString said = QStringLiteral("This take has no raw screen or camera track to edit.");
-    if (QFileInfo::exists(folder.filePath(QStringLiteral("screen.mov"))) ||
-        QFileInfo::exists(folder.filePath(QStringLiteral("camera.mov"))))
+    if (QFileInfo::exists(folder.filePath(kScreenMovieFile)) || QFileInfo::exists(folder.filePath(kCameraMovieFile)))
       return EditorError::app(41, said);
     // Both files gone (moved, or never copied with the take): say which, and what brings it back.
     return EditorError::app(41, localized(QStringLiteral("This take has no raw screen or camera track to edit.")) + u' ' +

@@ -8,11 +8,10 @@
 #include "platform/UserDefaults.h"
 #include "reelyard/DrovikFactoryStore.h"
 #include "takes/Presets.h"
+#include "takes/TakeFiles.h"
 #include "takes/TakeFolders.h"
-#include "takes/TakeManifest.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -30,14 +29,12 @@ void takesIn(const QDir& project, std::vector<RYFootage>& out) {
   // Names as listed; "Take " with a capital T only.
   for (const QString& name : project.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort)) {
     if (!name.startsWith(kTakePrefix)) continue;
-    const QDir take(project.filePath(name));
-    QFile file(take.filePath(QStringLiteral("take.json")));
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    const auto manifest = TakeManifest::decode(file.readAll());
+    const QString take = project.filePath(name);
+    const auto manifest = readTakeManifest(take);
     if (!manifest) continue;
-    const QString movie = take.filePath(QStringLiteral("program.mov"));
+    const QString movie = takeMoviePath(take, TakeMovie::program);
     if (!QFileInfo::exists(movie)) continue;
-    const TakeSummary summary{take.path(), name, manifest->createdAt, manifest->duration, std::nullopt};
+    const TakeSummary summary{QDir(take).path(), name, manifest->createdAt, manifest->duration, std::nullopt};
     out.push_back({movie, project.dirName() + QString::fromUtf8(" · ") + name, manifest->createdAt, summary});
   }
 }

@@ -172,10 +172,6 @@ struct EditDocument {
   // number of the document is not finite: JSON has no form for it and writing
   // a stand-in would silently change the edit.
   std::optional<QByteArray> encode() const;
-  // Writes "edit.json" into `takeFolder`, replacing the old file atomically.
-  // On failure the old file stays as it was, the result is false and `error`
-  // receives a sentence saying why.
-  bool save(const QString& takeFolder, QString* error = nullptr) const;
 
   friend bool operator==(const EditDocument&, const EditDocument&) = default;
 };

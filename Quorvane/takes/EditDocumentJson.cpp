@@ -1,10 +1,7 @@
 #include "takes/EditDocument.h"
 
-#include "platform/AtomicFile.h"
 #include "takes/TakeFileChecks.h"
 #include "takes/TakeJson.h"
-
-#include <QDir>
 
 #include <cmath>
 
@@ -184,18 +181,6 @@ std::optional<QByteArray> EditDocument::encode() const {
   const Json j = toJson();
   if (!allNumbersFinite(j)) return std::nullopt;
   return takejson::sortedPrettyText(j);
-}
-
-bool EditDocument::save(const QString& takeFolder, QString* error) const {
-  const auto bytes = encode();
-  if (!bytes) {
-    if (error) *error = QStringLiteral("The edit holds a number that can't be written, so it wasn't saved.");
-    return false;
-  }
-  QString why;
-  if (writeFileAtomically(QDir(takeFolder).filePath(QStringLiteral("edit.json")), *bytes, &why)) return true;
-  if (error) *error = QStringLiteral("Couldn't save the edit: ") + why;
-  return false;
 }
 
 }  // namespace qv

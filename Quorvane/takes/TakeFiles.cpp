@@ -1,12 +1,14 @@
 #include "takes/TakeFiles.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/KeptAside.h"
 #include "platform/Localization.h"
 #include "platform/OutsideFile.h"
 #include "takes/TakeJson.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 
@@ -18,9 +20,21 @@ template <typename T> TakeFileRead<T> refused(TakeFileFault fault, const QString
   return {std::nullopt, takeFileProblem(fault, file, key), false};
 }
 
+// Looked at before the read only to say what is wrong: readOutsideFile refuses
+// the same things on the opened descriptor.
+TakeFileRead<QByteArray> readTakeFile(const QString& takeFolder, const QString& file, qint64 limit) {
+  const QString path = QDir(takeFolder).absoluteFilePath(file);
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return {std::nullopt, std::nullopt, true};
+  if (!info.isFile()) return refused<QByteArray>(TakeFileFault::notRegular, file);
+  if (info.size() > limit) return refused<QByteArray>(TakeFileFault::tooLarge, file);
+  auto bytes = readOutsideFile(path, limit);
+  if (!bytes) return refused<QByteArray>(TakeFileFault::unreadable, file);
+  return {std::move(bytes), std::nullopt, false};
+}
+
 template <typename T, typename FromJson>
-TakeFileRead<T> loaded(const QString& folder, const QString& file, qint64 limit, FromJson fromJson) {
-  TakeFileRead<QByteArray> bytes = readTakeFile(folder, file, limit);
+TakeFileRead<T> decoded(TakeFileRead<QByteArray> bytes, const QString& file, FromJson fromJson) {
   if (!bytes.value) return {std::nullopt, std::move(bytes.problem), bytes.missing};
   const auto document = takejson::parse(*bytes.value);
   if (!document) return refused<T>(TakeFileFault::notJson, file);
@@ -39,6 +53,21 @@ std::optional<AppError> written(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
+QString takeFilePath(const QString& takeFolder, const QString& file) { return QDir(takeFolder).filePath(file); }
+
+const QString& takeMovieFile(TakeMovie movie) {
+  switch (movie) {
+    case TakeMovie::screen: return kScreenMovieFile;
+    case TakeMovie::camera: return kCameraMovieFile;
+    case TakeMovie::program: break;
+  }
+  return kProgramMovieFile;
+}
+
+QString takeMoviePath(const QString& takeFolder, TakeMovie movie) {
+  return takeFilePath(takeFolder, takeMovieFile(movie));
+}
+
 QString takeFileProblem(TakeFileFault fault, const QString& file, const QString& key) {
   switch (fault) {
     case TakeFileFault::notRegular: return localizedFormat(QStringLiteral("“%1$@” isn't a regular file."), {file});
@@ -53,31 +82,23 @@ QString takeFileProblem(TakeFileFault fault, const QString& file, const QString&
   return {};
 }
 
-// Looked at before the read only to say what is wrong: readOutsideFile refuses
-// the same things on the opened descriptor.
-TakeFileRead<QByteArray> readTakeFile(const QString& takeFolder, const QString& file, qint64 limit) {
-  const QString path = QDir(takeFolder).absoluteFilePath(file);
-  const QFileInfo info(path);
-  if (!info.exists() && !info.isSymLink()) return {std::nullopt, std::nullopt, true};
-  if (!info.isFile()) return refused<QByteArray>(TakeFileFault::notRegular, file);
-  if (info.size() > limit) return refused<QByteArray>(TakeFileFault::tooLarge, file);
-  auto bytes = readOutsideFile(path, limit);
-  if (!bytes) return refused<QByteArray>(TakeFileFault::unreadable, file);
-  return {std::move(bytes), std::nullopt, false};
+TakeFileRead<QByteArray> readTakeManifestBytes(const QString& takeFolder) {
+  return readTakeFile(takeFolder, kTakeManifestFile, kTakeManifestLimit);
 }
 
 TakeFileRead<TakeManifest> loadTakeManifest(const QString& takeFolder) {
-  return loaded<TakeManifest>(takeFolder, kTakeManifestFile, kTakeManifestLimit,
-                              [](const Json& j, QString* key) { return TakeManifest::fromJson(j, key); });
+  return decoded<TakeManifest>(readTakeManifestBytes(takeFolder), kTakeManifestFile,
+                               [](const Json& j, QString* key) { return TakeManifest::fromJson(j, key); });
 }
 
 TakeFileRead<std::vector<TakeEvent>> loadTakeEvents(const QString& takeFolder) {
-  return loaded<std::vector<TakeEvent>>(takeFolder, kTakeEventsFile, kTakeEventsLimit, takeEventsFromJson);
+  return decoded<std::vector<TakeEvent>>(readTakeFile(takeFolder, kTakeEventsFile, kTakeEventsLimit), kTakeEventsFile,
+                                         takeEventsFromJson);
 }
 
 TakeFileRead<EditDocument> loadTakeEdit(const QString& takeFolder) {
-  return loaded<EditDocument>(takeFolder, kTakeEditFile, kTakeEditLimit,
-                              [](const Json& j, QString* key) { return EditDocument::fromJson(j, key); });
+  return decoded<EditDocument>(readTakeFile(takeFolder, kTakeEditFile, kTakeEditLimit), kTakeEditFile,
+                               [](const Json& j, QString* key) { return EditDocument::fromJson(j, key); });
 }
 
 std::optional<TakeManifest> readTakeManifest(const QString& takeFolder) { return loadTakeManifest(takeFolder).value; }
@@ -86,12 +107,44 @@ std::optional<std::vector<TakeEvent>> readTakeEvents(const QString& takeFolder) 
   return loadTakeEvents(takeFolder).value;
 }
 
+// Only the captions' texts are looked at, so an edit document the editor
+// refuses for another reason still finds its take in a search.
+QString takeCaptionText(const QString& takeFolder) {
+  const auto bytes = readTakeFile(takeFolder, kTakeEditFile, kTakeEditLimit).value;
+  if (!bytes) return {};
+  const auto document = json::parse(std::string_view(bytes->constData(), std::size_t(bytes->size())));
+  if (!document || !document->is_object()) return {};
+  const auto captions = document->find("captions");
+  if (captions == document->end() || !captions->is_array()) return {};
+  QStringList texts;
+  for (const auto& caption : *captions) {
+    if (!caption.is_object()) return {};
+    const auto text = caption.find("text");
+    if (text != caption.end() && text->is_string())
+      texts.append(QString::fromStdString(text->get_ref<const std::string&>()));
+  }
+  return texts.join(u' ');
+}
+
 std::optional<AppError> writeTakeManifest(const QString& takeFolder, const TakeManifest& manifest) {
   return written(QDir(takeFolder).absoluteFilePath(kTakeManifestFile), manifest.encode());
 }
 
 std::optional<AppError> writeTakeEvents(const QString& takeFolder, const std::vector<TakeEvent>& events) {
   return written(QDir(takeFolder).absoluteFilePath(kTakeEventsFile), encodeTakeEvents(events));
+}
+
+std::optional<AppError> writeTakeEdit(const QString& takeFolder, const EditDocument& doc) {
+  const std::optional<QByteArray> bytes = doc.encode();
+  if (!bytes) return AppError{EINVAL, QStringLiteral("the edit holds a number that can't be written.")};
+  return written(QDir(takeFolder).absoluteFilePath(kTakeEditFile), *bytes);
+}
+
+std::variant<QString, AppError> keepTakeEditAside(const QString& takeFolder) {
+  const QString aside = unreadableCopyPath(takeFolder, kTakeEditFile);
+  QString why;
+  if (renameWithoutReplacing(takeFilePath(takeFolder, kTakeEditFile), aside, &why)) return aside;
+  return AppError{EIO, why};
 }
 
 }  // namespace qv

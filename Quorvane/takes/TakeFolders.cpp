@@ -1,7 +1,6 @@
 #include "takes/TakeFolders.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/Json.h"
 #include "platform/Localization.h"
 #include "platform/OutsideFile.h"
 #include "platform/Paths.h"
@@ -178,22 +177,5 @@ std::optional<AppError> setTakeTitle(const QString& title, const QString& takeFo
 }
 
 std::optional<AppError> moveTakeToTrash(const QString& takeFolder) { return moveToTrash(takeFolder); }
-
-QString takeCaptionText(const QString& takeFolder) {
-  const auto bytes = readOutsideFile(QFileInfo(childPath(takeFolder, kTakeEditFile)).absoluteFilePath(), kTakeEditLimit);
-  if (!bytes) return {};
-  const auto document = json::parse(std::string_view(bytes->constData(), std::size_t(bytes->size())));
-  if (!document || !document->is_object()) return {};
-  const auto captions = document->find("captions");
-  if (captions == document->end() || !captions->is_array()) return {};
-  QStringList texts;
-  for (const auto& caption : *captions) {
-    if (!caption.is_object()) return {};
-    const auto text = caption.find("text");
-    if (text != caption.end() && text->is_string())
-      texts.append(QString::fromStdString(text->get_ref<const std::string&>()));
-  }
-  return texts.join(u' ');
-}
 
 }  // namespace qv

@@ -99,8 +99,4 @@ std::optional<AppError> setTakeTitle(const QString& title, const QString& takeFo
 // Moves the take folder to the user's trash; it is not deleted.
 std::optional<AppError> moveTakeToTrash(const QString& takeFolder);
 
-// The texts of the captions in "edit.json", in order, joined with one space;
-// "" when the file is missing or not of that shape.
-QString takeCaptionText(const QString& takeFolder);
-
 }  // namespace qv

@@ -77,7 +77,7 @@ TakeFileRead<ListedManifest> listedFromRead(const TakeFileRead<QByteArray>& byte
 }  // namespace
 
 TakeFileRead<ListedManifest> readListedManifest(const QString& takeFolder) {
-  return listedFromRead(readTakeFile(takeFolder, kTakeManifestFile, kTakeManifestLimit));
+  return listedFromRead(readTakeManifestBytes(takeFolder));
 }
 
 TakeListingCache& TakeListingCache::shared() {
@@ -113,7 +113,7 @@ TakeFileRead<ListedManifest> TakeListingCache::readOne(const QString& takeFolder
   // Stamped before reading: a change meanwhile is read again next time.
   const auto stamp = stampOf(manifestPath(takeFolder));
   if (!stamp) return {std::nullopt, std::nullopt, true};
-  const TakeFileRead<QByteArray> bytes = readTakeFile(takeFolder, kTakeManifestFile, kTakeManifestLimit);
+  const TakeFileRead<QByteArray> bytes = readTakeManifestBytes(takeFolder);
   TakeFileRead<ListedManifest> read = listedFromRead(bytes);
   Entry entry{stamp->size, stamp->modified, read.value, read.problem};
   std::lock_guard lock(mutex_);

@@ -1,6 +1,7 @@
 #include "takes/TakeManifest.h"
 
 #include "takes/TakeFileChecks.h"
+#include "takes/TakeFiles.h"
 #include "takes/TakeJson.h"
 
 #include <cmath>
@@ -85,10 +86,10 @@ std::optional<TakeManifest> TakeManifest::decode(const QByteArray& bytes) {
 }
 
 std::map<QString, QString> takeFiles(bool hasScreenMovie, bool hasCameraMovie) {
-  std::map<QString, QString> files{{QStringLiteral("program"), QStringLiteral("program.mov")},
-                                   {QStringLiteral("events"), QStringLiteral("events.json")}};
-  if (hasScreenMovie) files[QStringLiteral("screen")] = QStringLiteral("screen.mov");
-  if (hasCameraMovie) files[QStringLiteral("camera")] = QStringLiteral("camera.mov");
+  std::map<QString, QString> files{{QStringLiteral("program"), kProgramMovieFile},
+                                   {QStringLiteral("events"), kTakeEventsFile}};
+  if (hasScreenMovie) files[QStringLiteral("screen")] = kScreenMovieFile;
+  if (hasCameraMovie) files[QStringLiteral("camera")] = kCameraMovieFile;
   return files;
 }
 

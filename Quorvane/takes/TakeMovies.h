@@ -5,18 +5,13 @@
 
 #include "media/MovieWriter.h"
 #include "model/StudioSettings.h"
+#include "takes/TakeFiles.h"
 
 #include <QString>
 
 #include <vector>
 
 namespace qv {
-
-enum class TakeMovie { program, screen, camera };
-
-inline const QString kProgramMovieFile = QStringLiteral("program.mov");
-inline const QString kScreenMovieFile = QStringLiteral("screen.mov");
-inline const QString kCameraMovieFile = QStringLiteral("camera.mov");
 
 // The camera movie's rate, whatever the program's.
 inline constexpr int kCameraMovieFps = 30;

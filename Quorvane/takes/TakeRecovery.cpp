@@ -6,7 +6,6 @@
 #include "takes/EventJournal.h"
 #include "takes/FileOrder.h"
 #include "takes/TakeFiles.h"
-#include "takes/TakeMovies.h"
 
 #include <QDir>
 #include <QFile>

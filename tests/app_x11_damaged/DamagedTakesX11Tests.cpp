@@ -75,7 +75,7 @@ const QString& goodTake() {
     EXPECT_FALSE(writeTakeEvents(made, events));
     const auto manifest = readTakeManifest(made);
     EXPECT_TRUE(manifest);
-    if (manifest) EXPECT_TRUE(EditDocument::makeDefault(*manifest, events).save(made));
+    if (manifest) EXPECT_FALSE(writeTakeEdit(made, EditDocument::makeDefault(*manifest, events)));
     return made;
   }();
   return folder;

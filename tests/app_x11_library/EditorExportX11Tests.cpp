@@ -395,7 +395,7 @@ TEST_F(EditorExportX11, OneCaptionLineIsCountedAsOneLine) {
     line.end = 1.5;
     line.text = QStringLiteral("Said once");
     doc.captions = {line};
-    if (!doc.save(take)) take.clear();
+    if (writeTakeEdit(take, doc)) take.clear();
   }));
   ASSERT_FALSE(take.isEmpty());
   const QImage start = launch(app);

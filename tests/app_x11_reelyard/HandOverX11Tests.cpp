@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -211,6 +213,12 @@ TEST_P(HandOverX11, RecordForThisProjectMakesTheLocalProjectLoadsTheScriptAndSho
     QFile broken(take + QStringLiteral("/program.mov"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write(QByteArray(4096, 'x')) == 4096);
   }
+  // Beside it a take whose manifest is a FIFO: it is no footage, and the
+  // screen lists the others without waiting on it.
+  const QString stuck = made + QStringLiteral("/Take 2");
+  QDir().mkpath(stuck);
+  ASSERT_TRUE(QFile::copy(take + QStringLiteral("/program.mov"), stuck + QStringLiteral("/program.mov")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(stuck + QStringLiteral("/take.json")).constData(), 0600), 0);
   ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(libraryX),
                    std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
   ASSERT_FALSE(test::awaitServedShot(app, [&](const QImage& s) { return tabFill(s, 2) == selectedTab ? "" : "not the library"; },

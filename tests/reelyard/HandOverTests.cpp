@@ -18,6 +18,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 namespace qv::test {
 namespace {
 
@@ -45,6 +52,11 @@ void writeTake(const QString& folder, const QDateTime& createdAt, bool withMovie
                           QStringLiteral("testsrc2=size=320x180:rate=30:duration=1"), QStringLiteral("-c:v"),
                           QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
                           QDir(folder).filePath(QStringLiteral("program.mov"))}));
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArray sha256(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
@@ -268,6 +280,38 @@ TEST_F(HandOver, FootageIsTheLinkedProjectsCapitalTakesWithMoviesAndItsMp4Export
   ASSERT_TRUE(exported.setFileTime(kDay.addSecs(1), QFileDevice::FileModificationTime));
   exported.close();
   EXPECT_EQ(DrovikFactoryStore::footageIn(project.path()).front().title, "final.MP4");
+}
+
+// The footage scan reads manifests as the library does: one that is a FIFO is
+// never waited on, and one the library would refuse is no footage either. The
+// FIFO is fed a good manifest should the scan open it, so a scan that waits
+// lists that take rather than hanging the suite.
+TEST_F(HandOver, FootageLeavesOutTakesWhoseManifestTheLibraryRefuses) {
+  const QDir project(projectFolder(QStringLiteral("Launch")));
+  writeTake(project.filePath(QStringLiteral("Take 1")), kDay, true);
+  const QByteArray good = bytesOf(project.filePath(QStringLiteral("Take 1/take.json")));
+  ASSERT_FALSE(good.isEmpty());
+  for (const char* name : {"Take 2", "Take 3"}) {
+    ASSERT_TRUE(QDir().mkpath(project.filePath(QString::fromLatin1(name))));
+    ASSERT_TRUE(writeFile(project.filePath(QString::fromLatin1(name) + QStringLiteral("/program.mov")), "movie"));
+  }
+  const QString fifo = project.filePath(QStringLiteral("Take 2/take.json"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  Json tooLong = Json::parse(good.toStdString());
+  tooLong["duration"] = 1e9;
+  ASSERT_TRUE(writeFile(project.filePath(QStringLiteral("Take 3/take.json")), QByteArray::fromStdString(tooLong.dump())));
+
+  auto scan = std::async(std::launch::async, [&] { return DrovikFactoryStore::footageIn(project.path()); });
+  while (scan.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) continue;  // no reader waits on it
+    EXPECT_EQ(::write(writer, good.constData(), size_t(good.size())), good.size());
+    ::close(writer);
+    break;
+  }
+  QStringList titles;
+  for (const RYFootage& f : scan.get()) titles << f.title;
+  EXPECT_EQ(titles, QStringList{QString::fromUtf8("Launch · Take 1")});
 }
 
 TEST_F(HandOver, AStoredLinkOfAnotherKindLosesOnlyItself) {

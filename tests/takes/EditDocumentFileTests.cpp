@@ -1,6 +1,7 @@
 #include "takes/EditDocument.h"
 
 #include "support/TestSupport.h"
+#include "takes/TakeFiles.h"
 #include "takes/TakeEvent.h"
 #include "takes/TakeManifest.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <limits>
 #include <string>
@@ -348,8 +350,8 @@ TEST(EditDocumentFile, TheWrittenFormHasSortedKeysAndUpperCaseIds) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const EditDocument d = fullDocument();
-  QString error;
-  ASSERT_TRUE(d.save(folder.path(), &error)) << error.toStdString();
+  const std::optional<AppError> failed = writeTakeEdit(folder.path(), d);
+  ASSERT_FALSE(failed) << failed->description.toStdString();
   const QString file = folder.filePath(QStringLiteral("edit.json"));
   EXPECT_TRUE(test::runProgram({QStringLiteral("python3"), QStringLiteral("-c"), QString::fromUtf8(formCheck), file}));
 
@@ -371,7 +373,7 @@ TEST(EditDocumentFile, ANonFiniteNumberRefusesTheWriteAndKeepsTheOldFile) {
   ASSERT_TRUE(folder.isValid());
   const QString file = folder.filePath(QStringLiteral("edit.json"));
   const EditDocument good = fullDocument();
-  ASSERT_TRUE(good.save(folder.path()));
+  ASSERT_FALSE(writeTakeEdit(folder.path(), good));
   QFile before(file);
   ASSERT_TRUE(before.open(QIODevice::ReadOnly));
   const QByteArray previous = before.readAll();
@@ -391,9 +393,9 @@ TEST(EditDocumentFile, ANonFiniteNumberRefusesTheWriteAndKeepsTheOldFile) {
     EditDocument bad = good;
     spoil(bad);
     EXPECT_FALSE(bad.encode());
-    QString error;
-    EXPECT_FALSE(bad.save(folder.path(), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const std::optional<AppError> failed = writeTakeEdit(folder.path(), bad);
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->description.isEmpty());
     QFile after(file);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), previous);
@@ -404,13 +406,14 @@ TEST(EditDocumentFile, AWriteFailureIsHandedBack) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const EditDocument d = fullDocument();
-  QString error;
-  EXPECT_FALSE(d.save(folder.filePath(QStringLiteral("gone")), &error));
-  EXPECT_TRUE(error.startsWith(QStringLiteral("Couldn't save the edit: "))) << error.toStdString();
+  const std::optional<AppError> gone = writeTakeEdit(folder.filePath(QStringLiteral("gone")), d);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->code, EIO);
+  EXPECT_FALSE(gone->description.isEmpty());
   EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("gone/edit.json"))));
 
   // A folder the user may not write to keeps its old file.
-  ASSERT_TRUE(d.save(folder.path()));
+  ASSERT_FALSE(writeTakeEdit(folder.path(), d));
   const QString file = folder.filePath(QStringLiteral("edit.json"));
   QFile before(file);
   ASSERT_TRUE(before.open(QIODevice::ReadOnly));
@@ -419,12 +422,12 @@ TEST(EditDocumentFile, AWriteFailureIsHandedBack) {
   QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   EditDocument changed = d;
   changed.micVolume = 0.5;
-  error.clear();
-  const bool saved = changed.save(folder.path(), &error);
+  const std::optional<AppError> failed = writeTakeEdit(folder.path(), changed);
+  const bool saved = !failed;
   QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (::geteuid() != 0) {
     EXPECT_FALSE(saved);
-    EXPECT_FALSE(error.isEmpty());
+    if (failed) EXPECT_FALSE(failed->description.isEmpty());
   }
   QFile after(file);
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));

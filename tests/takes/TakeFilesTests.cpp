@@ -519,7 +519,7 @@ TEST(TakeFileReader, EachDamageComesBackAsWhatIsWrong) {
   const QString folder = dir.path();
   ASSERT_FALSE(writeTakeManifest(folder, test::sampleManifest()));
   ASSERT_FALSE(writeTakeEvents(folder, test::sampleEvents()));
-  ASSERT_TRUE(EditDocument::makeDefault(test::sampleManifest(), test::sampleEvents()).save(folder));
+  ASSERT_FALSE(writeTakeEdit(folder, EditDocument::makeDefault(test::sampleManifest(), test::sampleEvents())));
   const auto bytes = [&](const QString& file) {
     QFile f(folder + u'/' + file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

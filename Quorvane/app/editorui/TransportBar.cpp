@@ -13,6 +13,7 @@
 #include "inspector/ValueTexts.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
+#include "takes/TakeFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -265,7 +266,7 @@ void TransportBar::playIntoCall() {
     return;
   }
   // The take as recorded, not the edit.
-  if (model_.take()) engine_.callPlayback().play(QDir(model_.take()->folder).filePath(QStringLiteral("program.mov")));
+  if (model_.take()) engine_.callPlayback().play(takeMoviePath(model_.take()->folder, TakeMovie::program));
 }
 
 void TransportBar::post() {

@@ -22,6 +22,7 @@
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
+#include "takes/TakeFiles.h"
 #include "takes/TakeListing.h"
 
 #include <QComboBox>
@@ -54,7 +55,7 @@ const QString sectionKey = QStringLiteral("library.section");
 const QString sortKey = QStringLiteral("library.sort");
 const QString projectKey = QStringLiteral("library.project");
 
-QString moviePath(const TakeSummary& take) { return QDir(take.folder).filePath(QStringLiteral("program.mov")); }
+QString moviePath(const TakeSummary& take) { return takeMoviePath(take.folder, TakeMovie::program); }
 
 LibraryFilter storedFilter(const QString& query) {
   auto& defaults = UserDefaults::standard();

@@ -8,9 +8,9 @@
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "takes/LibraryQuery.h"
+#include "takes/TakeFiles.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -122,7 +122,7 @@ class TakeThumbnailArea : public QWidget {
       : QWidget(parent),
         duration_(take.duration),
         play_(std::move(play)),
-        image_(new ThumbnailImage(QDir(take.folder).filePath(QStringLiteral("program.mov")), take.duration, this)),
+        image_(new ThumbnailImage(takeMoviePath(take.folder, TakeMovie::program), take.duration, this)),
         overlay_(new TakeThumbnailOverlay(this)) {
     setObjectName(QStringLiteral("takeThumbnail"));
     setMouseTracking(true);

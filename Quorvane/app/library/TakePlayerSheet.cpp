@@ -10,8 +10,8 @@
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "takes/LibraryQuery.h"
+#include "takes/TakeFiles.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
@@ -93,7 +93,7 @@ TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::sh
 
 TakePlayerSheet::~TakePlayerSheet() = default;
 
-QString TakePlayerSheet::moviePath() const { return QDir(take_.folder).filePath(QStringLiteral("program.mov")); }
+QString TakePlayerSheet::moviePath() const { return takeMoviePath(take_.folder, TakeMovie::program); }
 
 void TakePlayerSheet::followCall() {
   const bool ours = engine_.callPlayback().playing() == moviePath();

@@ -9,8 +9,8 @@
 #include "engine/StudioEngine.h"
 #include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
+#include "takes/TakeFiles.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +25,6 @@ const ControlFont statusFont{11.5};
 constexpr int paddingX = 14;
 constexpr int spacing = 10;
 constexpr double cornerRadius = 10;
-const QString movieFile = QStringLiteral("program.mov");
 }  // namespace
 
 TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
@@ -75,7 +74,7 @@ TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
 
 QString TakeStrip::savedMovie() const {
   const auto& take = engine_.takes().lastTake();
-  return take ? QDir(take->folder).filePath(movieFile) : QString();
+  return take ? takeMoviePath(take->folder, TakeMovie::program) : QString();
 }
 
 void TakeStrip::refresh() {
