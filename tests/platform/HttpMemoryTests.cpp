@@ -35,6 +35,14 @@ namespace {
 
 constexpr int64_t kGiB = int64_t(1) << 30;
 constexpr int64_t kAllowedGrowth = 64'000'000;
+// A sanitizer's allocator keeps freed memory aside (AddressSanitizer's quarantine
+// alone holds up to 256 MB) and adds its shadow memory: the resident size there
+// says nothing about the client, so only a plain build weighs it.
+#if defined(QV_SANITIZE_ADDRESS) || defined(QV_SANITIZE_THREAD)
+constexpr bool kWeighsMemory = false;
+#else
+constexpr bool kWeighsMemory = true;
+#endif
 
 // How a reply's body is delimited.
 enum class Framing {
@@ -188,7 +196,8 @@ TEST(HttpClientMemory, RepliesOverTheLimitStopWithoutFillingMemory) {
       EXPECT_EQ(reply->failure.value_or(QString()).toStdString(), "the reply is larger than 16 MB.") << c.name;
       EXPECT_TRUE(reply->body.isEmpty()) << c.name;
     }
-    EXPECT_LE(growth, kAllowedGrowth) << c.name << ": the peak resident size grew by " << growth / 1'000'000 << " MB";
+    if (kWeighsMemory)
+      EXPECT_LE(growth, kAllowedGrowth) << c.name << ": the peak resident size grew by " << growth / 1'000'000 << " MB";
   }
 }
 
@@ -208,6 +217,7 @@ TEST(HttpClientMemory, AGibibyteDownloadGoesToItsFileAsItArrives) {
     EXPECT_FALSE(done->failure) << name << ": " << done->failure.value_or(QString()).toStdString();
     EXPECT_EQ(QFileInfo(done->path).size(), kGiB) << name;
     QFile::remove(done->path);
-    EXPECT_LE(growth, kAllowedGrowth) << name << ": the peak resident size grew by " << growth / 1'000'000 << " MB";
+    if (kWeighsMemory)
+      EXPECT_LE(growth, kAllowedGrowth) << name << ": the peak resident size grew by " << growth / 1'000'000 << " MB";
   }
 }
