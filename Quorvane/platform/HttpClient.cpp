@@ -101,6 +101,10 @@ QByteArray HttpClient::hideSecrets(const Request& request, QByteArray text) {
 // The reply's bytes Qt holds for this thread at most; a download's go on to its
 // file as they come.
 constexpr qint64 readBufferBytes = 1 << 20;
+// A reply read into memory keeps this much in memory while it arrives; the rest
+// waits in a temporary file until the reply ends within its limit. Replies that
+// grow past their limit then cost little memory however many run at once.
+constexpr int64_t heldWhileArriving = int64_t(2) << 20;
 
 // One request in flight: its reply, its two timers and where the bytes go.
 class HttpClient::Transfer : public QObject {
@@ -111,9 +115,14 @@ class HttpClient::Transfer : public QObject {
     // Without a bound Qt's network thread reads on as fast as the line goes,
     // whatever this thread has taken: a large reply would sit in memory whole.
     // That thread takes the bound only once the request exists there, so it is
-    // given at each step: connecting, the request gone out, the headers in.
+    // given at each step: now, on the next turn of the loop, connecting, the
+    // request gone out, the headers in. The next turn is the step that counts
+    // when several requests start at once: Qt then reports connecting for one of
+    // them only, and a chunked body read unbounded keeps that thread too busy to
+    // take a bound given with the headers.
     reply_->setReadBufferSize(readBufferBytes);
     const auto bound = [this] { reply_->setReadBufferSize(readBufferBytes); };
+    QTimer::singleShot(0, this, bound);
     connect(reply_, &QNetworkReply::socketStartedConnecting, this, bound);
     connect(reply_, &QNetworkReply::requestSent, this, bound);
     connect(reply_, &QNetworkReply::metaDataChanged, this, bound);
@@ -167,25 +176,47 @@ class HttpClient::Transfer : public QObject {
     const QByteArray chunk = reply_->readAll();
     received_ += chunk.size();
     if (received_ > limit_) return tooLarge();
-    if (!sink_) {
-      // Pieces, joined once at the end: a growing array would copy itself (and
-      // briefly hold twice the body) at each step of its growth.
-      pieces_.push_back(chunk);
-    } else if (sink_->write(chunk) != chunk.size()) {
-      fail(QStringLiteral("the file couldn't be written (%1).").arg(sink_->errorString()));
+    if (sink_) {
+      if (sink_->write(chunk) != chunk.size())
+        fail(QStringLiteral("the file couldn't be written (%1).").arg(sink_->errorString()));
+    } else if (!keep(chunk)) {
+      fail(QStringLiteral("the reply couldn't be kept in a temporary file (%1).").arg(overflow_->errorString()));
     }
+  }
+
+  // Pieces, joined once at the end: a growing array would copy itself (and
+  // briefly hold twice the body) at each step of its growth.
+  bool keep(const QByteArray& chunk) {
+    if (!overflow_ && received_ > heldWhileArriving) {
+      auto file = std::make_unique<QTemporaryFile>();
+      // Without a temporary file the reply stays in memory, bounded by its limit.
+      if (file->open()) overflow_ = std::move(file);
+    }
+    if (!overflow_) {
+      pieces_.push_back(chunk);
+      return true;
+    }
+    return overflow_->write(chunk) == chunk.size();
   }
 
   void tooLarge() {
     pieces_.clear();
+    overflow_.reset();
     fail(failures::tooLarge(limit_));
   }
 
-  QByteArray body() {
+  std::optional<QByteArray> body() {
     QByteArray whole;
     whole.reserve(qsizetype(received_));
     for (const QByteArray& piece : pieces_) whole += piece;
     pieces_.clear();
+    if (!overflow_) return whole;
+    const qsizetype held = whole.size();
+    whole.resize(qsizetype(received_));
+    const qint64 rest = whole.size() - held;
+    const bool read = overflow_->seek(0) && overflow_->read(whole.data() + held, rest) == rest;
+    overflow_.reset();
+    if (!read) return std::nullopt;
     return whole;
   }
 
@@ -195,11 +226,14 @@ class HttpClient::Transfer : public QObject {
     total_.stop();
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!failure_ && (!status.isValid() || !isHttpLevel(reply_->error()))) failure_ = describe(reply_->error());
+    std::optional<QByteArray> whole;
+    if (!failure_ && !(whole = body()))
+      failure_ = QStringLiteral("the reply couldn't be read back from its temporary file.");
     auto done = std::move(finished);
     if (failure_)
       done(0, {}, failure_);
     else
-      done(status.toInt(), hideSecrets(request_, body()), std::nullopt);
+      done(status.toInt(), hideSecrets(request_, std::move(*whole)), std::nullopt);
     deleteLater();
   }
 
@@ -210,6 +244,7 @@ class HttpClient::Transfer : public QObject {
   QIODevice* sink_;
   QTimer idle_, total_;
   std::vector<QByteArray> pieces_;
+  std::unique_ptr<QTemporaryFile> overflow_;  // the rest of a reply read into memory
   int64_t received_ = 0;
   std::optional<QString> failure_;
 };

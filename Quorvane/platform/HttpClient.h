@@ -6,9 +6,10 @@
 // - A redirect must pass the same scheme rule; a request carrying a token or key
 //   follows only redirects to its own origin, so the secret never travels on.
 // - Each request has an idle time-out (no bytes for that long) and a total one.
-// - Replies read into memory stop at 16 MiB; downloads stop at 2 GiB and go to a
-//   temporary file in the destination folder, renamed to a free name (never over
-//   an existing file).
+// - Replies read into memory stop at 16 MiB and keep about their first 2 MiB in
+//   memory while they arrive (the rest waits in a temporary file); downloads stop at
+//   2 GiB and go to a temporary file in the destination folder, renamed to a free
+//   name (never over an existing file).
 // - Nothing here logs a header, and a failure sentence never shows the URL's query.
 // - A reply read into memory never holds the request's own secrets: a server that
 //   echoes the key or token it was sent ("Invalid credentials: Bearer …") has it

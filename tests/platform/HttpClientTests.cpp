@@ -132,6 +132,27 @@ TEST(HttpClient, ReadsBodiesUpToSixteenMebibytes) {
   }
 }
 
+// A reply longer than what is held in memory while it arrives comes back whole
+// and in order, whether or not a temporary file could take the rest.
+TEST(HttpClient, LargeRepliesArriveWholeAndInOrder) {
+  QByteArray pattern(9 << 20, '\0');
+  for (qsizetype i = 0; i < pattern.size(); ++i) pattern[i] = char((i * 7 + i / 4099) & 0xFF);
+  FakeHttpServer server;
+  server.handler = [&](const RecordedRequest&) -> FakeReply { return {200, pattern}; };
+  HttpClient client;
+  const Reply kept = sendAndWait(client, get(server.url("/large")));
+  EXPECT_FALSE(kept.failure) << kept.failure.value_or(QString()).toStdString();
+  EXPECT_TRUE(kept.body == pattern) << kept.body.size();
+
+  const QByteArray tmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", "/nonexistent/quorvane-tmp");
+  const Reply inMemory = sendAndWait(client, get(server.url("/large")));
+  qputenv("TMPDIR", tmp);
+  if (tmp.isEmpty()) qunsetenv("TMPDIR");
+  EXPECT_FALSE(inMemory.failure) << inMemory.failure.value_or(QString()).toStdString();
+  EXPECT_TRUE(inMemory.body == pattern) << inMemory.body.size();
+}
+
 TEST(HttpClient, StalledAndSlowRepliesTimeOut) {
   FakeHttpServer server;
   server.handler = [](const RecordedRequest& r) -> FakeReply {

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <functional>
 #include <fstream>
@@ -34,13 +35,27 @@ namespace {
 
 constexpr int64_t kGiB = int64_t(1) << 30;
 constexpr int64_t kAllowedGrowth = 64'000'000;
+// A sanitizer's allocator keeps freed memory aside (AddressSanitizer's quarantine
+// alone holds up to 256 MB) and adds its shadow memory: the resident size there
+// says nothing about the client, so only a plain build weighs it.
+#if defined(QV_SANITIZE_ADDRESS) || defined(QV_SANITIZE_THREAD)
+constexpr bool kWeighsMemory = false;
+#else
+constexpr bool kWeighsMemory = true;
+#endif
 
-// Answers every GET after 0.3 s with `bytes` zero bytes, declared in a
-// Content-Length or not (then the end of the connection ends the body); a thread per connection,
-// each ending when its bytes are out or the client hangs up.
+// How a reply's body is delimited.
+enum class Framing {
+  declared,  // a Content-Length
+  closed,    // the end of the connection ends the body
+  chunked,   // Transfer-Encoding: chunked
+};
+
+// Answers every GET after 0.3 s with `bytes` zero bytes framed as `framing`; a
+// thread per connection, each ending when its bytes are out or the client hangs up.
 class ByteSpring {
  public:
-  ByteSpring(int64_t bytes, bool declared) : bytes_(bytes), declared_(declared) {
+  ByteSpring(int64_t bytes, Framing framing) : bytes_(bytes), framing_(framing) {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -99,17 +114,25 @@ class ByteSpring {
     // loop later, and a busy machine may take that long.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n";
-    if (declared_) head += "Content-Length: " + std::to_string(bytes_) + "\r\n";
+    if (framing_ == Framing::declared) head += "Content-Length: " + std::to_string(bytes_) + "\r\n";
+    if (framing_ == Framing::chunked) head += "Transfer-Encoding: chunked\r\n";
     head += "\r\n";
     static const std::vector<char> block(64 << 10, '\0');
     bool open = sendAll(fd, head.data(), head.size());
-    for (int64_t left = bytes_; open && left > 0; left -= int64_t(block.size()))
-      open = sendAll(fd, block.data(), size_t(std::min<int64_t>(left, int64_t(block.size()))));
+    for (int64_t left = bytes_; open && left > 0; left -= int64_t(block.size())) {
+      const size_t size = size_t(std::min<int64_t>(left, int64_t(block.size())));
+      char chunkHead[32];
+      const int headLength = std::snprintf(chunkHead, sizeof chunkHead, "%zx\r\n", size);
+      if (framing_ == Framing::chunked) open = sendAll(fd, chunkHead, size_t(headLength));
+      open = open && sendAll(fd, block.data(), size);
+      if (framing_ == Framing::chunked) open = open && sendAll(fd, "\r\n", 2);
+    }
+    if (open && framing_ == Framing::chunked) sendAll(fd, "0\r\n\r\n", 5);
     ::close(fd);
   }
 
   int64_t bytes_;
-  bool declared_;
+  Framing framing_;
   int listener_ = -1;
   uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};
@@ -152,11 +175,13 @@ TEST(HttpClientMemory, RepliesOverTheLimitStopWithoutFillingMemory) {
   struct Case {
     const char* name;
     int replies;
-    bool declared;
+    Framing framing;
   };
-  for (const Case& c : {Case{"five 1 GiB replies at once, their length declared", 5, true},
-                        Case{"one 1 GiB reply of no declared length", 1, false}}) {
-    ByteSpring server(kGiB, c.declared);
+  for (const Case& c : {Case{"five 1 GiB replies at once, their length declared", 5, Framing::declared},
+                        Case{"one 1 GiB reply of no declared length", 1, Framing::closed},
+                        Case{"five 1 GiB replies at once, ended by the connection's end", 5, Framing::closed},
+                        Case{"five 1 GiB replies at once, in chunks", 5, Framing::chunked}}) {
+    ByteSpring server(kGiB, c.framing);
     HttpClient client;
     std::vector<std::optional<Reply>> replies(size_t(c.replies));
     const int64_t growth = peakGrowth([&] {
@@ -171,30 +196,28 @@ TEST(HttpClientMemory, RepliesOverTheLimitStopWithoutFillingMemory) {
       EXPECT_EQ(reply->failure.value_or(QString()).toStdString(), "the reply is larger than 16 MB.") << c.name;
       EXPECT_TRUE(reply->body.isEmpty()) << c.name;
     }
-    EXPECT_LE(growth, kAllowedGrowth) << c.name << ": the peak resident size grew by " << growth / 1'000'000 << " MB";
+    if (kWeighsMemory)
+      EXPECT_LE(growth, kAllowedGrowth) << c.name << ": the peak resident size grew by " << growth / 1'000'000 << " MB";
   }
 }
 
 TEST(HttpClientMemory, AGibibyteDownloadGoesToItsFileAsItArrives) {
-  for (const int downloads : {1}) {
-    ByteSpring server(kGiB, true);
+  for (const Framing framing : {Framing::declared, Framing::chunked}) {
+    const char* name = framing == Framing::declared ? "its length declared" : "in chunks";
+    ByteSpring server(kGiB, framing);
     HttpClient client;
     QTemporaryDir dir;
-    std::vector<std::optional<Download>> done(static_cast<size_t>(downloads));
+    std::optional<Download> done;
     const int64_t growth = peakGrowth([&] {
-      for (size_t i = 0; i < done.size(); ++i)
-        client.download(get(server.url()), dir.path(), [i](int) { return QStringLiteral("big-%1.bin").arg(i); },
-                        [&done, i](Download d) { done[i] = std::move(d); });
-      EXPECT_TRUE(qv::test::pollUntil(
-          [&] { return std::all_of(done.begin(), done.end(), [](const auto& d) { return d.has_value(); }); }, 600s));
+      client.download(get(server.url()), dir.path(), [](int) { return QStringLiteral("big.bin"); },
+                      [&done](Download d) { done = std::move(d); });
+      EXPECT_TRUE(qv::test::pollUntil([&] { return done.has_value(); }, 600s)) << name;
     });
-    for (const auto& d : done) {
-      ASSERT_TRUE(d) << downloads;
-      EXPECT_FALSE(d->failure) << d->failure.value_or(QString()).toStdString();
-      EXPECT_EQ(QFileInfo(d->path).size(), kGiB) << downloads;
-      QFile::remove(d->path);
-    }
-    EXPECT_LE(growth, kAllowedGrowth) << downloads << " at once: the peak resident size grew by "
-                                      << growth / 1'000'000 << " MB";
+    ASSERT_TRUE(done) << name;
+    EXPECT_FALSE(done->failure) << name << ": " << done->failure.value_or(QString()).toStdString();
+    EXPECT_EQ(QFileInfo(done->path).size(), kGiB) << name;
+    QFile::remove(done->path);
+    if (kWeighsMemory)
+      EXPECT_LE(growth, kAllowedGrowth) << name << ": the peak resident size grew by " << growth / 1'000'000 << " MB";
   }
 }
