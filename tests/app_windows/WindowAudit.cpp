@@ -98,7 +98,10 @@ void auditTexts(QWidget& widget, const WindowAuditRules& rules, std::vector<Wind
   widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
   const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(widget.size())).adjusted(-slack, -slack, slack, slack);
   for (const PaintedText& painted : device.texts()) {
-    if (painted.text.trimmed().isEmpty()) continue;
+    // A lone direction mark (an isolate around a number) has no ink to cut.
+    const bool ink = std::any_of(painted.text.begin(), painted.text.end(),
+                                 [](QChar c) { return !c.isSpace() && c.category() != QChar::Other_Format; });
+    if (!ink) continue;
     QRectF visible = bounds;
     if (!painted.clip.isEmpty()) visible &= painted.clip.adjusted(-slack, -slack, slack, slack);
     const QString path = widgetPath(widget);
@@ -192,6 +195,16 @@ QString widgetPath(const QWidget& widget) {
     names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
   }
   return names.join(QLatin1Char('/'));
+}
+
+QStringList paintedTexts(QWidget& widget) {
+  QStringList texts;
+  if (!paintsWithPainter(widget) || widget.width() <= 0 || widget.height() <= 0) return texts;
+  TextDevice device(widget.size());
+  widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+  for (const PaintedText& painted : device.texts())
+    if (!painted.text.trimmed().isEmpty()) texts << painted.text;
+  return texts;
 }
 
 std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules) {

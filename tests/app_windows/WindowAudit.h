@@ -38,6 +38,9 @@ struct WindowAuditRules {
 // The widget's object names from the window down, classes where a name is missing.
 QString widgetPath(const QWidget& widget);
 
+// The texts `widget` itself paints (its children not included), in paint order.
+QStringList paintedTexts(QWidget& widget);
+
 // Every visible widget of `window` (itself included).
 std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules = {});
 
