@@ -91,6 +91,13 @@ bool allowed(const QStringList& names, const QWidget& widget) {
   return false;
 }
 
+// A text scrolled to its start: all of its height shows, and the edge it begins at.
+bool showsItsStart(const PaintedText& painted, const QRectF& visible) {
+  if (painted.box.top() < visible.top() || painted.box.bottom() > visible.bottom()) return false;
+  const double start = painted.text.isRightToLeft() ? painted.box.right() : painted.box.left();
+  return start >= visible.left() && start <= visible.right();
+}
+
 void auditTexts(QWidget& widget, const WindowAuditRules& rules, std::vector<WindowFault>& faults) {
   if (!paintsWithPainter(widget) || widget.width() <= 0 || widget.height() <= 0) return;
   TextDevice device(widget.size());
@@ -105,7 +112,8 @@ void auditTexts(QWidget& widget, const WindowAuditRules& rules, std::vector<Wind
     QRectF visible = bounds;
     if (!painted.clip.isEmpty()) visible &= painted.clip.adjusted(-slack, -slack, slack, slack);
     const QString path = widgetPath(widget);
-    if (!visible.contains(painted.box)) {
+    const bool scrolls = allowed(rules.mayScroll, widget) && showsItsStart(painted, visible);
+    if (!visible.contains(painted.box) && !scrolls) {
       faults.push_back({path, painted.text,
                         QStringLiteral("cut: text spans x %1–%2, y %3–%4 in a %5×%6 widget")
                             .arg(painted.box.left(), 0, 'f', 0)

@@ -44,6 +44,10 @@ QStringList clippings(QWidget& root) {
   // as do the editor's picture and its drag layer, and a card's thumbnail and its badges.
   test::WindowAuditRules rules;
   rules.layered = {QStringLiteral("qv::ProgramPreview"), QStringLiteral("editorStage"), QStringLiteral("takeThumbnail")};
+  // A sign-in address no browser opened is some 400 characters of codes, for Copy
+  // beside it: its one-line field shows where it begins and scrolls, as a
+  // browser's address bar does, rather than seven lines of code in the panel.
+  rules.mayScroll = {QStringLiteral("addressField")};
   for (const test::WindowFault& f : test::auditWidgets(root, rules)) found << f.where + QStringLiteral(": \"") + f.text + QStringLiteral("\" ") + f.what;
   return found;
 }
