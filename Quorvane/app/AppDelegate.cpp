@@ -77,9 +77,9 @@ void AppDelegate::applicationDidFinishLaunching() {
   window_ = std::make_unique<MainWindow>(engine_);
   // Menus, hover helps and the presenter's panels never count as where the user works.
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+    if (!focused) return;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (focused && w->windowHandle() == focused && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
-        lastActive_ = w;
+      if (w->windowHandle() == focused && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) lastActive_ = w;
   });
   StudioCommands::Desktop desktop;
   desktop.quit = [this] { requestQuit(); };
