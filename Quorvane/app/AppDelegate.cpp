@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -74,6 +75,12 @@ void AppDelegate::applicationDidFinishLaunching() {
   });
   installUncaughtExceptionHandler();
   window_ = std::make_unique<MainWindow>(engine_);
+  // Menus, hover helps and the presenter's panels never count as where the user works.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+    if (!focused) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowHandle() == focused && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) lastActive_ = w;
+  });
   StudioCommands::Desktop desktop;
   desktop.quit = [this] { requestQuit(); };
   desktop.openSettings = [this] { openSettings(); };
@@ -86,7 +93,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   // The service is made on first use, so a run that never signs in never asks the keyring.
   engine_.links().setSignInCallbackHandler([this](const QUrl& callback) {
     PelmoraService& pelmora = PelmoraService::shared();
-    pelmora.setBringToFront([this] { showMainWindow(); });
+    pelmora.setBringToFront([this] { bringToFront(); });
     pelmora.handleCallback(callback);
   });
   engine_.timer().setPanel(std::make_unique<TimerPanel>(engine_));
@@ -135,6 +142,15 @@ void AppDelegate::showMainWindow() {
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void AppDelegate::bringToFront() {
+  if (!window_) return;
+  QWidget* front = lastActive_ && lastActive_->isVisible() ? lastActive_.data() : window_.get();
+  if (front != window_.get() && !window_->isVisible()) window_->show();
+  front->show();
+  front->raise();
+  front->activateWindow();
 }
 
 void AppDelegate::openSettings() {

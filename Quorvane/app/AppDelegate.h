@@ -50,6 +50,10 @@ class AppDelegate : public QObject {
   void openURLs(const QStringList& urls);
   // Shows the main window again and brings it to the front.
   void showMainWindow();
+  // Brings the application forward as it was left: the window the user last
+  // worked in on top (the settings page a sign-in started from stays in front
+  // of the studio), the main window when that one is gone.
+  void bringToFront();
   // Opens the settings window on the stored page (made on first use), raised.
   void openSettings();
   // Null until first opened.
@@ -89,6 +93,7 @@ class AppDelegate : public QObject {
   QStringList waitingLinks_;
   QPointer<QWidget> savingWindow_;
   QPointer<QWidget> quitQuestion_;
+  QPointer<QWidget> lastActive_;  // the last window of ours that had the keyboard
   QTimer* savingPoll_ = nullptr;
   QElapsedTimer savingSince_;
 };

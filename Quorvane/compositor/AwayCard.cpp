@@ -1,6 +1,7 @@
 #include "compositor/AwayCard.h"
 
 #include "compositor/ImageFunctions.h"
+#include "platform/Localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,8 @@ AwayCardColors awayCardColors(bool backdropIsLight) {
 }
 
 QString awayHeadingText(const StudioSettings& settings) {
-  return settings.awayMessage.isEmpty() ? QStringLiteral("Back in a few minutes") : settings.awayMessage;
+  // The built-in message is stored in English and shows in the interface's language.
+  return localizedName(settings.awayMessage.isEmpty() ? QStringLiteral("Back in a few minutes") : settings.awayMessage);
 }
 
 AwayCardLayout awayCardLayout(Size heading, std::optional<Size> subline, double width, double height) {

@@ -51,7 +51,7 @@ bool layoutShowsScreen(StageScene layout) {
 namespace {
 
 QString sceneNameOr(const StudioSettings& settings, const char* fallback) {
-  const QString name = activeSceneName(settings);
+  const QString name = localizedName(activeSceneName(settings));
   return settings.activeSceneIndex() ? name : localized(QString::fromUtf8(fallback));
 }
 

@@ -17,7 +17,7 @@ void storeSectionOpen(UserDefaults& defaults, const QString& title, bool open) {
 
 QString sectionAccessibleName(const QString& title, bool open) {
   return localizedFormat(QStringLiteral("%1$@, %2$@"),
-                         {title, open ? QStringLiteral("expanded") : QStringLiteral("collapsed")});
+                         {title, open ? localized(QStringLiteral("expanded")) : localized(QStringLiteral("collapsed"))});
 }
 
 }  // namespace qv

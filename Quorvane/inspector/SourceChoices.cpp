@@ -178,7 +178,7 @@ QString currentCameraName(const StudioSettings& s, const std::vector<MediaDevice
 }
 
 QString cameraTileHelp(const StudioSettings& s) {
-  const QString name = s.activeSceneIndex() ? activeSceneName(s) : localized(QStringLiteral("this scene"));
+  const QString name = s.activeSceneIndex() ? localizedName(activeSceneName(s)) : localized(QStringLiteral("this scene"));
   return localizedFormat(
       QStringLiteral("Click to pick another camera for \u201c%1$@\u201d. Each scene can use a different one"), {name});
 }

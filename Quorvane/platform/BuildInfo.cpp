@@ -45,8 +45,8 @@ QString buildDescription(const QString& locale) {
                  abbreviatedDateTimeText(date->toLocalTime(), locale);
   if (const auto commit = gitCommit()) {
     QString part = *commit;
-    if (const auto branch = gitBranch()) part += QStringLiteral(" on ") + *branch;
-    if (gitDirty()) part += QStringLiteral(" + uncommitted changes");
+    if (const auto branch = gitBranch()) part = localizedFormat(QStringLiteral("%1$@ on %2$@"), {part, *branch});
+    if (gitDirty()) part = localizedFormat(QStringLiteral("%1$@ + uncommitted changes"), {part});
     parts << part;
   }
   return parts.join(QStringLiteral(" \u00B7 "));

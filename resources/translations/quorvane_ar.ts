@@ -64,6 +64,10 @@
             <translation>%1$@ (يتعارض مع تبديل مساحات العمل في سطح المكتب)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + تغييرات غير مُودَعة</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ إطار/ث</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>بعض هذه المفاتيح (%1$@) يستخدمها تطبيق آخر. جرّب مفاتيح مختلفة.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%1$@ على %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7109,8 +7117,16 @@
             <translation>تكبير المخطط الزمني أو تصغيره للتحرير بدقة أكبر</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>مطويّ</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>المُسقطة: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>موسّع</translation>
         </message>
         <message>
             <source>Rounded</source>

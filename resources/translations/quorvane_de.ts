@@ -64,6 +64,10 @@
             <translation>%1$@ (kollidiert mit dem Arbeitsflächenwechsel des Desktops)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + nicht übernommene Änderungen</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ davon sind von einer anderen App belegt. Versuchen Sie andere Tasten.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%1$@ auf %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -2504,7 +2512,7 @@
         </message>
         <message>
             <source>Hold zoom at cursor  Meta+Alt+Z</source>
-            <translation>Zoom am Mauszeiger halten  Meta+Alt+Z</translation>
+            <translation>Zoom halten  Meta+Alt+Z</translation>
         </message>
         <message>
             <source>Horizontal</source>
@@ -3340,7 +3348,7 @@
         </message>
         <message>
             <source>Mute microphone in this scene</source>
-            <translation>Mikrofon in dieser Szene stummschalten</translation>
+            <translation>Mikrofon in dieser Szene stumm</translation>
         </message>
         <message>
             <source>Muted in this scene</source>
@@ -4927,7 +4935,7 @@
         </message>
         <message>
             <source>Screen + camera</source>
-            <translation>Bildschirm + Kamera</translation>
+            <translation>Bild + Kamera</translation>
         </message>
         <message>
             <source>Screen Recording</source>
@@ -5854,7 +5862,7 @@
         </message>
         <message>
             <source>Switch this scene to the Screen + camera layout</source>
-            <translation>Diese Szene auf das Layout „Bildschirm + Kamera“ umstellen</translation>
+            <translation>Diese Szene auf das Layout „Bild + Kamera“ umstellen</translation>
         </message>
         <message>
             <source>Switch to %1$@ (%2$@%3$@)</source>
@@ -6638,7 +6646,7 @@
         </message>
         <message>
             <source>Use Screen + camera</source>
-            <translation>„Bildschirm + Kamera“ verwenden</translation>
+            <translation>„Bild + Kamera“ verwenden</translation>
         </message>
         <message>
             <source>Use This Area</source>
@@ -6930,7 +6938,7 @@
         </message>
         <message>
             <source>Widescreen — YouTube, most streams and calls</source>
-            <translation>Breitbild – YouTube, die meisten Streams und Anrufe</translation>
+            <translation>Breitbild – YouTube, Streams und Anrufe</translation>
         </message>
         <message>
             <source>Width</source>
@@ -7081,8 +7089,16 @@
             <translation>Die Zeitleiste vergrößern oder verkleinern, um genauer zu bearbeiten</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>eingeklappt</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>verworfen: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>ausgeklappt</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -64,6 +64,10 @@
             <translation>%1$@ (choca con el cambio de espacio de trabajo del escritorio)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + cambios sin confirmar</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ de ellas ya las usa otra app. Prueba otras teclas.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%1$@ en %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7065,8 +7073,16 @@
             <translation>Acercar o alejar la línea de tiempo para editar con más precisión</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>contraída</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>descartados: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>expandida</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -64,6 +64,10 @@
             <translation>%1$@ (entre en conflit avec le changement d'espace de travail du bureau)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + modifications non validées</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ i/s</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ d'entre eux sont pris par une autre app. Essayez d'autres touches.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%1$@ sur %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7065,8 +7073,16 @@
             <translation>Agrandir ou réduire la timeline pour modifier plus précisément</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>réduite</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>abandonnées : %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>développée</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -64,6 +64,10 @@
             <translation>%1$@ (डेस्कटॉप के वर्कस्पेस बदलने से टकराता है)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + बिना सहेजे बदलाव</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>इनमें से %1$@ किसी दूसरे ऐप के पास हैं। दूसरी कुंजियाँ आज़माएँ।</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%2$@ पर %1$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7065,8 +7073,16 @@
             <translation>ज़्यादा सटीक संपादन के लिए टाइमलाइन को ज़ूम इन या आउट करें</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>संक्षिप्त</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>छूटे: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>विस्तारित</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -64,6 +64,10 @@
             <translation>%1$@ (in conflitto con il cambio di spazio di lavoro del desktop)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + modifiche non salvate nel repository</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ di questi sono già usati da un'altra app. Prova altri tasti.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%1$@ su %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7065,8 +7073,16 @@
             <translation>Ingrandisci o riduci la timeline per modificare con più precisione</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>compressa</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>scartati: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>espansa</translation>
         </message>
         <message>
             <source>Rounded</source>

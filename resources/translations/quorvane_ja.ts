@@ -64,6 +64,10 @@
             <translation>%1$@（デスクトップのワークスペース切り替えと競合します）</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + 未コミットの変更</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ 個は別のアプリで使用されています。別のキーを試してください。</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%2$@ の %1$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7054,8 +7062,16 @@
             <translation>タイムラインをズームイン／アウトして、より細かく編集</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>折りたたみ</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>ドロップ: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>展開</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -64,6 +64,10 @@
             <translation>%1$@(데스크톱의 작업 공간 전환과 충돌)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + 커밋되지 않은 변경 사항</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>이 중 %1$@개를 다른 앱이 사용 중입니다. 다른 키를 사용해 보세요.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%2$@의 %1$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7054,8 +7062,16 @@
             <translation>타임라인을 확대하거나 축소하여 더 정밀하게 편집</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>접힘</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>드롭: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>펼침</translation>
         </message>
         <message>
             <source>Rounded</source>

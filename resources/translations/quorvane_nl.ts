@@ -64,6 +64,10 @@
             <translation>%1$@ (botst met het wisselen van werkruimte op het bureaublad)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + niet-vastgelegde wijzigingen</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ hiervan zijn in gebruik door een andere app. Probeer andere toetsen.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%1$@ op %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7065,8 +7073,16 @@
             <translation>De tijdlijn in- of uitzoomen om nauwkeuriger te bewerken</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>samengevouwen</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>verloren: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>uitgevouwen</translation>
         </message>
         <message>
             <source>Rounded</source>

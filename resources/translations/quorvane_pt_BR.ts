@@ -64,6 +64,10 @@
             <translation>%1$@ (conflita com a troca de espaço de trabalho da área de trabalho)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + alterações não registradas</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>%1$@ delas estão em uso por outro app. Tente outras teclas.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%1$@ em %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7065,8 +7073,16 @@
             <translation>Aproximar ou afastar a linha do tempo para editar com mais precisão</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>recolhida</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>descartados: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>expandida</translation>
         </message>
         <message>
             <source>Rounded</source>

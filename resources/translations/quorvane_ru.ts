@@ -64,6 +64,10 @@
             <translation>%1$@ (конфликтует с переключением рабочих столов)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + незафиксированные изменения</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ кадр/с</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>Некоторые из них (%1$@) заняты другим приложением. Выберите другие клавиши.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%1$@ в ветке %2$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7076,8 +7084,16 @@
             <translation>Масштабировать шкалу времени для более точного монтажа</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>свёрнут</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>пропущено: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>развёрнут</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -64,6 +64,10 @@
             <translation>%1$@ (masaüstünün çalışma alanı geçişiyle çakışıyor)</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + kaydedilmemiş değişiklikler</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>Bunların %1$@ tanesi başka bir uygulama tarafından kullanılıyor. Farklı tuşlar deneyin.</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%2$@ üzerinde %1$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7054,8 +7062,16 @@
             <translation>Daha hassas düzenlemek için zaman çizelgesini yakınlaştırın veya uzaklaştırın</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>daraltıldı</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>düşen: %1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>genişletildi</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -64,6 +64,10 @@
             <translation>%1$@（与桌面的工作区切换冲突）</translation>
         </message>
         <message>
+            <source>%1$@ + uncommitted changes</source>
+            <translation>%1$@ + 未提交的更改</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -94,6 +98,10 @@
         <message>
             <source>%1$@ of these are taken by another app. Try different keys.</source>
             <translation>其中 %1$@ 个已被其他应用占用。请尝试其他按键。</translation>
+        </message>
+        <message>
+            <source>%1$@ on %2$@</source>
+            <translation>%2$@ 上的 %1$@</translation>
         </message>
         <message>
             <source>%1$@ only shows landscape video</source>
@@ -7054,8 +7062,16 @@
             <translation>放大或缩小时间线以便更精确地编辑</translation>
         </message>
         <message>
+            <source>collapsed</source>
+            <translation>已折叠</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>丢帧：%1$@</translation>
+        </message>
+        <message>
+            <source>expanded</source>
+            <translation>已展开</translation>
         </message>
         <message>
             <source>Rounded</source>

@@ -85,8 +85,8 @@ TEST_F(InspectorKit, AGermanTableChangesTheTitleButNotTheKey) {
     section.show();
     EXPECT_EQ(section.header()->shownTitle(), QStringLiteral("Zeichnen & Laser"));
     EXPECT_EQ(section.header()->toolTip(), QStringLiteral("Abschnitt aufklappen"));
-    // The accessible name keeps the untranslated title and state words.
-    EXPECT_EQ(section.header()->accessibleName(), QStringLiteral("Draw & laser, collapsed"));
+    // The accessible name speaks the shown title; this catalogue has no state words.
+    EXPECT_EQ(section.header()->accessibleName(), QStringLiteral("Zeichnen & Laser, collapsed"));
     QTest::mouseClick(section.header(), Qt::LeftButton);
     EXPECT_EQ(UserDefaults::standard().boolValue(QStringLiteral("inspector.open.Draw & laser")), true);
   }

@@ -409,7 +409,8 @@ class TranslatedPlaces : public LanguageWindow, public ::testing::WithParamInter
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
     SettingsSidebarRow* recording = nullptr;
     for (SettingsSidebarRow* row : rows) {
-      seen.sidebar << row->accessibleName();  // what the row paints
+      // The title it paints; its button text doubles "&" so that no letter is a mnemonic.
+      seen.sidebar << row->accessibleName();
       if (row->page() == SettingsPage::recording) recording = row;
     }
     if (!recording) return;

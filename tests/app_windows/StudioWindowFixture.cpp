@@ -17,6 +17,7 @@
 #include "inspector/InspectorTab.h"
 #include "platform/InfoDictionary.h"
 #include "platform/Keychain.h"
+#include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -195,7 +197,8 @@ std::vector<StudioWindowFixture::Alert> StudioWindowFixture::alerts() {
        [scenes] { scenes->presetsMenu()->actions().first()->trigger(); }},
       {QStringLiteral("Open a link"), [this] { engine_->links().handle(QStringLiteral("quorvane://record/start")); }},
       {QStringLiteral("About"), [menuItem] {
-         if (QAction* about = menuItem(QStringLiteral("About Quorvane"))) about->trigger();
+         // The item reads in the interface's language.
+         if (QAction* about = menuItem(localized(QStringLiteral("About Quorvane")))) about->trigger();
        }},
   };
 }
@@ -211,10 +214,12 @@ void StudioWindowFixture::whileShown(const Alert& alert, const std::function<voi
       if (std::find(before.begin(), before.end(), w) != before.end()) continue;
       // Modal ones run their own loop: everything happens from in there.
       look.stop();
+      // A button of the alert may close (and delete) it while it is read.
+      QPointer<QWidget> shown(w);
       if (waitForFrame(*w)) seen(*w);
       else ADD_FAILURE() << alert.name.toStdString() << ": its window never got a frame";
       done = true;
-      closeWindow(*w);
+      if (shown && shown->isVisible()) closeWindow(*shown);
       return;
     }
   });

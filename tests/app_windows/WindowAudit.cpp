@@ -91,6 +91,13 @@ bool allowed(const QStringList& names, const QWidget& widget) {
   return false;
 }
 
+// A text scrolled to its start: all of its height shows, and the edge it begins at.
+bool showsItsStart(const PaintedText& painted, const QRectF& visible) {
+  if (painted.box.top() < visible.top() || painted.box.bottom() > visible.bottom()) return false;
+  const double start = painted.text.isRightToLeft() ? painted.box.right() : painted.box.left();
+  return start >= visible.left() && start <= visible.right();
+}
+
 void auditTexts(QWidget& widget, const WindowAuditRules& rules, std::vector<WindowFault>& faults) {
   if (!paintsWithPainter(widget) || widget.width() <= 0 || widget.height() <= 0) return;
   TextDevice device(widget.size());
@@ -98,11 +105,15 @@ void auditTexts(QWidget& widget, const WindowAuditRules& rules, std::vector<Wind
   widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
   const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(widget.size())).adjusted(-slack, -slack, slack, slack);
   for (const PaintedText& painted : device.texts()) {
-    if (painted.text.trimmed().isEmpty()) continue;
+    // A lone direction mark (an isolate around a number) has no ink to cut.
+    const bool ink = std::any_of(painted.text.begin(), painted.text.end(),
+                                 [](QChar c) { return !c.isSpace() && c.category() != QChar::Other_Format; });
+    if (!ink) continue;
     QRectF visible = bounds;
     if (!painted.clip.isEmpty()) visible &= painted.clip.adjusted(-slack, -slack, slack, slack);
     const QString path = widgetPath(widget);
-    if (!visible.contains(painted.box)) {
+    const bool scrolls = allowed(rules.mayScroll, widget) && showsItsStart(painted, visible);
+    if (!visible.contains(painted.box) && !scrolls) {
       faults.push_back({path, painted.text,
                         QStringLiteral("cut: text spans x %1–%2, y %3–%4 in a %5×%6 widget")
                             .arg(painted.box.left(), 0, 'f', 0)
@@ -192,6 +203,16 @@ QString widgetPath(const QWidget& widget) {
     names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
   }
   return names.join(QLatin1Char('/'));
+}
+
+QStringList paintedTexts(QWidget& widget) {
+  QStringList texts;
+  if (!paintsWithPainter(widget) || widget.width() <= 0 || widget.height() <= 0) return texts;
+  TextDevice device(widget.size());
+  widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+  for (const PaintedText& painted : device.texts())
+    if (!painted.text.trimmed().isEmpty()) texts << painted.text;
+  return texts;
 }
 
 std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules) {

@@ -28,6 +28,10 @@ struct WindowFault {
 struct WindowAuditRules {
   // Widgets that elide by design (a long name in a fixed column), by object name.
   QStringList mayElide;
+  // One-line fields whose text scrolls inside them by design (an address longer
+  // than any window is wide), by object name: their text may run past the far
+  // edge, but its start and its whole height must show.
+  QStringList mayScroll;
   // Sibling pairs that lie on one another by design, by object name; either order.
   std::vector<std::pair<QString, QString>> mayOverlap;
   // Widgets whose children are layers on one picture by design, by object or
@@ -37,6 +41,9 @@ struct WindowAuditRules {
 
 // The widget's object names from the window down, classes where a name is missing.
 QString widgetPath(const QWidget& widget);
+
+// The texts `widget` itself paints (its children not included), in paint order.
+QStringList paintedTexts(QWidget& widget);
 
 // Every visible widget of `window` (itself included).
 std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules = {});

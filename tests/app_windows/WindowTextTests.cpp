@@ -9,6 +9,7 @@
 #include "app_windows/WindowAudit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -77,6 +78,30 @@ TEST(WindowAudit, PlantedFaultsAreReportedByNameAndText) {
   window.resize(900, 160);
   ASSERT_TRUE(test::pollUntil([&] { return test::managedFrame(window).width() >= 900; }));
   EXPECT_EQ(test::describe(test::auditTitle(window)), "");
+}
+
+// A field whose text scrolls by design may run past its far edge while its
+// start shows; scrolled away from its start, it is cut all the same.
+TEST(WindowAudit, AScrollingFieldMayRunPastItsEdgeOnlyFromItsStart) {
+  QWidget window;
+  window.setObjectName(QStringLiteral("planted"));
+  auto* column = new QVBoxLayout(&window);
+  auto* field = new QLineEdit(QStringLiteral("https://example.test/sign-in?challenge=") + QString(120, QLatin1Char('x')), &window);
+  field->setObjectName(QStringLiteral("address"));
+  field->setReadOnly(true);
+  field->setCursorPosition(0);
+  column->addWidget(field);
+  window.resize(220, 60);
+  window.show();
+  ASSERT_TRUE(test::waitForFrame(window));
+
+  EXPECT_TRUE(reported(test::auditWidgets(window), QStringLiteral("planted/address"), QStringLiteral("cut")));
+  test::WindowAuditRules rules;
+  rules.mayScroll = {QStringLiteral("address")};
+  EXPECT_EQ(test::describe(test::auditWidgets(window, rules)), "");
+  field->setCursorPosition(int(field->text().size()));
+  EXPECT_TRUE(reported(test::auditWidgets(window, rules), QStringLiteral("planted/address"), QStringLiteral("cut")))
+      << "a field scrolled to its end hides where its text begins";
 }
 
 class WindowTexts : public test::StudioWindowFixture, public ::testing::WithParamInterface<Appearance> {};

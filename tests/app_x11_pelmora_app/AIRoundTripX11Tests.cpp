@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -258,6 +259,15 @@ TEST_F(AIRoundTripX11, PastedTokenAndBrowserSignInReachTheFakeServiceAndShowOnTh
   EXPECT_EQ(pelmora.calls[1].name, "list_models");
   EXPECT_EQ(pelmora.calls[1].arguments["modality"], "image");
   EXPECT_EQ(pelmora.calls[1].token, pelmora.issuedToken);
+  // With the models the application comes forward as the user left it: the
+  // settings window the sign-in started from stays in front of the studio.
+  bool inFront = true;
+  for (int shot = 0; shot < 10 && inFront; ++shot) {
+    AIPage now;
+    inFront = !awaitPage(app, "signed-in-front", [](const AIPage& p) { return p.dot && p.disconnect; }, now, 2s).isNull();
+    QThread::msleep(300);
+  }
+  EXPECT_TRUE(inFront) << "the settings window went behind the main window after the sign-in";
   // "Connected as me@pelmora.test" is the longer line, and the e-mail is kept.
   EXPECT_GT(page.statusWidth, plainStatus + 60) << "the status doesn't show the e-mail";
   EXPECT_TRUE(test::pollUntil([&] {

@@ -47,12 +47,13 @@ void keep(const QImage& shot, const char* name) {
   shot.save(QStringLiteral(QV_ARTEFACTS_DIR "/settings-%1.png").arg(QString::fromLatin1(name)));
 }
 
-// The sidebar's geometry: 10 inside, rows 32 high and 2 apart, the tile 22
-// square 8 from the row's leading edge.
+// The sidebar's geometry: 10 inside, rows 190 wide, 32 high and 2 apart, the
+// tile 22 square 8 from the row's leading edge.
 int rowTop(SettingsPage page) { return 10 + int(page) * 34; }
 QPoint tileCentre(SettingsPage page) { return {10 + 8 + 11, rowTop(page) + 16}; }
-// A point of the row right of its title, where only the row's fill shows.
-QPoint rowFill(SettingsPage page) { return {190, rowTop(page) + 16}; }
+// A point of the row past its title's room (which ends 8 before the row's
+// trailing edge, and a long title fills), where only the row's fill shows.
+QPoint rowFill(SettingsPage page) { return {10 + 190 - 4, rowTop(page) + 16}; }
 
 struct Look {
   QRgb sidebar, selected, page;

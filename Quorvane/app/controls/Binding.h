@@ -5,6 +5,9 @@
 //
 // Thread: main; `get` and `set` run on the main thread, from paint and input events.
 
+#include "platform/Localization.h"
+
+#include <QString>
 #include <functional>
 #include <utility>
 
@@ -20,5 +23,11 @@ struct Binding {
     return {[&variable] { return variable; }, [&variable](const Value& v) { variable = v; }};
   }
 };
+
+// A stored text shown as a name: a built-in one (stored in English) shows in the
+// interface's language, a user's own as written; what the user types is stored.
+inline Binding<QString> showingName(Binding<QString> stored) {
+  return {[get = stored.get] { return localizedName(get()); }, std::move(stored.set)};
+}
 
 }  // namespace qv

@@ -26,7 +26,7 @@ QString clickStyleName(ClickStyle style) {
 
 ClickStylePicker::ClickStylePicker(const QString& title, Binding<ClickStyle> selection, QWidget* parent)
     : QComboBox(parent), selection_(std::move(selection)) {
-  setAccessibleName(title);
+  setAccessibleName(localized(title));
   setFont(ControlFont{12}.font());
   for (const auto& c : EnumTraits<ClickStyle>::cases) addItem(localized(clickStyleName(c.value)), int(c.value));
   refresh();

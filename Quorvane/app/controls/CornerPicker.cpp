@@ -65,7 +65,7 @@ CornerPicker::CornerPicker(Binding<CameraCorner> selection, QWidget* parent)
     const bool right = corner == CameraCorner::bottomRight || corner == CameraCorner::topRight;
     const bool bottom = corner == CameraCorner::bottomLeft || corner == CameraCorner::bottomRight;
     dot->move(right ? fieldWidth - 1 - target : 1, bottom ? fieldHeight - 1 - targetHeight : 1);
-    dot->setAccessibleName(label(corner));
+    dot->setAccessibleName(localized(label(corner)));
     dot->setToolTip(localized(localizedFormat(QStringLiteral("Snap the camera bubble to the %1$@ corner"),
                                               {label(corner).toLower()})));
     connect(dot, &QAbstractButton::clicked, this, [this, corner] {

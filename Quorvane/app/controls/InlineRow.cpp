@@ -28,8 +28,12 @@ QLabel* InlineRow::titleLabel() const { return title_; }
 ToneLabel* makeHint(const QString& text, QWidget* parent) {
   auto* hint = new ToneLabel(Palette::textTertiary, ControlFont{11}, parent);
   hint->setText(localized(text));
+  // Its height follows its width: a policy set after the wrap would drop that,
+  // and a long translation would get the lines it needs at some other width.
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  policy.setHeightForWidth(true);
+  hint->setSizePolicy(policy);
   hint->setWordWrap(true);
-  hint->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   return hint;
 }
 

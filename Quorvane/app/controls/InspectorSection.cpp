@@ -25,7 +25,8 @@ constexpr DynamicColor sectionRule{0x0B1020, 0.09, 0xFFFFFF, 0.06};
 void SectionHeaderButton::setOpen(bool open) {
   open_ = open;
   setToolTip(localized(open ? QStringLiteral("Collapse this section") : QStringLiteral("Expand this section")));
-  setAccessibleName(sectionAccessibleName(text(), open));
+  // Said in the language it is shown in.
+  setAccessibleName(sectionAccessibleName(shownTitle(), open));
   update();
 }
 

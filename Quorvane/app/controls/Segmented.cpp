@@ -96,7 +96,7 @@ void SegmentedTrack::buildSegments(const std::vector<QString>& labels, const std
     connect(segment, &QAbstractButton::clicked, this, [this, i] { choose(static_cast<int>(i)); });
     segments_.push_back(segment);
   }
-  setFixedHeight(static_cast<int>(std::ceil(height_ + 2 * trackPadding)));
+  setFixedHeight(heightFor(1));
   layoutSegments();
 }
 
@@ -118,9 +118,42 @@ void SegmentedTrack::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LayoutDirectionChange) layoutSegments();
 }
 
+// How many rows the segments need at `width`: one while every label fits with
+// the least padding, else as few as let each row's labels fit, so a long
+// translation moves to a second row rather than being cut.
+int SegmentedTrack::rowsAt(int width) const {
+  const int n = segmentCount();
+  if (mono_ || n < 2) return 1;
+  for (int rows = 1; rows < n; ++rows) {
+    const int per = (n + rows - 1) / rows;
+    bool fits = true;
+    for (int first = 0; first < n && fits; first += per) {
+      const int count = std::min(per, n - first);
+      double tight = segmentGap * (count - 1);
+      for (int i = first; i < first + count; ++i)
+        tight += static_cast<Segment*>(segments_[static_cast<size_t>(i)])->labelWidth(true) + 2 * minimumLabelPadding;
+      fits = tight <= width - 2 * trackPadding;
+    }
+    if (fits) return rows;
+  }
+  return n;
+}
+
+int SegmentedTrack::heightFor(int rows) const {
+  return static_cast<int>(std::ceil(rows * height_ + (rows - 1) * segmentGap + 2 * trackPadding));
+}
+
 void SegmentedTrack::layoutSegments() {
   const int n = segmentCount();
   if (n == 0) return;
+  const int rows = rowsAt(width());
+  if (height() != heightFor(rows)) setFixedHeight(heightFor(rows));
+  const int per = (n + rows - 1) / rows;
+  for (int first = 0, row = 0; first < n; first += per, ++row)
+    layoutRow(first, std::min(per, n - first), trackPadding + row * (height_ + segmentGap));
+}
+
+void SegmentedTrack::layoutRow(int first, int n, double top) {
   const double inner = width() - 2 * trackPadding - segmentGap * (n - 1);
   // The others share the track equally while every label fits its share;
   // otherwise each takes its label's width and an equal part of the rest.
@@ -131,8 +164,8 @@ void SegmentedTrack::layoutSegments() {
   double needed = 0;
   double tightNeeded = 0;
   bool equalFits = true;
-  for (QAbstractButton* b : segments_) {
-    const double label = static_cast<Segment*>(b)->labelWidth(true);
+  for (int i = first; i < first + n; ++i) {
+    const double label = static_cast<Segment*>(segments_[static_cast<size_t>(i)])->labelWidth(true);
     needs.push_back(label + 2 * labelPadding);
     tight.push_back(label + 2 * minimumLabelPadding);
     needed += needs.back();
@@ -140,18 +173,19 @@ void SegmentedTrack::layoutSegments() {
     equalFits = equalFits && needs.back() <= inner / n;
   }
   double x = trackPadding;
-  for (int i = 0; i < n; ++i) {
-    auto* s = static_cast<Segment*>(segments_[static_cast<size_t>(i)]);
-    const double need = needs[static_cast<size_t>(i)];
+  for (int k = 0; k < n; ++k) {
+    auto* s = static_cast<Segment*>(segments_[static_cast<size_t>(first + k)]);
+    const double need = needs[static_cast<size_t>(k)];
     // Mono segments keep their text's width.
     const double w = mono_        ? s->labelWidth(false) + 2 * labelPadding
                      : equalFits  ? inner / n
                      : needed < inner ? need + (inner - needed) / n
-                     : tightNeeded < inner ? tight[static_cast<size_t>(i)] + (inner - tightNeeded) / n
+                     : tightNeeded < inner ? tight[static_cast<size_t>(k)] + (inner - tightNeeded) / n
                                       : need * inner / needed;
     const int left = static_cast<int>(std::round(x));
     // The first option at the leading edge: the right one in a right-to-left window.
-    s->setGeometry(visualRectI(*this, QRect(left, static_cast<int>(trackPadding), static_cast<int>(std::round(x + w)) - left,
+    s->setGeometry(visualRectI(*this, QRect(left, static_cast<int>(std::round(top)),
+                                            static_cast<int>(std::round(x + w)) - left,
                                             static_cast<int>(std::round(height_)))));
     x += w + segmentGap;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A segmented chooser over any list of distinct values, bound to the caller's
 // selection: one plain segment per option on a sunken track, the selected one on a
-// raised chip. Pressing a segment writes its option at once (again when already
+// raised chip; labels too long for one row move the later segments to further
+// rows. Pressing a segment writes its option at once (again when already
 // selected). A selection that is not among the options shows no segment selected.
 // The first option sits at the leading edge: the right one in a right-to-left window.
 //
@@ -46,6 +47,9 @@ class SegmentedTrack : public QWidget {
 
  private:
   void layoutSegments();
+  void layoutRow(int first, int count, double top);
+  int rowsAt(int width) const;
+  int heightFor(int rows) const;
 
   bool mono_;
   double height_;

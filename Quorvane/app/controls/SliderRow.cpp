@@ -40,7 +40,7 @@ SliderRow::SliderRow(QString title, Binding<double> value, ClosedRange range, Fo
       format_(std::move(format)) {
   installAccessibility();
   setToolTip(help ? localized(*help) : QString());
-  setAccessibleName(title_);  // the key as passed, not its translation
+  setAccessibleName(localized(title_));
   setMinimumHeight(rowMinimumHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

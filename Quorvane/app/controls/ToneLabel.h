@@ -25,8 +25,10 @@ class ToneLabel : public QLabel {
 
  private:
   void applyTone();
+  void keepTrailingRoom();
 
   DynamicColor tone_;
+  int trailingRoom_ = 0;  // added to the left margin for a wrapped right-to-left text
 };
 
 }  // namespace qv

@@ -39,7 +39,9 @@ namespace qv {
 
 namespace {
 
-QString tr(const char* key) { return localized(QString::fromUtf8(key)); }
+// Not "tr": inside a QObject's members that name finds QObject::tr, whose class
+// context no catalogue has, and the text stays English.
+QString textOf(const char* key) { return localized(QString::fromUtf8(key)); }
 
 QVBoxLayout* column(QWidget* owner, int spacing) {
   auto* layout = new QVBoxLayout(owner);
@@ -56,9 +58,9 @@ QHBoxLayout* line(int spacing) {
 }
 
 QPushButton* smallButton(const char* title, const char* help, QWidget* parent) {
-  auto* button = new QPushButton(literalText(tr(title)), parent);
+  auto* button = new QPushButton(literalText(textOf(title)), parent);
   button->setFont(ControlFont{11.5}.font());
-  button->setToolTip(tr(help));
+  button->setToolTip(textOf(help));
   return button;
 }
 
@@ -146,7 +148,7 @@ QWidget* AIInspector::makeConnectContent() {
   auto* content = new QWidget;
   auto* blocks = column(content, 8);
   auto* intro = toneLine(Palette::textSecondary, 11.5, content);
-  intro->setText(tr(QV_TEXT("Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.")));
+  intro->setText(textOf(QV_TEXT("Connect your Pelmora account to make images, video clips, voice-overs and sounds with its AI models.")));
   blocks->addWidget(intro);
 
   waiting_ = new QWidget(content);
@@ -154,7 +156,7 @@ QWidget* AIInspector::makeConnectContent() {
   auto* waitingLine = line(8);
   waiting_->setLayout(waitingLine);
   auto* waitingText = toneLine(Palette::textSecondary, 11.5, waiting_);
-  waitingText->setText(tr(QV_TEXT("Finish signing in to Pelmora in your browser…")));
+  waitingText->setText(textOf(QV_TEXT("Finish signing in to Pelmora in your browser…")));
   QPushButton* cancel = smallButton("Cancel", QV_TEXT("Stop waiting for the browser"), waiting_);
   cancel->setObjectName(QStringLiteral("ai.cancelSignIn"));
   QObject::connect(cancel, &QPushButton::clicked, this, [this] { pelmora_.cancelSignIn(); });
@@ -167,13 +169,13 @@ QWidget* AIInspector::makeConnectContent() {
 
   signIn_ = new QWidget(content);
   auto* signInColumn = column(signIn_, 4);
-  auto* signIn = new ToneButton(literalText(tr(QV_TEXT("Sign in with Pelmora"))), Palette::onAccent, Palette::accent, signIn_,
+  auto* signIn = new ToneButton(literalText(textOf(QV_TEXT("Sign in with Pelmora"))), Palette::onAccent, Palette::accent, signIn_,
                                 QStringLiteral("person.crop.circle.badge.checkmark"));
   signIn->setObjectName(QStringLiteral("ai.signIn"));
   signIn->setFont(ControlFont{11.5}.font());
-  signIn->setToolTip(tr(QV_TEXT("Opens Pelmora in your browser to sign in and allow Quorvane")));
+  signIn->setToolTip(textOf(QV_TEXT("Opens Pelmora in your browser to sign in and allow Quorvane")));
   QObject::connect(signIn, &QPushButton::clicked, this, [this] { pelmora_.signIn(); });
-  auto* settings = new ToneButton(literalText(tr(QV_TEXT("More options in Settings"))), Palette::accentText, Palette::surface,
+  auto* settings = new ToneButton(literalText(textOf(QV_TEXT("More options in Settings"))), Palette::accentText, Palette::surface,
                                   signIn_);
   settings->setObjectName(QStringLiteral("ai.moreOptions"));
   settings->setFlat(true);
@@ -181,8 +183,8 @@ QWidget* AIInspector::makeConnectContent() {
   settings->setFont(ControlFont{11.5}.font());
   // Without the application's settings window (a view on its own) it can't open it.
   settings->setEnabled(canOpenSettings());
-  settings->setToolTip(canOpenSettings() ? tr(QV_TEXT("Settings → AI (Pelmora), where you can also paste a token"))
-                                         : tr(QV_TEXT("The settings window isn't available here.")));
+  settings->setToolTip(canOpenSettings() ? textOf(QV_TEXT("Settings → AI (Pelmora), where you can also paste a token"))
+                                         : textOf(QV_TEXT("The settings window isn't available here.")));
   QObject::connect(settings, &QPushButton::clicked, this, [] { openSettingsOn(SettingsPage::ai); });
   signInColumn->addWidget(signIn, 0, Qt::AlignLeft);
   signInColumn->addWidget(settings, 0, Qt::AlignLeft);
@@ -218,7 +220,7 @@ QWidget* AIInspector::makeGenerationContent() {
 
   prompt_ = new QPlainTextEdit(content);
   prompt_->setObjectName(QStringLiteral("ai.prompt"));
-  prompt_->setToolTip(tr(QV_TEXT("Describe what you want")));
+  prompt_->setToolTip(textOf(QV_TEXT("Describe what you want")));
   prompt_->setTabChangesFocus(true);
   const auto fitPrompt = [this] {
     // Grows with its text from 3 to 8 lines.
@@ -255,10 +257,10 @@ QWidget* AIInspector::makeGenerationContent() {
   blocks->addWidget(lengthSlot_);
 
   auto* generateLine = line(8);
-  generate_ = new ToneButton(literalText(tr(QV_TEXT("Generate"))), Palette::onAccent, Palette::accent, content,
+  generate_ = new ToneButton(literalText(textOf(QV_TEXT("Generate"))), Palette::onAccent, Palette::accent, content,
                              QStringLiteral("sparkles"));
   generate_->setObjectName(QStringLiteral("ai.generate"));
-  generate_->setToolTip(tr(QV_TEXT("Make it with Pelmora; it uses your Pelmora credits")));
+  generate_->setToolTip(textOf(QV_TEXT("Make it with Pelmora; it uses your Pelmora credits")));
   QObject::connect(generate_, &QPushButton::clicked, this, &AIInspector::generate);
   spinner_ = smallSpinner(content);
   generateLine->addWidget(generate_);
@@ -313,7 +315,7 @@ void AIInspector::generate() {
   if (!model_.take() || !model_.doc() || !folder) return;
   const double at = model_.playhead();
   const Size output = model_.doc()->settings.outputSize();
-  model_.setAIBusy(tr(QV_TEXT("Sending to Pelmora…")));
+  model_.setAIBusy(textOf(QV_TEXT("Sending to Pelmora…")));
   model_.generateMedia(g.reference, at, pelmora_.client(), g.modality, g.prompt, g.modelId,
                        aspectRatioLabel(output.width, output.height), g.duration, *folder);
 }
@@ -351,7 +353,7 @@ void AIInspector::refreshGeneration() {
   modalitySwitch_->update();
   refreshModels();
   refreshStartFrom();
-  prompt_->setPlaceholderText(tr(info.placeholder));
+  prompt_->setPlaceholderText(textOf(info.placeholder));
   startFromRow_->setVisible(isVisual(m));
   refreshLength(m);
   const bool busy = model_.aiBusy().has_value();
@@ -387,7 +389,7 @@ void AIInspector::refreshLength(PelmoraModality m) {
 void AIInspector::refreshModels() {
   const PelmoraModality m = modality();
   QStringList ids{QString()};
-  QStringList labels{tr(QV_TEXT("Automatic"))};
+  QStringList labels{textOf(QV_TEXT("Automatic"))};
   if (const auto it = pelmora_.models().find(m); it != pelmora_.models().end())
     for (const PelmoraModel& model : it->second) {
       ids << model.id;
@@ -406,7 +408,7 @@ void AIInspector::refreshModels() {
 
 void AIInspector::refreshStartFrom() {
   QStringList data{QStringLiteral("none"), QStringLiteral("frame")};
-  QStringList labels{tr(QV_TEXT("Nothing")), tr(QV_TEXT("The frame at the playhead"))};
+  QStringList labels{textOf(QV_TEXT("Nothing")), textOf(QV_TEXT("The frame at the playhead"))};
   for (const QString& path : model_.generated())
     if (canChangeWithAI(path)) {
       data << path;
@@ -453,8 +455,8 @@ QWidget* AIInspector::soundEntry(const AudioClip& clip) {
   name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* remove = new InkButton(QStringLiteral("xmark.circle.fill"), Palette::textTertiary, 14, entry);
   remove->setObjectName(QStringLiteral("ai.removeSound"));
-  remove->setAccessibleName(tr(QV_TEXT("Remove sound")));
-  remove->setToolTip(tr(QV_TEXT("Take this sound off the video (the file stays in Generated)")));
+  remove->setAccessibleName(textOf(QV_TEXT("Remove sound")));
+  remove->setToolTip(textOf(QV_TEXT("Take this sound off the video (the file stays in Generated)")));
   QObject::connect(remove, &QToolButton::clicked, this, [this, id] { model_.removeAudioClip(id); });
   top->addWidget(mark);
   top->addWidget(name, 1);
@@ -510,14 +512,14 @@ QWidget* AIInspector::resultRow(const QString& path) {
 
   auto* more = new InkButton(QStringLiteral("ellipsis"), Palette::textSecondary, 14, row);
   more->setObjectName(QStringLiteral("ai.resultMenu"));
-  more->setAccessibleName(tr("More"));
-  more->setToolTip(tr(QV_TEXT("Place, change or delete this result")));
+  more->setAccessibleName(textOf("More"));
+  more->setToolTip(textOf(QV_TEXT("Place, change or delete this result")));
   more->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(more);
   menu->setToolTipsVisible(true);
   const auto item = [&](const char* title, const char* help, std::function<void()> action) {
-    QAction* a = menu->addAction(literalText(tr(title)), this, std::move(action));
-    if (help) a->setToolTip(tr(help));
+    QAction* a = menu->addAction(literalText(textOf(title)), this, std::move(action));
+    if (help) a->setToolTip(textOf(help));
     a->setObjectName(QString::fromUtf8(title));
     return a;
   };

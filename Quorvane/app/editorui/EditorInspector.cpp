@@ -1,6 +1,7 @@
 #include "app/editorui/EditorInspector.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/FittedText.h"
 #include "app/controls/Hairline.h"
 #include "app/controls/PanelWheel.h"
 #include "app/controls/Palette.h"
@@ -50,13 +51,13 @@ class TabButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const bool current = current_();
-    // A title wider than its share of a narrow bar shrinks rather than clips.
+    // A title wider than its share of a narrow bar shrinks, then narrows, rather than clips.
     QFont font = labelFont();
     const int needed = QFontMetrics(font).horizontalAdvance(text());
     if (needed > width() && needed > 0) font.setPointSizeF(font.pointSizeF() * std::max(0.7, double(width()) / needed));
     painter.setFont(font);
     painter.setPen((current ? Palette::textPrimary : Palette::textSecondary).resolve(*this));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    drawFittedLine(painter, QRectF(rect()), text());
     if (current) painter.fillRect(QRect(0, height() - underline, width(), underline), Palette::textPrimary.resolve(*this));
   }
 

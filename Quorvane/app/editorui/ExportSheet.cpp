@@ -47,7 +47,7 @@ QString exportFormatLabel(StageAspect aspect, const std::optional<EditDocument>&
   }
   const auto [ratio, description] = ratioAndDescription(aspect);
   return localized(localizedFormat(QStringLiteral("%1$@ — %2$@"),
-                                   {QString::fromUtf8(ratio), QString::fromUtf8(description)}));
+                                   {QString::fromUtf8(ratio), localizedName(QString::fromUtf8(description))}));
 }
 
 QString exportSummary(const std::optional<EditDocument>& doc, const QString& projectName) {
@@ -88,9 +88,12 @@ ExportSheet::ExportSheet(const std::optional<EditDocument>& doc, QString project
   format_->setToolTip(localized(QStringLiteral("Aspect ratio of the exported video")));
   connect(format_, &QComboBox::currentIndexChanged, this,
           [this](int) { choices_.aspect = StageAspect(format_->currentData().toInt()); });
-  auto* formatRow = new QHBoxLayout;
+  // The shapes' names are long ("16:9 — Widescreen — YouTube, most streams and
+  // calls"): the menu takes the sheet's whole width under its label.
+  auto* formatRow = new QVBoxLayout;
+  formatRow->setSpacing(4);
   formatRow->addWidget(new QLabel(localized(QStringLiteral("Format")), this));
-  formatRow->addWidget(format_, 1);
+  formatRow->addWidget(format_);
 
   resolution_ = new Segmented<int64_t>(
       {1080, 2160}, {[this] { return choices_.quality; }, [this](const int64_t& q) { choices_.quality = q; }},

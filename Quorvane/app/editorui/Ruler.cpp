@@ -4,6 +4,7 @@
 #include "app/controls/Palette.h"
 #include "platform/Localization.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
 
@@ -63,8 +64,13 @@ void Ruler::paint(QPainter& painter, const QWidget& on, const QRectF& rect, doub
   for (long i = first; i <= last; ++i) {
     const double t = double(i) * s, x = rect.left() + t * pps;
     painter.fillRect(QRectF(x, rect.bottom() - tickHeight, 1, tickHeight), ink);
-    painter.drawText(QRectF(x + 3, rect.top() + 6, s * pps, rect.height() - 6), Qt::AlignLeft | Qt::AlignTop,
-                     label(t));
+    const QString text = label(t);
+    // The label of a tick at the lanes' end would run past it: it sits left of its tick.
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    if (x + 3 + width > rect.right() + 1)
+      painter.drawText(QRectF(x - 3 - width, rect.top() + 6, width, rect.height() - 6), Qt::AlignRight | Qt::AlignTop, text);
+    else
+      painter.drawText(QRectF(x + 3, rect.top() + 6, s * pps, rect.height() - 6), Qt::AlignLeft | Qt::AlignTop, text);
   }
 }
 

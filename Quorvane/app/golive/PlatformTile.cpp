@@ -54,7 +54,7 @@ PlatformTile::PlatformTile(StreamPlatform platform, QWidget* parent) : QAbstract
   installAccessibility();  // before anything asks for the tile's interface
   setFixedHeight(42);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleName(displayName(platform));
+  setAccessibleName(localized(displayName(platform)));
   setMarks(false, false);
 }
 
@@ -62,7 +62,7 @@ void PlatformTile::setMarks(bool selected, bool ready) {
   selected_ = selected;
   ready_ = ready;
   const QString help = ready ? QStringLiteral(QV_TEXT("Stream to %1$@. Already connected")) : QStringLiteral(QV_TEXT("Stream to %1$@"));
-  setToolTip(localizedFormat(help, {displayName(platform_)}));
+  setToolTip(localizedFormat(help, {localized(displayName(platform_))}));
   update();
 }
 
@@ -86,7 +86,8 @@ void PlatformTile::paintEvent(QPaintEvent*) {
 
   const double checkRoom = ready_ ? checkSize + checkGap : 0;
   const QRectF name(badge.right() + 9, 0, width() - badge.right() - 9 - edge - checkRoom, height());
-  const QString title = displayName(platform_);
+  // "Custom RTMP" is a text; the services' names read the same in every language.
+  const QString title = localized(displayName(platform_));
   p.setFont(nameFont(title, int(name.width()), selected_ ? QFont::DemiBold : QFont::Normal, this));
   p.setPen(Palette::textPrimary.resolve(*this));
   p.drawText(name, Qt::AlignVCenter | Qt::AlignLeft, p.fontMetrics().elidedText(title, Qt::ElideRight, int(name.width())));

@@ -126,7 +126,7 @@ LayoutGroup screenOnlyGroup(StageDocument& doc) {
 LayoutGroup awayGroup(StageDocument& doc) {
   auto* group = new QWidget;
   QVBoxLayout* column = columnOf(group);
-  auto* message = new LabeledField(QStringLiteral(QV_TEXT("Message")), fieldBinding(doc, &StudioSettings::awayMessage),
+  auto* message = new LabeledField(QStringLiteral(QV_TEXT("Message")), showingName(fieldBinding(doc, &StudioSettings::awayMessage)),
                                    QStringLiteral(QV_TEXT("Back in a few minutes")), QStringLiteral(QV_TEXT("The big line on the away card")));
   // While unset the field shows the card's fallback; only typing stores it, even emptied.
   auto* subline = new LabeledField(

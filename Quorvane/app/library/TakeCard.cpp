@@ -188,7 +188,7 @@ TakeCard::TakeCard(TakeSummary take, const QString& query, const QString& transc
       excerpt_(new ToneLabel(Palette::textSecondary, {11.5}, this)),
       more_(new QMenu(this)) {
   setObjectName(QStringLiteral("takeCard"));
-  setAccessibleName(take_.displayName());
+  setAccessibleName(shownTakeName(take_));
   setAttribute(Qt::WA_Hover);
 
   title_->setText(shownTakeName(take_));

@@ -172,7 +172,7 @@ void CameraSourcePicker::showState() {
     live_->setLive(storedPicture(previews_, current));
     if (isVisible()) live_->restart();
   }
-  sceneName_->setText(activeSceneName(s));
+  sceneName_->setText(localizedName(activeSceneName(s)));
   tile_->setImage(live_->live().isNull() ? storedPicture(previews_, current) : live_->live());
   tile_->setTitle(currentCameraName(s, cameras));
   tile_->setToolTip(cameraTileHelp(s));

@@ -28,12 +28,14 @@ namespace qv {
 
 namespace {
 
-QString tr(const char* key) { return localized(QString::fromUtf8(key)); }
+// Not "tr": inside a QObject's members that name finds QObject::tr, whose class
+// context no catalogue has, and the text stays English.
+QString textOf(const char* key) { return localized(QString::fromUtf8(key)); }
 
 QPushButton* smallButton(const char* title, const char* help, QWidget* parent) {
-  auto* button = new QPushButton(literalText(tr(title)), parent);
+  auto* button = new QPushButton(literalText(textOf(title)), parent);
   button->setFont(ControlFont{12}.font());
-  button->setToolTip(tr(help));
+  button->setToolTip(textOf(help));
   return button;
 }
 
@@ -49,7 +51,7 @@ QPushButton* linkButton(const QString& title, const char* help, QWidget* parent)
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
   button->setFont(ControlFont{12}.font());
-  button->setToolTip(tr(help));
+  button->setToolTip(textOf(help));
   return button;
 }
 
@@ -63,7 +65,7 @@ QWidget* settingsGroup(const char* title, QWidget* content, const char* footer, 
   layout->addWidget(content);
   if (footer) {
     auto* note = new ToneLabel(Palette::textSecondary, ControlFont{11}, group);
-    note->setText(tr(footer));
+    note->setText(textOf(footer));
     layout->addWidget(note);
   }
   return group;
@@ -147,7 +149,7 @@ QWidget* AISettingsPage::makeWaitingRow() {
   cancel->setObjectName(QStringLiteral("cancelButton"));
   connect(cancel, &QPushButton::clicked, this, [this] { pelmora_.cancelSignIn(); });
   layout->addWidget(spinner, 0, Qt::AlignVCenter);
-  layout->addWidget(statusText(tr(QV_TEXT("Finish signing in to Pelmora in your browser…")), waiting_));
+  layout->addWidget(statusText(textOf(QV_TEXT("Finish signing in to Pelmora in your browser…")), waiting_));
   layout->addStretch(1);
   layout->addWidget(cancel);
   return waiting_;
@@ -161,12 +163,12 @@ QWidget* AISettingsPage::makeSignInBlock() {
 
   auto* buttons = new QWidget(signIn_);
   QHBoxLayout* buttonRow = row(buttons, 10);
-  auto* signIn = new ToneButton(literalText(tr(QV_TEXT("Sign in with Pelmora"))), Palette::onAccent, Palette::accent, buttons,
+  auto* signIn = new ToneButton(literalText(textOf(QV_TEXT("Sign in with Pelmora"))), Palette::onAccent, Palette::accent, buttons,
                                 QStringLiteral("person.crop.circle.badge.checkmark"));
   signIn->setObjectName(QStringLiteral("signInButton"));
-  signIn->setToolTip(tr(QV_TEXT("Opens Pelmora in your browser to sign in and allow Quorvane")));
+  signIn->setToolTip(textOf(QV_TEXT("Opens Pelmora in your browser to sign in and allow Quorvane")));
   connect(signIn, &QPushButton::clicked, this, [this] { pelmora_.signIn(); });
-  tokenToggle_ = linkButton(tr(QV_TEXT("Use a token instead")), QV_TEXT("Paste a token you created in Pelmora → Settings → MCP"), buttons);
+  tokenToggle_ = linkButton(textOf(QV_TEXT("Use a token instead")), QV_TEXT("Paste a token you created in Pelmora → Settings → MCP"), buttons);
   tokenToggle_->setObjectName(QStringLiteral("tokenToggle"));
   connect(tokenToggle_, &QPushButton::clicked, this, [this] { showTokenField(tokenBlock_->isHidden()); });
   buttonRow->addWidget(signIn);
@@ -184,7 +186,7 @@ QWidget* AISettingsPage::makeSignInBlock() {
   token_->setObjectName(QStringLiteral("tokenField"));
   token_->setEchoMode(QLineEdit::Password);
   token_->setPlaceholderText(tokenPlaceholder());
-  token_->setToolTip(tr(QV_TEXT("Paste the token from Pelmora → Settings → MCP")));
+  token_->setToolTip(textOf(QV_TEXT("Paste the token from Pelmora → Settings → MCP")));
   token_->setFont(ControlFont{12}.font());
   connect(token_, &QLineEdit::textChanged, this, &AISettingsPage::updateConnectButton);
   connect(token_, &QLineEdit::returnPressed, this, [this] {
@@ -196,7 +198,7 @@ QWidget* AISettingsPage::makeSignInBlock() {
   fields->addWidget(token_, 1);
   fields->addWidget(connect_);
   tokenLayout->addWidget(fieldRow);
-  QPushButton* link = linkButton(tr(QV_TEXT("Open Pelmora to create a token")), QV_TEXT("Opens Pelmora's token settings in your browser"),
+  QPushButton* link = linkButton(textOf(QV_TEXT("Open Pelmora to create a token")), QV_TEXT("Opens Pelmora's token settings in your browser"),
                                  tokenBlock_);
   link->setObjectName(QStringLiteral("tokenLink"));
   connect(link, &QPushButton::clicked, this, [this] { pelmora_.openInBrowser(tokenSettingsURL()); });
@@ -219,7 +221,7 @@ QString AISettingsPage::tokenPlaceholder() {
 
 void AISettingsPage::showTokenField(bool shown) {
   tokenBlock_->setVisible(shown);
-  tokenToggle_->setText(tr(shown ? "Hide" : QV_TEXT("Use a token instead")));
+  tokenToggle_->setText(textOf(shown ? "Hide" : QV_TEXT("Use a token instead")));
 }
 
 void AISettingsPage::connectToken() {
@@ -234,7 +236,7 @@ void AISettingsPage::updateConnectButton() {
   // Only spaces and tabs count as empty here; line breaks are trimmed by the service.
   const bool blank = token_->text().remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).isEmpty();
   connect_->setEnabled(!blank && !pelmora_.isChecking());
-  connect_->setText(tr(pelmora_.isChecking() ? QV_TEXT("Connecting…") : QV_TEXT("Connect")));
+  connect_->setText(textOf(pelmora_.isChecking() ? QV_TEXT("Connecting…") : QV_TEXT("Connect")));
 }
 
 void AISettingsPage::refresh() {
@@ -245,11 +247,11 @@ void AISettingsPage::refresh() {
   signIn_->setVisible(!pelmora_.hasToken() && !pelmora_.isSigningIn());
   dot_->setTone(failing ? Palette::red : Palette::accent);
   if (failing)
-    status_->setText(tr(QV_TEXT("Can't reach Pelmora")));
+    status_->setText(textOf(QV_TEXT("Can't reach Pelmora")));
   else if (pelmora_.accountEmail())
     status_->setText(localizedFormat(QStringLiteral("Connected as %@"), {*pelmora_.accountEmail()}));
   else
-    status_->setText(tr(QV_TEXT("Connected")));
+    status_->setText(textOf(QV_TEXT("Connected")));
   error_->setVisible(failing);
   error_->setText(failing ? localizedName(*pelmora_.error()) : QString());
   updateConnectButton();

@@ -71,7 +71,8 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
   brand->addRow(new InlineRow(QStringLiteral(QV_TEXT("Accent color")), std::nullopt, accent_, brand));
   // The Away scene's text whichever scene is current: every scene shows it.
   away_ = new LabeledField(QStringLiteral(QV_TEXT("Away message")),
-                           everyScene(engine_, &StudioSettings::awayMessage, &StudioSettings::setAwayMessageInAllScenes),
+                           showingName(everyScene(engine_, &StudioSettings::awayMessage,
+                                                  &StudioSettings::setAwayMessageInAllScenes)),
                            QStringLiteral(QV_TEXT("Back in a few minutes")),
                            QStringLiteral(QV_TEXT("Text shown on the Away scene while you step out")), brand);
   brand->addRow(away_);

@@ -1,11 +1,13 @@
 #include "app/settings/SettingsSidebarRow.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/FittedText.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
 #include "platform/Localization.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace qv {
@@ -48,11 +50,16 @@ void SettingsSidebarRow::paintEvent(QPaintEvent*) {
   const QPixmap symbol = symbolPixmap(QString::fromLatin1(look.symbol), 13, Qt::white, devicePixelRatioF());
   const QRectF tile = tileRect();
   painter.drawPixmap(QPointF(tile.center().x() - 6.5, tile.center().y() - 6.5), symbol);
-  painter.setFont(ControlFont{12.5, isSelected() ? QFont::DemiBold : QFont::Normal}.font());
   painter.setPen((isSelected() ? Palette::textPrimary : Palette::textSecondary).resolve(*this));
   const QRectF textBox(tile.right() + 10, 0, width() - tile.right() - 18, height());
-  painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-                   painter.fontMetrics().elidedText(accessibleName(), Qt::ElideRight, int(textBox.width())));
+  // A title too long for the sidebar ("Shortcuts & Automation", and longer in
+  // most languages) steps down to 11 points, then narrows: it is never cut.
+  const QFont::Weight weight = isSelected() ? QFont::DemiBold : QFont::Normal;
+  double points = 12.5;
+  while (points > 11 && QFontMetricsF(ControlFont{points, weight}.font()).horizontalAdvance(accessibleName()) > textBox.width())
+    points -= 0.5;
+  painter.setFont(ControlFont{points, weight}.font());
+  drawFittedLine(painter, textBox, accessibleName(), Qt::AlignLeft);
 }
 
 }  // namespace qv

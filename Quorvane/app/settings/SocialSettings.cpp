@@ -29,13 +29,15 @@ namespace qv {
 
 namespace {
 
-QString tr(const char* key) { return localized(QString::fromUtf8(key)); }
+// Not "tr": inside a QObject's members that name finds QObject::tr, whose class
+// context no catalogue has, and the text stays English.
+QString textOf(const char* key) { return localized(QString::fromUtf8(key)); }
 
 QPushButton* smallButton(const char* title, const char* help, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(literalText(tr(title)), parent);
+  auto* button = new QPushButton(literalText(textOf(title)), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setFont(ControlFont{11}.font());
-  button->setToolTip(tr(help));
+  button->setToolTip(textOf(help));
   return button;
 }
 
@@ -73,7 +75,7 @@ QWidget* accountRow(const DrovikAccount& account, QWidget* parent) {
     auto* status = new ToneLabel(Palette::red, ControlFont{11}, line);
     status->setObjectName(QStringLiteral("accountStatus"));
     status->setText(capitalised(*account.status));
-    status->setToolTip(tr(QV_TEXT("Reconnect this account in Drovik to post to it")));
+    status->setToolTip(textOf(QV_TEXT("Reconnect this account in Drovik to post to it")));
     layout->addWidget(status, 0, Qt::AlignVCenter);
   }
   return line;
@@ -95,7 +97,7 @@ SocialSettings::SocialSettings(DrovikService& drovik, QWidget* parent) : QWidget
   picker_->setObjectName(QStringLiteral("workspacePicker"));
   drovikGroup->addRow(picker_);
   drovikGroup->addRow(makeKeyRow());
-  siteLink_ = new SiteLink(tr(QV_TEXT("Open Drovik to create an API key")), websiteURL(), this);
+  siteLink_ = new SiteLink(textOf(QV_TEXT("Open Drovik to create an API key")), websiteURL(), this);
   siteLink_->setObjectName(QStringLiteral("siteLink"));
   siteLink_->setToolTip(localizedFormat(QStringLiteral("Opens %@ in your browser"), {websiteURL().toString()}));
   drovikGroup->addRow(siteLink_);
@@ -164,7 +166,7 @@ QWidget* SocialSettings::makeKeyRow() {
   key_->setObjectName(QStringLiteral("keyField"));
   key_->setEchoMode(QLineEdit::Password);
   key_->setPlaceholderText(keyPlaceholder());
-  key_->setToolTip(tr(QV_TEXT("Paste the API key from Drovik → Account → API Keys")));
+  key_->setToolTip(textOf(QV_TEXT("Paste the API key from Drovik → Account → API Keys")));
   key_->setFont(ControlFont{11}.font());
   connect(key_, &QLineEdit::textChanged, this, &SocialSettings::updateConnectButton);
   connect(key_, &QLineEdit::returnPressed, this, [this] {
@@ -214,7 +216,7 @@ void SocialSettings::updateConnectButton() {
   // Only spaces and tabs count as blank here; line breaks are trimmed by the service.
   const bool blank = key_->text().remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).isEmpty();
   connect_->setEnabled(!blank && !working_);
-  connect_->setText(literalText(tr(working_ ? QV_TEXT("Connecting…") : QV_TEXT("Connect"))));
+  connect_->setText(literalText(textOf(working_ ? QV_TEXT("Connecting…") : QV_TEXT("Connect"))));
 }
 
 void SocialSettings::update() {
@@ -225,7 +227,7 @@ void SocialSettings::update() {
   keyRow_->setVisible(!hasKey);
   siteLink_->setVisible(!hasKey);
   dot_->setTone(failing ? Palette::red : Palette::accent);
-  status_->setText(failing ? tr(QV_TEXT("Can't reach Drovik")) : connectedText(drovik_.accounts().size()));
+  status_->setText(failing ? textOf(QV_TEXT("Can't reach Drovik")) : connectedText(drovik_.accounts().size()));
   spinner_->setVisible(drovik_.isLoading());
   error_->setVisible(failing);
   error_->setText(failing ? localizedName(*drovik_.error()) : QString());

@@ -1,0 +1,294 @@
+#include "WalkFixture.h"
+
+#include "app/ApplicationLanguage.h"
+#include "app/MainWindow.h"
+#include "app/dock/RecordCard.h"
+#include "app/editorui/EditorInspector.h"
+#include "app/editorui/EditorTimeline.h"
+#include "app/editorui/EditorView.h"
+#include "app/editorui/ExportSheet.h"
+#include "app/editorui/TakesList.h"
+#include "app/golive/StreamSetupView.h"
+#include "app/inspector/InspectorTabButton.h"
+#include "app/inspector/InspectorView.h"
+#include "app/library/LibraryView.h"
+#include "app/root/RootView.h"
+#include "app/root/TitleBar.h"
+#include "app/controls/Segmented.h"
+#include "app/settings/SettingsEnvironment.h"
+#include "app/settings/SettingsSidebarRow.h"
+#include "app/settings/SettingsWindow.h"
+#include "capture/FileCamera.h"
+#include "capture/V4l2FormatTable.h"
+#include "V4l2Fixtures.h"
+#include "inspector/InspectorTab.h"
+#include "engine/ProjectControl.h"
+#include "model/SettingsPage.h"
+#include "platform/UserDefaults.h"
+#include "platform/Localization.h"
+#include "support/LibraryTakes.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTest>
+
+#include <cstdio>
+
+namespace qv::walk {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class T>
+T* find(QWidget& root) {
+  for (QWidget* w : root.findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<T*>(w)) return t;
+  return nullptr;
+}
+
+template <class T>
+T* shownWindow() {
+  for (QWidget* w : test::shownWindows())
+    if (auto* t = dynamic_cast<T*>(w)) return t;
+  return nullptr;
+}
+
+void click(QWidget* w) {
+  if (w && w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+}  // namespace
+
+void WalkFixture::SetUp() {
+  StudioWindowFixture::SetUp();
+  // 4 March 2026, 09:05: a date each language writes its own way.
+  // In the project the studio opens at first, so the editor lists it too.
+  ASSERT_FALSE(test::makeLibraryTake(QStringLiteral("Untitled"), QStringLiteral("Take 1"),
+                                     QDateTime(QDate(2026, 3, 4), QTime(9, 5)), 4, {"red", "blue"})
+                   .isEmpty());
+}
+
+void WalkFixture::TearDown() {
+  settings_.reset();
+  installTranslator(AppLanguage::english);
+  StudioWindowFixture::TearDown();
+  setTranslationsFolder({});
+}
+
+void WalkFixture::startIn(AppLanguage language) {
+  setTranslationsFolder(QStringLiteral(QV_TRANSLATIONS_BUILT));
+  apply(language);
+  installTranslator(currentAppLanguage());
+  openMainWindow();
+}
+
+std::vector<std::shared_ptr<CameraDevice>> WalkFixture::cameras() {
+  // A file camera offering what a laptop's webcam was recorded offering, so the
+  // format menus have their entries.
+  const QString clip = clipDir_.filePath(QStringLiteral("laptop.mkv"));
+  if (!QFile::exists(clip))
+    EXPECT_EQ(QProcess::execute(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                                                           "color=c=green:size=160x120:rate=15", "-t", "1", clip}),
+              0);
+  return {std::make_shared<FileCamera>(QStringLiteral("file:laptop"), QStringLiteral("Laptop"), clip,
+                                       deviceFormats(test::loadFormatTable(QStringLiteral("webcam-laptop"))))};
+}
+
+QWidget* WalkFixture::studioTab(int tab) {
+  for (QWidget* w : test::shownWindows())
+    if (w != &window()) {
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    }
+  window().raise();
+  SegmentedTrack* chooser = window().rootView()->titleBar()->tabChooser();
+  if (window().rootView()->tab() != MainTab(tab)) click(chooser->segment(tab));
+  test::pollUntil([&] { return window().rootView()->tab() == MainTab(tab); }, 2s);
+  return &window();
+}
+
+SettingsWindow* WalkFixture::settings() {
+  if (!settings_ || !settings_->isVisible()) {
+    window().rootView()->titleBar()->setOpenSettings([this] {
+      if (!settings_) {
+        SettingsEnvironment environment;
+        environment.engine = &engine();
+        // A relaunch would start a second copy of this test.
+        environment.relaunch = [] { return false; };
+        settings_ = std::make_unique<SettingsWindow>(std::move(environment));
+      }
+      settings_->open();
+    });
+    studioTab(int(MainTab::studio));
+    click(window().rootView()->titleBar()->settingsButton());
+    test::pollUntil([&] { return settings_ && settings_->isVisible(); }, 5s);
+    if (settings_) test::waitForFrame(*settings_);
+  }
+  return settings_ && settings_->isVisible() ? settings_.get() : nullptr;
+}
+
+std::vector<Stop> WalkFixture::stops() {
+  std::vector<Stop> all;
+  all.push_back({QStringLiteral("studio"), [this] { return studioTab(int(MainTab::studio)); }});
+  for (InspectorTab tab : allInspectorTabs) {
+    all.push_back({QStringLiteral("studio inspector: ") + rawValue(tab), [this, tab]() -> QWidget* {
+                     studioTab(int(MainTab::studio));
+                     auto* inspector = find<InspectorView>(window());
+                     if (!inspector) return nullptr;
+                     if (inspector->tab() != tab) click(inspector->tabButton(tab));
+                     test::pollUntil([&] { return inspector->tab() == tab; }, 2s);
+                     return inspector;
+                   }});
+  }
+  const QList<QAction*> menus = window().menuBar()->actions();
+  for (QAction* entry : menus) {
+    if (!entry->menu()) continue;
+    QPointer<QMenu> menu = entry->menu();
+    all.push_back({QStringLiteral("menu: ") + QString(entry->text()).remove(QLatin1Char('&')), [this, menu]() -> QWidget* {
+                     if (!menu) return nullptr;
+                     if (!menu->isVisible()) menu->popup(window().mapToGlobal(QPoint(40, 40)));
+                     test::pollUntil([&] { return menu->isVisible(); }, 2s);
+                     return menu;
+                   },
+                   [menu] {
+                     if (menu) menu->close();
+                   }});
+  }
+  all.push_back({QStringLiteral("go-live sheet"),
+                 [this]() -> QWidget* {
+                   studioTab(int(MainTab::studio));
+                   engine().liveStream().setShowSetup(true);
+                   test::pollUntil([] { return shownWindow<StreamSetupView>() != nullptr; }, 5s);
+                   QWidget* sheet = shownWindow<StreamSetupView>();
+                   if (sheet) test::waitForFrame(*sheet);
+                   return sheet;
+                 },
+                 [this] {
+                   engine().liveStream().setShowSetup(false);
+                   test::pollUntil([] { return !shownWindow<StreamSetupView>(); }, 2s);
+                 }});
+  auto editor = [this]() -> EditorView* {
+    for (QWidget* w : test::shownWindows())
+      if (w != &window() && !qobject_cast<ExportSheet*>(w))
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    if (window().rootView()->tab() != MainTab::edit) click(window().rootView()->titleBar()->tabChooser()->segment(int(MainTab::edit)));
+    auto* view = find<EditorView>(window());
+    if (!view || !test::pollUntil([&] { return view->isVisible(); }, 2s)) return nullptr;
+    // The take of the library, opened from the list as a user opens it.
+    if (!view->timeline()) {
+      test::pollUntil([&] { return !view->takesList()->rows().isEmpty(); }, 5s);
+      if (!view->takesList()->rows().isEmpty()) click(view->takesList()->rows().first());
+      test::pollUntil([&] { return view->timeline() && view->timeline()->isVisible(); }, 10s);
+    }
+    return view;
+  };
+  all.push_back({QStringLiteral("editor"), [editor]() -> QWidget* { return editor(); }});
+  for (EditorInspectorTab tab : allEditorInspectorTabs) {
+    all.push_back({QStringLiteral("editor inspector: ") + editorInspectorTabTitle(tab), [editor, tab]() -> QWidget* {
+                     EditorView* view = editor();
+                     if (!view) return nullptr;
+                     EditorInspector* inspector = view->inspector();
+                     if (!inspector) return nullptr;
+                     if (inspector->tab() != tab) click(inspector->tabButton(tab));
+                     test::pollUntil([&] { return inspector->tab() == tab; }, 2s);
+                     return inspector;
+                   }});
+  }
+  all.push_back({QStringLiteral("export sheet"),
+                 [editor]() -> QWidget* {
+                   EditorView* view = editor();
+                   if (!view) return nullptr;
+                   if (!view->exportSheet()) view->openExportSheet();
+                   test::pollUntil([&] { return view->exportSheet() && view->exportSheet()->isVisible(); }, 5s);
+                   return view->exportSheet();
+                 },
+                 [this] {
+                   if (auto* sheet = shownWindow<ExportSheet>()) sheet->reject();
+                 }});
+  all.push_back({QStringLiteral("library"), [this]() -> QWidget* {
+                   studioTab(int(MainTab::library));
+                   auto* library = find<LibraryView>(window());
+                   test::pollUntil([&] { return library && library->cardsComplete() && !library->cards().empty(); }, 10s);
+                   return library;
+                 }});
+  for (SettingsPage page : allCases<SettingsPage>()) {
+    all.push_back({QStringLiteral("settings: ") + QString::fromLatin1(QByteArrayView(rawValue(page))),
+                   [this, page]() -> QWidget* {
+                     SettingsWindow* s = settings();
+                     if (!s) return nullptr;
+                     for (QWidget* w : test::shownWindows())
+                       if (w != s && w != &window())
+                         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+                     if (s->shownPage() != page)
+                       for (SettingsSidebarRow* row : s->rows())
+                         if (row->page() == page) click(row);
+                     test::pollUntil([&] { return s->shownPage() == page; }, 2s);
+                     return s;
+                   },
+                   [this, page] {
+                     if (page == SettingsPage::permissions && settings_) settings_->close();
+                   }});
+  }
+  for (const Alert& alert : alerts()) {
+    all.push_back({QStringLiteral("alert: ") + alert.name, [this] { return studioTab(int(MainTab::studio)); }, [] {},
+                   alert.raise});
+  }
+  return all;
+}
+
+QStringList WalkFixture::notVisited() {
+  return {QStringLiteral("pickers (screen, camera, backdrop, aspect)"), QStringLiteral("library sheets and dialogs"),
+          QStringLiteral("video-project screens"), QStringLiteral("post sheet"), QStringLiteral("presenter panels"),
+          QStringLiteral("first-run setup")};
+}
+
+void WalkFixture::walk(const std::function<void(const Stop&, QWidget&)>& seen) {
+  for (const Stop& stop : stops()) {
+    std::fprintf(stderr, "walk: at %s\n", qPrintable(stop.name));
+    if (stop.raise) {
+      studioTab(int(MainTab::studio));
+      Alert alert{stop.name, stop.raise};
+      whileShown(alert, [&](QWidget& shown) { seen(stop, shown); });
+      continue;
+    }
+    QWidget* root = stop.bring();
+    if (!root) {
+      ADD_FAILURE() << stop.name.toStdString() << " could not be brought up";
+      continue;
+    }
+    walk::settleEvents(80);
+    seen(stop, *root);
+    stop.leave();
+    walk::settleEvents(30);
+  }
+}
+
+QString WalkFixture::skipReason(QWidget& control) {
+  // A take recorded here would outlive the walk; the recording suites press it.
+  for (QWidget* w = &control; w; w = w->parentWidget())
+    if (dynamic_cast<RecordCard*>(w)) return QStringLiteral("starts a take");
+  // An export runs long past the walk; the export suites press it.
+  if (auto* sheet = dynamic_cast<ExportSheet*>(control.window()); sheet && &control == static_cast<QWidget*>(sheet->exportButton()))
+    return QStringLiteral("starts an export");
+  return {};
+}
+
+void WalkFixture::print(const std::vector<Row>& rows, const QString& heading) {
+  int controls = 0, texts = 0, findings = 0;
+  std::printf("\n%s\n%-44s %9s %7s %9s\n", qPrintable(heading), "window", "controls", "texts", "findings");
+  for (const Row& r : rows) {
+    std::printf("%-44s %9d %7d %9d\n", qPrintable(r.window), r.controls, r.texts, int(r.findings.size()));
+    controls += r.controls;
+    texts += r.texts;
+    findings += int(r.findings.size());
+  }
+  std::printf("%-44s %9d %7d %9d\n", "total", controls, texts, findings);
+  for (const Row& r : rows)
+    for (const QString& f : r.findings) std::printf("  %s: %s\n", qPrintable(r.window), qPrintable(f));
+  std::fflush(stdout);
+}
+
+}  // namespace qv::walk

@@ -1,0 +1,72 @@
+#pragma once
+// The studio window on a desktop with a window manager, a file camera, a take in
+// the library, and the settings window the title bar's button opens; and the
+// places of it a user can go to, each brought up the way a user brings it up
+// (a tab clicked, a row of the sidebar clicked, a sheet asked for).
+
+#include "WalkReading.h"
+#include "app_windows/StudioWindowFixture.h"
+#include "model/AppLanguage.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qv {
+class SettingsWindow;
+}
+
+namespace qv::walk {
+
+// One place of the walk. `bring` shows it (again, when a control took it away)
+// and returns the widget it is, or null when it can't be shown; `leave` puts the
+// window back as the walk found it.
+struct Stop {
+  QString name;
+  std::function<QWidget*()> bring;
+  std::function<void()> leave = [] {};
+  // A modal alert: shown by `raise` and read from inside its own loop.
+  std::function<void()> raise = nullptr;
+};
+
+// A line of the walk's table.
+struct Row {
+  QString window;
+  int controls = 0;
+  int texts = 0;
+  QStringList findings;
+};
+
+class WalkFixture : public test::StudioWindowFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::vector<std::shared_ptr<CameraDevice>> cameras() override;
+
+  // Every place the walk visits, in order; `notVisited` the ones it can't reach yet.
+  std::vector<Stop> stops();
+  static QStringList notVisited();
+
+  // Visits each stop; `seen` runs with its widget while it shows.
+  void walk(const std::function<void(const Stop&, QWidget&)>& seen);
+
+  // Why a control is not pressed, or empty.
+  static QString skipReason(QWidget& control);
+
+  static void print(const std::vector<Row>& rows, const QString& heading);
+
+  // As the program starts: the stored language decides the catalogue, then the window.
+  void startIn(AppLanguage language);
+  // The settings window, opened with the title bar's button when it isn't shown.
+  SettingsWindow* settings();
+
+ private:
+  QWidget* studioTab(int tab);
+
+  QTemporaryDir clipDir_;
+  std::unique_ptr<SettingsWindow> settings_;
+};
+
+}  // namespace qv::walk

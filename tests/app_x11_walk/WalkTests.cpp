@@ -1,0 +1,190 @@
+// Every window a user can open, walked on a desktop with a window manager: the
+// studio and its six inspector tabs, the menus, the go-live sheet, the editor
+// with a take and each of its inspector tabs, the export sheet, the library, each
+// page of the settings window, and the alerts. In English, in both appearances,
+// each enabled control is tried once as a user tries it (and put back); the
+// program must live on and Qt must say nothing beyond its allow-list; every text
+// must be whole. In each language, a text the window still shows in English must
+// be one the catalogue keeps so on purpose; a text in no catalogue names its
+// window and widget. In Arabic the windows are mirrored, the stage and the
+// timeline excepted. Each walk prints its table: window, controls tried, texts
+// read, findings.
+#include "WalkFixture.h"
+
+#include "app/ApplicationLanguage.h"
+#include "app/settings/SettingsWindow.h"
+#include "app/editorui/EditorStage.h"
+#include "app/editorui/EditorTimeline.h"
+#include "app/stage/ProgramPreview.h"
+#include "model/AppLanguage.h"
+#include "platform/Localization.h"
+
+#include <QElapsedTimer>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace qv::walk {
+namespace {
+
+QString catalogueFile(AppLanguage language) {
+  return QStringLiteral(QV_TRANSLATIONS_SOURCE "/") + catalogueName(language) + QStringLiteral(".ts");
+}
+
+std::vector<ShownText> readStop(QWidget& root) {
+  if (auto* menu = qobject_cast<QMenu*>(&root)) return readMenu(*menu, test::widgetPath(*menu));
+  return readTexts(root);
+}
+
+QStringList clippings(QWidget& root) {
+  QStringList found;
+  // The stage's picture, its frame and its drag layer lie on one another by design,
+  // as do the editor's picture and its drag layer, and a card's thumbnail and its badges.
+  test::WindowAuditRules rules;
+  rules.layered = {QStringLiteral("qv::ProgramPreview"), QStringLiteral("editorStage"), QStringLiteral("takeThumbnail")};
+  // A sign-in address no browser opened is some 400 characters of codes, for Copy
+  // beside it: its one-line field shows where it begins and scrolls, as a
+  // browser's address bar does, rather than seven lines of code in the panel.
+  rules.mayScroll = {QStringLiteral("addressField")};
+  for (const test::WindowFault& f : test::auditWidgets(root, rules)) found << f.where + QStringLiteral(": \"") + f.text + QStringLiteral("\" ") + f.what;
+  return found;
+}
+
+// Widgets laid out left to right in a right-to-left window, outside the stage and
+// the timeline; each told once, at its outermost.
+QStringList unmirrored(QWidget& root) {
+  QStringList found;
+  auto exempt = [](QWidget* w) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+      if (dynamic_cast<ProgramPreview*>(w) || dynamic_cast<EditorTimeline*>(w) || dynamic_cast<EditorStage*>(w))
+        return true;
+    return false;
+  };
+  QList<QWidget*> all = root.findChildren<QWidget*>();
+  all.prepend(&root);
+  for (QWidget* w : all) {
+    if (!w->isVisible() || (w != &root && w->isWindow())) continue;
+    if (w->layoutDirection() != Qt::LeftToRight || exempt(w)) continue;
+    QWidget* parent = w == &root ? nullptr : w->parentWidget();
+    if (parent && parent->layoutDirection() == Qt::LeftToRight) continue;
+    found << test::widgetPath(*w) + QStringLiteral(": laid out left to right");
+  }
+  return found;
+}
+
+using Walk = WalkFixture;
+
+class ControlWalkIn : public Walk, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
+  QElapsedTimer clock;
+  clock.start();
+  test::AppearanceScope appearance(GetParam());
+  WarningLog log;
+  startIn(AppLanguage::english);
+  // What the start said is told with the first window.
+  QStringList atStart = log.take();
+  std::set<const QObject*> done;
+  std::vector<Row> rows;
+  walk([&](const Stop& stop, QWidget& root) {
+    Row row{stop.name};
+    for (const QString& w : std::exchange(atStart, {})) row.findings << QStringLiteral("Qt warned at start \"") + w + QLatin1Char('"');
+    ControlWalk how;
+    how.done = &done;
+    how.log = &log;
+    how.skip = [](QWidget& w) { return skipReason(w); };
+    QPointer<QWidget> shown(&root);
+    how.settle = [&]() -> QWidget* {
+      if (stop.raise) return shown && shown->isVisible() ? shown.data() : nullptr;
+      return stop.bring();
+    };
+    row.texts = int(readStop(root).size());
+    row.findings << clippings(root);
+    for (const Tried& t : tryControls(root, how)) {
+      ++row.controls;
+      for (const QString& w : t.warnings) row.findings << t.where + QStringLiteral(" (") + t.what + QStringLiteral("): Qt warned \"") + w + QLatin1Char('"');
+    }
+    for (const QString& w : log.take()) row.findings << QStringLiteral("Qt warned \"") + w + QLatin1Char('"');
+    EXPECT_TRUE(window().isVisible()) << stop.name.toStdString() << ": the main window is gone";
+    rows.push_back(std::move(row));
+  });
+  print(rows, QStringLiteral("The walk in English, %1 appearance (%2 s); not visited: %3")
+                  .arg(GetParam() == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                  .arg(clock.elapsed() / 1000)
+                  .arg(notVisited().join(QStringLiteral(", "))));
+  int tried = 0;
+  for (const Row& r : rows) {
+    tried += r.controls;
+    EXPECT_TRUE(r.findings.isEmpty()) << r.window.toStdString() << ":\n  " << r.findings.join(QStringLiteral("\n  ")).toStdString();
+  }
+  EXPECT_GT(tried, 100) << "the walk found few controls to try";
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, ControlWalkIn, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+// What each window shows in English, read once per run.
+std::map<QString, std::set<QString>>& englishTexts() {
+  static std::map<QString, std::set<QString>> texts;
+  return texts;
+}
+
+class LanguageWalk : public Walk, public ::testing::WithParamInterface<AppLanguage> {};
+
+TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
+  QElapsedTimer clock;
+  clock.start();
+  const AppLanguage language = GetParam();
+  if (englishTexts().empty()) {
+    startIn(AppLanguage::english);
+    walk([&](const Stop& stop, QWidget& root) {
+      for (const ShownText& t : readStop(root)) englishTexts()[stop.name].insert(t.text);
+    });
+    TearDown();
+    SetUp();
+  }
+  const Catalogue catalogue = Catalogue::read(catalogueFile(language));
+  ASSERT_FALSE(catalogue.keys.empty()) << catalogueFile(language).toStdString();
+  const bool readFit = language == AppLanguage::german || language == AppLanguage::arabic;
+  startIn(language);
+  std::vector<Row> rows;
+  walk([&](const Stop& stop, QWidget& root) {
+    Row row{stop.name};
+    const std::set<QString>& english = englishTexts()[stop.name];
+    std::set<QString> told;
+    for (const ShownText& t : readStop(root)) {
+      ++row.texts;
+      if (needsNoTranslation(t.text) || !english.count(t.text) || told.count(t.text)) continue;
+      if (catalogue.keptOnPurpose(t.text)) continue;
+      told.insert(t.text);
+      const std::optional<QString> key = catalogue.keyOf(t.text);
+      row.findings << QStringLiteral("%1 of %2 shows English \"%3\": %4")
+                          .arg(t.kind, t.where, t.text,
+                               key ? QStringLiteral("its key \"%1\" is not translated where it is looked up").arg(*key)
+                                   : QStringLiteral("the text is in no catalogue"));
+    }
+    if (readFit) row.findings << clippings(root);
+    if (language == AppLanguage::arabic) row.findings << unmirrored(root);
+    rows.push_back(std::move(row));
+  });
+  print(rows, QStringLiteral("The walk in %1 (%2 s)").arg(languageCode(language)).arg(clock.elapsed() / 1000));
+  for (const Row& r : rows)
+    EXPECT_TRUE(r.findings.isEmpty()) << r.window.toStdString() << ":\n  " << r.findings.join(QStringLiteral("\n  ")).toStdString();
+}
+
+std::vector<AppLanguage> translatedLanguages() {
+  std::vector<AppLanguage> out;
+  for (AppLanguage language : allCases<AppLanguage>())
+    if (language != AppLanguage::english && language != AppLanguage::system) out.push_back(language);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWalk, ::testing::ValuesIn(translatedLanguages()),
+                         [](const ::testing::TestParamInfo<AppLanguage>& info) {
+                           return languageCode(info.param).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+                         });
+
+}  // namespace
+}  // namespace qv::walk
