@@ -143,6 +143,17 @@ void copyOpaqueRow(uint8_t* dst, const uint8_t* src, int pixels) {
   }
 }
 
+void makeOpaque(uint8_t* bytes, std::size_t pixels) {
+  // Words read and written through one pointer, so the loop vectorises without
+  // the overlap check a copy from `src` to `dst` == `src` would fail.
+  for (std::size_t i = 0; i < pixels; ++i) {
+    uint32_t p;
+    std::memcpy(&p, bytes + i * 4, 4);
+    p |= 0xFF000000u;
+    std::memcpy(bytes + i * 4, &p, 4);
+  }
+}
+
 PixelBuffer cropped(const PixelBuffer& src, const IntRect& region) {
   const IntRect r = region.intersected({0, 0, src.width(), src.height()});
   if (r.isEmpty()) return {};
