@@ -4,6 +4,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -144,9 +148,22 @@ void copyOpaqueRow(uint8_t* dst, const uint8_t* src, int pixels) {
 }
 
 void makeOpaque(uint8_t* bytes, std::size_t pixels) {
-  // Words read and written through one pointer, so the loop vectorises without
-  // the overlap check a copy from `src` to `dst` == `src` would fail.
-  for (std::size_t i = 0; i < pixels; ++i) {
+  std::size_t i = 0;
+#ifdef __SSE2__
+  // Four independent 16-byte words at a time: a whole screen a frame, so the
+  // loads overlap rather than wait on each other.
+  const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+  for (; i + 16 <= pixels; i += 16) {
+    auto* p = reinterpret_cast<__m128i*>(bytes + i * 4);
+    const __m128i a = _mm_loadu_si128(p), b = _mm_loadu_si128(p + 1);
+    const __m128i c = _mm_loadu_si128(p + 2), d = _mm_loadu_si128(p + 3);
+    _mm_storeu_si128(p, _mm_or_si128(a, alpha));
+    _mm_storeu_si128(p + 1, _mm_or_si128(b, alpha));
+    _mm_storeu_si128(p + 2, _mm_or_si128(c, alpha));
+    _mm_storeu_si128(p + 3, _mm_or_si128(d, alpha));
+  }
+#endif
+  for (; i < pixels; ++i) {
     uint32_t p;
     std::memcpy(&p, bytes + i * 4, 4);
     p |= 0xFF000000u;
