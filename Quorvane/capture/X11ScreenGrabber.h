@@ -1,10 +1,13 @@
 #pragma once
 // The X11 screen grabber: RandR monitors as displays, the top-level window list,
-// MIT-SHM images of a desktop region (handed on as frames without a copy), Composite pixmaps of a followed window (so
+// MIT-SHM images of a desktop region, Composite pixmaps of a followed window (so
 // it can move, be covered or resize), DAMAGE to tell when nothing has changed, and
-// XFixes for the pointer's position and picture. The pointer itself is never in a picture.
+// XFixes for the pointer's position and picture. The pointer itself is never in a
+// picture. Through MIT-SHM a grabbed frame is the server's picture itself, not a
+// copy (X11SharedSegments.h).
 //
-// Thread: owns its own X connection; used by one thread at a time.
+// Thread: owns its own X connection; used by one thread at a time. Its frames
+// may be let go on any thread, also after the grabber is gone.
 
 #include "capture/ScreenGrabber.h"
 #include "capture/X11Connection.h"
