@@ -115,13 +115,20 @@ void ScreenSource::stopCapture() {
   }
 }
 
+// A read a little behind its time keeps the cadence, so wake-up delays don't
+// lower the rate; one later than that (a change after an idle spell) starts it
+// afresh and earns no second frame right behind it.
+ScreenSource::Clock::time_point ScreenSource::nextReadTime(Clock::time_point due, Clock::time_point now,
+                                                           Clock::duration period) {
+  return (now - due <= cadenceSlack ? due : now) + period;
+}
+
 bool ScreenSource::isCapturing() const { return running_; }
 
 ScreenSource::Drops ScreenSource::drops() const { return {droppedQueueFull_.load(), droppedUnreadable_.load()}; }
 
 void ScreenSource::captureLoop(std::unique_ptr<ScreenGrabber> grabber, CapturePlan plan, int fps,
                                uint64_t generation) {
-  using Clock = std::chrono::steady_clock;
   const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
   auto next = Clock::now();
   struct Finished {
@@ -137,9 +144,7 @@ void ScreenSource::captureLoop(std::unique_ptr<ScreenGrabber> grabber, CapturePl
     }
     if (!grabber->waitForChange(idlePoll)) continue;
     const int64_t time = hostTimeNanos();
-    // `fps` is a minimum interval between reads: a change that comes late
-    // after an idle spell does not earn a second frame right behind it.
-    next = Clock::now() + period;
+    next = nextReadTime(next, Clock::now(), period);
     PixelBuffer picture = grabber->grab();
     if (!picture && window && !grabber->windowFrame(window->id)) {
       // The followed window is gone: the capture ends, as a stopped stream would.

@@ -2,7 +2,8 @@
 // Turns one capture target (a display, a followed window or an area) into a
 // stream of BGRA frames handed to `onVideo`, and publishes where the captured
 // content lies on the desktop. An idle screen sends no frames: a frame is read
-// only when the window system reports a change, at most `fps` times a second.
+// only when the window system reports a change, at most `fps` times a second
+// (reads keep a steady cadence; no two come closer than 1/fps less 0.75 ms).
 // A followed window's frames keep the size they had at start; a resized window
 // is fitted inside it (ScreenFraming.h).
 //
@@ -22,6 +23,7 @@
 #include "platform/SerialQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -98,6 +100,13 @@ class ScreenSource {
   Drops drops() const;
   // Why the last start runs without the desktop's sound it was asked for.
   std::optional<AppError> systemAudioFailure() const;
+
+  // When the read after one made at `now` is due, that one having been due at
+  // `due`: still on the cadence when `now` is at most `cadenceSlack` late,
+  // else `period` after `now`.
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto cadenceSlack = std::chrono::microseconds(750);
+  static Clock::time_point nextReadTime(Clock::time_point due, Clock::time_point now, Clock::duration period);
 
   // Cabled phones and tablets can't be captured here: always empty.
   static std::vector<MediaDeviceInfo> discoverDevices() { return {}; }

@@ -14,9 +14,6 @@
 #include <QList>
 
 #include <poll.h>
-#include <sys/ipc.h>
-#include <sys/mman.h>
-#include <sys/shm.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,21 +29,8 @@ uint8_t eventType(const xcb_generic_event_t* e) { return e->response_type & 0x7f
 
 }  // namespace
 
-// A System V shared-memory segment the server writes images into.
-struct X11ScreenGrabber::SharedImage {
-  xcb_connection_t* connection = nullptr;
-  xcb_shm_seg_t segment = 0;
-  uint8_t* bytes = nullptr;
-  size_t size = 0;
-
-  ~SharedImage() {
-    if (segment) xcb_shm_detach(connection, segment);
-    if (bytes) shmdt(bytes);
-  }
-};
-
 X11ScreenGrabber::X11ScreenGrabber(std::unique_ptr<X11Connection> connection, bool sharedMemory)
-    : x_(std::move(connection)), sharedMemory_(sharedMemory) {}
+    : x_(std::move(connection)), sharedMemory_(sharedMemory), segments_(x_->get()) {}
 
 size_t X11ScreenGrabber::imageBytes(int width, int height) {
   if (width <= 0 || height <= 0) return 0;
@@ -306,62 +290,47 @@ bool X11ScreenGrabber::waitForChange(std::chrono::milliseconds timeout) {
   return changed_;
 }
 
-bool X11ScreenGrabber::ensureImage(int width, int height) {
+std::shared_ptr<X11SharedSegments::Segment> X11ScreenGrabber::segmentFor(int width, int height, Into into) {
   const size_t needed = imageBytes(width, height);
-  if (!sharedMemory_ || !x_->hasShm() || needed == 0) return false;
-  if (image_ && image_->size >= needed) return true;
-  image_.reset();
-  int id = shmget(IPC_PRIVATE, needed, IPC_CREAT | 0600);
-  if (id < 0) return false;
-  auto image = std::make_unique<SharedImage>();
-  image->connection = x_->get();
-  void* address = shmat(id, nullptr, 0);
-  if (address == reinterpret_cast<void*>(-1)) {
-    shmctl(id, IPC_RMID, nullptr);
-    return false;
+  if (!sharedMemory_ || !x_->hasShm() || needed == 0) return nullptr;
+  if (into == Into::frame) return segments_.take(needed);
+  if (!scratch_ || scratch_->size < needed) {
+    scratch_.reset();
+    scratch_ = segments_.take(needed);
   }
-  // Pages made in one call rather than one fault at a time as the server first
-  // writes them, which costs tens of milliseconds for a whole screen in a VM.
-  // Older kernels refuse the advice; the pages then come as they are touched.
-  madvise(address, needed, MADV_POPULATE_WRITE);
-  image->bytes = static_cast<uint8_t*>(address);
-  image->size = needed;
-  xcb_shm_seg_t segment = xcb_generate_id(x_->get());
-  XcbReply<xcb_generic_error_t> error{
-      xcb_request_check(x_->get(), xcb_shm_attach_checked(x_->get(), segment, uint32_t(id), 0))};
-  // Once the server holds it, the segment may be marked for removal: it goes
-  // when both sides have let go, even if we crash.
-  shmctl(id, IPC_RMID, nullptr);
-  if (error) return false;
-  image->segment = segment;
-  image_ = std::move(image);
-  return true;
+  return scratch_;
 }
 
 // Asks for width × height pixels of a drawable (32 bits per pixel, as every
-// TrueColor visual of depth 24 or 32 stores them) and hands them, rows packed,
-// to `use`; null when they can't be read.
-PixelBuffer X11ScreenGrabber::readImage(xcb_drawable_t drawable, int x, int y, int width, int height,
-                                        const PixelsUse& use) {
+// TrueColor visual of depth 24 or 32 stores them), rows packed; empty when
+// they can't be read.
+X11ScreenGrabber::Pixels X11ScreenGrabber::readImage(xcb_drawable_t drawable, int x, int y, int width, int height,
+                                                     Into into) {
   xcb_connection_t* c = x_->get();
-  if (ensureImage(width, height)) {
+  Pixels pixels;
+  pixels.width = width;
+  pixels.height = height;
+  if (auto segment = segmentFor(width, height, into)) {
     XcbReply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(
         c,
         xcb_shm_get_image(c, drawable, int16_t(x), int16_t(y), uint16_t(width), uint16_t(height), ~0u,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, image_->segment, 0),
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, segment->id, 0),
         nullptr));
     if (!r) return {};
-    return use(image_->bytes);
+    pixels.bytes = segment->bytes;
+    pixels.segment = std::move(segment);
+    return pixels;
   }
-  XcbReply<xcb_get_image_reply_t> plain(xcb_get_image_reply(
+  pixels.reply.reset(xcb_get_image_reply(
       c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(x), int16_t(y), uint16_t(width),
                        uint16_t(height), ~0u),
       nullptr));
   // Sides up to 65535 pixels: byte counts need more than an int (xcb's own
   // data-length helper returns one), so they are taken from the reply's
   // 4-byte unit count.
-  if (!plain || size_t(plain->length) * 4 < imageBytes(width, height)) return {};
-  return use(xcb_get_image_data(plain.get()));
+  if (!pixels.reply || size_t(pixels.reply->length) * 4 < imageBytes(width, height)) return {};
+  pixels.bytes = xcb_get_image_data(pixels.reply.get());
+  return pixels;
 }
 
 // The picture copied whole into a pooled BGRA frame.
@@ -410,48 +379,54 @@ PixelBuffer X11ScreenGrabber::scaled(const uint8_t* bytes, int width, int height
   const cv::Mat source(height, width, CV_8UC4, const_cast<uint8_t*>(bytes));
   PixelBuffer out = resized(source, PixelFormat::bgra32Premultiplied, toWidth, toHeight);
   if (out && opaque)
-    for (int row = 0; row < out.height(); ++row) copyOpaqueRow(out.row(row), out.row(row), out.width());
+    for (int row = 0; row < out.height(); ++row) makeOpaque(out.row(row), size_t(out.width()));
   return out;
 }
 
-PixelBuffer X11ScreenGrabber::capture(const PictureUse& use) {
+X11ScreenGrabber::Pixels X11ScreenGrabber::capture(Into into) {
   if (!capturing_) return {};
   changed_ = false;
   xcb_connection_t* c = x_->get();
   if (const auto* region = std::get_if<Region>(&source_)) {
     const IntRect& f = region->frame;
-    return readImage(x_->root(), f.x, f.y, f.width, f.height,
-                     [&](const uint8_t* bytes) { return use(bytes, f.width, f.height, true); });
+    return readImage(x_->root(), f.x, f.y, f.width, f.height, into);
   }
   const uint32_t id = std::get<FollowedWindow>(source_).id;
   XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
   if (!geometry || geometry->width == 0 || geometry->height == 0) return {};
   const int width = geometry->width, height = geometry->height;
-  const bool opaque = geometry->depth != 32;
-  const auto useWindow = [&](const uint8_t* bytes) { return use(bytes, width, height, opaque); };
-  if (redirected_ == XCB_NONE) return readImage(id, 0, 0, width, height, useWindow);
-  // The window's pixmap is replaced whenever it is resized or mapped again, so
-  // it is named afresh for every picture.
-  xcb_pixmap_t pixmap = xcb_generate_id(c);
-  xcb_composite_name_window_pixmap(c, id, pixmap);
-  const int border = geometry->border_width;
-  PixelBuffer frame = readImage(pixmap, border, border, width, height, useWindow);
-  xcb_free_pixmap(c, pixmap);
-  xcb_flush(c);
-  return frame;
+  Pixels pixels;
+  if (redirected_ == XCB_NONE) {
+    pixels = readImage(id, 0, 0, width, height, into);
+  } else {
+    // The window's pixmap is replaced whenever it is resized or mapped again, so
+    // it is named afresh for every picture.
+    xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_composite_name_window_pixmap(c, id, pixmap);
+    const int border = geometry->border_width;
+    pixels = readImage(pixmap, border, border, width, height, into);
+    xcb_free_pixmap(c, pixmap);
+    xcb_flush(c);
+  }
+  pixels.opaque = geometry->depth != 32;
+  return pixels;
 }
 
+// Through shared memory the segment itself becomes the frame: made opaque in
+// place, never copied.
 PixelBuffer X11ScreenGrabber::grab() {
-  return capture([this](const uint8_t* bytes, int width, int height, bool opaque) {
-    return copied(bytes, width, height, opaque);
-  });
+  Pixels p = capture(Into::frame);
+  if (!p) return {};
+  if (!p.segment) return copied(p.bytes, p.width, p.height, p.opaque);
+  if (p.opaque) makeOpaque(p.bytes, size_t(p.width) * size_t(p.height));
+  return X11SharedSegments::frame(std::move(p.segment), p.width, p.height);
 }
 
 PixelBuffer X11ScreenGrabber::grabScaled(int width, int height) {
   if (width < 1 || height < 1) return {};
-  return capture([&](const uint8_t* bytes, int w, int h, bool opaque) {
-    return scaled(bytes, w, h, opaque, width, height);
-  });
+  Pixels p = capture(Into::scratch);
+  if (!p) return {};
+  return scaled(p.bytes, p.width, p.height, p.opaque, width, height);
 }
 
 }  // namespace qv

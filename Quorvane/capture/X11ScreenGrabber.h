@@ -2,18 +2,20 @@
 // The X11 screen grabber: RandR monitors as displays, the top-level window list,
 // MIT-SHM images of a desktop region, Composite pixmaps of a followed window (so
 // it can move, be covered or resize), DAMAGE to tell when nothing has changed, and
-// XFixes for the pointer's position and picture. The pointer itself is never in a picture.
+// XFixes for the pointer's position and picture. The pointer itself is never in a
+// picture. Through MIT-SHM a grabbed frame is the server's picture itself, not a
+// copy (X11SharedSegments.h).
 //
-// Thread: owns its own X connection; used by one thread at a time.
+// Thread: owns its own X connection; used by one thread at a time. Its frames
+// may be let go on any thread, also after the grabber is gone.
 
 #include "capture/ScreenGrabber.h"
 #include "capture/X11Connection.h"
+#include "capture/X11SharedSegments.h"
 #include "imaging/PixelBufferPool.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
-
-#include <functional>
 
 namespace qv {
 
@@ -40,20 +42,28 @@ class X11ScreenGrabber final : public ScreenGrabber {
   static size_t imageBytes(int width, int height);
 
  private:
-  struct SharedImage;
-
-  // Turns the server's packed rows of one picture into a buffer.
-  using PixelsUse = std::function<PixelBuffer(const uint8_t* bytes)>;
-  using PictureUse = std::function<PixelBuffer(const uint8_t* bytes, int width, int height, bool opaque)>;
+  // One picture's packed rows, in shared memory or in the server's reply.
+  struct Pixels {
+    uint8_t* bytes = nullptr;
+    int width = 0;
+    int height = 0;
+    bool opaque = true;  // depth 24: the fourth byte is undefined
+    std::shared_ptr<X11SharedSegments::Segment> segment;
+    XcbReply<xcb_get_image_reply_t> reply;
+    explicit operator bool() const { return bytes != nullptr; }
+  };
+  // Where a picture is read into: a segment of its own that becomes the frame,
+  // or one scratch segment reused for pictures that are scaled at once.
+  enum class Into { frame, scratch };
 
   std::optional<Window> describe(xcb_window_t id);
   xcb_window_t clientOf(xcb_window_t topLevel);
   bool ownedByThisProcess(xcb_window_t id);
   bool hasSpecialType(xcb_window_t id);
   void drainEvents();
-  bool ensureImage(int width, int height);
-  PixelBuffer readImage(xcb_drawable_t drawable, int x, int y, int width, int height, const PixelsUse& use);
-  PixelBuffer capture(const PictureUse& use);
+  std::shared_ptr<X11SharedSegments::Segment> segmentFor(int width, int height, Into into);
+  Pixels readImage(xcb_drawable_t drawable, int x, int y, int width, int height, Into into);
+  Pixels capture(Into into);
   PixelBuffer copied(const uint8_t* bytes, int width, int height, bool opaque);
   static PixelBuffer scaled(const uint8_t* bytes, int width, int height, bool opaque, int toWidth, int toHeight);
   static PixelBuffer doubled(const uint8_t* bytes, int width, int height, bool opaque);
@@ -61,7 +71,8 @@ class X11ScreenGrabber final : public ScreenGrabber {
 
   std::unique_ptr<X11Connection> x_;
   bool sharedMemory_ = true;
-  std::unique_ptr<SharedImage> image_;
+  X11SharedSegments segments_;
+  std::shared_ptr<X11SharedSegments::Segment> scratch_;
   std::unique_ptr<PixelBufferPool> pool_;
   Source source_;
   bool capturing_ = false;

@@ -4,6 +4,12 @@
 
 #include <opencv2/imgproc.hpp>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -140,6 +146,57 @@ void copyOpaqueRow(uint8_t* dst, const uint8_t* src, int pixels) {
     std::memcpy(&p, src + std::size_t(i) * 4, 4);
     p |= 0xFF000000u;
     std::memcpy(dst + std::size_t(i) * 4, &p, 4);
+  }
+}
+
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Where the processor has them, 32-byte words: a tenth or so faster over a
+// whole screen, which is read and written once a frame.
+__attribute__((target("avx2"))) std::size_t makeOpaqueWide(uint8_t* bytes, std::size_t pixels) {
+  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+  std::size_t i = 0;
+  for (; i + 32 <= pixels; i += 32) {
+    auto* p = reinterpret_cast<__m256i*>(bytes + i * 4);
+    const __m256i a = _mm256_loadu_si256(p), b = _mm256_loadu_si256(p + 1);
+    const __m256i c = _mm256_loadu_si256(p + 2), d = _mm256_loadu_si256(p + 3);
+    _mm256_storeu_si256(p, _mm256_or_si256(a, alpha));
+    _mm256_storeu_si256(p + 1, _mm256_or_si256(b, alpha));
+    _mm256_storeu_si256(p + 2, _mm256_or_si256(c, alpha));
+    _mm256_storeu_si256(p + 3, _mm256_or_si256(d, alpha));
+  }
+  return i;
+}
+const bool hasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
+}  // namespace
+
+void makeOpaque(uint8_t* bytes, std::size_t pixels) {
+  std::size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (hasAvx2) i = makeOpaqueWide(bytes, pixels);
+#endif
+#ifdef __SSE2__
+  // Four independent 16-byte words at a time, so the loads overlap rather
+  // than wait on each other.
+  const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+  for (; i + 16 <= pixels; i += 16) {
+    auto* p = reinterpret_cast<__m128i*>(bytes + i * 4);
+    const __m128i a = _mm_loadu_si128(p), b = _mm_loadu_si128(p + 1);
+    const __m128i c = _mm_loadu_si128(p + 2), d = _mm_loadu_si128(p + 3);
+    _mm_storeu_si128(p, _mm_or_si128(a, alpha));
+    _mm_storeu_si128(p + 1, _mm_or_si128(b, alpha));
+    _mm_storeu_si128(p + 2, _mm_or_si128(c, alpha));
+    _mm_storeu_si128(p + 3, _mm_or_si128(d, alpha));
+  }
+#endif
+  for (; i < pixels; ++i) {
+    uint32_t p;
+    std::memcpy(&p, bytes + i * 4, 4);
+    p |= 0xFF000000u;
+    std::memcpy(bytes + i * 4, &p, 4);
   }
 }
 

@@ -17,6 +17,7 @@
 #include <opencv2/core.hpp>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace qv {
@@ -59,6 +60,8 @@ void copyPixels(PixelBuffer& dst, const PixelBuffer& src);
 // `pixels` 32-bit pixels copied from `src` to `dst` with every fourth byte set
 // to 0xFF: a depth-24 picture, whose fourth byte is undefined, made opaque in one pass.
 void copyOpaqueRow(uint8_t* dst, const uint8_t* src, int pixels);
+// The same in place, over `pixels` packed 32-bit pixels.
+void makeOpaque(uint8_t* bytes, std::size_t pixels);
 // A new buffer holding `region` of `src` (clipped to it); null when nothing is left.
 PixelBuffer cropped(const PixelBuffer& src, const IntRect& region);
 // A new buffer of the given size: area averaging when shrinking to half or less,

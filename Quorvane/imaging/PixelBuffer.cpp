@@ -13,7 +13,9 @@ namespace {
 constexpr int rowAlignment = 64;
 }
 
-PixelBuffer::Storage::~Storage() { std::free(bytes); }
+PixelBuffer::Storage::~Storage() {
+  if (!keeper) std::free(bytes);
+}
 
 std::unique_ptr<PixelBuffer::Storage> PixelBuffer::allocate(int width, int height, PixelFormat format) {
   if (width <= 0 || height <= 0 || width > maximumSide || height > maximumSide) return nullptr;
@@ -39,6 +41,23 @@ PixelBuffer PixelBuffer::make(int width, int height, PixelFormat format, Content
   return PixelBuffer(std::shared_ptr<Storage>(storage.release()));
 }
 
+PixelBuffer PixelBuffer::over(uint8_t* bytes, int width, int height, int bytesPerRow, std::shared_ptr<void> keeper,
+                              PixelFormat format) {
+  const int bpp = format == PixelFormat::oneComponent8 ? 1 : 4;
+  if (!bytes || !keeper || width <= 0 || height <= 0 || width > maximumSide || height > maximumSide ||
+      bytesPerRow < width * bpp) {
+    return {};
+  }
+  auto storage = std::make_shared<Storage>();
+  storage->width = width;
+  storage->height = height;
+  storage->bytesPerRow = bytesPerRow;
+  storage->format = format;
+  storage->bytes = bytes;
+  storage->keeper = std::move(keeper);
+  return PixelBuffer(std::move(storage));
+}
+
 int PixelBuffer::width() const { return storage_ ? storage_->width : 0; }
 int PixelBuffer::height() const { return storage_ ? storage_->height : 0; }
 int PixelBuffer::bytesPerRow() const { return storage_ ? storage_->bytesPerRow : 0; }
@@ -50,7 +69,10 @@ PixelBuffer PixelBuffer::deepCopy() const {
   if (isNull()) return {};
   auto storage = allocate(width(), height(), format());
   if (!storage) return {};
-  std::memcpy(storage->bytes, storage_->bytes, static_cast<std::size_t>(storage_->bytesPerRow) * storage_->height);
+  // Row by row: a buffer over foreign memory may pack its rows closer.
+  const std::size_t rowBytes = static_cast<std::size_t>(width()) * bytesPerPixel();
+  for (int y = 0; y < height(); ++y)
+    std::memcpy(storage->bytes + static_cast<std::ptrdiff_t>(y) * storage->bytesPerRow, row(y), rowBytes);
   return PixelBuffer(std::shared_ptr<Storage>(storage.release()));
 }
 

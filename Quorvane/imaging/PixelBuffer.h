@@ -37,6 +37,12 @@ class PixelBuffer {
   static PixelBuffer make(int width, int height, PixelFormat format = PixelFormat::bgra32Premultiplied,
                           Contents contents = Contents::cleared);
 
+  // A buffer over memory it does not own (shared with another process, say):
+  // `keeper` is let go, on whatever thread, when the last handle is gone. Null
+  // when the size is invalid or the rows don't fit `bytesPerRow`.
+  static PixelBuffer over(uint8_t* bytes, int width, int height, int bytesPerRow, std::shared_ptr<void> keeper,
+                          PixelFormat format = PixelFormat::bgra32Premultiplied);
+
   bool isNull() const { return !storage_; }
   explicit operator bool() const { return !isNull(); }
 
@@ -68,7 +74,8 @@ class PixelBuffer {
     int height = 0;
     int bytesPerRow = 0;
     PixelFormat format = PixelFormat::bgra32Premultiplied;
-    uint8_t* bytes = nullptr;  // freed with the storage
+    uint8_t* bytes = nullptr;  // freed with the storage, unless `keeper` holds them
+    std::shared_ptr<void> keeper;
 
     Storage() = default;
     Storage(const Storage&) = delete;

@@ -308,5 +308,21 @@ TEST(Imaging, AnOpaqueRowCopyKeepsThreeBytesOfEachPixelAndSetsTheFourth) {
   }
 }
 
+TEST(Imaging, MakingPixelsOpaqueInPlaceSetsOnlyTheFourthByte) {
+  // Odd counts and memory off word alignment, as a grabbed picture's can be;
+  // 53 is 32 + 16 + 5, so every width of word the loop takes is used.
+  for (const std::size_t pixels : {std::size_t(1), std::size_t(7), std::size_t(37), std::size_t(53), std::size_t(1921)}) {
+    std::vector<uint8_t> bytes(pixels * 4 + 2);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 37 + 5);
+    const std::vector<uint8_t> before = bytes;
+    makeOpaque(bytes.data() + 1, pixels);
+    EXPECT_EQ(bytes[0], before[0]);
+    EXPECT_EQ(bytes.back(), before.back());
+    for (std::size_t p = 0; p < pixels; ++p)
+      for (std::size_t b = 0; b < 4; ++b)
+        ASSERT_EQ(bytes[1 + p * 4 + b], b == 3 ? 0xFF : before[1 + p * 4 + b]) << pixels << " pixels, pixel " << p;
+  }
+}
+
 }  // namespace
 }  // namespace qv

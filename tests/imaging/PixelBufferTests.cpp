@@ -55,6 +55,38 @@ TEST(PixelBuffer, HandlesShareOnePictureAndDeepCopiesDoNot) {
   EXPECT_EQ(pixelAt(copy, 2, 2), opaque(0x112233));
 }
 
+// Memory another owner keeps (shared with the X server, say) with rows packed
+// closer than make() packs them: read in place, let go with the last handle,
+// copied row by row.
+TEST(PixelBuffer, BuffersOverForeignMemoryKeepItUntilTheLastHandleAndCopyByRows) {
+  constexpr int w = 5, h = 3;  // 20-byte rows
+  auto memory = std::make_shared<std::vector<uint32_t>>(w * h);
+  for (int i = 0; i < w * h; ++i) (*memory)[i] = opaque(0x010203u * uint32_t(i + 1));
+  std::weak_ptr<std::vector<uint32_t>> watch = memory;
+  auto* bytes = reinterpret_cast<uint8_t*>(memory->data());
+  PixelBuffer b = PixelBuffer::over(bytes, w, h, w * 4, std::move(memory));
+  ASSERT_FALSE(b.isNull());
+  EXPECT_EQ(b.bytesPerRow(), w * 4);
+  EXPECT_EQ(b.data(), bytes);
+  EXPECT_EQ(pixelAt(b, 4, 2), opaque(0x010203u * 15));
+
+  const PixelBuffer copy = b.deepCopy();
+  EXPECT_EQ(copy.bytesPerRow() % 64, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) EXPECT_EQ(pixelAt(copy, x, y), pixelAt(b, x, y)) << x << "," << y;
+
+  PixelBuffer second = b;
+  b = {};
+  EXPECT_FALSE(watch.expired()) << "let go while a handle remained";
+  second = {};
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(pixelAt(copy, 0, 0), opaque(0x010203u)) << "the copy holds pixels of its own";
+
+  uint8_t row[w * 4] = {};
+  EXPECT_TRUE(PixelBuffer::over(row, w, 1, w * 4 - 1, std::make_shared<int>()).isNull());
+  EXPECT_TRUE(PixelBuffer::over(row, w, 1, w * 4, nullptr).isNull());
+}
+
 TEST(PixelBuffer, QPainterAndOpenCvViewsWriteTheBuffersOwnMemory) {
   PixelBuffer b = PixelBuffer::make(20, 10);
   {
