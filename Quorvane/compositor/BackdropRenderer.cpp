@@ -2,6 +2,7 @@
 
 #include "compositor/GradientImage.h"
 #include "model/GradientStyle.h"
+#include "model/MotionTiming.h"
 #include "imaging/Imaging.h"
 #include "platform/Color.h"
 
@@ -53,7 +54,7 @@ std::optional<BackdropRenderer::Picture> BackdropRenderer::steady(std::optional<
   if (previousBackground_ && time) {
     const double p = (*time - previousBackground_->changedAt) / crossFadeSeconds;
     if (p < 1) {
-      const double mix = 1 - std::pow(1 - std::max(p, 0.0), 4);
+      const double mix = motiontiming::easeOut(p);
       return Picture{backgroundCache_->image, previousBackground_->image, mix};
     }
     previousBackground_.reset();

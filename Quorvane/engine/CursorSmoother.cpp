@@ -1,5 +1,7 @@
 #include "engine/CursorSmoother.h"
 
+#include "model/MotionTiming.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +21,7 @@ std::optional<Point> CursorSmoother::step(std::optional<Point> target, double no
   }
   const double previous = lastTime.value_or(now);
   lastTime = now;
-  if (!position || std::hypot(target->x - position->x, target->y - position->y) > snapDistance) {
+  if (!position || std::hypot(target->x - position->x, target->y - position->y) > motiontiming::snapDistance) {
     position = target;
     return position;
   }

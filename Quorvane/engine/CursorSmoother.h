@@ -9,9 +9,6 @@
 namespace qv {
 
 struct CursorSmoother {
-  // A move longer than this (in shares of the content) is a jump, not smoothed.
-  static constexpr double snapDistance = 0.35;
-
   std::optional<Point> position;
   std::optional<double> lastTime;
 

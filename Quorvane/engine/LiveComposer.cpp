@@ -4,16 +4,15 @@
 #include "media/VideoOverlayPool.h"
 #include "model/LayoutGeometry.h"
 #include "model/MarkTiming.h"
+#include "model/MotionTiming.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
 
 namespace {
 
 constexpr double cursorRate = 22;
-constexpr double zoomedAbove = 1.02;
 constexpr double cursorLogInterval = 1.0 / 30;
 constexpr double sizeFadeSeconds = 0.45;
 
@@ -49,7 +48,7 @@ void LiveComposer::stepSizeFade(Size outputSize, double now, LookAnimation& anim
   const double p = (now - s.rFade->start) / sizeFadeSeconds;
   if (p < 1) {
     anim.fadeFrom = s.rFade->image;
-    anim.fadeAmount = std::pow(1 - p, 4);
+    anim.fadeAmount = motiontiming::easeOutLeft(p);
   } else {
     s.rFade.reset();
   }
@@ -68,7 +67,7 @@ LookAnimation LiveComposer::lookAnimation(const StudioSettings& settings, double
   a.deviceFrame = l.deviceFrame;
   a.screenCrop = l.crop;
   a.zoomVelocity = settings.zoomMotionBlur ? z.zoomVelocity : 0;
-  a.panVelocity = settings.zoomMotionBlur && z.zoom > zoomedAbove ? z.panVelocity : Point{};
+  a.panVelocity = settings.zoomMotionBlur && z.zoom > motiontiming::zoomedAbove ? z.panVelocity : Point{};
   a.zoomCenter = z.center;
   a.time = now;
   a.cameraZoom = l.camZoom;
@@ -92,7 +91,7 @@ Rect LiveComposer::visibleRect() const {
 
 void LiveComposer::logTakeEvents(const LiveTick& tick, const std::optional<Point>& pointer) {
   auto& s = state_;
-  const bool zoomed = s.rZoom.zoom > zoomedAbove;
+  const bool zoomed = s.rZoom.zoom > motiontiming::zoomedAbove;
   if (tick.takeEvents) {
     if (zoomed != s.rWasZoomed)
       tick.takeEvents(TakeEvent::Kind::zoom, tick.hostTimeNanos, s.rZoom.center, zoomed ? s.rZoom.strength : 1.0);

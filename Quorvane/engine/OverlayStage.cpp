@@ -1,9 +1,10 @@
 #include "engine/OverlayStage.h"
 
+#include "model/MotionTiming.h"
+
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
 
@@ -35,7 +36,7 @@ std::vector<OverlayLayer> OverlayStage::sceneOverlayLayers(double now, std::vect
     if (!(p < 1)) {
       rOverlayFade.reset();
     } else {
-      const double outgoing = std::pow(1 - std::max(p, 0.0), 4);
+      const double outgoing = motiontiming::easeOutLeft(p);
       incoming = 1 - outgoing;
       for (const StageOverlay& o : rOverlayFade->old) {
         if (containsID(rOverlays, o.id)) continue;

@@ -1,9 +1,9 @@
 #include "model/StageLayout.h"
 
 #include "model/LayoutGeometry.h"
+#include "model/MotionTiming.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
 
@@ -68,14 +68,9 @@ Json LayoutParams::toJson() const {
 }
 
 double SceneTransition::easedProgress(double now) const {
-  double p = 1;
-  if (duration > 0) {
-    p = (now - start) / duration;
-    if (!(p >= 0)) p = 0;  // also a transition that has not begun (start +inf)
-    if (p > 1) p = 1;
-  }
-  const double rest = 1 - p;
-  return 1 - rest * rest * rest * rest;
+  if (!(duration > 0)) return 1;
+  // A transition that has not begun (start +inf) gives NaN or less than 0: none of it.
+  return motiontiming::easeOut((now - start) / duration);
 }
 
 LayoutFrame SceneTransition::frame(double now) const {

@@ -7,18 +7,18 @@
 #include "platform/UserDefaults.h"
 
 #include <QDateTime>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTimeZone>
+
+#include <chrono>
 
 namespace qv {
 
 namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-constexpr int kTransferTimeoutMs = 60'000;
+constexpr std::chrono::milliseconds kIdleTimeout{60'000};
 
 QString clientID() { return infoString(QStringLiteral("QVYouTubeClientID")); }
 QString clientSecret() { return infoString(QStringLiteral("QVYouTubeClientSecret")); }
@@ -48,14 +48,13 @@ YouTubeResult<T> failed(const QString& key) {
   return YouTubeResult<T>::fail(localized(key));
 }
 
-}  // namespace
+// No HTTP answer came, or one was refused (too large, redirected away).
+template <typename T>
+YouTubeResult<T> unreachable(const QString& why) {
+  return YouTubeResult<T>::fail(localizedFormat(QStringLiteral("Can't reach YouTube: %1$@"), {why}));
+}
 
-struct YouTubeLive::HttpReply {
-  bool transportFailed = false;
-  QString transportError;
-  int status = 0;  // 0: not an HTTP answer
-  QByteArray body;
-};
+}  // namespace
 
 YouTubeLive::YouTubeLive(QObject* parent) : YouTubeLive(Environment{}, parent) {}
 
@@ -104,33 +103,24 @@ std::optional<QString> YouTubeLive::errorMessage(const Json& response) {
   return stringField(*error, "message");
 }
 
-void YouTubeLive::send(const QUrl& url, const QByteArray& verb,
-                       const QList<std::pair<QByteArray, QByteArray>>& headers, const QByteArray& body,
-                       std::function<void(HttpReply)> done) {
-  QNetworkRequest request(url);
-  request.setTransferTimeout(kTransferTimeoutMs);
-  for (const auto& [name, value] : headers) request.setRawHeader(name, value);
-  QNetworkReply* reply = body.isNull() ? network_.sendCustomRequest(request, verb)
-                                       : network_.sendCustomRequest(request, verb, body);
-  connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-    reply->deleteLater();
-    HttpReply out;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
-      out.status = status.toInt();
-      out.body = reply->readAll();
-    } else {
-      out.transportFailed = true;
-      out.transportError = reply->errorString();
-    }
-    done(std::move(out));
-  });
+void YouTubeLive::send(const QUrl& url, const QByteArray& verb, std::vector<std::pair<QByteArray, QByteArray>> headers,
+                       const QByteArray& body, std::function<void(http::Reply)> done) {
+  http::Request request;
+  request.url = url;
+  request.method = verb;
+  request.headers = std::move(headers);
+  request.body = body;
+  // The token endpoint's forms hold the client secret and a code or refresh
+  // token; the API's requests hold the access token.
+  request.carriesSecret = true;
+  request.idleTimeout = kIdleTimeout;
+  http_.send(std::move(request), std::move(done));
 }
 
 void YouTubeLive::postForm(const QString& url, const FormFields& fields, Completion<Json> completion) {
   send(QUrl(url), "POST", {{"Content-Type", "application/x-www-form-urlencoded"}}, formBody(fields),
-       [completion = std::move(completion)](HttpReply reply) {
-         if (reply.transportFailed) return completion(YouTubeResult<Json>::fail(reply.transportError));
+       [completion = std::move(completion)](http::Reply reply) {
+         if (reply.failure) return completion(unreachable<Json>(*reply.failure));
          // The status isn't examined: callers decide by the fields present.
          completion(YouTubeResult<Json>::success(parseObject(reply.body)));
        });
@@ -202,11 +192,11 @@ void YouTubeLive::request(const QString& method, const QString& path, std::optio
   }
   accessToken([this, method, path, payload, completion = std::move(completion)](YouTubeResult<QString> token) mutable {
     if (!token.ok()) return completion(YouTubeResult<Json>::fail(token.failure.message));
-    QList<std::pair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + token.value->toUtf8()}};
-    if (!payload.isNull()) headers.append(std::make_pair(QByteArray("Content-Type"), QByteArray("application/json")));
+    std::vector<std::pair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + token.value->toUtf8()}};
+    if (!payload.isNull()) headers.emplace_back("Content-Type", "application/json");
     const QUrl url(environment_.endpoints.apiRoot + path, QUrl::TolerantMode);
-    send(url, method.toUtf8(), headers, payload, [completion = std::move(completion)](HttpReply reply) {
-      if (reply.transportFailed) return completion(YouTubeResult<Json>::fail(reply.transportError));
+    send(url, method.toUtf8(), headers, payload, [completion = std::move(completion)](http::Reply reply) {
+      if (reply.failure) return completion(unreachable<Json>(*reply.failure));
       Json object = parseObject(reply.body);
       if (reply.status < 300) return completion(YouTubeResult<Json>::success(std::move(object)));
       completion(YouTubeResult<Json>::fail(errorMessage(object).value_or(

@@ -3,7 +3,9 @@
 // with OAuth 2.0 for installed apps (PKCE S256, a state value and a loopback
 // redirect), keeps the refresh token in the Keychain and the access token in
 // memory, and creates a live broadcast and stream bound together, so the user
-// never pastes a stream key for YouTube.
+// never pastes a stream key for YouTube. Requests go through the program's
+// HttpClient: its reply limit, time-outs, and redirects kept to Google's own
+// host (every request carries a secret: a code, a token or the client secret).
 //
 // The client identifier and secret are build-time values from Info.json
 // ("QVYouTubeClientID", "QVYouTubeClientSecret"), read afresh at each use and
@@ -17,8 +19,8 @@
 #include "outputs/FormEncoding.h"
 #include "outputs/LoopbackReceiver.h"
 #include "outputs/YouTubeResult.h"
+#include "platform/HttpClient.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
 
@@ -87,16 +89,15 @@ class YouTubeLive : public QObject {
   static std::optional<QString> errorMessage(const Json& response);
 
  private:
-  struct HttpReply;
-  void send(const QUrl& url, const QByteArray& verb, const QList<std::pair<QByteArray, QByteArray>>& headers,
-            const QByteArray& body, std::function<void(HttpReply)> done);
+  void send(const QUrl& url, const QByteArray& verb, std::vector<std::pair<QByteArray, QByteArray>> headers,
+            const QByteArray& body, std::function<void(http::Reply)> done);
   void fillCache(const QString& token, const Json& response);
   void finishSignIn(const RedirectParameters& parameters, const QString& state, const QString& verifier,
                     const QString& redirectURI, Completion<Done> completion);
   double now() const;
 
   Environment environment_;
-  QNetworkAccessManager network_;
+  http::HttpClient http_;
   std::unique_ptr<LoopbackReceiver> receiver_;
   std::optional<std::pair<QString, double>> cache_;  // access token, expiry (seconds)
 };

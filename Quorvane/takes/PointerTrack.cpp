@@ -1,5 +1,7 @@
 #include "takes/PointerTrack.h"
 
+#include "model/MotionTiming.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,6 @@ namespace {
 
 constexpr double leadIn = 0.1;     // the first position shows this long before it
 constexpr double longestGap = 0.3; // samples further apart aren't joined by a line
-constexpr double snapDistance = 0.35;
 
 }  // namespace
 
@@ -56,7 +57,7 @@ PointerTrack smoothCursor(const PointerTrack& track, double step, double rate) {
     }
     const Point p = *track[i];
     Point r = p;
-    if (hasPrevious && std::hypot(p.x - q.x, p.y - q.y) < snapDistance)
+    if (hasPrevious && std::hypot(p.x - q.x, p.y - q.y) < motiontiming::snapDistance)
       r = Point{q.x + (p.x - q.x) * k, q.y + (p.y - q.y) * k};
     out[i] = r;
     q = r;

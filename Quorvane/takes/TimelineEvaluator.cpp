@@ -1,6 +1,7 @@
 #include "takes/TimelineEvaluator.h"
 
 #include "compositor/OverlayPlayback.h"
+#include "model/MotionTiming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@ namespace {
 constexpr double drawRate = 14;    // per second: the drawn pointer's glide
 constexpr double cameraRate = 3.5; // per second: what following zooms aim at
 constexpr double blurInterval = 1.0 / 60;
-constexpr double zoomedAbove = 1.02;
 
 // A window's content size is 0 until its first measurement; 0 (or nonsense) is
 // no size, not a width to divide by.
@@ -57,7 +57,7 @@ LookAnimation TimelineEvaluator::lookAnimation(const StudioSettings& s, const Zo
   if (!s.zoomMotionBlur) return a;
   const ZoomState before = zoomAt(doc_.zooms, cursorCamera_, std::max(t - blurInterval, 0.0));
   a.zoomVelocity = (zoom.level - before.level) / blurInterval;
-  if (zoom.level > zoomedAbove) {
+  if (zoom.level > motiontiming::zoomedAbove) {
     const Point now = centreOf(visibleRectFor(zoom));
     const Point then = centreOf(visibleRectFor(before));
     a.panVelocity = Point{(now.x - then.x) / blurInterval, (now.y - then.y) / blurInterval};

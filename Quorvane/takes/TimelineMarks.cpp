@@ -1,9 +1,9 @@
 #include "takes/TimelineMarks.h"
 
 #include "model/MarkTiming.h"
+#include "model/MotionTiming.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
 
@@ -84,7 +84,7 @@ ZoomState zoomAt(const std::vector<ZoomBlock>& zooms, const PointerTrack& camera
   const double ramp = std::min((block->end - block->start) * 0.5, rampSeconds(block->motion));
   const double b = ramp > 0 ? std::min({1.0, (t - block->start) / ramp, (block->end - t) / ramp}) : 1.0;
   ZoomState z;
-  z.level = 1 + (block->level - 1) * (1 - std::pow(1 - b, 4));
+  z.level = 1 + (block->level - 1) * motiontiming::easeOut(b);
   z.center = Point{block->centerX, block->centerY};
   if (block->follow)
     if (const auto p = pointerAt(camera, t)) z.center = *p;

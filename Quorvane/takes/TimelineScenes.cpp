@@ -1,9 +1,9 @@
 #include "takes/TimelineScenes.h"
 
 #include "model/LayoutGeometry.h"
+#include "model/MotionTiming.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace qv {
@@ -18,11 +18,6 @@ constexpr double shortestTransition = 0.05;
 double transitionSeconds(const StudioSettings& settings) {
   const double d = settings.transitionDuration;
   return d >= shortestTransition ? d : shortestTransition;  // NaN too
-}
-
-// How far a change that began `elapsed` seconds ago has come, 0 … 1.
-double easedProgress(double elapsed, double duration) {
-  return 1 - std::pow(1 - std::max(elapsed, 0.0) / duration, 4);
 }
 
 LayoutFrame blockFrame(const EditDocument& doc, const SceneBlock& block, Size canvas) {
@@ -96,7 +91,7 @@ LayoutFrame layoutFrameAt(const EditDocument& doc, Size canvas, double t) {
   const double elapsed = t - doc.scenes[i].start;
   const double duration = transitionSeconds(doc.settings);
   if (i == 0 || !(elapsed < duration)) return frame;
-  return interpolateLayoutFrame(blockFrame(doc, doc.scenes[i - 1], canvas), frame, easedProgress(elapsed, duration));
+  return interpolateLayoutFrame(blockFrame(doc, doc.scenes[i - 1], canvas), frame, motiontiming::easeOut(elapsed / duration));
 }
 
 std::vector<StageOverlay> sceneOverlaysFor(const EditDocument& doc, std::size_t block) {
@@ -126,7 +121,7 @@ OverlayLayers overlayLayersAt(const EditDocument& doc, double t) {
   std::vector<StageOverlay> previous;
   double incomingOpacity = 1;
   if (crossFade) {
-    incomingOpacity = easedProgress(elapsed, duration);
+    incomingOpacity = motiontiming::easeOut(elapsed / duration);
     previous = sceneOverlaysFor(doc, i - 1);
     for (const StageOverlay& o : previous)
       if (!containsId(incoming, o.id))

@@ -956,6 +956,10 @@
             <translation>تعذّر الوصول إلى Pelmora</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>تعذّر الوصول إلى YouTube: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>

@@ -932,6 +932,10 @@
             <translation>Pelmora nicht erreichbar</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>YouTube nicht erreichbar: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>

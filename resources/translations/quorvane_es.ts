@@ -924,6 +924,10 @@
             <translation>No se puede conectar con Pelmora</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>No se puede conectar con YouTube: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>

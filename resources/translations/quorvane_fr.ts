@@ -924,6 +924,10 @@
             <translation>Impossible de joindre Pelmora</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>Impossible de joindre YouTube : %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>

@@ -924,6 +924,10 @@
             <translation>Pelmora तक नहीं पहुँच सके</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>YouTube तक नहीं पहुँच सके: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>रद्द करें</translation>
         </message>

@@ -924,6 +924,10 @@
             <translation>Impossibile raggiungere Pelmora</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>Impossibile raggiungere YouTube: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Annulla</translation>
         </message>

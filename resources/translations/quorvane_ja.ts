@@ -916,6 +916,10 @@
             <translation>Pelmora に接続できません</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>YouTube に接続できません: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
         </message>

@@ -916,6 +916,10 @@
             <translation>Pelmora에 연결할 수 없음</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>YouTube에 연결할 수 없음: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>취소</translation>
         </message>

@@ -924,6 +924,10 @@
             <translation>Pelmora niet bereikbaar</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>YouTube niet bereikbaar: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Annuleren</translation>
         </message>

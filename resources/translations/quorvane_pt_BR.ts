@@ -924,6 +924,10 @@
             <translation>Não foi possível acessar o Pelmora</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>Não foi possível acessar o YouTube: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>

@@ -932,6 +932,10 @@
             <translation>Нет связи с Pelmora</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>Нет связи с YouTube: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>

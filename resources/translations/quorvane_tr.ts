@@ -916,6 +916,10 @@
             <translation>Pelmora'ya ulaşılamıyor</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>YouTube'a ulaşılamıyor: %1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>İptal</translation>
         </message>

@@ -916,6 +916,10 @@
             <translation>无法连接 Pelmora</translation>
         </message>
         <message>
+            <source>Can't reach YouTube: %1$@</source>
+            <translation>无法连接 YouTube：%1$@</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
