@@ -235,11 +235,18 @@ press_in_main ctrl+shift+l
 sheet=$(await_window '^Go live$') || fail "Ctrl+Shift+L with nothing set up opened no go-live sheet"
 eval "$(xdotool getwindowgeometry --shell "$sheet" | sed 's/^/SHEET_/')"
 shoot_sheet() { import -window "$sheet" "$artefacts/$1.png" || fail "couldn't take a screenshot of the sheet"; }
-shoot_sheet sheet-opened
 # The Custom RTMP tile, by its badge's colour; the tile's face beside the badge
-# is the colour of the sheet's fields.
-read -r bx by bw bh < <(python3 "$here/screen_places.py" box "$artefacts/sheet-opened.png" 8A94A6) ||
-  fail "no Custom RTMP tile on the sheet ($artefacts/sheet-opened.png)"
+# is the colour of the sheet's fields. A loaded machine maps the sheet a while
+# before it paints it.
+tile=""
+for _ in $(seq 1 40); do
+  shoot_sheet sheet-opened
+  tile=$(python3 "$here/screen_places.py" box "$artefacts/sheet-opened.png" 8A94A6) && break
+  tile=""
+  sleep 0.5
+done
+[ -n "$tile" ] || fail "no Custom RTMP tile on the sheet ($artefacts/sheet-opened.png)"
+read -r bx by bw bh <<<"$tile"
 field_colour=$(convert "$artefacts/sheet-opened.png" -format "%[hex:p{$((bx + bw + 3)),$((by + bh / 2))}]" info:)
 xdotool mousemove --window "$sheet" $((bx + bw / 2)) $((by + bh / 2)) click 1 || fail "xdotool couldn't click Custom RTMP"
 # The fields: runs of rows of the field colour across the sheet's middle,
