@@ -1,6 +1,7 @@
 #include "editor/TakeMedia.h"
 
 #include "editor/TakeAudio.h"
+#include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
 #include "platform/Localization.h"
 #include "platform/OutsideFile.h"
@@ -17,7 +18,9 @@ extern "C" {
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -30,28 +33,94 @@ const char* const movieFormats = "mov,mp4,m4a,3gp,3g2,mj2";
 const char* const cleanVoiceFormats = "caf,mov,mp4,m4a,wav";
 const char* const clipFormats = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,mp3,wav,aac,ogg,flac,caf,aiff";
 
+std::atomic<int64_t> packetsMeasured{0};
+
 struct Extent {
   double first = std::numeric_limits<double>::infinity();
   double end = -std::numeric_limits<double>::infinity();
 };
 
-// Every packet's presentation span, per stream: what is wholly on disk counts,
-// so a torn last fragment is measured by what survived.
+// The packets read again before the second-last key frame: a track's last
+// pictures come after it in whatever order they were coded.
+constexpr int64_t tailMargin = AV_TIME_BASE;
+
+void widen(Extent& extent, const AVStream* stream, const AVPacket& packet) {
+  if (packet.pts == AV_NOPTS_VALUE) return;
+  const double base = av_q2d(stream->time_base);
+  const double at = double(packet.pts) * base;
+  extent.first = std::min(extent.first, at);
+  extent.end = std::max(extent.end, at + double(std::max<int64_t>(packet.duration, 0)) * base);
+}
+
+bool isTrack(const AVStream* stream) {
+  const AVMediaType type = stream->codecpar->codec_type;
+  return (type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO) && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC);
+}
+
+// Where the packets up to the end hold every track's last one: shortly before
+// the second-last key frame wholly on disk of the track that has it first.
+// Only a QuickTime movie's demuxer lists every packet (its fragments' too)
+// before one is read; other files have nothing to go by.
+std::optional<int64_t> tailStart(const AVFormatContext* format) {
+  if (std::strcmp(format->iformat->name, movieFormats) != 0) return std::nullopt;
+  const int64_t onDisk = avio_size(format->pb);
+  std::optional<int64_t> from;
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    AVStream* stream = format->streams[i];
+    if (!isTrack(stream)) continue;
+    int keys = 0;
+    int64_t at = AV_NOPTS_VALUE;
+    for (int n = avformat_index_get_entries_count(stream) - 1; n >= 0 && keys < 2; --n) {
+      const AVIndexEntry* entry = avformat_index_get_entry(stream, n);
+      if (onDisk > 0 && entry->pos + entry->size > onDisk) continue;  // in a torn last fragment
+      at = entry->timestamp;
+      if (entry->flags & AVINDEX_KEYFRAME) ++keys;
+    }
+    if (at == AV_NOPTS_VALUE) continue;  // no packet at all
+    const int64_t start = av_rescale_q(at, stream->time_base, AV_TIME_BASE_Q) - tailMargin;
+    from = from ? std::min(*from, start) : start;
+  }
+  return from;
+}
+
+// Whether a packet of every track came at or after its earliest picture:
+// none later can come before it (a packet is presented no sooner than it is
+// decoded, and decoded no sooner than the one before).
+bool firstsKnown(const AVFormatContext* format, const std::vector<Extent>& extents, std::vector<bool>& known,
+                 const AVPacket& packet) {
+  const auto index = size_t(packet.stream_index);
+  if (packet.dts != AV_NOPTS_VALUE &&
+      double(packet.dts) * av_q2d(format->streams[index]->time_base) >= extents[index].first)
+    known[index] = true;
+  for (unsigned i = 0; i < format->nb_streams; ++i)
+    if (isTrack(format->streams[i]) && avformat_index_get_entries_count(format->streams[i]) > 0 && !known[i])
+      return false;
+  return true;
+}
+
+// Every packet's presentation span, per stream, as reading them all gives it
+// (what is wholly on disk counts, so a torn last fragment is measured by what
+// survived) — from the packets at the start, until every track's first
+// picture is known, and those of the last seconds: the rest of an hour's take
+// is gigabytes nobody needs to read.
 std::vector<Extent> measure(AVFormatContext* format) {
   std::vector<Extent> extents(format->nb_streams);
-  AVPacket* packet = av_packet_alloc();
-  while (packet && av_read_frame(format, packet) >= 0) {
-    const auto index = static_cast<size_t>(packet->stream_index);
-    const AVStream* stream = format->streams[index];
-    if (packet->pts != AV_NOPTS_VALUE) {
-      const double base = av_q2d(stream->time_base);
-      const double at = double(packet->pts) * base;
-      extents[index].first = std::min(extents[index].first, at);
-      extents[index].end = std::max(extents[index].end, at + double(std::max<int64_t>(packet->duration, 0)) * base);
+  std::vector<bool> known(format->nb_streams, false);
+  std::optional<int64_t> tail = tailStart(format);
+  const PacketPtr packet(av_packet_alloc());
+  while (packet && av_read_frame(format, packet.get()) >= 0) {
+    ++packetsMeasured;
+    const AVStream* stream = format->streams[packet->stream_index];
+    widen(extents[size_t(packet->stream_index)], stream, *packet);
+    if (tail && firstsKnown(format, extents, known, *packet)) {
+      const int64_t decoded = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+      // A short movie is read on through: its tail is where reading stands.
+      if (decoded != AV_NOPTS_VALUE && av_rescale_q(decoded, stream->time_base, AV_TIME_BASE_Q) < *tail)
+        av_seek_frame(format, -1, *tail, AVSEEK_FLAG_BACKWARD);
+      tail.reset();
     }
-    av_packet_unref(packet);
+    av_packet_unref(packet.get());
   }
-  av_packet_free(&packet);
   return extents;
 }
 
@@ -72,8 +141,8 @@ std::optional<FileStamp> stampOf(const QString& path) {
   return FileStamp{info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
 }
 
-// Movies measured before, kept while their files stay as they were: measuring
-// reads every packet, gigabytes for an hour's take, and every rebuild asks again.
+// Movies measured before, kept while their files stay as they were: every
+// rebuild asks again, and a clip (or a file with no index) is read through.
 class MeasuredMovies {
  public:
   std::optional<std::vector<SourceTrack>> find(const QString& path, const char* formats, const FileStamp& stamp) {
@@ -123,15 +192,13 @@ std::variant<std::vector<SourceTrack>, EditorError> measureMovie(const QString& 
   std::vector<SourceTrack> tracks;
   for (unsigned i = 0; i < format->nb_streams; ++i) {
     const AVStream* stream = format->streams[i];
-    const AVMediaType type = stream->codecpar->codec_type;
-    if (type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_AUDIO) continue;
-    if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) continue;
+    if (!isTrack(stream)) continue;
     const Extent& e = extents[i];
     if (!std::isfinite(e.first)) continue;  // no packet: nothing to place
     SourceTrack t;
     t.path = path;
     t.streamIndex = int(i);
-    t.kind = type == AVMEDIA_TYPE_VIDEO ? TrackKind::video : TrackKind::audio;
+    t.kind = stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? TrackKind::video : TrackKind::audio;
     t.firstFrame = e.first;
     t.start = std::min(0.0, e.first);
     t.end = e.end;
@@ -180,6 +247,8 @@ EditorError cleanVoiceDamaged(const QString& cause) {
 }  // namespace
 
 int64_t measuredMovieCount() { return measuredMovies().measured(); }
+
+int64_t measuredPacketCount() { return packetsMeasured; }
 
 QString SourceTrack::mediaType() const {
   return kind == TrackKind::video ? QStringLiteral("vide") : QStringLiteral("soun");
