@@ -14,6 +14,7 @@ extern "C" {
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -22,6 +23,7 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <limits>
 #include <mutex>
 
@@ -106,18 +108,19 @@ bool firstsKnown(const AVFormatContext* format, const std::vector<Extent>& exten
 std::vector<Extent> measure(AVFormatContext* format) {
   std::vector<Extent> extents(format->nb_streams);
   std::vector<bool> known(format->nb_streams, false);
-  std::optional<int64_t> tail = tailStart(format);
+  // AV_NOPTS_VALUE once reading goes on to the end.
+  int64_t tail = tailStart(format).value_or(AV_NOPTS_VALUE);
   const PacketPtr packet(av_packet_alloc());
   while (packet && av_read_frame(format, packet.get()) >= 0) {
     ++packetsMeasured;
     const AVStream* stream = format->streams[packet->stream_index];
     widen(extents[size_t(packet->stream_index)], stream, *packet);
-    if (tail && firstsKnown(format, extents, known, *packet)) {
+    if (tail != AV_NOPTS_VALUE && firstsKnown(format, extents, known, *packet)) {
       const int64_t decoded = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
       // A short movie is read on through: its tail is where reading stands.
-      if (decoded != AV_NOPTS_VALUE && av_rescale_q(decoded, stream->time_base, AV_TIME_BASE_Q) < *tail)
-        av_seek_frame(format, -1, *tail, AVSEEK_FLAG_BACKWARD);
-      tail.reset();
+      if (decoded != AV_NOPTS_VALUE && av_rescale_q(decoded, stream->time_base, AV_TIME_BASE_Q) < tail)
+        av_seek_frame(format, -1, tail, AVSEEK_FLAG_BACKWARD);
+      tail = AV_NOPTS_VALUE;
     }
     av_packet_unref(packet.get());
   }
@@ -141,22 +144,38 @@ std::optional<FileStamp> stampOf(const QString& path) {
   return FileStamp{info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
 }
 
+using Measured = std::variant<std::vector<SourceTrack>, EditorError>;
+
 // Movies measured before, kept while their files stay as they were: every
 // rebuild asks again, and a clip (or a file with no index) is read through.
+// A movie being measured is measured once: who asks meanwhile waits for it
+// (the player's and the stage's builds both open the take, and so does
+// opening it ahead of them).
 class MeasuredMovies {
  public:
-  std::optional<std::vector<SourceTrack>> find(const QString& path, const char* formats, const FileStamp& stamp) {
-    const std::lock_guard lock(mutex_);
+  template <typename Measure> Measured measureOnce(const QString& path, const char* formats, const FileStamp& stamp,
+                                                   Measure measure) {
+    std::unique_lock lock(mutex_);
     for (const Entry& e : entries_)
       if (e.path == path && e.formats == formats && e.stamp == stamp) return e.tracks;
-    return std::nullopt;
-  }
-  void keep(const QString& path, const char* formats, const FileStamp& stamp, std::vector<SourceTrack> tracks) {
-    const std::lock_guard lock(mutex_);
-    std::erase_if(entries_, [&](const Entry& e) { return e.path == path && e.formats == formats; });
-    if (entries_.size() >= capacity) entries_.pop_front();
-    entries_.push_back({path, formats, stamp, std::move(tracks)});
-    ++measured_;
+    for (const Pending& p : pending_)
+      if (p.path == path && p.formats == formats && p.stamp == stamp) {
+        std::shared_future<Measured> result = p.result;
+        lock.unlock();
+        return result.get();
+      }
+    std::promise<Measured> promise;
+    pending_.push_back({path, formats, stamp, promise.get_future().share()});
+    lock.unlock();
+    Measured measured = measure();
+    lock.lock();
+    std::erase_if(pending_, [&](const Pending& p) { return p.path == path && p.formats == formats && p.stamp == stamp; });
+    // Kept only when the file did not change while it was read.
+    if (auto* tracks = std::get_if<std::vector<SourceTrack>>(&measured); tracks && stampOf(path) == stamp)
+      keep(path, formats, stamp, *tracks);
+    lock.unlock();
+    promise.set_value(measured);
+    return measured;
   }
   int64_t measured() const {
     const std::lock_guard lock(mutex_);
@@ -164,6 +183,13 @@ class MeasuredMovies {
   }
 
  private:
+  void keep(const QString& path, const char* formats, const FileStamp& stamp, std::vector<SourceTrack> tracks) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.path == path && e.formats == formats; });
+    if (entries_.size() >= capacity) entries_.pop_front();
+    entries_.push_back({path, formats, stamp, std::move(tracks)});
+    ++measured_;
+  }
+
   // A few takes' movies and clips.
   static constexpr size_t capacity = 32;
   struct Entry {
@@ -172,8 +198,15 @@ class MeasuredMovies {
     FileStamp stamp;
     std::vector<SourceTrack> tracks;
   };
+  struct Pending {
+    QString path;
+    const char* formats;
+    FileStamp stamp;
+    std::shared_future<Measured> result;
+  };
   mutable std::mutex mutex_;
   std::deque<Entry> entries_;
+  std::vector<Pending> pending_;
   int64_t measured_ = 0;
 };
 
@@ -183,7 +216,7 @@ MeasuredMovies& measuredMovies() {
 }
 
 // The movie's video and audio tracks in file order, or FFmpeg's error.
-std::variant<std::vector<SourceTrack>, EditorError> measureMovie(const QString& path, const char* formats) {
+Measured measureMovie(const QString& path, const char* formats) {
   QString why;
   int number = 0;
   MediaFormatContext format = openOutsideMedia(path, formats, &why, &number);
@@ -208,15 +241,21 @@ std::variant<std::vector<SourceTrack>, EditorError> measureMovie(const QString& 
 }
 
 // The same, measured once per version of the file.
-std::variant<std::vector<SourceTrack>, EditorError> openMovie(const QString& path, const char* formats) {
-  const std::optional<FileStamp> before = stampOf(path);
-  if (before)
-    if (auto known = measuredMovies().find(path, formats, *before)) return *std::move(known);
-  auto measured = measureMovie(path, formats);
-  // Kept only when the file did not change while it was read.
-  if (auto* tracks = std::get_if<std::vector<SourceTrack>>(&measured); tracks && before && stampOf(path) == before)
-    measuredMovies().keep(path, formats, *before, *tracks);
-  return measured;
+Measured openMovie(const QString& path, const char* formats) {
+  const std::optional<FileStamp> stamp = stampOf(path);
+  if (!stamp) return measureMovie(path, formats);
+  return measuredMovies().measureOnce(path, formats, *stamp, [&] { return measureMovie(path, formats); });
+}
+
+// The take's movies measured side by side, ahead of the builds that need
+// them; a worker each.
+struct AheadPool : QThreadPool {
+  AheadPool() { setMaxThreadCount(3); }
+};
+QThreadPool& aheadPool() {
+  measuredMovies();  // outlives the pool, whose work uses it
+  static AheadPool pool;
+  return pool;
 }
 
 std::optional<SourceTrack> nth(const std::vector<SourceTrack>& tracks, TrackKind kind, int n) {
@@ -247,6 +286,15 @@ EditorError cleanVoiceDamaged(const QString& cause) {
 }  // namespace
 
 int64_t measuredMovieCount() { return measuredMovies().measured(); }
+
+void measureTakeMoviesAhead(const QString& folder) {
+  const QDir dir(folder);
+  for (const char* name : {"screen.mov", "camera.mov", "program.mov"}) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    if (!QFileInfo::exists(path)) continue;
+    aheadPool().start([path] { openMovie(path, movieFormats); });
+  }
+}
 
 int64_t measuredPacketCount() { return packetsMeasured; }
 

@@ -98,6 +98,11 @@ std::optional<SourceTrack> loadClipSource(const QString& path);
 // change), so a rebuild of an unchanged take reads no packet. Any thread.
 int64_t measuredMovieCount();
 
+// Starts measuring the movies of the take in `folder` side by side on workers
+// of their own, so the loads that follow find them measured, or wait for the
+// measuring under way rather than read again. Returns at once; any thread.
+void measureTakeMoviesAhead(const QString& folder);
+
 // How many packets measuring movies has read so far. Any thread.
 int64_t measuredPacketCount();
 
