@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <future>
 #include <limits>
 #include <map>
 
@@ -379,6 +380,40 @@ TEST(TakeMedia, MovieSpansComeFromTheirFirstAndLastPacketsAlone) {
     EXPECT_GT(read, 0);
     EXPECT_LT(read, total / 2) << "of " << total << " packets";
   }
+}
+
+// Opening a take measures its movies ahead while the player's and the
+// stage's builds load it at the same time: each movie is read once, as much
+// as one load alone reads it, and every load gets the same tracks.
+TEST(TakeMedia, MoviesMeasuredAheadAreReadOnceForEveryLoad) {
+  QTemporaryDir parent;
+  const auto load = [](const QString& folder) {
+    auto loaded = loadTakeSources(test::bundleOf(folder), EditDocument());
+    EXPECT_TRUE(std::holds_alternative<TakeSources>(loaded));
+    return std::holds_alternative<TakeSources>(loaded) ? std::get<TakeSources>(std::move(loaded)) : TakeSources{};
+  };
+  const QString alone = test::copyOfTake(test::longRecordedTakeFolder(), parent.filePath("alone"));
+  int64_t before = measuredPacketCount();
+  const TakeSources single = load(alone);
+  const int64_t oneLoad = measuredPacketCount() - before;
+  ASSERT_GT(oneLoad, 0);
+
+  const QString opened = test::copyOfTake(test::longRecordedTakeFolder(), parent.filePath("opened"));
+  before = measuredPacketCount();
+  const int64_t moviesBefore = measuredMovieCount();
+  measureTakeMoviesAhead(opened);
+  auto player = std::async(std::launch::async, load, opened);
+  auto stage = std::async(std::launch::async, load, opened);
+  const TakeSources a = player.get(), b = stage.get();
+  EXPECT_EQ(measuredMovieCount() - moviesBefore, 3);
+  EXPECT_EQ(measuredPacketCount() - before, oneLoad);
+  EXPECT_EQ(a.screen, b.screen);
+  EXPECT_EQ(a.camera, b.camera);
+  EXPECT_EQ(a.microphone, b.microphone);
+  EXPECT_EQ(a.systemAudio, b.systemAudio);
+  ASSERT_TRUE(a.screen && single.screen);
+  EXPECT_EQ(a.screen->end, single.screen->end);
+  EXPECT_EQ(a.screen->firstFrame, single.screen->firstFrame);
 }
 
 }  // namespace
