@@ -69,9 +69,45 @@ SourceFrames* EditorCompositor::reader(std::optional<int32_t> trackID, Ticks at,
   const auto time = sourceTimeAt(*track, at);
   if (!time) return nullptr;  // no media there: no picture, the frame is still drawn
   auto& reader = readers_[*trackID];
-  if (!reader) reader = std::make_unique<SourceFrames>(track->source);
+  if (!reader) reader = inherited(track->source);
+  if (!reader) {
+    reader = std::make_unique<SourceFrames>(track->source);
+    ++readersOpened_;
+  }
   *sourceTime = *time;
   return reader.get();
+}
+
+std::shared_future<std::shared_ptr<EditorCompositor::Readers>> EditorCompositor::handOverReaders() {
+  auto promise = std::make_shared<std::promise<std::shared_ptr<Readers>>>();
+  auto readers = promise->get_future().share();
+  queue_.async([this, promise] {
+    auto given = std::make_shared<Readers>();
+    for (auto& [id, reader] : readers_)
+      if (reader) given->push_back(std::move(reader));
+    readers_.clear();
+    promise->set_value(std::move(given));
+  });
+  return readers;
+}
+
+void EditorCompositor::inherit(std::shared_future<std::shared_ptr<Readers>> readers) {
+  queue_.async([this, readers = std::move(readers)] { inherited_ = readers; });
+}
+
+std::unique_ptr<SourceFrames> EditorCompositor::inherited(const SourceTrack& track) {
+  if (inherited_.valid()) {
+    // Waits for the previous compositor to finish the frames it had.
+    if (const std::shared_ptr<Readers>& given = inherited_.get()) spares_ = std::move(*given);
+    inherited_ = {};
+  }
+  for (auto it = spares_.begin(); it != spares_.end(); ++it)
+    if ((*it)->track() == track && (*it)->readsFileOnDisk()) {
+      std::unique_ptr<SourceFrames> reader = std::move(*it);
+      spares_.erase(it);
+      return reader;
+    }
+  return nullptr;
 }
 
 std::optional<PixelBuffer> EditorCompositor::maskFor(const std::optional<PixelBuffer>& camera,
