@@ -144,9 +144,9 @@ void EditorCompositor::takeOnQueue(double time, const std::function<void(FrameRe
   SourceFrames* screen = reader(instruction->screenTrackID, at, &screenTime);
   SourceFrames* camera = reader(instruction->cameraTrackID, at, &cameraTime);
   std::promise<std::optional<PixelBuffer>> cameraFrame;
-  if (camera && workers_) cameraQueue_.async([&] { cameraFrame.set_value(camera->frameAt(cameraTime)); });
+  if (camera) cameraQueue_.async([&] { cameraFrame.set_value(camera->frameAt(cameraTime)); });
   if (screen) last_.screen = screen->frameAt(screenTime);
-  if (camera) last_.camera = workers_ ? cameraFrame.get_future().get() : camera->frameAt(cameraTime);
+  if (camera) last_.camera = cameraFrame.get_future().get();
   last_.mask = maskFor(last_.camera, instruction->evaluator->doc().settings);
   std::optional<PixelBuffer> target = outputBuffer(size);
   if (!target) return finished(noFrame());

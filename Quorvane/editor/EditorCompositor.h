@@ -38,9 +38,9 @@ class EditorCompositor {
   static constexpr const char* queueLabel = "digital.orvel.Quorvane.editor.compositor";
 
   // The segmenter is made (makePersonSegmenter) on the queue the first time a
-  // mask is wanted; without installed models there are no masks. With
-  // `workers`, up to that many frames are drawn at once and the camera's movie
-  // decodes beside the screen's; without, everything runs on the queue, one
+  // mask is wanted; without installed models there are no masks. The
+  // camera's movie decodes beside the screen's. With `workers`, up to that
+  // many frames are drawn at once; without, each is drawn on the queue, one
   // frame after another (the shortest wait for one frame).
   explicit EditorCompositor(BuiltComposition built, int workers = 0);
   ~EditorCompositor();
