@@ -86,7 +86,9 @@ class EditorCompositor {
   using Readers = std::vector<std::unique_ptr<SourceFrames>>;
   std::shared_future<std::shared_ptr<Readers>> handOverReaders();
   // Takes up the readers another compositor hands over, each for the track
-  // it reads (the same track of the same file); call before the first request.
+  // it reads (the same track of the same file); call before the first
+  // request. Returns at once (the readers are waited for, on the queue, when
+  // the first is needed); any thread.
   void inherit(std::shared_future<std::shared_ptr<Readers>> readers);
 
  private:
