@@ -69,9 +69,45 @@ SourceFrames* EditorCompositor::reader(std::optional<int32_t> trackID, Ticks at,
   const auto time = sourceTimeAt(*track, at);
   if (!time) return nullptr;  // no media there: no picture, the frame is still drawn
   auto& reader = readers_[*trackID];
-  if (!reader) reader = std::make_unique<SourceFrames>(track->source);
+  if (!reader) reader = inherited(track->source);
+  if (!reader) {
+    reader = std::make_unique<SourceFrames>(track->source);
+    ++readersOpened_;
+  }
   *sourceTime = *time;
   return reader.get();
+}
+
+std::shared_future<std::shared_ptr<EditorCompositor::Readers>> EditorCompositor::handOverReaders() {
+  auto promise = std::make_shared<std::promise<std::shared_ptr<Readers>>>();
+  auto readers = promise->get_future().share();
+  queue_.async([this, promise] {
+    auto given = std::make_shared<Readers>();
+    for (auto& [id, reader] : readers_)
+      if (reader) given->push_back(std::move(reader));
+    readers_.clear();
+    promise->set_value(std::move(given));
+  });
+  return readers;
+}
+
+void EditorCompositor::inherit(std::shared_future<std::shared_ptr<Readers>> readers) {
+  queue_.async([this, readers = std::move(readers)] { inherited_ = readers; });
+}
+
+std::unique_ptr<SourceFrames> EditorCompositor::inherited(const SourceTrack& track) {
+  if (inherited_.valid()) {
+    // Waits for the previous compositor to finish the frames it had.
+    if (const std::shared_ptr<Readers>& given = inherited_.get()) spares_ = std::move(*given);
+    inherited_ = {};
+  }
+  for (auto it = spares_.begin(); it != spares_.end(); ++it)
+    if ((*it)->track() == track && (*it)->readsFileOnDisk()) {
+      std::unique_ptr<SourceFrames> reader = std::move(*it);
+      spares_.erase(it);
+      return reader;
+    }
+  return nullptr;
 }
 
 std::optional<PixelBuffer> EditorCompositor::maskFor(const std::optional<PixelBuffer>& camera,
@@ -108,9 +144,9 @@ void EditorCompositor::takeOnQueue(double time, const std::function<void(FrameRe
   SourceFrames* screen = reader(instruction->screenTrackID, at, &screenTime);
   SourceFrames* camera = reader(instruction->cameraTrackID, at, &cameraTime);
   std::promise<std::optional<PixelBuffer>> cameraFrame;
-  if (camera && workers_) cameraQueue_.async([&] { cameraFrame.set_value(camera->frameAt(cameraTime)); });
+  if (camera) cameraQueue_.async([&] { cameraFrame.set_value(camera->frameAt(cameraTime)); });
   if (screen) last_.screen = screen->frameAt(screenTime);
-  if (camera) last_.camera = workers_ ? cameraFrame.get_future().get() : camera->frameAt(cameraTime);
+  if (camera) last_.camera = cameraFrame.get_future().get();
   last_.mask = maskFor(last_.camera, instruction->evaluator->doc().settings);
   std::optional<PixelBuffer> target = outputBuffer(size);
   if (!target) return finished(noFrame());

@@ -23,9 +23,11 @@
 #include "platform/SerialQueue.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <variant>
+#include <vector>
 
 namespace qv {
 
@@ -36,9 +38,9 @@ class EditorCompositor {
   static constexpr const char* queueLabel = "digital.orvel.Quorvane.editor.compositor";
 
   // The segmenter is made (makePersonSegmenter) on the queue the first time a
-  // mask is wanted; without installed models there are no masks. With
-  // `workers`, up to that many frames are drawn at once and the camera's movie
-  // decodes beside the screen's; without, everything runs on the queue, one
+  // mask is wanted; without installed models there are no masks. The
+  // camera's movie decodes beside the screen's. With `workers`, up to that
+  // many frames are drawn at once; without, each is drawn on the queue, one
   // frame after another (the shortest wait for one frame).
   explicit EditorCompositor(BuiltComposition built, int workers = 0);
   ~EditorCompositor();
@@ -72,10 +74,27 @@ class EditorCompositor {
   int segmentations() const { return segmentations_; }
   // How often the movie readers had to seek (backward or long jumps) so far.
   int seeks() const;
+  // How many movie readers this compositor opened itself (those handed over
+  // not counted). Read only between requests.
+  int readersOpened() const { return readersOpened_; }
+
+  // The movie readers, standing open near the frames drawn last, go to the
+  // next compositor of the same take: it starts where this one stood rather
+  // than open, seek and decode up to the frame again. They go once the
+  // frames asked for before are done; a frame asked for after opens readers
+  // anew. Returns at once; any thread.
+  using Readers = std::vector<std::unique_ptr<SourceFrames>>;
+  std::shared_future<std::shared_ptr<Readers>> handOverReaders();
+  // Takes up the readers another compositor hands over, each for the track
+  // it reads (the same track of the same file); call before the first
+  // request. Returns at once (the readers are waited for, on the queue, when
+  // the first is needed); any thread.
+  void inherit(std::shared_future<std::shared_ptr<Readers>> readers);
 
  private:
   void takeOnQueue(double time, const std::function<void(FrameResult)>& finished);
   SourceFrames* reader(std::optional<int32_t> trackID, Ticks at, double* sourceTime);
+  std::unique_ptr<SourceFrames> inherited(const SourceTrack& track);
   std::optional<PixelBuffer> maskFor(const std::optional<PixelBuffer>& camera, const StudioSettings& settings);
   std::optional<PixelBuffer> outputBuffer(Size size);
 
@@ -88,6 +107,9 @@ class EditorCompositor {
   std::unique_ptr<PersonSegmenter> segmenter_;
   bool segmenterMade_ = false;
   std::map<int32_t, std::unique_ptr<SourceFrames>> readers_;
+  std::shared_future<std::shared_ptr<Readers>> inherited_;  // the queue's; until first needed
+  Readers spares_;  // handed over, not yet taken by a track
+  int readersOpened_ = 0;
   std::unique_ptr<PixelBufferPool> outputs_;
   LastFrame last_;
   int segmentations_ = 0;

@@ -323,6 +323,8 @@ void EditorModel::open(const TakeSummary& summary) {
     setErrorMessage(localizedFormat(QStringLiteral("Couldn't open %1$@: %2$@"), {summary.name, why}));
     return;
   }
+  // The movies are measured while the take's log is read: its builds need both.
+  measureTakeMoviesAhead(folder);
   // The take open so far keeps its last edit.
   flushPendingSave();
   ++generation_;

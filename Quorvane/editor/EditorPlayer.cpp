@@ -235,6 +235,8 @@ void EditorPlayer::land(std::shared_ptr<const BuiltComposition> built, const Tak
     if (session_ && session_->folder == take.folder) {
       at = editedTime(session->doc, takeTime(session_->doc, positionLocked(hostTimeNanos())));
       playing = playing_;
+      // The movies stay open where they stood: the frame after an edit needs no new seek.
+      session->compositor->inherit(session_->compositor->handOverReaders());
     }
   }
   install(std::move(session), at, playing);

@@ -1,5 +1,9 @@
 #include "editor/SourceFrames.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace qv {
 
 namespace {
@@ -15,6 +19,18 @@ constexpr int keptPictures = 20;
 }  // namespace
 
 SourceFrames::SourceFrames(SourceTrack track) : track_(std::move(track)) {}
+
+std::optional<SourceFrames::FileVersion> SourceFrames::versionOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  return FileVersion{int64_t(info.st_ino), int64_t(info.st_size),
+                     int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+bool SourceFrames::readsFileOnDisk() const {
+  if (!opened_) return true;
+  return !failed_ && openedVersion_ && versionOf(track_.path) == openedVersion_;
+}
 
 bool SourceFrames::advanceTo(double readerTime) {
   // Frames passed over are decoded only: just the one shown is converted.
@@ -40,6 +56,7 @@ std::optional<PixelBuffer> SourceFrames::frameAt(double time) {
     // a seek: the more threads, the sooner the next frame shown is there.
     reader_.setDecodeThreads(decodeThreads);
     reader_.setIdlePictures(keptPictures);
+    openedVersion_ = versionOf(track_.path);
     failed_ = !reader_.open(track_.path);
     if (failed_) return std::nullopt;
   }

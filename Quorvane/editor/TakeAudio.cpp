@@ -152,6 +152,9 @@ std::variant<QString, EditorError> copyMicFromTake(const QString& takeFolder, co
   for (unsigned i = 0; i < movie->nb_streams && first < 0; ++i)
     if (movie->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) first = int(i);
   if (first < 0) return EditorError::app(noMicrophoneCode, QStringLiteral("This take has no microphone audio."));
+  // The pictures' packets, nearly all of the movie's bytes, are passed over unread.
+  for (unsigned i = 0; i < movie->nb_streams; ++i)
+    if (int(i) != first) movie->streams[i]->discard = AVDISCARD_ALL;
   // Written aside and renamed when whole: a copy cut short never becomes the cache.
   const QString partial = partialPath(mic);
   if (auto failed = copyTrack(movie.get(), first, partial)) {

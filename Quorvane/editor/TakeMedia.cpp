@@ -1,6 +1,7 @@
 #include "editor/TakeMedia.h"
 
 #include "editor/TakeAudio.h"
+#include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
 #include "platform/Localization.h"
 #include "platform/OutsideFile.h"
@@ -13,12 +14,16 @@ extern "C" {
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <deque>
+#include <future>
 #include <limits>
 #include <mutex>
 
@@ -30,28 +35,95 @@ const char* const movieFormats = "mov,mp4,m4a,3gp,3g2,mj2";
 const char* const cleanVoiceFormats = "caf,mov,mp4,m4a,wav";
 const char* const clipFormats = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,mp3,wav,aac,ogg,flac,caf,aiff";
 
+std::atomic<int64_t> packetsMeasured{0};
+
 struct Extent {
   double first = std::numeric_limits<double>::infinity();
   double end = -std::numeric_limits<double>::infinity();
 };
 
-// Every packet's presentation span, per stream: what is wholly on disk counts,
-// so a torn last fragment is measured by what survived.
+// The packets read again before the second-last key frame: a track's last
+// pictures come after it in whatever order they were coded.
+constexpr int64_t tailMargin = AV_TIME_BASE;
+
+void widen(Extent& extent, const AVStream* stream, const AVPacket& packet) {
+  if (packet.pts == AV_NOPTS_VALUE) return;
+  const double base = av_q2d(stream->time_base);
+  const double at = double(packet.pts) * base;
+  extent.first = std::min(extent.first, at);
+  extent.end = std::max(extent.end, at + double(std::max<int64_t>(packet.duration, 0)) * base);
+}
+
+bool isTrack(const AVStream* stream) {
+  const AVMediaType type = stream->codecpar->codec_type;
+  return (type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO) && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC);
+}
+
+// Where the packets up to the end hold every track's last one: shortly before
+// the second-last key frame wholly on disk of the track that has it first.
+// Only a QuickTime movie's demuxer lists every packet (its fragments' too)
+// before one is read; other files have nothing to go by.
+std::optional<int64_t> tailStart(const AVFormatContext* format) {
+  if (std::strcmp(format->iformat->name, movieFormats) != 0) return std::nullopt;
+  const int64_t onDisk = avio_size(format->pb);
+  std::optional<int64_t> from;
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    AVStream* stream = format->streams[i];
+    if (!isTrack(stream)) continue;
+    int keys = 0;
+    int64_t at = AV_NOPTS_VALUE;
+    for (int n = avformat_index_get_entries_count(stream) - 1; n >= 0 && keys < 2; --n) {
+      const AVIndexEntry* entry = avformat_index_get_entry(stream, n);
+      if (onDisk > 0 && entry->pos + entry->size > onDisk) continue;  // in a torn last fragment
+      at = entry->timestamp;
+      if (entry->flags & AVINDEX_KEYFRAME) ++keys;
+    }
+    if (at == AV_NOPTS_VALUE) continue;  // no packet at all
+    const int64_t start = av_rescale_q(at, stream->time_base, AV_TIME_BASE_Q) - tailMargin;
+    from = from ? std::min(*from, start) : start;
+  }
+  return from;
+}
+
+// Whether a packet of every track came at or after its earliest picture:
+// none later can come before it (a packet is presented no sooner than it is
+// decoded, and decoded no sooner than the one before).
+bool firstsKnown(const AVFormatContext* format, const std::vector<Extent>& extents, std::vector<bool>& known,
+                 const AVPacket& packet) {
+  const auto index = size_t(packet.stream_index);
+  if (packet.dts != AV_NOPTS_VALUE &&
+      double(packet.dts) * av_q2d(format->streams[index]->time_base) >= extents[index].first)
+    known[index] = true;
+  for (unsigned i = 0; i < format->nb_streams; ++i)
+    if (isTrack(format->streams[i]) && avformat_index_get_entries_count(format->streams[i]) > 0 && !known[i])
+      return false;
+  return true;
+}
+
+// Every packet's presentation span, per stream, as reading them all gives it
+// (what is wholly on disk counts, so a torn last fragment is measured by what
+// survived) — from the packets at the start, until every track's first
+// picture is known, and those of the last seconds: the rest of an hour's take
+// is gigabytes nobody needs to read.
 std::vector<Extent> measure(AVFormatContext* format) {
   std::vector<Extent> extents(format->nb_streams);
-  AVPacket* packet = av_packet_alloc();
-  while (packet && av_read_frame(format, packet) >= 0) {
-    const auto index = static_cast<size_t>(packet->stream_index);
-    const AVStream* stream = format->streams[index];
-    if (packet->pts != AV_NOPTS_VALUE) {
-      const double base = av_q2d(stream->time_base);
-      const double at = double(packet->pts) * base;
-      extents[index].first = std::min(extents[index].first, at);
-      extents[index].end = std::max(extents[index].end, at + double(std::max<int64_t>(packet->duration, 0)) * base);
+  std::vector<bool> known(format->nb_streams, false);
+  // AV_NOPTS_VALUE once reading goes on to the end.
+  int64_t tail = tailStart(format).value_or(AV_NOPTS_VALUE);
+  const PacketPtr packet(av_packet_alloc());
+  while (packet && av_read_frame(format, packet.get()) >= 0) {
+    ++packetsMeasured;
+    const AVStream* stream = format->streams[packet->stream_index];
+    widen(extents[size_t(packet->stream_index)], stream, *packet);
+    if (tail != AV_NOPTS_VALUE && firstsKnown(format, extents, known, *packet)) {
+      const int64_t decoded = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+      // A short movie is read on through: its tail is where reading stands.
+      if (decoded != AV_NOPTS_VALUE && av_rescale_q(decoded, stream->time_base, AV_TIME_BASE_Q) < tail)
+        av_seek_frame(format, -1, tail, AVSEEK_FLAG_BACKWARD);
+      tail = AV_NOPTS_VALUE;
     }
-    av_packet_unref(packet);
+    av_packet_unref(packet.get());
   }
-  av_packet_free(&packet);
   return extents;
 }
 
@@ -72,22 +144,38 @@ std::optional<FileStamp> stampOf(const QString& path) {
   return FileStamp{info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
 }
 
-// Movies measured before, kept while their files stay as they were: measuring
-// reads every packet, gigabytes for an hour's take, and every rebuild asks again.
+using Measured = std::variant<std::vector<SourceTrack>, EditorError>;
+
+// Movies measured before, kept while their files stay as they were: every
+// rebuild asks again, and a clip (or a file with no index) is read through.
+// A movie being measured is measured once: who asks meanwhile waits for it
+// (the player's and the stage's builds both open the take, and so does
+// opening it ahead of them).
 class MeasuredMovies {
  public:
-  std::optional<std::vector<SourceTrack>> find(const QString& path, const char* formats, const FileStamp& stamp) {
-    const std::lock_guard lock(mutex_);
+  template <typename Measure> Measured measureOnce(const QString& path, const char* formats, const FileStamp& stamp,
+                                                   Measure measure) {
+    std::unique_lock lock(mutex_);
     for (const Entry& e : entries_)
       if (e.path == path && e.formats == formats && e.stamp == stamp) return e.tracks;
-    return std::nullopt;
-  }
-  void keep(const QString& path, const char* formats, const FileStamp& stamp, std::vector<SourceTrack> tracks) {
-    const std::lock_guard lock(mutex_);
-    std::erase_if(entries_, [&](const Entry& e) { return e.path == path && e.formats == formats; });
-    if (entries_.size() >= capacity) entries_.pop_front();
-    entries_.push_back({path, formats, stamp, std::move(tracks)});
-    ++measured_;
+    for (const Pending& p : pending_)
+      if (p.path == path && p.formats == formats && p.stamp == stamp) {
+        std::shared_future<Measured> result = p.result;
+        lock.unlock();
+        return result.get();
+      }
+    std::promise<Measured> promise;
+    pending_.push_back({path, formats, stamp, promise.get_future().share()});
+    lock.unlock();
+    Measured measured = measure();
+    lock.lock();
+    std::erase_if(pending_, [&](const Pending& p) { return p.path == path && p.formats == formats && p.stamp == stamp; });
+    // Kept only when the file did not change while it was read.
+    if (auto* tracks = std::get_if<std::vector<SourceTrack>>(&measured); tracks && stampOf(path) == stamp)
+      keep(path, formats, stamp, *tracks);
+    lock.unlock();
+    promise.set_value(measured);
+    return measured;
   }
   int64_t measured() const {
     const std::lock_guard lock(mutex_);
@@ -95,6 +183,13 @@ class MeasuredMovies {
   }
 
  private:
+  void keep(const QString& path, const char* formats, const FileStamp& stamp, std::vector<SourceTrack> tracks) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.path == path && e.formats == formats; });
+    if (entries_.size() >= capacity) entries_.pop_front();
+    entries_.push_back({path, formats, stamp, std::move(tracks)});
+    ++measured_;
+  }
+
   // A few takes' movies and clips.
   static constexpr size_t capacity = 32;
   struct Entry {
@@ -103,8 +198,15 @@ class MeasuredMovies {
     FileStamp stamp;
     std::vector<SourceTrack> tracks;
   };
+  struct Pending {
+    QString path;
+    const char* formats;
+    FileStamp stamp;
+    std::shared_future<Measured> result;
+  };
   mutable std::mutex mutex_;
   std::deque<Entry> entries_;
+  std::vector<Pending> pending_;
   int64_t measured_ = 0;
 };
 
@@ -114,7 +216,7 @@ MeasuredMovies& measuredMovies() {
 }
 
 // The movie's video and audio tracks in file order, or FFmpeg's error.
-std::variant<std::vector<SourceTrack>, EditorError> measureMovie(const QString& path, const char* formats) {
+Measured measureMovie(const QString& path, const char* formats) {
   QString why;
   int number = 0;
   MediaFormatContext format = openOutsideMedia(path, formats, &why, &number);
@@ -123,15 +225,13 @@ std::variant<std::vector<SourceTrack>, EditorError> measureMovie(const QString& 
   std::vector<SourceTrack> tracks;
   for (unsigned i = 0; i < format->nb_streams; ++i) {
     const AVStream* stream = format->streams[i];
-    const AVMediaType type = stream->codecpar->codec_type;
-    if (type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_AUDIO) continue;
-    if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) continue;
+    if (!isTrack(stream)) continue;
     const Extent& e = extents[i];
     if (!std::isfinite(e.first)) continue;  // no packet: nothing to place
     SourceTrack t;
     t.path = path;
     t.streamIndex = int(i);
-    t.kind = type == AVMEDIA_TYPE_VIDEO ? TrackKind::video : TrackKind::audio;
+    t.kind = stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? TrackKind::video : TrackKind::audio;
     t.firstFrame = e.first;
     t.start = std::min(0.0, e.first);
     t.end = e.end;
@@ -141,15 +241,21 @@ std::variant<std::vector<SourceTrack>, EditorError> measureMovie(const QString& 
 }
 
 // The same, measured once per version of the file.
-std::variant<std::vector<SourceTrack>, EditorError> openMovie(const QString& path, const char* formats) {
-  const std::optional<FileStamp> before = stampOf(path);
-  if (before)
-    if (auto known = measuredMovies().find(path, formats, *before)) return *std::move(known);
-  auto measured = measureMovie(path, formats);
-  // Kept only when the file did not change while it was read.
-  if (auto* tracks = std::get_if<std::vector<SourceTrack>>(&measured); tracks && before && stampOf(path) == before)
-    measuredMovies().keep(path, formats, *before, *tracks);
-  return measured;
+Measured openMovie(const QString& path, const char* formats) {
+  const std::optional<FileStamp> stamp = stampOf(path);
+  if (!stamp) return measureMovie(path, formats);
+  return measuredMovies().measureOnce(path, formats, *stamp, [&] { return measureMovie(path, formats); });
+}
+
+// The take's movies measured side by side, ahead of the builds that need
+// them; a worker each.
+struct AheadPool : QThreadPool {
+  AheadPool() { setMaxThreadCount(3); }
+};
+QThreadPool& aheadPool() {
+  measuredMovies();  // outlives the pool, whose work uses it
+  static AheadPool pool;
+  return pool;
 }
 
 std::optional<SourceTrack> nth(const std::vector<SourceTrack>& tracks, TrackKind kind, int n) {
@@ -180,6 +286,17 @@ EditorError cleanVoiceDamaged(const QString& cause) {
 }  // namespace
 
 int64_t measuredMovieCount() { return measuredMovies().measured(); }
+
+void measureTakeMoviesAhead(const QString& folder) {
+  const QDir dir(folder);
+  for (const char* name : {"screen.mov", "camera.mov", "program.mov"}) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    if (!QFileInfo::exists(path)) continue;
+    aheadPool().start([path] { openMovie(path, movieFormats); });
+  }
+}
+
+int64_t measuredPacketCount() { return packetsMeasured; }
 
 QString SourceTrack::mediaType() const {
   return kind == TrackKind::video ? QStringLiteral("vide") : QStringLiteral("soun");

@@ -2,7 +2,8 @@
 // Opening a take's raw material for re-composition: the screen and camera
 // movies, the microphone and system-audio tracks of the program movie (or the
 // cleaned voice in its place), and the audio files an edit adds. Each movie is
-// opened once and measured by reading its packets; nothing is decoded.
+// opened once and measured by its packets (a QuickTime movie's first and last
+// ones only, found through its index); nothing is decoded.
 //
 // Blocking file I/O: call these off the main thread (the composition builder
 // runs them on its own worker).
@@ -92,9 +93,17 @@ std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, c
 // unreadable or without audio.
 std::optional<SourceTrack> loadClipSource(const QString& path);
 
-// How many times a movie's packets were read through to measure its tracks.
+// How many times a movie's packets were read to measure its tracks.
 // A movie is measured once per version of its file (its size and times of
 // change), so a rebuild of an unchanged take reads no packet. Any thread.
 int64_t measuredMovieCount();
+
+// Starts measuring the movies of the take in `folder` side by side on workers
+// of their own, so the loads that follow find them measured, or wait for the
+// measuring under way rather than read again. Returns at once; any thread.
+void measureTakeMoviesAhead(const QString& folder);
+
+// How many packets measuring movies has read so far. Any thread.
+int64_t measuredPacketCount();
 
 }  // namespace qv

@@ -19,7 +19,11 @@ const char* const animatedPngFormat = "apng";
 
 namespace {
 
-constexpr int ioBufferBytes = 64 * 1024;
+// A page: a fragmented movie's demuxer reads a few hundred bytes of index per
+// fragment, after a seek that refills the whole buffer (four a second of a
+// take, thousands for an hour), and a packet larger than the buffer is read
+// straight into place anyway.
+constexpr int ioBufferBytes = 4 * 1024;
 
 // The descriptor behind our own I/O context; owned by it.
 struct FileStream {

@@ -119,6 +119,36 @@ TEST_F(ExactFrames, EachFrameShowsThePicturesTheSegmentMapPredicts) {
   EXPECT_EQ(compositor.segmentations(), 0) << "blur and removal are off";
 }
 
+// A compositor built after an edit goes on with the movies its predecessor
+// had open where they stood: it opens no reader and shows the pictures the
+// segment map predicts; a movie rewritten meanwhile is opened anew.
+TEST_F(ExactFrames, TheNextCompositorGoesOnWithTheMoviesWhereTheyStood) {
+  const BuiltComposition built = buildOrFail(take, doc);
+  const double f = 1.0 / 30;
+  const auto numbers = [](const EditorCompositor& c) {
+    const auto& last = c.lastFrame();
+    return std::pair{last.screen ? test::frameNumberIn(*last.screen) : -1,
+                     last.camera ? test::frameNumberIn(*last.camera) : -1};
+  };
+  EditorCompositor first(built);
+  ASSERT_TRUE(std::holds_alternative<PixelBuffer>(first.render(20.5 * f)));
+  EXPECT_EQ(first.readersOpened(), 2);
+
+  EditorCompositor second(built);
+  second.inherit(first.handOverReaders());
+  ASSERT_TRUE(std::holds_alternative<PixelBuffer>(second.render(50.5 * f)));
+  EXPECT_EQ(second.readersOpened(), 0);
+  EXPECT_EQ(second.seeks(), 0) << "across the cut, forward: decoded on";
+  EXPECT_EQ(numbers(second), std::pair(65, 53));
+
+  ASSERT_TRUE(test::rewrite(in(folder, "camera.mov"), {"-c", "copy"}));
+  EditorCompositor third(built);
+  third.inherit(second.handOverReaders());
+  ASSERT_TRUE(std::holds_alternative<PixelBuffer>(third.render(55.5 * f)));
+  EXPECT_EQ(third.readersOpened(), 1) << "the camera's file is another one now";
+  EXPECT_EQ(numbers(third), std::pair(70, 58));
+}
+
 // Several workers draw frames side by side; what they give is what one
 // compositor gives, frame for frame, whichever order they finish in.
 TEST_F(ExactFrames, FramesDrawnSideBySideEqualThoseDrawnOneByOne) {

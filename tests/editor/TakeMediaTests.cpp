@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <future>
+#include <limits>
+#include <map>
 
 namespace qv {
 namespace {
@@ -285,6 +288,132 @@ TEST(TakeMedia, AMovieIsMeasuredOncePerVersionOfItsFile) {
     EXPECT_NEAR(sources.camera->end, step.cameraEnd, 0.2);
     EXPECT_EQ(sources.openedFiles.size(), 3u) << "every file is still consulted";
   }
+}
+
+// Every packet's span per stream (pts to pts + duration), as ffprobe reads
+// them one after another: what a track measures. `count` gets how many
+// packets the movie has.
+struct Span {
+  double first = std::numeric_limits<double>::infinity();
+  double end = -std::numeric_limits<double>::infinity();
+};
+std::map<int, Span> everyPacketSpan(const QString& path, int64_t* count) {
+  const QByteArray out = test::runForOutput(
+      "ffprobe", {"-v", "error", "-show_entries", "stream=index,time_base:packet=stream_index,pts,duration", "-of",
+                  "json", path});
+  const auto j = nlohmann::json::parse(out.toStdString(), nullptr, false);
+  std::map<int, double> base;
+  std::map<int, Span> spans;
+  *count = 0;
+  if (j.is_discarded() || !j.contains("packets")) return spans;
+  for (const auto& s : j["streams"]) {
+    const std::string tb = s.value("time_base", std::string("1/1"));
+    base[s["index"].get<int>()] = double(std::stoll(tb.substr(0, tb.find('/')))) /
+                                  double(std::stoll(tb.substr(tb.find('/') + 1)));
+  }
+  for (const auto& p : j["packets"]) {
+    ++*count;
+    if (!p.contains("pts")) continue;
+    const int index = p["stream_index"].get<int>();
+    const double b = base[index];
+    const double at = double(p["pts"].get<int64_t>()) * b;
+    Span& span = spans[index];
+    span.first = std::min(span.first, at);
+    span.end = std::max(span.end, at + double(std::max<int64_t>(p.value("duration", int64_t(0)), 0)) * b);
+  }
+  return spans;
+}
+
+// Opening a take measures its movies from the packets at their starts and
+// ends, not by reading all of them, and exactly as reading all of them does:
+// with pictures out of order, in a movie whose index comes last, and in one
+// whose last fragment was torn by a dying recorder.
+TEST(TakeMedia, MovieSpansComeFromTheirFirstAndLastPacketsAlone) {
+  QTemporaryDir parent;
+  const QStringList reordered = {"-f", "lavfi", "-i", "testsrc=size=160x90:rate=30:duration=20", "-c:v", "libx264",
+                                 "-bf", "3", "-g", "60", "-x264-params", "open-gop=1", "-pix_fmt", "yuv420p"};
+  struct Row {
+    const char* name;
+    std::function<void(const QString& screen)> prepare;
+  };
+  const std::vector<Row> rows = {
+      {"as recorded", [](const QString&) {}},
+      {"reordered pictures, in fragments",
+       [&](const QString& screen) {
+         ASSERT_TRUE(ffmpeg(reordered + QStringList{"-movflags", "+frag_keyframe+empty_moov+default_base_moof",
+                                                    "-frag_duration", "1000000", "-f", "mov", screen}));
+       }},
+      {"reordered pictures, index at the end", [&](const QString& screen) {
+         ASSERT_TRUE(ffmpeg(reordered + QStringList{"-f", "mov", screen}));
+       }},
+      {"the last fragment torn", [](const QString& screen) {
+         QFile file(screen);
+         ASSERT_TRUE(file.resize(file.size() * 17 / 20));
+       }},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString folder = test::copyOfTake(test::longRecordedTakeFolder(), parent.filePath(QString::number(n++)));
+    row.prepare(in(folder, "screen.mov"));
+    const int64_t before = measuredPacketCount();
+    const auto loaded = loadTakeSources(test::bundleOf(folder), EditDocument());
+    const int64_t read = measuredPacketCount() - before;
+    ASSERT_TRUE(std::holds_alternative<TakeSources>(loaded)) << std::get<EditorError>(loaded).description.toStdString();
+    const TakeSources& s = std::get<TakeSources>(loaded);
+    for (const auto& track : {s.screen, s.camera, s.microphone, s.systemAudio}) {
+      ASSERT_TRUE(track);
+      int64_t count = 0;
+      const std::map<int, Span> spans = everyPacketSpan(track->path, &count);
+      ASSERT_TRUE(spans.count(track->streamIndex)) << track->path.toStdString();
+      const Span& every = spans.at(track->streamIndex);
+      EXPECT_EQ(track->firstFrame, every.first) << track->path.toStdString() << " " << track->streamIndex;
+      EXPECT_EQ(track->end, every.end) << track->path.toStdString() << " " << track->streamIndex;
+      EXPECT_EQ(track->start, std::min(0.0, every.first));
+    }
+    int64_t total = 0;
+    for (const char* movie : {"screen.mov", "camera.mov", "program.mov"}) {
+      int64_t count = 0;
+      everyPacketSpan(in(folder, movie), &count);
+      total += count;
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_LT(read, total / 2) << "of " << total << " packets";
+  }
+}
+
+// Opening a take measures its movies ahead while the player's and the
+// stage's builds load it at the same time: each movie is read once, as much
+// as one load alone reads it, and every load gets the same tracks.
+TEST(TakeMedia, MoviesMeasuredAheadAreReadOnceForEveryLoad) {
+  QTemporaryDir parent;
+  const auto load = [](const QString& folder) {
+    auto loaded = loadTakeSources(test::bundleOf(folder), EditDocument());
+    EXPECT_TRUE(std::holds_alternative<TakeSources>(loaded));
+    return std::holds_alternative<TakeSources>(loaded) ? std::get<TakeSources>(std::move(loaded)) : TakeSources{};
+  };
+  const QString alone = test::copyOfTake(test::longRecordedTakeFolder(), parent.filePath("alone"));
+  int64_t before = measuredPacketCount();
+  const TakeSources single = load(alone);
+  const int64_t oneLoad = measuredPacketCount() - before;
+  ASSERT_GT(oneLoad, 0);
+
+  const QString opened = test::copyOfTake(test::longRecordedTakeFolder(), parent.filePath("opened"));
+  before = measuredPacketCount();
+  const int64_t moviesBefore = measuredMovieCount();
+  measureTakeMoviesAhead(opened);
+  auto player = std::async(std::launch::async, load, opened);
+  auto stage = std::async(std::launch::async, load, opened);
+  const TakeSources a = player.get(), b = stage.get();
+  EXPECT_EQ(measuredMovieCount() - moviesBefore, 3);
+  EXPECT_EQ(measuredPacketCount() - before, oneLoad);
+  EXPECT_EQ(a.screen, b.screen);
+  EXPECT_EQ(a.camera, b.camera);
+  EXPECT_EQ(a.microphone, b.microphone);
+  EXPECT_EQ(a.systemAudio, b.systemAudio);
+  ASSERT_TRUE(a.screen && single.screen);
+  EXPECT_EQ(a.screen->end, single.screen->end);
+  EXPECT_EQ(a.screen->firstFrame, single.screen->firstFrame);
 }
 
 }  // namespace

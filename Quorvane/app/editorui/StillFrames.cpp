@@ -120,6 +120,8 @@ void StillFrames::built(uint64_t generation, std::shared_ptr<const BuiltComposit
     letGoOfCompositor();
   } else {
     built_ = composition;
+    // The movies stay open where they stood, near the playhead.
+    if (compositor && compositor_) compositor->inherit(compositor_->handOverReaders());
     if (compositor)
       letGoOfCompositor(std::move(compositor));
     else if (compositor_)
