@@ -343,12 +343,18 @@ TEST_F(InspectorX11, TheDesktopTilePutsTheRootPictureBehindTheStage) {
 // dialog, gets a tile showing it, where the "+" was.
 TEST_F(InspectorX11, APictureAddedWithPlusGetsATileShowingIt) {
   QTemporaryDir scratch;
-  const QString picturePath = scratch.filePath(QStringLiteral("Magenta field.png"));
+  // JPEGs alone in their folder: the dialog opens on all the picture kinds, so the
+  // file list shows them (on "PNG image" it would list nothing).
+  const QString folder = scratch.filePath(QStringLiteral("Pictures"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString picturePath = QDir(folder).filePath(QStringLiteral("Magenta field.jpg"));
   const QColor magenta(0xC0, 0x30, 0xC0);
   {
     QImage picture(1600, 1000, QImage::Format_RGB32);
     picture.fill(magenta);
-    ASSERT_TRUE(picture.save(picturePath));
+    ASSERT_TRUE(picture.save(picturePath, "JPEG", 95));
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("Another field.jpg")), "JPEG", 95));
   }
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QStringLiteral("dark"), lookTabWithoutLayout);
   std::optional<PanelPlaces> places;
@@ -382,10 +388,31 @@ TEST_F(InspectorX11, APictureAddedWithPlusGetsATileShowingIt) {
       << "no file dialog";
   ASSERT_TRUE(run("xdotool", {"windowfocus", "--sync", *dialog}, 30s));
   QThread::msleep(500);
-  ASSERT_TRUE(run("xdotool", {"type", "--delay", "20", picturePath.toStdString()}, 60s));
+  // The folder typed into the name field, then its file list's last file (Home
+  // first: End alone selects nothing when the list's current row is already the last).
+  ASSERT_TRUE(run("xdotool", {"type", "--delay", "20", folder.toStdString()}, 60s));
   ASSERT_TRUE(key("Return"));
-  ASSERT_TRUE(test::pollUntil([&] { return storedBy(app).settings.backdropImagePath == picturePath; }, 30s))
-      << "the picture wasn't taken as the backdrop";
+  const auto taken = [&] { return storedBy(app).settings.backdropImagePath == picturePath; };
+  for (int attempt = 0; attempt < 4 && !taken(); ++attempt) {
+    QThread::msleep(1000);  // the listing arrives a moment after the folder changes
+    if (!test::windowNamed("Choose a picture.*")) break;
+    ASSERT_TRUE(run("xdotool", {"windowfocus", "--sync", *dialog}, 30s));
+    if (attempt == 0) {
+      ASSERT_TRUE(key("shift+Tab"));  // from the name field to the list
+    } else {
+      // Keys a loaded machine took before the list was ready: a click into the
+      // list's empty part below its file, as a user would.
+      const QString shot = scratch.filePath(QStringLiteral("dialog.png"));
+      ASSERT_TRUE(run("import", {"-window", *dialog, shot.toStdString()}, 30s));
+      const QSize size = QImage(shot).size();
+      ASSERT_TRUE(click(*dialog, QPoint(size.width() * 3 / 5, size.height() * 11 / 20)));
+    }
+    ASSERT_TRUE(key("Home"));
+    ASSERT_TRUE(key("End"));
+    ASSERT_TRUE(key("Return"));
+    test::pollUntil(taken, 5s);
+  }
+  ASSERT_TRUE(test::pollUntil(taken, 30s)) << "the picture wasn't taken as the backdrop";
   const QImage after = app.awaitShot(
       [&](const QImage& s) {
         const QRect tile(*plus - QPoint(8, 8), QSize(17, 17));
