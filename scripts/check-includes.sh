@@ -27,10 +27,10 @@ capture: platform imaging model media vision
 capture/picker: platform
 takes: platform imaging model media compositor
 outputs: platform imaging model media
-editor: platform imaging model media vision capture compositor takes pelmora
+editor: platform imaging media capture compositor takes pelmora
 engine: platform imaging model media capture compositor takes outputs
 presenter: platform model engine
-reelyard: platform model takes engine drovik
+reelyard: platform takes engine drovik
 inspector: platform model capture
 app: platform imaging model media capture capture/picker compositor takes outputs engine presenter inspector editor pelmora drovik reelyard
 CameraExtension: platform
