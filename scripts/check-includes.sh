@@ -4,11 +4,14 @@
 # the views (app) at the top. Includes are read as "folder/File.h" from the
 # Quorvane/ include root, or relative to the including file.
 # The table lists only the arrows in use, so a new arrow is a decision made
-# here, not an accident; --used prints the arrows the sources draw today.
-#   scripts/check-includes.sh [--used] [SOURCE_ROOT]
+# here, not an accident; --used prints the arrows the sources draw today, and
+# --stale the table's arrows that none draws (failing when there is any).
+#   scripts/check-includes.sh [--used | --stale] [SOURCE_ROOT]
 set -euo pipefail
 print_used=0
+print_stale=0
 if [[ "${1:-}" == --used ]]; then print_used=1; shift; fi
+if [[ "${1:-}" == --stale ]]; then print_stale=1; shift; fi
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 
 # folder: the folders it may include besides itself: the arrows in use, each
@@ -27,10 +30,10 @@ capture: platform imaging model media vision
 capture/picker: platform
 takes: platform imaging model media compositor
 outputs: platform imaging model media
-editor: platform imaging model media vision capture compositor takes pelmora
+editor: platform imaging media capture compositor takes pelmora
 engine: platform imaging model media capture compositor takes outputs
 presenter: platform model engine
-reelyard: platform model takes engine drovik
+reelyard: platform takes engine drovik
 inspector: platform model capture
 app: platform imaging model media capture capture/picker compositor takes outputs engine presenter inspector editor pelmora drovik reelyard
 CameraExtension: platform
@@ -113,6 +116,18 @@ scan "$root/CameraExtension" "CameraExtension"
 if ((print_used)); then
   for pair in "${!used[@]}"; do echo "$pair"; done | sort
   exit 0
+fi
+
+if ((print_stale)); then
+  stale=()
+  for from in "${!allowed[@]}"; do
+    for to in ${allowed[$from]}; do
+      [[ "$to" == "$from" || -n "${used["$from $to"]+set}" ]] || stale+=("$from $to")
+    done
+  done
+  ((${#stale[@]} == 0)) && exit 0
+  printf '%s\n' "${stale[@]}" | sort
+  exit 1
 fi
 
 if ((files == 0)); then

@@ -72,6 +72,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     figures.renderFps = render.fps;
     figures.renderP95Ms = render.p95Ms;
     figures.outputDrops = render.outputDrops;
+    figures.sourceDrops = render.sourceDrops;
   });
   installUncaughtExceptionHandler();
   window_ = std::make_unique<MainWindow>(engine_);

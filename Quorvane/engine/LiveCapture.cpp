@@ -61,6 +61,15 @@ void LiveCapture::wireCallbacks() {
   if (w_.watchDevices) microphone_->onDevicesChanged = [this] { engine_.onMain([this] { w_.sources->refresh(); }); };
 }
 
+std::vector<SourceDrops> LiveCapture::drops() const {
+  std::vector<SourceDrops> list;
+  const ScreenSource::Drops screen = screen_->drops();
+  appendDrops(list, CaptureSourceName::screen, int64_t(screen.queueFull + screen.unreadable));
+  appendDrops(list, CaptureSourceName::camera, droppedFrames(camera_->dropCounts()));
+  if (microphone_) appendDrops(list, CaptureSourceName::microphone, droppedAudio(microphone_->dropCounts()));
+  return list;
+}
+
 void LiveCapture::stop() {
   screen_->stop();
   camera_->stop();

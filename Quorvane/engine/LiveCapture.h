@@ -19,6 +19,7 @@
 #include "capture/CameraFormatInfo.h"
 #include "capture/CameraMask.h"
 #include "capture/CameraTraits.h"
+#include "capture/SourceDrops.h"
 #include "engine/EngineAccess.h"
 #include "imaging/PixelBuffer.h"
 #include "model/CameraFormatChoice.h"
@@ -116,6 +117,9 @@ class LiveCapture {
   // The sources; live as long as the capture.
   ScreenSource& screen() { return *screen_; }
   CameraSource& camera() { return *camera_; }
+  // What the sources dropped so far, only those that dropped any, in the order
+  // screen, camera, microphone. Main thread (the microphone goes with stop).
+  std::vector<SourceDrops> drops() const;
 
   // Published.
   double cameraAspect() const { return cameraAspect_; }

@@ -1,8 +1,9 @@
 #pragma once
 // Measures the render loop: each tick's cost and the interval since the previous
 // tick, over the last 120 of each. Render queue only; the snapshot crosses to
-// the main thread as a value, with the frames each output dropped so far.
+// the main thread as a value, with what each output and capture source dropped so far.
 
+#include "capture/SourceDrops.h"
 #include "outputs/OutputDrops.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ class PerformanceMonitor {
     int64_t dropped = 0;
     // The outputs that dropped frames, in the engine's list order; the tick fills it in.
     std::vector<OutputDrops> outputDrops{};
+    // The capture sources that dropped, screen, camera, microphone; filled in on the main thread.
+    std::vector<SourceDrops> sourceDrops{};
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
   };
 

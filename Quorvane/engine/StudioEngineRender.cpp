@@ -117,6 +117,8 @@ void StudioEngine::publishStatus(std::optional<double> elapsed, std::optional<Pe
     recordElapsed_ = *elapsed;
     any = true;
   }
+  // The sources' counts are read here: the microphone goes away on the main thread.
+  if (snapshot) snapshot->sourceDrops = capture_->drops();
   if (snapshot && *snapshot != performance_) {
     performance_ = *snapshot;
     any = true;

@@ -7121,6 +7121,10 @@
             <translation>تكبير المخطط الزمني أو تصغيره للتحرير بدقة أكبر</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>الكاميرا</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>مطويّ</translation>
         </message>
@@ -7168,6 +7172,10 @@
             <translation>الإطارات المتأخرة %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>الميكروفون</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>منقول</translation>
         </message>
@@ -7187,6 +7195,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>الشاشة</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

@@ -7093,6 +7093,10 @@
             <translation>Die Zeitleiste vergrößern oder verkleinern, um genauer zu bearbeiten</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>eingeklappt</translation>
         </message>
@@ -7140,6 +7144,10 @@
             <translation>verspätete Bilder %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>Mikrofon</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>verschoben</translation>
         </message>
@@ -7159,6 +7167,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>Bildschirm</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

@@ -7077,6 +7077,10 @@
             <translation>Acercar o alejar la línea de tiempo para editar con más precisión</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>cámara</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>contraída</translation>
         </message>
@@ -7124,6 +7128,10 @@
             <translation>fotogramas con retraso %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>micrófono</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>movido</translation>
         </message>
@@ -7143,6 +7151,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>pantalla</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

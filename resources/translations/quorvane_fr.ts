@@ -7077,6 +7077,10 @@
             <translation>Agrandir ou réduire la timeline pour modifier plus précisément</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>caméra</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>réduite</translation>
         </message>
@@ -7124,6 +7128,10 @@
             <translation>images en retard %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>micro</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>déplacé</translation>
         </message>
@@ -7143,6 +7151,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>écran</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

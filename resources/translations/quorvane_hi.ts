@@ -7077,6 +7077,10 @@
             <translation>ज़्यादा सटीक संपादन के लिए टाइमलाइन को ज़ूम इन या आउट करें</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>कैमरा</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>संक्षिप्त</translation>
         </message>
@@ -7124,6 +7128,10 @@
             <translation>देर से आए फ़्रेम %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>माइक्रोफ़ोन</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>खिसकाया गया</translation>
         </message>
@@ -7143,6 +7151,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>स्क्रीन</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

@@ -7077,6 +7077,10 @@
             <translation>Ingrandisci o riduci la timeline per modificare con più precisione</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>fotocamera</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>compressa</translation>
         </message>
@@ -7124,6 +7128,10 @@
             <translation>fotogrammi in ritardo %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>microfono</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>spostato</translation>
         </message>
@@ -7143,6 +7151,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>schermo</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

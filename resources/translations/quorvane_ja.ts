@@ -7066,6 +7066,10 @@
             <translation>タイムラインをズームイン／アウトして、より細かく編集</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>カメラ</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>折りたたみ</translation>
         </message>
@@ -7113,6 +7117,10 @@
             <translation>遅延フレーム %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>マイク</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>移動済み</translation>
         </message>
@@ -7132,6 +7140,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>画面</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

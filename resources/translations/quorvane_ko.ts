@@ -7066,6 +7066,10 @@
             <translation>타임라인을 확대하거나 축소하여 더 정밀하게 편집</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>카메라</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>접힘</translation>
         </message>
@@ -7113,6 +7117,10 @@
             <translation>지연 프레임 %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>마이크</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>이동됨</translation>
         </message>
@@ -7132,6 +7140,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>화면</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

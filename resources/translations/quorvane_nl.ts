@@ -7077,6 +7077,10 @@
             <translation>De tijdlijn in- of uitzoomen om nauwkeuriger te bewerken</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>camera</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>samengevouwen</translation>
         </message>
@@ -7124,6 +7128,10 @@
             <translation>late beelden %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>microfoon</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>verplaatst</translation>
         </message>
@@ -7143,6 +7151,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>scherm</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

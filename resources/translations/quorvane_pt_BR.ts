@@ -7077,6 +7077,10 @@
             <translation>Aproximar ou afastar a linha do tempo para editar com mais precisão</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>câmera</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>recolhida</translation>
         </message>
@@ -7124,6 +7128,10 @@
             <translation>quadros atrasados %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>microfone</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>movido</translation>
         </message>
@@ -7143,6 +7151,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>tela</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

@@ -7088,6 +7088,10 @@
             <translation>Масштабировать шкалу времени для более точного монтажа</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>камера</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>свёрнут</translation>
         </message>
@@ -7135,6 +7139,10 @@
             <translation>опоздавшие кадры %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>микрофон</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>смещено</translation>
         </message>
@@ -7154,6 +7162,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>экран</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

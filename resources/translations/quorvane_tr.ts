@@ -7066,6 +7066,10 @@
             <translation>Daha hassas düzenlemek için zaman çizelgesini yakınlaştırın veya uzaklaştırın</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>kamera</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>daraltıldı</translation>
         </message>
@@ -7113,6 +7117,10 @@
             <translation>geciken kareler %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>mikrofon</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>taşındı</translation>
         </message>
@@ -7132,6 +7140,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>ekran</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

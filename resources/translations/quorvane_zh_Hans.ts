@@ -7066,6 +7066,10 @@
             <translation>放大或缩小时间线以便更精确地编辑</translation>
         </message>
         <message>
+            <source>camera</source>
+            <translation>摄像头</translation>
+        </message>
+        <message>
             <source>collapsed</source>
             <translation>已折叠</translation>
         </message>
@@ -7113,6 +7117,10 @@
             <translation>延迟帧 %1$@</translation>
         </message>
         <message>
+            <source>microphone</source>
+            <translation>麦克风</translation>
+        </message>
+        <message>
             <source>moved</source>
             <translation>已移动</translation>
         </message>
@@ -7132,6 +7140,10 @@
         <message>
             <source>rtmps://…</source>
             <translation>rtmps://…</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>屏幕</translation>
         </message>
         <message>
             <source>screenrecording, tutorial</source>

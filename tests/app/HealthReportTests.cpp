@@ -33,6 +33,15 @@ TEST(HealthReport, TheOutputsDropsAreCountedUnderTheirNames) {
   EXPECT_FALSE(nlohmann::json::parse(healthPayload(HealthFigures{}).toStdString()).contains("outputDrops"));
 }
 
+TEST(HealthReport, TheCaptureSourcesDropsAreCountedUnderTheirNames) {
+  HealthFigures figures;
+  figures.sourceDrops = {{CaptureSourceName::screen, 2}, {CaptureSourceName::microphone, 7}};
+  const auto j = nlohmann::json::parse(healthPayload(figures).toStdString());
+  EXPECT_EQ(j.at("sourceDrops"), nlohmann::json::parse(R"({"screen":2,"microphone":7})"));
+  EXPECT_FALSE(j.contains("outputDrops"));
+  EXPECT_FALSE(nlohmann::json::parse(healthPayload(HealthFigures{}).toStdString()).contains("sourceDrops"));
+}
+
 TEST(HealthReport, TheProcessFiguresAreThisProcesss) {
   // Burn a little CPU so the time can't read as zero.
   volatile double sink = 0;

@@ -149,6 +149,15 @@ TEST(PerformanceHUD, TheDropsLineNamesEachOutputThatDroppedAndIsEmptyWhenNoneDid
   EXPECT_EQ(PerformanceHUD::outputDropsLine(s), QString::fromUtf8("dropped: preview 3 · stream 120"));
 }
 
+TEST(PerformanceHUD, TheDropsLineNamesEachCaptureSourceThatDroppedAfterTheOutputs) {
+  PerformanceMonitor::Snapshot s;
+  s.sourceDrops = {{CaptureSourceName::camera, 5}};
+  EXPECT_EQ(PerformanceHUD::outputDropsLine(s), QString::fromUtf8("dropped: camera 5"));
+  s.outputDrops = {{QStringLiteral("stream"), 2}};
+  s.sourceDrops.push_back({CaptureSourceName::microphone, 3});
+  EXPECT_EQ(PerformanceHUD::outputDropsLine(s), QString::fromUtf8("dropped: stream 2 · camera 5 · microphone 3"));
+}
+
 using ProgramPreviewTest = test::StageEngineTest;
 
 TEST_F(ProgramPreviewTest, TheReadOutIsDarkWhateverTheAppearanceAndShowsTheEnginesSnapshot) {

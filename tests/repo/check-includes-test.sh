@@ -62,6 +62,19 @@ expect exception-is-one-file fail "'media' may not include \"model/StageOverlay.
 expect commented-out pass "every include points down" \
   'Quorvane/imaging/Image.h=// #include "compositor/Frame.h"'
 
+# --stale names the table's arrows no include draws and fails; here only
+# imaging's arrow to platform is drawn.
+plant "$work/stale" 'Quorvane/platform/Base.h=#pragma once' 'Quorvane/imaging/Image.h=#include "platform/Base.h"'
+status=0
+out=$("$checker" --stale "$work/stale" 2>&1) || status=$?
+if ((status == 0)) || [[ "$out" != *"media imaging"* || "$out" == *"imaging platform"* ]]; then
+  echo "FAILED stale-arrows: expected a failure naming \"media imaging\" but not \"imaging platform\", got status $status:"
+  echo "$out" | sed 's/^/    /'
+  failed=$((failed + 1))
+else
+  echo "ok     stale-arrows"
+fi
+
 if ((failed > 0)); then
   echo "$failed include-check cases failed"
   exit 1

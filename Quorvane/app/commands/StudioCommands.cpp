@@ -83,17 +83,17 @@ CommandState StudioCommands::state() const {
   s.screenShift = layout.screenShift;
   s.showPerformanceHUD = settings.showPerformanceHUD;
   s.watermarksVisible = engine_.document().watermarksVisible();
-  s.laserOn = laserOnHook();
+  s.laserOn = engine_.drawing().laserOn();
   s.isRecording = engine_.isRecording();
   s.isPaused = engine_.isPaused();
   s.virtualCameraOn = engine_.virtualCameraOn();
-  s.isStreamActive = isStreamActiveHook();
-  s.drawOn = drawOnHook();
-  s.timerRunning = timerRunningHook();
+  s.isStreamActive = engine_.liveStream().isActive();
+  s.drawOn = engine_.drawing().drawOn();
+  s.timerRunning = engine_.timer().isRunning();
   s.hasDrawingWindow = engine_.drawing().overlay() != nullptr;
   s.hasStreamDeckPlugin = hasStreamDeckPlugin_;
-  s.updateFeedConfigured = updateFeedConfiguredHook();
-  s.versionText = versionTextHook();
+  s.updateFeedConfigured = updateFeedConfigured();
+  s.versionText = versionWithBuild();
   return s;
 }
 
@@ -150,15 +150,15 @@ void StudioCommands::apply(QAction* action, const CommandItem& item) {
 void StudioCommands::perform(const CommandItem& item) {
   switch (item.command) {
     case Command::divider: return;
-    case Command::about: showAboutPanelHook(); return;
-    case Command::checkForUpdates: checkForUpdatesHook(); return;
+    case Command::about: showAboutPanel(QApplication::activeWindow()); return;
+    case Command::checkForUpdates: checkForUpdates(); return;
     case Command::newProject: engine_.projects().setProjectDialog(ProjectDialog::new_); return;
     case Command::openProject: engine_.projects().setProjectDialog(ProjectDialog::open); return;
     case Command::saveProject: engine_.projects().saveProject(); return;
     case Command::saveProjectAs: engine_.projects().setProjectDialog(ProjectDialog::saveAs); return;
     case Command::quit: desktop_.quit(); return;
     case Command::installStreamDeckPlugin: installStreamDeckPlugin(); return;
-    case Command::showDiagnosticsFolder: openFolder(diagnosticsFolderHook()); return;
+    case Command::showDiagnosticsFolder: openFolder(diagnosticsFolder()); return;
     case Command::openRecordingsFolder: openRecordingsFolder(); return;
     case Command::settings:
       if (desktop_.openSettings) desktop_.openSettings();
@@ -171,7 +171,7 @@ void StudioCommands::performStage(const CommandItem& item) {
   switch (item.command) {
     case Command::scene: engine_.document().activateScene(item.sceneID); return;
     case Command::newScene: engine_.document().addScene(QString()); return;
-    case Command::laser: toggleLaserHook(); return;
+    case Command::laser: engine_.drawing().toggleLaser(); return;
     case Command::watermarks: engine_.document().toggleWatermarks(); return;
     case Command::resetPositions: engine_.resetPositions(true, true); return;
     case Command::recording:
@@ -184,17 +184,17 @@ void StudioCommands::performStage(const CommandItem& item) {
     case Command::pause: engine_.togglePause(); return;
     // The assignment runs the switch's change handling, which may refuse it.
     case Command::virtualCamera: engine_.setVirtualCameraOn(!engine_.virtualCameraOn()); return;
-    case Command::streaming: toggleStreamingHook(); return;
-    case Command::spotlight: toggleSpotlightHook(); return;
+    case Command::streaming: engine_.liveStream().toggle(); return;
+    case Command::spotlight: engine_.drawing().toggleSpotlight(); return;
     case Command::drawing:
-      if (drawOnHook()) {
-        stopDrawingHook();
+      if (engine_.drawing().drawOn()) {
+        engine_.drawing().stop();
       } else {
-        startDrawingHook();
+        engine_.drawing().start(DrawOverlayController::Mode::draw);
       }
       return;
-    case Command::teleprompter: toggleTeleprompterHook(); return;
-    case Command::timer: toggleTimerHook(); return;
+    case Command::teleprompter: engine_.toggleTeleprompterPlayback(); return;
+    case Command::timer: engine_.timer().toggle(); return;
     case Command::performanceOverlay: {
       engine_.document().edit(localized(QStringLiteral("Performance Overlay")),
                               [](StudioSettings& s) { s.showPerformanceHUD = !s.showPerformanceHUD; });
@@ -229,33 +229,12 @@ void StudioCommands::installStreamDeckPlugin() {
   }
 }
 
-// ---- operations of later work --------------------------------------------------
-
-// The engine's laser, drawing and timer state and operations (drawing and
-// presenter work), the stream's activity and toggle (going live), the teleprompter (presenter
-// panels), the About panel, version and update check (settings and application
-// entry).
-bool StudioCommands::laserOnHook() const { return engine_.drawing().laserOn(); }
-bool StudioCommands::drawOnHook() const { return engine_.drawing().drawOn(); }
-bool StudioCommands::timerRunningHook() const { return engine_.timer().isRunning(); }
-bool StudioCommands::isStreamActiveHook() const { return engine_.liveStream().isActive(); }
-bool StudioCommands::updateFeedConfiguredHook() const { return updateFeedConfigured(); }
-QString StudioCommands::versionTextHook() const { return versionWithBuild(); }
-QString StudioCommands::diagnosticsFolderHook() const { return diagnosticsFolder(); }
-void StudioCommands::showAboutPanelHook() { showAboutPanel(QApplication::activeWindow()); }
-void StudioCommands::checkForUpdatesHook() {
+void StudioCommands::checkForUpdates() {
   if (!updateFeedConfigured()) return;
   if (!updates_) updates_ = new UpdateChecker(this);
   updates_->check(updateFeedURL(), appVersion(), [this](const UpdateCheckAlert& alert) {
     desktop_.alert({alert.message, alert.informativeText});
   });
 }
-void StudioCommands::toggleLaserHook() { engine_.drawing().toggleLaser(); }
-void StudioCommands::toggleStreamingHook() { engine_.liveStream().toggle(); }
-void StudioCommands::toggleSpotlightHook() { engine_.drawing().toggleSpotlight(); }
-void StudioCommands::startDrawingHook() { engine_.drawing().start(DrawOverlayController::Mode::draw); }
-void StudioCommands::stopDrawingHook() { engine_.drawing().stop(); }
-void StudioCommands::toggleTeleprompterHook() { engine_.toggleTeleprompterPlayback(); }
-void StudioCommands::toggleTimerHook() { engine_.timer().toggle(); }
 
 }  // namespace qv

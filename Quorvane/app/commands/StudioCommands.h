@@ -72,27 +72,9 @@ class StudioCommands : public QObject {
   // Without a plug-in in the program the installer's item is disabled, saying so.
   bool hasStreamDeckPlugin() const { return hasStreamDeckPlugin_; }
   void installStreamDeckPlugin();
-  void checkForUpdates() { checkForUpdatesHook(); }
+  void checkForUpdates();
 
  private:
-  // Operations that later work provides; each names what it waits for.
-  bool laserOnHook() const;
-  bool drawOnHook() const;
-  bool timerRunningHook() const;
-  bool isStreamActiveHook() const;
-  bool updateFeedConfiguredHook() const;
-  QString versionTextHook() const;
-  QString diagnosticsFolderHook() const;
-  void showAboutPanelHook();
-  void checkForUpdatesHook();
-  void toggleLaserHook();
-  void toggleStreamingHook();
-  void toggleSpotlightHook();
-  void startDrawingHook();
-  void stopDrawingHook();
-  void toggleTeleprompterHook();
-  void toggleTimerHook();
-
   StudioEngine& engine_;
   QPointer<QMenuBar> menuBar_;
   Desktop desktop_;

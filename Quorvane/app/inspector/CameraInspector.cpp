@@ -27,9 +27,13 @@ namespace qv {
 CameraInspector::CameraInspector(StudioEngine& engine, std::function<CameraTraits()> traits, QWidget* parent)
     : InspectorForm(engine, parent), traits_(std::move(traits)) {
   if (!traits_) traits_ = [this] { return engine_.capture().cameraTraits(); };
-  sourcePickers_ = addPlaceholder(QStringLiteral("source pickers"));
-  sourcePickers_->layout()->addWidget(new CameraSourcePicker(engine_, cameraPreviewsFor(engine_)));
-  sourcePickers_->layout()->addWidget(new AudioSourceSection(engine_));
+  // The camera and microphone pickers as one block, spaced as a layout spaces its rows.
+  auto* sources = new QWidget(this);
+  auto* pickers = new QVBoxLayout(sources);
+  pickers->setContentsMargins(0, 0, 0, 0);
+  pickers->addWidget(new CameraSourcePicker(engine_, cameraPreviewsFor(engine_)));
+  pickers->addWidget(new AudioSourceSection(engine_));
+  addBelow(sources);
   addSection(QStringLiteral(QV_TEXT("Camera look")), true, makeLookContent());
   auto* framingReset = makeSectionResetButton([this] { commitEach(cameraFramingReset()); });
   resets_[QStringLiteral(QV_TEXT("Framing"))] = framingReset;

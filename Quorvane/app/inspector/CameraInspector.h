@@ -32,7 +32,6 @@ class CameraInspector : public InspectorForm {
   explicit CameraInspector(StudioEngine& engine, std::function<CameraTraits()> traits = {}, QWidget* parent = nullptr);
 
   // Where the camera and microphone pickers go.
-  QWidget* sourcePickers() const { return sourcePickers_; }
   CameraCutoutControls* cutout() const { return cutout_; }
   CameraPictureControls* formats() const { return formats_; }
   // Rows shown by state, by their titles.
@@ -49,7 +48,6 @@ class CameraInspector : public InspectorForm {
   void commitEach(const std::vector<std::function<void(StudioSettings&)>>& changes);
 
   std::function<CameraTraits()> traits_;
-  QWidget* sourcePickers_;
   CameraCutoutControls* cutout_ = nullptr;
   CameraPictureControls* formats_ = nullptr;
   std::map<QString, QWidget*> rows_;

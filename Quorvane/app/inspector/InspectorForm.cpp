@@ -29,15 +29,6 @@ InspectorSection* InspectorForm::addSection(const QString& title, bool startsOpe
   return s;
 }
 
-QWidget* InspectorForm::addPlaceholder(const QString& name) {
-  auto* place = new QWidget(this);
-  place->setObjectName(name);
-  auto* inner = new QVBoxLayout(place);
-  inner->setContentsMargins(0, 0, 0, 0);
-  column_->addWidget(place);
-  return place;
-}
-
 void InspectorForm::addBelow(QWidget* widget) { column_->addWidget(widget); }
 
 void InspectorForm::refresh() {

@@ -27,8 +27,6 @@ class InspectorForm : public QWidget {
  protected:
   InspectorForm(StudioEngine& engine, QWidget* parent);
   InspectorSection* addSection(const QString& title, bool startsOpen, QWidget* content, QWidget* trailing = nullptr);
-  // A place in the column above the sections, for another component to fill.
-  QWidget* addPlaceholder(const QString& name);
   void addBelow(QWidget* widget);
   virtual void showState() {}
 

@@ -23,8 +23,7 @@
 namespace qv {
 
 ScreenInspector::ScreenInspector(StudioEngine& engine, QWidget* parent) : InspectorForm(engine, parent) {
-  sourcePicker_ = addPlaceholder(QStringLiteral("source picker"));
-  sourcePicker_->layout()->addWidget(new ScreenSourcePicker(engine_, SourcePreviews::shared()));
+  addBelow(new ScreenSourcePicker(engine_, SourcePreviews::shared()));
   addSection(QStringLiteral(QV_TEXT("Screen")), true, makeNoticeContent());
   addSection(QStringLiteral(QV_TEXT("Frame")), true, makeFrameContent(), addReset(QStringLiteral(QV_TEXT("Frame")), resetScreenFrame));
   addSection(QStringLiteral(QV_TEXT("Framing")), true, makeFramingContent(),

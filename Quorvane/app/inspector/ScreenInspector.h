@@ -23,7 +23,6 @@ class ScreenInspector : public InspectorForm {
  public:
   explicit ScreenInspector(StudioEngine& engine, QWidget* parent = nullptr);
 
-  QWidget* sourcePicker() const { return sourcePicker_; }
   // Rows shown by state, by their titles ("Horizontal", "Border color", "zoom hint" …).
   QWidget* row(const QString& title) const;
   QPushButton* resetButton(const QString& section) const;
@@ -44,7 +43,6 @@ class ScreenInspector : public InspectorForm {
   QWidget* makeNoticeContent();
   QPushButton* addReset(const QString& section, void (*reset)(StudioSettings&));
 
-  QWidget* sourcePicker_;
   std::map<QString, QWidget*> rows_;
   std::map<QString, QPushButton*> resets_;
   QLabel* notice_ = nullptr;

@@ -25,6 +25,7 @@ QByteArray healthPayload(const HealthFigures& figures) {
   j["renderFps"] = finiteOrZero(figures.renderFps);
   j["renderP95Ms"] = finiteOrZero(figures.renderP95Ms);
   for (const OutputDrops& d : figures.outputDrops) j["outputDrops"][d.name.toStdString()] = d.dropped;
+  for (const SourceDrops& d : figures.sourceDrops) j["sourceDrops"][d.name.toStdString()] = d.dropped;
   return QByteArray::fromStdString(j.dump());
 }
 

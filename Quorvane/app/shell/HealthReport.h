@@ -4,6 +4,7 @@
 // the render loop kept up. Main thread.
 
 #include "app/shell/Diagnostics.h"
+#include "capture/SourceDrops.h"
 #include "outputs/OutputDrops.h"
 
 #include <QByteArray>
@@ -26,11 +27,13 @@ struct HealthFigures {
   double renderFps = 0;
   double renderP95Ms = 0;
   std::vector<OutputDrops> outputDrops{};  // the outputs that dropped frames so far
+  std::vector<SourceDrops> sourceDrops{};  // the capture sources that dropped so far
 };
 
 // The payload's bytes: one JSON object with the figures under their field
 // names; a non-finite figure is written as 0. The outputs' drops, when any
-// dropped, are one object "outputDrops" of counts under the outputs' names.
+// dropped, are one object "outputDrops" of counts under the outputs' names; the
+// capture sources' likewise, "sourceDrops" under the sources' names.
 QByteArray healthPayload(const HealthFigures& figures);
 
 // CPU time and peak memory of this process now.

@@ -64,6 +64,8 @@ QString PerformanceHUD::outputDropsLine(const PerformanceMonitor::Snapshot& snap
   QStringList parts;
   for (const OutputDrops& d : snapshot.outputDrops)
     parts << localizedFormat(QStringLiteral("%1$@ %2$@"), {localizedName(d.name), QString::number(d.dropped)});
+  for (const SourceDrops& d : snapshot.sourceDrops)
+    parts << localizedFormat(QStringLiteral("%1$@ %2$@"), {localizedName(d.name), QString::number(d.dropped)});
   if (parts.isEmpty()) return {};
   return localizedFormat(QStringLiteral("dropped: %1$@"), {parts.join(QStringLiteral(" · "))});
 }

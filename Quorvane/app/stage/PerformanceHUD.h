@@ -1,8 +1,8 @@
 #pragma once
 // The render read-out over the program preview: frames per second achieved, the
 // average and 95th-percentile render time (red once the p95 passes 85 % of the
-// frame budget), the late frames and, once any output dropped frames, how many
-// each dropped. Always in the dark appearance, on a dark translucent plate.
+// frame budget), the late frames and, once any output or capture source
+// dropped, how many each dropped. Always in the dark appearance, on a dark translucent plate.
 // Redraws only when the engine publishes a new snapshot.
 //
 // Thread: main.
@@ -27,7 +27,7 @@ class PerformanceHUD : public QWidget {
   static double frameBudgetMs(int64_t fps);
   // Whether the render line is shown in red.
   static bool renderLineIsLate(double p95Ms, int64_t fps);
-  // The lines, translated; the drops line is "" while no output dropped any.
+  // The lines, translated; the drops line is "" while no output or source dropped any.
   static QString fpsLine(const PerformanceMonitor::Snapshot& snapshot);
   static QString renderLine(const PerformanceMonitor::Snapshot& snapshot);
   static QString lateFramesLine(const PerformanceMonitor::Snapshot& snapshot);
