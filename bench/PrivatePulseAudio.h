@@ -21,6 +21,8 @@ namespace qv::bench {
 
 class PrivatePulseAudio {
  public:
+  static constexpr const char* microphone = "studio-mic";
+
   // Starts the daemon and waits up to 10 s for it to answer.
   PrivatePulseAudio() {
     QDir(dir_.path()).mkpath(QStringLiteral("home"));
@@ -31,10 +33,9 @@ class PrivatePulseAudio {
     if (!config.open(QIODevice::WriteOnly)) return;
     config.write(QStringLiteral("load-module module-native-protocol-unix auth-anonymous=1 socket=%1\n"
                                 "load-module module-null-sink sink_name=spk format=float32le rate=48000 channels=2\n"
-                                "load-module module-null-source source_name=studio-mic format=float32le rate=48000 "
-                                "channels=1\n"
-                                "set-default-sink spk\nset-default-source studio-mic\n")
-                     .arg(socket())
+                                "load-module module-null-source source_name=%2 format=float32le rate=48000 channels=1\n"
+                                "set-default-sink spk\nset-default-source %2\n")
+                     .arg(socket(), QLatin1String(microphone))
                      .toUtf8());
     config.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -64,10 +65,22 @@ class PrivatePulseAudio {
   PrivatePulseAudio& operator=(const PrivatePulseAudio&) = delete;
 
   bool ready() const { return ready_; }
-  // How many streams record from the server now (a studio's open microphone is one).
-  int recordingStreams() const {
-    const auto out = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
-    return out ? int(out->split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) : 0;
+  // Whether a stream records from the microphone now (a sound-output monitor
+  // the studio also reads doesn't count).
+  bool microphoneRecords() const {
+    const auto sources = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources")});
+    const auto outputs = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
+    if (!sources || !outputs) return false;
+    QString index;
+    for (const QString& line : sources->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      const QStringList fields = line.split(QLatin1Char('\t'));
+      if (fields.size() > 1 && fields[1] == QLatin1String(microphone)) index = fields[0];
+    }
+    for (const QString& line : outputs->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      const QStringList fields = line.split(QLatin1Char('\t'));
+      if (!index.isEmpty() && fields.size() > 1 && fields[1] == index) return true;
+    }
+    return false;
   }
   // What a client's PULSE_SERVER says to reach it.
   QString server() const { return QStringLiteral("unix:") + socket(); }

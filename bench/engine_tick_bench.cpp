@@ -628,11 +628,11 @@ void BM_IdleStudioCapturingItsOwnDisplay(benchmark::State& state) {
       return;
     }
     std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
-    if (sound.recordingStreams() == 0) {
+    if (!sound.microphoneRecords()) {
       app.kill();
       app.waitForFinished(30000);
       state.SkipWithError("the studio went live without its microphone: nothing records from the private "
-                          "PulseAudio; nothing was measured");
+                          "PulseAudio's microphone; nothing was measured");
       return;
     }
     const pid_t pid = pid_t(app.processId());
