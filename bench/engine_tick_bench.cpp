@@ -26,10 +26,12 @@
 // A fourth starts the real application on the X display it captures, with a
 // file camera and nothing recording, and reports its CPU seconds per second
 // (`cpu_cores`) over 20 s (`--idle-seconds=N`). It measures only a live studio:
-// its first-run setup is stored as done, and the measurement starts once the
-// program preview shows a marker square drawn on the captured display; a
-// studio that never gets there (`--setup-open` keeps the setup in the way, to
-// see the refusal) fails the run instead of reporting an idle setup page.
+// a private PulseAudio gives it a microphone, its first-run setup is stored as
+// done, and the measurement starts once the program preview shows a marker
+// square drawn on the captured display and the microphone records, and counts
+// only if the preview still shows it afterwards; a studio that never gets
+// there (`--setup-open` stores the setup as unfinished, to see the refusal)
+// fails the run instead of reporting an idle setup page.
 //
 //   taskset -c 0-3 bench_engine_tick_bench [--frames-to=DIR] [--seconds=N] [--camera=WxH] [benchmark flags]
 //   taskset -c 0 bench_engine_tick_bench
@@ -42,6 +44,7 @@
 
 #include "MovingPictures.h"
 #include "PrivateHome.h"  // the engine tests' own: the take goes to a private home
+#include "PrivatePulseAudio.h"
 
 #include "app/root/StartupGate.h"
 #include "app/stage/LivePreviewWidget.h"
@@ -540,9 +543,9 @@ int markerCopies(const QImage& screen) {
   return found;
 }
 
-// Whether the studio's preview came to show the captured display within a minute.
-bool awaitLivePreview(const QProcess& app) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+// Whether the studio's preview shows the captured display within `limit`.
+bool awaitLivePreview(const QProcess& app, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline && app.state() == QProcess::Running) {
     QCoreApplication::processEvents();
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -574,9 +577,18 @@ void BM_IdleStudioCapturingItsOwnDisplay(benchmark::State& state) {
     QDir().mkpath(home.filePath(QStringLiteral("data/Quorvane")));
     QFile::link(models, home.filePath(QStringLiteral("data/Quorvane/models")));
   }
-  if (!setupOpen) {
+  // A studio without a sound server would run without its microphone.
+  const bench::PrivatePulseAudio sound;
+  if (!sound.ready()) {
+    state.SkipWithError("couldn't start a private PulseAudio (scripts/install-deps.sh --test installs it); "
+                        "nothing was measured");
+    return;
+  }
+  {
+    // Stored either way: with every permission granted, a setup never closed
+    // would close itself; one left unfinished stays in the way.
     UserDefaults defaults(home.filePath(QStringLiteral("config/Quorvane/Quorvane.conf")));
-    defaults.setBool(onboardingCompletedKey, true);
+    defaults.setBool(onboardingCompletedKey, !setupOpen);
     defaults.sync();
   }
   // What only a live studio shows: the captured display's marker, again in its preview.
@@ -599,6 +611,7 @@ void BM_IdleStudioCapturingItsOwnDisplay(benchmark::State& state) {
     env.insert(QStringLiteral("XDG_STATE_HOME"), h + QStringLiteral("/state"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), h + QStringLiteral("/cache"));
     env.insert(QStringLiteral("QV_FILE_CAMERA"), clip);
+    env.insert(QStringLiteral("PULSE_SERVER"), sound.server());
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Beside the marker, not over it.
@@ -607,7 +620,7 @@ void BM_IdleStudioCapturingItsOwnDisplay(benchmark::State& state) {
       state.SkipWithError("quorvane didn't start");
       return;
     }
-    if (!awaitLivePreview(app)) {
+    if (!awaitLivePreview(app, std::chrono::seconds(60))) {
       app.kill();
       app.waitForFinished(30000);
       state.SkipWithError("the studio never went live: its preview never showed the captured display in 60 s "
@@ -615,16 +628,30 @@ void BM_IdleStudioCapturingItsOwnDisplay(benchmark::State& state) {
       return;
     }
     std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
+    if (!sound.microphoneRecords()) {
+      app.kill();
+      app.waitForFinished(30000);
+      state.SkipWithError("the studio went live without its microphone: nothing records from the private "
+                          "PulseAudio's microphone; nothing was measured");
+      return;
+    }
     const pid_t pid = pid_t(app.processId());
     const double before = childCpuSeconds(pid);
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
     const double after = childCpuSeconds(pid);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A studio that left its live picture while measured was not the idle studio.
+    const bool stillLive = awaitLivePreview(app, std::chrono::seconds(5));
     app.terminate();
     if (!app.waitForFinished(30000)) app.kill();
     if (before < 0 || after < 0) {
       state.SkipWithError("quorvane ended while it was measured");
+      return;
+    }
+    if (!stillLive) {
+      state.SkipWithError("the studio's preview no longer showed the captured display after the measurement; "
+                          "nothing is reported");
       return;
     }
     cores += (after - before) / wall;

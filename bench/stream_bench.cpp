@@ -3,8 +3,14 @@
 // line publishing the same raw frames to the same server with the same settings
 // (libx264 veryfast, High, 6 Mbit/s, key frame every 2 s, AAC 128 kbit/s
 // stereo 48 kHz). Reported: CPU seconds per streamed second for each, and
-// cpu_ratio = ours / ffmpeg (lower is better; the goal is at most 1.0). A run
-// in which our output displaced frames fails: it did less work than ffmpeg.
+// cpu_ratio = ours / ffmpeg (lower is better; the goal is at most 1.0), with
+// ours_dropped (frames and sound buffers our output displaced) and the video
+// frames the server received from each side (ours_frames, ffmpeg_frames). Each
+// side is to publish the same seconds x 30 frames, and our CPU is counted until
+// the stream has ended, its encoders drained. A run in which our output
+// displaced anything, or either side's recording at the server holds other than
+// those frames, fails: the two did not do the same work, and the ratio would
+// count what was left undone as CPU saved.
 //
 //   build/bench/bench_stream_bench [--seconds=N]
 //
@@ -84,7 +90,7 @@ class Nginx {
                               "master_process off;\nworker_processes 1;\npid %1/nginx.pid;\n"
                               "error_log %1/error.log error;\nevents { worker_connections 64; }\n"
                               "rtmp {\n access_log %1/access.log;\n server {\n  listen 127.0.0.1:%2;\n"
-                              "  application live { live on; }\n }\n}\n")
+                              "  application live { live on; record video; record_path %1/rec; }\n }\n}\n")
                    .arg(d)
                    .arg(port)
                    .toUtf8());
@@ -105,16 +111,33 @@ class Nginx {
     process.waitForFinished(5000);
   }
   QString url() const { return QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port); }
+  // The video frames the server recorded for stream `name`; -1 without a recording.
+  int recordedFrames(const QString& name) const {
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {"-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries", "stream=nb_read_packets",
+                 "-of", "csv=p=0", dir.filePath(QStringLiteral("rec/%1.flv").arg(name))});
+    if (!probe.waitForFinished(60'000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) return -1;
+    bool ok = false;
+    const int n = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toInt(&ok);
+    return ok ? n : -1;
+  }
   QTemporaryDir dir;
   QProcess process;
   int port = 0;
 };
 
-// Our side: CPU of this process while it streams for `seconds`.
+int framesToSend() { return int(std::lround(seconds * kFps)); }
+
+// Our side: CPU of this process while it streams framesToSend() frames, up to
+// the end of the stream; -1 when it never went live or never ended.
 double ourCpuPerSecond(const Nginx& nginx, const std::vector<qv::PixelBuffer>& frames, int64_t* dropped) {
   qv::StreamOutput output;
-  std::atomic<bool> live{false};
-  output.setOnStateChange([&](qv::StreamState s) { live = s.isLive(); });
+  std::atomic<bool> live{false}, idle{false};
+  output.setOnStateChange([&](qv::StreamState s) {
+    live = s.isLive();
+    idle = s.kind == qv::StreamState::Kind::idle;
+  });
   output.start({nginx.url(), QStringLiteral("ours"), QSize(kWidth, kHeight), kFps, 1080, 6000});
   for (int i = 0; i < 2000 && !live; ++i) {
     QCoreApplication::processEvents();
@@ -138,18 +161,27 @@ double ourCpuPerSecond(const Nginx& nginx, const std::vector<qv::PixelBuffer>& f
       std::this_thread::sleep_until(next);
     }
   });
+  // Stamped on the 30 fps grid, as a render tick's are: a late wake of this
+  // loop is not a frame the output may pass over as too close to the last.
+  const int64_t interval = 1'000'000'000 / kFps, first = qv::hostTimeNanos();
   auto next = std::chrono::steady_clock::now();
-  const auto end = next + std::chrono::duration<double>(seconds);
-  for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
-    output.pushFrame(frames[size_t(i) % frames.size()], qv::hostTimeNanos());
-    next += std::chrono::nanoseconds(1'000'000'000 / kFps);
+  for (int i = 0; i < framesToSend(); ++i) {
+    output.pushFrame(frames[size_t(i) % frames.size()], first + i * interval);
+    next += std::chrono::nanoseconds(interval);
     std::this_thread::sleep_until(next);
     QCoreApplication::processEvents();
   }
+  // A stop clears what is still queued: give the worker the last frames first.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   running = false;
   sound.join();
-  *dropped = output.droppedCount();  // a busy machine's displaced frames cost no CPU: shown beside the ratio
+  *dropped = output.droppedCount();
   output.stop();
+  for (int i = 0; i < 1000 && !idle; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  if (!idle) return -1;
   return (cpuOf(RUSAGE_SELF) - before) / seconds;
 }
 
@@ -170,7 +202,12 @@ double ffmpegCpuPerSecond(const Nginx& nginx, const std::vector<qv::PixelBuffer>
                 QString::number(seconds), "-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-b:v",
                 "6000k", "-g", QString::number(2 * kFps), "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k",
                 "-ar", "48000", "-ac", "2", "-f", "flv", nginx.url() + QStringLiteral("/cli")});
-  ffmpeg.waitForFinished(int(seconds * 1000) + 60'000);
+  if (!ffmpeg.waitForFinished(int(seconds * 1000) + 60'000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+      ffmpeg.exitCode() != 0) {
+    ffmpeg.kill();
+    ffmpeg.waitForFinished(5000);
+    return -1;
+  }
   return (cpuOf(RUSAGE_CHILDREN) - before) / seconds;
 }
 
@@ -184,17 +221,24 @@ void BM_StreamCpuAgainstFfmpeg(benchmark::State& state) {
     theirs = ffmpegCpuPerSecond(nginx, frames);
   }
   if (ours < 0 || theirs <= 0) {
-    state.SkipWithError("the stream did not go live, or ffmpeg did not run");
+    state.SkipWithError("the stream did not go live or did not end, or ffmpeg failed");
     return;
   }
+  const int ourFrames = nginx.recordedFrames(QStringLiteral("ours")),
+            theirFrames = nginx.recordedFrames(QStringLiteral("cli"));
   state.counters["ours_cpu_per_s"] = ours;
   state.counters["ffmpeg_cpu_per_s"] = theirs;
   state.counters["cpu_ratio"] = ours / theirs;
   state.counters["ours_dropped"] = double(dropped);
-  // A displaced frame is work not done, which the ratio would count as CPU saved.
-  if (dropped > 0)
-    state.SkipWithError(("our stream displaced " + std::to_string(dropped) +
-                         " frames, so the two sides did not do the same work; run it on a quieter machine")
+  state.counters["ours_frames"] = ourFrames;
+  state.counters["ffmpeg_frames"] = theirFrames;
+  // Work not done costs no CPU; a ratio over it would count it as saved.
+  const std::string sent = std::to_string(framesToSend());
+  if (dropped > 0 || ourFrames != framesToSend() || theirFrames != framesToSend())
+    state.SkipWithError(("the two sides did not do the same work: our stream displaced " + std::to_string(dropped) +
+                         " frames or sound buffers, and the server got " + std::to_string(ourFrames) +
+                         " frames from us and " + std::to_string(theirFrames) + " from ffmpeg of " + sent +
+                         " each; nothing was measured (run it on a quieter machine)")
                             .c_str());
 }
 BENCHMARK(BM_StreamCpuAgainstFfmpeg)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -67,30 +67,69 @@ const std::array<int16_t, radius + 1>& blurWeights() {
   return weights;
 }
 
-// acc = w(0) * mid + the sum of w(t) * (mid[-t * stride] + mid[t * stride]) for t = 1 ... radius.
-// A plain loop, built for AVX2 as well and picked on each call where the
-// processor has it (not by an ifunc: its resolver runs before the sanitizers
-// are set up and crashes a sanitized program as it loads).
-[[gnu::always_inline]] inline void blurLineWith(int16_t* __restrict acc, const int16_t* __restrict mid, int stride,
-                                                const int16_t* __restrict w, int n) {
-  for (int i = 0; i < n; ++i) {
+// acc = w(0) * mid + the sum of w(t) * (mid[-t * stride] + mid[t * stride]) for t = 1 ... radius,
+// values [from, n). The sum fits 16 bits, so it wraps alike in any width.
+void blurLinePlain(int16_t* acc, const int16_t* mid, int stride, const int16_t* w, int from, int n) {
+  for (int i = from; i < n; ++i) {
     int sum = truncation + ((mid[i] * w[0]) >> 16);
     for (int t = 1; t <= radius; ++t) sum += (int16_t(mid[i - t * stride] + mid[i + t * stride]) * w[t]) >> 16;
     acc[i] = int16_t(sum);
   }
 }
 
+// The same, explicitly vectorised: the compiler leaves the nested loop scalar.
+// Each tap is the high half of a signed 16-bit product, as in the plain loop.
+// Picked on each call where the processor has it (not by an ifunc: its
+// resolver runs before the sanitizers are set up and crashes a sanitized
+// program as it loads). Returns how many values it did.
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] void blurLineAvx2(int16_t* acc, const int16_t* mid, int stride, const int16_t* w, int n) {
-  blurLineWith(acc, mid, stride, w, n);
+[[gnu::target("avx2")]] inline __m256i sixteenAt(const int16_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+[[gnu::target("avx2")]] int blurLineAvx2(int16_t* acc, const int16_t* mid, int stride, const int16_t* w, int n) {
+  __m256i weights[radius + 1];
+  for (int t = 0; t <= radius; ++t) weights[t] = _mm256_set1_epi16(w[t]);
+  const __m256i start = _mm256_set1_epi16(truncation);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const int16_t* m = mid + i;
+    __m256i sum = _mm256_add_epi16(start, _mm256_mulhi_epi16(sixteenAt(m), weights[0]));
+    for (int t = 1; t <= radius; ++t)
+      sum = _mm256_add_epi16(
+          sum, _mm256_mulhi_epi16(_mm256_add_epi16(sixteenAt(m - t * stride), sixteenAt(m + t * stride)), weights[t]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc + i), sum);
+  }
+  return i;
+}
+#endif
+
+#if defined(__SSE2__)
+int blurLineSse2(int16_t* acc, const int16_t* mid, int stride, const int16_t* w, int n) {
+  const auto at = [](const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+  const __m128i start = _mm_set1_epi16(truncation);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const int16_t* m = mid + i;
+    __m128i sum = _mm_add_epi16(start, _mm_mulhi_epi16(at(m), _mm_set1_epi16(w[0])));
+    for (int t = 1; t <= radius; ++t)
+      sum = _mm_add_epi16(sum, _mm_mulhi_epi16(_mm_add_epi16(at(m - t * stride), at(m + t * stride)),
+                                               _mm_set1_epi16(w[t])));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + i), sum);
+  }
+  return i;
 }
 #endif
 
 void blurLine(int16_t* acc, const int16_t* mid, int stride, const int16_t* w, int n) {
+  int done = 0;
 #if defined(__x86_64__)
-  if (processorHasAvx2()) return blurLineAvx2(acc, mid, stride, w, n);
+  if (processorHasAvx2()) done = blurLineAvx2(acc, mid, stride, w, n);
 #endif
-  blurLineWith(acc, mid, stride, w, n);
+#if defined(__SSE2__)
+  if (done == 0) done = blurLineSse2(acc, mid, stride, w, n);
+#endif
+  blurLinePlain(acc, mid, stride, w, done, n);
 }
 
 // Pairs [from, to) of cells, already blended down the rows (in sixteenths),
@@ -150,6 +189,54 @@ void enlargePairs(const uint16_t* mix, int from, int to, uint8_t* out) {
   }
 }
 
+// Grid bytes as blur levels: `count` values, each shifted up by `fraction`.
+void toLevels(const uint8_t* from, int16_t* to, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= count; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_slli_epi16(_mm_unpacklo_epi8(bytes, zero), fraction));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 8), _mm_slli_epi16(_mm_unpackhi_epi8(bytes, zero), fraction));
+  }
+#endif
+  for (; i < count; ++i) to[i] = int16_t(from[i] << fraction);
+}
+
+// Blur levels back to bytes, rounded and held to 0 ... 255.
+void toBytes(const int16_t* from, uint8_t* to, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i half = _mm_set1_epi16(1 << (fraction - 1));
+  const auto eight = [&](int k) {
+    return _mm_srai_epi16(_mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)), half), fraction);
+  };
+  for (; i + 16 <= count; i += 16)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(eight(i), eight(i + 8)));
+#endif
+  for (; i < count; ++i) to[i] = uint8_t(std::clamp((from[i] + (1 << (fraction - 1))) >> fraction, 0, 255));
+}
+
+// Two rows of cells blended, values [from, to): `f` sixteenths of the second.
+void mixRows(const uint8_t* top, const uint8_t* bottom, int f, uint16_t* out, int from, int to) {
+  int i = from;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), wt = _mm_set1_epi16(int16_t(16 - f)), wb = _mm_set1_epi16(int16_t(f));
+  const auto eight = [&](__m128i a, __m128i b) {
+    return _mm_add_epi16(_mm_mullo_epi16(a, wt), _mm_mullo_epi16(b, wb));
+  };
+  for (; i + 16 <= to; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     eight(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8),
+                     eight(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
+  }
+#endif
+  for (; i < to; ++i) out[i] = uint16_t(top[i] * (16 - f) + bottom[i] * f);
+}
+
 }  // namespace
 
 uint8_t VirtualCameraBackground::darkened(uint8_t value) {
@@ -177,7 +264,7 @@ void VirtualCameraBackground::blur() {
   for (int r = 0; r < gridRows; ++r) {
     const uint8_t* from = grid_.ptr<uint8_t>(r);
     int16_t* to = samples_.data() + size_t(r) * gridValues;
-    for (int i = 0; i < gridValues; ++i) to[i] = int16_t(from[i] << fraction);
+    toLevels(from, to, gridValues);
   }
   columns_.resize(gridValues);
   across_.resize(resultValues);
@@ -187,10 +274,9 @@ void VirtualCameraBackground::blur() {
     blurLine(columns_.data(), samples_.data() + size_t(r + border - 1) * gridValues, gridValues, w.data(), gridValues);
     blurLine(across_.data(), columns_.data() + (border - 1) * 4, 4, w.data(), resultValues);
     uint8_t* out = result_.ptr<uint8_t>(r);
-    for (int i = 0; i < resultValues; ++i) {
-      const uint8_t v = uint8_t(std::clamp((across_[size_t(i)] + (1 << (fraction - 1))) >> fraction, 0, 255));
-      out[i] = (i & 3) == 3 ? v : darkening_[v];  // alpha stays
-    }
+    toBytes(across_.data(), out, resultValues);
+    for (int i = 0; i < resultValues; i += 4)  // alpha stays
+      for (int c = 0; c < 3; ++c) out[i + c] = darkening_[out[i + c]];
   }
 }
 
@@ -202,7 +288,7 @@ void VirtualCameraBackground::enlargeRow(int y, int x0, int x1, uint8_t* out) {
   const uint8_t* bottom = result_.ptr<uint8_t>(std::min(e + 1, resultRows - 1));
   // Pair d (cells d and d + 1) fills picture pixels 8d - 4 ... 8d + 3.
   const int from = (x0 + cell / 2) / cell, to = (x1 - 1 + cell / 2) / cell;
-  for (int i = from * 4; i < (to + 2) * 4; ++i) rowMix_[size_t(i)] = uint16_t(top[i] * (16 - f) + bottom[i] * f);
+  mixRows(top, bottom, f, rowMix_.data(), from * 4, (to + 2) * 4);
   // The pairs wholly inside x0 ... x1 straight into the row, the one or two cut by its ends through `part`.
   const int inFrom = (x0 + cell / 2 + cell - 1) / cell, inTo = (x1 - cell / 2) / cell;
   if (inFrom <= inTo) enlargePairs(rowMix_.data(), inFrom, inTo + 1, out + 4 * (cell * inFrom - cell / 2));
