@@ -148,14 +148,15 @@ TEST(OverlayFilesX11, TheImageAndVideoDialogsListEveryKindOfTheirFiles) {
     // The listing arrives a moment later, in batches: the list is read once it
     // stays the same (the name field's blinking cursor lies below it).
     ASSERT_FALSE(settledListing(*dialog, dir, opening).isNull()) << "the dialog never listed the folder";
-    ASSERT_TRUE(xdo({"key", "shift+Tab", "End", "Return"}));
+    // Home first: End alone selects nothing when the list's current row is already the last.
+    ASSERT_TRUE(xdo({"key", "shift+Tab", "Home", "End", "Return"}));
     const auto closed = [&] { return !test::windowNamed(c.dialog); };
     if (!test::pollUntil(closed, 10s)) {
       // A loaded machine may take the keys before the list is ready for them: a
       // user would click into the list's empty part below its files and try again.
       const QSize size = QImage(dir.filePath(QStringLiteral("dialog.png"))).size();
       ASSERT_TRUE(test::clickAt(*dialog, QPoint(size.width() * 3 / 5, size.height() * 11 / 20)));
-      ASSERT_TRUE(xdo({"key", "End"}));
+      ASSERT_TRUE(xdo({"key", "Home", "End"}));
       ASSERT_TRUE(xdo({"key", "Return"}));
     }
     ASSERT_TRUE(test::pollUntil(closed, 20s)) << "the dialog stayed";
