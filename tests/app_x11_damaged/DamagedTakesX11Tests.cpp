@@ -85,10 +85,7 @@ const QString& goodTake() {
 
 using Json = nlohmann::json;
 
-QByteArray bytesOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::bytesOf;
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);

@@ -25,15 +25,8 @@
 namespace qv {
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using test::bytesOf;
+using test::writeBytes;
 
 // The first "moov" and "mdat" box of an MP4: the index first means it streams.
 bool indexComesFirst(const QString& path) {

@@ -1,4 +1,5 @@
 #include "RecordedTake.h"
+#include "support/TestSupport.h"
 #include "RecordingPlayback.h"
 #include "SteppedClock.h"
 
@@ -26,10 +27,7 @@
 namespace qv {
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::bytesOf;
 
 std::optional<EditDocument> savedEdit(const QString& folder) {
   return EditDocument::decode(bytesOf(QDir(folder).filePath(QStringLiteral("edit.json"))));

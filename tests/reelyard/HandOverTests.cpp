@@ -4,6 +4,7 @@
 // the fake service, through to a take sent into a scene.
 
 #include "ReelyardFixture.h"
+#include "support/TestSupport.h"
 
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
@@ -54,10 +55,7 @@ void writeTake(const QString& folder, const QDateTime& createdAt, bool withMovie
                           QDir(folder).filePath(QStringLiteral("program.mov"))}));
 }
 
-QByteArray bytesOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::bytesOf;
 
 QByteArray sha256(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 

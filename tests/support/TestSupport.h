@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the test executables.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,11 @@ bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 // with 0. A plain fork and exec: QProcess's vfork-style start confuses
 // ThreadSanitizer.
 bool runProgram(const QStringList& arguments);
+
+// A file's whole contents; empty when it can't be read.
+QByteArray bytesOf(const QString& path);
+// Writes `bytes` as the whole file; false when that failed.
+bool writeBytes(const QString& path, const QByteArray& bytes);
 
 // Writes a real PNG of `width` x `height` one-bit grey pixels, all black:
 // small on disk whatever its size.

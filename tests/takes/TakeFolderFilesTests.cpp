@@ -3,6 +3,7 @@
 // user's sentence and left on disk as it was.
 
 #include "TakeSamples.h"
+#include "support/TestSupport.h"
 
 #include "takes/EditDocument.h"
 #include "takes/TakeFiles.h"
@@ -25,15 +26,8 @@
 namespace qv {
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using test::bytesOf;
+using test::writeBytes;
 
 EditDocument captionedEdit() {
   EditDocument doc = EditDocument::makeDefault(test::sampleManifest(), test::sampleEvents());

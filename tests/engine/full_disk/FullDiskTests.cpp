@@ -4,6 +4,7 @@
 // and say so; a take that fills the disk stops at once, keeps its movies up to
 // the fill and never loses its events.
 #include "EngineFixture.h"
+#include "support/TestSupport.h"
 #include "MovieProbe.h"
 #include "PrivateHome.h"
 #include "Synthetic.h"
@@ -65,10 +66,7 @@ class Filler {
   QString path_;
 };
 
-QByteArray bytesOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::bytesOf;
 
 // Every file under `folder` with its bytes.
 std::map<QString, QByteArray> filesUnder(const QString& folder) {
