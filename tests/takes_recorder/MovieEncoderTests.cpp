@@ -18,6 +18,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <thread>
 
 using namespace qv;
 using namespace qv::test;
@@ -58,6 +59,10 @@ TEST(MovieEncoder, ItsThreadsAndTheCodecsRunBelowTheMaker) {
   const int makerLevel = threadNiceLevels().at(int(gettid()));
   const int lowered = std::min(makerLevel + MovieEncoder::niceSteps, 19);
   ASSERT_GT(lowered, makerLevel) << "this test can't run at the lowest priority already";
+  // ThreadSanitizer's runtime starts a thread of its own at the process's first
+  // thread, at the maker's priority: one thread made and joined first keeps it
+  // out of the encoder's count.
+  std::thread([] {}).join();
 
   QTemporaryDir dir;
   auto encoderFor = [&](VideoTrackSettings::Codec codec, const char* file) {
