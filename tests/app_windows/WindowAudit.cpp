@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -216,6 +217,9 @@ QStringList paintedTexts(QWidget& widget) {
 }
 
 std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules) {
+  // What a user sees: a row shown a moment ago is laid out before the next paint,
+  // but on a loaded machine the audit may come between the two.
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   std::vector<WindowFault> faults;
   std::vector<QWidget*> widgets{&window};
   const QList<QWidget*> children = window.findChildren<QWidget*>();
