@@ -48,9 +48,19 @@ function(qv_test_environment out)
   set(${out} "${env}" PARENT_SCOPE)
 endfunction()
 
+# qv_test_code_flags(<target>): test code is compiled once and run a few times,
+# so it is compiled for speed of compiling (it was over half the cold build); the
+# code under test keeps the libraries' flags. Sanitizer runs keep full symbols.
+function(qv_test_code_flags target)
+  if(NOT QV_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g0>)
+  endif()
+endfunction()
+
 # qv_test_compile_options(<target>): how test sources compile; the Qt printers
 # come first in every one (the tests' precompiled header has them).
 function(qv_test_compile_options target)
+  qv_test_code_flags(${target})
   if(QV_PCH)
     qv_use_test_pch(${target})
   else()
