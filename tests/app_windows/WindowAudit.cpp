@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextItem>
+#include <QThread>
 #include <QToolTip>
 #include <QWidget>
 
@@ -216,10 +217,37 @@ QStringList paintedTexts(QWidget& widget) {
   return texts;
 }
 
+namespace {
+
+// Every shown widget's place, to tell when layouts have stopped moving.
+QList<QRect> shownGeometries(QWidget& window) {
+  QList<QRect> places{window.geometry()};
+  for (QWidget* child : window.findChildren<QWidget*>())
+    if (!child->isWindow() && isVisibleIn(*child, window)) places << child->geometry();
+  return places;
+}
+
+// What a user sees: a row shown a moment ago is laid out before the next paint,
+// and a layout that changes a control's height (a segmented control taking a
+// second row) asks for another pass. On a loaded machine the audit may come
+// between them, so it waits until two passes in a row move nothing; a layout that
+// never settles is read as it stands and reported.
+void settleLayouts(QWidget& window) {
+  QList<QRect> before = shownGeometries(window);
+  for (int pass = 0, still = 0; pass < 40 && still < 2; ++pass) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QList<QRect> now = shownGeometries(window);
+    still = now == before ? still + 1 : 0;
+    before = std::move(now);
+    if (still == 0) QThread::msleep(5);
+  }
+}
+
+}  // namespace
+
 std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules) {
-  // What a user sees: a row shown a moment ago is laid out before the next paint,
-  // but on a loaded machine the audit may come between the two.
-  for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  settleLayouts(window);
   std::vector<WindowFault> faults;
   std::vector<QWidget*> widgets{&window};
   const QList<QWidget*> children = window.findChildren<QWidget*>();
