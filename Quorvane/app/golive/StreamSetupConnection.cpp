@@ -7,7 +7,6 @@
 #include "app/controls/SectionLabel.h"
 #include "app/controls/Segmented.h"
 #include "app/golive/SheetLabel.h"
-#include "app/golive/StreamKeyWriter.h"
 #include "app/golive/StreamSetupView.h"
 #include "app/shell/DesktopOpen.h"
 #include "engine/StudioEngine.h"
@@ -207,13 +206,13 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
     urlField_->setToolTip(
         localizedFormat(QStringLiteral("Server address from %1$@, usually starting with rtmp:// or rtmps://"), {name}));
     connect(urlField_, &QLineEdit::textEdited, this,
-            [this, platform](const QString& text) { setServer(text, platform); });
+            [this, platform](const QString& text) { engine_.liveStream().setServer(text, platform); });
     stack->addWidget(urlField_);
   }
 
   stack->addWidget(styledLabel(localized(QStringLiteral("Stream key")), 12, Palette::textSecondary, form));
   auto* keyRow = new QHBoxLayout;
-  keyField_ = styledField(new QLineEdit(shownKey(platform), form));
+  keyField_ = styledField(new QLineEdit(engine_.liveStream().key(platform), form));
   keyField_->setEchoMode(QLineEdit::Password);
   keyField_->setPlaceholderText(localizedFormat(QStringLiteral("Paste from %1$@"), {name}));
   keyField_->setToolTip(localizedFormat(QStringLiteral("Secret key from %1$@. Stored in your keyring. Never share it"), {name}));
@@ -246,7 +245,7 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 void StreamSetupView::keyEdited(const QString& text) { saveKey(text.trimmed(), engine_.settings().streamPlatform); }
 
 void StreamSetupView::saveKey(const QString& key, StreamPlatform platform) {
-  writer_->save(key, keychainAccount(platform));
+  engine_.liveStream().setKey(key, platform);
   refresh();
 }
 
@@ -257,17 +256,10 @@ void StreamSetupView::pasteFromClipboard() {
   const bool isURL = test.startsWith(QStringLiteral("rtmp://")) || test.startsWith(QStringLiteral("rtmps://"));
   const StreamPlatform platform = engine_.settings().streamPlatform;
   if (isURL && hasServerField(platform)) {
-    setServer(text, platform);
+    engine_.liveStream().setServer(text, platform);
     return;
   }
   saveKey(text, platform);
-}
-
-void StreamSetupView::setServer(const QString& address, StreamPlatform platform) {
-  // A key pasted onto the address goes to the keyring from the engine; an older
-  // typed key still on its way there must not land after it.
-  writer_->flush();
-  engine_.liveStream().setServer(address, platform);
 }
 
 void StreamSetupView::setUseAccount(bool useAccount) {
