@@ -144,7 +144,7 @@ bool LiveStreamControl::isReady(StreamPlatform platform) const {
 bool LiveStreamControl::usesYouTubeSignIn(StreamPlatform platform) const {
   return platform == StreamPlatform::youtube && !infoString(QStringLiteral("QVYouTubeClientID")).isEmpty() &&
          w_.settings->youtubeUseAccount &&
-         !Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty();
+         YouTubeLive::isSignedIn();
 }
 
 QString LiveStreamControl::serverURL(StreamPlatform platform) const {

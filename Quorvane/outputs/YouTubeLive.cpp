@@ -168,6 +168,8 @@ void YouTubeLive::accessToken(Completion<QString> completion) {
            });
 }
 
+bool YouTubeLive::isSignedIn() { return !Keychain::cached(QString::fromLatin1(refreshTokenAccount)).isEmpty(); }
+
 void YouTubeLive::signOut() {
   Keychain::save(QString(), QString::fromLatin1(refreshTokenAccount));
   environment_.defaults->remove(QString::fromLatin1(channelKey));

@@ -238,6 +238,27 @@ TEST_F(YouTubeSignInTest, AfterSignOutNothingIsAskedOfGoogle) {
   EXPECT_EQ(google.requests.size(), asked);
 }
 
+// Whether an account is signed in is the client's answer alone: a sign-in makes it so,
+// a sign-out and a refresh token Google rejects undo it.
+TEST_F(YouTubeSignInTest, SignedInFollowsTheStoredRefreshToken) {
+  ASSERT_TRUE(Keychain::save(QString(), kRefreshAccount));
+  EXPECT_FALSE(YouTubeLive::isSignedIn());
+  serveTokens();
+  auto client = makeClient();
+  const auto result = signInAnswering(*client, [](const QString& state) { return "state=" + state.toUtf8() + "&code=c-1"; });
+  ASSERT_TRUE(result.ok()) << result.failure.message.toStdString();
+  EXPECT_TRUE(YouTubeLive::isSignedIn());
+  client->signOut();
+  EXPECT_FALSE(YouTubeLive::isSignedIn());
+
+  ASSERT_TRUE(Keychain::save(QStringLiteral("rt-old"), kRefreshAccount));
+  EXPECT_TRUE(YouTubeLive::isSignedIn());
+  google.handler = [](const RecordedRequest&) { return FakeReply{400, R"({"error":"invalid_grant"})"}; };
+  auto later = makeClient();
+  EXPECT_FALSE(await<QString>([&](auto done) { later->accessToken(done); }).ok());
+  EXPECT_FALSE(YouTubeLive::isSignedIn());
+}
+
 TEST_F(YouTubeSignInTest, ATransportErrorPassesThroughAndSignsNobodyOut) {
   ASSERT_TRUE(Keychain::save(QStringLiteral("rt-1"), kRefreshAccount));
   YouTubeLive::Environment env;

@@ -12,7 +12,6 @@
 #include "engine/StudioEngine.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
-#include "platform/Keychain.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
@@ -112,8 +111,7 @@ QWidget* StreamSetupView::makeAccountForm() {
   auto* form = new QWidget;
   QVBoxLayout* stack = column(form, 12);
   stack->addWidget(new SectionLabel(QStringLiteral(QV_TEXT("YouTube account")), form));
-  const bool signedIn = !Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty();
-  if (signedIn) {
+  if (YouTubeLive::isSignedIn()) {
     auto* row = new QHBoxLayout;
     const QString title = UserDefaults::standard().string(QString::fromLatin1(YouTubeLive::channelKey)).value_or(QString());
     row->addWidget(styledLabel(title.isEmpty() ? localized(QStringLiteral("Signed in"))

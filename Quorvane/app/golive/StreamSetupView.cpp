@@ -12,7 +12,6 @@
 #include "engine/StudioEngine.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
-#include "platform/Keychain.h"
 #include "platform/Localization.h"
 
 #include <QComboBox>
@@ -214,7 +213,7 @@ void StreamSetupView::refresh() {
   const QString form = QStringLiteral("%1/%2/%3/%4")
                            .arg(int(platform))
                            .arg(int(usesYouTubeAccount()))
-                           .arg(int(!Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty()))
+                           .arg(int(YouTubeLive::isSignedIn()))
                            .arg(int(signingIn_));
   if (form != connectionForm_) {
     connectionForm_ = form;
