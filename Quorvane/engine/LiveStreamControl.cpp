@@ -68,17 +68,18 @@ void LiveStreamControl::prepareYouTubeBroadcast(const StudioSettings& s, const S
   prep_ = prep;
   std::weak_ptr<bool> alive = alive_;
   youTube().prepareBroadcast(
-      s.streamTitle, s.youtubePrivacy, [this, alive, prep, plan](YouTubeResult<YouTubeLive::Destination> result) {
+      s.streamTitle, s.youtubePrivacy, [this, alive, prep, plan](ServiceOutcome<YouTubeLive::Destination> result) {
         if (alive.expired() || prep->cancelled) return;
         if (prep_ == prep) prep_.reset();
-        if (!result.ok()) {
-          w_.publish(StreamState::failed(result.failure.message));
+        if (const auto* e = std::get_if<ServiceError>(&result)) {
+          w_.publish(StreamState::failed(e->message));
           setShowSetup(true);
           return;
         }
-        watchURL_ = result.value->watchURL;
+        const YouTubeLive::Destination& destination = std::get<YouTubeLive::Destination>(result);
+        watchURL_ = destination.watchURL;
         emit changed();
-        startOutput(result.value->server, result.value->key, plan);
+        startOutput(destination.server, destination.key, plan);
       });
 }
 

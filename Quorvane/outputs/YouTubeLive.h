@@ -18,7 +18,7 @@
 
 #include "outputs/FormEncoding.h"
 #include "outputs/LoopbackReceiver.h"
-#include "outputs/YouTubeResult.h"
+#include "platform/ServiceOutcome.h"
 #include "platform/HttpClient.h"
 
 #include <QObject>

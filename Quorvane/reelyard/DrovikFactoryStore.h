@@ -103,7 +103,7 @@ class DrovikFactoryStore : public QObject {
   // Uploads the footage and attaches it; `progress` gets fractions on the main
   // thread. `done` gets the failure, or none.
   void send(const RYFootage& footage, const RYTarget& target, std::optional<double> durationSeconds,
-            std::function<void(double)> progress, std::function<void(std::optional<DrovikError>)> done);
+            std::function<void(double)> progress, std::function<void(std::optional<ServiceError>)> done);
 
   // 10 s doubled per failure up to four, at most 120 s.
   static double pollInterval(int failures);

@@ -128,9 +128,9 @@ TEST_F(HandOver, AProjectListedOpenedHandedToTheStudioAndItsTakeSentToAScene) {
   fake.bumpRevision(QStringLiteral("p1"));  // changed elsewhere: the first attempt conflicts
   fake.server.requests.clear();
   std::vector<double> progress;
-  std::optional<std::optional<DrovikError>> outcome;
+  std::optional<std::optional<ServiceError>> outcome;
   store.send(footage, RYTarget::scene(QStringLiteral("s2")), 1.0, [&](double f) { progress.push_back(f); },
-             [&](std::optional<DrovikError> e) { outcome = e; });
+             [&](std::optional<ServiceError> e) { outcome = e; });
   ASSERT_TRUE(pollUntil([&] { return outcome.has_value(); }, std::chrono::seconds(20)));
   ASSERT_FALSE(*outcome) << (*outcome)->message.toStdString();
   QFile movie(footage.url);

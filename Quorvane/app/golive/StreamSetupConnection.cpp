@@ -271,10 +271,10 @@ void StreamSetupView::signIn() {
   // The sign-in outlives a closed sheet; its answer is then only stored.
   QPointer<StreamSetupView> self(this);
   StudioEngine* engine = &engine_;
-  engine_.liveStream().youTube().signIn([self, engine](YouTubeDone result) {
+  engine_.liveStream().youTube().signIn([self, engine](ServiceOutcome<Done> result) {
     if (self) {
       self->signingIn_ = false;
-      if (!result.ok()) self->signInError_ = result.failure.message;
+      if (const auto* e = std::get_if<ServiceError>(&result)) self->signInError_ = e->message;
     }
     emit engine->changed();
   });
