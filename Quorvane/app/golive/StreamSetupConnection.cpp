@@ -1,14 +1,14 @@
 // The go-live sheet's connection section: the YouTube account form, or the numbered
 // steps, the platform's page, the server URL and the stream key.
 
-#include "app/controls/LiteralText.h"
 #include "app/controls/ControlFont.h"
+#include "app/controls/DesktopOpen.h"
+#include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
 #include "app/controls/Segmented.h"
 #include "app/golive/SheetLabel.h"
 #include "app/golive/StreamSetupView.h"
-#include "app/shell/DesktopOpen.h"
 #include "engine/StudioEngine.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
