@@ -37,7 +37,7 @@ outputs: platform imaging model media
 editor: platform imaging media capture compositor takes pelmora
 engine: platform imaging model media capture compositor takes outputs
 presenter: platform model engine
-reelyard: platform takes engine drovik
+reelyard: platform model takes engine drovik
 inspector: platform model capture
 app/controls: platform imaging model media inspector
 app/shell: platform model capture outputs app/controls
