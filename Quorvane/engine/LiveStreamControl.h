@@ -7,7 +7,9 @@
 //
 // Threads: main thread only. A YouTube answer arrives on the main thread and is
 // dropped once the control is gone or the preparation no longer counts; the
-// output's reports go to the wiring's `outputReported` on the main thread.
+// output's reports go to the wiring's `outputReported` on the main thread. Typed
+// keys reach the keyring on a thread of the control's own; `changed` for each
+// landed write comes on the main thread.
 
 #include "model/StreamPlatform.h"
 #include "model/StudioSettings.h"
