@@ -171,8 +171,8 @@ std::optional<std::pair<double, double>> ourUpload(const QString& path) {
         sampled.restart();
         peak = std::max(peak, residentMiB());
       },
-      [&](qv::DrovikOutcome<QString> outcome) {
-        if (const auto* e = std::get_if<qv::DrovikError>(&outcome)) failure = e->message;
+      [&](qv::ServiceOutcome<QString> outcome) {
+        if (const auto* e = std::get_if<qv::ServiceError>(&outcome)) failure = e->message;
         done = true;
         loop.quit();
       });

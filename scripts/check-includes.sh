@@ -15,8 +15,12 @@ if [[ "${1:-}" == --stale ]]; then print_stale=1; shift; fi
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 
 # folder: the folders it may include besides itself: the arrows in use, each
-# below the folder (a folder may use less than everything below it).
+# below the folder (a folder may use less than everything below it). A row may
+# only name rows above it, so the arrows can never close a loop.
 # A folder missing here is an error: a new folder needs its place in this table.
+# Inside app/ the views have rows of their own: the controls at the ground, then
+# the shell, the commands, the stage and the small pickers, and so up to the
+# root view; the app's own files (and main.cpp) sit on top of them all.
 table='
 platform:
 imaging: platform
@@ -33,9 +37,26 @@ outputs: platform imaging model media
 editor: platform imaging media capture compositor takes pelmora
 engine: platform imaging model media capture compositor takes outputs
 presenter: platform model engine
-reelyard: platform takes engine drovik
+reelyard: platform model takes engine drovik
 inspector: platform model capture
-app: platform imaging model media capture capture/picker compositor takes outputs engine presenter inspector editor pelmora drovik reelyard
+app/controls: platform imaging model media inspector
+app/shell: platform model capture outputs app/controls
+app/commands: platform model engine app/controls app/shell
+app/stage: platform imaging model media compositor capture takes outputs engine inspector app/controls app/shell
+app/pickers: platform imaging model compositor capture engine inspector app/controls
+app/scenes: platform model takes engine app/controls app/commands
+app/golive: platform model outputs engine app/controls app/pickers
+app/dock: platform model outputs engine app/controls app/golive
+app/drovik: platform model drovik media engine app/controls app/stage
+app/presenter: platform engine presenter app/controls app/scenes
+app/inspector: platform model media capture outputs engine presenter inspector app/controls app/stage app/pickers app/scenes
+app/settings: platform model pelmora drovik capture takes outputs editor engine app/controls app/shell app/commands app/pickers app/golive app/drovik app/inspector
+app/reelyard: platform drovik media capture takes engine reelyard app/controls app/shell app/stage app/drovik app/settings
+app/library: platform media capture takes engine app/controls app/stage app/reelyard
+app/editorui: platform imaging model pelmora capture takes editor engine inspector app/controls app/stage app/pickers app/scenes app/inspector app/settings
+app/studio: platform outputs engine app/controls app/stage app/pickers app/scenes app/dock app/inspector app/settings
+app/root: platform drovik capture outputs editor engine app/controls app/drovik app/settings app/library app/editorui app/studio
+app: platform imaging pelmora media capture capture/picker editor engine presenter app/controls app/shell app/commands app/stage app/scenes app/presenter app/settings app/studio app/root
 CameraExtension: platform
 '
 # Single files allowed one include against the table, each with its reason
@@ -44,16 +65,27 @@ exceptions='
 '
 
 declare -A allowed
+table_faults=()
 while read -r key rest; do
   [[ -z "$key" ]] && continue
+  for to in $rest; do
+    [[ -n "${allowed[$to]+set}" ]] || table_faults+=("the include table's row '${key%:}' names '$to', which is not a row above it")
+  done
   allowed[${key%:}]=" ${key%:} $rest "
 done <<<"$table"
+if ((${#table_faults[@]} > 0)); then
+  printf '%s\n' "${table_faults[@]}" >&2
+  exit 1
+fi
 
-# Sets key to the table entry for a folder: "capture/picker" as itself, otherwise
-# its first part; the Quorvane/ root itself (main.cpp) counts as the app.
+# Sets key to the table entry for a folder: "capture/picker" as itself, a folder
+# inside app/ as "app/<its first part>", otherwise its first part; the Quorvane/
+# root itself (main.cpp) counts as the app.
 key_for() {
+  local inner
   if [[ -z "$1" ]]; then key=app
   elif [[ -n "${allowed[$1]+set}" ]]; then key=$1
+  elif [[ "$1" == app/* ]]; then inner=${1#app/}; key=app/${inner%%/*}
   else key=${1%%/*}
   fi
 }

@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 
-#include "app/root/CloseThroughAlerts.h"
 #include "app/root/RootView.h"
 #include "app/root/WindowFrame.h"
+#include "app/shell/CloseThroughAlerts.h"
 #include "app/stage/LivePreviewWidget.h"
 #include "platform/UserDefaults.h"
 

@@ -32,14 +32,14 @@ std::optional<QString> storedBaseURL() {
   return stored;
 }
 
-template <typename T> void failLater(QObject* context, const DrovikClient::Done<T>& done, DrovikError error) {
+template <typename T> void failLater(QObject* context, const DrovikClient::Done<T>& done, ServiceError error) {
   QTimer::singleShot(0, context, [done, error] { done(error); });
 }
 
 Json parsed(const QByteArray& body) { return Json::parse(body.begin(), body.end(), nullptr, false); }
 
-DrovikError unreadable(const char* what) {
-  return DrovikError{QStringLiteral("Couldn't read Drovik's answer: %1").arg(QString::fromUtf8(what)), std::nullopt};
+ServiceError unreadable(const char* what) {
+  return ServiceError{QStringLiteral("Couldn't read Drovik's answer: %1").arg(QString::fromUtf8(what)), std::nullopt};
 }
 
 }  // namespace
@@ -81,14 +81,14 @@ void DrovikClient::request(const QByteArray& method, const QString& path,
                            bool acting, Done<QByteArray> done) {
   const QString key = Keychain::read(QString::fromLatin1(keyAccount));
   if (key.isEmpty())
-    return failLater(this, done, DrovikError{QStringLiteral("Add your Drovik API key in Settings → Social first."), {}});
+    return failLater(this, done, ServiceError{QStringLiteral("Add your Drovik API key in Settings → Social first."), {}});
   const QString workspace = acting ? actingWorkspace() : QString();
   QByteArray payload;
   if (body) {
     try {
       payload = QByteArray::fromStdString(body->dump());
     } catch (const Json::exception& e) {
-      return failLater(this, done, DrovikError{QString::fromUtf8(e.what()), {}});
+      return failLater(this, done, ServiceError{QString::fromUtf8(e.what()), {}});
     }
   }
   baseURL([this, method, path, query, payload, key, workspace, hasBody = body.has_value(),
@@ -112,12 +112,12 @@ void DrovikClient::request(const QByteArray& method, const QString& path,
 
 void DrovikClient::send(http::Request r, Done<QByteArray> done) {
   if (!r.url.isValid())
-    return failLater(this, done, DrovikError{QStringLiteral("Drovik's address doesn't form a valid link."), {}});
+    return failLater(this, done, ServiceError{QStringLiteral("Drovik's address doesn't form a valid link."), {}});
   r.carriesSecret = true;
   r.idleTimeout = limits_.callIdle;
   r.totalTimeout = limits_.total;
   http_.send(std::move(r), [done](http::Reply reply) {
-    if (reply.failure) return done(DrovikError{QStringLiteral("Can't reach Drovik: ") + *reply.failure, 0});
+    if (reply.failure) return done(ServiceError{QStringLiteral("Can't reach Drovik: ") + *reply.failure, 0});
     if (reply.status < 200 || reply.status > 299) return done(apiError(reply.body, reply.status));
     done(std::move(reply.body));
   });
@@ -126,19 +126,19 @@ void DrovikClient::send(http::Request r, Done<QByteArray> done) {
 void DrovikClient::workspaces(Done<std::vector<DrovikWorkspace>> done) {
   const QString key = Keychain::read(QString::fromLatin1(keyAccount));
   if (key.isEmpty())
-    return failLater(this, done, DrovikError{QStringLiteral("Add your Drovik API key in Settings → Social first."), {}});
+    return failLater(this, done, ServiceError{QStringLiteral("Add your Drovik API key in Settings → Social first."), {}});
   baseURL([this, key, done = std::move(done)](QString base) {
     http::Request r;
     r.url = QUrl(base + QStringLiteral("/workspaces"), QUrl::StrictMode);
     // Never the acting workspace: the list is the key's, whatever is chosen.
     r.headers = {{"Authorization", "Bearer " + key.toUtf8()}, {"Accept", "application/json"}};
-    send(std::move(r), [done](DrovikOutcome<QByteArray> body) {
-      if (auto* e = std::get_if<DrovikError>(&body)) return done(*e);
+    send(std::move(r), [done](ServiceOutcome<QByteArray> body) {
+      if (auto* e = std::get_if<ServiceError>(&body)) return done(*e);
       const Json json = parsed(std::get<QByteArray>(body));
       if (json.is_discarded()) return done(unreadable("the text isn't JSON."));
       const auto list = json.is_object() ? json.find("workspaces") : json.end();
       if (!json.is_object() || list == json.end() || !list->is_array())
-        return done(DrovikError{QStringLiteral("Drovik didn't return your workspaces."), {}});
+        return done(ServiceError{QStringLiteral("Drovik didn't return your workspaces."), {}});
       std::vector<DrovikWorkspace> out;
       for (const Json& item : *list)
         if (auto w = DrovikWorkspace::read(item)) out.push_back(std::move(*w));
@@ -148,13 +148,13 @@ void DrovikClient::workspaces(Done<std::vector<DrovikWorkspace>> done) {
 }
 
 void DrovikClient::accounts(Done<std::vector<DrovikAccount>> done) {
-  request("GET", QStringLiteral("/accounts"), {}, std::nullopt, true, [done](DrovikOutcome<QByteArray> body) {
-    if (auto* e = std::get_if<DrovikError>(&body)) return done(*e);
+  request("GET", QStringLiteral("/accounts"), {}, std::nullopt, true, [done](ServiceOutcome<QByteArray> body) {
+    if (auto* e = std::get_if<ServiceError>(&body)) return done(*e);
     const Json json = parsed(std::get<QByteArray>(body));
     if (json.is_discarded()) return done(unreadable("the text isn't JSON."));
     auto list = DrovikAccount::readList(json);
     if (auto* why = std::get_if<QString>(&list))
-      return done(DrovikError{QStringLiteral("Couldn't read Drovik's accounts: ") + *why, {}});
+      return done(ServiceError{QStringLiteral("Couldn't read Drovik's accounts: ") + *why, {}});
     done(std::get<std::vector<DrovikAccount>>(std::move(list)));
   });
 }
@@ -165,13 +165,13 @@ void DrovikClient::createPost(const QString& content, const QString& title, cons
   for (const QString& tag : hashtags) body["hashtags"].push_back(tag.toStdString());
   if (!title.isEmpty()) body["title"] = title.toStdString();
   if (mediaURL) body["media"] = Json::array({{{"url", mediaURL->toStdString()}, {"type", mediaType.toStdString()}}});
-  request("POST", QStringLiteral("/posts"), {}, body, true, [done](DrovikOutcome<QByteArray> answer) {
-    if (auto* e = std::get_if<DrovikError>(&answer)) return done(*e);
+  request("POST", QStringLiteral("/posts"), {}, body, true, [done](ServiceOutcome<QByteArray> answer) {
+    if (auto* e = std::get_if<ServiceError>(&answer)) return done(*e);
     const Json json = parsed(std::get<QByteArray>(answer));
     if (json.is_discarded()) return done(unreadable("the text isn't JSON."));
     const auto id = json.is_object() ? json.find("id") : json.end();
     if (!json.is_object() || id == json.end() || !id->is_string())
-      return done(DrovikError{QStringLiteral("Drovik didn't return the new post."), {}});
+      return done(ServiceError{QStringLiteral("Drovik didn't return the new post."), {}});
     done(QString::fromStdString(id->get<std::string>()));
   });
 }
@@ -194,19 +194,19 @@ void DrovikClient::uploadInline(const QString& path, std::function<void(double)>
   progress(0.1);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return failLater(this, done, DrovikError{QStringLiteral("Couldn't read the movie: %1").arg(file.errorString()), {}});
+    return failLater(this, done, ServiceError{QStringLiteral("Couldn't read the movie: %1").arg(file.errorString()), {}});
   const Json body = {{"filename", QFileInfo(path).fileName().toStdString()},
                      {"folder", "recordings"},
                      {"content_base64", file.readAll().toBase64().toStdString()},
                      {"mime_type", mimeTypeFor(path).toStdString()}};
-  request("POST", QStringLiteral("/media"), {}, body, true, [progress, done](DrovikOutcome<QByteArray> answer) {
-    if (auto* e = std::get_if<DrovikError>(&answer)) return done(*e);
+  request("POST", QStringLiteral("/media"), {}, body, true, [progress, done](ServiceOutcome<QByteArray> answer) {
+    if (auto* e = std::get_if<ServiceError>(&answer)) return done(*e);
     progress(1.0);
     const Json json = parsed(std::get<QByteArray>(answer));
     if (json.is_discarded()) return done(unreadable("the text isn't JSON."));
     const auto url = json.is_object() ? json.find("public_url") : json.end();
     if (!json.is_object() || url == json.end() || !url->is_string())
-      return done(DrovikError{QStringLiteral("Drovik didn't return the uploaded file's link."), {}});
+      return done(ServiceError{QStringLiteral("Drovik didn't return the uploaded file's link."), {}});
     done(QString::fromStdString(url->get<std::string>()));
   });
 }
@@ -230,11 +230,11 @@ std::optional<DrovikClient::UploadLink> DrovikClient::uploadLink(const QByteArra
 
 void DrovikClient::uploadThroughLink(const QString& path, std::function<void(double)> progress, Done<QString> done) {
   const Json body = {{"filename", QFileInfo(path).fileName().toStdString()}, {"folder", "recordings"}};
-  request("POST", QStringLiteral("/media"), {}, body, true, [this, path, progress, done](DrovikOutcome<QByteArray> answer) {
-    if (auto* e = std::get_if<DrovikError>(&answer)) return done(*e);
+  request("POST", QStringLiteral("/media"), {}, body, true, [this, path, progress, done](ServiceOutcome<QByteArray> answer) {
+    if (auto* e = std::get_if<ServiceError>(&answer)) return done(*e);
     if (parsed(std::get<QByteArray>(answer)).is_discarded()) return done(unreadable("the text isn't JSON."));
     const std::optional<UploadLink> link = uploadLink(std::get<QByteArray>(answer));
-    if (!link) return done(DrovikError{QStringLiteral("Drovik didn't return an upload link."), {}});
+    if (!link) return done(ServiceError{QStringLiteral("Drovik didn't return an upload link."), {}});
     http::Request r;
     r.url = link->url;
     r.method = link->method;
@@ -248,7 +248,7 @@ void DrovikClient::uploadThroughLink(const QString& path, std::function<void(dou
           if (total > 0) progress(double(sent) / double(total));
         },
         [progress, done, publicURL = link->publicURL](http::Reply reply) {
-          if (reply.failure) return done(DrovikError{QStringLiteral("Can't reach Drovik: ") + *reply.failure, 0});
+          if (reply.failure) return done(ServiceError{QStringLiteral("Can't reach Drovik: ") + *reply.failure, 0});
           if (reply.status < 200 || reply.status > 299) return done(apiError(reply.body, reply.status));
           progress(1.0);
           done(publicURL);
@@ -280,18 +280,18 @@ Json DrovikClient::scheduleBody(DrovikWhen when, const QStringList& accountIDs, 
 void DrovikClient::schedule(const QString& postID, DrovikWhen when, const QStringList& accountIDs,
                             const std::optional<QDateTime>& at, Done<bool> done) {
   const std::optional<QString> path = schedulePath(postID);
-  if (!path) return failLater(this, done, DrovikError{QStringLiteral("That post can't be scheduled: Drovik gave it no usable id."), {}});
+  if (!path) return failLater(this, done, ServiceError{QStringLiteral("That post can't be scheduled: Drovik gave it no usable id."), {}});
   request("POST", *path, {}, scheduleBody(when, accountIDs, at), true,
-          [done](DrovikOutcome<QByteArray> answer) {
-            if (auto* e = std::get_if<DrovikError>(&answer)) return done(*e);
+          [done](ServiceOutcome<QByteArray> answer) {
+            if (auto* e = std::get_if<ServiceError>(&answer)) return done(*e);
             done(true);
           });
 }
 
-DrovikError DrovikClient::apiError(const QByteArray& body, int status) {
+ServiceError DrovikClient::apiError(const QByteArray& body, int status) {
   const QString generic = QStringLiteral("Drovik returned an error (%1).").arg(status);
   const Json json = parsed(body);
-  if (json.is_discarded() || !json.is_object()) return DrovikError{generic, status};
+  if (json.is_discarded() || !json.is_object()) return ServiceError{generic, status};
   QString message = generic;
   if (const auto m = json.find("message"); m != json.end() && m->is_string())
     message = QString::fromStdString(m->get<std::string>());
@@ -300,7 +300,7 @@ DrovikError DrovikClient::apiError(const QByteArray& body, int status) {
   if (status == 429) message = QStringLiteral("Too many requests to Drovik right now. Try again in a minute.");
   if (status == 401)
     message = QStringLiteral("Drovik didn't accept the API key. Create a new one in Drovik under Account → API Keys.");
-  return DrovikError{message, status};
+  return ServiceError{message, status};
 }
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // The one client of the Drovik publishing service, a JSON REST API. Every call
 // reads the API key from the keyring (account "drovikAPIKey") and, when it acts
 // for a workspace, the chosen one from the user defaults, at its start; nothing
-// is sent without a key. Failures come back as DrovikError sentences, shown
+// is sent without a key. Failures come back as ServiceError sentences, shown
 // unchanged (not translated).
 //
 // Where the API is: "drovik.baseURL" when it is https (or http to this
@@ -30,7 +30,7 @@ namespace qv {
 
 class DrovikClient : public QObject {
  public:
-  template <typename T> using Done = std::function<void(DrovikOutcome<T>)>;
+  template <typename T> using Done = std::function<void(ServiceOutcome<T>)>;
   // None: the stored choice, read at each request. An empty or blank id: no
   // workspace (the service's default). An id: that workspace.
   using Pin = std::optional<QString>;
@@ -84,7 +84,7 @@ class DrovikClient : public QObject {
                 const std::optional<QDateTime>& at, Done<bool> done);
 
   // The sentence for a failed answer.
-  static DrovikError apiError(const QByteArray& body, int status);
+  static ServiceError apiError(const QByteArray& body, int status);
   // "/posts/<id>/schedule" with the id as one path segment; none for an id of
   // only dots (or none at all).
   static std::optional<QString> schedulePath(const QString& postID);

@@ -1,9 +1,10 @@
 #pragma once
-// What the Drovik publishing service answers and the one failure its client
-// reports. The account list is read strictly (one account without a "platform"
-// spoils the list); a workspace without an id is dropped.
+// What the Drovik publishing service answers. The account list is read strictly
+// (one account without a "platform" spoils the list); a workspace without an id
+// is dropped. Its client reports failures as platform/ServiceOutcome.h's.
 
 #include "platform/Json.h"
+#include "platform/ServiceOutcome.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,16 +14,6 @@
 #include <vector>
 
 namespace qv {
-
-// A finished English sentence shown as it is, and the HTTP status of a failed
-// answer (0: no HTTP answer; none: the failure came before or after the exchange).
-struct DrovikError {
-  QString message;
-  std::optional<int> status;
-  friend bool operator==(const DrovikError&, const DrovikError&) = default;
-};
-
-template <typename T> using DrovikOutcome = std::variant<T, DrovikError>;
 
 struct DrovikWorkspace {
   QString id;

@@ -42,7 +42,7 @@ void DrovikService::load(bool includingWorkspaces, std::function<void(std::optio
   const uint64_t generation = ++refreshGeneration_;
   emit changed();
   if (!includingWorkspaces) return loadAccounts(generation, std::move(loaded));
-  client_.workspaces([this, generation, loaded = std::move(loaded)](DrovikOutcome<std::vector<DrovikWorkspace>> list) {
+  client_.workspaces([this, generation, loaded = std::move(loaded)](ServiceOutcome<std::vector<DrovikWorkspace>> list) {
     // Applied whatever the generation; a failed list is dropped silently.
     if (const auto* w = std::get_if<std::vector<DrovikWorkspace>>(&list)) applyWorkspaces(*w);
     loadAccounts(generation, loaded);
@@ -68,11 +68,11 @@ void DrovikService::loadAccounts(uint64_t generation, std::function<void(std::op
   const QString pinned = storedChoice().value_or(QString());
   auto* client = new DrovikClient(DrovikClient::Pin(pinned), this);
   client->accounts([this, client, generation, pinned, loaded = std::move(loaded)](
-                       DrovikOutcome<std::vector<DrovikAccount>> outcome) {
+                       ServiceOutcome<std::vector<DrovikAccount>> outcome) {
     client->deleteLater();
     const bool current = generation == refreshGeneration_;
     std::optional<QString> failure;
-    if (const auto* e = std::get_if<DrovikError>(&outcome)) {
+    if (const auto* e = std::get_if<ServiceError>(&outcome)) {
       failure = e->message;
       if (current) error_ = e->message;
     } else if (current && storedChoice().value_or(QString()) == pinned) {

@@ -38,9 +38,9 @@ void SocialPostSubmission::upload() {
             self->setPhase(SocialPostPhase::uploading(fraction));
         }, Qt::QueuedConnection);
       },
-      [self, run](DrovikOutcome<QString> outcome) {
+      [self, run](ServiceOutcome<QString> outcome) {
         if (!self || self->run_ != run) return;
-        if (auto* e = std::get_if<DrovikError>(&outcome)) return self->fail(*e);
+        if (auto* e = std::get_if<ServiceError>(&outcome)) return self->fail(*e);
         self->mediaURL_ = std::get<QString>(outcome);
         self->createPost();
       });
@@ -54,9 +54,9 @@ void SocialPostSubmission::createPost() {
   const uint64_t run = run_;
   const SocialPostContent content = order_.content;
   client_.createPost(content.caption, content.title, content.tags, mediaURL_, QStringLiteral("video"),
-                     [self, run, content](DrovikOutcome<QString> outcome) {
+                     [self, run, content](ServiceOutcome<QString> outcome) {
                        if (!self || self->run_ != run) return;
-                       if (auto* e = std::get_if<DrovikError>(&outcome)) return self->fail(*e);
+                       if (auto* e = std::get_if<ServiceError>(&outcome)) return self->fail(*e);
                        self->postID_ = std::get<QString>(outcome);
                        self->postedContent_ = content;
                        self->schedule();
@@ -71,14 +71,14 @@ void SocialPostSubmission::schedule() {
   QPointer<SocialPostSubmission> self(this);
   const uint64_t run = run_;
   client_.schedule(*postID_, order_.when, order_.accountIDs, order_.date,
-                   [self, run, done](DrovikOutcome<bool> outcome) {
+                   [self, run, done](ServiceOutcome<bool> outcome) {
                      if (!self || self->run_ != run) return;
-                     if (auto* e = std::get_if<DrovikError>(&outcome)) return self->fail(*e);
+                     if (auto* e = std::get_if<ServiceError>(&outcome)) return self->fail(*e);
                      self->finish(done);
                    });
 }
 
-void SocialPostSubmission::fail(const DrovikError& error) {
+void SocialPostSubmission::fail(const ServiceError& error) {
   if (released_ && failedAlone_) failedAlone_(error.message);
   finish(SocialPostPhase::failed(error.message));
 }

@@ -70,7 +70,7 @@ class SocialPostSubmission : public QObject {
   void upload();
   void createPost();
   void schedule();
-  void fail(const DrovikError& error);
+  void fail(const ServiceError& error);
   void finish(SocialPostPhase phase);
 
   DrovikClient& client_;

@@ -258,7 +258,7 @@ class EditorModel : public QObject {
   // The composed frame of the edit at take time `at` as JPEG (quality 88,
   // within 1920 × 1920), drawn from the player's loaded composition on the
   // model's pool; `done` runs on the main thread with the data or the sentence.
-  void frameJPEG(double at, std::function<void(PelmoraOutcome<QByteArray>)> done);
+  void frameJPEG(double at, std::function<void(ServiceOutcome<QByteArray>)> done);
   // The progress text; the AI tab sets the first one itself.
   void setAIBusy(std::optional<QString> text);
 

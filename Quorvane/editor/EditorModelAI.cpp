@@ -43,23 +43,23 @@ QString pictureMimeType(const QString& path) {
 
 // The reference picture's bytes: its size is checked before anything is read,
 // so a large file picked by mistake is refused unread.
-PelmoraOutcome<QByteArray> readReferencePicture(const QString& path) {
+ServiceOutcome<QByteArray> readReferencePicture(const QString& path) {
   const QFileInfo info(path);
   const QString name = info.fileName();
-  if (!info.exists()) return PelmoraError{QStringLiteral("Couldn't read “%1”: there is no such file.").arg(name)};
+  if (!info.exists()) return ServiceError{QStringLiteral("Couldn't read “%1”: there is no such file.").arg(name)};
   if (!isReadableOutsideFile(path))
-    return PelmoraError{QStringLiteral("Couldn't read “%1”: it isn't a regular file.").arg(name)};
+    return ServiceError{QStringLiteral("Couldn't read “%1”: it isn't a regular file.").arg(name)};
   if (info.size() > PelmoraClient::pictureLimit)
-    return PelmoraError{QStringLiteral("That picture is larger than Pelmora's 8 MB limit.")};
+    return ServiceError{QStringLiteral("That picture is larger than Pelmora's 8 MB limit.")};
   if (auto bytes = readOutsideFile(path, PelmoraClient::pictureLimit)) return std::move(*bytes);
-  return PelmoraError{QStringLiteral("Couldn't read “%1”.").arg(name)};
+  return ServiceError{QStringLiteral("Couldn't read “%1”.").arg(name)};
 }
 
-PelmoraOutcome<QByteArray> renderFrameJPEG(const EditorPlayer::Loaded& loaded, const TakeBundle& take, double at) {
+ServiceOutcome<QByteArray> renderFrameJPEG(const EditorPlayer::Loaded& loaded, const TakeBundle& take, double at) {
   EditorCompositor compositor(*loaded.built);
   if (loaded.doc != loaded.builtDoc) compositor.setVideoComposition(videoCompositionFor(*loaded.built, take, loaded.doc));
   FrameResult result = compositor.render(editedTime(loaded.doc, at));
-  if (auto* e = std::get_if<EditorError>(&result)) return PelmoraError{e->description};
+  if (auto* e = std::get_if<EditorError>(&result)) return ServiceError{e->description};
   QImage picture = imageView(std::get<PixelBuffer>(result)).convertToFormat(QImage::Format_RGB32);
   if (picture.width() > kFrameSide || picture.height() > kFrameSide)
     picture = picture.scaled(kFrameSide, kFrameSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -67,7 +67,7 @@ PelmoraOutcome<QByteArray> renderFrameJPEG(const EditorPlayer::Loaded& loaded, c
   QBuffer buffer(&jpeg);
   buffer.open(QIODevice::WriteOnly);
   if (!picture.save(&buffer, "JPG", kFrameQuality) || jpeg.isEmpty())
-    return PelmoraError{QStringLiteral("Couldn't capture the frame.")};
+    return ServiceError{QStringLiteral("Couldn't capture the frame.")};
   return jpeg;
 }
 
@@ -90,15 +90,15 @@ void EditorModel::setAIBusy(std::optional<QString> text) {
   emit stateChanged();
 }
 
-void EditorModel::frameJPEG(double at, std::function<void(PelmoraOutcome<QByteArray>)> done) {
+void EditorModel::frameJPEG(double at, std::function<void(ServiceOutcome<QByteArray>)> done) {
   const auto loaded = player_ ? player_->loaded() : std::nullopt;
   if (!take_ || !doc_ || !loaded || loaded->folder != take_->folder || !loaded->built) {
-    QMetaObject::invokeMethod(this, [done] { done(PelmoraError{QStringLiteral("The take is still loading.")}); },
+    QMetaObject::invokeMethod(this, [done] { done(ServiceError{QStringLiteral("The take is still loading.")}); },
                               Qt::QueuedConnection);
     return;
   }
   const TakeBundle take = *take_;
-  onPool<PelmoraOutcome<QByteArray>>(
+  onPool<ServiceOutcome<QByteArray>>(
       pool_, this, [loaded = *loaded, take, at] { return renderFrameJPEG(loaded, take, at); }, std::move(done));
 }
 
@@ -138,8 +138,8 @@ void EditorModel::generateMedia(const AIReference& reference, double at, Pelmora
     const QString base =
         resultWord(modality) + u' ' + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
     const auto cost = generation.asset.costUSD;
-    service->download(generation.asset, into, base, [fail, place, cost](PelmoraOutcome<QString> stored) {
-      if (auto* e = std::get_if<PelmoraError>(&stored)) return fail(e->message);
+    service->download(generation.asset, into, base, [fail, place, cost](ServiceOutcome<QString> stored) {
+      if (auto* e = std::get_if<ServiceError>(&stored)) return fail(e->message);
       place(std::get<QString>(stored), cost);
     });
   };
@@ -152,19 +152,19 @@ void EditorModel::generateMedia(const AIReference& reference, double at, Pelmora
                         : QStringLiteral("Pelmora is working on it…"));
     PelmoraClient::Generate withReference = request;
     if (assetId) withReference.referenceAssetIds = {*assetId};
-    service->generate(withReference, [fail, download](PelmoraOutcome<PelmoraGeneration> outcome) {
-      if (auto* e = std::get_if<PelmoraError>(&outcome)) return fail(e->message);
+    service->generate(withReference, [fail, download](ServiceOutcome<PelmoraGeneration> outcome) {
+      if (auto* e = std::get_if<ServiceError>(&outcome)) return fail(e->message);
       download(std::get<PelmoraGeneration>(outcome));
     });
   };
   // 1. The reference, uploaded first when there is one.
-  const auto upload = [service, fail, generate](PelmoraOutcome<QByteArray> bytes, QString filename,
+  const auto upload = [service, fail, generate](ServiceOutcome<QByteArray> bytes, QString filename,
                                                 QString mimeType) {
-    if (auto* e = std::get_if<PelmoraError>(&bytes)) return fail(e->message);
+    if (auto* e = std::get_if<ServiceError>(&bytes)) return fail(e->message);
     if (!service) return;
     service->uploadAsset(std::get<QByteArray>(bytes), filename, mimeType,
-                         [fail, generate](PelmoraOutcome<QString> id) {
-                           if (auto* e = std::get_if<PelmoraError>(&id)) return fail(e->message);
+                         [fail, generate](ServiceOutcome<QString> id) {
+                           if (auto* e = std::get_if<ServiceError>(&id)) return fail(e->message);
                            generate(std::get<QString>(id));
                          });
   };
@@ -172,15 +172,15 @@ void EditorModel::generateMedia(const AIReference& reference, double at, Pelmora
     case AIReference::Kind::none: generate(std::nullopt); return;
     case AIReference::Kind::frame:
       setAIBusy(QStringLiteral("Uploading the frame…"));
-      frameJPEG(at, [upload](PelmoraOutcome<QByteArray> jpeg) {
+      frameJPEG(at, [upload](ServiceOutcome<QByteArray> jpeg) {
         upload(std::move(jpeg), QStringLiteral("frame.jpg"), QStringLiteral("image/jpeg"));
       });
       return;
     case AIReference::Kind::file: {
       setAIBusy(QStringLiteral("Uploading the picture…"));
       const QString path = reference.file;
-      onPool<PelmoraOutcome<QByteArray>>(pool_, this, [path] { return readReferencePicture(path); },
-                                         [upload, path](PelmoraOutcome<QByteArray> bytes) {
+      onPool<ServiceOutcome<QByteArray>>(pool_, this, [path] { return readReferencePicture(path); },
+                                         [upload, path](ServiceOutcome<QByteArray> bytes) {
                                            upload(std::move(bytes), QFileInfo(path).fileName(), pictureMimeType(path));
                                          });
       return;

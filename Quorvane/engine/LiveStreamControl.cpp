@@ -1,5 +1,6 @@
 #include "engine/LiveStreamControl.h"
 
+#include "engine/StreamKeyWriter.h"
 #include "engine/StreamPlan.h"
 #include "model/StreamAddress.h"
 #include "platform/InfoDictionary.h"
@@ -45,6 +46,8 @@ void LiveStreamControl::goLive() {
   if (isActive()) return;
   const StudioSettings s = *w_.settings;
   const StreamPlan plan = streamPlan(s);
+  // The key is read from the keyring's answers: the last edit must be there.
+  flushKeys();
   if (watchURL_) {
     watchURL_.reset();
     emit changed();
@@ -65,17 +68,18 @@ void LiveStreamControl::prepareYouTubeBroadcast(const StudioSettings& s, const S
   prep_ = prep;
   std::weak_ptr<bool> alive = alive_;
   youTube().prepareBroadcast(
-      s.streamTitle, s.youtubePrivacy, [this, alive, prep, plan](YouTubeResult<YouTubeLive::Destination> result) {
+      s.streamTitle, s.youtubePrivacy, [this, alive, prep, plan](ServiceOutcome<YouTubeLive::Destination> result) {
         if (alive.expired() || prep->cancelled) return;
         if (prep_ == prep) prep_.reset();
-        if (!result.ok()) {
-          w_.publish(StreamState::failed(result.failure.message));
+        if (const auto* e = std::get_if<ServiceError>(&result)) {
+          w_.publish(StreamState::failed(e->message));
           setShowSetup(true);
           return;
         }
-        watchURL_ = result.value->watchURL;
+        const YouTubeLive::Destination& destination = std::get<YouTubeLive::Destination>(result);
+        watchURL_ = destination.watchURL;
         emit changed();
-        startOutput(result.value->server, result.value->key, plan);
+        startOutput(destination.server, destination.key, plan);
       });
 }
 
@@ -141,7 +145,7 @@ bool LiveStreamControl::isReady(StreamPlatform platform) const {
 bool LiveStreamControl::usesYouTubeSignIn(StreamPlatform platform) const {
   return platform == StreamPlatform::youtube && !infoString(QStringLiteral("QVYouTubeClientID")).isEmpty() &&
          w_.settings->youtubeUseAccount &&
-         !Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty();
+         YouTubeLive::isSignedIn();
 }
 
 QString LiveStreamControl::serverURL(StreamPlatform platform) const {
@@ -157,12 +161,33 @@ QString LiveStreamControl::serverURL(StreamPlatform platform) const {
 }
 
 QString LiveStreamControl::key(StreamPlatform platform) const {
-  const QString key = Keychain::cached(keychainAccount(platform));
+  const std::optional<QString> pending = keyWriter_ ? keyWriter_->pending(keychainAccount(platform)) : std::nullopt;
+  const QString key = pending ? *pending : Keychain::cached(keychainAccount(platform));
   if (platform == StreamPlatform::custom && key.isEmpty()) return Keychain::cached(legacyStreamKeyAccount);
   return key;
 }
 
+void LiveStreamControl::setKey(const QString& key, StreamPlatform platform) {
+  keyWriter().save(key, keychainAccount(platform));
+}
+
+void LiveStreamControl::flushKeys() {
+  if (keyWriter_) keyWriter_->flush();
+}
+
+StreamKeyWriter& LiveStreamControl::keyWriter() {
+  if (!keyWriter_) {
+    keyWriter_ = std::make_unique<StreamKeyWriter>();
+    // Views elsewhere (tiles, the dock) read the key once it landed.
+    connect(keyWriter_.get(), &StreamKeyWriter::landed, this, &LiveStreamControl::changed);
+  }
+  return *keyWriter_;
+}
+
 void LiveStreamControl::setServer(const QString& address, StreamPlatform platform) {
+  // A key pasted onto the address is written here at once; an older typed key
+  // still on its way to the keyring must not land after it.
+  flushKeys();
   // A whole address pasted with the key on its end would put the key into the
   // settings file in clear (and into every take's manifest); the key lives in
   // the keyring only.

@@ -7,7 +7,9 @@
 //
 // Threads: main thread only. A YouTube answer arrives on the main thread and is
 // dropped once the control is gone or the preparation no longer counts; the
-// output's reports go to the wiring's `outputReported` on the main thread.
+// output's reports go to the wiring's `outputReported` on the main thread. Typed
+// keys reach the keyring on a thread of the control's own; `changed` for each
+// landed write comes on the main thread.
 
 #include "model/StreamPlatform.h"
 #include "model/StudioSettings.h"
@@ -26,6 +28,7 @@
 namespace qv {
 
 struct StreamPlan;
+class StreamKeyWriter;
 
 class LiveStreamControl : public QObject {
   Q_OBJECT
@@ -71,9 +74,16 @@ class LiveStreamControl : public QObject {
   bool usesYouTubeSignIn(StreamPlatform platform) const;
   // The ingest address; "" when none is known.
   QString serverURL(StreamPlatform platform) const;
-  // The stored key ("" when none), from the Keychain's cache in memory, so views
+  // The key ("" when none): the newest one asked for that is still on its way to
+  // the keyring, else the stored one from the Keychain's cache in memory, so views
   // may ask on every repaint. Custom RTMP falls back to the older single key.
   QString key(StreamPlatform platform) const;
+  // Stores `key` (an empty one deletes it) as the platform's key in the background,
+  // so typing never waits on the keyring; the newest edit is the one that stays.
+  // `changed` is emitted once each write landed.
+  void setKey(const QString& key, StreamPlatform platform);
+  // Returns once every key asked for has reached the keyring or failed.
+  void flushKeys();
   // Stores the address, trimmed, under the platform. A key pasted onto its end
   // (see splitPastedAddress) goes to the keyring as the platform's key instead,
   // so it never lands in the settings file; that write is waited for (at most
@@ -107,11 +117,13 @@ class LiveStreamControl : public QObject {
   void prepareYouTubeBroadcast(const StudioSettings& s, const StreamPlan& plan);
   void startOutput(const QString& server, const QString& key, const StreamPlan& plan);
   StreamOutput& output();
+  StreamKeyWriter& keyWriter();
 
   Wiring w_;
   std::shared_ptr<StreamOutput> output_;
   std::optional<StreamOutput::Options> outputOptions_;
   std::unique_ptr<YouTubeLive> youTube_;
+  std::unique_ptr<StreamKeyWriter> keyWriter_;  // its thread starts with the first key typed
   std::optional<YouTubeLive::Environment> youTubeEnvironment_;
   std::shared_ptr<Prep> prep_;
   std::optional<QUrl> watchURL_;

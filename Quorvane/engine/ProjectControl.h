@@ -82,6 +82,9 @@ class ProjectControl {
   // Announces nothing.
   void takesAppeared();
 
+  // Whether switching and creating projects is refused now (the studio records,
+  // streams or runs the virtual camera).
+  bool isBusy() const { return wiring_.busy(); }
   // Saves the current project, switches to `name` and loads its project file
   // when it has one. Refused while busy; the current name does nothing.
   void openProject(const QString& name);

@@ -18,7 +18,7 @@ constexpr int kIdleConnectionMs = 10'000;  // a connection that never sends is c
 LoopbackReceiver::LoopbackReceiver(QObject* parent) : QObject(parent) {
   timeout_.setSingleShot(true);
   connect(&timeout_, &QTimer::timeout, this,
-          [this] { finish(YouTubeResult<RedirectParameters>::fail(localized(QStringLiteral("Sign-in timed out.")))); });
+          [this] { finish(ServiceError{localized(QStringLiteral("Sign-in timed out."))}); });
   connect(&server_, &QTcpServer::newConnection, this, [this] {
     while (QTcpSocket* socket = server_.nextPendingConnection()) serve(socket);
   });
@@ -26,10 +26,9 @@ LoopbackReceiver::LoopbackReceiver(QObject* parent) : QObject(parent) {
 
 LoopbackReceiver::~LoopbackReceiver() = default;
 
-YouTubeResult<quint16> LoopbackReceiver::start() {
-  if (!server_.listen(QHostAddress(QHostAddress::LocalHost), 0))
-    return YouTubeResult<quint16>::fail(server_.errorString());
-  return YouTubeResult<quint16>::success(server_.serverPort());
+ServiceOutcome<quint16> LoopbackReceiver::start() {
+  if (!server_.listen(QHostAddress(QHostAddress::LocalHost), 0)) return ServiceError{server_.errorString()};
+  return server_.serverPort();
 }
 
 void LoopbackReceiver::waitForRedirect(double timeoutSeconds, Completion<RedirectParameters> completion) {
@@ -37,7 +36,7 @@ void LoopbackReceiver::waitForRedirect(double timeoutSeconds, Completion<Redirec
   waiter_ = std::move(completion);
   if (early_) {
     // Answer from the event loop, never from inside this call.
-    QMetaObject::invokeMethod(this, [this] { finish(YouTubeResult<RedirectParameters>::success(*early_)); },
+    QMetaObject::invokeMethod(this, [this] { finish(*early_); },
                               Qt::QueuedConnection);
     return;
   }
@@ -105,10 +104,10 @@ void LoopbackReceiver::deliver(const RedirectParameters& parameters) {
     if (!early_) early_ = parameters;  // the first one counts
     return;
   }
-  finish(YouTubeResult<RedirectParameters>::success(parameters));
+  finish(parameters);
 }
 
-void LoopbackReceiver::finish(YouTubeResult<RedirectParameters> result) {
+void LoopbackReceiver::finish(ServiceOutcome<RedirectParameters> result) {
   if (done_ || !waiter_) return;
   done_ = true;
   timeout_.stop();

@@ -8,7 +8,7 @@
 // Thread: main (Qt's event loop); the completion of `waitForRedirect` runs
 // there too, from the event loop, once.
 
-#include "outputs/YouTubeResult.h"
+#include "platform/ServiceOutcome.h"
 
 #include <QObject>
 #include <QTcpServer>
@@ -30,7 +30,7 @@ class LoopbackReceiver : public QObject {
   ~LoopbackReceiver() override;
 
   // Starts listening; the port, or the listener's error.
-  YouTubeResult<quint16> start();
+  ServiceOutcome<quint16> start();
 
   // Delivers the first redirect with a query, or "Sign-in timed out." after
   // `timeoutSeconds`. Either way the listener is closed afterwards.
@@ -47,7 +47,7 @@ class LoopbackReceiver : public QObject {
  private:
   void serve(QTcpSocket* socket);
   void deliver(const RedirectParameters& parameters);
-  void finish(YouTubeResult<RedirectParameters> result);
+  void finish(ServiceOutcome<RedirectParameters> result);
 
   QTcpServer server_;
   QTimer timeout_;

@@ -43,15 +43,11 @@ const YouTubeLive::Json* objectField(const YouTubeLive::Json& object, const char
 
 QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
-template <typename T>
-YouTubeResult<T> failed(const QString& key) {
-  return YouTubeResult<T>::fail(localized(key));
-}
+ServiceError failed(const QString& key) { return ServiceError{localized(key)}; }
 
 // No HTTP answer came, or one was refused (too large, redirected away).
-template <typename T>
-YouTubeResult<T> unreachable(const QString& why) {
-  return YouTubeResult<T>::fail(localizedFormat(QStringLiteral("Can't reach YouTube: %1$@"), {why}));
+ServiceError unreachable(const QString& why) {
+  return ServiceError{localizedFormat(QStringLiteral("Can't reach YouTube: %1$@"), {why})};
 }
 
 }  // namespace
@@ -120,9 +116,9 @@ void YouTubeLive::send(const QUrl& url, const QByteArray& verb, std::vector<std:
 void YouTubeLive::postForm(const QString& url, const FormFields& fields, Completion<Json> completion) {
   send(QUrl(url), "POST", {{"Content-Type", "application/x-www-form-urlencoded"}}, formBody(fields),
        [completion = std::move(completion)](http::Reply reply) {
-         if (reply.failure) return completion(unreachable<Json>(*reply.failure));
+         if (reply.failure) return completion(unreachable(*reply.failure));
          // The status isn't examined: callers decide by the fields present.
-         completion(YouTubeResult<Json>::success(parseObject(reply.body)));
+         completion(parseObject(reply.body));
        });
 }
 
@@ -136,14 +132,14 @@ void YouTubeLive::fillCache(const QString& token, const Json& response) {
 void YouTubeLive::accessToken(Completion<QString> completion) {
   if (cache_ && cache_->second > now()) {
     QMetaObject::invokeMethod(
-        this, [completion = std::move(completion), token = cache_->first] { completion(YouTubeResult<QString>::success(token)); },
+        this, [completion = std::move(completion), token = cache_->first] { completion(token); },
         Qt::QueuedConnection);
     return;
   }
   const QString refreshToken = Keychain::read(QString::fromLatin1(refreshTokenAccount));
   if (refreshToken.isEmpty()) {
     QMetaObject::invokeMethod(
-        this, [completion = std::move(completion)] { completion(failed<QString>(QStringLiteral(QV_TEXT("Sign in to YouTube first.")))); },
+        this, [completion = std::move(completion)] { completion(failed(QStringLiteral(QV_TEXT("Sign in to YouTube first.")))); },
         Qt::QueuedConnection);
     return;
   }
@@ -152,21 +148,24 @@ void YouTubeLive::accessToken(Completion<QString> completion) {
             {QStringLiteral("client_id"), clientID()},
             {QStringLiteral("client_secret"), clientSecret()},
             {QStringLiteral("grant_type"), QStringLiteral("refresh_token")}},
-           [this, completion = std::move(completion)](YouTubeResult<Json> result) {
-             if (!result.ok()) return completion(YouTubeResult<QString>::fail(result.failure.message));
-             if (const auto token = stringField(*result.value, "access_token")) {
-               fillCache(*token, *result.value);
-               return completion(YouTubeResult<QString>::success(*token));
+           [this, completion = std::move(completion)](ServiceOutcome<Json> result) {
+             if (const auto* e = std::get_if<ServiceError>(&result)) return completion(*e);
+             const Json& answer = std::get<Json>(result);
+             if (const auto token = stringField(answer, "access_token")) {
+               fillCache(*token, answer);
+               return completion(*token);
              }
              // Only a refresh token Google no longer accepts signs the user
              // out; a passing fault at the token endpoint keeps it.
-             if (stringField(*result.value, "error") == QStringLiteral("invalid_grant")) {
+             if (stringField(answer, "error") == QStringLiteral("invalid_grant")) {
                signOut();
-               return completion(failed<QString>(QStringLiteral(QV_TEXT("YouTube sign-in expired. Sign in again."))));
+               return completion(failed(QStringLiteral(QV_TEXT("YouTube sign-in expired. Sign in again."))));
              }
-             completion(failed<QString>(QStringLiteral(QV_TEXT("Google's sign-in service didn't answer as expected. Try again."))));
+             completion(failed(QStringLiteral(QV_TEXT("Google's sign-in service didn't answer as expected. Try again."))));
            });
 }
+
+bool YouTubeLive::isSignedIn() { return !Keychain::cached(QString::fromLatin1(refreshTokenAccount)).isEmpty(); }
 
 void YouTubeLive::signOut() {
   Keychain::save(QString(), QString::fromLatin1(refreshTokenAccount));
@@ -184,40 +183,40 @@ void YouTubeLive::request(const QString& method, const QString& path, std::optio
       QMetaObject::invokeMethod(
           this,
           [completion = std::move(completion)] {
-            completion(failed<Json>(QStringLiteral(QV_TEXT("The request to YouTube couldn't be written."))));
+            completion(failed(QStringLiteral(QV_TEXT("The request to YouTube couldn't be written."))));
           },
           Qt::QueuedConnection);
       return;
     }
   }
-  accessToken([this, method, path, payload, completion = std::move(completion)](YouTubeResult<QString> token) mutable {
-    if (!token.ok()) return completion(YouTubeResult<Json>::fail(token.failure.message));
-    std::vector<std::pair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + token.value->toUtf8()}};
+  accessToken([this, method, path, payload, completion = std::move(completion)](ServiceOutcome<QString> token) mutable {
+    if (const auto* e = std::get_if<ServiceError>(&token)) return completion(*e);
+    std::vector<std::pair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + std::get<QString>(token).toUtf8()}};
     if (!payload.isNull()) headers.emplace_back("Content-Type", "application/json");
     const QUrl url(environment_.endpoints.apiRoot + path, QUrl::TolerantMode);
     send(url, method.toUtf8(), headers, payload, [completion = std::move(completion)](http::Reply reply) {
-      if (reply.failure) return completion(unreachable<Json>(*reply.failure));
+      if (reply.failure) return completion(unreachable(*reply.failure));
       Json object = parseObject(reply.body);
-      if (reply.status < 300) return completion(YouTubeResult<Json>::success(std::move(object)));
-      completion(YouTubeResult<Json>::fail(errorMessage(object).value_or(
-          localizedFormat(QStringLiteral("YouTube returned error %1$@."), {QString::number(reply.status)}))));
+      if (reply.status < 300) return completion(std::move(object));
+      completion(ServiceError{errorMessage(object).value_or(
+          localizedFormat(QStringLiteral("YouTube returned error %1$@."), {QString::number(reply.status)}))});
     });
   });
 }
 
 void YouTubeLive::signIn(Completion<Done> completion) {
   const QString id = clientID();
-  auto later = [this](Completion<Done> c, YouTubeDone result) {
+  auto later = [this](Completion<Done> c, ServiceOutcome<Done> result) {
     QMetaObject::invokeMethod(this, [c = std::move(c), result] { c(result); }, Qt::QueuedConnection);
   };
-  if (id.isEmpty()) return later(std::move(completion), failed<Done>(QStringLiteral(QV_TEXT("YouTube sign-in isn't set up in this build."))));
+  if (id.isEmpty()) return later(std::move(completion), failed(QStringLiteral(QV_TEXT("YouTube sign-in isn't set up in this build."))));
   const QString verifier = randomString(64);
   const QString state = randomString(24);
   auto receiver = std::make_unique<LoopbackReceiver>();
   const auto port = receiver->start();
-  if (!port.ok()) return later(std::move(completion), YouTubeDone::fail(port.failure.message));
+  if (const auto* e = std::get_if<ServiceError>(&port)) return later(std::move(completion), *e);
   receiver_ = std::move(receiver);
-  const QString redirectURI = QStringLiteral("http://127.0.0.1:") + QString::number(*port.value);
+  const QString redirectURI = QStringLiteral("http://127.0.0.1:") + QString::number(std::get<quint16>(port));
 
   const std::pair<const char*, QString> items[] = {
       {"client_id", id},
@@ -238,11 +237,12 @@ void YouTubeLive::signIn(Completion<Done> completion) {
   LoopbackReceiver* waiting = receiver_.get();
   waiting->waitForRedirect(environment_.redirectTimeoutSeconds,
                            [this, waiting, state, verifier, redirectURI, completion = std::move(completion)](
-                               YouTubeResult<RedirectParameters> redirect) mutable {
+                               ServiceOutcome<RedirectParameters> redirect) mutable {
                              // The receiver is done with; let it go once this call has returned.
                              if (receiver_.get() == waiting) receiver_.release()->deleteLater();
-                             if (!redirect.ok()) return completion(YouTubeDone::fail(redirect.failure.message));
-                             finishSignIn(*redirect.value, state, verifier, redirectURI, std::move(completion));
+                             if (const auto* e = std::get_if<ServiceError>(&redirect)) return completion(*e);
+                             finishSignIn(std::get<RedirectParameters>(redirect), state, verifier, redirectURI,
+                                          std::move(completion));
                            });
   environment_.openBrowser(page);
 }
@@ -253,13 +253,13 @@ void YouTubeLive::finishSignIn(const RedirectParameters& parameters, const QStri
     const auto it = parameters.find(QString::fromLatin1(name));
     return it == parameters.end() ? std::nullopt : std::optional<QString>(it->second);
   };
-  if (field("state") != state) return completion(failed<Done>(QStringLiteral(QV_TEXT("Sign-in was interrupted. Try again."))));
+  if (field("state") != state) return completion(failed(QStringLiteral(QV_TEXT("Sign-in was interrupted. Try again."))));
   if (const auto error = field("error")) {
-    if (*error == QLatin1String("access_denied")) return completion(failed<Done>(QStringLiteral(QV_TEXT("Sign-in was cancelled."))));
-    return completion(YouTubeDone::fail(*error));
+    if (*error == QLatin1String("access_denied")) return completion(failed(QStringLiteral(QV_TEXT("Sign-in was cancelled."))));
+    return completion(ServiceError{*error});
   }
   const auto code = field("code");
-  if (!code) return completion(failed<Done>(QStringLiteral(QV_TEXT("Google didn't return a sign-in code."))));
+  if (!code) return completion(failed(QStringLiteral(QV_TEXT("Google didn't return a sign-in code."))));
 
   postForm(environment_.endpoints.token,
            {{QStringLiteral("code"), *code},
@@ -268,25 +268,26 @@ void YouTubeLive::finishSignIn(const RedirectParameters& parameters, const QStri
             {QStringLiteral("redirect_uri"), redirectURI},
             {QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
             {QStringLiteral("code_verifier"), verifier}},
-           [this, completion = std::move(completion)](YouTubeResult<Json> result) mutable {
-             if (!result.ok()) return completion(YouTubeDone::fail(result.failure.message));
-             const auto refresh = stringField(*result.value, "refresh_token");
-             const auto access = stringField(*result.value, "access_token");
-             if (!refresh || !access) return completion(failed<Done>(QStringLiteral(QV_TEXT("Google didn't grant YouTube access."))));
+           [this, completion = std::move(completion)](ServiceOutcome<Json> result) mutable {
+             if (const auto* e = std::get_if<ServiceError>(&result)) return completion(*e);
+             const Json& answer = std::get<Json>(result);
+             const auto refresh = stringField(answer, "refresh_token");
+             const auto access = stringField(answer, "access_token");
+             if (!refresh || !access) return completion(failed(QStringLiteral(QV_TEXT("Google didn't grant YouTube access."))));
              if (!Keychain::save(*refresh, QString::fromLatin1(refreshTokenAccount)))
-               return completion(failed<Done>(QStringLiteral(QV_TEXT("The YouTube sign-in couldn't be saved in the keyring."))));
-             fillCache(*access, *result.value);
+               return completion(failed(QStringLiteral(QV_TEXT("The YouTube sign-in couldn't be saved in the keyring."))));
+             fillCache(*access, answer);
              // The channel's title is a nicety: any failure here still signs in.
              request(QStringLiteral("GET"), QStringLiteral("channels?part=snippet&mine=true"), std::nullopt,
-                     [this, completion = std::move(completion)](YouTubeResult<Json> channels) {
-                       if (channels.ok()) {
-                         const auto& items = channels.value->find("items");
-                         if (items != channels.value->end() && items->is_array() && !items->empty())
+                     [this, completion = std::move(completion)](ServiceOutcome<Json> channels) {
+                       if (const Json* answer = std::get_if<Json>(&channels)) {
+                         const auto& items = answer->find("items");
+                         if (items != answer->end() && items->is_array() && !items->empty())
                            if (const Json* snippet = objectField((*items)[0], "snippet"))
                              if (const auto title = stringField(*snippet, "title"))
                                environment_.defaults->setString(QString::fromLatin1(channelKey), *title);
                        }
-                       completion(YouTubeDone::success({}));
+                       completion(Done{});
                      });
            });
 }
@@ -302,8 +303,8 @@ void YouTubeLive::prepareBroadcast(const QString& title, const QString& privacy,
   };
   request(
       QStringLiteral("POST"), QStringLiteral("liveBroadcasts?part=snippet,status,contentDetails"), broadcast,
-      [this, name, completion = std::move(completion)](YouTubeResult<Json> created) mutable {
-        if (!created.ok()) return completion(YouTubeResult<Destination>::fail(created.failure.message));
+      [this, name, completion = std::move(completion)](ServiceOutcome<Json> created) mutable {
+        if (const auto* e = std::get_if<ServiceError>(&created)) return completion(*e);
         Json stream = {
             {"snippet", {{"title", name.toStdString()}}},
             {"cdn", {{"frameRate", "variable"}, {"ingestionType", "rtmp"}, {"resolution", "variable"}}},
@@ -311,18 +312,19 @@ void YouTubeLive::prepareBroadcast(const QString& title, const QString& privacy,
         };
         request(
             QStringLiteral("POST"), QStringLiteral("liveStreams?part=snippet,cdn,contentDetails"), stream,
-            [this, broadcastResponse = *created.value, completion = std::move(completion)](
-                YouTubeResult<Json> made) mutable {
-              if (!made.ok()) return completion(YouTubeResult<Destination>::fail(made.failure.message));
+            [this, broadcastResponse = std::get<Json>(created), completion = std::move(completion)](
+                ServiceOutcome<Json> made) mutable {
+              if (const auto* e = std::get_if<ServiceError>(&made)) return completion(*e);
+              const Json& answer = std::get<Json>(made);
               const auto broadcastID = stringField(broadcastResponse, "id");
-              const auto streamID = stringField(*made.value, "id");
-              const Json* cdn = objectField(*made.value, "cdn");
+              const auto streamID = stringField(answer, "id");
+              const Json* cdn = objectField(answer, "cdn");
               const Json* ingestion = cdn ? objectField(*cdn, "ingestionInfo") : nullptr;
               const auto key = ingestion ? stringField(*ingestion, "streamName") : std::nullopt;
               auto server = ingestion ? stringField(*ingestion, "rtmpsIngestionAddress") : std::nullopt;
               if (!server && ingestion) server = stringField(*ingestion, "ingestionAddress");
               if (!broadcastID || !streamID || !key || !server)
-                return completion(failed<Destination>(QStringLiteral(QV_TEXT("YouTube didn't return stream details."))));
+                return completion(failed(QStringLiteral(QV_TEXT("YouTube didn't return stream details."))));
               // Identifiers are encoded before they go into a query or a link.
               const QString bind = QStringLiteral("liveBroadcasts/bind?id=") + encoded(*broadcastID) +
                                    QStringLiteral("&part=id,contentDetails&streamId=") + encoded(*streamID);
@@ -331,9 +333,9 @@ void YouTubeLive::prepareBroadcast(const QString& title, const QString& privacy,
                                                QLatin1Char('/') + encoded(*broadcastID),
                                            QUrl::StrictMode)};
               request(QStringLiteral("POST"), bind, std::nullopt,
-                      [destination, completion = std::move(completion)](YouTubeResult<Json> bound) {
-                        if (!bound.ok()) return completion(YouTubeResult<Destination>::fail(bound.failure.message));
-                        completion(YouTubeResult<Destination>::success(destination));
+                      [destination, completion = std::move(completion)](ServiceOutcome<Json> bound) {
+                        if (const auto* e = std::get_if<ServiceError>(&bound)) return completion(*e);
+                        completion(destination);
                       });
             });
       });

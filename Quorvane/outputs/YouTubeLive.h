@@ -18,7 +18,7 @@
 
 #include "outputs/FormEncoding.h"
 #include "outputs/LoopbackReceiver.h"
-#include "outputs/YouTubeResult.h"
+#include "platform/ServiceOutcome.h"
 #include "platform/HttpClient.h"
 
 #include <QObject>
@@ -72,6 +72,9 @@ class YouTubeLive : public QObject {
 
   // True when this build has a client identifier.
   static bool isAvailable();
+  // Whether an account is signed in: the Keychain holds its refresh token. Read from
+  // the Keychain's cache in memory, so views may ask on every repaint.
+  static bool isSignedIn();
 
   void signIn(Completion<Done> completion);
   void accessToken(Completion<QString> completion);

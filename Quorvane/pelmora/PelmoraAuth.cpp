@@ -64,7 +64,7 @@ std::optional<CallbackOutcome> parseCallback(const QUrl& callback, const std::op
 }
 
 void exchange(http::HttpClient& http, const QString& code, const QString& verifier,
-              std::function<void(PelmoraOutcome<PelmoraTokenResponse>)> done) {
+              std::function<void(ServiceOutcome<PelmoraTokenResponse>)> done) {
   http::Request request;
   request.url = PelmoraClient::endpoint(PelmoraClient::baseURL(), QStringLiteral("api/apps/token"));
   request.method = "POST";
@@ -78,12 +78,12 @@ void exchange(http::HttpClient& http, const QString& code, const QString& verifi
                      {"redirect_uri", redirectURI}};
   request.body = QByteArray::fromStdString(body.dump());
   http.send(std::move(request), [done = std::move(done)](http::Reply reply) {
-    if (reply.failure) return done(PelmoraError{QStringLiteral("Can't reach Pelmora: ") + *reply.failure});
+    if (reply.failure) return done(ServiceError{QStringLiteral("Can't reach Pelmora: ") + *reply.failure});
     done(tokenResponse(reply.body, reply.status));
   });
 }
 
-PelmoraOutcome<PelmoraTokenResponse> tokenResponse(const QByteArray& body, int status) {
+ServiceOutcome<PelmoraTokenResponse> tokenResponse(const QByteArray& body, int status) {
   const Json json = Json::parse(body.begin(), body.end(), nullptr, false);
   if (status >= 200 && status <= 299 && !json.is_discarded()) {
     PelmoraReading reading;
@@ -94,12 +94,12 @@ PelmoraOutcome<PelmoraTokenResponse> tokenResponse(const QByteArray& body, int s
   const auto error = json.is_object() ? json.find("error") : json.end();
   if (json.is_object() && error != json.end() && error->is_string()) {
     const QString e = QString::fromStdString(error->get<std::string>());
-    if (e == QLatin1String("invalid_grant")) return PelmoraError{"That sign-in link expired or was already used. Sign in again."};
-    if (e == QLatin1String("rate_limited")) return PelmoraError{"Too many sign-in attempts. Wait a minute and try again."};
-    if (e == QLatin1String("invalid_client")) return PelmoraError{"This version of Pelmora doesn't recognize Quorvane yet."};
-    return PelmoraError{QStringLiteral("Pelmora couldn't finish the sign-in (%1). Try again.").arg(e)};
+    if (e == QLatin1String("invalid_grant")) return ServiceError{"That sign-in link expired or was already used. Sign in again."};
+    if (e == QLatin1String("rate_limited")) return ServiceError{"Too many sign-in attempts. Wait a minute and try again."};
+    if (e == QLatin1String("invalid_client")) return ServiceError{"This version of Pelmora doesn't recognize Quorvane yet."};
+    return ServiceError{QStringLiteral("Pelmora couldn't finish the sign-in (%1). Try again.").arg(e)};
   }
-  return PelmoraError{QStringLiteral("Pelmora couldn't finish the sign-in (HTTP %1). Try again.").arg(status)};
+  return ServiceError{QStringLiteral("Pelmora couldn't finish the sign-in (HTTP %1). Try again.").arg(status)};
 }
 
 }  // namespace qv::PelmoraAuth

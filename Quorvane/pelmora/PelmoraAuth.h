@@ -41,8 +41,8 @@ std::optional<CallbackOutcome> parseCallback(const QUrl& callback, const std::op
 
 // Trades the code for a token at the service's token endpoint.
 void exchange(http::HttpClient& http, const QString& code, const QString& verifier,
-              std::function<void(PelmoraOutcome<PelmoraTokenResponse>)> done);
+              std::function<void(ServiceOutcome<PelmoraTokenResponse>)> done);
 // The exchange's reading of a reply (status 0: no HTTP reply).
-PelmoraOutcome<PelmoraTokenResponse> tokenResponse(const QByteArray& body, int status);
+ServiceOutcome<PelmoraTokenResponse> tokenResponse(const QByteArray& body, int status);
 
 }  // namespace qv::PelmoraAuth

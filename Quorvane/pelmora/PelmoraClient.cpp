@@ -19,10 +19,10 @@ namespace {
 // Used when neither the user defaults nor Info.json name an address.
 constexpr const char* kBuiltInBaseURL = "https://pelmora.app/";
 
-PelmoraError error(const QString& message) { return PelmoraError{message}; }
-PelmoraError error(const char* message) { return PelmoraError{QString::fromUtf8(message)}; }
+ServiceError error(const QString& message) { return ServiceError{message}; }
+ServiceError error(const char* message) { return ServiceError{QString::fromUtf8(message)}; }
 
-template <typename T> PelmoraOutcome<T> readAnswer(const QByteArray& text) {
+template <typename T> ServiceOutcome<T> readAnswer(const QByteArray& text) {
   const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
   PelmoraReading reading;
   std::optional<T> value;
@@ -36,9 +36,9 @@ template <typename T> PelmoraOutcome<T> readAnswer(const QByteArray& text) {
 
 // Runs `then` on the value, or hands the error on.
 template <typename T, typename U>
-void passOn(PelmoraOutcome<T>&& outcome, const PelmoraClient::Done<U>& done,
-            const std::function<PelmoraOutcome<U>(T&&)>& then) {
-  if (auto* e = std::get_if<PelmoraError>(&outcome)) return done(*e);
+void passOn(ServiceOutcome<T>&& outcome, const PelmoraClient::Done<U>& done,
+            const std::function<ServiceOutcome<U>(T&&)>& then) {
+  if (auto* e = std::get_if<ServiceError>(&outcome)) return done(*e);
   done(then(std::get<T>(std::move(outcome))));
 }
 
@@ -70,7 +70,7 @@ QUrl PelmoraClient::endpoint(const QUrl& base, const QString& path) {
 }
 
 void PelmoraClient::callTool(const QString& name, const Json& arguments, const QString& token,
-                             std::function<void(PelmoraOutcome<QByteArray>)> done) {
+                             std::function<void(ServiceOutcome<QByteArray>)> done) {
   if (token.isEmpty()) {
     QTimer::singleShot(0, this, [done] { done(error("Connect your Pelmora account in Settings → AI first.")); });
     return;
@@ -102,7 +102,7 @@ void PelmoraClient::callTool(const QString& name, const Json& arguments, const Q
   });
 }
 
-PelmoraOutcome<QByteArray> PelmoraClient::resultText(const QByteArray& body, int status) {
+ServiceOutcome<QByteArray> PelmoraClient::resultText(const QByteArray& body, int status) {
   const Json reply = Json::parse(body.begin(), body.end(), nullptr, false);
   if (reply.is_discarded() || !reply.is_object()) {
     if (status == 413) return error("That's too large to send to Pelmora.");
@@ -143,14 +143,14 @@ PelmoraOutcome<QByteArray> PelmoraClient::resultText(const QByteArray& body, int
 void PelmoraClient::listModels(PelmoraModality modality, const QString& token,
                                Done<std::vector<PelmoraModel>> done) {
   const Json arguments = {{"modality", modalityWord(modality).toStdString()}, {"limit", 200}};
-  callTool(QStringLiteral("list_models"), arguments, token, [done](PelmoraOutcome<QByteArray> text) {
+  callTool(QStringLiteral("list_models"), arguments, token, [done](ServiceOutcome<QByteArray> text) {
     passOn<QByteArray, std::vector<PelmoraModel>>(std::move(text), done, [](QByteArray&& t) {
-      PelmoraOutcome<PelmoraModelPage> page = readAnswer<PelmoraModelPage>(t);
-      if (auto* e = std::get_if<PelmoraError>(&page)) return PelmoraOutcome<std::vector<PelmoraModel>>(*e);
+      ServiceOutcome<PelmoraModelPage> page = readAnswer<PelmoraModelPage>(t);
+      if (auto* e = std::get_if<ServiceError>(&page)) return ServiceOutcome<std::vector<PelmoraModel>>(*e);
       std::vector<PelmoraModel> models;
       for (PelmoraModel& m : std::get<PelmoraModelPage>(page).models)
         if (m.isAvailable.value_or(true)) models.push_back(std::move(m));
-      return PelmoraOutcome<std::vector<PelmoraModel>>(std::move(models));
+      return ServiceOutcome<std::vector<PelmoraModel>>(std::move(models));
     });
   });
 }
@@ -165,10 +165,10 @@ void PelmoraClient::uploadAsset(const QByteArray& bytes, const QString& filename
                           {"mimeType", mimeType.toStdString()},
                           {"base64", bytes.toBase64().toStdString()}};
   callTool(QStringLiteral("upload_asset"), arguments, Keychain::read(QString::fromLatin1(tokenAccount)),
-           [done](PelmoraOutcome<QByteArray> text) {
-             passOn<QByteArray, QString>(std::move(text), done, [](QByteArray&& t) -> PelmoraOutcome<QString> {
-               PelmoraOutcome<PelmoraUploaded> answer = readAnswer<PelmoraUploaded>(t);
-               if (auto* e = std::get_if<PelmoraError>(&answer)) return *e;
+           [done](ServiceOutcome<QByteArray> text) {
+             passOn<QByteArray, QString>(std::move(text), done, [](QByteArray&& t) -> ServiceOutcome<QString> {
+               ServiceOutcome<PelmoraUploaded> answer = readAnswer<PelmoraUploaded>(t);
+               if (auto* e = std::get_if<ServiceError>(&answer)) return *e;
                const PelmoraUploaded& uploaded = std::get<PelmoraUploaded>(answer);
                if (uploaded.id) return *uploaded.id;
                if (uploaded.asset) return uploaded.asset->id;
@@ -196,8 +196,8 @@ Json PelmoraClient::generateArguments(const Generate& g) {
 void PelmoraClient::generate(const Generate& request, Done<PelmoraGeneration> done) {
   const bool music = request.modality == PelmoraModality::music;
   callTool(QStringLiteral("generate"), generateArguments(request), Keychain::read(QString::fromLatin1(tokenAccount)),
-           [done, music](PelmoraOutcome<QByteArray> text) {
-             if (auto* e = std::get_if<PelmoraError>(&text); e && music && isUnsupportedModality(e->message))
+           [done, music](ServiceOutcome<QByteArray> text) {
+             if (auto* e = std::get_if<ServiceError>(&text); e && music && isUnsupportedModality(e->message))
                return done(error("Your Pelmora account can't make music through Quorvane yet. It needs Pelmora's "
                                  "update that adds music to its generate tool."));
              passOn<QByteArray, PelmoraGeneration>(std::move(text), done, [](QByteArray&& t) {

@@ -2,7 +2,7 @@
 // The one piece that talks to the Pelmora media service for the user's account:
 // tool calls as compact JSON-RPC 2.0 "tools/call" requests by POST to the
 // service's tools endpoint with the user's token as a bearer token, and downloads
-// of finished results into a folder. Every failure comes back as a PelmoraError
+// of finished results into a folder. Every failure comes back as a ServiceError
 // whose sentence the views show unchanged (these sentences are not translated).
 //
 // The client keeps no account state: uploads and generations read the token from
@@ -31,7 +31,7 @@ namespace qv {
 
 class PelmoraClient : public QObject {
  public:
-  template <typename T> using Done = std::function<void(PelmoraOutcome<T>)>;
+  template <typename T> using Done = std::function<void(ServiceOutcome<T>)>;
 
   static constexpr const char* tokenAccount = "pelmora-api-token";
   static constexpr const char* baseURLKey = "pelmoraBaseURL";
@@ -82,7 +82,7 @@ class PelmoraClient : public QObject {
   void download(const PelmoraAsset& asset, const QString& folder, const QString& baseName, Done<QString> done);
 
   // A reply's body and HTTP status turned into the tool's result text.
-  static PelmoraOutcome<QByteArray> resultText(const QByteArray& body, int status);
+  static ServiceOutcome<QByteArray> resultText(const QByteArray& body, int status);
   static bool isUnsupportedModality(const QString& message);
   // The extension for a result: its MIME type's (parameters ignored), else
   // `fallback` (the address's) when it names a known picture, video or sound,
@@ -92,7 +92,7 @@ class PelmoraClient : public QObject {
 
  private:
   void callTool(const QString& name, const Json& arguments, const QString& token,
-                std::function<void(PelmoraOutcome<QByteArray>)> done);
+                std::function<void(ServiceOutcome<QByteArray>)> done);
 
   http::HttpClient http_;
   std::atomic<int64_t> nextID_{1};

@@ -6,6 +6,7 @@
 
 #include "platform/Enum.h"
 #include "platform/Json.h"
+#include "platform/ServiceOutcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,15 +30,6 @@ template <> struct EnumTraits<PelmoraModality> {
 inline bool isVisual(PelmoraModality m) { return m == PelmoraModality::image || m == PelmoraModality::video; }
 inline bool isAudio(PelmoraModality m) { return !isVisual(m); }
 QString modalityWord(PelmoraModality m);
-
-// The one failure the client reports: a finished English sentence, shown as it is.
-struct PelmoraError {
-  QString message;
-  friend bool operator==(const PelmoraError&, const PelmoraError&) = default;
-};
-
-// A value or the sentence saying why there is none.
-template <typename T> using PelmoraOutcome = std::variant<T, PelmoraError>;
 
 // Where a reader is and the first problem it met, for "Couldn't read …" sentences.
 struct PelmoraReading {

@@ -99,10 +99,10 @@ void PelmoraService::handleCallback(const QUrl& callback, std::function<void()> 
   }
   const uint64_t round = signInRound_;
   PelmoraAuth::exchange(http_, outcome->value, verifier,
-                        [this, round, finished = std::move(finished)](PelmoraOutcome<PelmoraTokenResponse> answer) {
+                        [this, round, finished = std::move(finished)](ServiceOutcome<PelmoraTokenResponse> answer) {
                           // Cancelled or replaced by a newer sign-in meanwhile.
                           if (round != signInRound_) return later(this, finished);
-                          if (const auto* e = std::get_if<PelmoraError>(&answer)) {
+                          if (const auto* e = std::get_if<ServiceError>(&answer)) {
                             isSigningIn_ = false;
                             fail(e->message);
                             return later(this, finished);
@@ -149,13 +149,13 @@ void PelmoraService::connectToken(const QString& text, std::function<void()> fin
   const uint64_t round = ++checkRound_, connection = connection_;
   client_.listModels(PelmoraModality::image, token,
                      [this, token, round, connection, finished = std::move(finished)](
-                         PelmoraOutcome<std::vector<PelmoraModel>> outcome) {
+                         ServiceOutcome<std::vector<PelmoraModel>> outcome) {
                        // A newer check decides; a token stored or forgotten meanwhile wins.
                        if (round != checkRound_) return later(this, finished);
                        isChecking_ = false;
                        if (connection != connection_) {
                          emit changed();
-                       } else if (const auto* e = std::get_if<PelmoraError>(&outcome)) {
+                       } else if (const auto* e = std::get_if<ServiceError>(&outcome)) {
                          fail(e->message);
                        } else if (keepToken(token)) {
                          error_.reset();
@@ -186,10 +186,10 @@ void PelmoraService::loadModels(PelmoraModality modality, bool force, std::funct
   const uint64_t connection = connection_;
   client_.listModels(modality, Keychain::read(tokenAccount()),
                      [this, modality, connection, finished = std::move(finished)](
-                         PelmoraOutcome<std::vector<PelmoraModel>> outcome) {
+                         ServiceOutcome<std::vector<PelmoraModel>> outcome) {
                        // Asked with a token that has since been replaced or forgotten.
                        if (connection != connection_) return later(this, finished);
-                       if (const auto* e = std::get_if<PelmoraError>(&outcome)) {
+                       if (const auto* e = std::get_if<ServiceError>(&outcome)) {
                          fail(e->message);
                        } else {
                          models_[modality] = std::get<std::vector<PelmoraModel>>(std::move(outcome));

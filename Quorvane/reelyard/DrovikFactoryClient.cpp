@@ -17,7 +17,7 @@ namespace {
 QString newKey() { return json::uuidText(QUuid::createUuid()); }
 
 template <typename T> void failLater(QObject* context, const DrovikFactoryClient::Done<T>& done, QString message) {
-  QTimer::singleShot(0, context, [done, message] { done(DrovikError{message, std::nullopt}); });
+  QTimer::singleShot(0, context, [done, message] { done(ServiceError{message, std::nullopt}); });
 }
 
 // The list under the first of `keys` that holds an array; none when none does.
@@ -60,37 +60,37 @@ std::optional<QString> DrovikFactoryClient::projectPath(const QString& id, const
 
 void DrovikFactoryClient::send(const QByteArray& method, const QString& path, const std::optional<Json>& body,
                                Done<QByteArray> done) {
-  transport_(method, path, body, [done = std::move(done)](DrovikOutcome<QByteArray> answer) {
-    if (auto* e = std::get_if<DrovikError>(&answer)) return done(translated(*e));
+  transport_(method, path, body, [done = std::move(done)](ServiceOutcome<QByteArray> answer) {
+    if (auto* e = std::get_if<ServiceError>(&answer)) return done(translated(*e));
     done(std::move(answer));
   });
 }
 
 void DrovikFactoryClient::list(Done<std::vector<RYProject>> done) {
-  send("GET", QStringLiteral("/reelyard/projects"), std::nullopt, [done = std::move(done)](DrovikOutcome<QByteArray> a) {
-    if (auto* e = std::get_if<DrovikError>(&a)) return done(*e);
+  send("GET", QStringLiteral("/reelyard/projects"), std::nullopt, [done = std::move(done)](ServiceOutcome<QByteArray> a) {
+    if (auto* e = std::get_if<ServiceError>(&a)) return done(*e);
     done(projects(std::get<QByteArray>(a)));
   });
 }
 
-DrovikOutcome<std::vector<RYProject>> DrovikFactoryClient::projects(const QByteArray& body) {
+ServiceOutcome<std::vector<RYProject>> DrovikFactoryClient::projects(const QByteArray& body) {
   const auto json = ry::parseAnswer(body);
-  if (!json) return DrovikError{QStringLiteral(QV_TEXT("Couldn't read Drovik's answer: the text isn't JSON.")), std::nullopt};
+  if (!json) return ServiceError{QStringLiteral(QV_TEXT("Couldn't read Drovik's answer: the text isn't JSON.")), std::nullopt};
   if (json->is_array()) return ry::elements<RYProject>(*json);
   if (!json->is_object())
-    return DrovikError{QStringLiteral(QV_TEXT("Couldn't read Drovik's answer: the project list isn't an object.")), std::nullopt};
+    return ServiceError{QStringLiteral(QV_TEXT("Couldn't read Drovik's answer: the project list isn't an object.")), std::nullopt};
   if (auto list = projectsUnder(*json, {"projects", "data", "items"})) return *list;
-  return DrovikError{unexpectedList(), std::nullopt};
+  return ServiceError{unexpectedList(), std::nullopt};
 }
 
 void DrovikFactoryClient::project(const QString& id, Done<RYProjectDetail> done) {
   const auto path = projectPath(id);
   if (!path) return failLater(this, done, unusableID());
-  send("GET", *path, std::nullopt, [done = std::move(done)](DrovikOutcome<QByteArray> a) {
-    if (auto* e = std::get_if<DrovikError>(&a)) return done(*e);
+  send("GET", *path, std::nullopt, [done = std::move(done)](ServiceOutcome<QByteArray> a) {
+    if (auto* e = std::get_if<ServiceError>(&a)) return done(*e);
     const auto json = ry::parseAnswer(std::get<QByteArray>(a));
     auto detail = json ? RYProjectDetail::decode(*json) : std::nullopt;
-    if (!detail) return done(DrovikError{unreadableProject(), std::nullopt});
+    if (!detail) return done(ServiceError{unreadableProject(), std::nullopt});
     done(std::move(*detail));
   });
 }
@@ -120,8 +120,8 @@ DrovikFactoryClient::Revision DrovikFactoryClient::revisionFrom(const QByteArray
 void DrovikFactoryClient::currentRevision(const QString& id, int64_t fallback, Done<Revision> done) {
   const auto path = projectPath(id);
   if (!path) return failLater(this, done, unusableID());
-  transport_("GET", *path, std::nullopt, [fallback, done = std::move(done)](DrovikOutcome<QByteArray> a) {
-    if (auto* e = std::get_if<DrovikError>(&a)) return done(*e);
+  transport_("GET", *path, std::nullopt, [fallback, done = std::move(done)](ServiceOutcome<QByteArray> a) {
+    if (auto* e = std::get_if<ServiceError>(&a)) return done(*e);
     done(revisionFrom(std::get<QByteArray>(a), fallback));
   });
 }
@@ -130,16 +130,16 @@ void DrovikFactoryClient::change(const QByteArray& method, const QString& projec
                                  const Revision& first, BodyFor body, Done<bool> done) {
   const auto firstBody = body(first);
   if (!firstBody) return failLater(this, done, unreadableProject());
-  transport_(method, path, firstBody, [=, this](DrovikOutcome<QByteArray> a) {
-    const auto* e = std::get_if<DrovikError>(&a);
+  transport_(method, path, firstBody, [=, this](ServiceOutcome<QByteArray> a) {
+    const auto* e = std::get_if<ServiceError>(&a);
     if (!e) return done(true);
     if (!isConflict(*e)) return done(translated(*e));
-    currentRevision(projectID, first.revision, [=, this](DrovikOutcome<Revision> read) {
-      if (auto* readError = std::get_if<DrovikError>(&read)) return done(translated(*readError));
+    currentRevision(projectID, first.revision, [=, this](ServiceOutcome<Revision> read) {
+      if (auto* readError = std::get_if<ServiceError>(&read)) return done(translated(*readError));
       const auto retryBody = body(std::get<Revision>(read));
-      if (!retryBody) return done(DrovikError{unreadableProject(), std::nullopt});
-      transport_(method, path, retryBody, [done](DrovikOutcome<QByteArray> second) {
-        if (auto* secondError = std::get_if<DrovikError>(&second)) return done(translated(*secondError));
+      if (!retryBody) return done(ServiceError{unreadableProject(), std::nullopt});
+      transport_(method, path, retryBody, [done](ServiceOutcome<QByteArray> second) {
+        if (auto* secondError = std::get_if<ServiceError>(&second)) return done(translated(*secondError));
         done(true);
       });
     });
@@ -180,8 +180,8 @@ void DrovikFactoryClient::addSource(const RYProject& project, const QString& url
                 {"idempotencyKey", newKey().toStdString()},
                 {"patch", {{"settings", {{"sources", std::move(sources)}}}}}};
   };
-  currentRevision(project.id, project.revision, [=, this](DrovikOutcome<Revision> read) {
-    if (auto* e = std::get_if<DrovikError>(&read)) return done(translated(*e));
+  currentRevision(project.id, project.revision, [=, this](ServiceOutcome<Revision> read) {
+    if (auto* e = std::get_if<ServiceError>(&read)) return done(translated(*e));
     change("PATCH", project.id, *path, std::get<Revision>(read), body, done);
   });
 }
@@ -200,16 +200,16 @@ void DrovikFactoryClient::start(const RYProject& project, Done<bool> done) {
   change("POST", project.id, *path, Revision{project.revision, {}}, body, std::move(done));
 }
 
-bool DrovikFactoryClient::isConflict(const DrovikError& error) {
+bool DrovikFactoryClient::isConflict(const ServiceError& error) {
   const QString lower = error.message.toLower();
   if (lower.contains(QLatin1String("revision_conflict")) || lower.contains(QLatin1String("idempotency_conflict")))
     return true;
   return error.status == 409 && lower != QLatin1String("invalid_state");
 }
 
-bool DrovikFactoryClient::isUnauthorized(const DrovikError& error) { return error.status == 401; }
+bool DrovikFactoryClient::isUnauthorized(const ServiceError& error) { return error.status == 401; }
 
-DrovikError DrovikFactoryClient::translated(DrovikError error) {
+ServiceError DrovikFactoryClient::translated(ServiceError error) {
   static const std::map<QString, const char*> sentences = {
       {QStringLiteral("revision_conflict"), QV_TEXT("This project changed on Drovik in the meantime. Refresh and try again.")},
       {QStringLiteral("idempotency_conflict"), QV_TEXT("This project changed on Drovik in the meantime. Refresh and try again.")},

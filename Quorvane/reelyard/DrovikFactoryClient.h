@@ -66,15 +66,15 @@ class DrovikFactoryClient : public QObject {
 
   // The list answer: a bare array, or an object with "projects", "data" or
   // "items"; unreadable projects dropped.
-  static DrovikOutcome<std::vector<RYProject>> projects(const QByteArray& body);
+  static ServiceOutcome<std::vector<RYProject>> projects(const QByteArray& body);
   // A revision read's answer as `currentRevision` gives it.
   static Revision revisionFrom(const QByteArray& body, int64_t fallback);
   // "/reelyard/projects/<id>" (then "/<action>" when given); none for an id
   // that can't be one path segment.
   static std::optional<QString> projectPath(const QString& id, const QString& action = QString());
-  static DrovikError translated(DrovikError error);
-  static bool isConflict(const DrovikError& error);
-  static bool isUnauthorized(const DrovikError& error);
+  static ServiceError translated(ServiceError error);
+  static bool isConflict(const ServiceError& error);
+  static bool isUnauthorized(const ServiceError& error);
   // The sentences this client makes itself.
   static QString unreadableProject();
   static QString unexpectedList();

@@ -2,8 +2,9 @@
 // footage found in the linked one, and the hand-over to the studio.
 
 #include "engine/ProjectControl.h"
-#include "engine/StudioEngine.h"
 #include "engine/TeleprompterController.h"
+#include "model/StageDocument.h"
+#include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "reelyard/DrovikFactoryStore.h"
@@ -54,11 +55,11 @@ void exportsIn(const QDir& project, std::vector<RYFootage>& out) {
 
 // The teleprompter text the studio holds once the local project `name` is
 // open: its saved stage's, else (no readable file, or already open) today's.
-QString scriptOnOpening(const StudioEngine& engine, const QString& name) {
-  StudioSettings settings = engine.settings();
-  if (name == engine.projects().projectName()) return settings.teleprompterScript;
+QString scriptOnOpening(const DrovikFactoryStore::Studio& studio, const QString& name) {
+  StudioSettings settings = studio.document.settings();
+  if (name == studio.projects.projectName()) return settings.teleprompterScript;
   if (const auto bytes = readPresetFile(QDir(projectFolder(name)).filePath(kProjectPresetFile)))
-    if (!settings.applyPreset(*bytes)) settings = engine.settings();
+    if (!settings.applyPreset(*bytes)) settings = studio.document.settings();
   return settings.teleprompterScript;
 }
 
@@ -113,36 +114,36 @@ bool DrovikFactoryStore::scriptDiffers(const QString& teleprompterText) const {
   return !current.isEmpty() && current != narrationScript();
 }
 
-void DrovikFactoryStore::applyScript(StudioEngine& engine) const {
+void DrovikFactoryStore::applyScript(StageDocument& document) const {
   const QString script = narrationScript();
   if (script.isEmpty()) return;
-  StudioSettings settings = engine.settings();
+  StudioSettings settings = document.settings();
   settings.teleprompterScript = script;
-  engine.setSettings(std::move(settings));
+  document.commit(localized(QStringLiteral("Change Settings")), std::move(settings));
 }
 
-void DrovikFactoryStore::showPrompter(StudioEngine& engine) const {
-  if (auto* prompter = engine.teleprompter()) prompter->show();
+void DrovikFactoryStore::showPrompter(const Studio& studio) {
+  if (studio.prompter) studio.prompter->show();
 }
 
-void DrovikFactoryStore::sendScriptToPrompter(StudioEngine& engine) {
+void DrovikFactoryStore::sendScriptToPrompter(const Studio& studio) {
   if (narrationScript().isEmpty()) return;
-  if (scriptDiffers(engine.settings().teleprompterScript)) {
+  if (scriptDiffers(studio.document.settings().teleprompterScript)) {
     scriptPrompt_ = ScriptPrompt::send;
     announce();
     return;
   }
-  applyScript(engine);
-  showPrompter(engine);
+  applyScript(studio.document);
+  showPrompter(studio);
 }
 
-void DrovikFactoryStore::resolveScriptPrompt(ScriptPrompt prompt, bool keepCurrent, StudioEngine& engine) {
+void DrovikFactoryStore::resolveScriptPrompt(ScriptPrompt prompt, bool keepCurrent, const Studio& studio) {
   scriptPrompt_.reset();
   const auto opening = std::exchange(recordingInto_, std::nullopt);
   announce();
-  if (prompt == ScriptPrompt::record && (!opening || !openLinked(*opening, engine))) return;
-  if (!keepCurrent) applyScript(engine);
-  showPrompter(engine);
+  if (prompt == ScriptPrompt::record && (!opening || !openLinked(*opening, studio.projects))) return;
+  if (!keepCurrent) applyScript(studio.document);
+  showPrompter(studio);
   if (prompt == ScriptPrompt::record) NotificationCenter::defaultCenter().post(notifications::openStudio);
 }
 
@@ -152,36 +153,35 @@ void DrovikFactoryStore::clearScriptPrompt() {
   announce();
 }
 
-bool DrovikFactoryStore::openLinked(const QString& localName, StudioEngine& engine) {
-  ProjectControl& local = engine.projects();
-  local.openProject(localName);
-  return local.projectName() == localName;  // else the engine didn't switch
+bool DrovikFactoryStore::openLinked(const QString& localName, ProjectControl& projects) {
+  projects.openProject(localName);
+  return projects.projectName() == localName;  // else the studio didn't switch
 }
 
-void DrovikFactoryStore::recordForProject(const RYProject& project, StudioEngine& engine) {
-  if (engine.isBusy()) return;
-  ProjectControl& local = engine.projects();
+void DrovikFactoryStore::recordForProject(const RYProject& project, const Studio& studio) {
+  ProjectControl& local = studio.projects;
+  if (local.isBusy()) return;
   const auto linked = links_.find(project.id);
   if (linked != links_.end() && folderExists(linked->second)) {
     // Asked before the studio moves, so that Cancel leaves it where it was.
     // With no script to put in, there is nothing to ask about.
-    if (!narrationScript().isEmpty() && scriptDiffers(scriptOnOpening(engine, linked->second))) {
+    if (!narrationScript().isEmpty() && scriptDiffers(scriptOnOpening(studio, linked->second))) {
       scriptPrompt_ = ScriptPrompt::record;
       recordingInto_ = linked->second;
       announce();
       return;
     }
-    if (!openLinked(linked->second, engine)) return;
+    if (!openLinked(linked->second, local)) return;
   } else {
-    // Linked and written only when the engine really moved to a new project on
+    // Linked and written only when the studio really moved to a new project on
     // disk; a project it couldn't make must not take over the old one's link.
     const QString expected = local.uniqueProjectName(project.name);
     local.newProject(project.name, ProjectStart::current());
     if (local.projectName() != expected || !folderExists(expected)) return;
     link(project.id, expected);
   }
-  applyScript(engine);
-  showPrompter(engine);
+  applyScript(studio.document);
+  showPrompter(studio);
   NotificationCenter::defaultCenter().post(notifications::openStudio);
 }
 

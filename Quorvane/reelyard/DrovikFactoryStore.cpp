@@ -125,7 +125,7 @@ void DrovikFactoryStore::loadProjects(std::function<void()> finished) {
     }
     call(finished);
   });
-  client->list([this, client, generation, w0, finished](DrovikOutcome<std::vector<RYProject>> answer) {
+  client->list([this, client, generation, w0, finished](ServiceOutcome<std::vector<RYProject>> answer) {
     end(client);
     const bool current = listGeneration_ == generation;
     if (chosenWorkspace() == w0 && current) {
@@ -143,7 +143,7 @@ void DrovikFactoryStore::loadProjects(std::function<void()> finished) {
           detail_.reset();
         }
       } else {
-        const auto& e = std::get<DrovikError>(answer);
+        const auto& e = std::get<ServiceError>(answer);
         error_ = e.message;
         authRejected_ = DrovikFactoryClient::isUnauthorized(e);
       }
@@ -168,7 +168,7 @@ void DrovikFactoryStore::loadSummary(const RYProject& project, std::function<voi
     summaryInFlight_.erase(id);
     call(finished);
   });
-  client->project(id, [this, client, id, w0, finished](DrovikOutcome<RYProjectDetail> answer) {
+  client->project(id, [this, client, id, w0, finished](ServiceOutcome<RYProjectDetail> answer) {
     end(client);
     if (auto* detail = std::get_if<RYProjectDetail>(&answer); detail && chosenWorkspace() == w0)
       summaries_[id] = RYSummary{int64_t(detail->scenes.size()), detail->totalDuration()};
@@ -242,7 +242,7 @@ void DrovikFactoryStore::refresh(bool silent, Task task, std::function<void(bool
                         }
                         if (finished) finished(true);
                       }});
-  client->project(*id, [this, client, id, silent, finished](DrovikOutcome<RYProjectDetail> answer) {
+  client->project(*id, [this, client, id, silent, finished](ServiceOutcome<RYProjectDetail> answer) {
     end(client);
     const bool same = selectedID_ == id;
     const bool ok = std::holds_alternative<RYProjectDetail>(answer);
@@ -260,7 +260,7 @@ void DrovikFactoryStore::refresh(bool silent, Task task, std::function<void(bool
       pollHalted_ = false;
       scanFootage();
     } else if (same) {
-      const auto& e = std::get<DrovikError>(answer);
+      const auto& e = std::get<ServiceError>(answer);
       error_ = e.message;
       authRejected_ = DrovikFactoryClient::isUnauthorized(e);
       ++pollFailures_;
@@ -326,7 +326,7 @@ void DrovikFactoryStore::startProject(std::function<void()> finished) {
     announce();
     call(finished);
   });
-  client->start(*project, [this, client, w0, finished](DrovikOutcome<bool> answer) {
+  client->start(*project, [this, client, w0, finished](ServiceOutcome<bool> answer) {
     end(client);
     const auto done = [this, finished] {
       isStarting_ = false;
@@ -334,7 +334,7 @@ void DrovikFactoryStore::startProject(std::function<void()> finished) {
       call(finished);
     };
     if (chosenWorkspace() != w0) return done();
-    if (auto* e = std::get_if<DrovikError>(&answer)) {
+    if (auto* e = std::get_if<ServiceError>(&answer)) {
       error_ = e->message;
     } else {
       lastActionAt_ = clock_.now();
@@ -347,10 +347,10 @@ void DrovikFactoryStore::startProject(std::function<void()> finished) {
 
 void DrovikFactoryStore::send(const RYFootage& footage, const RYTarget& target, std::optional<double> durationSeconds,
                               std::function<void(double)> progress,
-                              std::function<void(std::optional<DrovikError>)> done) {
+                              std::function<void(std::optional<ServiceError>)> done) {
   const auto project = selectedProject();
   if (!project) {
-    QTimer::singleShot(0, this, [done] { done(DrovikError{notOpenSentence(), std::nullopt}); });
+    QTimer::singleShot(0, this, [done] { done(ServiceError{notOpenSentence(), std::nullopt}); });
     return;
   }
   const auto w0 = chosenWorkspace();
@@ -360,17 +360,17 @@ void DrovikFactoryStore::send(const RYFootage& footage, const RYTarget& target, 
     if (!progress) return;
     QTimer::singleShot(0, self.data(), [progress, fraction] { progress(fraction); });
   };
-  const auto attached = [this, client, w0, done](DrovikOutcome<bool> answer) {
+  const auto attached = [this, client, w0, done](ServiceOutcome<bool> answer) {
     end(client);
-    if (auto* e = std::get_if<DrovikError>(&answer)) return done(*e);
+    if (auto* e = std::get_if<ServiceError>(&answer)) return done(*e);
     if (chosenWorkspace() != w0) return done(std::nullopt);
     lastActionAt_ = clock_.now();
     refreshDetail(false, [done](bool) { done(std::nullopt); });
   };
   client->base().uploadMedia(footage.url, report,
                              [this, client, project, target, footage, durationSeconds, attached](
-                                 DrovikOutcome<QString> uploaded) {
-                               if (auto* e = std::get_if<DrovikError>(&uploaded)) return attached(*e);
+                                 ServiceOutcome<QString> uploaded) {
+                               if (auto* e = std::get_if<ServiceError>(&uploaded)) return attached(*e);
                                const QString& address = std::get<QString>(uploaded);
                                if (target.sceneID)
                                  client->updateScene(*project, *target.sceneID, address, durationSeconds, attached);

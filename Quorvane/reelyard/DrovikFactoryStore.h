@@ -34,7 +34,9 @@
 namespace qv {
 
 class DrovikFactoryClient;
-class StudioEngine;
+class ProjectControl;
+class StageDocument;
+class TeleprompterController;
 
 class DrovikFactoryStore : public QObject {
   Q_OBJECT
@@ -50,6 +52,15 @@ class DrovikFactoryStore : public QObject {
     std::function<std::shared_ptr<void>(double seconds, std::function<void()> wake)> after;
   };
   static Clock systemClock();
+
+  // What the hand-over to the studio works on: the stage document (the
+  // teleprompter's text), the project control (opening or making the linked
+  // project) and the teleprompter, when there is one.
+  struct Studio {
+    StageDocument& document;
+    ProjectControl& projects;
+    TeleprompterController* prompter = nullptr;
+  };
 
   static constexpr const char* linksKey = "drovik.factory.links";
   static constexpr double actionWindowSeconds = 120;
@@ -103,7 +114,7 @@ class DrovikFactoryStore : public QObject {
   // Uploads the footage and attaches it; `progress` gets fractions on the main
   // thread. `done` gets the failure, or none.
   void send(const RYFootage& footage, const RYTarget& target, std::optional<double> durationSeconds,
-            std::function<void(double)> progress, std::function<void(std::optional<DrovikError>)> done);
+            std::function<void(double)> progress, std::function<void(std::optional<ServiceError>)> done);
 
   // 10 s doubled per failure up to four, at most 120 s.
   static double pollInterval(int failures);
@@ -117,10 +128,10 @@ class DrovikFactoryStore : public QObject {
   QString narrationScript() const;
   // Whether the teleprompter text (trimmed, not empty) isn't the narration script.
   bool scriptDiffers(const QString& teleprompterText) const;
-  void applyScript(StudioEngine& engine) const;
-  void sendScriptToPrompter(StudioEngine& engine);
-  void resolveScriptPrompt(ScriptPrompt prompt, bool keepCurrent, StudioEngine& engine);
-  void recordForProject(const RYProject& project, StudioEngine& engine);
+  void applyScript(StageDocument& document) const;
+  void sendScriptToPrompter(const Studio& studio);
+  void resolveScriptPrompt(ScriptPrompt prompt, bool keepCurrent, const Studio& studio);
+  void recordForProject(const RYProject& project, const Studio& studio);
 
   // The footage of a local project folder, newest first, takes before exports
   // at equal dates.
@@ -148,9 +159,9 @@ class DrovikFactoryStore : public QObject {
   bool refreshDue() const;
   void announce() { emit changed(); }
   static std::optional<QString> chosenWorkspace();
-  void showPrompter(StudioEngine& engine) const;
-  // Opens the linked local project; whether the engine switched to it.
-  static bool openLinked(const QString& localName, StudioEngine& engine);
+  static void showPrompter(const Studio& studio);
+  // Opens the linked local project; whether the studio switched to it.
+  static bool openLinked(const QString& localName, ProjectControl& projects);
 
   Clock clock_;
   std::vector<RYProject> projects_;

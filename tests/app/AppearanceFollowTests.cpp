@@ -1,6 +1,6 @@
-#include "app/ApplicationAppearance.h"
 #include "app/controls/AppearanceFollow.h"
 #include "app/controls/Palette.h"
+#include "app/shell/ApplicationAppearance.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/ApplicationAppearance.h"
+#include "app/shell/ApplicationAppearance.h"
 
 #include "app/controls/Palette.h"
 

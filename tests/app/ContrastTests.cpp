@@ -3,9 +3,9 @@
 // does the go-live sheet's text field, its border measured from the pixels it
 // paints on the sheet.
 #include "ControlPaint.h"
-#include "app/ApplicationAppearance.h"
 #include "app/controls/Palette.h"
 #include "app/golive/SheetLabel.h"
+#include "app/shell/ApplicationAppearance.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -3,8 +3,8 @@
 // known appearance, a widget rendered offscreen, and palette colours composited the
 // way the window shows them.
 
-#include "app/ApplicationAppearance.h"
 #include "app/controls/DynamicColor.h"
+#include "app/shell/ApplicationAppearance.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // runs per user, and a new one that found the old one still running would hand
 // itself over to it and end, leaving nothing once the old one quits.
 
-#include "app/ApplicationLanguage.h"
+#include "app/shell/ApplicationLanguage.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,9 +1,9 @@
 #include "app/stage/StageDragOverlay.h"
 
 #include "ControlPaint.h"
-#include "app/ApplicationAppearance.h"
 #include "StageDragFixture.h"
 #include "app/controls/Palette.h"
+#include "app/shell/ApplicationAppearance.h"
 #include "app/stage/StageResetButton.h"
 #include "inspector/InspectorTab.h"
 #include "model/LayoutGeometry.h"

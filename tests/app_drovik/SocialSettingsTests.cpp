@@ -6,6 +6,7 @@
 #include "app/controls/StatusDot.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
+#include "app/drovik/DrovikSite.h"
 #include "app/drovik/DrovikWorkspacePicker.h"
 #include "app/settings/SettingsGroup.h"
 #include "app/settings/SocialSettings.h"
@@ -81,7 +82,7 @@ TEST_F(SocialSettingsTest, WithoutAKeyTheKeyRowAndTheSiteLinkShow) {
   EXPECT_EQ(errorLine(), QString());
   EXPECT_EQ(page->keyField()->placeholderText(), QString::fromUtf8("Drovik API key (dvk_…)"));
   EXPECT_EQ(page->keyField()->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(SocialSettings::websiteURL().toString(), "https://drovik.example/");
+  EXPECT_EQ(drovikWebsite().toString(), "https://drovik.example/");
   EXPECT_EQ(find("siteLink")->toolTip(), "Opens https://drovik.example/ in your browser");
   EXPECT_TRUE(drovik.requests.empty()) << "a page without a key asks nothing";
 
@@ -99,7 +100,7 @@ TEST_F(SocialSettingsTest, WithoutAKeyTheKeyRowAndTheSiteLinkShow) {
   info.close();
   setInfoDictionaryPath(QString());
   setInfoDictionaryPath(info.fileName());
-  EXPECT_EQ(SocialSettings::websiteURL().scheme(), "https");
+  EXPECT_EQ(drovikWebsite().scheme(), "https");
   setInfoDictionaryPath(QString());
 }
 

@@ -3,7 +3,7 @@
 // holds is read back with secret-tool, never through Keychain.
 #include "app/dock/OutputDock.h"
 #include "app/golive/PlatformTile.h"
-#include "app/golive/StreamKeyWriter.h"
+#include "engine/StreamKeyWriter.h"
 #include "app/golive/StreamSetupView.h"
 #include "engine/StudioEngine.h"
 #include "outputs/YouTubeLive.h"
@@ -104,7 +104,7 @@ class StreamSetupViewTest : public ::testing::Test {
   }
 
   std::optional<QString> settledSecret(const QString& account) {
-    sheet().keyWriter().flush();
+    engine_->liveStream().flushKeys();
     return storedSecret(account);
   }
 

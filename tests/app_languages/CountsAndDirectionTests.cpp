@@ -5,11 +5,11 @@
 // "1080p" and "30" each in its place in the sentence. Pictures kept as artefacts.
 #include "app_windows/StudioWindowFixture.h"
 
-#include "app/ApplicationLanguage.h"
 #include "app/dock/CardLook.h"
 #include "app/dock/RecordCard.h"
 #include "app/reelyard/RYSceneStrip.h"
 #include "app/reelyard/RYSceneTile.h"
+#include "app/shell/ApplicationLanguage.h"
 #include "model/AppLanguage.h"
 #include "reelyard/RYBrowserFilter.h"
 

@@ -3,15 +3,15 @@
 // a choice writes, how often stills are taken, the live picture's rule, and
 // the meter's and the area preview's painted pixels.
 #include "app/controls/Palette.h"
+#include "app/inspector/AudioSourceSection.h"
+#include "app/inspector/CameraSourcePicker.h"
+#include "app/inspector/ScreenSourcePicker.h"
 #include "app/pickers/AreaPreview.h"
-#include "app/pickers/AudioSourceSection.h"
 #include "app/pickers/CameraLivePicture.h"
-#include "app/pickers/CameraSourcePicker.h"
 #include "app/pickers/DeviceMenu.h"
 #include "app/pickers/MicMeter.h"
 #include "app/pickers/PickerPalette.h"
 #include "app/pickers/PickerPopover.h"
-#include "app/pickers/ScreenSourcePicker.h"
 #include "app/pickers/SourceTile.h"
 #include "capture/CameraPreviews.h"
 #include "capture/SourcePreviews.h"

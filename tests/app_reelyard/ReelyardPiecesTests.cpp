@@ -5,16 +5,16 @@
 
 #include "OpenedPages.h"
 
-#include "app/ApplicationAppearance.h"
 #include "app/reelyard/RYBanner.h"
 #include "app/reelyard/RYChip.h"
 #include "app/reelyard/RYPalette.h"
 #include "app/reelyard/RYPlainText.h"
 #include "app/reelyard/RYRefreshButton.h"
-#include "app/reelyard/RYSkeletonBlock.h"
 #include "app/reelyard/RYShimmer.h"
+#include "app/reelyard/RYSkeletonBlock.h"
 #include "app/reelyard/RYStateView.h"
 #include "app/reelyard/RYStatusBadge.h"
+#include "app/shell/ApplicationAppearance.h"
 #include "app/shell/ServiceAddressOpen.h"
 #include "reelyard/RYStatusWords.h"
 #include "support/TestSupport.h"

@@ -15,6 +15,7 @@
 #include "app/reelyard/RYProjectCard.h"
 #include "app/reelyard/RYStateView.h"
 #include "app/reelyard/ReelyardProjectScreen.h"
+#include "app/reelyard/StudioHandOver.h"
 #include "app/settings/SettingsOpener.h"
 #include "drovik/DrovikService.h"
 #include "engine/StudioEngine.h"
@@ -268,7 +269,7 @@ TEST_F(ReelyardRoot, TheScriptQuestionReplacesKeepsOrCancels) {
     SCOPED_TRACE(c.answer);
     setText(QStringLiteral("Mine"));
     prompterShown = 0;
-    view.store().sendScriptToPrompter(*engine);
+    view.store().sendScriptToPrompter(studioHandOver(*engine));
     ASSERT_TRUE(pollUntil([&] { return view.alert() != nullptr; }));
     EXPECT_EQ(view.alert()->text(), QStringLiteral("Replace the teleprompter script?"));
     const QStringList titles = [&] {

@@ -3,8 +3,8 @@
 // loaded, the poster with its play button, message pill and kind badge; the
 // player's bar light on the movie's black in either appearance.
 
-#include "app/ApplicationAppearance.h"
 #include "app/reelyard/RYHero.h"
+#include "app/shell/ApplicationAppearance.h"
 #include "media/RYHeroPlayer.h"
 #include "support/TestSupport.h"
 

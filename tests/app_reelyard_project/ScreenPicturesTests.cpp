@@ -7,12 +7,12 @@
 
 #include "ReelyardFixture.h"
 
-#include "app/ApplicationAppearance.h"
 #include "app/reelyard/RYPalette.h"
 #include "app/reelyard/RYSceneStrip.h"
 #include "app/reelyard/RYSceneTile.h"
 #include "app/reelyard/RYSendSheet.h"
 #include "app/reelyard/ReelyardProjectScreen.h"
+#include "app/shell/ApplicationAppearance.h"
 #include "engine/StudioEngine.h"
 #include "reelyard/DrovikFactoryStore.h"
 #include "support/QuietEngine.h"

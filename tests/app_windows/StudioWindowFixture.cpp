@@ -5,7 +5,6 @@
 #include "app/controls/DynamicColor.h"
 #include "app/commands/StudioCommands.h"
 #include "app/golive/PlatformTile.h"
-#include "app/golive/StreamKeyWriter.h"
 #include "app/golive/StreamSetupView.h"
 #include "app/root/MainTab.h"
 #include "app/root/RootView.h"
@@ -73,7 +72,7 @@ void append(std::vector<WindowFault>& to, std::vector<WindowFault> more) {
 // fills in its server and key: the chosen tile shows its name in the heavier weight
 // beside its check mark, and the tiles chosen before keep their marks. The keys are
 // taken out of the keyring again afterwards.
-std::vector<WindowFault> auditChosenPlatforms(StreamSetupView& sheet) {
+std::vector<WindowFault> auditChosenPlatforms(StreamSetupView& sheet, LiveStreamControl& liveStream) {
   std::vector<WindowFault> faults;
   for (const StreamPlatform platform : allCases<StreamPlatform>()) {
     PlatformTile* tile = sheet.tile(platform);
@@ -90,7 +89,7 @@ std::vector<WindowFault> auditChosenPlatforms(StreamSetupView& sheet) {
     pollUntil([] { return false; }, 50ms);
     append(faults, inStep(QStringLiteral("go live, %1 chosen").arg(name), auditWidgets(sheet, studioRules())));
   }
-  sheet.keyWriter().flush();
+  liveStream.flushKeys();
   for (const StreamPlatform platform : allCases<StreamPlatform>()) Keychain::save({}, keychainAccount(platform));
   return faults;
 }
@@ -267,7 +266,7 @@ std::vector<WindowFault> StudioWindowFixture::auditEverything() {
   }
   append(faults, auditShown(QStringLiteral("go live")));
   for (QWidget* w : shownWindows()) {
-    if (auto* sheet = qobject_cast<StreamSetupView*>(w)) append(faults, auditChosenPlatforms(*sheet));
+    if (auto* sheet = qobject_cast<StreamSetupView*>(w)) append(faults, auditChosenPlatforms(*sheet, engine_->liveStream()));
   }
   // Kept to look at: the studio with the sheet over it in this appearance.
   QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));

@@ -6,8 +6,8 @@
 // desktop where no browser opens, the page's address shows to be copied.
 
 #include "BrowserDesktop.h"
-#include "app/ApplicationAppearance.h"
 #include "app/settings/AISettingsPage.h"
+#include "app/shell/ApplicationAppearance.h"
 #include "app/shell/InstanceLink.h"
 #include "engine/LinkHandler.h"
 #include "pelmora/PelmoraService.h"

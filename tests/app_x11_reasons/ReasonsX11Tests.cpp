@@ -8,7 +8,7 @@
 
 #include "app/commands/StreamDeckInstall.h"
 #include "app/controls/Segmented.h"
-#include "app/pickers/ScreenSourcePicker.h"
+#include "app/inspector/ScreenSourcePicker.h"
 #include "app/settings/AutomationSettings.h"
 #include "app/settings/PermissionLine.h"
 #include "app/settings/PermissionSettings.h"

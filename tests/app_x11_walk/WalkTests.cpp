@@ -11,10 +11,10 @@
 // read, findings.
 #include "WalkFixture.h"
 
-#include "app/ApplicationLanguage.h"
-#include "app/settings/SettingsWindow.h"
 #include "app/editorui/EditorStage.h"
 #include "app/editorui/EditorTimeline.h"
+#include "app/settings/SettingsWindow.h"
+#include "app/shell/ApplicationLanguage.h"
 #include "app/stage/ProgramPreview.h"
 #include "model/AppLanguage.h"
 #include "platform/Localization.h"

@@ -27,7 +27,7 @@ TEST(DrovikErrors, AnswersMapToTheirSentences) {
                         Case{500, R"({"message":"first","error":"second"})", QStringLiteral("first")},
                         Case{500, R"({"message":7,"error":"second"})", QStringLiteral("second")},
                         Case{500, R"({"detail":"x"})", generic500}, Case{0, "", QStringLiteral("Drovik returned an error (0).")}}) {
-    const DrovikError e = DrovikClient::apiError(QByteArray(c.body), c.status);
+    const ServiceError e = DrovikClient::apiError(QByteArray(c.body), c.status);
     EXPECT_EQ(e.message, c.message) << c.status << " " << c.body;
     EXPECT_EQ(e.status, c.status) << c.body;
   }

@@ -8,6 +8,7 @@
 #include "platform/Keychain.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeHttpServer.h"
+#include "support/ServiceOutcomes.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -40,11 +41,11 @@ class DrovikTest : public ::testing::Test {
       UserDefaults::standard().remove(k);
   }
 
-  template <typename T, typename Start> DrovikOutcome<T> await(Start start) {
-    std::optional<DrovikOutcome<T>> out;
-    start([&](DrovikOutcome<T> o) { out = std::move(o); });
+  template <typename T, typename Start> ServiceOutcome<T> await(Start start) {
+    std::optional<ServiceOutcome<T>> out;
+    start([&](ServiceOutcome<T> o) { out = std::move(o); });
     EXPECT_TRUE(pollUntil([&] { return out.has_value(); }, std::chrono::seconds(30) * slowdown));
-    return out.value_or(DrovikError{QStringLiteral("<no answer>"), {}});
+    return out.value_or(ServiceError{QStringLiteral("<no answer>"), {}});
   }
   template <typename Start> void awaitDone(Start start) {
     bool done = false;
@@ -56,11 +57,6 @@ class DrovikTest : public ::testing::Test {
   FakeHttpServer drovik;
   std::map<QString, std::function<FakeReply(const RecordedRequest&)>> routes;
 };
-
-template <typename T> QString messageOf(const DrovikOutcome<T>& o) {
-  const auto* e = std::get_if<DrovikError>(&o);
-  return e ? e->message : QStringLiteral("<succeeded>");
-}
 
 inline FakeReply json(const char* body, int status = 200) { return FakeReply{status, body}; }
 

@@ -31,7 +31,7 @@ class DrovikUploadTest : public DrovikTest {
     f.open(QIODevice::ReadOnly);
     return sha256(f.readAll());
   }
-  DrovikOutcome<QString> upload(const QString& path, const DrovikClient::Limits& limits = {}) {
+  ServiceOutcome<QString> upload(const QString& path, const DrovikClient::Limits& limits = {}) {
     progress.clear();
     DrovikClient client;
     client.setLimits(limits);
@@ -133,8 +133,8 @@ TEST_F(DrovikUploadTest, AFailedStoreIsReportedWithItsStatus) {
   };
   routes["/receive/x"] = [](const RecordedRequest&) { return FakeReply{403, R"({"message":"link expired"})"}; };
   const auto got = upload(path);
-  ASSERT_TRUE(std::holds_alternative<DrovikError>(got));
-  EXPECT_EQ(std::get<DrovikError>(got), (DrovikError{QStringLiteral("link expired"), 403}));
+  ASSERT_TRUE(std::holds_alternative<ServiceError>(got));
+  EXPECT_EQ(std::get<ServiceError>(got), (ServiceError{QStringLiteral("link expired"), 403}));
 }
 
 // The link's limit is for silence, not for the whole transfer: a receiver that

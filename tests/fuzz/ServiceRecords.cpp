@@ -65,7 +65,7 @@ void pelmora(const QByteArray& bytes, const std::optional<qv::Json>& json) {
   }
   for (const int status : {200, 400, 500}) {
     const auto text = qv::PelmoraClient::resultText(bytes, status);
-    if (const auto* error = std::get_if<qv::PelmoraError>(&text)) (void)qv::PelmoraClient::isUnsupportedModality(error->message);
+    if (const auto* error = std::get_if<qv::ServiceError>(&text)) (void)qv::PelmoraClient::isUnsupportedModality(error->message);
   }
 }
 

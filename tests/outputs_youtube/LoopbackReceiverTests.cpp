@@ -16,13 +16,13 @@ class LoopbackReceiverTest : public YouTubeFixture {
  protected:
   quint16 startReceiver() {
     const auto port = receiver.start();
-    EXPECT_TRUE(port.ok()) << port.failure.message.toStdString();
-    return port.value.value_or(0);
+    EXPECT_TRUE(succeeded(port)) << messageOf(port).toStdString();
+    return succeeded(port) ? valueOf(port) : quint16(0);
   }
   LoopbackReceiver receiver;
-  std::optional<YouTubeResult<RedirectParameters>> outcome;
+  std::optional<ServiceOutcome<RedirectParameters>> outcome;
   Completion<RedirectParameters> keep() {
-    return [this](YouTubeResult<RedirectParameters> r) { outcome = std::move(r); };
+    return [this](ServiceOutcome<RedirectParameters> r) { outcome = std::move(r); };
   }
 };
 
@@ -31,8 +31,8 @@ TEST_F(LoopbackReceiverTest, ARedirectWithACodeIsDeliveredAndShowsTheSignedInPag
   receiver.waitForRedirect(30, keep());
   const QByteArray answer = get(port, "/?state=abc&code=4%2Fxyz&flag&state=def");
   ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
-  ASSERT_TRUE(outcome->ok());
-  EXPECT_EQ(*outcome->value, (RedirectParameters{{"state", "def"}, {"code", "4/xyz"}, {"flag", ""}}));
+  ASSERT_TRUE(succeeded(*outcome));
+  EXPECT_EQ(valueOf(*outcome), (RedirectParameters{{"state", "def"}, {"code", "4/xyz"}, {"flag", ""}}));
   EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "));
   EXPECT_TRUE(answer.contains("<h2>You're signed in to YouTube</h2>"));
   EXPECT_TRUE(answer.contains("Connection: close\r\n\r\n<html><body style="));
@@ -44,7 +44,7 @@ TEST_F(LoopbackReceiverTest, AnErrorRedirectIsDeliveredWhileTheBrowserIsToldSign
   receiver.waitForRedirect(30, keep());
   const QByteArray answer = get(port, "/?error=access_denied&state=s1");
   ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
-  EXPECT_EQ(*outcome->value, (RedirectParameters{{"error", "access_denied"}, {"state", "s1"}}));
+  EXPECT_EQ(valueOf(*outcome), (RedirectParameters{{"error", "access_denied"}, {"state", "s1"}}));
   EXPECT_TRUE(answer.contains("<h2>Sign-in didn't finish</h2>"));
 }
 
@@ -59,7 +59,7 @@ TEST_F(LoopbackReceiverTest, RequestsWithoutAQueryAreAnsweredAndTheWaiterKeepsWa
   EXPECT_FALSE(outcome.has_value());
   get(port, "/?code=late");
   ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
-  EXPECT_EQ(*outcome->value, (RedirectParameters{{"code", "late"}}));
+  EXPECT_EQ(valueOf(*outcome), (RedirectParameters{{"code", "late"}}));
 }
 
 TEST_F(LoopbackReceiverTest, ARedirectBeforeTheWaitIsKeptForIt) {
@@ -69,14 +69,14 @@ TEST_F(LoopbackReceiverTest, ARedirectBeforeTheWaitIsKeptForIt) {
   receiver.waitForRedirect(30, keep());
   EXPECT_FALSE(outcome.has_value());  // never from inside the call
   ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
-  EXPECT_EQ(*outcome->value, (RedirectParameters{{"state", "early"}, {"code", "c1"}}));
+  EXPECT_EQ(valueOf(*outcome), (RedirectParameters{{"state", "early"}, {"code", "c1"}}));
 }
 
 TEST_F(LoopbackReceiverTest, TheTimeOutFailsTheWaitAndClosesThePort) {
   const quint16 port = startReceiver();
   receiver.waitForRedirect(0.3, keep());
   ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
-  EXPECT_EQ(outcome->failure.message, QStringLiteral("Sign-in timed out."));
+  EXPECT_EQ(messageOf(*outcome), QStringLiteral("Sign-in timed out."));
   QTcpSocket probe;
   probe.connectToHost(QHostAddress::LocalHost, port);
   EXPECT_FALSE(probe.waitForConnected(1000));

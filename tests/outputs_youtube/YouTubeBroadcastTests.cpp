@@ -35,7 +35,7 @@ class YouTubeBroadcastTest : public YouTubeFixture {
       return {404, "{}"};
     };
   }
-  YouTubeResult<YouTubeLive::Destination> prepare(const QString& title, const QString& privacy = QStringLiteral("unlisted")) {
+  ServiceOutcome<YouTubeLive::Destination> prepare(const QString& title, const QString& privacy = QStringLiteral("unlisted")) {
     auto client = makeClient();
     return await<YouTubeLive::Destination>([&](auto done) { client->prepareBroadcast(title, privacy, done); });
   }
@@ -51,10 +51,10 @@ TEST_F(YouTubeBroadcastTest, CreatesBindsAndReturnsTheRtmpsDestination) {
   serve({});
   clock = 1'800'000'000;  // 2027-01-15T08:00:00Z
   const auto result = prepare(QStringLiteral("Launch day"), QStringLiteral("public"));
-  ASSERT_TRUE(result.ok()) << result.failure.message.toStdString();
-  EXPECT_EQ(result.value->server, QStringLiteral("rtmps://a.rtmps.youtube.com/live2"));
-  EXPECT_EQ(result.value->key, QStringLiteral("name-1"));
-  EXPECT_EQ(result.value->watchURL, QUrl(QStringLiteral("https://youtu.be/bc-1")));
+  ASSERT_TRUE(succeeded(result)) << messageOf(result).toStdString();
+  EXPECT_EQ(valueOf(result).server, QStringLiteral("rtmps://a.rtmps.youtube.com/live2"));
+  EXPECT_EQ(valueOf(result).key, QStringLiteral("name-1"));
+  EXPECT_EQ(valueOf(result).watchURL, QUrl(QStringLiteral("https://youtu.be/bc-1")));
 
   const auto api = apiRequests();
   ASSERT_EQ(api.size(), 3u);
@@ -104,8 +104,8 @@ TEST_F(YouTubeBroadcastTest, TitlesAndAddresses) {
     api.stream = {200, c.stream};
     serve(api);
     const auto result = prepare(c.title);
-    ASSERT_TRUE(result.ok()) << result.failure.message.toStdString();
-    EXPECT_EQ(result.value->server, c.server);
+    ASSERT_TRUE(succeeded(result)) << messageOf(result).toStdString();
+    EXPECT_EQ(valueOf(result).server, c.server);
     const auto requests = apiRequests();
     ASSERT_EQ(requests.size(), 3u);
     for (int i : {0, 1})
@@ -159,8 +159,8 @@ TEST_F(YouTubeBroadcastTest, FailuresGiveTheirSentences) {
     google.requests.clear();
     serve(c.api);
     const auto result = prepare(QStringLiteral("t"));
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.failure.message, c.message);
+    EXPECT_FALSE(succeeded(result));
+    EXPECT_EQ(messageOf(result), c.message);
     EXPECT_EQ(apiRequests().size(), c.apiCalls);
   }
 }
@@ -171,18 +171,18 @@ TEST_F(YouTubeBroadcastTest, IdentifiersAreEncodedInTheBindQueryAndTheWatchLink)
   api.stream = {200, R"({"id":"s#t?2","cdn":{"ingestionInfo":{"streamName":"n","ingestionAddress":"rtmp://x/a"}}})"};
   serve(api);
   const auto result = prepare(QStringLiteral("t"));
-  ASSERT_TRUE(result.ok()) << result.failure.message.toStdString();
+  ASSERT_TRUE(succeeded(result)) << messageOf(result).toStdString();
   const auto requests = apiRequests();
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[2].target,
             QStringLiteral("/youtube/v3/liveBroadcasts/bind?id=b%26c%3D1%2Fx%20y&part=id,contentDetails&streamId=s%23t%3F2"));
-  EXPECT_EQ(result.value->watchURL.toString(QUrl::FullyEncoded), QStringLiteral("https://youtu.be/b%26c%3D1%2Fx%20y"));
+  EXPECT_EQ(valueOf(result).watchURL.toString(QUrl::FullyEncoded), QStringLiteral("https://youtu.be/b%26c%3D1%2Fx%20y"));
 }
 
 TEST_F(YouTubeBroadcastTest, WithoutASignInNothingIsCreated) {
   ASSERT_TRUE(Keychain::save(QString(), QString::fromLatin1(YouTubeLive::refreshTokenAccount)));
   serve({});
   const auto result = prepare(QStringLiteral("t"));
-  EXPECT_EQ(result.failure.message, QStringLiteral("Sign in to YouTube first."));
+  EXPECT_EQ(messageOf(result), QStringLiteral("Sign in to YouTube first."));
   EXPECT_TRUE(google.requests.empty());
 }

@@ -78,11 +78,11 @@ QByteArray YouTubeFixture::get(quint16 port, const QByteArray& target) {
   return answer + socket.readAll();
 }
 
-YouTubeDone YouTubeFixture::signInAnswering(YouTubeLive& client,
+ServiceOutcome<Done> YouTubeFixture::signInAnswering(YouTubeLive& client,
                                             const std::function<QByteArray(const QString&)>& query,
                                             QByteArray* page) {
-  std::optional<YouTubeDone> result;
-  client.signIn([&](YouTubeDone r) { result = std::move(r); });
+  std::optional<ServiceOutcome<Done>> result;
+  client.signIn([&](ServiceOutcome<Done> r) { result = std::move(r); });
   const QUrl opened = waitForBrowser();
   const QUrlQuery items(opened);
   const QString state = items.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
@@ -90,7 +90,7 @@ YouTubeDone YouTubeFixture::signInAnswering(YouTubeLive& client,
   const QByteArray answer = get(quint16(redirect.port()), "/?" + query(state));
   if (page) *page = answer;
   EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
-  return result.value_or(YouTubeDone::fail(QStringLiteral("(no completion)")));
+  return result.value_or(ServiceError{QStringLiteral("(no completion)")});
 }
 
 void YouTubeFixture::serveTokens(const QByteArray& exchangeBody, const QByteArray& refreshBody) {

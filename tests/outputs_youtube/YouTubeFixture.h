@@ -6,6 +6,7 @@
 #include "FakeGoogle.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/UserDefaults.h"
+#include "support/ServiceOutcomes.h"
 
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -25,11 +26,11 @@ class YouTubeFixture : public ::testing::Test {
 
   // Runs the event loop until the completion has run.
   template <typename T, typename Call>
-  YouTubeResult<T> await(Call&& call, int timeoutMs = 20000) {
-    std::optional<YouTubeResult<T>> result;
-    call([&](YouTubeResult<T> r) { result = std::move(r); });
+  ServiceOutcome<T> await(Call&& call, int timeoutMs = 20000) {
+    std::optional<ServiceOutcome<T>> result;
+    call([&](ServiceOutcome<T> r) { result = std::move(r); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, timeoutMs));
-    return result.value_or(YouTubeResult<T>::fail(QStringLiteral("(no completion)")));
+    return result.value_or(ServiceError{QStringLiteral("(no completion)")});
   }
 
   // The pages the URL opener was asked to open so far.
@@ -40,7 +41,7 @@ class YouTubeFixture : public ::testing::Test {
 
   // Signs in through the browser stand-in, answering the redirect with
   // `query(state)`; the outcome.
-  YouTubeDone signInAnswering(YouTubeLive& client, const std::function<QByteArray(const QString& state)>& query,
+  ServiceOutcome<Done> signInAnswering(YouTubeLive& client, const std::function<QByteArray(const QString& state)>& query,
                               QByteArray* page = nullptr);
 
   void serveTokens(const QByteArray& exchangeBody = R"({"access_token":"at-1","refresh_token":"rt-1","expires_in":3599})",

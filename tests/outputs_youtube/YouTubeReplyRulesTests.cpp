@@ -30,8 +30,8 @@ TEST_F(YouTubeReplyRulesTest, ATokenReplyLargerThanTheLimitIsRefusedAndSignsNobo
   google.handler = [&](const RecordedRequest&) { return FakeReply{200, padded}; };
   auto client = makeClient();
   const auto token = await<QString>([&](auto done) { client->accessToken(done); });
-  EXPECT_FALSE(token.ok());
-  EXPECT_EQ(token.failure.message, QStringLiteral("Can't reach YouTube: the reply is larger than 16 MB."));
+  EXPECT_FALSE(succeeded(token));
+  EXPECT_EQ(messageOf(token), QStringLiteral("Can't reach YouTube: the reply is larger than 16 MB."));
   EXPECT_EQ(Keychain::read(kRefreshAccount), QStringLiteral("rt-1"));
 }
 
@@ -58,8 +58,8 @@ TEST_F(YouTubeReplyRulesTest, NoRequestFollowsARedirectToAnotherSite) {
     auto client = makeClient();
     const auto result = await<YouTubeLive::Destination>(
         [&](auto done) { client->prepareBroadcast(QStringLiteral("t"), QStringLiteral("unlisted"), done); });
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.failure.message,
+    EXPECT_FALSE(succeeded(result));
+    EXPECT_EQ(messageOf(result),
               QStringLiteral("Can't reach YouTube: the server redirected to another site (%1).").arg(elsewhere.url(c.redirected)));
     EXPECT_TRUE(elsewhere.requests.empty()) << "the secret went on to " << elsewhere.requests[0].target.toStdString();
     EXPECT_EQ(Keychain::read(kRefreshAccount), QStringLiteral("rt-1"));

@@ -29,7 +29,7 @@ TEST_F(YouTubeSignInTest, SignInSendsPkceAndStoresTheRefreshToken) {
   QByteArray page;
   const auto result = signInAnswering(
       *client, [](const QString& state) { return "state=" + state.toUtf8() + "&code=4%2Fcode-1&scope=x"; }, &page);
-  ASSERT_TRUE(result.ok()) << result.failure.message.toStdString();
+  ASSERT_TRUE(succeeded(result)) << messageOf(result).toStdString();
 
   // The page opened in the browser, items in order.
   const QUrl opened = QUrl(openedPages().value(0));
@@ -118,8 +118,8 @@ TEST_F(YouTubeSignInTest, RedirectsThatDoNotSignInFailWithTheirSentenceAndKeepTh
     serveTokens(c.exchange);
     auto client = makeClient();
     const auto result = signInAnswering(*client, c.query);
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.failure.message, c.message);
+    EXPECT_FALSE(succeeded(result));
+    EXPECT_EQ(messageOf(result), c.message);
     EXPECT_EQ(Keychain::read(kRefreshAccount), QStringLiteral("rt-earlier"));
     EXPECT_EQ(defaults->string(kChannel), QStringLiteral("Earlier Channel"));
   }
@@ -131,7 +131,7 @@ TEST_F(YouTubeSignInTest, NoClientIdentifierMeansNoSignInAndNoBrowser) {
     EXPECT_FALSE(YouTubeLive::isAvailable());
     auto client = makeClient();
     const auto result = await<Done>([&](auto done) { client->signIn(done); });
-    EXPECT_EQ(result.failure.message, QStringLiteral("YouTube sign-in isn't set up in this build."));
+    EXPECT_EQ(messageOf(result), QStringLiteral("YouTube sign-in isn't set up in this build."));
   }
   QTest::qWait(200);
   EXPECT_TRUE(openedPages().isEmpty());
@@ -140,11 +140,11 @@ TEST_F(YouTubeSignInTest, NoClientIdentifierMeansNoSignInAndNoBrowser) {
 
 TEST_F(YouTubeSignInTest, NoRedirectInTimeFailsAndClosesThePort) {
   auto client = makeClient(1.0);
-  std::optional<YouTubeDone> result;
-  client->signIn([&](YouTubeDone r) { result = r; });
+  std::optional<ServiceOutcome<Done>> result;
+  client->signIn([&](ServiceOutcome<Done> r) { result = r; });
   const QUrl redirect(QUrlQuery(waitForBrowser()).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
   ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
-  EXPECT_EQ(result->failure.message, QStringLiteral("Sign-in timed out."));
+  EXPECT_EQ(messageOf(*result), QStringLiteral("Sign-in timed out."));
   QTcpSocket probe;
   probe.connectToHost(QHostAddress::LocalHost, quint16(redirect.port()));
   EXPECT_FALSE(probe.waitForConnected(1000));
@@ -159,7 +159,7 @@ TEST_F(YouTubeSignInTest, AFailingChannelLookupStillSignsIn) {
   auto client = makeClient();
   const auto result =
       signInAnswering(*client, [](const QString& s) { return "state=" + s.toUtf8() + "&code=c"; });
-  EXPECT_TRUE(result.ok()) << result.failure.message.toStdString();
+  EXPECT_TRUE(succeeded(result)) << messageOf(result).toStdString();
   EXPECT_EQ(Keychain::read(kRefreshAccount), QStringLiteral("rt-1"));
   EXPECT_EQ(defaults->string(kChannel), QStringLiteral("Kept Title"));
 }
@@ -178,8 +178,8 @@ TEST_F(YouTubeSignInTest, TheAccessTokenIsCachedUntilAMinuteBeforeItExpires) {
     ASSERT_TRUE(Keychain::save(QStringLiteral("rt-1"), kRefreshAccount));
     auto client = makeClient();
     auto token = await<QString>([&](auto done) { client->accessToken(done); });
-    ASSERT_TRUE(token.ok()) << token.failure.message.toStdString();
-    EXPECT_EQ(*token.value, QStringLiteral("at-2"));
+    ASSERT_TRUE(succeeded(token)) << messageOf(token).toStdString();
+    EXPECT_EQ(valueOf(token), QStringLiteral("at-2"));
     ASSERT_EQ(countRequests(QStringLiteral("/token")), 1);
     const auto fields = formFields(google.requests[0].body);
     EXPECT_EQ(fields.at("refresh_token"), QStringLiteral("rt-1"));
@@ -189,10 +189,10 @@ TEST_F(YouTubeSignInTest, TheAccessTokenIsCachedUntilAMinuteBeforeItExpires) {
 
     const double start = clock;
     clock = start + c.lifetime - 1;
-    EXPECT_TRUE(await<QString>([&](auto done) { client->accessToken(done); }).ok());
+    EXPECT_TRUE(succeeded(await<QString>([&](auto done) { client->accessToken(done); })));
     EXPECT_EQ(countRequests(QStringLiteral("/token")), 1);  // from the cache
     clock = start + c.lifetime + 0.5;
-    EXPECT_TRUE(await<QString>([&](auto done) { client->accessToken(done); }).ok());
+    EXPECT_TRUE(succeeded(await<QString>([&](auto done) { client->accessToken(done); })));
     EXPECT_EQ(countRequests(QStringLiteral("/token")), 2);  // refreshed
     clock = start;
   }
@@ -218,8 +218,8 @@ TEST_F(YouTubeSignInTest, OnlyARejectedRefreshTokenSignsOut) {
     google.handler = [&](const RecordedRequest&) { return c.reply; };
     auto client = makeClient();
     const auto token = await<QString>([&](auto done) { client->accessToken(done); });
-    EXPECT_FALSE(token.ok());
-    EXPECT_EQ(token.failure.message, c.message);
+    EXPECT_FALSE(succeeded(token));
+    EXPECT_EQ(messageOf(token), c.message);
     EXPECT_EQ(Keychain::read(kRefreshAccount).isEmpty(), c.signsOut);
     EXPECT_EQ(defaults->contains(kChannel), !c.signsOut);
   }
@@ -229,13 +229,34 @@ TEST_F(YouTubeSignInTest, AfterSignOutNothingIsAskedOfGoogle) {
   serveTokens();
   ASSERT_TRUE(Keychain::save(QStringLiteral("rt-1"), kRefreshAccount));
   auto client = makeClient();
-  ASSERT_TRUE(await<QString>([&](auto done) { client->accessToken(done); }).ok());
+  ASSERT_TRUE(succeeded(await<QString>([&](auto done) { client->accessToken(done); })));
   const size_t asked = google.requests.size();
   client->signOut();
   EXPECT_TRUE(Keychain::read(kRefreshAccount).isEmpty());
   const auto token = await<QString>([&](auto done) { client->accessToken(done); });
-  EXPECT_EQ(token.failure.message, QStringLiteral("Sign in to YouTube first."));
+  EXPECT_EQ(messageOf(token), QStringLiteral("Sign in to YouTube first."));
   EXPECT_EQ(google.requests.size(), asked);
+}
+
+// Whether an account is signed in is the client's answer alone: a sign-in makes it so,
+// a sign-out and a refresh token Google rejects undo it.
+TEST_F(YouTubeSignInTest, SignedInFollowsTheStoredRefreshToken) {
+  ASSERT_TRUE(Keychain::save(QString(), kRefreshAccount));
+  EXPECT_FALSE(YouTubeLive::isSignedIn());
+  serveTokens();
+  auto client = makeClient();
+  const auto result = signInAnswering(*client, [](const QString& state) { return "state=" + state.toUtf8() + "&code=c-1"; });
+  ASSERT_TRUE(succeeded(result)) << messageOf(result).toStdString();
+  EXPECT_TRUE(YouTubeLive::isSignedIn());
+  client->signOut();
+  EXPECT_FALSE(YouTubeLive::isSignedIn());
+
+  ASSERT_TRUE(Keychain::save(QStringLiteral("rt-old"), kRefreshAccount));
+  EXPECT_TRUE(YouTubeLive::isSignedIn());
+  google.handler = [](const RecordedRequest&) { return FakeReply{400, R"({"error":"invalid_grant"})"}; };
+  auto later = makeClient();
+  EXPECT_FALSE(succeeded(await<QString>([&](auto done) { later->accessToken(done); })));
+  EXPECT_FALSE(YouTubeLive::isSignedIn());
 }
 
 TEST_F(YouTubeSignInTest, ATransportErrorPassesThroughAndSignsNobodyOut) {
@@ -249,9 +270,9 @@ TEST_F(YouTubeSignInTest, ATransportErrorPassesThroughAndSignsNobodyOut) {
   env.defaults = defaults.get();
   YouTubeLive client(env);
   const auto token = await<QString>([&](auto done) { client.accessToken(done); });
-  EXPECT_FALSE(token.ok());
-  EXPECT_FALSE(token.failure.message.isEmpty());
-  EXPECT_FALSE(token.failure.message.contains(QStringLiteral("built-in-secret-Zq81")));
+  EXPECT_FALSE(succeeded(token));
+  EXPECT_FALSE(messageOf(token).isEmpty());
+  EXPECT_FALSE(messageOf(token).contains(QStringLiteral("built-in-secret-Zq81")));
   EXPECT_EQ(Keychain::read(kRefreshAccount), QStringLiteral("rt-1"));
 }
 

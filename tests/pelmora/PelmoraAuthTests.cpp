@@ -99,10 +99,10 @@ TEST(PelmoraAuth, TokenAnswersAndTheirErrors) {
     Token t;
     t.accessToken = QString::fromLatin1(token);
     if (email) t.user = Token::User{QStringLiteral("u1"), email};
-    return PelmoraOutcome<Token>(t);
+    return ServiceOutcome<Token>(t);
   };
-  const auto error = [](const QString& m) { return PelmoraOutcome<Token>(PelmoraError{m}); };
-  const std::vector<std::tuple<int, const char*, PelmoraOutcome<Token>>> rows = {
+  const auto error = [](const QString& m) { return ServiceOutcome<Token>(ServiceError{m}); };
+  const std::vector<std::tuple<int, const char*, ServiceOutcome<Token>>> rows = {
       {200, R"({"access_token":"pat_1","user":{"id":"u1","email":"a@b.test"}})", ok("pat_1", "a@b.test")},
       {200, R"({"access_token":"pat_1","error":"invalid_grant","user":{"id":"u1","email":"a@b.test"}})",
        ok("pat_1", "a@b.test")},

@@ -127,7 +127,7 @@ TEST_F(PelmoraFixture, SixtyFourCallsAtOnceCarrySixtyFourIds) {
   pelmora.answer = [](const ToolCall&) { return FakeReply{200, toolText(kOneModel)}; };
   int succeeded = 0, finished = 0;
   for (int i = 0; i < 64; ++i)
-    client.listModels(PelmoraModality::video, QStringLiteral("tok-1"), [&](PelmoraOutcome<std::vector<PelmoraModel>> o) {
+    client.listModels(PelmoraModality::video, QStringLiteral("tok-1"), [&](ServiceOutcome<std::vector<PelmoraModel>> o) {
       ++finished;
       succeeded += std::holds_alternative<std::vector<PelmoraModel>>(o);
     });

@@ -5,6 +5,7 @@
 #include "pelmora/PelmoraClient.h"
 #include "platform/Keychain.h"
 #include "platform/UserDefaults.h"
+#include "support/ServiceOutcomes.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -24,20 +25,20 @@ class PelmoraFixture : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(pelmora.problems.isEmpty()) << pelmora.problems.join(u'\n').toStdString(); }
 
   // Runs `start` with a callback and waits for its outcome.
-  template <typename T, typename Start> PelmoraOutcome<T> await(Start start) {
-    std::optional<PelmoraOutcome<T>> out;
-    start([&](PelmoraOutcome<T> o) { out = std::move(o); });
+  template <typename T, typename Start> ServiceOutcome<T> await(Start start) {
+    std::optional<ServiceOutcome<T>> out;
+    start([&](ServiceOutcome<T> o) { out = std::move(o); });
     EXPECT_TRUE(pollUntil([&] { return out.has_value(); }, std::chrono::seconds(30)));
-    return out.value_or(PelmoraError{QStringLiteral("<no answer>")});
+    return out.value_or(ServiceError{QStringLiteral("<no answer>")});
   }
 
-  PelmoraOutcome<std::vector<PelmoraModel>> listImages(const QString& token = QStringLiteral("tok-1")) {
+  ServiceOutcome<std::vector<PelmoraModel>> listImages(const QString& token = QStringLiteral("tok-1")) {
     return await<std::vector<PelmoraModel>>([&](auto done) { client.listModels(PelmoraModality::image, token, done); });
   }
-  PelmoraOutcome<PelmoraGeneration> generate(const PelmoraClient::Generate& g) {
+  ServiceOutcome<PelmoraGeneration> generate(const PelmoraClient::Generate& g) {
     return await<PelmoraGeneration>([&](auto done) { client.generate(g, done); });
   }
-  PelmoraOutcome<QString> download(const PelmoraAsset& asset, const QString& folder, const QString& base) {
+  ServiceOutcome<QString> download(const PelmoraAsset& asset, const QString& folder, const QString& base) {
     return await<QString>([&](auto done) { client.download(asset, folder, base, done); });
   }
 
@@ -45,10 +46,5 @@ class PelmoraFixture : public ::testing::Test {
   FakePelmora pelmora;
   PelmoraClient client;
 };
-
-template <typename T> QString messageOf(const PelmoraOutcome<T>& o) {
-  const auto* e = std::get_if<PelmoraError>(&o);
-  return e ? e->message : QStringLiteral("<succeeded>");
-}
 
 }  // namespace qv::test

@@ -21,7 +21,7 @@ class FactoryClient : public ReelyardTest {
   RYProject fetched(const QString& id) {
     DrovikFactoryClient client(std::nullopt);
     auto d = await<RYProjectDetail>([&](auto done) { client.project(id, done); });
-    EXPECT_FALSE(failureOf(d)) << failureOf(d).value_or(DrovikError{}).message.toStdString();
+    EXPECT_FALSE(failureOf(d)) << failureOf(d).value_or(ServiceError{}).message.toStdString();
     return std::holds_alternative<RYProjectDetail>(d) ? std::get<RYProjectDetail>(d).project : RYProject{};
   }
 };
@@ -159,8 +159,8 @@ TEST_F(FactoryClient, APinnedClientKeepsItsWorkspaceWhenTheChoiceChangesMidReque
   fake.bumpRevision(QStringLiteral("p1"));
   fake.hold = [](const RecordedRequest& r) { return r.method == QLatin1String("POST"); };
   fake.server.requests.clear();
-  std::optional<DrovikOutcome<bool>> outcome;
-  pinned->start(p, [&](DrovikOutcome<bool> o) { outcome = o; });
+  std::optional<ServiceOutcome<bool>> outcome;
+  pinned->start(p, [&](ServiceOutcome<bool> o) { outcome = o; });
   ASSERT_TRUE(pollUntil([&] { return fake.server.requests.size() == 1; }));
   choose(QStringLiteral("w2"));  // the user picks another workspace while the first attempt waits
   fake.released = true;
@@ -212,9 +212,9 @@ TEST(FactoryAnswers, ListShapesRevisionReadsAndRefusals) {
     EXPECT_EQ(r.sources ? std::optional<size_t>(r.sources->size()) : std::nullopt, c.sources) << c.body;
   }
 
-  EXPECT_TRUE(DrovikFactoryClient::isUnauthorized(DrovikError{QStringLiteral("x"), 401}));
-  EXPECT_FALSE(DrovikFactoryClient::isUnauthorized(DrovikError{QStringLiteral("x"), std::nullopt}));
-  EXPECT_FALSE(DrovikFactoryClient::isUnauthorized(DrovikError{QStringLiteral("x"), 403}));
+  EXPECT_TRUE(DrovikFactoryClient::isUnauthorized(ServiceError{QStringLiteral("x"), 401}));
+  EXPECT_FALSE(DrovikFactoryClient::isUnauthorized(ServiceError{QStringLiteral("x"), std::nullopt}));
+  EXPECT_FALSE(DrovikFactoryClient::isUnauthorized(ServiceError{QStringLiteral("x"), 403}));
 }
 
 TEST_F(FactoryClient, ADetailWithoutAProjectIsUnreadable) {

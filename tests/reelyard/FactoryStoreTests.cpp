@@ -221,8 +221,8 @@ TEST_F(FactoryStore, CancelledLoadsPublishNothing) {
 TEST_F(FactoryStore, SendingWithoutAnOpenProjectFailsWithItsSentence) {
   DrovikFactoryStore store(clock.clock());
   RYFootage footage{dir.filePath(QStringLiteral("movie.mp4")), QStringLiteral("movie.mp4"), QDateTime(), std::nullopt};
-  std::optional<std::optional<DrovikError>> outcome;
-  store.send(footage, RYTarget::project(), 0, {}, [&](std::optional<DrovikError> e) { outcome = e; });
+  std::optional<std::optional<ServiceError>> outcome;
+  store.send(footage, RYTarget::project(), 0, {}, [&](std::optional<ServiceError> e) { outcome = e; });
   ASSERT_TRUE(pollUntil([&] { return outcome.has_value(); }));
   ASSERT_TRUE(*outcome);
   EXPECT_EQ((*outcome)->message, "This project isn't open any more. Open it and send the footage again.");

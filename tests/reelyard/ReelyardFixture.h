@@ -8,6 +8,7 @@
 #include "platform/Keychain.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeReelyard.h"
+#include "support/ServiceOutcomes.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -37,11 +38,11 @@ class ReelyardTest : public ::testing::Test {
     else UserDefaults::standard().remove(k);
   }
 
-  template <typename T, typename Start> DrovikOutcome<T> await(Start start) {
-    std::optional<DrovikOutcome<T>> out;
-    start([&](DrovikOutcome<T> o) { out = std::move(o); });
+  template <typename T, typename Start> ServiceOutcome<T> await(Start start) {
+    std::optional<ServiceOutcome<T>> out;
+    start([&](ServiceOutcome<T> o) { out = std::move(o); });
     EXPECT_TRUE(pollUntil([&] { return out.has_value(); }, std::chrono::seconds(20)));
-    return out.value_or(DrovikError{QStringLiteral("<no answer>"), {}});
+    return out.value_or(ServiceError{QStringLiteral("<no answer>"), {}});
   }
   template <typename Start> void awaitDone(Start start) {
     bool done = false;
@@ -55,10 +56,5 @@ class ReelyardTest : public ::testing::Test {
   std::optional<PrivateHome> home;
   FakeReelyard fake;
 };
-
-template <typename T> std::optional<DrovikError> failureOf(const DrovikOutcome<T>& o) {
-  if (const auto* e = std::get_if<DrovikError>(&o)) return *e;
-  return std::nullopt;
-}
 
 }  // namespace qv::test

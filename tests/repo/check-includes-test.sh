@@ -24,8 +24,8 @@ expect down pass "every include points down" \
   'Quorvane/imaging/Image.h=#include "platform/Base.h"' \
   'Quorvane/media/Reader.cpp=#include "imaging/Image.h"' \
   'Quorvane/compositor/Frame.cpp=#include "media/Reader.h"' \
-  'Quorvane/app/Window.cpp=#include "compositor/Frame.h"' \
-  'Quorvane/main.cpp=#include "app/Window.h"'
+  'Quorvane/app/stage/Window.cpp=#include "compositor/Frame.h"' \
+  'Quorvane/main.cpp=#include "app/stage/Window.h"'
 expect same-folder-and-libraries pass "every include points down" \
   'Quorvane/imaging/Image.cpp=#include "Image.h"' \
   'Quorvane/imaging/Image.h=#include "nlohmann/json.hpp"' \
@@ -59,6 +59,22 @@ expect unknown-folder fail "folder 'gadgets' is not in the include table" \
 expect exception-is-one-file fail "'media' may not include \"model/StageOverlay.h\"" \
   'Quorvane/media/MediaProbe.h=#include "model/StageOverlay.h"' \
   'Quorvane/media/Other.h=#include "model/StageOverlay.h"'
+# Inside app/ the views' folders have rows of their own, and point one way too.
+expect app-views-down pass "every include points down" \
+  'Quorvane/app/controls/Palette.h=#include "platform/Base.h"' \
+  'Quorvane/app/studio/StudioView.cpp=#include "app/controls/Palette.h"' \
+  'Quorvane/app/stage/inner/Strip.cpp=#include "app/controls/Palette.h"' \
+  'Quorvane/app/MainWindow.cpp=#include "app/root/RootView.h"'
+expect app-controls-upward fail "'app/controls' may not include \"app/studio/StudioView.h\"" \
+  'Quorvane/app/controls/Palette.cpp=#include "app/studio/StudioView.h"'
+expect app-views-sideways fail "'app/pickers' may not include \"app/inspector/InspectorForm.h\"" \
+  'Quorvane/app/pickers/AspectPicker.cpp=#include "app/inspector/InspectorForm.h"'
+expect app-views-relative-upward fail "'app/stage' may not include \"../studio/StudioView.h\"" \
+  'Quorvane/app/stage/TakeStrip.cpp=#include "../studio/StudioView.h"'
+expect app-view-over-the-app fail "'app/stage' may not include \"app/MainWindow.h\"" \
+  'Quorvane/app/stage/CapturePrompt.cpp=#include "app/MainWindow.h"'
+expect app-unknown-folder fail "folder 'app/gadgets' is not in the include table" \
+  'Quorvane/app/gadgets/Gadget.cpp=#include "platform/Base.h"'
 expect commented-out pass "every include points down" \
   'Quorvane/imaging/Image.h=// #include "compositor/Frame.h"'
 

@@ -1,10 +1,10 @@
 #include "app/commands/StudioCommands.h"
 
 #include "app/commands/CommandTable.h"
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/WindowAlert.h"
 #include "app/shell/AboutPanel.h"
-#include "app/shell/DesktopOpen.h"
 #include "app/shell/Diagnostics.h"
 #include "app/shell/UpdateCheck.h"
 #include "app/shell/UpdateFeed.h"

@@ -1,7 +1,7 @@
 #include "app/controls/SiteLink.h"
 
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/Palette.h"
-#include "app/shell/DesktopOpen.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

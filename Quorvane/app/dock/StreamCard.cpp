@@ -1,8 +1,8 @@
 #include "app/dock/StreamCard.h"
 
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/Palette.h"
 #include "app/dock/DockSymbol.h"
-#include "app/shell/DesktopOpen.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 

@@ -9,9 +9,9 @@
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
 #include "app/controls/WindowAlert.h"
+#include "app/drovik/DrovikSite.h"
 #include "app/drovik/PostThumbnailWell.h"
 #include "app/drovik/SocialAccountCell.h"
-#include "app/settings/SocialSettings.h"
 #include "app/stage/BusySpinner.h"
 #include "drovik/DrovikService.h"
 #include "drovik/SocialPostSubmission.h"
@@ -290,7 +290,7 @@ QWidget* PostToSocialView::buildStatus() {
   done->addWidget(symbolLabel(QStringLiteral("checkmark.circle.fill"), 16, Palette::accent, doneRow_));
   doneText_ = text(Palette::textPrimary, {12}, QString(), doneRow_);
   done->addWidget(doneText_, 1);
-  auto* site = new SiteLink(localized(QStringLiteral("Open Drovik")), SocialSettings::websiteURL(), doneRow_);
+  auto* site = new SiteLink(localized(QStringLiteral("Open Drovik")), drovikWebsite(), doneRow_);
   site->setObjectName(QStringLiteral("openDrovik"));
   site->setToolTip(localized(QStringLiteral("See the post in Drovik")));
   done->addWidget(site);

@@ -1,19 +1,17 @@
 // The go-live sheet's connection section: the YouTube account form, or the numbered
 // steps, the platform's page, the server URL and the stream key.
 
-#include "app/controls/LiteralText.h"
 #include "app/controls/ControlFont.h"
+#include "app/controls/DesktopOpen.h"
+#include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"
 #include "app/controls/Segmented.h"
 #include "app/golive/SheetLabel.h"
-#include "app/golive/StreamKeyWriter.h"
 #include "app/golive/StreamSetupView.h"
-#include "app/shell/DesktopOpen.h"
 #include "engine/StudioEngine.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
-#include "platform/Keychain.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
@@ -113,8 +111,7 @@ QWidget* StreamSetupView::makeAccountForm() {
   auto* form = new QWidget;
   QVBoxLayout* stack = column(form, 12);
   stack->addWidget(new SectionLabel(QStringLiteral(QV_TEXT("YouTube account")), form));
-  const bool signedIn = !Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty();
-  if (signedIn) {
+  if (YouTubeLive::isSignedIn()) {
     auto* row = new QHBoxLayout;
     const QString title = UserDefaults::standard().string(QString::fromLatin1(YouTubeLive::channelKey)).value_or(QString());
     row->addWidget(styledLabel(title.isEmpty() ? localized(QStringLiteral("Signed in"))
@@ -207,13 +204,13 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
     urlField_->setToolTip(
         localizedFormat(QStringLiteral("Server address from %1$@, usually starting with rtmp:// or rtmps://"), {name}));
     connect(urlField_, &QLineEdit::textEdited, this,
-            [this, platform](const QString& text) { setServer(text, platform); });
+            [this, platform](const QString& text) { engine_.liveStream().setServer(text, platform); });
     stack->addWidget(urlField_);
   }
 
   stack->addWidget(styledLabel(localized(QStringLiteral("Stream key")), 12, Palette::textSecondary, form));
   auto* keyRow = new QHBoxLayout;
-  keyField_ = styledField(new QLineEdit(shownKey(platform), form));
+  keyField_ = styledField(new QLineEdit(engine_.liveStream().key(platform), form));
   keyField_->setEchoMode(QLineEdit::Password);
   keyField_->setPlaceholderText(localizedFormat(QStringLiteral("Paste from %1$@"), {name}));
   keyField_->setToolTip(localizedFormat(QStringLiteral("Secret key from %1$@. Stored in your keyring. Never share it"), {name}));
@@ -246,7 +243,7 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 void StreamSetupView::keyEdited(const QString& text) { saveKey(text.trimmed(), engine_.settings().streamPlatform); }
 
 void StreamSetupView::saveKey(const QString& key, StreamPlatform platform) {
-  writer_->save(key, keychainAccount(platform));
+  engine_.liveStream().setKey(key, platform);
   refresh();
 }
 
@@ -257,17 +254,10 @@ void StreamSetupView::pasteFromClipboard() {
   const bool isURL = test.startsWith(QStringLiteral("rtmp://")) || test.startsWith(QStringLiteral("rtmps://"));
   const StreamPlatform platform = engine_.settings().streamPlatform;
   if (isURL && hasServerField(platform)) {
-    setServer(text, platform);
+    engine_.liveStream().setServer(text, platform);
     return;
   }
   saveKey(text, platform);
-}
-
-void StreamSetupView::setServer(const QString& address, StreamPlatform platform) {
-  // A key pasted onto the address goes to the keyring from the engine; an older
-  // typed key still on its way there must not land after it.
-  writer_->flush();
-  engine_.liveStream().setServer(address, platform);
 }
 
 void StreamSetupView::setUseAccount(bool useAccount) {
@@ -281,10 +271,10 @@ void StreamSetupView::signIn() {
   // The sign-in outlives a closed sheet; its answer is then only stored.
   QPointer<StreamSetupView> self(this);
   StudioEngine* engine = &engine_;
-  engine_.liveStream().youTube().signIn([self, engine](YouTubeDone result) {
+  engine_.liveStream().youTube().signIn([self, engine](ServiceOutcome<Done> result) {
     if (self) {
       self->signingIn_ = false;
-      if (!result.ok()) self->signInError_ = result.failure.message;
+      if (const auto* e = std::get_if<ServiceError>(&result)) self->signInError_ = e->message;
     }
     emit engine->changed();
   });

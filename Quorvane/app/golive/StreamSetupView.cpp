@@ -8,12 +8,10 @@
 #include "app/controls/SymbolIcon.h"
 #include "app/golive/PlatformTile.h"
 #include "app/golive/SheetLabel.h"
-#include "app/golive/StreamKeyWriter.h"
 #include "app/pickers/AspectPicker.h"
 #include "engine/StudioEngine.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
-#include "platform/Keychain.h"
 #include "platform/Localization.h"
 
 #include <QComboBox>
@@ -30,8 +28,6 @@ namespace qv {
 
 namespace {
 
-const QString legacyStreamKeyAccount = QStringLiteral("streamKey");
-
 struct BitrateItem {
   const char* title;
   int64_t kbps;
@@ -46,7 +42,7 @@ StageAspect expectedAspect(StreamPlatform platform) {
 }  // namespace
 
 StreamSetupView::StreamSetupView(StudioEngine& engine, QWidget* parent)
-    : QDialog(parent), engine_(engine), writer_(new StreamKeyWriter(this)) {
+    : QDialog(parent), engine_(engine) {
   setWindowTitle(localized(QStringLiteral("Go live")));
   setModal(true);
   setFixedSize(560, 600);
@@ -67,8 +63,6 @@ StreamSetupView::StreamSetupView(StudioEngine& engine, QWidget* parent)
 
   connect(&engine_, &StudioEngine::settingsChanged, this, &StreamSetupView::refresh);
   connect(&engine_, &StudioEngine::changed, this, &StreamSetupView::refresh);
-  // The engine's other views (tiles elsewhere, the dock) read the key once it landed.
-  connect(writer_, &StreamKeyWriter::landed, &engine_, &StudioEngine::changed);
   refresh();
 }
 
@@ -210,29 +204,16 @@ std::optional<QString> StreamSetupView::footerMessage() const {
   return std::nullopt;
 }
 
-QString StreamSetupView::shownKey(StreamPlatform platform) const {
-  const std::optional<QString> pending = writer_->pending(keychainAccount(platform));
-  if (!pending) return engine_.liveStream().key(platform);
-  if (pending->isEmpty() && platform == StreamPlatform::custom) return Keychain::cached(legacyStreamKeyAccount);
-  return *pending;
-}
-
-bool StreamSetupView::isReady(StreamPlatform platform) const {
-  if (!writer_->pending(keychainAccount(platform))) return engine_.liveStream().isReady(platform);
-  if (engine_.liveStream().usesYouTubeSignIn(platform)) return true;
-  return !engine_.liveStream().serverURL(platform).isEmpty() && !shownKey(platform).isEmpty();
-}
-
 void StreamSetupView::refresh() {
   const StudioSettings& s = engine_.settings();
   const StreamPlatform platform = s.streamPlatform;
   const QString name = displayName(platform);
-  for (const auto& [p, tile] : tiles_) tile->setMarks(p == platform, isReady(p));
+  for (const auto& [p, tile] : tiles_) tile->setMarks(p == platform, engine_.liveStream().isReady(p));
 
   const QString form = QStringLiteral("%1/%2/%3/%4")
                            .arg(int(platform))
                            .arg(int(usesYouTubeAccount()))
-                           .arg(int(!Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty()))
+                           .arg(int(YouTubeLive::isSignedIn()))
                            .arg(int(signingIn_));
   if (form != connectionForm_) {
     connectionForm_ = form;
@@ -249,7 +230,8 @@ void StreamSetupView::refresh() {
     scrollContent_->insertWidget(0, connection_);
     connection_->show();  // at once, not on the layout's later turn
   }
-  if (keyField_ && keyField_->text() != shownKey(platform)) keyField_->setText(shownKey(platform));
+  const QString key = engine_.liveStream().key(platform);
+  if (keyField_ && keyField_->text() != key) keyField_->setText(key);
   const QString server = engine_.liveStream().serverURL(platform);
   if (urlField_ && urlField_->text() != server) urlField_->setText(server);
 
@@ -267,7 +249,7 @@ void StreamSetupView::refresh() {
   const std::optional<QString> message = footerMessage();
   footer_->setText(message ? QStringLiteral("⚠ ") + *message : QString());
   footer_->setVisible(message.has_value());
-  const bool ready = isReady(platform);
+  const bool ready = engine_.liveStream().isReady(platform);
   goLive_->setText(literalText(localizedFormat(QStringLiteral("Go live on %1$@"), {name})));
   goLive_->setEnabled(ready);
   goLive_->setToolTip(ready ? localizedFormat(QStringLiteral("Start streaming the stage to %1$@ now (Return)"), {name})
@@ -311,9 +293,7 @@ void StreamSetupView::switchStageShape() {
 
 void StreamSetupView::goLive() {
   // Return reaches the default button even where a click could not.
-  if (!isReady(engine_.settings().streamPlatform)) return;
-  // The engine reads the key from the keyring's answers: the last edit must be there.
-  writer_->flush();
+  if (!engine_.liveStream().isReady(engine_.settings().streamPlatform)) return;
   engine_.liveStream().goLive();
   close();
 }

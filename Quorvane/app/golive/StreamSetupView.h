@@ -24,7 +24,6 @@ class QVBoxLayout;
 namespace qv {
 
 class PlatformTile;
-class StreamKeyWriter;
 class StudioEngine;
 struct StudioSettings;
 
@@ -55,10 +54,6 @@ class StreamSetupView : public QDialog {
   bool usesYouTubeAccount() const;
   // The sign-in error, else the failed stream's message, else none.
   std::optional<QString> footerMessage() const;
-  // The key the field shows: an edit not yet in the keyring, else the stored one.
-  QString shownKey(StreamPlatform platform) const;
-  // Whether going live on the platform needs nothing more (check mark, Go live).
-  bool isReady(StreamPlatform platform) const;
 
   PlatformTile* tile(StreamPlatform platform) const { return tiles_.at(platform); }
   QPushButton* goLiveButton() const { return goLive_; }
@@ -72,7 +67,6 @@ class StreamSetupView : public QDialog {
   QPushButton* shapeButton() const { return shapeButton_; }
   QComboBox* bitratePicker() const { return bitrate_; }
   QLabel* qualitySummary() const { return quality_; }
-  StreamKeyWriter& keyWriter() const { return *writer_; }
 
   void done(int result) override;
 
@@ -92,15 +86,11 @@ class StreamSetupView : public QDialog {
 
   void keyEdited(const QString& text);
   void saveKey(const QString& key, StreamPlatform platform);
-  // Hands a typed or pasted server address to the engine, which keeps any key on
-  // its end out of the settings.
-  void setServer(const QString& address, StreamPlatform platform);
   // Rebuilds the connection section when its form changed, then updates the rest.
   void refresh();
   void refreshShape();
 
   StudioEngine& engine_;
-  StreamKeyWriter* writer_;
   bool signingIn_ = false;
   std::optional<QString> signInError_;
 

@@ -1,7 +1,7 @@
 #include "app/library/LibraryView.h"
 
-#include "app/shell/DesktopOpen.h"
 #include "app/controls/AppearanceFollow.h"
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
 #include "app/controls/Segmented.h"

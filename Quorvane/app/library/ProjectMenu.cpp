@@ -1,6 +1,6 @@
 #include "app/library/ProjectMenu.h"
 
-#include "app/shell/DesktopOpen.h"
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/LiteralText.h"
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"

@@ -2,7 +2,7 @@
 
 #include "app/controls/Palette.h"
 #include "app/controls/ToneLabel.h"
-#include "app/library/MoviePlayerView.h"
+#include "app/stage/MoviePlayerView.h"
 #include "engine/CallPlayback.h"
 #include "engine/StudioEngine.h"
 #include "media/MoviePlayer.h"

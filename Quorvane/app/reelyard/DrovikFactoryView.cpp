@@ -5,6 +5,7 @@
 #include "app/reelyard/RYSendSheet.h"
 #include "app/reelyard/RYStateView.h"
 #include "app/reelyard/ReelyardProjectScreen.h"
+#include "app/reelyard/StudioHandOver.h"
 #include "app/settings/SettingsOpener.h"
 #include "app/shell/ServiceAddressOpen.h"
 #include "capture/PulseSoundOutput.h"
@@ -234,7 +235,7 @@ void DrovikFactoryView::askAboutScript() {
   alert_->setWindowModality(Qt::WindowModal);
   alert_->setAttribute(Qt::WA_DeleteOnClose);
   connect(alert_, &QMessageBox::buttonClicked, this, [this, prompt, replace, keep](QAbstractButton* b) {
-    if (b == replace || b == keep) store_.resolveScriptPrompt(prompt, b == keep, engine_);
+    if (b == replace || b == keep) store_.resolveScriptPrompt(prompt, b == keep, studioHandOver(engine_));
   });
   // Any way of closing it drops the question.
   connect(alert_, &QMessageBox::finished, this, [this] {

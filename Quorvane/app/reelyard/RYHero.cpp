@@ -1,13 +1,13 @@
 #include "app/reelyard/RYHero.h"
 
-#include "app/ApplicationAppearance.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
-#include "app/library/MoviePlayerView.h"
 #include "app/reelyard/RYPalette.h"
 #include "app/reelyard/RYPoster.h"
 #include "app/reelyard/RYSkeletonBlock.h"
+#include "app/shell/ApplicationAppearance.h"
+#include "app/stage/MoviePlayerView.h"
 #include "media/RYHeroPlayer.h"
 #include "platform/Localization.h"
 

@@ -1,9 +1,10 @@
 #include "app/reelyard/RYNextStepsPanel.h"
 
-#include "app/reelyard/RYPalette.h"
 #include "app/controls/SectionLabel.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneButton.h"
+#include "app/reelyard/RYPalette.h"
+#include "app/reelyard/StudioHandOver.h"
 #include "app/stage/BusySpinner.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
@@ -59,9 +60,9 @@ RYNextStepsPanel::RYNextStepsPanel(DrovikFactoryStore& store, StudioEngine& engi
   }
   connect(record_, &QPushButton::clicked, this, [this] {
     // The project as it was when the panel was drawn.
-    if (auto project = store_.selectedProject()) store_.recordForProject(*project, engine_);
+    if (auto project = store_.selectedProject()) store_.recordForProject(*project, studioHandOver(engine_));
   });
-  connect(script_, &QPushButton::clicked, this, [this] { store_.sendScriptToPrompter(engine_); });
+  connect(script_, &QPushButton::clicked, this, [this] { store_.sendScriptToPrompter(studioHandOver(engine_)); });
   connect(start_, &QPushButton::clicked, this, [onStart = std::move(onStart)] { onStart(); });
   refresh();
 }

@@ -193,7 +193,7 @@ void RYSendSheet::send() {
         self->progress_ = fraction;
         self->refresh();
       },
-      [self](std::optional<DrovikError> failure) {
+      [self](std::optional<ServiceError> failure) {
         if (!self) return;
         if (!failure) {
           self->isSending_ = false;

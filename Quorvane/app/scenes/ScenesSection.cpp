@@ -1,6 +1,6 @@
 #include "app/scenes/ScenesSection.h"
 
-#include "app/shell/DesktopOpen.h"
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SectionLabel.h"

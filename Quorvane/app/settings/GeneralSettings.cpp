@@ -1,7 +1,5 @@
 #include "app/settings/GeneralSettings.h"
 
-#include "app/ApplicationAppearance.h"
-#include "app/ApplicationLanguage.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/Palette.h"
@@ -9,6 +7,8 @@
 #include "app/controls/ToneLabel.h"
 #include "app/settings/SettingsGroup.h"
 #include "app/settings/UpdatesSection.h"
+#include "app/shell/ApplicationAppearance.h"
+#include "app/shell/ApplicationLanguage.h"
 #include "model/Appearance.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"

@@ -1,7 +1,7 @@
 #include "app/settings/PresetSettings.h"
 
-#include "app/shell/DesktopOpen.h"
 #include "app/controls/ColorWell.h"
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/LabeledField.h"
 #include "app/controls/LiteralText.h"

@@ -1,7 +1,7 @@
 #include "app/settings/RecordingSettings.h"
 
-#include "app/shell/DesktopOpen.h"
 #include "app/controls/ControlFont.h"
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/Segmented.h"
 #include "app/controls/SwitchRow.h"

@@ -1,6 +1,7 @@
 #include "app/settings/SocialSettings.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
@@ -8,9 +9,9 @@
 #include "app/controls/StatusDot.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
+#include "app/drovik/DrovikSite.h"
 #include "app/drovik/DrovikWorkspacePicker.h"
 #include "app/settings/SettingsGroup.h"
-#include "app/shell/DesktopOpen.h"
 #include "drovik/DrovikService.h"
 #include "platform/InfoDictionary.h"
 #include "platform/Localization.h"
@@ -97,9 +98,9 @@ SocialSettings::SocialSettings(DrovikService& drovik, QWidget* parent) : QWidget
   picker_->setObjectName(QStringLiteral("workspacePicker"));
   drovikGroup->addRow(picker_);
   drovikGroup->addRow(makeKeyRow());
-  siteLink_ = new SiteLink(textOf(QV_TEXT("Open Drovik to create an API key")), websiteURL(), this);
+  siteLink_ = new SiteLink(textOf(QV_TEXT("Open Drovik to create an API key")), drovikWebsite(), this);
   siteLink_->setObjectName(QStringLiteral("siteLink"));
-  siteLink_->setToolTip(localizedFormat(QStringLiteral("Opens %@ in your browser"), {websiteURL().toString()}));
+  siteLink_->setToolTip(localizedFormat(QStringLiteral("Opens %@ in your browser"), {drovikWebsite().toString()}));
   drovikGroup->addRow(siteLink_);
   error_ = new ToneLabel(Palette::red, ControlFont{11.5}, this);
   error_->setObjectName(QStringLiteral("errorLine"));
@@ -182,13 +183,6 @@ QWidget* SocialSettings::makeKeyRow() {
 QString SocialSettings::keyPlaceholder() {
   return localized(QStringLiteral("Drovik API key (")) + infoString(QStringLiteral("QVDrovikKeyPrefix")) +
          QString::fromUtf8("…)");
-}
-
-QUrl SocialSettings::websiteURL() {
-  const QUrl site(infoString(QStringLiteral("QVDrovikWebSite")), QUrl::StrictMode);
-  // Only a web address is handed to the browser.
-  if (site.isValid() && site.scheme() == QLatin1String("https") && !site.host().isEmpty()) return site;
-  return QUrl(QStringLiteral("https://drovik.app"));
 }
 
 QString SocialSettings::connectedText(size_t accounts) {

@@ -36,8 +36,6 @@ class SocialSettings : public QWidget {
 
   // "Drovik API key (" + the service's key prefix + "…)", translated.
   static QString keyPlaceholder();
-  // Drovik's web site, where keys are made.
-  static QUrl websiteURL();
   // "Connected · N account(s)".
   static QString connectedText(size_t accounts);
 

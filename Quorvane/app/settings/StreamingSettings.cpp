@@ -12,7 +12,6 @@
 #include "model/StreamPlatform.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
-#include "platform/Keychain.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
@@ -51,8 +50,6 @@ class PlatformBadge : public QWidget {
  private:
   StudioEngine& engine_;
 };
-
-bool signedIn() { return !Keychain::cached(QString::fromLatin1(YouTubeLive::refreshTokenAccount)).isEmpty(); }
 
 }  // namespace
 
@@ -151,7 +148,7 @@ void StreamingSettings::refresh() {
                                      : QStringLiteral("Choose where to stream and connect your account or key")));
   badge_->update();
   if (accounts_) {
-    const bool in = signedIn();
+    const bool in = YouTubeLive::isSignedIn();
     const QString channel = UserDefaults::standard().string(QString::fromLatin1(YouTubeLive::channelKey)).value_or(QString());
     account_->setText(in ? (channel.isEmpty() ? localized(QStringLiteral("Signed in")) : channel)
                          : localized(QStringLiteral("Not signed in")));

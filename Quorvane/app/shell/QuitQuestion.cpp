@@ -1,6 +1,6 @@
 #include "app/shell/QuitQuestion.h"
 
-#include "app/root/CloseThroughAlerts.h"
+#include "app/shell/CloseThroughAlerts.h"
 #include "platform/Localization.h"
 
 #include <QMessageBox>

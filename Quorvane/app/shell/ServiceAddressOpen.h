@@ -6,7 +6,7 @@
 //
 // Thread: main.
 
-#include "app/shell/DesktopOpen.h"
+#include "app/controls/DesktopOpen.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
 #include "app/stage/CapturePrompt.h"
 
-#include "app/ApplicationAppearance.h"
 #include "app/controls/Palette.h"
 #include "app/controls/WindowAlert.h"
+#include "app/shell/ApplicationAppearance.h"
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"
 #include "capture/CaptureErrors.h"

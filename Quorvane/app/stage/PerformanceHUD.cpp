@@ -1,7 +1,7 @@
 #include "app/stage/PerformanceHUD.h"
 
-#include "app/ApplicationAppearance.h"
 #include "app/controls/Palette.h"
+#include "app/shell/ApplicationAppearance.h"
 #include "app/stage/StageLabel.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"

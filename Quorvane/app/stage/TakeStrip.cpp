@@ -1,7 +1,7 @@
 #include "app/stage/TakeStrip.h"
 
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/Palette.h"
-#include "app/shell/DesktopOpen.h"
 #include "app/stage/BusySpinner.h"
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"

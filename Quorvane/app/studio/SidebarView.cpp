@@ -1,10 +1,10 @@
 #include "app/studio/SidebarView.h"
 
 #include "app/controls/Palette.h"
+#include "app/controls/StudioHints.h"
 #include "app/controls/ToneLabel.h"
 #include "app/scenes/ScenesSection.h"
 #include "app/settings/SettingsOpener.h"
-#include "app/studio/StudioHints.h"
 #include "engine/DesktopInput.h"
 #include "engine/StudioEngine.h"
 

@@ -1,6 +1,6 @@
 #include "app/studio/ToolRow.h"
 
-#include "app/studio/StudioHints.h"
+#include "app/controls/StudioHints.h"
 #include "app/studio/ToolButton.h"
 #include "engine/DrawingTools.h"
 #include "engine/MeetingTimer.h"

@@ -417,6 +417,34 @@ TEST_F(EngineStreamingTest, TheStreamControlWorksOnWhatItIsWiredTo) {
   EXPECT_EQ(state, StreamState::idle());
 }
 
+// A key typed into the setup sheet is written by the control alone: it counts at once
+// (readiness, the shown key), reaches the keyring in the background with the newest
+// edit last, and the control tells its views when it landed.
+TEST_F(EngineStreamingTest, AKeyTypedIsTheControlsAtOnceAndTheKeyringsOnceLanded) {
+  const std::unique_ptr<StudioEngine> engine = makeEngine();
+  StudioSettings s = engine->settings();
+  s.streamPlatform = StreamPlatform::custom;
+  engine->setSettings(std::move(s));
+  LiveStreamControl& control = engine->liveStream();
+  control.setServer(QStringLiteral("rtmp://127.0.0.1:9/live"), StreamPlatform::custom);
+  ASSERT_FALSE(control.isReady(StreamPlatform::custom));
+  int changes = 0;
+  QObject::connect(&control, &LiveStreamControl::changed, [&] { ++changes; });
+
+  for (int i = 1; i <= 12; ++i) control.setKey(QStringLiteral("typed-%1").arg(i), StreamPlatform::custom);
+  EXPECT_EQ(control.key(StreamPlatform::custom), QStringLiteral("typed-12"));
+  EXPECT_TRUE(control.isReady(StreamPlatform::custom));
+  control.flushKeys();
+  EXPECT_EQ(Keychain::read(keychainAccount(StreamPlatform::custom)), QStringLiteral("typed-12"));
+  EXPECT_EQ(control.key(StreamPlatform::custom), QStringLiteral("typed-12"));
+  EXPECT_TRUE(waitFor([&] { return changes > 0; })) << "the views were never told the key landed";
+
+  control.setKey(QString(), StreamPlatform::custom);
+  EXPECT_FALSE(control.isReady(StreamPlatform::custom));
+  control.flushKeys();
+  EXPECT_EQ(Keychain::read(keychainAccount(StreamPlatform::custom)), QString());
+}
+
 // ---- going live --------------------------------------------------------------------
 
 class EngineGoLiveTest : public EngineStreamingTest {

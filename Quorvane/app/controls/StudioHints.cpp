@@ -1,4 +1,4 @@
-#include "app/studio/StudioHints.h"
+#include "app/controls/StudioHints.h"
 
 #include "platform/Localization.h"
 

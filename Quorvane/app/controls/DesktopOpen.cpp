@@ -1,4 +1,4 @@
-#include "app/shell/DesktopOpen.h"
+#include "app/controls/DesktopOpen.h"
 
 #include "platform/Localization.h"
 

@@ -1,4 +1,4 @@
-#include "app/golive/StreamKeyWriter.h"
+#include "engine/StreamKeyWriter.h"
 
 #include "platform/Keychain.h"
 

@@ -1,4 +1,4 @@
-#include "app/pickers/AudioSourceSection.h"
+#include "app/inspector/AudioSourceSection.h"
 
 #include "app/controls/InlineRow.h"
 #include "app/controls/InspectorSection.h"

@@ -1,4 +1,4 @@
-#include "app/pickers/CameraSourcePicker.h"
+#include "app/inspector/CameraSourcePicker.h"
 
 #include "app/controls/ControlFont.h"
 #include "app/controls/InlineRow.h"

@@ -1,4 +1,4 @@
-#include "app/pickers/ScreenSourcePicker.h"
+#include "app/inspector/ScreenSourcePicker.h"
 
 #include "app/controls/ControlFont.h"
 #include "app/controls/InlineRow.h"

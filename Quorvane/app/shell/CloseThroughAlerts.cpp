@@ -1,4 +1,4 @@
-#include "app/root/CloseThroughAlerts.h"
+#include "app/shell/CloseThroughAlerts.h"
 
 #include <QDialog>
 #include <QGuiApplication>

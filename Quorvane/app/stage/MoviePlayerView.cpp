@@ -1,4 +1,4 @@
-#include "app/library/MoviePlayerView.h"
+#include "app/stage/MoviePlayerView.h"
 
 #include "imaging/Imaging.h"
 #include "media/MoviePlayer.h"

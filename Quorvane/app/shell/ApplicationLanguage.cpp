@@ -1,4 +1,4 @@
-#include "app/ApplicationLanguage.h"
+#include "app/shell/ApplicationLanguage.h"
 
 #include "platform/DateText.h"
 #include "platform/Paths.h"
