@@ -9,7 +9,9 @@
 // window and widget. In Arabic the windows are mirrored, the stage and the
 // timeline excepted. Each walk prints its table: window, controls tried, texts
 // read, findings.
+#include "WalkContrast.h"
 #include "WalkFixture.h"
+#include "WalkMinimumSize.h"
 
 #include "app/ApplicationLanguage.h"
 #include "app/settings/SettingsWindow.h"
@@ -101,7 +103,8 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
       return stop.bring();
     };
     row.texts = int(readStop(root).size());
-    row.findings << clippings(root);
+    row.findings << clippings(root) << contrastFindings(root, GetParam());
+    if (GetParam() == Appearance::light) row.findings << atMinimumSize(root, clippings);
     for (const Tried& t : tryControls(root, how)) {
       ++row.controls;
       for (const QString& w : t.warnings) row.findings << t.where + QStringLiteral(" (") + t.what + QStringLiteral("): Qt warned \"") + w + QLatin1Char('"');
@@ -165,7 +168,7 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
                                key ? QStringLiteral("its key \"%1\" is not translated where it is looked up").arg(*key)
                                    : QStringLiteral("the text is in no catalogue"));
     }
-    if (readFit) row.findings << clippings(root);
+    if (readFit) row.findings << clippings(root) << atMinimumSize(root, clippings);
     if (language == AppLanguage::arabic) row.findings << unmirrored(root);
     rows.push_back(std::move(row));
   });
