@@ -1,0 +1,71 @@
+// What the contrast reading found, each read where it was found. The plain text
+// buttons of the inspector's section headers ("Show more", "Reset", "Refresh",
+// "Use in every scene") keep their ink readable after a live switch of appearance
+// with the window open: under their style sheet they heard of no palette change and
+// kept the old appearance's ink ("Show more" read #ECEEF2 on #F9FAFC). The
+// library's counts are in the tertiary text colour, which reads 4.5:1 on the
+// canvas (their own copy of its first shade read 4.36:1).
+#include "WalkContrast.h"
+#include "WalkFixture.h"
+
+#include "app/ApplicationAppearance.h"
+#include "app/settings/SettingsWindow.h"
+#include "inspector/InspectorTab.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace qv::walk {
+namespace {
+
+QWidget* broughtUp(const std::vector<Stop>& stops, const QString& name) {
+  for (const Stop& stop : stops)
+    if (stop.name == name) return stop.bring();
+  return nullptr;
+}
+
+class TextButtonsAfterASwitchFrom : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(TextButtonsAfterASwitchFrom, KeepTheirInkReadable) {
+  test::AppearanceScope appearance(GetParam());
+  startIn(AppLanguage::english);
+  const std::vector<Stop> all = stops();
+  const QPalette other = GetParam() == Appearance::dark ? lightPalette() : darkPalette();
+  for (InspectorTab tab : {InspectorTab::look, InspectorTab::camera}) {
+    QWidget* shown = broughtUp(all, QStringLiteral("studio inspector: ") + rawValue(tab));
+    ASSERT_NE(shown, nullptr) << rawValue(tab).toStdString();
+    settleEvents(80);
+    test::AppearanceScope::set(GetParam());
+    settleEvents(60);
+    QGuiApplication::setPalette(other);
+    settleEvents(80);
+    int buttons = 0;
+    for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+      if (!button->isVisible() || !button->isFlat() || button->text().isEmpty()) continue;
+      ++buttons;
+      EXPECT_EQ(describe(lowContrast(*button)).join(u'\n').toStdString(), "") << rawValue(tab).toStdString();
+    }
+    EXPECT_GT(buttons, 0) << rawValue(tab).toStdString() << " shows no plain text button";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, TextButtonsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+TEST_F(WalkFixture, LibraryCountsReadOnTheCanvas) {
+  test::AppearanceScope appearance(Appearance::light);
+  startIn(AppLanguage::english);
+  QWidget* library = broughtUp(stops(), QStringLiteral("library"));
+  ASSERT_NE(library, nullptr);
+  settleEvents(80);
+  for (const char* name : {"libraryCount", "groupCount"}) {
+    auto* count = library->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(count, nullptr) << name;
+    ASSERT_TRUE(count->isVisible()) << name;
+    EXPECT_EQ(describe(lowContrast(*count)).join(u'\n').toStdString(), "") << name;
+  }
+}
+
+}  // namespace
+}  // namespace qv::walk
