@@ -4,7 +4,10 @@
 // with the window open: under their style sheet they heard of no palette change and
 // kept the old appearance's ink ("Show more" read #ECEEF2 on #F9FAFC). The
 // library's counts are in the tertiary text colour, which reads 4.5:1 on the
-// canvas (their own copy of its first shade read 4.36:1).
+// canvas (their own copy of its first shade read 4.36:1). The export sheet's
+// summary, the go-live sheet's fields, the recordings folder's link and About's
+// credits, whose colours were fixed in a style sheet or a text when they were
+// made, read in the appearance switched to while they show.
 #include "WalkContrast.h"
 #include "WalkFixture.h"
 
@@ -13,6 +16,8 @@
 #include "inspector/InspectorTab.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -51,6 +56,63 @@ TEST_P(TextButtonsAfterASwitchFrom, KeepTheirInkReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, TextButtonsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+// Each of `widgets` read after a live switch to the other appearance, and back.
+QStringList afterASwitch(Appearance from, const std::vector<QWidget*>& widgets) {
+  QGuiApplication::setPalette(from == Appearance::dark ? lightPalette() : darkPalette());
+  settleEvents(120);
+  QStringList found;
+  for (QWidget* w : widgets) found << describe(lowContrast(*w));
+  test::AppearanceScope::set(from);
+  settleEvents(60);
+  return found;
+}
+
+template <class T>
+std::vector<QWidget*> shownOf(QWidget& root, const std::function<bool(T&)>& wanted = [](T&) { return true; }) {
+  std::vector<QWidget*> all;
+  for (T* w : root.findChildren<T*>())
+    if (w->isVisible() && wanted(*w)) all.push_back(w);
+  return all;
+}
+
+class SheetsAfterASwitchFrom : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(SheetsAfterASwitchFrom, ReadInTheNewAppearance) {
+  test::AppearanceScope appearance(GetParam());
+  startIn(AppLanguage::english);
+  const std::vector<Stop> all = stops();
+  for (const Stop& stop : all) {
+    if (stop.name != QStringLiteral("export sheet") && stop.name != QStringLiteral("go-live sheet") &&
+        stop.name != QStringLiteral("settings: recording"))
+      continue;
+    QWidget* root = stop.bring();
+    ASSERT_NE(root, nullptr) << stop.name.toStdString();
+    settleEvents(80);
+    std::vector<QWidget*> read;
+    if (stop.name == QStringLiteral("export sheet")) read = shownOf<QLabel>(*root);
+    if (stop.name == QStringLiteral("go-live sheet")) read = shownOf<QLineEdit>(*root);
+    if (stop.name == QStringLiteral("settings: recording"))
+      read = shownOf<QPushButton>(*root, [](QPushButton& b) { return b.text().contains(QStringLiteral("Quorvane")); });
+    EXPECT_FALSE(read.empty()) << stop.name.toStdString();
+    EXPECT_EQ(afterASwitch(GetParam(), read).join(u'\n').toStdString(), "") << stop.name.toStdString();
+    stop.leave();
+    settleEvents(30);
+  }
+  for (const Alert& alert : alerts()) {
+    if (alert.name != QStringLiteral("About")) continue;
+    int read = 0;
+    whileShown(alert, [&](QWidget& box) {
+      const std::vector<QWidget*> labels = shownOf<QLabel>(box);
+      read = int(labels.size());
+      EXPECT_EQ(afterASwitch(GetParam(), labels).join(u'\n').toStdString(), "");
+    });
+    EXPECT_GT(read, 0) << "About showed no text";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, SheetsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
                          [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
 
 TEST_F(WalkFixture, LibraryCountsReadOnTheCanvas) {
