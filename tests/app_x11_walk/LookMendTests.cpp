@@ -7,9 +7,12 @@
 // canvas (their own copy of its first shade read 4.36:1). The export sheet's
 // summary, the go-live sheet's fields, the recordings folder's link and About's
 // credits, whose colours were fixed in a style sheet or a text when they were
-// made, read in the appearance switched to while they show.
+// made, read in the appearance switched to while they show. The alert that saves
+// a preset shows its wrapped message whole at the smallest size it can be given
+// (it could be shrunk to 220 × 114, cutting the lines).
 #include "WalkContrast.h"
 #include "WalkFixture.h"
+#include "WalkMinimumSize.h"
 
 #include "app/ApplicationAppearance.h"
 #include "app/settings/SettingsWindow.h"
@@ -114,6 +117,24 @@ TEST_P(SheetsAfterASwitchFrom, ReadInTheNewAppearance) {
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SheetsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
                          [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+TEST_F(WalkFixture, SavePresetAlertReadsWholeAtItsSmallestSize) {
+  startIn(AppLanguage::english);
+  int read = 0;
+  for (const Alert& alert : alerts()) {
+    if (alert.name != QStringLiteral("Save preset")) continue;
+    whileShown(alert, [&](QWidget& box) {
+      ++read;
+      const QSize least = minimumSizeOf(box);
+      box.resize(least);
+      test::pollUntil([&] { return box.size() == least; }, std::chrono::seconds(2));
+      settleEvents(60);
+      EXPECT_EQ(box.size(), least);
+      EXPECT_EQ(test::describe(test::auditWidgets(box)), "") << "at " << least.width() << "×" << least.height();
+    });
+  }
+  EXPECT_EQ(read, 1) << "the alert never showed";
+}
 
 TEST_F(WalkFixture, LibraryCountsReadOnTheCanvas) {
   test::AppearanceScope appearance(Appearance::light);
