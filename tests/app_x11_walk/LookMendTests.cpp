@@ -9,12 +9,15 @@
 // credits, whose colours were fixed in a style sheet or a text when they were
 // made, read in the appearance switched to while they show. The alert that saves
 // a preset shows its wrapped message whole at the smallest size it can be given
-// (it could be shrunk to 220 × 114, cutting the lines).
+// (it could be shrunk to 220 × 114, cutting the lines). A section header's
+// chevron, the only mark of open or closed, stands out 3:1 from the panel (the
+// theme's hairline drawing read 1.98:1 in light and 2.25:1 in dark).
 #include "WalkContrast.h"
 #include "WalkFixture.h"
 #include "WalkMinimumSize.h"
 
 #include "app/ApplicationAppearance.h"
+#include "app/controls/InspectorSection.h"
 #include "app/settings/SettingsWindow.h"
 #include "inspector/InspectorTab.h"
 
@@ -116,6 +119,23 @@ TEST_P(SheetsAfterASwitchFrom, ReadInTheNewAppearance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SheetsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+class SectionHeadersIn : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(SectionHeadersIn, ChevronsStandOutFromThePanel) {
+  test::AppearanceScope appearance(GetParam());
+  startIn(AppLanguage::english);
+  QWidget* look = broughtUp(stops(), QStringLiteral("studio inspector: ") + rawValue(InspectorTab::look));
+  ASSERT_NE(look, nullptr);
+  settleEvents(80);
+  const std::vector<QWidget*> headers = shownOf<QAbstractButton>(
+      *look, [](QAbstractButton& b) { return dynamic_cast<SectionHeaderButton*>(&b) != nullptr; });
+  ASSERT_FALSE(headers.empty());
+  for (QWidget* header : headers) EXPECT_EQ(describe(lowContrast(*header)).join(u'\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, SectionHeadersIn, ::testing::Values(Appearance::light, Appearance::dark),
                          [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
 
 TEST_F(WalkFixture, SavePresetAlertReadsWholeAtItsSmallestSize) {
