@@ -43,7 +43,8 @@ TEST_P(TextButtonsAfterASwitchFrom, KeepTheirInkReadable) {
   startIn(AppLanguage::english);
   const std::vector<Stop> all = stops();
   const QPalette other = GetParam() == Appearance::dark ? lightPalette() : darkPalette();
-  for (InspectorTab tab : {InspectorTab::look, InspectorTab::camera}) {
+  // Tab after tab, as the walk goes, each switched to the other appearance and back.
+  for (InspectorTab tab : allInspectorTabs) {
     QWidget* shown = broughtUp(all, QStringLiteral("studio inspector: ") + rawValue(tab));
     ASSERT_NE(shown, nullptr) << rawValue(tab).toStdString();
     settleEvents(80);
@@ -57,8 +58,10 @@ TEST_P(TextButtonsAfterASwitchFrom, KeepTheirInkReadable) {
       ++buttons;
       EXPECT_EQ(describe(lowContrast(*button)).join(u'\n').toStdString(), "") << rawValue(tab).toStdString();
     }
-    EXPECT_GT(buttons, 0) << rawValue(tab).toStdString() << " shows no plain text button";
+    if (tab == InspectorTab::look || tab == InspectorTab::camera)
+      EXPECT_GT(buttons, 0) << rawValue(tab).toStdString() << " shows no plain text button";
   }
+  test::AppearanceScope::set(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, TextButtonsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
