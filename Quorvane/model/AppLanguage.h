@@ -2,7 +2,7 @@
 // The interface language override: one of 14 languages or the system's. The choice is
 // stored as "AppleLanguages" (a list holding one code) in the standard user defaults
 // and takes effect at the next start, when the application loads its table
-// (app/ApplicationLanguage.h).
+// (app/shell/ApplicationLanguage.h).
 //
 // Thread: any; these only touch the defaults and the translation tables installed.
 

@@ -2,7 +2,7 @@
 // The program-wide appearance choice: follow the desktop, always light or always
 // dark, stored as "appearance.mode" in the standard user defaults. A missing or
 // unknown stored value means dark. Applying it to the running application is the
-// application's part (app/ApplicationAppearance.h).
+// application's part (app/shell/ApplicationAppearance.h).
 //
 // Thread: any; reading the choice only touches the defaults.
 

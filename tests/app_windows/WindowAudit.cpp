@@ -29,6 +29,7 @@ struct PaintedText {
   QString text;
   QRectF box;   // from the cap height to the baseline, over the advance
   QRectF clip;  // the painter's clip then (empty: none)
+  QFont font;
 };
 
 // Keeps what a widget paints as text, in the widget's own coordinates.
@@ -39,7 +40,9 @@ class TextRecorder : public QPaintEngine {
   bool end() override { return true; }
   Type type() const override { return QPaintEngine::User; }
   void updateState(const QPaintEngineState&) override {}
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawPixmap(const QRectF& target, const QPixmap&, const QRectF&) override {
+    pictures.push_back(painter()->combinedTransform().mapRect(target));
+  }
   void drawPath(const QPainterPath&) override {}
   void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
   void drawTextItem(const QPointF& at, const QTextItem& item) override {
@@ -48,9 +51,10 @@ class TextRecorder : public QPaintEngine {
     const QRectF ink(at.x(), at.y() - metrics.capHeight(), item.width(), metrics.capHeight());
     QRectF clip;
     if (painter()->hasClipping()) clip = to.mapRect(painter()->clipBoundingRect());
-    texts.push_back({item.text(), to.mapRect(ink), clip});
+    texts.push_back({item.text(), to.mapRect(ink), clip, item.font()});
   }
   std::vector<PaintedText> texts;
+  std::vector<QRectF> pictures;
 };
 
 class TextDevice : public QPaintDevice {
@@ -58,6 +62,7 @@ class TextDevice : public QPaintDevice {
   explicit TextDevice(QSize size) : size_(size) {}
   QPaintEngine* paintEngine() const override { return &engine_; }
   std::vector<PaintedText>& texts() { return engine_.texts; }
+  std::vector<QRectF>& pictures() { return engine_.pictures; }
 
  protected:
   int metric(PaintDeviceMetric m) const override {
@@ -207,13 +212,21 @@ QString widgetPath(const QWidget& widget) {
   return names.join(QLatin1Char('/'));
 }
 
-QStringList paintedTexts(QWidget& widget) {
-  QStringList texts;
-  if (!paintsWithPainter(widget) || widget.width() <= 0 || widget.height() <= 0) return texts;
+std::vector<PaintedItem> paintedItems(QWidget& widget) {
+  std::vector<PaintedItem> items;
+  if (!paintsWithPainter(widget) || widget.width() <= 0 || widget.height() <= 0) return items;
   TextDevice device(widget.size());
   widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
   for (const PaintedText& painted : device.texts())
-    if (!painted.text.trimmed().isEmpty()) texts << painted.text;
+    if (!painted.text.trimmed().isEmpty()) items.push_back({painted.text, painted.box, painted.font});
+  for (const QRectF& picture : device.pictures()) items.push_back({QString(), picture, QFont()});
+  return items;
+}
+
+QStringList paintedTexts(QWidget& widget) {
+  QStringList texts;
+  for (const PaintedItem& item : paintedItems(widget))
+    if (!item.text.isEmpty()) texts << item.text;
   return texts;
 }
 

@@ -6,6 +6,7 @@
 // may repeat its own title. Texts are taken from what each widget really paints,
 // so custom-painted views are read like labels and buttons.
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,16 @@ QString widgetPath(const QWidget& widget);
 
 // The texts `widget` itself paints (its children not included), in paint order.
 QStringList paintedTexts(QWidget& widget);
+
+// A text or a picture (an icon, a symbol) `widget` itself paints, where it lands
+// in the widget: a text from its cap height to its baseline over its advance.
+struct PaintedItem {
+  QString text;  // empty for a picture
+  QRectF box;
+  QFont font;
+};
+// Texts first, in paint order, then pictures.
+std::vector<PaintedItem> paintedItems(QWidget& widget);
 
 // Every visible widget of `window` (itself included).
 std::vector<WindowFault> auditWidgets(QWidget& window, const WindowAuditRules& rules = {});

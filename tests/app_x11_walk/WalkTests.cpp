@@ -9,7 +9,9 @@
 // window and widget. In Arabic the windows are mirrored, the stage and the
 // timeline excepted. Each walk prints its table: window, controls tried, texts
 // read, findings.
+#include "WalkContrast.h"
 #include "WalkFixture.h"
+#include "WalkMinimumSize.h"
 
 #include "app/editorui/EditorStage.h"
 #include "app/editorui/EditorTimeline.h"
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -50,6 +53,20 @@ QStringList clippings(QWidget& root) {
   rules.mayScroll = {QStringLiteral("addressField")};
   for (const test::WindowFault& f : test::auditWidgets(root, rules)) found << f.where + QStringLiteral(": \"") + f.text + QStringLiteral("\" ") + f.what;
   return found;
+}
+
+// Contrast and the fit at the minimum size are read in every window and told,
+// but not yet required: the settings sidebar's tiles, a few small greys and two
+// one-line status texts still fall short of them.
+QStringList inWindow(const QString& window, const QStringList& findings) {
+  QStringList lines;
+  for (const QString& f : findings) lines << window + QStringLiteral(": ") + f;
+  return lines;
+}
+
+void printToldOnly(const QStringList& lines) {
+  std::cout << "Contrast and minimum-size readings still short (" << lines.size() << "):\n";
+  for (const QString& l : lines) std::cout << "  " << l.toStdString() << "\n";
 }
 
 // Widgets laid out left to right in a right-to-left window, outside the stage and
@@ -88,6 +105,7 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
   QStringList atStart = log.take();
   std::set<const QObject*> done;
   std::vector<Row> rows;
+  QStringList toldOnly;
   walk([&](const Stop& stop, QWidget& root) {
     Row row{stop.name};
     for (const QString& w : std::exchange(atStart, {})) row.findings << QStringLiteral("Qt warned at start \"") + w + QLatin1Char('"');
@@ -102,6 +120,8 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
     };
     row.texts = int(readStop(root).size());
     row.findings << clippings(root);
+    toldOnly << inWindow(stop.name, contrastFindings(root, GetParam()));
+    if (GetParam() == Appearance::light) toldOnly << inWindow(stop.name, atMinimumSize(root, clippings));
     for (const Tried& t : tryControls(root, how)) {
       ++row.controls;
       for (const QString& w : t.warnings) row.findings << t.where + QStringLiteral(" (") + t.what + QStringLiteral("): Qt warned \"") + w + QLatin1Char('"');
@@ -114,6 +134,7 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
                   .arg(GetParam() == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))
                   .arg(clock.elapsed() / 1000)
                   .arg(notVisited().join(QStringLiteral(", "))));
+  printToldOnly(toldOnly);
   int tried = 0;
   for (const Row& r : rows) {
     tried += r.controls;
@@ -150,6 +171,7 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
   const bool readFit = language == AppLanguage::german || language == AppLanguage::arabic;
   startIn(language);
   std::vector<Row> rows;
+  QStringList toldOnly;
   walk([&](const Stop& stop, QWidget& root) {
     Row row{stop.name};
     const std::set<QString>& english = englishTexts()[stop.name];
@@ -165,11 +187,15 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
                                key ? QStringLiteral("its key \"%1\" is not translated where it is looked up").arg(*key)
                                    : QStringLiteral("the text is in no catalogue"));
     }
-    if (readFit) row.findings << clippings(root);
+    if (readFit) {
+      row.findings << clippings(root);
+      toldOnly << inWindow(row.window, atMinimumSize(root, clippings));
+    }
     if (language == AppLanguage::arabic) row.findings << unmirrored(root);
     rows.push_back(std::move(row));
   });
   print(rows, QStringLiteral("The walk in %1 (%2 s)").arg(languageCode(language)).arg(clock.elapsed() / 1000));
+  printToldOnly(toldOnly);
   for (const Row& r : rows)
     EXPECT_TRUE(r.findings.isEmpty()) << r.window.toStdString() << ":\n  " << r.findings.join(QStringLiteral("\n  ")).toStdString();
 }

@@ -1,5 +1,6 @@
 #include "app/controls/InlineRow.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Palette.h"
 #include "app/controls/ToneLabel.h"
 #include "platform/Localization.h"
@@ -37,17 +38,20 @@ ToneLabel* makeHint(const QString& text, QWidget* parent) {
   return hint;
 }
 
-QPushButton* makeSectionResetButton(std::function<void()> action, QWidget* parent) {
-  auto* button = new QPushButton(localized(QStringLiteral("Reset")), parent);
+QPushButton* makePlainTextButton(const DynamicColor& tone, QWidget* parent) {
+  auto* button = new QPushButton(parent);
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
-  button->setToolTip(localized(QStringLiteral("Back to defaults")));
-  QFont font = ControlFont{11}.font();
-  button->setFont(font);
+  button->setFont(ControlFont{11}.font());
   button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0 2px; }"));
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, Palette::textTertiary.resolve(*button));
-  button->setPalette(palette);
+  keepTones(*button, {{QPalette::ButtonText, tone}});
+  return button;
+}
+
+QPushButton* makeSectionResetButton(std::function<void()> action, QWidget* parent) {
+  QPushButton* button = makePlainTextButton(Palette::textTertiary, parent);
+  button->setText(localized(QStringLiteral("Reset")));
+  button->setToolTip(localized(QStringLiteral("Back to defaults")));
   QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });
   return button;
 }

@@ -6,6 +6,8 @@
 //
 // Thread: main.
 
+#include "app/controls/DynamicColor.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +35,11 @@ class InlineRow : public QWidget {
 
 // The translated `text`, 11 points, tertiary, wrapped over as many lines as it needs.
 ToneLabel* makeHint(const QString& text, QWidget* parent = nullptr);
+
+// A frameless text button for a form's header line, 11 points, its text in `tone`
+// in whichever appearance is shown, a live switch included (Qt gives a button under
+// a style sheet no palette change).
+QPushButton* makePlainTextButton(const DynamicColor& tone, QWidget* parent = nullptr);
 
 // "Reset" for a section's header: plain, 11 points, tertiary, "Back to defaults".
 QPushButton* makeSectionResetButton(std::function<void()> action, QWidget* parent = nullptr);

@@ -2,15 +2,18 @@
 
 #include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
-#include "app/controls/SymbolIcon.h"
 #include "inspector/SectionOpenState.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
 #include <QEvent>
+#include <QPen>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPolygonF>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace qv {
 
@@ -20,6 +23,21 @@ constexpr int chevronBox = 10;
 constexpr int gap = 6;
 // The section rule: fainter than the line between panels.
 constexpr DynamicColor sectionRule{0x0B1020, 0.09, 0xFFFFFF, 0.06};
+
+// The chevron in the symbol's bold weight: the icon theme's drawing is a hairline
+// at 9 points, too faint to tell open from closed (under 3:1 on the panel).
+QPixmap boldChevron(int side, const QColor& ink, qreal devicePixelRatio) {
+  QPixmap chevron(int(std::ceil(side * devicePixelRatio)), int(std::ceil(side * devicePixelRatio)));
+  chevron.fill(Qt::transparent);
+  QPainter painter(&chevron);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(devicePixelRatio, devicePixelRatio);
+  painter.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(QPolygonF({{side * 0.36, side * 0.18}, {side * 0.68, side * 0.5}, {side * 0.36, side * 0.82}}));
+  painter.end();
+  chevron.setDevicePixelRatio(devicePixelRatio);
+  return chevron;
+}
 }  // namespace
 
 void SectionHeaderButton::setOpen(bool open) {
@@ -47,8 +65,7 @@ void SectionHeaderButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const int chevronSide = 9;
-  const QPixmap chevron = symbolPixmap(QStringLiteral("chevron.right"), chevronSide,
-                                       Palette::textTertiary.resolve(*this), devicePixelRatioF());
+  const QPixmap chevron = boldChevron(chevronSide, Palette::textTertiary.resolve(*this), devicePixelRatioF());
   painter.save();
   // Open points down: a quarter turn clockwise about the chevron's centre.
   painter.translate(chevronBox / 2.0, height() / 2.0);

@@ -1,5 +1,6 @@
 #include "app/editorui/ExportSheet.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "app/controls/Segmented.h"
@@ -114,7 +115,7 @@ ExportSheet::ExportSheet(const std::optional<EditDocument>& doc, QString project
 
   summary_ = new QLabel(exportSummary(doc, projectName_), this);
   summary_->setFont(ControlFont{12}.font());
-  summary_->setStyleSheet(QStringLiteral("color: %1;").arg(Palette::textSecondary.resolve(*this).name()));
+  keepTones(*summary_, {{QPalette::WindowText, Palette::textSecondary}});
 
   cancel_ = new QPushButton(localized(QStringLiteral("Cancel")), this);
   cancel_->setToolTip(localized(QStringLiteral("Close without exporting (Esc)")));

@@ -1,7 +1,7 @@
 #include "app/golive/SheetLabel.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
-
 #include "app/controls/Palette.h"
 
 #include <QLabel>
@@ -13,19 +13,22 @@ QLabel* styledLabel(const QString& text, double points, const DynamicColor& colo
   auto* label = new QLabel(text, parent);
   label->setFont(ControlFont{points}.font());
   label->setWordWrap(true);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, colour.resolve(*parent));
-  label->setPalette(pal);
+  keepTones(*label, {{QPalette::WindowText, colour}});
   return label;
 }
 
 QLineEdit* styledField(QLineEdit* field) {
   // The style's own frame is a shade of the window colour, which all but vanishes
-  // on the dark sheet.
-  field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
-                                      " padding: 4px 6px; } QLineEdit:focus { border-color: %4; }")
-                           .arg(Palette::surface.resolve(*field).name(), Palette::textPrimary.resolve(*field).name(),
-                                Palette::textTertiary.resolve(*field).name(), Palette::accent.resolve(*field).name()));
+  // on the dark sheet. The colours of a style sheet are fixed when it is set, so it
+  // is set again in each appearance; the texts take theirs from the palette, where
+  // the hint keeps its own placeholder colour.
+  followAppearance(*field, [field](Appearance a) {
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 6px;"
+                                        " padding: 4px 6px; } QLineEdit:focus { border-color: %3; }")
+                             .arg(Palette::surface.resolve(a).name(), Palette::textTertiary.resolve(a).name(),
+                                  Palette::accent.resolve(a).name()));
+  });
+  keepTones(*field, {{QPalette::Text, Palette::textPrimary}, {QPalette::PlaceholderText, Palette::textTertiary}});
   return field;
 }
 

@@ -31,7 +31,7 @@
 namespace qv {
 
 namespace {
-constexpr DynamicColor closeTone = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+constexpr DynamicColor closeTone = Palette::textTertiary;
 }  // namespace
 
 OverlayEditor::OverlayEditor(StudioEngine& engine, StageOverlay overlay, std::shared_ptr<OverlayFileChooser> chooser,

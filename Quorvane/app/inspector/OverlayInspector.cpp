@@ -24,7 +24,7 @@ namespace qv {
 
 namespace {
 
-constexpr DynamicColor sceneNameTone = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+constexpr DynamicColor sceneNameTone = Palette::textTertiary;
 
 struct AddKind {
   const char* title;

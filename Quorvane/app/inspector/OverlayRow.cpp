@@ -23,7 +23,7 @@ namespace qv {
 
 namespace {
 
-constexpr DynamicColor kindTone = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+constexpr DynamicColor kindTone = Palette::textTertiary;
 constexpr DynamicColor selectedOutline = Palette::dynamic(0x0B1020, 0.3, 0xFFFFFF, 0.2);
 
 QAction* addItem(QMenu* menu, const QString& title, const QString& help, std::function<void()> action) {

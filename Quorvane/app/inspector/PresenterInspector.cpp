@@ -35,17 +35,7 @@ namespace {
 
 const QString noTeleprompter = QStringLiteral(QV_TEXT("The teleprompter isn't available in this window"));
 
-QPushButton* headerButton() {
-  auto* button = new QPushButton;
-  button->setFlat(true);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setFont(ControlFont{11}.font());
-  button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0 2px; }"));
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, Palette::accent.resolve(*button));
-  button->setPalette(palette);
-  return button;
-}
+QPushButton* headerButton() { return makePlainTextButton(Palette::accent); }
 
 QHBoxLayout* buttonLine(QVBoxLayout* column) {
   auto* line = new QHBoxLayout;

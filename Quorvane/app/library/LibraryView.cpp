@@ -63,7 +63,7 @@ LibraryFilter storedFilter(const QString& query) {
           defaults.string(projectKey).value_or(QString())};
 }
 
-const DynamicColor secondaryText = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+const DynamicColor secondaryText = Palette::textTertiary;
 
 // The folders whose entries say which takes there are: the projects root, each
 // project folder and each take folder (a take copied in may get its manifest

@@ -32,7 +32,7 @@ namespace qv {
 
 namespace {
 
-const DynamicColor secondaryText = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+const DynamicColor secondaryText = Palette::textTertiary;
 const DynamicColor projectRow = Palette::dynamic(0xE3E6EC, 1, 0x0B0D10, 1);
 const DynamicColor currentRow = Palette::dynamic(0xE4E7ED, 1, 0x232833, 1);
 constexpr int rowHeight = 44;

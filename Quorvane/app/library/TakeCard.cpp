@@ -184,7 +184,7 @@ TakeCard::TakeCard(TakeSummary take, const QString& query, const QString& transc
       actions_(std::move(actions)),
       area_(new TakeThumbnailArea(take_, [this] { run(actions_.play); }, this)),
       title_(new ToneLabel(Palette::textPrimary, {13, QFont::DemiBold}, this)),
-      subtitle_(new ToneLabel(Palette::dynamic(0x667085, 1, 0x8A92A2, 1), {11.5}, this)),
+      subtitle_(new ToneLabel(Palette::textTertiary, {11.5}, this)),
       excerpt_(new ToneLabel(Palette::textSecondary, {11.5}, this)),
       more_(new QMenu(this)) {
   setObjectName(QStringLiteral("takeCard"));

@@ -42,7 +42,7 @@ TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::sh
 
   auto* title = new ToneLabel(Palette::textPrimary, {14, QFont::DemiBold}, this);
   title->setText(shownTakeName(take_));
-  auto* subtitle = new ToneLabel(Palette::dynamic(0x667085, 1, 0x8A92A2, 1), {11.5}, this);
+  auto* subtitle = new ToneLabel(Palette::textTertiary, {11.5}, this);
   subtitle->setText(abbreviatedDateTimeText(take_.createdAt) + QStringLiteral(" \u00B7 ") + clockText(take_.duration));
   title->setWordWrap(false);
   subtitle->setWordWrap(false);

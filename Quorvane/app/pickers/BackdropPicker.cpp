@@ -3,6 +3,7 @@
 #include "app/controls/ColorWell.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/FileTypeFilters.h"
+#include "app/controls/InlineRow.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/PictureRefusalAlert.h"
@@ -34,15 +35,6 @@ constexpr int dotColumns = 8;
 
 bool flag(const QString& key) { return UserDefaults::standard().boolValue(key).value_or(false); }
 
-QPushButton* textButton(QWidget* parent) {
-  auto* button = new QPushButton(parent);
-  button->setFlat(true);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setFont(ControlFont{11}.font());
-  button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0 2px; }"));
-  return button;
-}
-
 // A section's header: its title, and when given a flag, Show more / Show less.
 QWidget* sectionHeader(const QString& title, QPushButton** more, const QString& key, QWidget* parent) {
   auto* header = new QWidget(parent);
@@ -54,7 +46,7 @@ QWidget* sectionHeader(const QString& title, QPushButton** more, const QString& 
   row->addWidget(label);
   row->addStretch(1);
   if (more) {
-    *more = textButton(header);
+    *more = makePlainTextButton(Palette::textPrimary, header);
     QObject::connect(*more, &QPushButton::clicked, header, [key] {
       UserDefaults::standard().setBool(key, !flag(key));
     });
@@ -129,7 +121,7 @@ BackdropPicker::BackdropPicker(Binding<StudioSettings> settings, WallpaperLibrar
   gradients->setSpacing(6);
   gradients->addWidget(sectionHeader(QStringLiteral("Gradients"), &moreGradients_, showAllGradientsKey, this));
   gradients->addWidget(gradientGrids_);
-  editLink_ = textButton(this);
+  editLink_ = makePlainTextButton(Palette::textPrimary, this);
   editLink_->setToolTip(localized(QStringLiteral("Change this gradient's colors, style and angle")));
   connect(editLink_, &QPushButton::clicked, this, [this] {
     const StudioSettings s = settings_.get();

@@ -1,5 +1,6 @@
 #include "app/pickers/PickerControls.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/SymbolIcon.h"
@@ -18,12 +19,12 @@ QPushButton* makePlainPickerButton(const QString& symbol, const QString& text, c
   button->setFont(ControlFont{11}.font());
   button->setToolTip(localized(help));
   if (!accessibleName.isEmpty()) button->setAccessibleName(localized(accessibleName));
-  const QColor muted = PickerPalette::mutedText.resolve(*button);
-  QPalette tone = button->palette();
-  tone.setColor(QPalette::ButtonText, muted);
-  button->setPalette(tone);
+  keepTones(*button, {{QPalette::ButtonText, PickerPalette::mutedText}});
   if (!symbol.isEmpty()) {
-    button->setIcon(QIcon(symbolPixmap(symbol, 11, muted, 2)));
+    // The symbol is tinted once per appearance; the style sheet hides palette changes from it.
+    followAppearance(*button, [button, symbol](Appearance appearance) {
+      button->setIcon(QIcon(symbolPixmap(symbol, 11, PickerPalette::mutedText.resolve(appearance), 2)));
+    });
     button->setIconSize(QSize(11, 11));
   }
   button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -9,7 +9,7 @@
 
 namespace qv::PickerPalette {
 
-inline constexpr DynamicColor mutedText = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+inline constexpr DynamicColor mutedText = Palette::textTertiary;
 inline constexpr DynamicColor secondaryText = Palette::textSecondary;
 inline constexpr DynamicColor well = Palette::sunken;
 inline constexpr DynamicColor accent = Palette::accent;

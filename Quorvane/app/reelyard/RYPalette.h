@@ -17,7 +17,7 @@ inline constexpr DynamicColor primaryText = Palette::textPrimary;
 // A scene's narration: the primary text a little lighter than its heading.
 inline constexpr DynamicColor narrationText = Palette::dynamic(0x14171C, 0.9, 0xECEEF2, 0.9);
 inline constexpr DynamicColor bodyText = Palette::dynamic(0x4A5263, 1, 0xA9B0BD, 1);
-inline constexpr DynamicColor secondaryText = Palette::dynamic(0x667085, 1, 0x8A92A2, 1);
+inline constexpr DynamicColor secondaryText = Palette::textTertiary;
 inline constexpr DynamicColor faintText = Palette::placeholder;
 inline constexpr DynamicColor textOnAccent = Palette::onAccent;
 inline constexpr DynamicColor raisedFill = Palette::elevated;

@@ -13,6 +13,9 @@ namespace qv {
 SceneAlert::SceneAlert(Content content, QWidget* parent) : QDialog(parent) {
   setWindowTitle(content.title);
   auto* layout = new QVBoxLayout(this);
+  // An alert is as big as its words: made any smaller, its wrapped lines would be
+  // cut, since a window's least height does not follow its width.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   title_ = new QLabel(content.title, this);
   QFont bold = title_->font();
   bold.setBold(true);

@@ -1,8 +1,10 @@
 #include "app/settings/RecordingSettings.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/DesktopOpen.h"
 #include "app/controls/InlineRow.h"
+#include "app/controls/Palette.h"
 #include "app/controls/Segmented.h"
 #include "app/controls/SwitchRow.h"
 #include "app/pickers/AspectPicker.h"
@@ -89,7 +91,9 @@ void RecordingSettings::buildFiles() {
   savedTo_->setCursor(Qt::PointingHandCursor);
   savedTo_->setFont(ControlFont{12}.font());
   savedTo_->setToolTip(localized(QStringLiteral("Open the recordings folder in the file manager")));
-  savedTo_->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); border: none; text-align: right; }"));
+  // The link's ink through the palette: a colour in the style sheet is fixed when set.
+  savedTo_->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: right; }"));
+  keepTones(*savedTo_, {{QPalette::ButtonText, Palette::accent}});
   connect(savedTo_, &QPushButton::clicked, this, &RecordingSettings::openRecordingsFolder);
   files->addRow(new InlineRow(QStringLiteral(QV_TEXT("Saved to")), std::nullopt, savedTo_));
   layout()->addWidget(files);

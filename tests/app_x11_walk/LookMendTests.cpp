@@ -1,0 +1,177 @@
+// What the contrast reading found, each read where it was found. The plain text
+// buttons of the inspector's section headers ("Show more", "Reset", "Refresh",
+// "Use in every scene") keep their ink readable after a live switch of appearance
+// with the window open: under their style sheet they heard of no palette change and
+// kept the old appearance's ink ("Show more" read #ECEEF2 on #F9FAFC). The
+// library's counts are in the tertiary text colour, which reads 4.5:1 on the
+// canvas (their own copy of its first shade read 4.36:1). The export sheet's
+// summary, the go-live sheet's fields, the recordings folder's link and About's
+// credits, whose colours were fixed in a style sheet or a text when they were
+// made, read in the appearance switched to while they show. The alert that saves
+// a preset shows its wrapped message whole at the smallest size it can be given
+// (it could be shrunk to 220 × 114, cutting the lines). A section header's
+// chevron, the only mark of open or closed, stands out 3:1 from the panel (the
+// theme's hairline drawing read 1.98:1 in light and 2.25:1 in dark).
+#include "WalkContrast.h"
+#include "WalkFixture.h"
+#include "WalkMinimumSize.h"
+
+#include "app/shell/ApplicationAppearance.h"
+#include "app/controls/InspectorSection.h"
+#include "app/settings/SettingsWindow.h"
+#include "inspector/InspectorTab.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace qv::walk {
+namespace {
+
+QWidget* broughtUp(const std::vector<Stop>& stops, const QString& name) {
+  for (const Stop& stop : stops)
+    if (stop.name == name) return stop.bring();
+  return nullptr;
+}
+
+class TextButtonsAfterASwitchFrom : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(TextButtonsAfterASwitchFrom, KeepTheirInkReadable) {
+  test::AppearanceScope appearance(GetParam());
+  startIn(AppLanguage::english);
+  const std::vector<Stop> all = stops();
+  const QPalette other = GetParam() == Appearance::dark ? lightPalette() : darkPalette();
+  // Tab after tab, as the walk goes, each switched to the other appearance and back.
+  for (InspectorTab tab : allInspectorTabs) {
+    QWidget* shown = broughtUp(all, QStringLiteral("studio inspector: ") + rawValue(tab));
+    ASSERT_NE(shown, nullptr) << rawValue(tab).toStdString();
+    settleEvents(80);
+    test::AppearanceScope::set(GetParam());
+    settleEvents(60);
+    QGuiApplication::setPalette(other);
+    settleEvents(80);
+    int buttons = 0;
+    for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+      if (!button->isVisible() || !button->isFlat() || button->text().isEmpty()) continue;
+      ++buttons;
+      EXPECT_EQ(describe(lowContrast(*button)).join(u'\n').toStdString(), "") << rawValue(tab).toStdString();
+    }
+    if (tab == InspectorTab::look || tab == InspectorTab::camera)
+      EXPECT_GT(buttons, 0) << rawValue(tab).toStdString() << " shows no plain text button";
+  }
+  test::AppearanceScope::set(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, TextButtonsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+// Each of `widgets` read after a live switch to the other appearance, and back.
+QStringList afterASwitch(Appearance from, const std::vector<QWidget*>& widgets) {
+  QGuiApplication::setPalette(from == Appearance::dark ? lightPalette() : darkPalette());
+  settleEvents(120);
+  QStringList found;
+  for (QWidget* w : widgets) found << describe(lowContrast(*w));
+  test::AppearanceScope::set(from);
+  settleEvents(60);
+  return found;
+}
+
+template <class T>
+std::vector<QWidget*> shownOf(QWidget& root, const std::function<bool(T&)>& wanted = [](T&) { return true; }) {
+  std::vector<QWidget*> all;
+  for (T* w : root.findChildren<T*>())
+    if (w->isVisible() && wanted(*w)) all.push_back(w);
+  return all;
+}
+
+class SheetsAfterASwitchFrom : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(SheetsAfterASwitchFrom, ReadInTheNewAppearance) {
+  test::AppearanceScope appearance(GetParam());
+  startIn(AppLanguage::english);
+  const std::vector<Stop> all = stops();
+  for (const Stop& stop : all) {
+    if (stop.name != QStringLiteral("export sheet") && stop.name != QStringLiteral("go-live sheet") &&
+        stop.name != QStringLiteral("settings: recording"))
+      continue;
+    QWidget* root = stop.bring();
+    ASSERT_NE(root, nullptr) << stop.name.toStdString();
+    settleEvents(80);
+    std::vector<QWidget*> read;
+    if (stop.name == QStringLiteral("export sheet")) read = shownOf<QLabel>(*root);
+    if (stop.name == QStringLiteral("go-live sheet")) read = shownOf<QLineEdit>(*root);
+    if (stop.name == QStringLiteral("settings: recording"))
+      read = shownOf<QPushButton>(*root, [](QPushButton& b) { return b.text().contains(QStringLiteral("Quorvane")); });
+    EXPECT_FALSE(read.empty()) << stop.name.toStdString();
+    EXPECT_EQ(afterASwitch(GetParam(), read).join(u'\n').toStdString(), "") << stop.name.toStdString();
+    stop.leave();
+    settleEvents(30);
+  }
+  for (const Alert& alert : alerts()) {
+    if (alert.name != QStringLiteral("About")) continue;
+    int read = 0;
+    whileShown(alert, [&](QWidget& box) {
+      const std::vector<QWidget*> labels = shownOf<QLabel>(box);
+      read = int(labels.size());
+      EXPECT_EQ(afterASwitch(GetParam(), labels).join(u'\n').toStdString(), "");
+    });
+    EXPECT_GT(read, 0) << "About showed no text";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, SheetsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+class SectionHeadersIn : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(SectionHeadersIn, ChevronsStandOutFromThePanel) {
+  test::AppearanceScope appearance(GetParam());
+  startIn(AppLanguage::english);
+  QWidget* look = broughtUp(stops(), QStringLiteral("studio inspector: ") + rawValue(InspectorTab::look));
+  ASSERT_NE(look, nullptr);
+  settleEvents(80);
+  const std::vector<QWidget*> headers = shownOf<QAbstractButton>(
+      *look, [](QAbstractButton& b) { return dynamic_cast<SectionHeaderButton*>(&b) != nullptr; });
+  ASSERT_FALSE(headers.empty());
+  for (QWidget* header : headers) EXPECT_EQ(describe(lowContrast(*header)).join(u'\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, SectionHeadersIn, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+TEST_F(WalkFixture, SavePresetAlertReadsWholeAtItsSmallestSize) {
+  startIn(AppLanguage::english);
+  int read = 0;
+  for (const Alert& alert : alerts()) {
+    if (alert.name != QStringLiteral("Save preset")) continue;
+    whileShown(alert, [&](QWidget& box) {
+      ++read;
+      const QSize least = minimumSizeOf(box);
+      box.resize(least);
+      test::pollUntil([&] { return box.size() == least; }, std::chrono::seconds(2));
+      settleEvents(60);
+      EXPECT_EQ(box.size(), least);
+      EXPECT_EQ(test::describe(test::auditWidgets(box)), "") << "at " << least.width() << "×" << least.height();
+    });
+  }
+  EXPECT_EQ(read, 1) << "the alert never showed";
+}
+
+TEST_F(WalkFixture, LibraryCountsReadOnTheCanvas) {
+  test::AppearanceScope appearance(Appearance::light);
+  startIn(AppLanguage::english);
+  QWidget* library = broughtUp(stops(), QStringLiteral("library"));
+  ASSERT_NE(library, nullptr);
+  settleEvents(80);
+  for (const char* name : {"libraryCount", "groupCount"}) {
+    auto* count = library->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(count, nullptr) << name;
+    ASSERT_TRUE(count->isVisible()) << name;
+    EXPECT_EQ(describe(lowContrast(*count)).join(u'\n').toStdString(), "") << name;
+  }
+}
+
+}  // namespace
+}  // namespace qv::walk
