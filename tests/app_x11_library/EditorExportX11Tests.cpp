@@ -304,20 +304,16 @@ TEST_F(EditorExportX11, ATakePlayedToItsEndKeepsItsLastFrameOnTheStage) {
   StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt,
                 inAppHome([&] { take = makeFullTake(3, true); }));
   ASSERT_FALSE(take.isEmpty());
-  const QImage start = launch(app);
-  ASSERT_FALSE(start.isNull());
-  QImage shot = goTo(app, start, 1, "end-opened", stageShows(firstCamera, secondCamera));
-  ASSERT_FALSE(shot.isNull());
-  const QRect stage = editorPlaces(shot).stage;
-  const int camera = pixelsIn(shot, stage, firstCamera), screen = pixelsIn(shot, stage, screenColour);
+  const std::optional<OpenedStage> opened = openInTheEditor(app, "end-opened");
+  ASSERT_TRUE(opened);
+  const QRect stage = opened->area;
+  const int camera = opened->camera, screen = opened->screen;
   ASSERT_GT(screen, 2000) << "the screen isn't on the stage";
 
   // Space plays it through; a while after the end it rests there.
-  ASSERT_TRUE(app.focus());
-  ASSERT_TRUE(xdo({"key", "space"}));
-  QThread::sleep(6);
+  ASSERT_TRUE(playThrough(app, 3));
   std::string last;
-  shot = app.awaitShot(
+  const QImage shot = app.awaitShot(
       [&](const QImage& s) -> std::string {
         if (pixelsIn(s, stage, screenColour) < screen * 9 / 10) return "the screen's last frame is gone";
         return pixelsIn(s, stage, firstCamera) < camera * 9 / 10 ? "the camera's last frame is gone" : "";
@@ -390,10 +386,7 @@ TEST_F(EditorExportX11, EveryUndoAndRedoOfAZoomRedrawsThePausedPicture) {
   const EditorPlaces places = editorPlaces(shot);
   const int plain = pixelsIn(shot, places.stage, middleColour);
   ASSERT_GT(plain, 200) << "the screen's middle isn't on the stage";
-  const double lanesWidth = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
-                            EditorTimeline::columnSpacing;
-  const double pps = TimelineLanes::pointsPerSecond(lanesWidth, seconds, 1);
-  const auto rulerAt = [&](double t) { return QPoint(places.lanesLeft + int(t * pps), places.ruler.y()); };
+  const auto rulerAt = [first = shot](double t) { return rulerPoint(first, t, seconds); };
   std::string last;
   const auto zoomed = [&](bool in) {
     return [&, in](const QImage& s) -> std::string {

@@ -48,21 +48,17 @@ TEST_F(EditorPictureX11, ATakePlayedToItsEndRestsOnTheLastPictureOfBothMovies) {
     StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt,
                   inAppHome([&] { take = makeTakeOf(row.camera, row.screen); }));
     ASSERT_FALSE(take.isEmpty());
-    const QImage start = launch(app);
-    ASSERT_FALSE(start.isNull());
-    QImage shot = goTo(app, start, 1, "apart-opened", stageShows(firstCamera, secondCamera));
-    ASSERT_FALSE(shot.isNull());
-    const QRect stage = editorPlaces(shot).stage;
-    const int camera = pixelsIn(shot, stage, firstCamera), screen = pixelsIn(shot, stage, screenColour);
+    const std::optional<OpenedStage> opened = openInTheEditor(app, "apart-opened");
+    ASSERT_TRUE(opened);
+    const QRect stage = opened->area;
+    const int camera = opened->camera, screen = opened->screen;
     ASSERT_GT(screen, 2000) << "the screen isn't on the stage";
 
     // Space plays it through; a while after its end it rests there, on both.
-    ASSERT_TRUE(app.focus());
-    ASSERT_TRUE(xdo({"key", "space"}));
-    QThread::sleep(5);
+    ASSERT_TRUE(playThrough(app, 3));
     std::string last;
     QImage previous;
-    shot = app.awaitShot(
+    const QImage shot = app.awaitShot(
         [&](const QImage& s) -> std::string {
           const bool rests = stageRests(previous, s, stage);
           previous = s;
@@ -93,17 +89,13 @@ TEST_F(EditorPictureX11, ThePausedPictureFollowsEveryBackdropPickedInTurn) {
   StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt,
                 inAppHome([&] { take = makeFullTake(seconds, true); }));
   ASSERT_FALSE(take.isEmpty());
-  const QImage start = launch(app);
-  ASSERT_FALSE(start.isNull());
-  QImage shot = goTo(app, start, 1, "backdrops-opened", stageShows(firstCamera, secondCamera));
-  ASSERT_FALSE(shot.isNull());
+  const std::optional<OpenedStage> opened = openInTheEditor(app, "backdrops-opened");
+  ASSERT_TRUE(opened);
+  QImage shot = opened->shot;
   const EditorPlaces places = editorPlaces(shot);
 
   // The playhead at 2 s, then the Look tab, the second.
-  const double lanesWidth = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
-                            EditorTimeline::columnSpacing;
-  const double pps = TimelineLanes::pointsPerSecond(lanesWidth, seconds, 1);
-  ASSERT_TRUE(clickAt(QPoint(places.lanesLeft + int(2.0 * pps), places.ruler.y())));
+  ASSERT_TRUE(clickAt(rulerPoint(shot, 2, seconds)));
   const std::vector<QRect> tabs = inspectorTabs(shot);
   ASSERT_EQ(tabs.size(), 5u) << "the inspector's tabs aren't where they were";
   ASSERT_TRUE(clickAt(tabs[1].center()));

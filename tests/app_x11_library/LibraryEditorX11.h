@@ -168,6 +168,14 @@ inline EditorPlaces editorPlaces(const QImage& shot) {
   return p;
 }
 
+// The point of the timeline's ruler at take second `t`, unzoomed, in a take of `seconds`.
+inline QPoint rulerPoint(const QImage& shot, double t, double seconds) {
+  const EditorPlaces places = editorPlaces(shot);
+  const double lanesWidth = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
+                            EditorTimeline::columnSpacing;
+  return QPoint(places.lanesLeft + int(t * TimelineLanes::pointsPerSecond(lanesWidth, seconds, 1)), places.ruler.y());
+}
+
 // The ink boxes of the text lines inside `area`, top first: rows with ink, cut
 // where a row has none.
 inline std::vector<QRect> textLines(const QImage& shot, const QRect& area) {
@@ -258,6 +266,16 @@ inline bool saidInLog(StudioApp& app, const std::string& line) {
   return false;
 }
 
+// Shows the stage the camera picture of `shownCamera` and not that of `goneCamera`.
+inline std::function<std::string(const QImage&)> stageShows(QRgb shownCamera, QRgb goneCamera) {
+  return [=](const QImage& s) -> std::string {
+    const QRect stage = editorPlaces(s).stage;
+    if (pixelsIn(s, stage, shownCamera) < 2000) return "the stage doesn't show the take's camera";
+    if (pixelsIn(s, stage, goneCamera) > 200) return "the stage shows the other take's camera";
+    return {};
+  };
+}
+
 class LibraryEditorX11 : public ::testing::Test {
  protected:
   // The window painted and focused, its id in `window_`; the first shot.
@@ -293,6 +311,29 @@ class LibraryEditorX11 : public ::testing::Test {
     EXPECT_FALSE(shot.isNull()) << name << ": " << last;
     return shot;
   }
+  // The one take opened in the editor: the first shot of it, where its stage
+  // is and how much of it the camera's and the screen's colours fill; none
+  // when it didn't open.
+  struct OpenedStage {
+    QImage shot;
+    QRect area;
+    int camera = 0;
+    int screen = 0;
+  };
+  std::optional<OpenedStage> openInTheEditor(StudioApp& app, const char* name) {
+    const QImage start = launch(app);
+    if (start.isNull()) return std::nullopt;
+    const QImage shot = goTo(app, start, 1, name, stageShows(firstCamera, secondCamera));
+    if (shot.isNull()) return std::nullopt;
+    const QRect stage = editorPlaces(shot).stage;
+    return OpenedStage{shot, stage, pixelsIn(shot, stage, firstCamera), pixelsIn(shot, stage, screenColour)};
+  }
+  // Space plays the open take; returns a while after a take of `seconds` ended.
+  bool playThrough(StudioApp& app, double seconds) {
+    if (!app.focus() || !xdo({"key", "space"})) return false;
+    QThread::msleep(static_cast<unsigned long>((seconds + 3) * 1000));
+    return true;
+  }
   // The user's edit: a click on the ruler's middle, then S splits a scene there.
   bool splitAtMiddle(const QImage& shot) {
     return clickAt(editorPlaces(shot).ruler) && xdo({"key", "s"});
@@ -300,16 +341,6 @@ class LibraryEditorX11 : public ::testing::Test {
 
   std::string window_;
 };
-
-// Shows the stage the camera picture of `shownCamera` and not that of `goneCamera`.
-inline std::function<std::string(const QImage&)> stageShows(QRgb shownCamera, QRgb goneCamera) {
-  return [=](const QImage& s) -> std::string {
-    const QRect stage = editorPlaces(s).stage;
-    if (pixelsIn(s, stage, shownCamera) < 2000) return "the stage doesn't show the take's camera";
-    if (pixelsIn(s, stage, goneCamera) > 200) return "the stage shows the other take's camera";
-    return {};
-  };
-}
 
 // The transport's Export button: the rightmost long run of the strong fill
 // over the timeline band, in either appearance.
