@@ -2,6 +2,7 @@
 
 #include "media/ExactPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 
@@ -17,15 +18,26 @@ const StageInstruction* instructionAt(const VideoComposition& video, Ticks at) {
   return nullptr;
 }
 
+// The source second of composition tick `at` inside edit `e` (a stretched
+// edit plays its piece slower).
+double sourceTimeIn(const TrackEdit& e, Ticks at) {
+  const double into = double(at - e.destStart) * double(e.sourceDuration) / double(e.destDuration);
+  return e.sourceStart + into / ticksPerSecond;
+}
+
 // The source second that a track plays at composition tick `at`, through the
-// edit covering it (a stretched edit plays its piece slower).
-std::optional<double> sourceTimeAt(const CompositionTrack& track, Ticks at) {
+// edit covering it. A take's screen and camera movies stop a few milliseconds
+// apart: a track that ended less than `hold` before `at` still shows its last
+// picture, so the composition's last frame keeps both.
+std::optional<double> sourceTimeAt(const CompositionTrack& track, Ticks at, Ticks hold) {
+  const TrackEdit* ended = nullptr;  // the edit that ended last before `at`
   for (const TrackEdit& e : track.edits) {
-    if (at < e.destStart || at >= e.destStart + e.destDuration) continue;
-    const double into = double(at - e.destStart) * double(e.sourceDuration) / double(e.destDuration);
-    return e.sourceStart + into / ticksPerSecond;
+    const Ticks end = e.destStart + e.destDuration;
+    if (at >= e.destStart && at < end) return sourceTimeIn(e, at);
+    if (end <= at && e.destDuration > 0 && (!ended || end > ended->destStart + ended->destDuration)) ended = &e;
   }
-  return std::nullopt;
+  if (!ended || at - (ended->destStart + ended->destDuration) >= hold) return std::nullopt;
+  return sourceTimeIn(*ended, ended->destStart + ended->destDuration - 1);
 }
 
 }  // namespace
@@ -66,7 +78,10 @@ SourceFrames* EditorCompositor::reader(std::optional<int32_t> trackID, Ticks at,
   if (!trackID) return nullptr;
   const CompositionTrack* track = built_.track(*trackID);
   if (!track) return nullptr;
-  const auto time = sourceTimeAt(*track, at);
+  // Up to one frame of the composition.
+  const int rate = std::max(built_.video.frameRate, 1);
+  const Ticks hold = (ticksPerSecond + rate - 1) / rate;
+  const auto time = sourceTimeAt(*track, at, hold);
   if (!time) return nullptr;  // no media there: no picture, the frame is still drawn
   auto& reader = readers_[*trackID];
   if (!reader) reader = inherited(track->source);

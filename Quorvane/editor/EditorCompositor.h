@@ -2,7 +2,8 @@
 // Draws every frame of a built composition exactly: the take time of a
 // composition time comes from its segment's instruction, the screen and camera
 // pictures from the source movies through the tracks' edits (the held first
-// picture of a late movie included), the person mask from a segmenter of its
+// picture of a late movie included, and the last one of a movie that ended
+// less than a frame before), the person mask from a segmenter of its
 // own when the edit removes or blurs the camera's background, and the frame
 // from the same compositor the studio uses, with exact pictures and video
 // overlay frames.

@@ -26,43 +26,10 @@ namespace {
 
 using namespace libraryeditor;
 
-constexpr QRgb screenColour = qRgb(0x20, 0x40, 0xd0);
-constexpr QRgb middleColour = qRgb(0x10, 0xe0, 0x20);
-
-// A movie of one colour (`marked`: with a box in the middle), 640 × 360 at 30 frames a second with a key frame
-// every second, in the recorder's fragmented form: cut short, it still reads
-// as far as it goes.
-bool makeMovie(const QString& path, QRgb colour, double seconds, bool marked = false) {
-  // A box of its own colour in the middle shows how far the picture is zoomed.
-  return run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                        "color=c=" + hex(colour).toStdString() + ":s=640x360:r=30", "-t", std::to_string(seconds),
-                        "-vf", marked ? "drawbox=x=280:y=150:w=80:h=60:t=fill:color=" + hex(middleColour).toStdString()
-                                      : std::string("null"),
-                        "-c:v", "libx264", "-preset", "ultrafast", "-g", "30", "-pix_fmt", "yuv420p", "-movflags",
-                        "frag_keyframe+empty_moov", "-f", "mov", path.toStdString()},
-             120s);
-}
-
 // Keeps the first `share` of a file's bytes, as a copy cut off mid-way leaves it.
 bool cut(const QString& path, double share) {
   QFile file(path);
   return file.open(QIODevice::ReadWrite) && file.resize(qint64(double(file.size()) * share));
-}
-
-// A take of 1080p at 30 frames a second whose camera (and, when given,
-// screen) movie runs `seconds`.
-QString makeFullTake(double seconds, bool withScreen) {
-  const QString folder = makeTake(QStringLiteral("Take 1"), QDateTime::currentDateTimeUtc(), seconds, firstProgram,
-                                  std::nullopt);
-  std::optional<TakeManifest> manifest = folder.isEmpty() ? std::nullopt : readTakeManifest(folder);
-  if (!manifest) return {};
-  manifest->fps = 30;
-  manifest->outputWidth = 1920;
-  manifest->outputHeight = 1080;
-  if (writeTakeManifest(folder, *manifest)) return {};
-  if (!makeMovie(folder + QStringLiteral("/camera.mov"), firstCamera, seconds)) return {};
-  if (withScreen && !makeMovie(folder + QStringLiteral("/screen.mov"), screenColour, seconds, true)) return {};
-  return folder;
 }
 
 // The launch environment: the file camera, and an xdg-open that notes in
@@ -337,20 +304,16 @@ TEST_F(EditorExportX11, ATakePlayedToItsEndKeepsItsLastFrameOnTheStage) {
   StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt,
                 inAppHome([&] { take = makeFullTake(3, true); }));
   ASSERT_FALSE(take.isEmpty());
-  const QImage start = launch(app);
-  ASSERT_FALSE(start.isNull());
-  QImage shot = goTo(app, start, 1, "end-opened", stageShows(firstCamera, secondCamera));
-  ASSERT_FALSE(shot.isNull());
-  const QRect stage = editorPlaces(shot).stage;
-  const int camera = pixelsIn(shot, stage, firstCamera), screen = pixelsIn(shot, stage, screenColour);
+  const std::optional<OpenedStage> opened = openInTheEditor(app, "end-opened");
+  ASSERT_TRUE(opened);
+  const QRect stage = opened->area;
+  const int camera = opened->camera, screen = opened->screen;
   ASSERT_GT(screen, 2000) << "the screen isn't on the stage";
 
   // Space plays it through; a while after the end it rests there.
-  ASSERT_TRUE(app.focus());
-  ASSERT_TRUE(xdo({"key", "space"}));
-  QThread::sleep(6);
+  ASSERT_TRUE(playThrough(app, 3));
   std::string last;
-  shot = app.awaitShot(
+  const QImage shot = app.awaitShot(
       [&](const QImage& s) -> std::string {
         if (pixelsIn(s, stage, screenColour) < screen * 9 / 10) return "the screen's last frame is gone";
         return pixelsIn(s, stage, firstCamera) < camera * 9 / 10 ? "the camera's last frame is gone" : "";
@@ -359,27 +322,6 @@ TEST_F(EditorExportX11, ATakePlayedToItsEndKeepsItsLastFrameOnTheStage) {
   keep(shot.isNull() ? app.shot() : shot, "end-rested");
   EXPECT_FALSE(shot.isNull()) << last;
   EXPECT_EQ(app.close(), std::optional<int>(0));
-}
-
-// The ink boxes of the text lines inside `area`, top first: rows with ink, cut
-// where a row has none.
-std::vector<QRect> textLines(const QImage& shot, const QRect& area) {
-  std::vector<QRect> lines;
-  QRect line;
-  const QRgb paper = shot.pixel(area.topLeft());
-  for (int y = area.top(); y <= area.bottom() + 1; ++y) {
-    QRect row;
-    if (y <= area.bottom())
-      for (int x = area.left(); x <= area.right(); ++x)
-        if (!near(shot.pixel(x, y), paper, 60)) row |= QRect(x, y, 1, 1);
-    if (!row.isEmpty()) {
-      line |= row;
-    } else if (!line.isEmpty()) {
-      lines.push_back(line);
-      line = {};
-    }
-  }
-  return lines;
 }
 
 TEST_F(EditorExportX11, OneCaptionLineIsCountedAsOneLine) {
@@ -404,28 +346,8 @@ TEST_F(EditorExportX11, OneCaptionLineIsCountedAsOneLine) {
   ASSERT_FALSE(shot.isNull());
 
   // The inspector's tabs, left to right; Captions is the fourth.
-  const int top = menuBand(shot) + TitleBar::barHeight;
-  const QRect column(shot.width() - EditorView::inspectorWidth + 6, top + 4, EditorView::inspectorWidth - 12, 36);
-  std::vector<QRect> tabs;
-  // The first line holds the names; the chosen tab's underline comes under it.
-  const std::vector<QRect> lines = textLines(shot, column);
-  ASSERT_FALSE(lines.empty()) << "no tab names";
-  for (const QRect& line : {lines.front()}) {
-    int gap = 0;
-    QRect word;
-    for (int x = line.left(); x <= line.right() + 12; ++x) {
-      bool ink = false;
-      for (int y = line.top(); y <= line.bottom() && !ink && x <= line.right(); ++y)
-        ink = !near(shot.pixel(x, y), shot.pixel(column.topLeft()), 60);
-      if (ink) {
-        word |= QRect(x, line.top(), 1, line.height());
-        gap = 0;
-      } else if (++gap > 10 && !word.isEmpty()) {
-        tabs.push_back(word);
-        word = {};
-      }
-    }
-  }
+  const QRect column = inspectorTabRow(shot);
+  const std::vector<QRect> tabs = inspectorTabs(shot);
   ASSERT_EQ(tabs.size(), 5u) << "the inspector's tabs aren't where they were";
   ASSERT_TRUE(clickAt(tabs[3].center()));
 
@@ -464,10 +386,7 @@ TEST_F(EditorExportX11, EveryUndoAndRedoOfAZoomRedrawsThePausedPicture) {
   const EditorPlaces places = editorPlaces(shot);
   const int plain = pixelsIn(shot, places.stage, middleColour);
   ASSERT_GT(plain, 200) << "the screen's middle isn't on the stage";
-  const double lanesWidth = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
-                            EditorTimeline::columnSpacing;
-  const double pps = TimelineLanes::pointsPerSecond(lanesWidth, seconds, 1);
-  const auto rulerAt = [&](double t) { return QPoint(places.lanesLeft + int(t * pps), places.ruler.y()); };
+  const auto rulerAt = [first = shot](double t) { return rulerPoint(first, t, seconds); };
   std::string last;
   const auto zoomed = [&](bool in) {
     return [&, in](const QImage& s) -> std::string {

@@ -82,6 +82,61 @@ inline QString makeTake(const QString& name, const QDateTime& createdAt, double 
   return made ? folder : QString();
 }
 
+// The screen movies' colour, and the box of their own in the middle of marked ones.
+inline constexpr QRgb screenColour = qRgb(0x20, 0x40, 0xd0);
+inline constexpr QRgb middleColour = qRgb(0x10, 0xe0, 0x20);
+
+// One raw movie of a take: how long it runs, how many frames a second it
+// has, and the colour its last second turns to (none: it stays the same).
+struct MovieRun {
+  double seconds = 3;
+  int rate = 30;
+  std::optional<QRgb> lastSecond = std::nullopt;
+};
+
+// A movie of one colour (`marked`: with a box in the middle), 640 × 360 with a
+// key frame every second, in the recorder's fragmented form: cut short, it
+// still reads as far as it goes.
+inline bool makeMovie(const QString& path, QRgb colour, const MovieRun& movie, bool marked = false) {
+  std::vector<std::string> filters;
+  // A box of its own colour in the middle shows how far the picture is zoomed.
+  if (marked) filters.push_back("drawbox=x=280:y=150:w=80:h=60:t=fill:color=" + hex(middleColour).toStdString());
+  if (movie.lastSecond)
+    filters.push_back("drawbox=x=0:y=0:w=iw:h=ih:t=fill:color=" + hex(*movie.lastSecond).toStdString() +
+                      ":enable='gte(t," + std::to_string(movie.seconds - 1) + ")'");
+  std::string chain = filters.empty() ? std::string("null") : filters.front();
+  for (std::size_t i = 1; i < filters.size(); ++i) chain += "," + filters[i];
+  const long frames = std::lround(movie.seconds * movie.rate);
+  return run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                        "color=c=" + hex(colour).toStdString() + ":s=640x360:r=" + std::to_string(movie.rate),
+                        "-frames:v", std::to_string(frames), "-vf", chain, "-c:v", "libx264", "-preset", "ultrafast",
+                        "-g", std::to_string(movie.rate), "-pix_fmt", "yuv420p", "-movflags", "frag_keyframe+empty_moov",
+                        "-f", "mov", path.toStdString()},
+             120s);
+}
+
+// A take of 1080p at 30 frames a second with its camera movie and, when
+// given, its screen movie (marked).
+inline QString makeTakeOf(const MovieRun& camera, const std::optional<MovieRun>& screen) {
+  const double seconds = std::max(camera.seconds, screen ? screen->seconds : 0.0);
+  const QString folder = makeTake(QStringLiteral("Take 1"), QDateTime::currentDateTimeUtc(), seconds, firstProgram,
+                                  std::nullopt);
+  std::optional<TakeManifest> manifest = folder.isEmpty() ? std::nullopt : readTakeManifest(folder);
+  if (!manifest) return {};
+  manifest->fps = 30;
+  manifest->outputWidth = 1920;
+  manifest->outputHeight = 1080;
+  if (writeTakeManifest(folder, *manifest)) return {};
+  if (!makeMovie(folder + QStringLiteral("/camera.mov"), firstCamera, camera)) return {};
+  if (screen && !makeMovie(folder + QStringLiteral("/screen.mov"), screenColour, *screen, true)) return {};
+  return folder;
+}
+
+// The same whose camera (and, when given, screen) movie runs `seconds`.
+inline QString makeFullTake(double seconds, bool withScreen) {
+  return makeTakeOf({seconds}, withScreen ? std::optional<MovieRun>(MovieRun{seconds}) : std::nullopt);
+}
+
 inline std::optional<EditDocument> savedEdit(const QString& folder) {
   QFile file(folder + QStringLiteral("/edit.json"));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -111,6 +166,67 @@ inline EditorPlaces editorPlaces(const QImage& shot) {
   p.ruler = QPoint(p.lanesLeft + lanesWidth / 2, lanesTop + int(TimelineLanes::rulerH / 2));
   p.voiceY = lanesTop + int(TimelineLanes::laneTop(TimelineLane::voice) + TimelineLanes::laneH / 2);
   return p;
+}
+
+// The point of the timeline's ruler at take second `t`, unzoomed, in a take of `seconds`.
+inline QPoint rulerPoint(const QImage& shot, double t, double seconds) {
+  const EditorPlaces places = editorPlaces(shot);
+  const double lanesWidth = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
+                            EditorTimeline::columnSpacing;
+  return QPoint(places.lanesLeft + int(t * TimelineLanes::pointsPerSecond(lanesWidth, seconds, 1)), places.ruler.y());
+}
+
+// The ink boxes of the text lines inside `area`, top first: rows with ink, cut
+// where a row has none.
+inline std::vector<QRect> textLines(const QImage& shot, const QRect& area) {
+  std::vector<QRect> lines;
+  QRect line;
+  const QRgb paper = shot.pixel(area.topLeft());
+  for (int y = area.top(); y <= area.bottom() + 1; ++y) {
+    QRect row;
+    if (y <= area.bottom())
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (!near(shot.pixel(x, y), paper, 60)) row |= QRect(x, y, 1, 1);
+    if (!row.isEmpty()) {
+      line |= row;
+    } else if (!line.isEmpty()) {
+      lines.push_back(line);
+      line = {};
+    }
+  }
+  return lines;
+}
+
+// The band of the editor inspector's tab names.
+inline QRect inspectorTabRow(const QImage& shot) {
+  const int top = menuBand(shot) + TitleBar::barHeight;
+  return QRect(shot.width() - EditorView::inspectorWidth + 6, top + 4, EditorView::inspectorWidth - 12, 36);
+}
+
+// The inspector's tab names, left to right (Selection, Look, Clean Up,
+// Captions, AI); empty when their row isn't there.
+inline std::vector<QRect> inspectorTabs(const QImage& shot) {
+  const QRect column = inspectorTabRow(shot);
+  std::vector<QRect> tabs;
+  // The first line holds the names; the chosen tab's underline comes under it.
+  const std::vector<QRect> lines = textLines(shot, column);
+  if (lines.empty()) return tabs;
+  const QRect& line = lines.front();
+  int gap = 0;
+  QRect word;
+  for (int x = line.left(); x <= line.right() + 12; ++x) {
+    bool ink = false;
+    for (int y = line.top(); y <= line.bottom() && !ink && x <= line.right(); ++y)
+      ink = !near(shot.pixel(x, y), shot.pixel(column.topLeft()), 60);
+    if (ink) {
+      word |= QRect(x, line.top(), 1, line.height());
+      gap = 0;
+    } else if (++gap > 10 && !word.isEmpty()) {
+      tabs.push_back(word);
+      word = {};
+    }
+  }
+  return tabs;
 }
 
 // The rows of the editor's take list: the middle of each row's thumbnail
@@ -150,6 +266,16 @@ inline bool saidInLog(StudioApp& app, const std::string& line) {
   return false;
 }
 
+// Shows the stage the camera picture of `shownCamera` and not that of `goneCamera`.
+inline std::function<std::string(const QImage&)> stageShows(QRgb shownCamera, QRgb goneCamera) {
+  return [=](const QImage& s) -> std::string {
+    const QRect stage = editorPlaces(s).stage;
+    if (pixelsIn(s, stage, shownCamera) < 2000) return "the stage doesn't show the take's camera";
+    if (pixelsIn(s, stage, goneCamera) > 200) return "the stage shows the other take's camera";
+    return {};
+  };
+}
+
 class LibraryEditorX11 : public ::testing::Test {
  protected:
   // The window painted and focused, its id in `window_`; the first shot.
@@ -185,6 +311,29 @@ class LibraryEditorX11 : public ::testing::Test {
     EXPECT_FALSE(shot.isNull()) << name << ": " << last;
     return shot;
   }
+  // The one take opened in the editor: the first shot of it, where its stage
+  // is and how much of it the camera's and the screen's colours fill; none
+  // when it didn't open.
+  struct OpenedStage {
+    QImage shot;
+    QRect area;
+    int camera = 0;
+    int screen = 0;
+  };
+  std::optional<OpenedStage> openInTheEditor(StudioApp& app, const char* name) {
+    const QImage start = launch(app);
+    if (start.isNull()) return std::nullopt;
+    const QImage shot = goTo(app, start, 1, name, stageShows(firstCamera, secondCamera));
+    if (shot.isNull()) return std::nullopt;
+    const QRect stage = editorPlaces(shot).stage;
+    return OpenedStage{shot, stage, pixelsIn(shot, stage, firstCamera), pixelsIn(shot, stage, screenColour)};
+  }
+  // Space plays the open take; returns a while after a take of `seconds` ended.
+  bool playThrough(StudioApp& app, double seconds) {
+    if (!app.focus() || !xdo({"key", "space"})) return false;
+    QThread::msleep(static_cast<unsigned long>((seconds + 3) * 1000));
+    return true;
+  }
   // The user's edit: a click on the ruler's middle, then S splits a scene there.
   bool splitAtMiddle(const QImage& shot) {
     return clickAt(editorPlaces(shot).ruler) && xdo({"key", "s"});
@@ -192,16 +341,6 @@ class LibraryEditorX11 : public ::testing::Test {
 
   std::string window_;
 };
-
-// Shows the stage the camera picture of `shownCamera` and not that of `goneCamera`.
-inline std::function<std::string(const QImage&)> stageShows(QRgb shownCamera, QRgb goneCamera) {
-  return [=](const QImage& s) -> std::string {
-    const QRect stage = editorPlaces(s).stage;
-    if (pixelsIn(s, stage, shownCamera) < 2000) return "the stage doesn't show the take's camera";
-    if (pixelsIn(s, stage, goneCamera) > 200) return "the stage shows the other take's camera";
-    return {};
-  };
-}
 
 // The transport's Export button: the rightmost long run of the strong fill
 // over the timeline band, in either appearance.
