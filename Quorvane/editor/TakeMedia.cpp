@@ -237,6 +237,9 @@ Measured measureMovie(const QString& path, const char* formats) {
     t.end = e.end;
     tracks.push_back(t);
   }
+  // The player's and the stage's readers open the movie next: they go on
+  // with this demuxer rather than read its index again.
+  keepOutsideMediaOpen(path, std::move(format));
   return tracks;
 }
 
