@@ -1,5 +1,6 @@
 #include "media/OutsideMedia.h"
 
+#include "platform/FileStamp.h"
 #include "platform/OutsideFile.h"
 
 extern "C" {
@@ -9,10 +10,6 @@ extern "C" {
 #include <libavutil/error.h>
 #include <libavutil/mem.h>
 }
-
-#include <QFile>
-
-#include <sys/stat.h>
 
 #include <atomic>
 #include <cerrno>
@@ -34,21 +31,6 @@ namespace {
 // take, thousands for an hour), and a packet larger than the buffer is read
 // straight into place anyway.
 constexpr int ioBufferBytes = 4 * 1024;
-
-// Which version of a file a descriptor reads: a rewrite or an append changes one of these.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = -1;
-  int64_t modifiedNs = 0;
-  int64_t changedNs = 0;
-  friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-FileStamp stampOf(const struct stat& info) {
-  const auto ns = [](const timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
-  return {info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
-}
 
 // The descriptor behind our own I/O context; owned by it.
 struct FileStream {
@@ -187,8 +169,7 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QS
     describe(error, errorNumber, isReadableOutsideFile(path) ? AVERROR(EACCES) : AVERROR(ENOENT));
     return nullptr;
   }
-  struct stat info {};
-  const FileStamp onDisk = ::fstat(fd, &info) == 0 ? stampOf(info) : FileStamp{};
+  const FileStamp onDisk = fileStampOf(fd).value_or(FileStamp{});
   if (MediaFormatContext kept = keptDemuxers().take(path, formats, onDisk)) {
     ::close(fd);
     return kept;
@@ -237,9 +218,8 @@ void keepOutsideMediaOpen(const QString& path, MediaFormatContext format) {
   // movie's demuxer has its whole index to go back to the start by.
   if (!format || !(format->flags & AVFMT_FLAG_CUSTOM_IO) || std::strcmp(format->iformat->name, quickTimeDemuxer) != 0)
     return;
-  struct stat info {};
   const auto* stream = static_cast<const FileStream*>(format->pb->opaque);
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || stampOf(info) != stream->opened) return;
+  if (fileStampOf(path) != stream->opened) return;
   keptDemuxers().keep(path, std::move(format));
 }
 
