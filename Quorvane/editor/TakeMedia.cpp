@@ -3,6 +3,7 @@
 #include "editor/TakeAudio.h"
 #include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
+#include "platform/FileStamp.h"
 #include "platform/Localization.h"
 #include "platform/OutsideFile.h"
 
@@ -12,11 +13,9 @@ extern "C" {
 }
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThreadPool>
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -127,23 +126,6 @@ std::vector<Extent> measure(AVFormatContext* format) {
   return extents;
 }
 
-// Which version of a file is on disk: a rewrite or an append changes one of these.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  int64_t modifiedNs = 0;
-  int64_t changedNs = 0;
-  friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-std::optional<FileStamp> stampOf(const QString& path) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-  const auto ns = [](const timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
-  return FileStamp{info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
-}
-
 using Measured = std::variant<std::vector<SourceTrack>, EditorError>;
 
 // Movies measured before, kept while their files stay as they were: every
@@ -171,7 +153,7 @@ class MeasuredMovies {
     lock.lock();
     std::erase_if(pending_, [&](const Pending& p) { return p.path == path && p.formats == formats && p.stamp == stamp; });
     // Kept only when the file did not change while it was read.
-    if (auto* tracks = std::get_if<std::vector<SourceTrack>>(&measured); tracks && stampOf(path) == stamp)
+    if (auto* tracks = std::get_if<std::vector<SourceTrack>>(&measured); tracks && fileStampOf(path) == stamp)
       keep(path, formats, stamp, *tracks);
     lock.unlock();
     promise.set_value(measured);
@@ -237,12 +219,15 @@ Measured measureMovie(const QString& path, const char* formats) {
     t.end = e.end;
     tracks.push_back(t);
   }
+  // The player's and the stage's readers open the movie next: they go on
+  // with this demuxer rather than read its index again.
+  keepOutsideMediaOpen(path, std::move(format));
   return tracks;
 }
 
 // The same, measured once per version of the file.
 Measured openMovie(const QString& path, const char* formats) {
-  const std::optional<FileStamp> stamp = stampOf(path);
+  const std::optional<FileStamp> stamp = fileStampOf(path);
   if (!stamp) return measureMovie(path, formats);
   return measuredMovies().measureOnce(path, formats, *stamp, [&] { return measureMovie(path, formats); });
 }

@@ -1,15 +1,22 @@
 #include "media/OutsideMedia.h"
 
+#include "platform/FileStamp.h"
 #include "platform/OutsideFile.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/avstring.h>
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/mem.h>
 }
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <unistd.h>
 
 namespace qv {
@@ -28,6 +35,7 @@ constexpr int ioBufferBytes = 4 * 1024;
 // The descriptor behind our own I/O context; owned by it.
 struct FileStream {
   int fd = -1;
+  FileStamp opened;  // the file as it was when opened
   ~FileStream() {
     if (fd >= 0) ::close(fd);
   }
@@ -70,6 +78,81 @@ void describe(QString* error, int* errorNumber, int code) {
   *error = QString::fromUtf8(text);
 }
 
+const char* const quickTimeDemuxer = "mov,mp4,m4a,3gp,3g2,mj2";
+
+// Puts every track of a kept QuickTime demuxer back at its first packet, as a
+// fresh open leaves it: the track whose first packet comes first is sought to
+// that packet, which brings every other one to its own first (none has one
+// earlier). Every track is read again.
+bool rewind(AVFormatContext* format) {
+  int earliest = -1;
+  double first = 0;
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    AVStream* stream = format->streams[i];
+    stream->discard = AVDISCARD_DEFAULT;
+    if (avformat_index_get_entries_count(stream) == 0) continue;
+    const double at = double(avformat_index_get_entry(stream, 0)->timestamp) * av_q2d(stream->time_base);
+    if (earliest < 0 || at < first) {
+      earliest = int(i);
+      first = at;
+    }
+  }
+  if (earliest < 0) return false;
+  const int64_t start = avformat_index_get_entry(format->streams[earliest], 0)->timestamp;
+  return av_seek_frame(format, earliest, start, AVSEEK_FLAG_BACKWARD) >= 0;
+}
+
+class KeptDemuxers {
+ public:
+  void keep(const QString& path, MediaFormatContext format) {
+    const std::lock_guard lock(mutex_);
+    dropOld();
+    if (kept_.size() >= capacity) kept_.pop_front();
+    kept_.push_back({path, Clock::now(), std::move(format)});
+  }
+  // The demuxer kept for this very file, taken out, when `formats` allow the
+  // one that read it; null when there is none.
+  MediaFormatContext take(const QString& path, const char* formats, const FileStamp& onDisk) {
+    std::unique_lock lock(mutex_);
+    dropOld();
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+      if (it->path != path || av_match_list(it->format->iformat->name, formats, ',') <= 0) continue;
+      MediaFormatContext format = std::move(it->format);
+      kept_.erase(it);
+      lock.unlock();
+      const auto* stream = static_cast<const FileStream*>(format->pb->opaque);
+      if (stream->opened != onDisk || !rewind(format.get())) return nullptr;
+      ++reopened_;
+      return format;
+    }
+    return nullptr;
+  }
+  int64_t reopened() const { return reopened_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  // One take's movies, for the opens that follow one another as it opens.
+  static constexpr std::size_t capacity = 4;
+  static constexpr auto keptFor = std::chrono::seconds(20);
+  struct Kept {
+    QString path;
+    Clock::time_point since;
+    MediaFormatContext format;
+  };
+  void dropOld() {
+    const auto now = Clock::now();
+    while (!kept_.empty() && now - kept_.front().since > keptFor) kept_.pop_front();
+  }
+  std::mutex mutex_;
+  std::deque<Kept> kept_;
+  std::atomic<int64_t> reopened_{0};
+};
+
+KeptDemuxers& keptDemuxers() {
+  static KeptDemuxers kept;
+  return kept;
+}
+
 }  // namespace
 
 void MediaFormatCloser::operator()(AVFormatContext* context) const {
@@ -86,7 +169,12 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QS
     describe(error, errorNumber, isReadableOutsideFile(path) ? AVERROR(EACCES) : AVERROR(ENOENT));
     return nullptr;
   }
-  auto* stream = new FileStream{fd};
+  const FileStamp onDisk = fileStampOf(fd).value_or(FileStamp{});
+  if (MediaFormatContext kept = keptDemuxers().take(path, formats, onDisk)) {
+    ::close(fd);
+    return kept;
+  }
+  auto* stream = new FileStream{fd, onDisk};
   auto* buffer = static_cast<unsigned char*>(av_malloc(ioBufferBytes));
   AVIOContext* io = buffer ? avio_alloc_context(buffer, ioBufferBytes, 0, stream, readPacket, nullptr, seekStream)
                            : nullptr;
@@ -124,5 +212,17 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QS
   }
   return result;
 }
+
+void keepOutsideMediaOpen(const QString& path, MediaFormatContext format) {
+  // Only our own byte stream knows the file it reads, and only a QuickTime
+  // movie's demuxer has its whole index to go back to the start by.
+  if (!format || !(format->flags & AVFMT_FLAG_CUSTOM_IO) || std::strcmp(format->iformat->name, quickTimeDemuxer) != 0)
+    return;
+  const auto* stream = static_cast<const FileStream*>(format->pb->opaque);
+  if (fileStampOf(path) != stream->opened) return;
+  keptDemuxers().keep(path, std::move(format));
+}
+
+int64_t reopenedOutsideMediaCount() { return keptDemuxers().reopened(); }
 
 }  // namespace qv

@@ -33,4 +33,16 @@ extern const char* const animatedPngFormat;
 MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QString* error = nullptr,
                                     int* errorNumber = nullptr);
 
+// Hands back a QuickTime movie's demuxer that has read the file's index (a
+// fragmented movie's index is every fragment's header, seconds for an hour):
+// the next openOutsideMedia of the same path whose formats allow that demuxer,
+// while the file on disk is the very one it read (the same size and times of
+// change), gets it back at its start instead of reading the index again. Kept
+// a few seconds, for the opens that follow one another when a take opens;
+// others are closed. Any thread; the demuxer is no longer the caller's.
+void keepOutsideMediaOpen(const QString& path, MediaFormatContext format);
+
+// How many opens were given a kept demuxer. Any thread.
+int64_t reopenedOutsideMediaCount();
+
 }  // namespace qv

@@ -40,10 +40,24 @@ void appendSceneBlock(SceneBlock block, std::vector<SceneBlock>& blocks) {
   blocks.push_back(std::move(block));
 }
 
-std::vector<SceneBlock> defaultScenes(const std::vector<TakeEvent>& sorted) {
+// The events the default blocks come from (scenes, layouts and zooms), in
+// time order: a long take's log is mostly pointer moves, not worth copying.
+std::vector<const TakeEvent*> blockEventsInOrder(const std::vector<TakeEvent>& events) {
+  std::vector<const TakeEvent*> sorted;
+  for (const TakeEvent& e : events)
+    if (e.kind == TakeEvent::Kind::scene || e.kind == TakeEvent::Kind::layout || e.kind == TakeEvent::Kind::zoom)
+      sorted.push_back(&e);
+  // A time that is no number sorts first, so the order stays a strict one.
+  const auto key = [](const TakeEvent* e) { return std::isnan(e->t) ? -INFINITY : e->t; };
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const TakeEvent* a, const TakeEvent* b) { return key(a) < key(b); });
+  return sorted;
+}
+
+std::vector<SceneBlock> defaultScenes(const std::vector<const TakeEvent*>& sorted) {
   std::vector<SceneBlock> blocks;
   StageScene current = StageScene::screenAndCamera;
-  for (const TakeEvent& e : sorted) {
+  for (const TakeEvent* event : sorted) {
+    const TakeEvent& e = *event;
     const bool sceneChange = e.kind == TakeEvent::Kind::scene && e.scene;
     if (!sceneChange && e.kind != TakeEvent::Kind::layout) continue;
     SceneBlock block;
@@ -78,10 +92,11 @@ ZoomBlock zoomFrom(const TakeEvent& open, double end) {
   return z;
 }
 
-std::vector<ZoomBlock> defaultZooms(const std::vector<TakeEvent>& sorted, double duration) {
+std::vector<ZoomBlock> defaultZooms(const std::vector<const TakeEvent*>& sorted, double duration) {
   std::vector<ZoomBlock> zooms;
   const TakeEvent* open = nullptr;
-  for (const TakeEvent& e : sorted) {
+  for (const TakeEvent* event : sorted) {
+    const TakeEvent& e = *event;
     if (e.kind != TakeEvent::Kind::zoom) continue;
     if (e.zoom && *e.zoom > zoomOpensAbove) {
       if (!open) open = &e;
@@ -97,11 +112,7 @@ std::vector<ZoomBlock> defaultZooms(const std::vector<TakeEvent>& sorted, double
 }  // namespace
 
 EditDocument EditDocument::makeDefault(const TakeManifest& manifest, const std::vector<TakeEvent>& events) {
-  std::vector<TakeEvent> sorted = events;
-  // A time that is no number sorts first, so the order stays a strict one.
-  const auto key = [](const TakeEvent& e) { return std::isnan(e.t) ? -INFINITY : e.t; };
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [&](const TakeEvent& a, const TakeEvent& b) { return key(a) < key(b); });
+  const std::vector<const TakeEvent*> sorted = blockEventsInOrder(events);
   EditDocument d;
   d.version = 1;
   d.duration = manifest.duration;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -96,6 +97,10 @@ QByteArray encodeTakeEvents(const std::vector<TakeEvent>& events);
 // Nothing unless the text is a JSON array whose every element decodes: one bad
 // event fails the whole log.
 std::optional<std::vector<TakeEvent>> decodeTakeEvents(const QByteArray& bytes);
+// The same list as takeEventsFromJson of the parsed text, read without building
+// the document; nothing when the text is anything but a JSON array of events
+// whose numbers are all in range (takeEventsFromJson then tells what is wrong).
+std::optional<std::vector<TakeEvent>> readTakeEventList(std::string_view text);
 // The decoded list, refused as a whole when a number in it is out of range
 // (its key goes to `outOfRange`).
 std::optional<std::vector<TakeEvent>> takeEventsFromJson(const Json& document, QString* outOfRange = nullptr);

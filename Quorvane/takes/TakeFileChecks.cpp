@@ -14,26 +14,40 @@ constexpr double kLoudest = 100;  // volumes are factors
 constexpr double kDeepestZoom = 100;
 constexpr double kWidestFrame = 65536;  // pixels or points
 
+// Where a number sits in a list, named only when it is out of range: a long
+// take's log has a hundred thousand events to check.
+struct ListKey {
+  const char* list;
+  std::size_t index;
+  const char* key;
+};
+
+QString keyText(const QString& key) { return key; }
+QString keyText(const ListKey& at) {
+  return QStringLiteral("%1[%2].%3").arg(QLatin1String(at.list)).arg(at.index).arg(QLatin1String(at.key));
+}
+
 // Notes the first key whose number lies outside its range; NaN never lies inside.
 class Ranges {
  public:
-  void within(const QString& key, double value, double lowest, double highest) {
-    if (!first_ && !(value >= lowest && value <= highest)) first_ = key;
+  template <typename Key> void within(const Key& key, double value, double lowest, double highest) {
+    if (!first_ && !(value >= lowest && value <= highest)) first_ = keyText(key);
   }
-  void within(const QString& key, const std::optional<double>& value, double lowest, double highest) {
+  template <typename Key>
+  void within(const Key& key, const std::optional<double>& value, double lowest, double highest) {
     if (value) within(key, *value, lowest, highest);
   }
-  void time(const QString& key, double seconds) { within(key, seconds, 0, kLongestTakeSeconds); }
-  void share(const QString& key, const std::optional<double>& value) { within(key, value, -kShareReach, kShareReach); }
+  template <typename Key> void time(const Key& key, double seconds) { within(key, seconds, 0, kLongestTakeSeconds); }
+  template <typename Key> void share(const Key& key, const std::optional<double>& value) {
+    within(key, value, -kShareReach, kShareReach);
+  }
   const std::optional<QString>& first() const { return first_; }
 
  private:
   std::optional<QString> first_;
 };
 
-QString at(const char* list, std::size_t index, const char* key) {
-  return QStringLiteral("%1[%2].%3").arg(QLatin1String(list)).arg(index).arg(QLatin1String(key));
-}
+ListKey at(const char* list, std::size_t index, const char* key) { return {list, index, key}; }
 
 void checkEvent(Ranges& r, const TakeEvent& e, std::size_t i) {
   r.time(at("", i, "t"), e.t);

@@ -92,8 +92,12 @@ TakeFileRead<TakeManifest> loadTakeManifest(const QString& takeFolder) {
 }
 
 TakeFileRead<std::vector<TakeEvent>> loadTakeEvents(const QString& takeFolder) {
-  return decoded<std::vector<TakeEvent>>(readTakeFile(takeFolder, kTakeEventsFile, kTakeEventsLimit), kTakeEventsFile,
-                                         takeEventsFromJson);
+  TakeFileRead<QByteArray> bytes = readTakeFile(takeFolder, kTakeEventsFile, kTakeEventsLimit);
+  if (bytes.value)
+    if (auto events = readTakeEventList(std::string_view(bytes.value->constData(), std::size_t(bytes.value->size()))))
+      return {std::move(events), std::nullopt, false};
+  // A log that isn't a list of good events is read again as a document, which says what is wrong.
+  return decoded<std::vector<TakeEvent>>(std::move(bytes), kTakeEventsFile, takeEventsFromJson);
 }
 
 TakeFileRead<EditDocument> loadTakeEdit(const QString& takeFolder) {

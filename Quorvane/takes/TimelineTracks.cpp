@@ -26,19 +26,26 @@ std::optional<TimelineStroke> stroke(const TakeEvent& e) {
   return s;
 }
 
-}  // namespace
-
-std::vector<TakeEvent> eventsInTimeOrder(std::vector<TakeEvent> events) {
-  std::erase_if(events, [](const TakeEvent& e) { return !std::isfinite(e.t); });
-  std::stable_sort(events.begin(), events.end(), [](const TakeEvent& a, const TakeEvent& b) { return a.t < b.t; });
-  return events;
+// The same order as eventsInTimeOrder, by reference: an hour's log is tens of
+// megabytes, not worth copying to sort.
+std::vector<const TakeEvent*> inTimeOrder(const std::vector<TakeEvent>& events) {
+  std::vector<const TakeEvent*> sorted;
+  sorted.reserve(events.size());
+  for (const TakeEvent& e : events)
+    if (std::isfinite(e.t)) sorted.push_back(&e);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const TakeEvent* a, const TakeEvent* b) { return a->t < b->t; });
+  return sorted;
 }
 
-std::vector<TimelineSpan> spotlightSpans(const std::vector<TakeEvent>& sorted, double duration) {
+const TakeEvent& eventOf(const TakeEvent& e) { return e; }
+const TakeEvent& eventOf(const TakeEvent* e) { return *e; }
+
+template <typename Sorted> std::vector<TimelineSpan> spansOf(const Sorted& sorted, double duration) {
   std::vector<TimelineSpan> spans;
   bool open = false;
   double openedAt = 0;
-  for (const TakeEvent& e : sorted) {
+  for (const auto& listed : sorted) {
+    const TakeEvent& e = eventOf(listed);
     if (e.kind != Kind::spotlight || !e.on) continue;
     if (*e.on && !open) {
       open = true;
@@ -53,10 +60,23 @@ std::vector<TimelineSpan> spotlightSpans(const std::vector<TakeEvent>& sorted, d
   return spans;
 }
 
+}  // namespace
+
+std::vector<TakeEvent> eventsInTimeOrder(std::vector<TakeEvent> events) {
+  std::erase_if(events, [](const TakeEvent& e) { return !std::isfinite(e.t); });
+  std::stable_sort(events.begin(), events.end(), [](const TakeEvent& a, const TakeEvent& b) { return a.t < b.t; });
+  return events;
+}
+
+std::vector<TimelineSpan> spotlightSpans(const std::vector<TakeEvent>& sorted, double duration) {
+  return spansOf(sorted, duration);
+}
+
 TimelineTracks timelineTracks(const std::vector<TakeEvent>& events, double duration) {
-  const std::vector<TakeEvent> sorted = eventsInTimeOrder(events);
+  const std::vector<const TakeEvent*> sorted = inTimeOrder(events);
   TimelineTracks tracks;
-  for (const TakeEvent& e : sorted) {
+  for (const TakeEvent* event : sorted) {
+    const TakeEvent& e = *event;
     switch (e.kind) {
       case Kind::cursor:
         if (const auto p = position(e)) tracks.pointer.push_back({e.t, *p});
@@ -77,7 +97,7 @@ TimelineTracks timelineTracks(const std::vector<TakeEvent>& events, double durat
         break;
     }
   }
-  tracks.spotlight = spotlightSpans(sorted, duration);
+  tracks.spotlight = spansOf(sorted, duration);
   return tracks;
 }
 

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "takes/EditDocument.h"
 #include "takes/TakeFiles.h"
+#include "takes/TakeJson.h"
 
 #include <QDir>
 #include <QFile>
@@ -363,6 +364,72 @@ TEST(TakeFiles, EventReaderIgnoresUnknownKeysAndReadsNullAsAbsent) {
   EXPECT_FALSE((*events)[0].right.has_value());
   EXPECT_EQ((*events)[1].text, QString::fromUtf8("⌘K"));
   EXPECT_EQ(decodeTakeEvents(text("[]")), std::vector<TakeEvent>{});
+}
+
+// A log is read event by event without building its document: what it reads
+// is what the document decodes to, and where the document decodes to nothing
+// it reads nothing (the document then says why).
+TEST(TakeFiles, TheEventByEventReaderReadsWhatTheDocumentHolds) {
+  const auto throughDocument = [](const std::string& json) -> std::optional<std::vector<TakeEvent>> {
+    const auto document = takejson::parse(text(json));
+    return document ? takeEventsFromJson(*document) : std::nullopt;
+  };
+  const std::vector<std::string> logs{
+      encodeTakeEvents(test::sampleEvents()).toStdString(),
+      fixtureBytes(QStringLiteral("events.json")).toStdString(),
+      R"([{"t": 1, "kind": "click", "x": 0.2, "x": 0.7, "y": 0.1}, {"kind": "cursor", "t": 2, "x": null, "y": 3}])",
+      R"([{"t": 1, "kind": "stroke", "points": [[0.1, 0.2], [0.3, 0.4]], "extra": {"a": [{}, []]}}, {"t": 2, "kind": "pause"}])",
+      R"([{"t": 0, "kind": "scene", "scene": "screenOnly"}, {"t": 1e400, "kind": "click"}])",
+      R"([{"t": 0, "kind": "scene"}, [{"t": 1, "kind": "click"}]])",
+      R"([{"t": 0, "kind": "scene"}, "click"])",
+      R"([{"t": 0, "kind": "scene"}] [])",
+      R"([{"t": 0, "kind": "scene", "x": 1e9}])",
+      R"([{"t": 0, "kind": "scene", "zoom": "deep"}])",
+      R"({"t": 0, "kind": "scene"})",
+      R"(7)",
+      R"([])",
+      R"([{"t": 0, "kind": "scene"})",
+      // Strings as the writer escapes them, and as it never does.
+      R"([{"t": 1, "kind": "keystroke", "text": "\"\\\/\b\f\n\r\t"}])",
+      R"([{"t": 1, "kind": "keystroke", "text": "\x"}])",
+      "[{\"t\": 1, \"kind\": \"keystroke\", \"text\": \"\xe2\x8c\x98\xf0\x9f\x98\x80\xc3\xa9\"}]",
+      "[{\"t\": 1, \"kind\": \"keystroke\", \"text\": \"\xe2\x8c\"}]",
+      "[{\"t\": 1, \"kind\": \"keystroke\", \"text\": \"\xc0\xaf\"}]",
+      "[{\"t\": 1, \"kind\": \"keystroke\", \"text\": \"\xed\xa0\x80\"}]",
+      "[{\"t\": 1, \"kind\": \"keystroke\", \"text\": \"a\tb\"}]",
+      // Numbers of every form, at the edges of what they fit.
+      R"([{"t": 0, "kind": "stroke", "color": 4294967295, "x": -0, "y": 1E2, "zoom": 2.5e-1, "fade": 0.000001}])",
+      R"([{"t": 1e-400, "kind": "click"}, {"t": -0.0, "kind": "click", "x": 18446744073709551616}])",
+      R"([{"t": 9223372036854775807, "kind": "click", "x": -9223372036854775809}])",
+      R"([{"t": 01, "kind": "click"}])",
+      R"([{"t": 1., "kind": "click"}])",
+      R"([{"t": -, "kind": "click"}])",
+      R"([{"t": 1e, "kind": "click"}])",
+      R"([{"t": +1, "kind": "click"}])",
+      R"([{"t": 1, "kind": "click", "on": true, "right": false, "laser": null}])",
+      R"([{"t": 1, "kind": "click", "on": tru}])",
+      " \n\t[ {\"t\" : 1 , \"kind\" : \"click\" } ] \r\n",
+      R"([{"t": 1, "kind": "click",}])",
+      R"([{"t": 1, "kind": "click"},])",
+      R"([{"t": 1 "kind": "click"}])",
+  };
+  for (const std::string& log : logs) {
+    SCOPED_TRACE(log.substr(0, 120));
+    const auto expected = throughDocument(log);
+    EXPECT_EQ(readTakeEventList(log), expected);
+    EXPECT_EQ(decodeTakeEvents(text(log)), expected);
+  }
+  // An escaped code point is the full parser's to read.
+  const std::string escaped = R"([{"t": 1, "kind": "keystroke", "text": "\u2318\ud83d\ude00"}])";
+  EXPECT_FALSE(readTakeEventList(escaped).has_value());
+  const auto unescaped = decodeTakeEvents(text(escaped));
+  ASSERT_TRUE(unescaped && unescaped->size() == 1);
+  EXPECT_EQ(unescaped->front().text, QString::fromUtf8("\xe2\x8c\x98\xf0\x9f\x98\x80"));
+  EXPECT_EQ(readTakeEventList(encodeTakeEvents(test::sampleEvents()).toStdString()), test::sampleEvents());
+  const auto repeated = readTakeEventList(logs[2]);
+  ASSERT_TRUE(repeated && repeated->size() == 2);
+  EXPECT_EQ((*repeated)[0].x, 0.7) << "a repeated key keeps its last value";
+  EXPECT_FALSE((*repeated)[1].x.has_value());
 }
 
 TEST(TakeFiles, ManifestWithoutARequiredKeyFails) {
