@@ -98,6 +98,32 @@ TEST_F(FirstRunX11, AFirstLaunchWithoutASoundServerShowsTheSetupAndReturnClosesI
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
+// The setup's camera menu keeps the dark look in either appearance: its
+// heading ("Camera") is light ink on the menu's dark card. Read in the light
+// appearance, where the heading once took the light look's dark ink.
+TEST_F(FirstRunX11, TheSetupsCameraMenuHeadingReadsInTheLightAppearance) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString(), "PULSE_SERVER=unix:/nonexistent/quorvane-test-native"},
+                QStringLiteral("light"));
+  std::string last;
+  const QImage setup = awaitShot(app, [](const QImage& s) {
+    return setupPanelAt(s, QPoint(s.width() - 20, s.height() - 40)) ? "" : "no setup panel";
+  }, last);
+  ASSERT_FALSE(setup.isNull()) << last;
+  keep(setup, QStringLiteral("setup-light"));
+  // The card: the menu's dark surface (0x14171C) in the right-hand panel.
+  QRect card;
+  for (int y = 0; y < setup.height(); ++y)
+    for (int x = setup.width() - 340; x < setup.width(); ++x)
+      if (qGray(setup.pixel(x, y)) < 30 && std::abs(qBlue(setup.pixel(x, y)) - 0x1C) <= 4) card |= QRect(x, y, 1, 1);
+  ASSERT_GT(card.height(), 100) << "no camera menu in the setup panel";
+  // Its heading row, 44 px high at the top, holds light strokes.
+  int light = 0;
+  for (int y = card.top() + 4; y < card.top() + 40; ++y)
+    for (int x = card.left() + 8; x < card.left() + 120; ++x) light += qGray(setup.pixel(x, y)) > 170;
+  EXPECT_GT(light, 20) << "the heading's ink does not stand out from the card";
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
 // The red of the badge in the dark look, 0xFF5B3A.
 bool badgeRed(QRgb c) { return std::abs(qRed(c) - 0xFF) <= 12 && std::abs(qGreen(c) - 0x5B) <= 16 && std::abs(qBlue(c) - 0x3A) <= 16; }
 

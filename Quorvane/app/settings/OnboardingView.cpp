@@ -172,6 +172,11 @@ QWidget* OnboardingView::makeCameraPanel() {
   head->setFont(ControlFont{12.5, QFont::DemiBold}.font());
   head->setFixedHeight(44);
   head->setContentsMargins(14, 0, 14, 0);
+  // The card's style sheet hands its children the application's palette, so the
+  // heading is given the dark look's ink itself, as the options are.
+  QPalette ink = head->palette();
+  ink.setColor(QPalette::WindowText, Palette::textPrimary.resolve(Appearance::dark));
+  head->setPalette(ink);
   cardColumn->addWidget(head);
   cardColumn->addWidget(new Hairline(card));
   auto* options = new QVBoxLayout;
