@@ -12,6 +12,10 @@
 #include "app/inspector/InspectorTabButton.h"
 #include "app/inspector/InspectorView.h"
 #include "app/library/LibraryView.h"
+#include "app/library/ProjectDialogView.h"
+#include "app/presenter/DrawOverlay.h"
+#include "app/presenter/TeleprompterWindow.h"
+#include "app/presenter/TimerPanel.h"
 #include "app/root/RootView.h"
 #include "app/root/TitleBar.h"
 #include "app/controls/Segmented.h"
@@ -22,7 +26,10 @@
 #include "capture/V4l2FormatTable.h"
 #include "V4l2Fixtures.h"
 #include "inspector/InspectorTab.h"
+#include "engine/DrawingTools.h"
+#include "engine/MeetingTimer.h"
 #include "engine/ProjectControl.h"
+#include "presenter/Teleprompter.h"
 #include "model/SettingsPage.h"
 #include "platform/UserDefaults.h"
 #include "platform/Localization.h"
@@ -43,28 +50,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-template <class T>
-T* find(QWidget& root) {
-  for (QWidget* w : root.findChildren<QWidget*>())
-    if (auto* t = dynamic_cast<T*>(w)) return t;
-  return nullptr;
-}
-
-template <class T>
-T* shownWindow() {
-  for (QWidget* w : test::shownWindows())
-    if (auto* t = dynamic_cast<T*>(w)) return t;
-  return nullptr;
-}
+}  // namespace
 
 void click(QWidget* w) {
   if (w && w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-}  // namespace
-
 void WalkFixture::SetUp() {
   StudioWindowFixture::SetUp();
+  // The presenter's panels as the application gives them to the engine.
+  engine().timer().setPanel(std::make_unique<TimerPanel>(engine()));
+  engine().setTeleprompter(makeTeleprompter(engine()));
+  engine().drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
   // 4 March 2026, 09:05: a date each language writes its own way.
   // In the project the studio opens at first, so the editor lists it too.
   ASSERT_FALSE(test::makeLibraryTake(QStringLiteral("Untitled"), QStringLiteral("Take 1"),
@@ -130,19 +127,29 @@ SettingsWindow* WalkFixture::settings() {
   return settings_ && settings_->isVisible() ? settings_.get() : nullptr;
 }
 
+QWidget* WalkFixture::inspectorTab(InspectorTab tab) {
+  studioTab(int(MainTab::studio));
+  auto* inspector = find<InspectorView>(window());
+  if (!inspector) return nullptr;
+  if (inspector->tab() != tab) click(inspector->tabButton(tab));
+  test::pollUntil([&] { return inspector->tab() == tab; }, 2s);
+  return inspector;
+}
+
 std::vector<Stop> WalkFixture::stops() {
+  const QString part = qEnvironmentVariable("QV_WALK_PART");
+  std::vector<Stop> all;
+  if (part.isEmpty() || part == QLatin1String("studio")) all = studioStops();
+  if (part.isEmpty() || part == QLatin1String("sheets"))
+    for (Stop& stop : sheetStops()) all.push_back(std::move(stop));
+  return all;
+}
+
+std::vector<Stop> WalkFixture::studioStops() {
   std::vector<Stop> all;
   all.push_back({QStringLiteral("studio"), [this] { return studioTab(int(MainTab::studio)); }});
-  for (InspectorTab tab : allInspectorTabs) {
-    all.push_back({QStringLiteral("studio inspector: ") + rawValue(tab), [this, tab]() -> QWidget* {
-                     studioTab(int(MainTab::studio));
-                     auto* inspector = find<InspectorView>(window());
-                     if (!inspector) return nullptr;
-                     if (inspector->tab() != tab) click(inspector->tabButton(tab));
-                     test::pollUntil([&] { return inspector->tab() == tab; }, 2s);
-                     return inspector;
-                   }});
-  }
+  for (InspectorTab tab : allInspectorTabs)
+    all.push_back({QStringLiteral("studio inspector: ") + rawValue(tab), [this, tab] { return inspectorTab(tab); }});
   const QList<QAction*> menus = window().menuBar()->actions();
   for (QAction* entry : menus) {
     if (!entry->menu()) continue;
@@ -240,9 +247,9 @@ std::vector<Stop> WalkFixture::stops() {
 }
 
 QStringList WalkFixture::notVisited() {
-  return {QStringLiteral("pickers (screen, camera, backdrop, aspect)"), QStringLiteral("library sheets and dialogs"),
-          QStringLiteral("video-project screens"), QStringLiteral("post sheet"), QStringLiteral("presenter panels"),
-          QStringLiteral("first-run setup")};
+  // The remote shows only while a take records or the virtual camera runs, and
+  // the video projects beyond their first panel need a signed-in service.
+  return {QStringLiteral("presenter's remote"), QStringLiteral("video-project screens of a signed-in workspace")};
 }
 
 void WalkFixture::walk(const std::function<void(const Stop&, QWidget&)>& seen) {
@@ -273,6 +280,14 @@ QString WalkFixture::skipReason(QWidget& control) {
   // An export runs long past the walk; the export suites press it.
   if (auto* sheet = dynamic_cast<ExportSheet*>(control.window()); sheet && &control == static_cast<QWidget*>(sheet->exportButton()))
     return QStringLiteral("starts an export");
+  // The walk's one take stays for the stops after; the library suites trash one.
+  if (auto* box = qobject_cast<QMessageBox*>(control.window()); box && box->objectName() == QLatin1String("trashTake"))
+    if (auto* button = qobject_cast<QAbstractButton*>(&control); button && box->buttonRole(button) == QMessageBox::DestructiveRole)
+      return QStringLiteral("moves the take to the Trash");
+  // Making, saving as or renaming a project leaves the walk's project; the project suites do it.
+  if (auto* sheet = dynamic_cast<ProjectDialogView*>(control.window());
+      sheet && (&control == static_cast<QWidget*>(sheet->confirmButton()) || &control == static_cast<QWidget*>(sheet->nameField())))
+    return QStringLiteral("changes the project");
   return {};
 }
 

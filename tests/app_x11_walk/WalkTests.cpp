@@ -38,6 +38,11 @@ std::vector<ShownText> readStop(QWidget& root) {
   return readTexts(root);
 }
 
+// The teleprompter's script: the presenter's own words, wrapped line by line and
+// passing through the panel's edges as it scrolls. Neither a cut line nor a line
+// of it is a text of the interface.
+bool isScript(const QString& where) { return where.contains(QLatin1String("teleprompterScript")); }
+
 QStringList clippings(QWidget& root) {
   QStringList found;
   // The stage's picture, its frame and its drag layer lie on one another by design,
@@ -48,7 +53,8 @@ QStringList clippings(QWidget& root) {
   // beside it: its one-line field shows where it begins and scrolls, as a
   // browser's address bar does, rather than seven lines of code in the panel.
   rules.mayScroll = {QStringLiteral("addressField")};
-  for (const test::WindowFault& f : test::auditWidgets(root, rules)) found << f.where + QStringLiteral(": \"") + f.text + QStringLiteral("\" ") + f.what;
+  for (const test::WindowFault& f : test::auditWidgets(root, rules))
+    if (!isScript(f.where)) found << f.where + QStringLiteral(": \"") + f.text + QStringLiteral("\" ") + f.what;
   return found;
 }
 
@@ -156,7 +162,7 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
     std::set<QString> told;
     for (const ShownText& t : readStop(root)) {
       ++row.texts;
-      if (needsNoTranslation(t.text) || !english.count(t.text) || told.count(t.text)) continue;
+      if (needsNoTranslation(t.text) || isScript(t.where) || !english.count(t.text) || told.count(t.text)) continue;
       if (catalogue.keptOnPurpose(t.text)) continue;
       told.insert(t.text);
       const std::optional<QString> key = catalogue.keyOf(t.text);
