@@ -11,7 +11,10 @@
 // sheet paint their texts whole (the shape's name ran past its menu), and so do the
 // editor inspector's tabs in Arabic (its "AI" ran past its tab). In German the
 // camera look's choices read whole on two rows (all four were shortened with "…" on
-// one), and in Arabic a full wrapped line stays inside its label.
+// one), and in Arabic a full wrapped line stays inside its label. The library's
+// rename dialog names a take as its card does, and it and the trash question say
+// Cancel in Hindi; the project sheets name the project and its copy in German; a
+// new gradient is named in German; the timer panel's Arabic buttons read whole.
 #include "WalkFixture.h"
 
 #include "app/controls/CornerPicker.h"

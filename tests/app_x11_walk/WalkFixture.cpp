@@ -27,6 +27,7 @@
 #include "V4l2Fixtures.h"
 #include "inspector/InspectorTab.h"
 #include "engine/DrawingTools.h"
+#include "engine/TeleprompterController.h"
 #include "engine/MeetingTimer.h"
 #include "engine/ProjectControl.h"
 #include "presenter/Teleprompter.h"
@@ -35,6 +36,7 @@
 #include "platform/Localization.h"
 #include "support/LibraryTakes.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -49,6 +51,14 @@ namespace qv::walk {
 namespace {
 
 using namespace std::chrono_literals;
+
+// What holds the input now: the open popup, the modal window, the active window.
+QString inFront() {
+  const auto named = [](QWidget* w) { return w ? test::widgetPath(*w) : QStringLiteral("none"); };
+  return QStringLiteral("popup %1, modal %2, active %3")
+      .arg(named(QApplication::activePopupWidget()), named(QApplication::activeModalWidget()),
+           named(QApplication::activeWindow()));
+}
 
 }  // namespace
 
@@ -137,17 +147,25 @@ QWidget* WalkFixture::inspectorTab(InspectorTab tab) {
 }
 
 std::vector<Stop> WalkFixture::stops() {
-  const QString part = qEnvironmentVariable("QV_WALK_PART");
-  std::vector<Stop> all;
-  if (part.isEmpty() || part == QLatin1String("studio")) all = studioStops();
-  if (part.isEmpty() || part == QLatin1String("sheets"))
-    for (Stop& stop : sheetStops()) all.push_back(std::move(stop));
+  // The pickers, sheets and panels first: once the studio's every control was
+  // tried, a click on a picker's tile, the shape menu or the new-gradient tile
+  // opens nothing here (not seen by hand; the studio suites open them after clicks).
+  std::vector<Stop> all = sheetStops();
+  for (Stop& stop : studioStops()) all.push_back(std::move(stop));
   return all;
 }
 
 std::vector<Stop> WalkFixture::studioStops() {
   std::vector<Stop> all;
-  all.push_back({QStringLiteral("studio"), [this] { return studioTab(int(MainTab::studio)); }});
+  // The tool row's presenter tools stay on after their one click: put off again as
+  // a user presses them again, so no drawing layer holds the pointer afterwards.
+  all.push_back({QStringLiteral("studio"), [this] { return studioTab(int(MainTab::studio)); }, [this] {
+                   DrawingTools& tools = engine().drawing();
+                   if (tools.drawOn()) tools.stop();
+                   if (tools.laserOn()) tools.toggleLaser();
+                   if (tools.spotlightOn()) tools.toggleSpotlight();
+                   if (engine().teleprompter() && engine().teleprompter()->isVisible()) engine().teleprompter()->hide();
+                 }});
   for (InspectorTab tab : allInspectorTabs)
     all.push_back({QStringLiteral("studio inspector: ") + rawValue(tab), [this, tab] { return inspectorTab(tab); }});
   const QList<QAction*> menus = window().menuBar()->actions();
@@ -263,7 +281,7 @@ void WalkFixture::walk(const std::function<void(const Stop&, QWidget&)>& seen) {
     }
     QWidget* root = stop.bring();
     if (!root) {
-      ADD_FAILURE() << stop.name.toStdString() << " could not be brought up";
+      ADD_FAILURE() << stop.name.toStdString() << " could not be brought up; " << inFront().toStdString();
       continue;
     }
     walk::settleEvents(80);

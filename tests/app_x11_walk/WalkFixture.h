@@ -64,9 +64,6 @@ class WalkFixture : public test::StudioWindowFixture {
   std::vector<std::shared_ptr<CameraDevice>> cameras() override;
 
   // Every place the walk visits, in order; `notVisited` the ones it can't reach yet.
-  // QV_WALK_PART chooses a part ("studio": the windows, tabs, pages and alerts;
-  // "sheets": the pickers, the library's sheets, the video projects, the post
-  // sheet, the presenter's panels and the first-run setup); unset, both.
   std::vector<Stop> stops();
   static QStringList notVisited();
 
@@ -84,6 +81,9 @@ class WalkFixture : public test::StudioWindowFixture {
   SettingsWindow* settings();
 
  private:
+  // The windows, tabs, pages and alerts; then the pickers, the library's and the
+  // projects' sheets, the video projects, the post sheet, the presenter's panels
+  // and the first-run setup.
   std::vector<Stop> studioStops();
   std::vector<Stop> sheetStops();
   std::vector<Stop> pickerStops();

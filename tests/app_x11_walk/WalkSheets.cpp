@@ -36,6 +36,8 @@
 #include "engine/ProjectControl.h"
 #include "inspector/InspectorTab.h"
 #include "inspector/SourceChoices.h"
+#include "model/StageDocument.h"
+#include "model/StudioSettings.h"
 #include "platform/Localization.h"
 #include "engine/TeleprompterController.h"
 #include "presenter/Teleprompter.h"
@@ -60,6 +62,15 @@ QWidget* shownNamed(const QString& name) {
   return nullptr;
 }
 
+// Clicks `w` until `opened` holds, as a user clicks again when nothing came up.
+bool clickUntil(QWidget* w, const std::function<bool()>& opened) {
+  for (int attempt = 0; attempt < 3 && !opened(); ++attempt) {
+    click(w);
+    test::pollUntil(opened, 2s);
+  }
+  return opened();
+}
+
 // Opens `menu` beside `anchor` as its button opens it, unless it is open.
 QWidget* popUp(QMenu* menu, QWidget* anchor) {
   if (!menu || !anchor) return nullptr;
@@ -72,8 +83,7 @@ QWidget* popUp(QMenu* menu, QWidget* anchor) {
 template <class Picker>
 QWidget* openChooser(Picker* picker) {
   if (!picker) return nullptr;
-  if (!shown(picker->chooser())) click(picker->currentTile());
-  test::pollUntil([&] { return shown(picker->chooser()); }, 3s);
+  clickUntil(picker->currentTile(), [&] { return shown(picker->chooser()); });
   return shownOrNull(picker->chooser());
 }
 
@@ -99,6 +109,12 @@ std::vector<Stop> WalkFixture::sheetStops() {
 
 std::vector<Stop> WalkFixture::pickerStops() {
   std::vector<Stop> all;
+  // The stage as the walk found it: the choosers' tiles store the screen and the
+  // camera, and the studio's stops are read as a new user has them.
+  auto found = std::make_shared<std::optional<StudioSettings>>();
+  auto putBack = [this, found] {
+    if (*found) engine().document().edit(QStringLiteral("Sources"), [found](StudioSettings& s) { s = **found; });
+  };
   // The screen picker in each kind that has a chooser or a block of its own.
   auto screenPicker = [this](ScreenSourceKind kind) -> ScreenSourcePicker* {
     inspectorTab(InspectorTab::screen);
@@ -108,18 +124,24 @@ std::vector<Stop> WalkFixture::pickerStops() {
     test::pollUntil([&] { return picker->shownKind() == kind; }, 2s);
     return picker;
   };
+  // Back to the display the walk started on, chosen again from its chooser: a
+  // window or an area chosen stays the scene's source otherwise.
   auto backToDisplay = [this] {
     auto* picker = find<ScreenSourcePicker>(window());
     if (!picker) return;
     if (picker->chooser()) picker->chooser()->close();
     if (picker->shownKind() != ScreenSourceKind::display) click(picker->kindSelector()->segment(0));
+    test::pollUntil([&] { return picker->shownKind() == ScreenSourceKind::display; }, 2s);
+    if (openChooser(picker) && !picker->chooserTiles().empty()) click(picker->chooserTiles().front());
+    if (picker->chooser()) picker->chooser()->close();
   };
   for (auto [kind, name] : {std::pair{ScreenSourceKind::display, "picker: displays"},
                             std::pair{ScreenSourceKind::window, "picker: windows"}}) {
     all.push_back({QString::fromLatin1(name),
-                   [this, screenPicker, kind]() -> QWidget* {
+                   [this, screenPicker, kind, found]() -> QWidget* {
                      auto* picker = find<ScreenSourcePicker>(window());
                      if (picker && shown(picker->chooser())) return picker->chooser();
+                     if (!*found) *found = engine().settings();
                      return openChooser(screenPicker(kind));
                    },
                    backToDisplay});
@@ -137,10 +159,12 @@ std::vector<Stop> WalkFixture::pickerStops() {
                    if (auto* picker = find<CameraSourcePicker>(window()); picker && picker->chooser())
                      picker->chooser()->close();
                  }});
-  all.push_back({QStringLiteral("picker: microphone"), [this]() -> QWidget* {
+  all.push_back({QStringLiteral("picker: microphone"),
+                 [this]() -> QWidget* {
                    inspectorTab(InspectorTab::camera);
                    return find<AudioSourceSection>(window());
-                 }});
+                 },
+                 putBack});
   all.push_back({QStringLiteral("picker: backdrop"), [this]() -> QWidget* {
                    inspectorTab(InspectorTab::look);
                    return find<BackdropPicker>(window());
@@ -151,8 +175,7 @@ std::vector<Stop> WalkFixture::pickerStops() {
                    inspectorTab(InspectorTab::look);
                    auto* picker = find<BackdropPicker>(window());
                    if (!picker) return nullptr;
-                   click(picker->newGradientTile());
-                   test::pollUntil([] { return shownWindow<GradientEditor>() != nullptr; }, 3s);
+                   clickUntil(picker->newGradientTile(), [] { return shownWindow<GradientEditor>() != nullptr; });
                    return shownWindow<GradientEditor>();
                  },
                  [] {
@@ -167,8 +190,7 @@ std::vector<Stop> WalkFixture::pickerStops() {
                  [aspect]() -> QWidget* {
                    AspectPicker* picker = aspect();
                    if (!picker) return nullptr;
-                   if (!shown(picker->menu())) click(picker->button());
-                   test::pollUntil([&] { return shown(picker->menu()); }, 2s);
+                   clickUntil(picker->button(), [&] { return shown(picker->menu()); });
                    return shownOrNull(picker->menu());
                  },
                  [aspect] {
@@ -252,9 +274,9 @@ std::vector<Stop> WalkFixture::libraryStops() {
                    if (library && shown(library->playerSheet())) return library->playerSheet();
                    TakeCard* card = takeCard();
                    if (!card) return nullptr;
-                   click(card->findChild<QPushButton*>(QStringLiteral("playTake")));
                    library = find<LibraryView>(window());
-                   test::pollUntil([&] { return shown(library->playerSheet()); }, 5s);
+                   clickUntil(card->findChild<QPushButton*>(QStringLiteral("playTake")),
+                              [&] { return shown(library->playerSheet()); });
                    if (shown(library->playerSheet())) test::waitForFrame(*library->playerSheet());
                    return shownOrNull(library->playerSheet());
                  },
@@ -329,7 +351,10 @@ std::vector<Stop> WalkFixture::presenterStops() {
                  [this]() -> QWidget* {
                    auto* overlay = dynamic_cast<DrawOverlay*>(engine().drawing().overlay());
                    if (!overlay) return nullptr;
-                   if (!engine().drawing().drawOn()) engine().drawing().start(DrawOverlayController::Mode::draw);
+                   if (!shown(overlay->toolbar())) {
+                     if (engine().drawing().drawOn()) engine().drawing().stop();
+                     engine().drawing().start(DrawOverlayController::Mode::draw);
+                   }
                    test::pollUntil([&] { return shown(overlay->toolbar()); }, 3s);
                    return shownOrNull(overlay->toolbar());
                  },

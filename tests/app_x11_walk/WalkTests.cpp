@@ -1,7 +1,10 @@
 // Every window a user can open, walked on a desktop with a window manager: the
 // studio and its six inspector tabs, the menus, the go-live sheet, the editor
 // with a take and each of its inspector tabs, the export sheet, the library, each
-// page of the settings window, and the alerts. In English, in both appearances,
+// page of the settings window, the alerts; the source pickers' choosers and
+// editors, the library's menus and dialogs, the take player, the project menu and
+// sheets, the video projects, the post sheet, the presenter's panels and the
+// first-run setup. In English, in both appearances,
 // each enabled control is tried once as a user tries it (and put back); the
 // program must live on and Qt must say nothing beyond its allow-list; every text
 // must be whole. In each language, a text the window still shows in English must
