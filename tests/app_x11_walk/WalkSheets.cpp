@@ -62,13 +62,10 @@ QWidget* shownNamed(const QString& name) {
   return nullptr;
 }
 
-// Clicks `w` until `opened` holds, as a user clicks again when nothing came up.
-bool clickUntil(QWidget* w, const std::function<bool()>& opened) {
-  for (int attempt = 0; attempt < 3 && !opened(); ++attempt) {
-    click(w);
-    test::pollUntil(opened, 2s);
-  }
-  return opened();
+// Clicks `w` unless `opened` holds already, and waits for it to hold.
+bool clickFor(QWidget* w, const std::function<bool()>& opened) {
+  if (!opened()) click(w);
+  return test::pollUntil(opened, 3s);
 }
 
 // Opens `menu` beside `anchor` as its button opens it, unless it is open.
@@ -83,7 +80,7 @@ QWidget* popUp(QMenu* menu, QWidget* anchor) {
 template <class Picker>
 QWidget* openChooser(Picker* picker) {
   if (!picker) return nullptr;
-  clickUntil(picker->currentTile(), [&] { return shown(picker->chooser()); });
+  clickFor(picker->currentTile(), [&] { return shown(picker->chooser()); });
   return shownOrNull(picker->chooser());
 }
 
@@ -175,7 +172,7 @@ std::vector<Stop> WalkFixture::pickerStops() {
                    inspectorTab(InspectorTab::look);
                    auto* picker = find<BackdropPicker>(window());
                    if (!picker) return nullptr;
-                   clickUntil(picker->newGradientTile(), [] { return shownWindow<GradientEditor>() != nullptr; });
+                   clickFor(picker->newGradientTile(), [] { return shownWindow<GradientEditor>() != nullptr; });
                    return shownWindow<GradientEditor>();
                  },
                  [] {
@@ -190,7 +187,7 @@ std::vector<Stop> WalkFixture::pickerStops() {
                  [aspect]() -> QWidget* {
                    AspectPicker* picker = aspect();
                    if (!picker) return nullptr;
-                   clickUntil(picker->button(), [&] { return shown(picker->menu()); });
+                   clickFor(picker->button(), [&] { return shown(picker->menu()); });
                    return shownOrNull(picker->menu());
                  },
                  [aspect] {
@@ -275,7 +272,7 @@ std::vector<Stop> WalkFixture::libraryStops() {
                    TakeCard* card = takeCard();
                    if (!card) return nullptr;
                    library = find<LibraryView>(window());
-                   clickUntil(card->findChild<QPushButton*>(QStringLiteral("playTake")),
+                   clickFor(card->findChild<QPushButton*>(QStringLiteral("playTake")),
                               [&] { return shown(library->playerSheet()); });
                    if (shown(library->playerSheet())) test::waitForFrame(*library->playerSheet());
                    return shownOrNull(library->playerSheet());

@@ -56,9 +56,11 @@ int digitsSizeFor(const QString& text, QFont font, int room) {
   return TimerPanel::digitsSize / 2;
 }
 
-// As wide as its buttons' titles need in the interface's language, never narrower
-// than the panel's own width.
+// Each button at least as wide as its title, and the panel as wide as they need
+// in the interface's language, never narrower than its own width.
 void fitWidth(QWidget& window) {
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
   window.setFixedWidth(std::max(TimerPanel::width, window.layout()->minimumSize().width()));
 }
 
