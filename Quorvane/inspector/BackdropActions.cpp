@@ -67,7 +67,7 @@ CustomGradient newGradient(const StudioSettings& s) {
     start.angle = 45;
   }
   start.id = QUuid::createUuid();
-  start.name = QStringLiteral("Gradient ") + QString::number(s.customGradients.size() + 1);
+  start.name = localizedFormat(QStringLiteral("Gradient %1$@"), {QString::number(s.customGradients.size() + 1)});
   return start;
 }
 

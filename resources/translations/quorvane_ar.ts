@@ -68,6 +68,10 @@
             <translation>%1$@ + تغييرات غير مُودَعة</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>نسخة من %1$@</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ إطار/ث</translation>
         </message>
@@ -2421,6 +2425,10 @@
         <message>
             <source>Gradient</source>
             <translation>تدرّج</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>تدرّج %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

@@ -68,6 +68,10 @@
             <translation>%1$@ + nicht übernommene Änderungen</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ Kopie</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -2397,6 +2401,10 @@
         <message>
             <source>Gradient</source>
             <translation>Verlauf</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>Verlauf %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

@@ -68,6 +68,10 @@
             <translation>%1$@ + cambios sin confirmar</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ copia</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -2385,6 +2389,10 @@
         <message>
             <source>Gradient</source>
             <translation>Degradado</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>Degradado %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

@@ -68,6 +68,10 @@
             <translation>%1$@ + modifications non validées</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ copie</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ i/s</translation>
         </message>
@@ -2385,6 +2389,10 @@
         <message>
             <source>Gradient</source>
             <translation>Dégradé</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>Dégradé %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

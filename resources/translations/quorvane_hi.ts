@@ -68,6 +68,10 @@
             <translation>%1$@ + बिना सहेजे बदलाव</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ की कॉपी</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -2385,6 +2389,10 @@
         <message>
             <source>Gradient</source>
             <translation>ग्रेडिएंट</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>ग्रेडिएंट %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

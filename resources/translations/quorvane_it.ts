@@ -68,6 +68,10 @@
             <translation>%1$@ + modifiche non salvate nel repository</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ copia</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -2385,6 +2389,10 @@
         <message>
             <source>Gradient</source>
             <translation>Sfumatura</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>Sfumatura %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

@@ -68,6 +68,10 @@
             <translation>%1$@ + 未コミットの変更</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ のコピー</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -2376,6 +2380,10 @@
         <message>
             <source>Gradient</source>
             <translation>グラデーション</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>グラデーション %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

@@ -68,6 +68,10 @@
             <translation>%1$@ + 커밋되지 않은 변경 사항</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ 사본</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -2376,6 +2380,10 @@
         <message>
             <source>Gradient</source>
             <translation>그라데이션</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>그라데이션 %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

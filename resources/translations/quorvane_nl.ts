@@ -68,6 +68,10 @@
             <translation>%1$@ + niet-vastgelegde wijzigingen</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ kopie</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -2385,6 +2389,10 @@
         <message>
             <source>Gradient</source>
             <translation>Verloop</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>Verloop %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

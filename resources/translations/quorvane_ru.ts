@@ -68,6 +68,10 @@
             <translation>%1$@ + незафиксированные изменения</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ копия</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ кадр/с</translation>
         </message>
@@ -2394,6 +2398,10 @@
         <message>
             <source>Gradient</source>
             <translation>Градиент</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>Градиент %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

@@ -68,6 +68,10 @@
             <translation>%1$@ + kaydedilmemiş değişiklikler</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ kopyası</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -2376,6 +2380,10 @@
         <message>
             <source>Gradient</source>
             <translation>Gradyan</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>Gradyan %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

@@ -68,6 +68,10 @@
             <translation>%1$@ + 未提交的更改</translation>
         </message>
         <message>
+            <source>%1$@ copy</source>
+            <translation>%1$@ 副本</translation>
+        </message>
+        <message>
             <source>%1$@ fps</source>
             <translation>%1$@ fps</translation>
         </message>
@@ -2376,6 +2380,10 @@
         <message>
             <source>Gradient</source>
             <translation>渐变</translation>
+        </message>
+        <message>
+            <source>Gradient %1$@</source>
+            <translation>渐变 %1$@</translation>
         </message>
         <message>
             <source>Gradients</source>

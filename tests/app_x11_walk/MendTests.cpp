@@ -11,13 +11,21 @@
 // sheet paint their texts whole (the shape's name ran past its menu), and so do the
 // editor inspector's tabs in Arabic (its "AI" ran past its tab). In German the
 // camera look's choices read whole on two rows (all four were shortened with "…" on
-// one), and in Arabic a full wrapped line stays inside its label.
+// one), and in Arabic a full wrapped line stays inside its label. The library's
+// rename dialog names a take as its card does, and it and the trash question say
+// Cancel in Hindi; the project sheets name the project and its copy in German; a
+// new gradient is named in German; the timer panel's Arabic buttons read whole.
 #include "WalkFixture.h"
 
 #include "app/controls/CornerPicker.h"
 #include "app/golive/PlatformTile.h"
 #include "app/golive/StreamSetupView.h"
+#include "app/library/LibraryView.h"
+#include "app/library/ProjectDialogView.h"
 #include "app/library/TakeCard.h"
+#include "app/root/RootView.h"
+#include "engine/MeetingTimer.h"
+#include "engine/ProjectControl.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/Segmented.h"
 #include "app/controls/ToneLabel.h"
@@ -34,6 +42,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
 
 #include <algorithm>
@@ -43,6 +53,8 @@
 
 namespace qv::walk {
 namespace {
+
+using namespace std::chrono_literals;
 
 class SettingsSidebarIn : public WalkFixture, public ::testing::WithParamInterface<AppLanguage> {};
 
@@ -226,6 +238,101 @@ TEST_F(WalkFixture, ArabicWrappedHintsStayInsideTheirLabels) {
   const auto labels = shownOf<ToneLabel>(*tab);
   ASSERT_FALSE(labels.empty());
   for (ToneLabel* label : labels) EXPECT_EQ(test::describe(test::auditWidgets(*label)), "");
+}
+
+// The rename dialog starts with the take's name as its card shows it ("Take 1" was
+// left in English), and left so, the take keeps no title of that name.
+TEST_F(WalkFixture, GermanRenameFieldNamesTheTakeAsItsCardDoes) {
+  startIn(AppLanguage::german);
+  QWidget* dialog = broughtUp(stops(), QStringLiteral("library: rename take"));
+  ASSERT_NE(dialog, nullptr);
+  auto* field = dialog->findChild<QLineEdit*>();
+  ASSERT_NE(field, nullptr);
+  const QString german = localizedFormat(QStringLiteral("Take %1$@"), {QStringLiteral("1")});
+  ASSERT_NE(german, QStringLiteral("Take 1"));
+  EXPECT_EQ(field->text(), german);
+  QTest::keyClick(field, Qt::Key_Return);
+  auto* library = find<LibraryView>(window());
+  ASSERT_NE(library, nullptr);
+  test::pollUntil([&] { return !dialog->isVisible(); }, 2s);
+  settleEvents(300);
+  test::pollUntil([&] { return library->cardsComplete() && !library->cards().empty(); }, 10s);
+  ASSERT_FALSE(library->cards().empty());
+  EXPECT_FALSE(library->cards().front()->take().title.has_value());
+}
+
+// The library's two dialogs say Cancel in Hindi: Qt's own button has no Hindi.
+TEST_F(WalkFixture, HindiLibraryDialogsCancelInHindi) {
+  startIn(AppLanguage::hindi);
+  const QString cancel = localized(QStringLiteral("Cancel"));
+  ASSERT_NE(cancel, QStringLiteral("Cancel"));
+  for (const char* name : {"library: rename take", "library: move to trash"}) {
+    QWidget* dialog = broughtUp(stops(), QString::fromLatin1(name));
+    ASSERT_NE(dialog, nullptr) << name;
+    QStringList titles;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+      if (b->isVisible()) titles << b->text();
+    EXPECT_TRUE(titles.contains(cancel)) << name << ": " << titles.join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(titles.contains(QStringLiteral("Cancel"))) << name;
+    if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+  }
+}
+
+// The project sheets name the project as the title bar does: "Untitled" and its
+// copy were left in English; renamed to its shown name, it keeps its own.
+TEST_F(WalkFixture, GermanProjectSheetsNameTheProjectInGerman) {
+  startIn(AppLanguage::german);
+  const QString untitled = localized(QStringLiteral("Untitled"));
+  ASSERT_NE(untitled, QStringLiteral("Untitled"));
+  ASSERT_EQ(engine().projects().projectName(), QStringLiteral("Untitled"));
+  auto nameIn = [this](const char* stop) -> QLineEdit* {
+    auto* sheet = dynamic_cast<ProjectDialogView*>(broughtUp(stops(), QString::fromLatin1(stop)));
+    return sheet ? sheet->nameField() : nullptr;
+  };
+  QLineEdit* copy = nameIn("project sheet: saveAs");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->text(), localizedFormat(QStringLiteral("%1$@ copy"), {untitled}));
+  EXPECT_NE(copy->text(), QStringLiteral("Untitled copy"));
+  window().rootView()->projectSheet()->reject();
+  test::pollUntil([this] { return !window().rootView()->projectSheet(); }, 2s);
+  auto* open = dynamic_cast<ProjectDialogView*>(broughtUp(stops(), QStringLiteral("project sheet: open")));
+  ASSERT_NE(open, nullptr);
+  for (int i = 0; i < open->projectList()->count(); ++i) {
+    const QListWidgetItem* row = open->projectList()->item(i);
+    EXPECT_EQ(row->text(), localizedName(row->data(Qt::UserRole).toString()));
+  }
+  open->reject();
+  test::pollUntil([this] { return !window().rootView()->projectSheet(); }, 2s);
+  QLineEdit* renamed = nameIn("project sheet: rename");
+  ASSERT_NE(renamed, nullptr);
+  EXPECT_EQ(renamed->text(), untitled);
+  QTest::keyClick(renamed, Qt::Key_Return);
+  test::pollUntil([this] { return !window().rootView()->projectSheet(); }, 2s);
+  EXPECT_EQ(engine().projects().projectName(), QStringLiteral("Untitled"));
+}
+
+// A new gradient is named in the interface's language ("Gradient 1" was English).
+TEST_F(WalkFixture, GermanNewGradientIsNamedInGerman) {
+  startIn(AppLanguage::german);
+  QWidget* editor = broughtUp(stops(), QStringLiteral("picker: gradient editor"));
+  ASSERT_NE(editor, nullptr);
+  auto* name = editor->findChild<QLineEdit*>();
+  ASSERT_NE(name, nullptr);
+  const QString german = localizedFormat(QStringLiteral("Gradient %1$@"), {QStringLiteral("1")});
+  ASSERT_NE(german, QStringLiteral("Gradient 1"));
+  EXPECT_EQ(name->text(), german);
+  if (auto* d = qobject_cast<QDialog*>(editor)) d->reject();
+}
+
+// The meeting timer's panel widens to its buttons' titles: the Arabic "Pause" ran
+// past its button in the panel's fixed width.
+TEST_F(WalkFixture, ArabicTimerPanelButtonsReadWhole) {
+  startIn(AppLanguage::arabic);
+  QWidget* panel = broughtUp(stops(), QStringLiteral("presenter: timer"));
+  ASSERT_NE(panel, nullptr);
+  settleEvents(100);
+  EXPECT_EQ(test::describe(test::auditWidgets(*panel)), "");
+  engine().timer().stop();
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 #include "app/inspector/InspectorTabButton.h"
 #include "app/inspector/InspectorView.h"
 #include "app/library/LibraryView.h"
+#include "app/library/ProjectDialogView.h"
+#include "app/presenter/DrawOverlay.h"
+#include "app/presenter/TeleprompterWindow.h"
+#include "app/presenter/TimerPanel.h"
 #include "app/root/RootView.h"
 #include "app/root/TitleBar.h"
 #include "app/settings/SettingsEnvironment.h"
@@ -21,13 +25,19 @@
 #include "app/shell/ApplicationLanguage.h"
 #include "capture/FileCamera.h"
 #include "capture/V4l2FormatTable.h"
-#include "engine/ProjectControl.h"
+#include "V4l2Fixtures.h"
 #include "inspector/InspectorTab.h"
+#include "engine/DrawingTools.h"
+#include "engine/TeleprompterController.h"
+#include "engine/MeetingTimer.h"
+#include "engine/ProjectControl.h"
+#include "presenter/Teleprompter.h"
 #include "model/SettingsPage.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 #include "support/LibraryTakes.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -43,28 +53,26 @@ namespace {
 
 using namespace std::chrono_literals;
 
-template <class T>
-T* find(QWidget& root) {
-  for (QWidget* w : root.findChildren<QWidget*>())
-    if (auto* t = dynamic_cast<T*>(w)) return t;
-  return nullptr;
+// What holds the input now: the open popup, the modal window, the active window.
+QString inFront() {
+  const auto named = [](QWidget* w) { return w ? test::widgetPath(*w) : QStringLiteral("none"); };
+  return QStringLiteral("popup %1, modal %2, active %3")
+      .arg(named(QApplication::activePopupWidget()), named(QApplication::activeModalWidget()),
+           named(QApplication::activeWindow()));
 }
 
-template <class T>
-T* shownWindow() {
-  for (QWidget* w : test::shownWindows())
-    if (auto* t = dynamic_cast<T*>(w)) return t;
-  return nullptr;
-}
+}  // namespace
 
 void click(QWidget* w) {
   if (w && w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-}  // namespace
-
 void WalkFixture::SetUp() {
   StudioWindowFixture::SetUp();
+  // The presenter's panels as the application gives them to the engine.
+  engine().timer().setPanel(std::make_unique<TimerPanel>(engine()));
+  engine().setTeleprompter(makeTeleprompter(engine()));
+  engine().drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
   // 4 March 2026, 09:05: a date each language writes its own way.
   // In the project the studio opens at first, so the editor lists it too.
   ASSERT_FALSE(test::makeLibraryTake(QStringLiteral("Untitled"), QStringLiteral("Take 1"),
@@ -130,19 +138,37 @@ SettingsWindow* WalkFixture::settings() {
   return settings_ && settings_->isVisible() ? settings_.get() : nullptr;
 }
 
+QWidget* WalkFixture::inspectorTab(InspectorTab tab) {
+  studioTab(int(MainTab::studio));
+  auto* inspector = find<InspectorView>(window());
+  if (!inspector) return nullptr;
+  if (inspector->tab() != tab) click(inspector->tabButton(tab));
+  test::pollUntil([&] { return inspector->tab() == tab; }, 2s);
+  return inspector;
+}
+
 std::vector<Stop> WalkFixture::stops() {
+  // The pickers, sheets and panels first: once the studio's every control was
+  // tried, a click on a picker's tile, the shape menu or the new-gradient tile
+  // opens nothing here (not seen by hand; the studio suites open them after clicks).
+  std::vector<Stop> all = sheetStops();
+  for (Stop& stop : studioStops()) all.push_back(std::move(stop));
+  return all;
+}
+
+std::vector<Stop> WalkFixture::studioStops() {
   std::vector<Stop> all;
-  all.push_back({QStringLiteral("studio"), [this] { return studioTab(int(MainTab::studio)); }});
-  for (InspectorTab tab : allInspectorTabs) {
-    all.push_back({QStringLiteral("studio inspector: ") + rawValue(tab), [this, tab]() -> QWidget* {
-                     studioTab(int(MainTab::studio));
-                     auto* inspector = find<InspectorView>(window());
-                     if (!inspector) return nullptr;
-                     if (inspector->tab() != tab) click(inspector->tabButton(tab));
-                     test::pollUntil([&] { return inspector->tab() == tab; }, 2s);
-                     return inspector;
-                   }});
-  }
+  // The tool row's presenter tools stay on after their one click: put off again as
+  // a user presses them again, so no drawing layer holds the pointer afterwards.
+  all.push_back({QStringLiteral("studio"), [this] { return studioTab(int(MainTab::studio)); }, [this] {
+                   DrawingTools& tools = engine().drawing();
+                   if (tools.drawOn()) tools.stop();
+                   if (tools.laserOn()) tools.toggleLaser();
+                   if (tools.spotlightOn()) tools.toggleSpotlight();
+                   if (engine().teleprompter() && engine().teleprompter()->isVisible()) engine().teleprompter()->hide();
+                 }});
+  for (InspectorTab tab : allInspectorTabs)
+    all.push_back({QStringLiteral("studio inspector: ") + rawValue(tab), [this, tab] { return inspectorTab(tab); }});
   const QList<QAction*> menus = window().menuBar()->actions();
   for (QAction* entry : menus) {
     if (!entry->menu()) continue;
@@ -240,9 +266,9 @@ std::vector<Stop> WalkFixture::stops() {
 }
 
 QStringList WalkFixture::notVisited() {
-  return {QStringLiteral("pickers (screen, camera, backdrop, aspect)"), QStringLiteral("library sheets and dialogs"),
-          QStringLiteral("video-project screens"), QStringLiteral("post sheet"), QStringLiteral("presenter panels"),
-          QStringLiteral("first-run setup")};
+  // The remote shows only while a take records or the virtual camera runs, and
+  // the video projects beyond their first panel need a signed-in service.
+  return {QStringLiteral("presenter's remote"), QStringLiteral("video-project screens of a signed-in workspace")};
 }
 
 void WalkFixture::walk(const std::function<void(const Stop&, QWidget&)>& seen) {
@@ -256,7 +282,7 @@ void WalkFixture::walk(const std::function<void(const Stop&, QWidget&)>& seen) {
     }
     QWidget* root = stop.bring();
     if (!root) {
-      ADD_FAILURE() << stop.name.toStdString() << " could not be brought up";
+      ADD_FAILURE() << stop.name.toStdString() << " could not be brought up; " << inFront().toStdString();
       continue;
     }
     walk::settleEvents(80);
@@ -273,6 +299,14 @@ QString WalkFixture::skipReason(QWidget& control) {
   // An export runs long past the walk; the export suites press it.
   if (auto* sheet = dynamic_cast<ExportSheet*>(control.window()); sheet && &control == static_cast<QWidget*>(sheet->exportButton()))
     return QStringLiteral("starts an export");
+  // The walk's one take stays for the stops after; the library suites trash one.
+  if (auto* box = qobject_cast<QMessageBox*>(control.window()); box && box->objectName() == QLatin1String("trashTake"))
+    if (auto* button = qobject_cast<QAbstractButton*>(&control); button && box->buttonRole(button) == QMessageBox::DestructiveRole)
+      return QStringLiteral("moves the take to the Trash");
+  // Making, saving as or renaming a project leaves the walk's project; the project suites do it.
+  if (auto* sheet = dynamic_cast<ProjectDialogView*>(control.window());
+      sheet && (&control == static_cast<QWidget*>(sheet->confirmButton()) || &control == static_cast<QWidget*>(sheet->nameField())))
+    return QStringLiteral("changes the project");
   return {};
 }
 

@@ -16,6 +16,8 @@
 
 namespace qv {
 class SettingsWindow;
+class TakeCard;
+enum class InspectorTab;
 }
 
 namespace qv::walk {
@@ -30,6 +32,22 @@ struct Stop {
   // A modal alert: shown by `raise` and read from inside its own loop.
   std::function<void()> raise = nullptr;
 };
+
+// The shown widget of type T under `root`, or of the windows shown now.
+template <class T>
+T* find(QWidget& root) {
+  for (QWidget* w : root.findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<T*>(w)) return t;
+  return nullptr;
+}
+template <class T>
+T* shownWindow() {
+  for (QWidget* w : test::shownWindows())
+    if (auto* t = dynamic_cast<T*>(w)) return t;
+  return nullptr;
+}
+// A click in the middle of `w`, when a user could click it.
+void click(QWidget* w);
 
 // A line of the walk's table.
 struct Row {
@@ -63,7 +81,20 @@ class WalkFixture : public test::StudioWindowFixture {
   SettingsWindow* settings();
 
  private:
+  // The windows, tabs, pages and alerts; then the pickers, the library's and the
+  // projects' sheets, the video projects, the post sheet, the presenter's panels
+  // and the first-run setup.
+  std::vector<Stop> studioStops();
+  std::vector<Stop> sheetStops();
+  std::vector<Stop> pickerStops();
+  std::vector<Stop> libraryStops();
+  std::vector<Stop> presenterStops();
   QWidget* studioTab(int tab);
+  QWidget* inspectorTab(InspectorTab tab);
+  // The library in front with its take's card made.
+  TakeCard* takeCard();
+  // Runs the entry of the card's "More" menu whose key is `key`.
+  void runTakeAction(const char* key);
 
   QTemporaryDir clipDir_;
   std::unique_ptr<SettingsWindow> settings_;

@@ -343,10 +343,10 @@ bool needsNoTranslation(const QString& text) {
       // The walk's own data: the file camera's name.
       QStringLiteral("Laptop")};
   // Texts the system or the build gives, shown as they are in every language: the
-  // null source's name from PulseAudio, a folder path, the build's source stamp.
+  // null source's name from PulseAudio, a folder path, the build's source stamp, a movie's file name.
   // The X server's name for its one monitor, and the speech model's language named in itself.
   static const QRegularExpression given(
-      QStringLiteral("^(Null Input|screen|English \\(US\\)|~/.*|[0-9a-f]{12}( \\+changes)?)$"));
+      QStringLiteral("^(Null Input|screen|English \\(US\\)|~/.*|[0-9a-f]{12}( \\+changes)?|[^/\\s]+\\.(mov|mp4))$"));
   if (given.match(text).hasMatch()) return true;
   // Each language's own name, in the language menu.
   for (AppLanguage language : allCases<AppLanguage>())
@@ -445,7 +445,7 @@ bool Catalogue::keptOnPurpose(const QString& shown) const {
   // "1 take · 00:00:04"), each kept: a ratio or a count, then what the language
   // writes the same.
   const auto kept = [&](const QString& part) { return needsNoTranslation(part) || keptOnPurpose(part); };
-  for (const QString joint : {QStringLiteral(" \u2014 "), QStringLiteral(" \u00B7 ")}) {
+  for (const QString joint : {QStringLiteral(" \u2014 "), QStringLiteral("  \u2014  "), QStringLiteral(" \u00B7 ")}) {
     const QStringList parts = shown.split(joint);
     for (qsizetype i = 1; i < parts.size(); ++i)
       if (kept(parts.mid(0, i).join(joint)) && kept(parts.mid(i).join(joint))) return true;

@@ -1,7 +1,10 @@
 // Every window a user can open, walked on a desktop with a window manager: the
 // studio and its six inspector tabs, the menus, the go-live sheet, the editor
 // with a take and each of its inspector tabs, the export sheet, the library, each
-// page of the settings window, and the alerts. In English, in both appearances,
+// page of the settings window, the alerts; the source pickers' choosers and
+// editors, the library's menus and dialogs, the take player, the project menu and
+// sheets, the video projects, the post sheet, the presenter's panels and the
+// first-run setup. In English, in both appearances,
 // each enabled control is tried once as a user tries it (and put back); the
 // program must live on and Qt must say nothing beyond its allow-list; every text
 // must be whole. In each language, a text the window still shows in English must
@@ -41,6 +44,11 @@ std::vector<ShownText> readStop(QWidget& root) {
   return readTexts(root);
 }
 
+// The teleprompter's script: the presenter's own words, wrapped line by line and
+// passing through the panel's edges as it scrolls. Neither a cut line nor a line
+// of it is a text of the interface.
+bool isScript(const QString& where) { return where.contains(QLatin1String("teleprompterScript")); }
+
 QStringList clippings(QWidget& root) {
   QStringList found;
   // The stage's picture, its frame and its drag layer lie on one another by design,
@@ -51,7 +59,8 @@ QStringList clippings(QWidget& root) {
   // beside it: its one-line field shows where it begins and scrolls, as a
   // browser's address bar does, rather than seven lines of code in the panel.
   rules.mayScroll = {QStringLiteral("addressField")};
-  for (const test::WindowFault& f : test::auditWidgets(root, rules)) found << f.where + QStringLiteral(": \"") + f.text + QStringLiteral("\" ") + f.what;
+  for (const test::WindowFault& f : test::auditWidgets(root, rules))
+    if (!isScript(f.where)) found << f.where + QStringLiteral(": \"") + f.text + QStringLiteral("\" ") + f.what;
   return found;
 }
 
@@ -178,7 +187,7 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
     std::set<QString> told;
     for (const ShownText& t : readStop(root)) {
       ++row.texts;
-      if (needsNoTranslation(t.text) || !english.count(t.text) || told.count(t.text)) continue;
+      if (needsNoTranslation(t.text) || isScript(t.where) || !english.count(t.text) || told.count(t.text)) continue;
       if (catalogue.keptOnPurpose(t.text)) continue;
       told.insert(t.text);
       const std::optional<QString> key = catalogue.keyOf(t.text);

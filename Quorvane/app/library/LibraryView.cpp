@@ -521,19 +521,25 @@ void LibraryView::askRename(const TakeSummary& take) {
   bold.setBold(true);
   heading->setFont(bold);
   auto* message = new QLabel(localized(QStringLiteral("Leave it empty to go back to its number.")), dialog);
-  auto* field = new QLineEdit(take.displayName(), dialog);
+  // The name as the card shows it: a numbered take in the interface's language.
+  const QString shown = shownTakeName(take);
+  auto* field = new QLineEdit(shown, dialog);
   field->setPlaceholderText(localized(QStringLiteral("Name")));
   field->selectAll();
   auto* buttons = new QDialogButtonBox(dialog);
   QPushButton* rename = buttons->addButton(localized(QStringLiteral("Rename")), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QDialogButtonBox::Cancel);
+  // Ours, not Qt's standard button: Qt has no catalogue for every language we have.
+  buttons->addButton(localized(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
   rename->setDefault(true);
   for (QWidget* w : {static_cast<QWidget*>(heading), static_cast<QWidget*>(message), static_cast<QWidget*>(field),
                      static_cast<QWidget*>(buttons)})
     column->addWidget(w);
   connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  connect(dialog, &QDialog::accepted, this, [this, take, field] { commitRename(take, field->text()); });
+  // Left as shown, the name stays as it is (a numbered take keeps no title).
+  connect(dialog, &QDialog::accepted, this, [this, take, field, shown] {
+    if (field->text() != shown) commitRename(take, field->text());
+  });
   dialog->open();
   field->setFocus();
 }
@@ -549,7 +555,7 @@ void LibraryView::askTrash(const TakeSummary& take) {
       "The recording, its edits and captions go to the Trash. You can put them back from there. Videos you "
       "exported stay where they are.")));
   QPushButton* trash = box->addButton(localized(QStringLiteral("Move to Trash")), QMessageBox::DestructiveRole);
-  box->addButton(QMessageBox::Cancel);
+  box->addButton(localized(QStringLiteral("Cancel")), QMessageBox::RejectRole);
   // The user chose "Move to Trash…" already, and the Trash gives it back.
   box->setDefaultButton(trash);
   connect(box, &QMessageBox::buttonClicked, this, [this, take, trash](QAbstractButton* clicked) {

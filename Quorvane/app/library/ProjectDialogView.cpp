@@ -115,8 +115,8 @@ QWidget* makeRow(const QString& name, const QString& detail, bool current, QWidg
 
 QString ProjectDialogView::prefilledName(ProjectDialog dialog, const QString& projectName) {
   switch (dialog) {
-    case ProjectDialog::saveAs: return projectName + QStringLiteral(" copy");
-    case ProjectDialog::rename: return projectName;
+    case ProjectDialog::saveAs: return localizedFormat(QStringLiteral("%1$@ copy"), {localizedName(projectName)});
+    case ProjectDialog::rename: return localizedName(projectName);
     case ProjectDialog::new_:
     case ProjectDialog::open: return {};
   }
@@ -283,7 +283,7 @@ void ProjectDialogView::buildOpenList(QVBoxLayout* column) {
   // A row opens its project: the list has no primary button.
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* row) {
     if (!(row->flags() & Qt::ItemIsEnabled)) return;
-    engine_.projects().openProject(row->text());
+    engine_.projects().openProject(row->data(Qt::UserRole).toString());
     accept();
   });
   connect(list_, &QListWidget::itemClicked, list_, &QListWidget::itemActivated);
@@ -312,7 +312,9 @@ void ProjectDialogView::refreshRows() {
   const QStringList names = projectNames();
   const QStringList matching = matchingProjects(names, search_->text());
   for (const QString& name : names) {
-    auto* item = new QListWidgetItem(name, list_);
+    // Read aloud as the row shows it; the folder's own name opens it.
+    auto* item = new QListWidgetItem(localizedName(name), list_);
+    item->setData(Qt::UserRole, name);
     const bool isCurrent = name == current;
     if (isCurrent || busy) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     item->setToolTip(isCurrent ? localized(QStringLiteral("This project is open"))
@@ -363,7 +365,10 @@ void ProjectDialogView::commit() {
       projects.newProject(name_->text(), startFor(start_->checkedId(), pickedPreset_, listPresets()));
       break;
     case ProjectDialog::saveAs: projects.saveProjectAs(name_->text()); break;
-    case ProjectDialog::rename: projects.renameProject(name_->text()); break;
+    case ProjectDialog::rename:
+      // Left as shown (a name in the interface's language), the project keeps its name.
+      if (name_->text() != prefilledName(dialog_, projects.projectName())) projects.renameProject(name_->text());
+      break;
     case ProjectDialog::open: break;
   }
   accept();

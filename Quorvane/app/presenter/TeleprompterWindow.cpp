@@ -44,6 +44,7 @@ class ScriptArea : public QWidget {
  public:
   ScriptArea(StudioEngine& engine, Teleprompter& teleprompter, QWidget* parent)
       : QWidget(parent), engine_(engine), teleprompter_(teleprompter) {
+    setObjectName(QStringLiteral("teleprompterScript"));
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 

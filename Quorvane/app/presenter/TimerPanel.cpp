@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -52,6 +54,14 @@ int digitsSizeFor(const QString& text, QFont font, int room) {
     if (QFontMetrics(font).horizontalAdvance(text) <= room) return size;
   }
   return TimerPanel::digitsSize / 2;
+}
+
+// Each button at least as wide as its title, and the panel as wide as they need
+// in the interface's language, never narrower than its own width.
+void fitWidth(QWidget& window) {
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+  window.setFixedWidth(std::max(TimerPanel::width, window.layout()->minimumSize().width()));
 }
 
 }  // namespace
@@ -117,6 +127,7 @@ void TimerPanel::build() {
   layout->setSpacing(8);
   layout->addWidget(time_, 1);
   layout->addLayout(buttons);
+  fitWidth(*window);
 
   // The time is computed from the current date, so it is read again while shown.
   tick_ = new QTimer(window);
@@ -153,6 +164,7 @@ void TimerPanel::refresh() {
   palette.setColor(QPalette::WindowText, ink);
   time_->setPalette(palette);
   pause_->setText(face.pauseTitle);
+  fitWidth(*window_);
   pause_->setToolTip(face.pauseHelp);
 }
 
