@@ -14,7 +14,9 @@ export XDG_STATE_HOME="$QV_TEST_HOME/state" XDG_RUNTIME_DIR="$QV_TEST_HOME/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+# The server picks its own free display (xvfb-run -a guesses one, which suites
+# started together can share).
+"$(dirname "$0")/../../scripts/with-xvfb.sh" bash -c '
   "$1" & pid=$!
   if ! "$2" Quorvane; then echo "main window never appeared"; kill $pid; exit 1; fi
   # A close sent while the window is still being set up may be lost; ask again

@@ -50,8 +50,10 @@ run_under_xvfb() {
   # up first: these runs start as someone who has closed it before.
   printf '[General]\nallowLinkControl=true\nonboarding.completed=true\n' >"$XDG_CONFIG_HOME/Quorvane/Quorvane.conf"
   unset QT_QPA_PLATFORM
+  # The server picks its own free display: xvfb-run -a guesses one, and suites
+  # started together guessed the same and met the other's server.
   local status=0
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$@" || status=$?
+  "$session_scripts/../../scripts/with-xvfb.sh" "$@" || status=$?
   return $status
 }
 
