@@ -11,7 +11,12 @@
 // a preset shows its wrapped message whole at the smallest size it can be given
 // (it could be shrunk to 220 × 114, cutting the lines). A section header's
 // chevron, the only mark of open or closed, stands out 3:1 from the panel (the
-// theme's hairline drawing read 1.98:1 in light and 2.25:1 in dark).
+// theme's hairline drawing read 1.98:1 in light and 2.25:1 in dark). The
+// pickers' popovers, the take player, the rows of the open-project sheet and the
+// setup's next step, which took colours of their own when made, follow a live
+// switch (after one to dark "Choose a display" read #ECEEF2 on #FFFFFF, 1.16:1,
+// and "Play into call" #14171C on #313540); the settings sidebar's version line
+// reads 4.5:1 (its commit read 3.12:1).
 #include "WalkContrast.h"
 #include "WalkFixture.h"
 #include "WalkMinimumSize.h"
@@ -19,6 +24,7 @@
 #include "app/shell/ApplicationAppearance.h"
 #include "app/controls/InspectorSection.h"
 #include "app/settings/SettingsWindow.h"
+#include "app/settings/VersionLineButton.h"
 #include "inspector/InspectorTab.h"
 
 #include <QGuiApplication>
@@ -122,6 +128,36 @@ TEST_P(SheetsAfterASwitchFrom, ReadInTheNewAppearance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SheetsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+class ViewsWithColoursOfTheirOwnIn : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(ViewsWithColoursOfTheirOwnIn, ReadInItAndAfterASwitch) {
+  test::AppearanceScope appearance(GetParam());
+  startIn(AppLanguage::english);
+  const QStringList wanted{QStringLiteral("picker: displays"), QStringLiteral("picker: windows"),
+                           QStringLiteral("picker: camera"),   QStringLiteral("library: take player"),
+                           QStringLiteral("project sheet: open"), QStringLiteral("first-run setup"),
+                           QStringLiteral("settings: general")};
+  QStringList read;
+  for (const Stop& stop : stops()) {
+    if (!wanted.contains(stop.name)) continue;
+    QWidget* root = stop.bring();
+    ASSERT_NE(root, nullptr) << stop.name.toStdString();
+    settleEvents(80);
+    read << stop.name;
+    QWidget* part = root;
+    if (stop.name == QStringLiteral("settings: general")) part = root->window()->findChild<VersionLineButton*>();
+    ASSERT_NE(part, nullptr) << stop.name.toStdString();
+    EXPECT_EQ(contrastFindings(*part, GetParam()).join(u'\n').toStdString(), "") << stop.name.toStdString();
+    stop.leave();
+    settleEvents(30);
+  }
+  EXPECT_EQ(read.size(), wanted.size()) << read.join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, ViewsWithColoursOfTheirOwnIn,
+                         ::testing::Values(Appearance::light, Appearance::dark),
                          [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
 
 class SectionHeadersIn : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};

@@ -4,6 +4,7 @@
 #include "app/shell/ApplicationAppearance.h"
 #include "app_windows/WindowAudit.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -57,12 +58,18 @@ QColor inkOf(const QImage& image, const QRect& inner, const QColor& behind) {
   return QColor::fromRgb(pixels[k].second);
 }
 
-// A menu's disabled entries, which need no contrast, as a disabled control needs none.
+// A menu's disabled entries and a list's disabled rows, which need no contrast,
+// as a disabled control needs none.
 std::vector<QRect> disabledEntries(QWidget& w) {
   std::vector<QRect> entries;
   if (auto* menu = qobject_cast<QMenu*>(&w))
     for (QAction* action : menu->actions())
       if (!action->isEnabled() && !action->isSeparator()) entries.push_back(menu->actionGeometry(action));
+  if (auto* view = qobject_cast<QAbstractItemView*>(w.parentWidget()); view && view->viewport() == &w && view->model())
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+      const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+      if (!(view->model()->flags(index) & Qt::ItemIsEnabled)) entries.push_back(view->visualRect(index));
+    }
   return entries;
 }
 

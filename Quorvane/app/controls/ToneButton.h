@@ -1,8 +1,8 @@
 #pragma once
 // A push button in colours of the palette, set again when the appearance
 // changes: `ink` for its text (and its symbol, when it has one) and, unless it
-// is flat, `fill` for its face. Filled with the accent it is a view's
-// prominent button.
+// is flat, `fill` for its face, painted in that very colour (the style would
+// lighten and fade it). Filled with the accent it is a view's prominent button.
 //
 // Thread: main.
 
@@ -16,8 +16,11 @@ class ToneButton : public QPushButton {
  public:
   ToneButton(const QString& title, DynamicColor ink, DynamicColor fill, QWidget* parent, QString symbol = {});
 
+  void setTones(DynamicColor ink, DynamicColor fill);
+
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void tint();

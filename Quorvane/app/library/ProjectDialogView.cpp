@@ -1,5 +1,6 @@
 #include "app/library/ProjectDialogView.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
@@ -84,9 +85,7 @@ QString trimmedName(const QString& text) {
 QWidget* makeRow(const QString& name, const QString& detail, bool current, QWidget* parent) {
   auto* row = new QWidget(parent);
   row->setAutoFillBackground(true);
-  QPalette fill = row->palette();
-  fill.setColor(QPalette::Window, (current ? currentRow : projectRow).resolve(*parent));
-  row->setPalette(fill);
+  keepTones(*row, {{QPalette::Window, current ? currentRow : projectRow}});
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(10, 0, 10, 0);
   line->setSpacing(10);

@@ -1,6 +1,8 @@
 #include "app/library/TakePlayerSheet.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Palette.h"
+#include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
 #include "app/stage/MoviePlayerView.h"
 #include "engine/CallPlayback.h"
@@ -15,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -36,9 +37,7 @@ TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::sh
   setWindowModality(Qt::WindowModal);
   resize(900, 600);
   setAutoFillBackground(true);
-  QPalette tint = palette();
-  tint.setColor(QPalette::Window, Palette::canvas.resolve(*this));
-  setPalette(tint);
+  keepTones(*this, {{QPalette::Window, Palette::canvas}});
 
   auto* title = new ToneLabel(Palette::textPrimary, {14, QFont::DemiBold}, this);
   title->setText(shownTakeName(take_));
@@ -88,7 +87,7 @@ TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::sh
   column->addWidget(view_, 1);
 
   connect(&engine_, &StudioEngine::changed, this, &TakePlayerSheet::followCall);
-  followCall();
+  followAppearance(*call_, [this](Appearance) { followCall(); });
 }
 
 TakePlayerSheet::~TakePlayerSheet() = default;
@@ -98,9 +97,12 @@ QString TakePlayerSheet::moviePath() const { return takeMoviePath(take_.folder, 
 void TakePlayerSheet::followCall() {
   const bool ours = engine_.callPlayback().playing() == moviePath();
   call_->setText(localized(ours ? QStringLiteral("Stop call playback") : QStringLiteral("Play into call")));
-  call_->setIcon(style()->standardIcon(ours ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+  // Ink and symbol in the appearance shown now, red while the take plays into the call.
+  const QColor ink = (ours ? Palette::red : Palette::textPrimary).resolve(appearanceAround(*call_));
+  call_->setIcon(QIcon(symbolPixmap(ours ? QStringLiteral("stop.fill") : QStringLiteral("play.fill"), 14, ink,
+                                    call_->devicePixelRatioF())));
   QPalette tint = call_->palette();
-  tint.setColor(QPalette::ButtonText, ours ? Palette::red.resolve(*this) : palette().color(QPalette::ButtonText));
+  tint.setColor(QPalette::ButtonText, ink);
   call_->setPalette(tint);
   call_->setToolTip(localized(ours ? QStringLiteral("Stop playing the take into the call")
                                    : QStringLiteral("Play this take through the virtual camera, as if you were live")));

@@ -1,5 +1,6 @@
 #include "app/pickers/PickerPopover.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Palette.h"
 
 #include <QLayoutItem>
@@ -12,9 +13,7 @@ namespace qv {
 PickerPopover::PickerPopover(QWidget* owner) : QFrame(owner, Qt::Popup) {
   setFrameShape(QFrame::StyledPanel);
   setAutoFillBackground(true);
-  QPalette shade = palette();
-  shade.setColor(QPalette::Window, Palette::elevated.resolve(*owner));
-  setPalette(shade);
+  keepTones(*this, {{QPalette::Window, Palette::elevated}});
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   scroll_ = new QScrollArea(this);

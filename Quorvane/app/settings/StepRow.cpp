@@ -4,6 +4,7 @@
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
+#include "app/controls/ToneButton.h"
 #include "app/controls/ToneLabel.h"
 #include "platform/Localization.h"
 
@@ -28,7 +29,7 @@ constexpr DynamicColor muted = Palette::textSecondary;
 StepRow::StepRow(Look look, std::function<void()> action, QWidget* parent)
     : QWidget(parent),
       look_(std::move(look)),
-      button_(new QPushButton(literalText(localized(look_.actionTitle)), this)),
+      button_(new ToneButton(literalText(localized(look_.actionTitle)), Palette::textPrimary, Palette::control, this)),
       allowed_(new ToneLabel(muted, {12}, this)),
       guidance_(new ToneLabel(Palette::amber, {11.5}, this)) {
   setObjectName(QStringLiteral("step%1").arg(look_.number));
@@ -68,10 +69,9 @@ void StepRow::setState(bool done, bool highlighted) {
   allowed_->setVisible(done);
   button_->setVisible(!done);
   if (done) guidance_->hide();
-  // The accent tint of the step to do next.
-  QPalette tint = QWidget::palette();
-  if (highlighted && !done) tint.setColor(QPalette::Button, Palette::accent.resolve(*this));
-  button_->setPalette(tint);
+  // The step to do next has the accent's prominent button.
+  const bool lead = highlighted && !done;
+  button_->setTones(lead ? Palette::onAccent : Palette::textPrimary, lead ? Palette::accent : Palette::control);
   update();
 }
 

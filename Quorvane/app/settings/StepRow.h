@@ -7,6 +7,8 @@
 //
 // Thread: main.
 
+#include "app/controls/ToneButton.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -47,7 +49,7 @@ class StepRow : public QWidget {
   Look look_;
   bool done_ = false;
   bool highlighted_ = false;
-  QPushButton* button_;
+  ToneButton* button_;
   QLabel* allowed_;
   ToneLabel* guidance_;
 };

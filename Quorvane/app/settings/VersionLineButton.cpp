@@ -49,15 +49,14 @@ QSize VersionLineButton::sizeHint() const {
 
 void VersionLineButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QColor ink = Palette::textTertiary.resolve(*this);
-  painter.setPen(ink);
+  painter.setPen(Palette::textSecondary.resolve(*this));
   painter.setFont(versionFont.font());
   const int firstHeight = painter.fontMetrics().height();
   painter.drawText(QRect(inset, 0, width() - 2 * inset, firstHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    line_.version);
   if (!line_.commit) return;
-  ink.setAlphaF(ink.alphaF() * 0.8);
-  painter.setPen(ink);
+  // The same ink as the version, only smaller: dimmed to 80 % it read 3.98:1
+  // on the light sidebar.
   painter.setFont(commitFont.font());
   painter.drawText(QRect(inset, firstHeight + lineGap, width() - 2 * inset, painter.fontMetrics().height()),
                    Qt::AlignLeft | Qt::AlignVCenter, *line_.commit);

@@ -1,5 +1,8 @@
 #include "app/stage/MoviePlayerView.h"
 
+#include "app/controls/AppearanceFollow.h"
+#include "app/controls/Palette.h"
+#include "app/controls/SymbolIcon.h"
 #include "imaging/Imaging.h"
 #include "media/MoviePlayer.h"
 #include "platform/Localization.h"
@@ -9,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,13 +94,22 @@ MoviePlayerView::MoviePlayerView(MoviePlayer& player, QWidget* parent, bool inli
   });
   connect(timer_, &QTimer::timeout, this, &MoviePlayerView::tick);
   timer_->start(33);
+  followAppearance(*play_, [this](Appearance appearance) { showPlayButton(player_.isPlaying(), appearance); });
   tick();
+}
+
+void MoviePlayerView::showPlayButton(bool playing, Appearance appearance) {
+  // Drawn again only when it changes: the clock ticks 30 times a second.
+  if (playButtonShows_ == std::pair{playing, appearance}) return;
+  playButtonShows_ = std::pair{playing, appearance};
+  play_->setIcon(QIcon(symbolPixmap(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), 16,
+                                    Palette::textPrimary.resolve(appearance), play_->devicePixelRatioF())));
+  play_->setAccessibleName(localized(playing ? QStringLiteral("Pause") : QStringLiteral("Play")));
 }
 
 void MoviePlayerView::tick() {
   const bool playing = player_.isPlaying();
-  play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-  play_->setAccessibleName(localized(playing ? QStringLiteral("Pause") : QStringLiteral("Play")));
+  showPlayButton(playing, appearanceAround(*play_));
   const double duration = player_.duration(), position = player_.position();
   if (!bar_->isSliderDown() && duration > 0) bar_->setValue(int(position / duration * barSteps));
   time_->setText(clockText(position) + QStringLiteral(" / ") + clockText(duration));

@@ -6,7 +6,12 @@
 //
 // Thread: main.
 
+#include "app/controls/DynamicColor.h"
+
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 class QLabel;
 class QSlider;
@@ -32,9 +37,11 @@ class MoviePlayerView : public QWidget {
 
  private:
   void tick();
+  void showPlayButton(bool playing, Appearance appearance);
 
   MoviePlayer& player_;
   QWidget* picture_;
+  std::optional<std::pair<bool, Appearance>> playButtonShows_;
   QToolButton* play_;
   QSlider* bar_;
   QLabel* time_;
