@@ -44,7 +44,7 @@ TEST(Palette, EveryNamedColourHasItsLightAndDarkValue) {
       {"textPrimary", Palette::textPrimary, 0x14171C, 1, 0xECEEF2, 1},
       {"textBody", Palette::textBody, 0x3A4252, 1, 0xC9D1DD, 1},
       {"textSecondary", Palette::textSecondary, 0x4A5263, 1, 0xA9B0BD, 1},
-      {"textTertiary", Palette::textTertiary, 0x5F677B, 1, 0x8A92A2, 1},
+      {"textTertiary", Palette::textTertiary, 0x5A6276, 1, 0x8A92A2, 1},
       {"accent", Palette::accent, 0x2670D6, 1, 0x6BB3FF, 1},
       {"accentText", Palette::accentText, 0x1B58B0, 1, 0xB9DBFF, 1},
       {"onAccent", Palette::onAccent, 0xFFFFFF, 1, 0x06121F, 1},
@@ -87,8 +87,8 @@ TEST(Palette, AppearanceComesFromTheDrawingPaletteWithLightAsFallback) {
   };
   const Case cases[] = {
       {"dark", darkPalette(), Appearance::dark, 0x8A92A2},
-      {"light", lightPalette(), Appearance::light, 0x5F677B},
-      {"no window colour", unusable, Appearance::light, 0x5F677B},
+      {"light", lightPalette(), Appearance::light, 0x5A6276},
+      {"no window colour", unusable, Appearance::light, 0x5A6276},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(appearanceOf(c.palette), c.appearance) << c.name;

@@ -31,7 +31,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <typeinfo>
 
 namespace qv::walk {
 namespace {
@@ -159,6 +163,92 @@ TEST_P(ViewsWithColoursOfTheirOwnIn, ReadInItAndAfterASwitch) {
 INSTANTIATE_TEST_SUITE_P(Appearances, ViewsWithColoursOfTheirOwnIn,
                          ::testing::Values(Appearance::light, Appearance::dark),
                          [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+// Where the walk's reading still came up short after those: each read again
+// where it was found, in the appearance and after a live switch. A symbol drawn
+// once in the first appearance (the Permissions page's marks, the Library's
+// folder, the gradient editor's buttons, the stage shape's check) is drawn again;
+// the light tertiary text reads on the selection's fill, the timeline's figures
+// and a tab label shrunk to fit take a darker ink, the custom shape's colon is
+// semibold and the area preview's sentence sits on a plate over the screen.
+struct Reread {
+  const char* stop;
+  // The parts of the stop to read; empty reads the whole of what it brings up.
+  std::vector<QString> parts;
+};
+
+class ShortReadingsIn : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(ShortReadingsIn, ReadWholeWhereTheyWereFound) {
+  test::AppearanceScope appearance(GetParam());
+  startIn(AppLanguage::english);
+  const std::vector<Reread> rereads{
+      {"picker: area", {QStringLiteral("qv::AreaPreview")}},
+      {"picker: gradient editor", {}},
+      {"picker: stage shape", {}},
+      {"picker: custom stage shape", {}},
+      {"studio", {QStringLiteral("qv::ScenesSection")}},
+      {"studio inspector: Look", {QStringLiteral("tab Camera")}},
+      {"editor", {QStringLiteral("timelineLanes"), QStringLiteral("takesList")}},
+      {"library", {QStringLiteral("libraryFolder")}},
+      {"settings: permissions", {}},
+  };
+  std::vector<QString> read;
+  for (const Stop& stop : stops()) {
+    const auto wanted = std::find_if(rereads.begin(), rereads.end(),
+                                     [&](const Reread& r) { return stop.name == QString::fromLatin1(r.stop); });
+    if (wanted == rereads.end()) continue;
+    QWidget* root = stop.bring();
+    ASSERT_NE(root, nullptr) << stop.name.toStdString();
+    settleEvents(80);
+    std::vector<QWidget*> parts;
+    for (const QString& part : wanted->parts)
+      for (QWidget* w : root->window()->findChildren<QWidget*>())
+        if (w->isVisible() && (w->objectName() == part || QString::fromLatin1(w->metaObject()->className()) == part ||
+                               QString::fromUtf8(typeid(*w).name()).contains(part.section(u':', -1))))
+          parts.push_back(w);
+    if (wanted->parts.empty()) parts.push_back(root);
+    EXPECT_FALSE(parts.empty()) << stop.name.toStdString() << " shows none of its parts";
+    for (QWidget* part : parts)
+      EXPECT_EQ(contrastFindings(*part, GetParam()).join(u'\n').toStdString(), "") << stop.name.toStdString();
+    read.push_back(stop.name);
+    stop.leave();
+    settleEvents(30);
+  }
+  EXPECT_EQ(read.size(), rereads.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, ShortReadingsIn, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+
+// The custom shape's editor is no smaller than its wrapped hint (shrunk to
+// 282 × 131 it cut the hint), and the teleprompter's bar keeps its controls
+// apart at the panel's smallest size, leaving out the keys its play button's
+// help names (at 320 × 120 the speed slider lay 53 points over them).
+TEST_F(WalkFixture, PanelsAtTheirSmallestSizeCutNothing) {
+  startIn(AppLanguage::english);
+  int read = 0;
+  for (const Stop& stop : stops()) {
+    if (stop.name != QStringLiteral("picker: custom stage shape") && stop.name != QStringLiteral("presenter: teleprompter"))
+      continue;
+    QWidget* root = stop.bring();
+    ASSERT_NE(root, nullptr) << stop.name.toStdString();
+    settleEvents(80);
+    ++read;
+    const QStringList found = atMinimumSize(*root, [](QWidget& shown) {
+      // The script passes through the panel's edges as it scrolls: its bar is read.
+      QWidget* bar = &shown;
+      if (auto* button = shown.window()->findChild<QToolButton*>(); button && shown.window()->windowTitle() == "Teleprompter")
+        bar = button->parentWidget();
+      const std::string told = test::describe(test::auditWidgets(*bar));
+      return told.empty() ? QStringList() : QStringList{QString::fromStdString(told)};
+    });
+    EXPECT_EQ(found.join(u'\n').toStdString(), "") << stop.name.toStdString();
+    stop.leave();
+    settleEvents(30);
+  }
+  EXPECT_EQ(read, 2);
+}
 
 class SectionHeadersIn : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
 

@@ -1,9 +1,11 @@
 #include "WalkContrast.h"
 
 #include "WalkReading.h"
+#include "app/pickers/BackdropSwatch.h"
 #include "app/shell/ApplicationAppearance.h"
 #include "app_windows/WindowAudit.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QImage>
@@ -77,15 +79,30 @@ bool readable(const QWidget& w, const QWidget& window) {
   return w.isVisible() && w.isEnabled() && (&w == &window || !w.isWindow());
 }
 
+// Where a small picture is no symbol: a button that paints its title beside a
+// symbol is read by its title, the symbol only decorating it (as WCAG exempts
+// such graphics; the settings sidebar's white symbols on their pages' coloured
+// tiles), and a backdrop's swatch or a colour's dot shows the colour itself,
+// which is what it offers, whatever the panel behind it.
+bool paintsNoNeededSymbol(const QWidget& w, const std::vector<test::PaintedItem>& items) {
+  if (dynamic_cast<const ColorDot*>(&w)) return true;
+  if (auto* swatch = dynamic_cast<const BackdropSwatch*>(&w); swatch && !swatch->picture().isNull()) return true;
+  return qobject_cast<const QAbstractButton*>(&w) &&
+         std::any_of(items.begin(), items.end(), [](const test::PaintedItem& i) { return !i.text.trimmed().isEmpty(); });
+}
+
 void readWidget(QWidget& w, QWidget& window, const QImage& image, std::vector<ContrastFault>& faults) {
   const QPoint origin = w.mapTo(&window, QPoint(0, 0));
   const QRect shown = w.visibleRegion().boundingRect().translated(origin) & image.rect();
   const std::vector<QRect> disabled = disabledEntries(w);
-  for (const test::PaintedItem& item : test::paintedItems(w)) {
+  const std::vector<test::PaintedItem> items = test::paintedItems(w);
+  const bool decorative = paintsNoNeededSymbol(w, items);
+  for (const test::PaintedItem& item : items) {
     if (std::any_of(disabled.begin(), disabled.end(), [&](const QRect& r) { return r.contains(item.box.center().toPoint()); }))
       continue;
     const bool symbol = item.text.isEmpty();
-    if (symbol && (item.box.width() > symbolMost || item.box.height() > symbolMost || item.box.width() < 4)) continue;
+    if (symbol && (decorative || item.box.width() > symbolMost || item.box.height() > symbolMost || item.box.width() < 4))
+      continue;
     const QRect box = item.box.translated(origin).toAlignedRect();
     const QRect inner = box & shown;
     // Scrolled out of sight, or mostly: what shows is read where it shows.

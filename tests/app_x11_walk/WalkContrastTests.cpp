@@ -1,12 +1,14 @@
 // The contrast reader on planted labels: a pale text on a pale ground fails, and
 // so does a grey one at body size, while the same grey passes when large and a
-// dark text passes; a pale symbol fails its 3:1. So the walk's reading cannot
-// pass a window by reading nothing.
+// dark text passes; a pale symbol fails its 3:1, alone or as the only mark of a
+// button, while beside a button's readable title it only decorates it. So the
+// walk's reading cannot pass a window by reading nothing.
 #include "WalkContrast.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -66,6 +68,19 @@ TEST(ContrastReading, PlantedLowContrastFailsAndReadableTextPasses) {
   }
   QLabel* symbol = label(window, "paleSymbol", QString(), paleInk, paleGround, 13);
   symbol->setPixmap(dot);
+  for (const char* name : {"paleSymbolButton", "titledButton"}) {
+    auto* button = new QPushButton(QIcon(dot), name == std::string("titledButton") ? QStringLiteral("Install") : QString(),
+                                   &window);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFlat(true);
+    QPalette ground = button->palette();
+    ground.setColor(QPalette::Button, paleGround);
+    ground.setColor(QPalette::Window, paleGround);
+    ground.setColor(QPalette::ButtonText, QColor(0x1d, 0x1d, 0x1f));
+    button->setPalette(ground);
+    button->setAutoFillBackground(true);
+    window.layout()->addWidget(button);
+  }
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -84,7 +99,10 @@ TEST(ContrastReading, PlantedLowContrastFailsAndReadableTextPasses) {
   EXPECT_EQ(faultOf(faults, "paleSymbol")->needed, 3.0);
   EXPECT_EQ(faultOf(faults, "plain"), nullptr) << told;
   EXPECT_EQ(faultOf(faults, "greyLarge"), nullptr) << told;
-  EXPECT_EQ(faults.size(), 3u) << told;
+  ASSERT_NE(faultOf(faults, "paleSymbolButton"), nullptr) << told;
+  EXPECT_EQ(faultOf(faults, "paleSymbolButton")->text, QStringLiteral("symbol"));
+  EXPECT_EQ(faultOf(faults, "titledButton"), nullptr) << told;
+  EXPECT_EQ(faults.size(), 4u) << told;
 
   // Made unreadable no more, it is told no more.
   QPalette fixed = window.findChild<QLabel*>(QStringLiteral("pale"))->palette();

@@ -1,5 +1,8 @@
 #include "app/controls/AppearanceFollow.h"
 
+#include "app/controls/SymbolIcon.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -106,6 +109,12 @@ void keepTones(QWidget& widget, std::initializer_list<ToneRole> roles) {
       changed = true;
     }
     if (changed) widget.setPalette(palette);
+  });
+}
+
+void keepSymbolIcon(QAbstractButton& button, const QString& symbol, DynamicColor ink, int side) {
+  followAppearance(button, [&button, symbol, ink, side](Appearance appearance) {
+    button.setIcon(QIcon(symbolPixmap(symbol, side, ink.resolve(appearance), button.devicePixelRatioF())));
   });
 }
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
+class QString;
 class QWidget;
 
 namespace qv {
@@ -32,5 +34,9 @@ struct ToneRole {
 
 // Keeps roles of `widget`'s own palette in palette colours.
 void keepTones(QWidget& widget, std::initializer_list<ToneRole> roles);
+
+// Keeps `button`'s icon the symbol `symbol`, `side` points square, in `ink` of
+// the appearance around it: the desktop's own drawing is one dark colour.
+void keepSymbolIcon(QAbstractButton& button, const QString& symbol, DynamicColor ink, int side = 16);
 
 }  // namespace qv

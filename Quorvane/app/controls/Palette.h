@@ -31,8 +31,9 @@ inline constexpr DynamicColor shadow = dynamic(0x0B1020, 0.2, 0x000000, 0.5);
 inline constexpr DynamicColor textPrimary = dynamic(0x14171C, 1, 0xECEEF2, 1);
 inline constexpr DynamicColor textBody = dynamic(0x3A4252, 1, 0xC9D1DD, 1);
 inline constexpr DynamicColor textSecondary = dynamic(0x4A5263, 1, 0xA9B0BD, 1);
-// Light: a shade darker than first drawn, so it reads (4.5:1) on every surface.
-inline constexpr DynamicColor textTertiary = dynamic(0x5F677B, 1, 0x8A92A2, 1);
+// Light: darker than first drawn, so its small antialiased text still reads
+// 4.5:1 on every surface, the selection's fill included.
+inline constexpr DynamicColor textTertiary = dynamic(0x5A6276, 1, 0x8A92A2, 1);
 inline constexpr DynamicColor accent = dynamic(0x2670D6, 1, 0x6BB3FF, 1);
 inline constexpr DynamicColor accentText = dynamic(0x1B58B0, 1, 0xB9DBFF, 1);
 inline constexpr DynamicColor onAccent = dynamic(0xFFFFFF, 1, 0x06121F, 1);

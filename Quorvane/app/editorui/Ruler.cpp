@@ -51,9 +51,12 @@ std::vector<double> Ruler::ticks() const {
 void Ruler::paint(QPainter& painter, const QWidget& on, const QRectF& rect, double fromX, double toX) const {
   if (!std::isfinite(duration) || duration < 0 || !(pps > 0) || !std::isfinite(pps)) return;
   const QColor ink = Palette::textTertiary.resolve(on);
+  // The thin strokes of the small figures never reach their full ink: they take
+  // the darker secondary one, the ticks the tertiary.
+  const QColor figures = Palette::textSecondary.resolve(on);
   static const QFont font = ControlFont{10.5, QFont::Normal, true}.font();
   painter.setFont(font);
-  painter.setPen(ink);
+  painter.setPen(figures);
   const double s = step(pps);
   // A label reaches at most one step to the right of its tick.
   const double stepX = s * pps;

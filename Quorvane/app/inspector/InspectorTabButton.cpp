@@ -76,8 +76,12 @@ void InspectorTabButton::paintEvent(QPaintEvent*) {
     painter.setBrush(Palette::control.resolve(*this));
     painter.drawRoundedRect(QRectF(rect()), 8, 8);
   }
-  const QColor ink = (chosen ? Palette::textPrimary : Palette::textTertiary).resolve(*this);
-  const ControlFont font{shownLabelPoints(), chosen ? QFont::DemiBold : QFont::Normal};
+  // A label shrunk to fit takes a darker ink: at 7 points the tertiary read
+  // 3.3:1 and the secondary 4.1:1.
+  const double points = shownLabelPoints();
+  const DynamicColor other = points < labelPoints ? Palette::textBody : Palette::textTertiary;
+  const QColor ink = (chosen ? Palette::textPrimary : other).resolve(*this);
+  const ControlFont font{points, chosen ? QFont::DemiBold : QFont::Normal};
   painter.setFont(font.font());
   const QFontMetricsF metrics(painter.font());
   const double stack = symbolPoints + stackSpacing + metrics.height();

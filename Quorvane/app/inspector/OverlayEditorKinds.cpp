@@ -10,7 +10,6 @@
 #include "app/controls/Segmented.h"
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
-#include "app/controls/SymbolIcon.h"
 #include "app/inspector/InspectorForm.h"
 #include "app/stage/SmallButton.h"
 #include "engine/StudioEngine.h"
@@ -174,7 +173,7 @@ void OverlayEditor::addVideoSection(QVBoxLayout* column) {
   for (const char* title : {QV_TEXT("Loop"), QV_TEXT("Mute"), QV_TEXT("Volume")}) column->addWidget(rows_[QString::fromUtf8(title)]);
   QPushButton* restart = addButton(QStringLiteral(QV_TEXT("Play from start")), QStringLiteral(QV_TEXT("Restart the video from the beginning")),
                                    nullptr);
-  restart->setIcon(symbolIcon(QStringLiteral("backward.end")));
+  keepSymbolIcon(*restart, QStringLiteral("backward.end"), Palette::textPrimary, 14);
   const QUuid id = copy_.id;
   connect(restart, &QPushButton::clicked, this, [this, id] { engine_.restartVideoOverlay(id); });
   column->addWidget(restart, 0, Qt::AlignLeft);

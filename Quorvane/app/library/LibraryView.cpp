@@ -5,7 +5,6 @@
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
 #include "app/controls/Segmented.h"
-#include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
 #include "app/library/CardGrid.h"
 #include "app/library/TakeCard.h"
@@ -215,7 +214,7 @@ QWidget* LibraryView::makeToolbar() {
   search_->setToolTip(localized(QStringLiteral("Find takes by name, project or the words in their captions")));
   clear_ = new QToolButton(field);
   clear_->setAutoRaise(true);
-  clear_->setIcon(symbolIcon(QStringLiteral("xmark")));
+  keepSymbolIcon(*clear_, QStringLiteral("xmark"), Palette::textSecondary);
   clear_->setAccessibleName(localized(QStringLiteral("Clear search")));
   clear_->setToolTip(localized(QStringLiteral("Clear the search")));
   clear_->hide();
@@ -255,7 +254,7 @@ QWidget* LibraryView::makeToolbar() {
   row->addWidget(count_);
   auto* folder = new QToolButton(bar);
   folder->setObjectName(QStringLiteral("libraryFolder"));
-  folder->setIcon(symbolIcon(QStringLiteral("folder")));
+  keepSymbolIcon(*folder, QStringLiteral("folder"), Palette::textSecondary);
   folder->setAccessibleName(localized(QStringLiteral("Open recordings folder")));
   folder->setToolTip(localized(QStringLiteral("Open the recordings folder in the file manager")));
   connect(folder, &QToolButton::clicked, this,

@@ -40,8 +40,17 @@ void AreaPreview::paintEvent(QPaintEvent*) {
   }
   if (!place.area) {
     p.setFont(ControlFont{11}.font());
+    const QString text = localized(QStringLiteral("No area chosen yet"));
+    // Over the display's picture the sentence sits on a plate of the well, so
+    // it reads whatever the screen shows.
+    if (!image_.isNull()) {
+      const QRectF words = p.fontMetrics().boundingRect(layer.toRect(), Qt::AlignCenter, text);
+      p.setPen(Qt::NoPen);
+      p.setBrush(PickerPalette::well.resolve(*this));
+      p.drawRoundedRect(words.adjusted(-8, -4, 8, 4), 5, 5);
+    }
     p.setPen(PickerPalette::secondaryText.resolve(*this));
-    p.drawText(layer, Qt::AlignCenter, localized(QStringLiteral("No area chosen yet")));
+    p.drawText(layer, Qt::AlignCenter, text);
     return;
   }
   const QRectF area(place.area->x, place.area->y, place.area->width, place.area->height);

@@ -2,6 +2,7 @@
 
 #include "app/controls/ControlFont.h"
 #include "app/controls/LiteralText.h"
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/pickers/CustomAspectEditor.h"
@@ -93,6 +94,10 @@ class EditorPopup : public QFrame {
   std::function<void()> closed_;
 };
 
+QIcon checkmarkIn(Appearance appearance, const QWidget& on) {
+  return QIcon(symbolPixmap(QStringLiteral("checkmark"), 14, Palette::textPrimary.resolve(appearance), on.devicePixelRatioF()));
+}
+
 }  // namespace
 
 AspectPicker::AspectPicker(Binding<StageAspect> aspect, Binding<double> customWidth, Binding<double> customHeight,
@@ -109,6 +114,11 @@ AspectPicker::AspectPicker(Binding<StageAspect> aspect, Binding<double> customWi
   line->addWidget(button_);
   connect(button_, &QAbstractButton::clicked, this,
           [this] { menu()->popup(button_->mapToGlobal(QPoint(0, button_->height()))); });
+  // The chosen shape's check follows a switch of appearance while the menu is open.
+  followAppearance(*menu_, [this](Appearance appearance) {
+    for (QAction* action : menu_->actions())
+      if (!action->icon().isNull()) action->setIcon(checkmarkIn(appearance, *menu_));
+  });
   refresh();
 }
 
@@ -134,7 +144,7 @@ QMenu* AspectPicker::menu() {
     const QString row = localized(localizedFormat(
         QStringLiteral("%1$@  —  %2$@"), {localized(stageShapeRowName(value)), localized(stageShapeDescription(value))}));
     QAction* action = menu_->addAction(literalText(row), this, [this, value] { choose(value); });
-    if (value == chosen) action->setIcon(symbolIcon(QStringLiteral("checkmark")));
+    if (value == chosen) action->setIcon(checkmarkIn(appearanceAround(*menu_), *menu_));
   }
   return menu_;
 }
@@ -153,7 +163,10 @@ void AspectPicker::openEditor() {
   editor_ = new CustomAspectEditor(customWidth_, customHeight_, popup);
   column->addWidget(editor_);
   popup_ = popup;
+  // Its size is that of its wrapped hint at the editor's width: no smaller, so
+  // the hint is never cut.
   popup->adjustSize();
+  popup->setFixedSize(popup->size());
   // Under the label, its right edge on the label's, as the label sits at the stage's right.
   const QPoint below = button_->mapToGlobal(QPoint(button_->width() - popup->width(), button_->height() + 4));
   popup->move(below);

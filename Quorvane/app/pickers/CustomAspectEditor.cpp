@@ -48,7 +48,10 @@ CustomAspectEditor::CustomAspectEditor(Binding<double> width, Binding<double> he
   auto* parts = new QHBoxLayout;
   parts->setSpacing(6);
   parts->addWidget(widthField_);
-  parts->addWidget(new QLabel(localized(QStringLiteral(":")), this));
+  // Semibold: the two dots of a regular colon are too small to carry its ink.
+  auto* colon = new ToneLabel(Palette::textPrimary, ControlFont{13, QFont::DemiBold}, this);
+  colon->setText(localized(QStringLiteral(":")));
+  parts->addWidget(colon);
   parts->addWidget(heightField_);
   parts->addWidget(set_);
   parts->addStretch(1);

@@ -3,10 +3,10 @@
 #include "app/controls/ColorWell.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/LiteralText.h"
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Palette.h"
 #include "app/controls/Segmented.h"
 #include "app/controls/SliderRow.h"
-#include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
 #include "compositor/GradientImage.h"
 #include "imaging/Imaging.h"
@@ -56,7 +56,8 @@ class GradientPreview : public QWidget {
 };
 
 QPushButton* symbolButton(const QString& symbol, const QString& help, QWidget* parent) {
-  auto* button = new QPushButton(symbolIcon(symbol), QString(), parent);
+  auto* button = new QPushButton(parent);
+  keepSymbolIcon(*button, symbol, Palette::textPrimary, 14);
   button->setToolTip(localized(help));
   button->setAccessibleName(localized(help));
   button->setFixedSize(28, 22);

@@ -70,12 +70,27 @@ class ControlBar : public QWidget {
  public:
   using QWidget::QWidget;
 
+  // `hint` shows only while the bar has room for it beside the controls (the
+  // play button's help names the same keys).
+  void setHint(QWidget* hint) {
+    hint_ = hint;
+    widthWithHint_ = layout()->sizeHint().width();
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     fillGround(*this, painter, barGround, barAlpha);
   }
   void mousePressEvent(QMouseEvent* event) override { event->ignore(); }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (hint_) hint_->setVisible(width() >= widthWithHint_);
+  }
+
+ private:
+  QWidget* hint_ = nullptr;
+  int widthWithHint_ = 0;
 };
 
 QToolButton* barButton(const char* symbol, const QString& accessible, QWidget* parent) {
@@ -126,6 +141,7 @@ TeleprompterWindow::TeleprompterWindow(StudioEngine& engine, Teleprompter& telep
   row->addWidget(chord);
   row->addWidget(close_);
   row->addWidget(new QSizeGrip(bar), 0, Qt::AlignBottom | Qt::AlignRight);
+  bar->setHint(chord);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

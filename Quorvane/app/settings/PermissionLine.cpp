@@ -1,5 +1,6 @@
 #include "app/settings/PermissionLine.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
@@ -71,18 +72,23 @@ PermissionLine::PermissionLine(PermissionKind kind, QWidget* parent)
   guidance_->hide();
   column->addWidget(guidance_);
   setGranted(false);
+  followAppearance(*symbol_, [this](Appearance appearance) { showSymbol(appearance); });
 }
 
 QString PermissionLine::title() const { return localized(QString::fromUtf8(textOf(kind_).title)); }
 
 void PermissionLine::setGranted(bool granted) {
   granted_ = granted;
-  const QString symbol = granted ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.circle");
-  symbol_->setPixmap(
-      symbolPixmap(symbol, 16, (granted ? Palette::green : Palette::amber).resolve(*this), devicePixelRatioF()));
+  showSymbol(appearanceAround(*symbol_));
   allowed_->setVisible(granted);
   allow_->setVisible(!granted);
   if (granted) guidance_->hide();
+}
+
+void PermissionLine::showSymbol(Appearance appearance) {
+  const QString symbol = granted_ ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.circle");
+  symbol_->setPixmap(symbolPixmap(symbol, 16, (granted_ ? Palette::green : Palette::amber).resolve(appearance),
+                                  devicePixelRatioF()));
 }
 
 QString PermissionLine::guidance() const { return guidance_->isVisible() ? guidance_->text() : QString(); }

@@ -30,6 +30,9 @@ class PermissionLine : public QWidget {
   QString guidance() const;
 
  private:
+  // In the appearance shown now: drawn again at each switch.
+  void showSymbol(Appearance appearance);
+
   PermissionKind kind_;
   bool granted_ = false;
   QLabel* symbol_;

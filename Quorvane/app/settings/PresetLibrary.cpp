@@ -3,8 +3,8 @@
 #include "app/controls/ControlFont.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/LiteralText.h"
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Palette.h"
-#include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
 #include "app/settings/SettingsGroup.h"
 #include "engine/ProjectControl.h"
@@ -127,7 +127,7 @@ QWidget* PresetLibrary::makeRow(const SavedPreset& preset) {
       localized(QStringLiteral("Replace your scenes and look with this preset (your current setup is autosaved first)")));
   connect(load, &QPushButton::clicked, this, [this, preset] { askToLoad(preset); });
   auto* more = new QToolButton(row);
-  more->setIcon(symbolIcon(QStringLiteral("ellipsis.circle")));
+  keepSymbolIcon(*more, QStringLiteral("ellipsis.circle"), Palette::textSecondary);
   more->setAutoRaise(true);
   more->setPopupMode(QToolButton::InstantPopup);
   more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));

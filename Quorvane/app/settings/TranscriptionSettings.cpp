@@ -1,6 +1,7 @@
 #include "app/settings/TranscriptionSettings.h"
 
 #include "app/controls/LiteralText.h"
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/settings/SettingsGroup.h"
@@ -26,7 +27,7 @@ QString trimmedBlanks(const QString& text) {
 
 QPushButton* removeButton(const QString& help, QWidget* parent) {
   auto* button = new QPushButton(parent);
-  button->setIcon(symbolIcon(QStringLiteral("minus.circle")));
+  keepSymbolIcon(*button, QStringLiteral("minus.circle"), Palette::textSecondary);
   button->setFlat(true);
   button->setToolTip(localized(help));
   button->setAccessibleName(localized(help));
