@@ -77,10 +77,12 @@ struct AIPage {
           if (bluish(s.pixel(x, y))) text |= QRect(x, y, 1, 1);
       if (!text.isEmpty()) page.tokenLink = text.center();
     }
-    // The dot: an accent spot whose 8 × 8 box is mostly accent, with no accent 8 to either side.
+    // The dot: an accent spot whose 8 × 8 box is mostly accent, with no accent 8 to
+    // either side, outside the button (whose face is the accent too).
+    const QRect button = page.signIn ? page.signIn->adjusted(-4, -4, 4, 4) : QRect();
     for (int y = 40; y < s.height() - 8 && !page.dot; ++y)
       for (int x = pageLeft; x < s.width() - 16; ++x) {
-        if (!near(s.pixel(x, y), accent, 40)) continue;
+        if (button.contains(x, y) || !near(s.pixel(x, y), accent, 40)) continue;
         int filled = 0;
         for (int dy = -3; dy <= 4; ++dy)
           for (int dx = -3; dx <= 4; ++dx) filled += near(s.pixel(x + dx, y + dy), accent, 60);
