@@ -13,7 +13,9 @@ runtime=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 # -displayfd lets the server pick a free display number and tell us which.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 +extension Composite +extension RANDR -nolisten tcp \
+# -noreset: by default the server resets when its last client leaves, and a
+# program connecting just then (as a window search's quick look ends) is refused.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 +extension Composite +extension RANDR -nolisten tcp -noreset \
   3>"$runtime/display" 2>"$runtime/xvfb.log" &
 xvfb=$!
 for _ in $(seq 500); do
