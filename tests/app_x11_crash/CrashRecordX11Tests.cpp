@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace qv {
 namespace {
@@ -40,7 +41,11 @@ TEST(CrashRecordX11, AFatalSignalLeavesItsRecordAndTheNextStartSaysSoOnce) {
   QTemporaryDir scratch;
   const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
   ASSERT_TRUE(test::makeCameraClip(clip, "808080"));
-  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()});
+  // Under AddressSanitizer the signals reach the program's own handler, as they
+  // do in a user's build, rather than the sanitizer's report.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string asan = std::string(sanitizer ? sanitizer : "") + ":handle_segv=0:handle_abort=0";
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString(), "ASAN_OPTIONS=" + asan});
   const QString logs = app.stateHome() + QStringLiteral("/Quorvane/logs");
   std::vector<std::string> lines;
   const auto said = [&](const std::string& text) {

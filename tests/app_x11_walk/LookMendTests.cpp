@@ -151,7 +151,12 @@ TEST_P(ViewsWithColoursOfTheirOwnIn, ReadInItAndAfterASwitch) {
     settleEvents(80);
     read << stop.name;
     QWidget* part = root;
-    if (stop.name == QStringLiteral("settings: general")) part = root->window()->findChild<VersionLineButton*>();
+    // The line is no QObject of its own kind: found by its C++ type.
+    if (stop.name == QStringLiteral("settings: general")) {
+      part = nullptr;
+      for (QWidget* w : root->window()->findChildren<QWidget*>())
+        if (dynamic_cast<VersionLineButton*>(w)) part = w;
+    }
     ASSERT_NE(part, nullptr) << stop.name.toStdString();
     EXPECT_EQ(contrastFindings(*part, GetParam()).join(u'\n').toStdString(), "") << stop.name.toStdString();
     stop.leave();

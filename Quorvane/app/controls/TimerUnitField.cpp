@@ -53,6 +53,8 @@ TimerUnitField::TimerUnitField(Binding<int64_t> value, WholeRange range, const Q
   refresh();
 }
 
+TimerUnitField::~TimerUnitField() { field_->disconnect(this); }
+
 void TimerUnitField::step(int64_t by) {
   value_.set(std::clamp(value_.get() + by, range_.lower, range_.upper));
   refresh();

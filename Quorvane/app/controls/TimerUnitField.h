@@ -21,6 +21,8 @@ namespace qv {
 class TimerUnitField : public QWidget {
  public:
   TimerUnitField(Binding<int64_t> value, WholeRange range, const QString& unit, QWidget* parent = nullptr);
+  // The field loses the focus as the window's widgets go: by then it stores nothing.
+  ~TimerUnitField() override;
 
   QLineEdit* field() const { return field_; }
   QToolButton* upButton() const { return up_; }

@@ -73,14 +73,18 @@ void AreaPicker::open(QScreen* screen, std::optional<Rect> selection, double sta
 // Escape pressed over another program's window would go to that program.
 void AreaPicker::takeKeyboardOnceShown() {
   view_->grabKeyboard();
-  auto* timer = new QTimer(window_.get());
+  // The timer lives with the window, which outlives the picker by an event
+  // (finish() hands it to deleteLater): it knows the window only.
+  QWidget* window = window_.get();
+  auto* timer = new QTimer(window);
   timer->setInterval(20);
   auto tries = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, window_.get(), [this, timer, tries] {
-    QWindow* handle = window_->windowHandle();
-    const bool granted = handle && handle->isExposed() && handle->setKeyboardGrabEnabled(true);
-    if (granted) window_->activateWindow();
-    if (!granted && ++*tries <= 500) return;
+  QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries] {
+    QWindow* handle = window->windowHandle();
+    const bool granted = window->isVisible() && handle && handle->isExposed() && handle->setKeyboardGrabEnabled(true);
+    if (granted) window->activateWindow();
+    // Shown since it was made: hidden, the picker has finished.
+    if (!granted && window->isVisible() && ++*tries <= 500) return;
     timer->stop();
     timer->deleteLater();
   });
