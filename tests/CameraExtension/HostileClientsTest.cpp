@@ -173,7 +173,11 @@ void expectSteady(const Soak& s) {
   EXPECT_LE(s.frames.out, size_t(60 * 30 + 1));
   EXPECT_LE(s.frames.mostOutInASecond, 31u);
   EXPECT_GT(s.memoryBeforeKiB, 0);
+  // A sanitizer's allocator keeps freed memory aside and adds its shadow: the
+  // daemon's resident size is weighed in a plain build only.
+#if !defined(QV_SANITIZE_ADDRESS) && !defined(QV_SANITIZE_THREAD)
   EXPECT_LE(s.memoryAfterKiB - s.memoryBeforeKiB, 2048) << "the daemon's memory grew";
+#endif
   // Each abusive connection is closed, with whatever it passed the daemon.
   EXPECT_LE(s.descriptorsAfter, s.descriptorsBefore + 17) << "descriptors pile up";
   EXPECT_LE(s.logLinesDuring, 3u) << "the daemon's log grew with the abuse";
