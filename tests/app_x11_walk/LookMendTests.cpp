@@ -40,6 +40,12 @@
 namespace qv::walk {
 namespace {
 
+// Each look-mend test runs in the light and in the dark appearance.
+const auto bothAppearances = ::testing::Values(Appearance::light, Appearance::dark);
+std::string appearanceName(const ::testing::TestParamInfo<Appearance>& info) {
+  return info.param == Appearance::dark ? "dark" : "light";
+}
+
 QWidget* broughtUp(const std::vector<Stop>& stops, const QString& name) {
   for (const Stop& stop : stops)
     if (stop.name == name) return stop.bring();
@@ -74,8 +80,7 @@ TEST_P(TextButtonsAfterASwitchFrom, KeepTheirInkReadable) {
   test::AppearanceScope::set(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Appearances, TextButtonsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
-                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+INSTANTIATE_TEST_SUITE_P(Appearances, TextButtonsAfterASwitchFrom, bothAppearances, appearanceName);
 
 // Each of `widgets` read after a live switch to the other appearance, and back.
 QStringList afterASwitch(Appearance from, const std::vector<QWidget*>& widgets) {
@@ -131,8 +136,7 @@ TEST_P(SheetsAfterASwitchFrom, ReadInTheNewAppearance) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Appearances, SheetsAfterASwitchFrom, ::testing::Values(Appearance::light, Appearance::dark),
-                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+INSTANTIATE_TEST_SUITE_P(Appearances, SheetsAfterASwitchFrom, bothAppearances, appearanceName);
 
 class ViewsWithColoursOfTheirOwnIn : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
 
@@ -165,9 +169,7 @@ TEST_P(ViewsWithColoursOfTheirOwnIn, ReadInItAndAfterASwitch) {
   EXPECT_EQ(read.size(), wanted.size()) << read.join(u',').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Appearances, ViewsWithColoursOfTheirOwnIn,
-                         ::testing::Values(Appearance::light, Appearance::dark),
-                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+INSTANTIATE_TEST_SUITE_P(Appearances, ViewsWithColoursOfTheirOwnIn, bothAppearances, appearanceName);
 
 // Where the walk's reading still came up short after those: each read again
 // where it was found, in the appearance and after a live switch. A symbol drawn
@@ -223,8 +225,7 @@ TEST_P(ShortReadingsIn, ReadWholeWhereTheyWereFound) {
   EXPECT_EQ(read.size(), rereads.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Appearances, ShortReadingsIn, ::testing::Values(Appearance::light, Appearance::dark),
-                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+INSTANTIATE_TEST_SUITE_P(Appearances, ShortReadingsIn, bothAppearances, appearanceName);
 
 // The custom shape's editor is no smaller than its wrapped hint (shrunk to
 // 282 × 131 it cut the hint), and the teleprompter's bar keeps its controls
@@ -269,8 +270,7 @@ TEST_P(SectionHeadersIn, ChevronsStandOutFromThePanel) {
   for (QWidget* header : headers) EXPECT_EQ(describe(lowContrast(*header)).join(u'\n').toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Appearances, SectionHeadersIn, ::testing::Values(Appearance::light, Appearance::dark),
-                         [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
+INSTANTIATE_TEST_SUITE_P(Appearances, SectionHeadersIn, bothAppearances, appearanceName);
 
 TEST_F(WalkFixture, SavePresetAlertReadsWholeAtItsSmallestSize) {
   startIn(AppLanguage::english);
