@@ -270,8 +270,12 @@ TEST_F(AIRoundTripX11, PastedTokenAndBrowserSignInReachTheFakeServiceAndShowOnTh
     QThread::msleep(300);
   }
   EXPECT_TRUE(inFront) << "the settings window went behind the main window after the sign-in";
-  // "Connected as me@pelmora.test" is the longer line, and the e-mail is kept.
-  EXPECT_GT(page.statusWidth, plainStatus + 60) << "the status doesn't show the e-mail";
+  // "Connected as me@pelmora.test" is the longer line once the account's e-mail
+  // has come (it may follow the models), and the e-mail is kept.
+  EXPECT_FALSE(awaitPage(app, "signed-in-email", [&](const AIPage& p) {
+                 return p.dot && p.statusWidth > plainStatus + 60;
+               }, page, 10s).isNull())
+      << "the status doesn't show the e-mail: " << page.statusWidth << " wide, " << plainStatus << " without it";
   EXPECT_TRUE(test::pollUntil([&] {
     return UserDefaults(app.settingsFile()).string(QString::fromLatin1(PelmoraService::emailKey)) ==
            std::optional<QString>(QStringLiteral("me@pelmora.test"));
