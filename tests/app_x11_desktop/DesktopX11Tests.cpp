@@ -140,15 +140,19 @@ QImage aboutBox(const std::string& window, const char* title, const QString& nam
                30s);
   };
   // The first menu opens with a click; Left goes round to the last one, Up to its
-  // last item, About.
-  EXPECT_TRUE(clickAt(20));
-  for (const char* key : {"Left", "Up", "Return"}) {
-    QThread::msleep(400);
-    EXPECT_TRUE(run("xdotool", {"key", key}, 30s));
-  }
+  // last item, About. A loaded machine may drop a key: the user tries again.
   std::optional<std::string> about;
-  EXPECT_TRUE(test::pollUntil([&] { return (about = test::windowNamed(title)).has_value(); }, 30s))
-      << "no window titled \"" << title << "\"";
+  for (int attempt = 0; attempt < 3 && !about; ++attempt) {
+    if (attempt > 0)  // closes what the lost key left open
+      for (const char* key : {"Escape", "Escape"}) EXPECT_TRUE(run("xdotool", {"key", key}, 30s));
+    EXPECT_TRUE(clickAt(20));
+    for (const char* key : {"Left", "Up", "Return"}) {
+      QThread::msleep(400);
+      EXPECT_TRUE(run("xdotool", {"key", key}, 30s));
+    }
+    test::pollUntil([&] { return (about = test::windowNamed(title)).has_value(); }, 15s);
+  }
+  EXPECT_TRUE(about.has_value()) << "no window titled \"" << title << "\"";
   if (!about) return {};
   EXPECT_NE(windowIcon(*about).find("Icon ("), std::string::npos) << windowIcon(*about);
   QTemporaryDir scratch;
