@@ -164,13 +164,15 @@ void DrovikFactoryStore::loadSummary(const RYProject& project, std::function<voi
   const QString id = project.id;
   summaryInFlight_.insert(id);
   const auto w0 = chosenWorkspace();
+  const int generation = resetGeneration_;
   auto* client = begin(w0, Task::other, [this, id, finished] {
     summaryInFlight_.erase(id);
     call(finished);
   });
-  client->project(id, [this, client, id, w0, finished](ServiceOutcome<RYProjectDetail> answer) {
+  client->project(id, [this, client, id, w0, generation, finished](ServiceOutcome<RYProjectDetail> answer) {
     end(client);
-    if (auto* detail = std::get_if<RYProjectDetail>(&answer); detail && chosenWorkspace() == w0)
+    const bool current = chosenWorkspace() == w0 && resetGeneration_ == generation;
+    if (auto* detail = std::get_if<RYProjectDetail>(&answer); detail && current)
       summaries_[id] = RYSummary{int64_t(detail->scenes.size()), detail->totalDuration()};
     summaryInFlight_.erase(id);
     announce();
@@ -189,6 +191,7 @@ void DrovikFactoryStore::reset() {
   pollFailures_ = 0;
   pollHalted_ = false;
   ++listGeneration_;
+  ++resetGeneration_;
   isLoadingList_ = false;
   hasLoadedList_ = false;
   authRejected_ = false;

@@ -180,6 +180,8 @@ class DrovikFactoryStore : public QObject {
   std::optional<QString> recordingInto_;  // the linked project a pending record question opens
 
   int listGeneration_ = 0;
+  // Answers asked for before a reset belong to what was forgotten.
+  int resetGeneration_ = 0;
   std::optional<double> lastActionAt_;
   int pollFailures_ = 0;
   bool pollHalted_ = false;

@@ -405,7 +405,17 @@ TEST_F(ReelyardRoot, CardsAndTheirSummaryFetchesExistOnlyNearTheViewport) {
   for (std::size_t i = start; i < again.size(); ++i)
     EXPECT_TRUE(rebuilt.insert(again[i].path()).second) << "asked twice while the first ask runs";
   EXPECT_GE(again.size() - start, expected);
-  // A workspace switch drops the answers still on their way.
+  // Another key empties the store: the answers still on its way are dropped,
+  // though the workspace is the same.
+  view.store().reset();
+  fake.released = true;
+  ASSERT_TRUE(pollUntil([&] { return view.store().summaryInFlight().empty(); }));
+  EXPECT_TRUE(view.store().summaries().empty());
+  // So does a workspace switch.
+  fake.released = false;
+  browser->reload();
+  ASSERT_TRUE(pollUntil([&] { return !view.store().summaryInFlight().empty(); }));
+  workspaces = R"({"workspaces":[{"id":"elsewhere","name":"Elsewhere"}]})";
   DrovikService::shared().selectWorkspace(QStringLiteral("elsewhere"));
   fake.released = true;
   ASSERT_TRUE(pollUntil([&] { return view.store().summaryInFlight().empty(); }));
