@@ -8,6 +8,7 @@
 #include "app/controls/Segmented.h"
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
+#include "app/controls/TrackSlider.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -226,6 +227,37 @@ TEST(SliderRow, ShrinksALongTitleToAtMostEightyPercent) {
   EXPECT_LT(longTitle.titlePoints(), 12);
   longTitle.resize(400, 22);
   EXPECT_EQ(longTitle.titleRect().width(), 76);
+}
+
+// A plain slider drawn as the program's own: a press or a drag puts the value
+// under the pointer, and the knob's ring is in the tertiary ink in both appearances.
+TEST(TrackSlider, PutsTheValueUnderThePointerAndRingsItsKnob) {
+  for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+    test::AppearanceScope scope(appearance);
+    TrackSlider slider;
+    slider.setRange(100, 600);
+    slider.resize(140, 22);
+    std::vector<int> told;
+    QObject::connect(&slider, &QSlider::valueChanged, [&](int v) { told.push_back(v); });
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(139, 11));
+    EXPECT_EQ(slider.value(), 600);
+    QTest::mouseMove(&slider, QPoint(70, 11));
+    EXPECT_NEAR(slider.value(), 350, 5);
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(0, 11));
+    EXPECT_EQ(slider.value(), 100);
+    EXPECT_FALSE(slider.isSliderDown());
+    ASSERT_GE(told.size(), 3u);
+    EXPECT_EQ(told.back(), 100);
+
+    slider.setValue(350);
+    const QImage image = render(slider);
+    const QPointF knob = slider.pointFor(350);
+    EXPECT_NEAR(knob.x(), 70, 1);
+    EXPECT_TRUE(pixelNear(image, {int(knob.x()) - 5, 11}, onWindow(Palette::textTertiary), 40));
+    EXPECT_TRUE(pixelNear(image, {int(knob.x()), 11}, onWindow(Palette::elevated), 8));
+    EXPECT_TRUE(pixelNear(image, {20, 11}, onWindow(Palette::accent), 12));
+    EXPECT_TRUE(pixelNear(image, {120, 11}, onWindow(Palette::controlStrong), 12));
+  }
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 
 #include "app/shell/ApplicationAppearance.h"
 #include "app/controls/InspectorSection.h"
+#include "app/dock/OutputDock.h"
+#include "app/stage/TakeStrip.h"
 #include "app/settings/SettingsWindow.h"
 #include "app/settings/VersionLineButton.h"
 #include "inspector/InspectorTab.h"
@@ -177,7 +179,9 @@ INSTANTIATE_TEST_SUITE_P(Appearances, ViewsWithColoursOfTheirOwnIn, bothAppearan
 // folder, the gradient editor's buttons, the stage shape's check) is drawn again;
 // the light tertiary text reads on the selection's fill, the timeline's figures
 // and a tab label shrunk to fit take a darker ink, the custom shape's colon is
-// semibold and the area preview's sentence sits on a plate over the screen.
+// semibold, the area preview's sentence sits on a plate over the screen, and
+// the timeline zoom's knob is ringed (the style's handle read 1.99:1 in light
+// and 2.73:1 in dark).
 struct Reread {
   const char* stop;
   // The parts of the stop to read; empty reads the whole of what it brings up.
@@ -196,7 +200,7 @@ TEST_P(ShortReadingsIn, ReadWholeWhereTheyWereFound) {
       {"picker: custom stage shape", {}},
       {"studio", {QStringLiteral("qv::ScenesSection")}},
       {"studio inspector: Look", {QStringLiteral("tab Camera")}},
-      {"editor", {QStringLiteral("timelineLanes"), QStringLiteral("takesList")}},
+      {"editor", {QStringLiteral("timelineLanes"), QStringLiteral("takesList"), QStringLiteral("timelineZoom")}},
       {"library", {QStringLiteral("libraryFolder")}},
       {"settings: permissions", {}},
   };
@@ -255,6 +259,38 @@ TEST_F(WalkFixture, PanelsAtTheirSmallestSizeCutNothing) {
   }
   EXPECT_EQ(read, 2);
 }
+
+// At the main window's smallest size (1180 × 760) the output cards' details and
+// the take strip's status read whole, set a little smaller where they must be
+// ("Shows up as a camera in any call …" and, in German, "Szenenwechsel,
+// Verschiebungen, Zooms und Klicks werden …" were cut).
+class StudioLinesIn : public WalkFixture, public ::testing::WithParamInterface<AppLanguage> {};
+
+TEST_P(StudioLinesIn, ReadWholeAtTheSmallestWindow) {
+  startIn(GetParam());
+  QWidget* studio = broughtUp(stops(), QStringLiteral("studio"));
+  ASSERT_NE(studio, nullptr);
+  settleEvents(80);
+  auto* dock = studio->window()->findChild<OutputDock*>();
+  auto* strip = studio->window()->findChild<TakeStrip*>();
+  ASSERT_NE(dock, nullptr);
+  ASSERT_NE(strip, nullptr);
+  QSize readAt;
+  const QStringList found = atMinimumSize(*studio, [&](QWidget& shown) {
+    readAt = shown.window()->size();
+    QStringList told;
+    for (QWidget* part : {static_cast<QWidget*>(dock), static_cast<QWidget*>(strip)})
+      if (const std::string t = test::describe(test::auditWidgets(*part)); !t.empty()) told << QString::fromStdString(t);
+    return told;
+  });
+  EXPECT_EQ(readAt, minimumSizeOf(*studio->window())) << "never read at the smallest size";
+  EXPECT_EQ(found.join(u'\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StudioLinesIn, ::testing::Values(AppLanguage::english, AppLanguage::german),
+                         [](const ::testing::TestParamInfo<AppLanguage>& info) {
+                           return info.param == AppLanguage::german ? "de" : "en";
+                         });
 
 class SectionHeadersIn : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
 

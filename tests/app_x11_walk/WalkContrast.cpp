@@ -1,6 +1,9 @@
 #include "WalkContrast.h"
 
 #include "WalkReading.h"
+#include "app/controls/SliderRow.h"
+#include "app/controls/SliderTrack.h"
+#include "app/controls/TrackSlider.h"
 #include "app/pickers/BackdropSwatch.h"
 #include "app/shell/ApplicationAppearance.h"
 #include "app_windows/WindowAudit.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace qv::walk {
@@ -91,11 +95,23 @@ bool paintsNoNeededSymbol(const QWidget& w, const std::vector<test::PaintedItem>
          std::any_of(items.begin(), items.end(), [](const test::PaintedItem& i) { return !i.text.trimmed().isEmpty(); });
 }
 
+// The program's sliders paint their knob, which alone shows the value, as shapes
+// rather than a picture: it is read as a symbol.
+std::optional<test::PaintedItem> knobOf(const QWidget& w) {
+  std::optional<QPointF> centre;
+  if (auto* slider = dynamic_cast<const TrackSlider*>(&w)) centre = slider->pointFor(slider->sliderPosition());
+  if (auto* row = dynamic_cast<const SliderRow*>(&w)) centre = row->knobCentre();
+  if (!centre) return std::nullopt;
+  const double half = sliderKnobSize / 2;
+  return test::PaintedItem{QString(), QRectF(centre->x() - half, centre->y() - half, sliderKnobSize, sliderKnobSize), {}};
+}
+
 void readWidget(QWidget& w, QWidget& window, const QImage& image, std::vector<ContrastFault>& faults) {
   const QPoint origin = w.mapTo(&window, QPoint(0, 0));
   const QRect shown = w.visibleRegion().boundingRect().translated(origin) & image.rect();
   const std::vector<QRect> disabled = disabledEntries(w);
-  const std::vector<test::PaintedItem> items = test::paintedItems(w);
+  std::vector<test::PaintedItem> items = test::paintedItems(w);
+  if (const auto knob = knobOf(w)) items.push_back(*knob);
   const bool decorative = paintsNoNeededSymbol(w, items);
   for (const test::PaintedItem& item : items) {
     if (std::any_of(disabled.begin(), disabled.end(), [&](const QRect& r) { return r.contains(item.box.center().toPoint()); }))

@@ -64,20 +64,6 @@ QStringList clippings(QWidget& root) {
   return found;
 }
 
-// Contrast and the fit at the minimum size are read in every window and told,
-// but not yet required: the settings sidebar's tiles, a few small greys and two
-// one-line status texts still fall short of them.
-QStringList inWindow(const QString& window, const QStringList& findings) {
-  QStringList lines;
-  for (const QString& f : findings) lines << window + QStringLiteral(": ") + f;
-  return lines;
-}
-
-void printToldOnly(const QStringList& lines) {
-  std::cout << "Contrast and minimum-size readings still short (" << lines.size() << "):\n";
-  for (const QString& l : lines) std::cout << "  " << l.toStdString() << "\n";
-}
-
 // Widgets laid out left to right in a right-to-left window, outside the stage and
 // the timeline; each told once, at its outermost.
 QStringList unmirrored(QWidget& root) {
@@ -114,7 +100,6 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
   QStringList atStart = log.take();
   std::set<const QObject*> done;
   std::vector<Row> rows;
-  QStringList toldOnly;
   walk([&](const Stop& stop, QWidget& root) {
     Row row{stop.name};
     for (const QString& w : std::exchange(atStart, {})) row.findings << QStringLiteral("Qt warned at start \"") + w + QLatin1Char('"');
@@ -129,8 +114,8 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
     };
     row.texts = int(readStop(root).size());
     row.findings << clippings(root);
-    toldOnly << inWindow(stop.name, contrastFindings(root, GetParam()));
-    if (GetParam() == Appearance::light) toldOnly << inWindow(stop.name, atMinimumSize(root, clippings));
+    row.findings << contrastFindings(root, GetParam());
+    if (GetParam() == Appearance::light) row.findings << atMinimumSize(root, clippings);
     for (const Tried& t : tryControls(root, how)) {
       ++row.controls;
       for (const QString& w : t.warnings) row.findings << t.where + QStringLiteral(" (") + t.what + QStringLiteral("): Qt warned \"") + w + QLatin1Char('"');
@@ -143,7 +128,6 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
                   .arg(GetParam() == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))
                   .arg(clock.elapsed() / 1000)
                   .arg(notVisited().join(QStringLiteral(", "))));
-  printToldOnly(toldOnly);
   int tried = 0;
   for (const Row& r : rows) {
     tried += r.controls;
@@ -180,7 +164,6 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
   const bool readFit = language == AppLanguage::german || language == AppLanguage::arabic;
   startIn(language);
   std::vector<Row> rows;
-  QStringList toldOnly;
   walk([&](const Stop& stop, QWidget& root) {
     Row row{stop.name};
     const std::set<QString>& english = englishTexts()[stop.name];
@@ -198,13 +181,12 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
     }
     if (readFit) {
       row.findings << clippings(root);
-      toldOnly << inWindow(row.window, atMinimumSize(root, clippings));
+      row.findings << atMinimumSize(root, clippings);
     }
     if (language == AppLanguage::arabic) row.findings << unmirrored(root);
     rows.push_back(std::move(row));
   });
   print(rows, QStringLiteral("The walk in %1 (%2 s)").arg(languageCode(language)).arg(clock.elapsed() / 1000));
-  printToldOnly(toldOnly);
   for (const Row& r : rows)
     EXPECT_TRUE(r.findings.isEmpty()) << r.window.toStdString() << ":\n  " << r.findings.join(QStringLiteral("\n  ")).toStdString();
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <utility>
 
 namespace qv {
@@ -27,6 +28,8 @@ constexpr double disabledOpacity = 0.5;
 const ControlFont titleFont{13, QFont::DemiBold};
 const ControlFont stateFont{12, QFont::Normal, true};
 const ControlFont detailFont{11.5};
+// A detail a little too long for a narrow card is set smaller, down to this, before it is cut.
+constexpr double detailSmallest = 0.85;
 const ControlFont shortcutFont{11, QFont::Normal, true};
 constexpr double textLeft = leadingPadding + knobSize + rowGap;
 }  // namespace
@@ -93,12 +96,24 @@ double OutputCard::shortcutLeft() const {
   return visualLeft(*this, width() - trailingPadding - w, w);
 }
 
-QString OutputCard::shownDetail() const {
-  // The keyboard hint shares the title's line, so the detail has the card's width.
-  const double room = std::max(0.0, width() - trailingPadding - textLeft);
+QString OutputCard::detailLine() const {
   QString line = localized(content_.detail);
   line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return QFontMetricsF(detailFont.font()).elidedText(line, Qt::ElideRight, room);
+  return line;
+}
+
+// The keyboard hint shares the title's line, so the detail has the card's width.
+double OutputCard::detailRoom() const { return std::max(0.0, width() - trailingPadding - textLeft); }
+
+QFont OutputCard::shownDetailFont() const {
+  const double natural = QFontMetricsF(detailFont.font()).horizontalAdvance(detailLine());
+  const double room = detailRoom();
+  if (natural <= room || natural <= 0) return detailFont.font();
+  return ControlFont{detailFont.points * std::max(detailSmallest, room / natural)}.font();
+}
+
+QString OutputCard::shownDetail() const {
+  return QFontMetricsF(shownDetailFont()).elidedText(detailLine(), Qt::ElideRight, detailRoom());
 }
 
 QSize OutputCard::sizeHint() const { return {320, cardHeight}; }
@@ -143,9 +158,10 @@ void OutputCard::paintEvent(QPaintEvent*) {
                    state);
 
   const QString detail = shownDetail();
-  painter.setFont(detailFont.font());
+  painter.setFont(shownDetailFont());
   painter.setPen(Palette::textTertiary.resolve(*this));
-  painter.drawText(QPointF(run(textLeft, detailMetrics, detail), top + titleMetrics.height() + lineGap + detailMetrics.ascent()),
+  painter.drawText(QPointF(run(textLeft, QFontMetricsF(painter.font()), detail),
+                           top + titleMetrics.height() + lineGap + detailMetrics.ascent()),
                    detail);
 
   painter.setFont(shortcutFont.font());

@@ -37,8 +37,9 @@ class OutputCard : public QAbstractButton, public AccessibleControl {
   const Content& content() const { return content_; }
   QWidget* knob() const { return knob_; }
 
-  // The detail as drawn: one line, cut to the room between the title column and the hint.
+  // The detail as drawn: one line, set smaller or else cut to the card's room.
   QString shownDetail() const;
+  QFont shownDetailFont() const;
 
   bool accessibleSelected() const override { return content_.active; }
   QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
@@ -54,6 +55,8 @@ class OutputCard : public QAbstractButton, public AccessibleControl {
  private:
   // Where the keyboard hint's run starts, its left edge.
   double shortcutLeft() const;
+  QString detailLine() const;  // the detail in the interface language, on one line
+  double detailRoom() const;
   void placeKnob();
   void applyEnabled();
 

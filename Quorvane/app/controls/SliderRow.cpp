@@ -3,6 +3,7 @@
 #include "app/controls/ControlFont.h"
 #include "app/controls/FittedText.h"
 #include "app/controls/Palette.h"
+#include "app/controls/SliderTrack.h"
 #include "platform/Localization.h"
 
 #include <QFontMetricsF>
@@ -22,8 +23,6 @@ constexpr double gap = 8;
 constexpr int rowMinimumHeight = 22;
 constexpr double titleFullPoints = 12;
 constexpr double smallestScale = 0.8;
-constexpr double trackThickness = 3;
-constexpr double knobSize = 11;
 const ControlFont valueFont{11, QFont::Normal, true};
 
 ClosedRange ordered(ClosedRange r) {
@@ -85,20 +84,7 @@ void SliderRow::paintEvent(QPaintEvent*) {
   // Below 80 % a title is narrowed rather than cut, so it always reads whole.
   drawFittedLine(painter, title, localized(title_), Qt::AlignLeft);
 
-  const QRectF slider = sliderRect();
-  const double usable = std::max(0.0, slider.width() - knobSize);
-  const double knobX = slider.left() + usable * fraction();
-  const double midY = slider.center().y();
-  const QRectF track(slider.left() + knobSize / 2, midY - trackThickness / 2, usable, trackThickness);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Palette::controlStrong.resolve(*this));
-  painter.drawRoundedRect(track, trackThickness / 2, trackThickness / 2);
-  painter.setBrush(Palette::accent.resolve(*this));
-  painter.drawRoundedRect(QRectF(track.left(), track.top(), knobX - slider.left(), trackThickness),
-                          trackThickness / 2, trackThickness / 2);
-  painter.setBrush(Palette::elevated.resolve(*this));
-  painter.setPen(QPen(Palette::line.resolve(*this), 1));
-  painter.drawEllipse(QRectF(knobX, midY - knobSize / 2, knobSize, knobSize));
+  paintSliderTrack(painter, *this, sliderRect(), fraction());
 
   painter.setFont(valueFont.font());
   painter.setPen(Palette::textPrimary.resolve(*this));
@@ -109,13 +95,11 @@ QPointF SliderRow::pointFor(double value) const {
   const QRectF slider = sliderRect();
   const double span = range_.upper - range_.lower;
   const double f = span > 0 ? (value - range_.lower) / span : 0;
-  return {slider.left() + knobSize / 2 + f * (slider.width() - knobSize), slider.center().y()};
+  return {slider.left() + sliderKnobSize / 2 + f * (slider.width() - sliderKnobSize), slider.center().y()};
 }
 
 void SliderRow::setFromX(double x) {
-  const QRectF slider = sliderRect();
-  const double usable = slider.width() - knobSize;
-  const double f = usable > 0 ? std::clamp((x - slider.left() - knobSize / 2) / usable, 0.0, 1.0) : 0.0;
+  const double f = sliderFractionAt(sliderRect(), x);
   // The far end is stored exactly, not as lower + span.
   value_.set(f >= 1 ? range_.upper : range_.lower + f * (range_.upper - range_.lower));
   update();

@@ -33,6 +33,7 @@ class SliderRow : public QWidget, public AccessibleControl {
   QRectF valueRect() const;
   // Where a press puts `value` (beyond the track for a value outside the range).
   QPointF pointFor(double value) const;
+  QPointF knobCentre() const { return pointFor(currentValue()); }
   // The title's font size after shrinking to fit its column (down to 80 %).
   double titlePoints() const;
 

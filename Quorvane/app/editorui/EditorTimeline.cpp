@@ -5,6 +5,7 @@
 #include "app/controls/Hairline.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
+#include "app/controls/TrackSlider.h"
 #include "app/editorui/TimelineLanes.h"
 #include "app/editorui/ToolChip.h"
 #include "editor/EditorModel.h"
@@ -89,7 +90,7 @@ QWidget* EditorTimeline::makeToolRow() {
   sceneMenu_ = new ToolChip(QStringLiteral(QV_TEXT("Change scene")), QStringLiteral("rectangle.on.rectangle"),
                             QStringLiteral(QV_TEXT("Change the layout of the scene under the playhead")),
                             [this] { showSceneMenu(); }, row);
-  zoomSlider_ = new QSlider(Qt::Horizontal, row);
+  zoomSlider_ = new TrackSlider(row);
   zoomSlider_->setObjectName(QStringLiteral("timelineZoom"));
   zoomSlider_->setRange(int(TimelineLanes::minZoom) * sliderSteps, int(TimelineLanes::maxZoom) * sliderSteps);
   zoomSlider_->setFixedWidth(zoomSliderWidth);

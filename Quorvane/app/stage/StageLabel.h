@@ -1,13 +1,15 @@
 #pragma once
 // One line of text in a control font and a palette colour, painted so its colour
 // follows the appearance on every paint. The text is shown as given (callers
-// translate); too long a line is elided at its end.
+// translate); too long a line is wrapped at a word into as many lines as allowed
+// (one unless asked), and the last is elided at its end.
 //
 // Thread: main.
 
 #include "app/controls/ControlFont.h"
 #include "app/controls/DynamicColor.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -22,6 +24,9 @@ class StageLabel : public QWidget {
   const QString& text() const { return text_; }
   void setText(const QString& text);
   void setColour(std::optional<DynamicColor> colour);
+  void setMaximumLines(int lines);
+  // The lines as drawn at the label's width now.
+  QStringList shownLines() const;
   // The colour the text is drawn in now.
   QColor shownColour() const;
 
@@ -35,6 +40,7 @@ class StageLabel : public QWidget {
   ControlFont font_;
   std::optional<DynamicColor> colour_;
   QString text_;
+  int maximumLines_ = 1;
 };
 
 }  // namespace qv

@@ -47,6 +47,8 @@ TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   title_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   clock_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // The idle hint is a long sentence in some languages: a narrow window wraps it.
+  status_->setMaximumLines(2);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(paddingX, 0, paddingX, 0);
   row->setSpacing(spacing);
