@@ -3,18 +3,21 @@
 
 namespace qv {
 
-SideBySideValues sideBySideValues(const StudioSettings& settings) {
-  const Size stage = settings.outputSize();
+SideBySideValues sideBySideValues(const LayoutParams& layout, Size stage) {
   SideBySideValues v;
   v.tall = stage.height >= stage.width;
   v.defaults = defaultSideBySideSplit(stage);
-  v.cameraShare = settings.sideCameraShare.value_or(v.defaults.share);
-  v.screenFill = settings.sideFill.value_or(v.defaults.fill);
-  v.cameraFill = settings.sideCameraFill.value_or(v.screenFill);
-  v.radius = settings.sideRadius.value_or(settings.cameraShape == CameraShape::square ? 0.0 : 0.015);
-  v.differsFromDefault = settings.sideCameraShare || settings.sideFill || settings.sideCameraFill ||
-                         settings.sideRadius || settings.sideGap != defaultSideGap || settings.sideCameraFirst;
+  v.cameraShare = layout.sideCameraShare.value_or(v.defaults.share);
+  v.screenFill = layout.sideFill.value_or(v.defaults.fill);
+  v.cameraFill = layout.sideCameraFill.value_or(v.screenFill);
+  v.radius = layout.sideRadius.value_or(layout.cameraShape == CameraShape::square ? 0.0 : 0.015);
+  v.differsFromDefault = layout.sideCameraShare || layout.sideFill || layout.sideCameraFill || layout.sideRadius ||
+                         layout.sideGap != defaultSideGap || layout.sideCameraFirst;
   return v;
+}
+
+SideBySideValues sideBySideValues(const StudioSettings& settings) {
+  return sideBySideValues(settings.layoutParams(), settings.outputSize());
 }
 
 void resetSideBySideProportions(StudioSettings& settings) {
@@ -43,10 +46,15 @@ QString activeSceneName(const StudioSettings& settings) {
   return index ? settings.scenes[*index].name : QString();
 }
 
+void chooseCameraCorner(LayoutParams& layout, CameraCorner corner) {
+  layout.cameraCorner = corner;
+  layout.cameraShift = {};
+}
+
 void chooseCameraCorner(StudioSettings& settings, CameraCorner corner) {
-  settings.cameraCorner = corner;
-  settings.cameraShiftX = 0;
-  settings.cameraShiftY = 0;
+  LayoutParams layout = settings.layoutParams();
+  chooseCameraCorner(layout, corner);
+  settings.setLayoutParams(layout);
 }
 
 QString cameraShapeTitle(CameraShape shape) {

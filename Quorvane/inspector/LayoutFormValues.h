@@ -24,6 +24,8 @@ struct SideBySideValues {
 
 inline constexpr double defaultSideGap = 0.03;
 
+// Of one layout on a stage of `stage` size, and of the settings' own layout.
+SideBySideValues sideBySideValues(const LayoutParams& layout, Size stage);
 SideBySideValues sideBySideValues(const StudioSettings& settings);
 // Back to the layout's own proportions, in one change of the value.
 void resetSideBySideProportions(StudioSettings& settings);
@@ -39,6 +41,7 @@ QString draggedPositionTitle(const StudioSettings& settings);
 QString activeSceneName(const StudioSettings& settings);
 
 // A corner chosen: the corner and no dragged camera position.
+void chooseCameraCorner(LayoutParams& layout, CameraCorner corner);
 void chooseCameraCorner(StudioSettings& settings, CameraCorner corner);
 
 // The camera shape buttons' keys: the shape's name, and its help where the button

@@ -1,14 +1,14 @@
 #pragma once
 // "Scene layout": the layout of one scene block of the open edit as the
-// block's own layout, the rows of its scene kind (camera bubble and paddings,
-// side-by-side split, camera-only inset, screen-only padding, or the away
-// card's note), the drag hint, and "Reset positions" / "Use in all scenes"
-// under their conditions. The block is found anew for every read and write, so
+// block's own layout, the layout form of its scene kind (the one the studio's
+// Scene tab shows, on the block's layout) or the away card's note, the drag
+// hint, and "Reset positions" / "Use in all scenes" under their conditions. The block is found anew for every read and write, so
 // a list reordered meanwhile never sends a change to another block.
 //
 // Thread: main.
 
 #include "app/controls/SliderRow.h"
+#include "app/inspector/LayoutForm.h"
 #include "model/StageLayout.h"
 
 #include <QWidget>
@@ -46,16 +46,9 @@ class SceneLayoutSection : public QWidget {
   };
   Shape currentShape() const;
   void buildRows(Shape shape);
-  QWidget* screenAndCameraRows();
-  QWidget* sideBySideRows(bool vertical);
-  QWidget* cameraOnlyRows();
-  QWidget* screenOnlyRows();
   QWidget* awayRows();
-  // A slider over a plain or optional field of the block's layout.
-  SliderRow* numberRow(const QString& title, double LayoutParams::* field, ClosedRange range, const QString& help);
-  SliderRow* optionalRow(const QString& title, std::optional<double> LayoutParams::* field,
-                         std::function<double(const LayoutParams&)> shown, ClosedRange range, const QString& help);
-  void change(const std::function<void(LayoutParams&)>& change);
+  // The block's own layout, found anew for each read and write.
+  LayoutFormSource blockLayout();
 
   EditorModel& model_;
   std::function<int()> index_;

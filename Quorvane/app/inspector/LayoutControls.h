@@ -1,7 +1,8 @@
 #pragma once
-// The controls of one layout in the Scene tab: the camera bubble and paddings of
-// screen + camera, the split of side by side, the inset of camera only, the padding
-// of screen only and the texts of the away card.
+// The controls of one layout in the Scene tab: the layout's form (shared with the
+// editor's scene blocks) over the document's settings, with the studio's own rows
+// (the side-by-side "Default proportions", the camera-only name card), or the
+// texts of the away card.
 //
 // Thread: main.
 
