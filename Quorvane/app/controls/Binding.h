@@ -24,6 +24,17 @@ struct Binding {
   }
 };
 
+// One field of a bound record: a write stores the record with that field changed.
+template <typename Record, typename Value>
+Binding<Value> fieldOf(const Binding<Record>& record, Value Record::* field) {
+  return {[record, field] { return record.get().*field; },
+          [record, field](const Value& value) {
+            Record changed = record.get();
+            changed.*field = value;
+            record.set(changed);
+          }};
+}
+
 // A stored text shown as a name: a built-in one (stored in English) shows in the
 // interface's language, a user's own as written; what the user types is stored.
 inline Binding<QString> showingName(Binding<QString> stored) {

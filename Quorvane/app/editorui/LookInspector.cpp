@@ -12,6 +12,7 @@
 #include "app/controls/ToneLabel.h"
 #include "app/editorui/EditorFormKit.h"
 #include "app/inspector/CameraCutoutControls.h"
+#include "app/inspector/CameraLookRows.h"
 #include "app/pickers/BackdropPicker.h"
 #include "capture/WallpaperLibrary.h"
 #include "editor/EditorModel.h"
@@ -47,7 +48,6 @@ Binding<double> takeLayoutNumber(EditorModel& model, double LayoutParams::* fiel
           [&model, field](const double& v) { model.updateLayoutEverywhere([&](LayoutParams& p) { p.*field = v; }); }};
 }
 
-QString timesText(double v) { return formatNumber("%.1f×", v); }
 QString secondsWithSpaceText(double v) { return formatNumber("%.2f s", v); }
 
 constexpr std::array corners{CameraCorner::bottomLeft, CameraCorner::bottomRight, CameraCorner::topLeft,
@@ -149,42 +149,27 @@ QWidget* LookInspector::cursorContent() {
                    QV_TEXT("Display the keyboard shortcuts you pressed on screen")}})
     column->addWidget(new SwitchRow(QString::fromUtf8(title), settingsBinding(model_, field), QString::fromUtf8(help)));
   column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Cursor size")), settingsBinding(model_, &StudioSettings::cursorScale),
-                                  {0.8, 3.0}, timesText, QStringLiteral(QV_TEXT("Enlarge the cursor so viewers can follow it"))));
+                                  {0.8, 3.0}, factorText, QStringLiteral(QV_TEXT("Enlarge the cursor so viewers can follow it"))));
   return content;
 }
 
 QWidget* LookInspector::cameraContent() {
   auto* content = new QWidget;
   QVBoxLayout* column = columnOf(content);
-  auto* background = new Segmented<CameraBackground>(
-      {CameraBackground::original, CameraBackground::blur, CameraBackground::remove, CameraBackground::chromaKey},
-      documentBinding<CameraBackground>(
-          model_, [](const EditDocument& d) { return d.settings.cameraBackground(); },
-          [](EditDocument& d, const CameraBackground& b) { d.settings.setCameraBackground(b); },
-          CameraBackground::original),
-      cameraBackgroundLabel, false, 26, cameraBackgroundHelp);
+  const Binding<StudioSettings> settings = wholeSettingsBinding(model_);
+  SegmentedTrack* background = makeCameraBackgroundPicker(settings);
   background->setObjectName(QStringLiteral("look.cameraBackground"));
   column->addWidget(background);
-  cutout_ = new CameraCutoutControls(
-      wholeSettingsBinding(model_), [this] { model_.sampleChromaKeyAtPlayhead(); }, percentText, content);
+  cutout_ = new CameraCutoutControls(settings, [this] { model_.sampleChromaKeyAtPlayhead(); }, percentText, content);
   column->addWidget(cutout_);
-  const struct {
-    double StudioSettings::* field;
-    const char* title;
-    ClosedRange range;
-    SliderRow::Format format;
-    const char* help;
-  } rows[] = {
-      {&StudioSettings::cameraZoom, QV_TEXT("Zoom"), {1, 3}, timesText, QV_TEXT("Crop in on the camera image")},
-      {&StudioSettings::cameraOffsetX, QV_TEXT("Horizontal"), {-1, 1}, signedHundredthsText, QV_TEXT("Shift the camera framing left or right")},
-      {&StudioSettings::cameraOffsetY, QV_TEXT("Vertical"), {-1, 1}, signedHundredthsText, QV_TEXT("Shift the camera framing up or down")},
-      {&StudioSettings::cameraBrightness, QV_TEXT("Brightness"), {-0.3, 0.3}, signedBrightnessText,
-       QV_TEXT("Make the camera image lighter or darker")},
-      {&StudioSettings::cameraContrast, QV_TEXT("Contrast"), {0.6, 1.5}, signedFactorText, QV_TEXT("Increase or soften the camera's contrast")},
-  };
-  for (const auto& row : rows)
-    column->addWidget(new SliderRow(QString::fromUtf8(row.title), settingsBinding(model_, row.field), row.range,
-                                    row.format, QString::fromUtf8(row.help)));
+  // The pan is named by its axis here.
+  const std::pair<CameraSlider, const char*> sliders[] = {{CameraSlider::zoom, nullptr},
+                                                          {CameraSlider::panX, QV_TEXT("Horizontal")},
+                                                          {CameraSlider::panY, QV_TEXT("Vertical")},
+                                                          {CameraSlider::brightness, nullptr},
+                                                          {CameraSlider::contrast, nullptr}};
+  for (const auto& [slider, title] : sliders)
+    column->addWidget(makeCameraSlider(slider, settings, title ? QString::fromUtf8(title) : QString()));
   return content;
 }
 
@@ -202,7 +187,7 @@ QWidget* LookInspector::clicksContent() {
   clickColor_->setObjectName(QStringLiteral("look.clickColor"));
   column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Click color")), QStringLiteral(QV_TEXT("Color of the click highlight")), clickColor_));
   column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Click size")), settingsBinding(model_, &StudioSettings::clickSize),
-                                  {0.5, 2.5}, timesText, QStringLiteral(QV_TEXT("How large the click highlight appears"))));
+                                  {0.5, 2.5}, factorText, QStringLiteral(QV_TEXT("How large the click highlight appears"))));
   column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Transition length")),
                                   settingsBinding(model_, &StudioSettings::transitionDuration), {0.2, 1.2},
                                   secondsWithSpaceText, QStringLiteral(QV_TEXT("How long scene and zoom transitions take"))));

@@ -34,22 +34,6 @@ QString cutoutQualityHelp(const CutoutQuality& q) {
   return {};
 }
 
-// One field of the bound record: a write stores the record with that field changed.
-template <typename Value>
-Binding<Value> fieldOf(const Binding<StudioSettings>& settings, Value StudioSettings::* field) {
-  return {[settings, field] { return settings.get().*field; },
-          [settings, field](const Value& value) {
-            StudioSettings changed = settings.get();
-            changed.*field = value;
-            settings.set(changed);
-          }};
-}
-
-Binding<StudioSettings> documentSettings(StageDocument& document) {
-  return {[&document] { return document.settings(); },
-          [&document](const StudioSettings& value) { editSettings(document, [&](StudioSettings& s) { s = value; }); }};
-}
-
 }  // namespace
 
 CameraCutoutControls::CameraCutoutControls(StageDocument& document, std::function<void()> detectKeyColor,
@@ -112,28 +96,6 @@ CameraCutoutControls::CameraCutoutControls(Binding<StudioSettings> settings, std
   column->addWidget(cutoutRows_);
   refresh();
 }
-
-QString cameraBackgroundLabel(const CameraBackground& b) {
-  switch (b) {
-    case CameraBackground::original: return QStringLiteral(QV_TEXT("Original"));
-    case CameraBackground::blur: return QStringLiteral(QV_TEXT("Blur"));
-    case CameraBackground::remove: return QStringLiteral("Remove");
-    case CameraBackground::chromaKey: return QStringLiteral(QV_TEXT("Chroma key"));
-  }
-  return {};
-}
-
-QString cameraBackgroundHelp(const CameraBackground& b) {
-  switch (b) {
-    case CameraBackground::original: return QStringLiteral(QV_TEXT("Show the camera exactly as it is"));
-    case CameraBackground::blur: return QStringLiteral(QV_TEXT("Blur the room behind you"));
-    case CameraBackground::remove: return QStringLiteral(QV_TEXT("Cut you out and show the backdrop behind you"));
-    case CameraBackground::chromaKey:
-      return QStringLiteral(QV_TEXT("Cut out a flat colored backdrop, like a green screen, for the cleanest edges"));
-  }
-  return {};
-}
-
 
 CameraCutoutControls::Content CameraCutoutControls::content() const {
   const StudioSettings s = settings_.get();

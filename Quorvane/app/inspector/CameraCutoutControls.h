@@ -23,10 +23,6 @@ namespace qv {
 class ColorWell;
 class StageDocument;
 
-// The camera background modes' names and hover help, as the forms offer them.
-QString cameraBackgroundLabel(const CameraBackground& background);
-QString cameraBackgroundHelp(const CameraBackground& background);
-
 class CameraCutoutControls : public QWidget {
  public:
   enum class Content { none, keyColor, cutout };

@@ -1,13 +1,14 @@
 #include "app/inspector/CameraInspector.h"
 
 #include "app/controls/InlineRow.h"
-#include "app/controls/InspectorSection.h"
 #include "app/controls/Segmented.h"
+#include "app/controls/InspectorSection.h"
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
 #include "app/controls/ToneLabel.h"
 #include "app/inspector/AudioSourceSection.h"
 #include "app/inspector/CameraCutoutControls.h"
+#include "app/inspector/CameraLookRows.h"
 #include "app/inspector/CameraPictureControls.h"
 #include "app/inspector/CameraSourcePicker.h"
 #include "app/inspector/SettingsBinding.h"
@@ -68,12 +69,7 @@ QWidget* CameraInspector::makeLookContent() {
   StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new Segmented<CameraBackground>(
-      {CameraBackground::original, CameraBackground::blur, CameraBackground::remove, CameraBackground::chromaKey},
-      settingBinding<CameraBackground>(
-          doc, [](const StudioSettings& s) { return s.cameraBackground(); },
-          [](StudioSettings& s, const CameraBackground& b) { s.setCameraBackground(b); }),
-      cameraBackgroundLabel, false, 26, cameraBackgroundHelp));
+  column->addWidget(makeCameraBackgroundPicker(documentSettings(doc)));
   rows_[QStringLiteral(QV_TEXT("Blur"))] =
       new SliderRow(QStringLiteral(QV_TEXT("Blur")), fieldBinding(doc, &StudioSettings::backgroundBlurAmount), {0, 1},
                     percentText, QStringLiteral(QV_TEXT("How strongly the room behind you is blurred")));
@@ -94,19 +90,12 @@ QWidget* CameraInspector::makeFramingContent() {
                                   fieldBinding(doc, &StudioSettings::cameraAutoFrame),
                                   QStringLiteral(QV_TEXT("Keeps you centered and sized as you move."))));
   // One row per title: the zoom's name and help follow automatic framing.
-  rows_[QStringLiteral(QV_TEXT("Zoom"))] = new SliderRow(QStringLiteral(QV_TEXT("Zoom")), fieldBinding(doc, &StudioSettings::cameraZoom),
-                                                {1, 3}, factorText, QStringLiteral(QV_TEXT("Crop in on the camera image")));
-  rows_[QStringLiteral(QV_TEXT("Min. zoom"))] =
-      new SliderRow(QStringLiteral(QV_TEXT("Min. zoom")), fieldBinding(doc, &StudioSettings::cameraZoom), {1, 3}, factorText,
-                    QStringLiteral(QV_TEXT("The least auto-frame will crop in on your face")));
-  rows_[QStringLiteral("Left/right")] =
-      new SliderRow(QStringLiteral("Left/right"), fieldBinding(doc, &StudioSettings::cameraOffsetX), {-1, 1},
-                    signedHundredthsText, QStringLiteral(QV_TEXT("Shift the camera framing left or right")));
-  rows_[QStringLiteral("Up/down")] =
-      new SliderRow(QStringLiteral("Up/down"), fieldBinding(doc, &StudioSettings::cameraOffsetY), {-1, 1},
-                    signedHundredthsText, QStringLiteral(QV_TEXT("Shift the camera framing up or down")));
-  for (const char* title : {QV_TEXT("Zoom"), QV_TEXT("Min. zoom"), "Left/right", "Up/down"})
+  const Binding<StudioSettings> settings = documentSettings(doc);
+  for (const auto& [slider, title] : {std::pair{CameraSlider::zoom, QV_TEXT("Zoom")}, {CameraSlider::minZoom, QV_TEXT("Min. zoom")},
+                                      {CameraSlider::panX, "Left/right"}, {CameraSlider::panY, "Up/down"}}) {
+    rows_[QString::fromLatin1(title)] = makeCameraSlider(slider, settings);
     column->addWidget(rows_[QString::fromLatin1(title)]);
+  }
   formats_ = new CameraPictureControls(engine_);
   column->addWidget(formats_);
   LiveCapture& capture = engine_.capture();
@@ -132,16 +121,8 @@ QWidget* CameraInspector::makeImageContent() {
   StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Brightness")), fieldBinding(doc, &StudioSettings::cameraBrightness),
-                                  {-0.3, 0.3}, signedBrightnessText,
-                                  QStringLiteral(QV_TEXT("Make the camera image lighter or darker"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Contrast")), fieldBinding(doc, &StudioSettings::cameraContrast),
-                                  {0.6, 1.5}, signedFactorText, QStringLiteral(QV_TEXT("Increase or soften the camera's contrast"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Saturation")), fieldBinding(doc, &StudioSettings::cameraSaturation),
-                                  {0, 2}, signedFactorText, QStringLiteral(QV_TEXT("Make colors more vivid or more muted"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Warmth")), fieldBinding(doc, &StudioSettings::cameraWarmth), {-1, 1},
-                                  signedHundredthsText,
-                                  QStringLiteral(QV_TEXT("Shift the image toward warm orange or cool blue"))));
+  for (CameraSlider slider : {CameraSlider::brightness, CameraSlider::contrast, CameraSlider::saturation, CameraSlider::warmth})
+    column->addWidget(makeCameraSlider(slider, documentSettings(doc)));
   return content;
 }
 

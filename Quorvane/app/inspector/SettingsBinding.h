@@ -17,6 +17,12 @@ inline void editSettings(StageDocument& document, const std::function<void(Studi
   document.edit(localized(QStringLiteral("Change Scene")), change);
 }
 
+// The whole settings record, each write one commit.
+inline Binding<StudioSettings> documentSettings(StageDocument& document) {
+  return {[&document] { return document.settings(); },
+          [&document](const StudioSettings& value) { editSettings(document, [&](StudioSettings& s) { s = value; }); }};
+}
+
 template <typename Value>
 Binding<Value> settingBinding(StageDocument& document, std::function<Value(const StudioSettings&)> read,
                               std::function<void(StudioSettings&, const Value&)> write) {
