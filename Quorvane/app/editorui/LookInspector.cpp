@@ -13,6 +13,7 @@
 #include "app/editorui/EditorFormKit.h"
 #include "app/inspector/CameraCutoutControls.h"
 #include "app/inspector/CameraLookRows.h"
+#include "app/inspector/InspectorForm.h"
 #include "app/pickers/BackdropPicker.h"
 #include "capture/WallpaperLibrary.h"
 #include "editor/EditorModel.h"
@@ -29,13 +30,6 @@
 namespace qv {
 
 namespace {
-
-QVBoxLayout* columnOf(QWidget* widget) {
-  auto* column = new QVBoxLayout(widget);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(10);
-  return column;
-}
 
 // The take layout: the settings' flat layout fields, or a new layout without a document.
 LayoutParams layoutOfTake(const EditorModel& model) {
@@ -94,7 +88,7 @@ void LookInspector::refresh() {
 
 QWidget* LookInspector::lookContent() {
   auto* content = new QWidget;
-  QVBoxLayout* column = columnOf(content);
+  QVBoxLayout* column = formColumn(content);
   auto* shape = new Segmented<CameraShape>(
       {CameraShape::circle, CameraShape::rounded, CameraShape::square},
       {[this] { return layoutOfTake(model_).cameraShape; },
@@ -135,7 +129,7 @@ QWidget* LookInspector::lookContent() {
 
 QWidget* LookInspector::cursorContent() {
   auto* content = new QWidget;
-  QVBoxLayout* column = columnOf(content);
+  QVBoxLayout* column = formColumn(content);
   column->addWidget(new SwitchRow(
       QStringLiteral(QV_TEXT("Smooth movement")),
       documentBinding<bool>(
@@ -155,7 +149,7 @@ QWidget* LookInspector::cursorContent() {
 
 QWidget* LookInspector::cameraContent() {
   auto* content = new QWidget;
-  QVBoxLayout* column = columnOf(content);
+  QVBoxLayout* column = formColumn(content);
   const Binding<StudioSettings> settings = wholeSettingsBinding(model_);
   SegmentedTrack* background = makeCameraBackgroundPicker(settings);
   background->setObjectName(QStringLiteral("look.cameraBackground"));
@@ -175,7 +169,7 @@ QWidget* LookInspector::cameraContent() {
 
 QWidget* LookInspector::clicksContent() {
   auto* content = new QWidget;
-  QVBoxLayout* column = columnOf(content);
+  QVBoxLayout* column = formColumn(content);
   clickStyle_ = new ClickStylePicker(QStringLiteral(QV_TEXT("Click style")), settingsBinding(model_, &StudioSettings::clickStyle));
   column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Click style")), QStringLiteral(QV_TEXT("How mouse clicks are highlighted in the video")),
                                   clickStyle_));

@@ -6,6 +6,7 @@
 #include "app/controls/Palette.h"
 #include "app/controls/ToneLabel.h"
 #include "app/editorui/EditorFormKit.h"
+#include "app/inspector/InspectorForm.h"
 #include "app/inspector/LayoutForm.h"
 #include "app/stage/SmallButton.h"
 #include "editor/EditorModel.h"
@@ -19,13 +20,6 @@ namespace qv {
 
 namespace {
 
-QVBoxLayout* columnOf(QWidget* group) {
-  auto* column = new QVBoxLayout(group);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(10);
-  return column;
-}
-
 Size stageSize(const EditorModel& model) {
   return model.doc() ? model.doc()->settings.outputSize() : Size{1920, 1080};
 }
@@ -36,9 +30,9 @@ SceneLayoutSection::SceneLayoutSection(EditorModel& model, std::function<int()> 
                                        QWidget* parent)
     : QWidget(parent), model_(model), index_(std::move(index)), pct_(std::move(pct)) {
   auto* content = new QWidget;
-  QVBoxLayout* column = columnOf(content);
+  QVBoxLayout* column = formColumn(content);
   rowsHolder_ = new QWidget;
-  columnOf(rowsHolder_);
+  formColumn(rowsHolder_);
   column->addWidget(rowsHolder_);
   hint_ = makeHint(QStringLiteral(
       QV_TEXT("Drag the camera or the screen on the preview to move them in this scene. Double-click one to put it back.")));
@@ -121,7 +115,7 @@ QWidget* SceneLayoutSection::awayRows() {
   auto* note = new ToneLabel(Palette::textSecondary, ControlFont{12});
   note->setText(localized(QStringLiteral("The away card has no camera or screen to place.")));
   note->setObjectName(QStringLiteral("layout.awayNote"));
-  columnOf(group)->addWidget(note);
+  formColumn(group)->addWidget(note);
   return group;
 }
 

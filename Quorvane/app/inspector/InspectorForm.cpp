@@ -36,11 +36,16 @@ void InspectorForm::refresh() {
   for (QWidget* child : findChildren<QWidget*>()) child->update();
 }
 
-QWidget* sectionContent(QVBoxLayout*& column) {
-  auto* content = new QWidget;
-  column = new QVBoxLayout(content);
+QVBoxLayout* formColumn(QWidget* widget) {
+  auto* column = new QVBoxLayout(widget);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
+  return column;
+}
+
+QWidget* sectionContent(QVBoxLayout*& column) {
+  auto* content = new QWidget;
+  column = formColumn(content);
   return content;
 }
 

@@ -37,7 +37,9 @@ class InspectorForm : public QWidget {
   std::vector<InspectorSection*> sections_;
 };
 
-// An empty section body with its rows 10 points apart.
+// The column of a form's rows on `widget`: no margins, rows 10 points apart.
+QVBoxLayout* formColumn(QWidget* widget);
+// An empty section body with such a column.
 QWidget* sectionContent(QVBoxLayout*& column);
 
 }  // namespace qv

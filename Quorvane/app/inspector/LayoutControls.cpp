@@ -4,6 +4,7 @@
 #include "app/controls/LabeledField.h"
 #include "app/controls/SwitchRow.h"
 #include "app/controls/ToneLabel.h"
+#include "app/inspector/InspectorForm.h"
 #include "app/inspector/LayoutForm.h"
 #include "app/inspector/SettingsBinding.h"
 #include "app/stage/SmallButton.h"
@@ -17,13 +18,6 @@
 namespace qv {
 
 namespace {
-
-QVBoxLayout* columnOf(QWidget* group) {
-  auto* column = new QVBoxLayout(group);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(10);
-  return column;
-}
 
 // Every bound control of the group repaints; `more` shows or hides what depends on values.
 LayoutGroup finished(QWidget* group, std::function<void()> more = {}) {
@@ -69,7 +63,7 @@ LayoutGroup studioLayoutGroup(StageScene layout, StageDocument& doc, bool tall) 
 
 LayoutGroup awayGroup(StageDocument& doc) {
   auto* group = new QWidget;
-  QVBoxLayout* column = columnOf(group);
+  QVBoxLayout* column = formColumn(group);
   auto* message = new LabeledField(QStringLiteral(QV_TEXT("Message")), showingName(fieldBinding(doc, &StudioSettings::awayMessage)),
                                    QStringLiteral(QV_TEXT("Back in a few minutes")), QStringLiteral(QV_TEXT("The big line on the away card")));
   // While unset the field shows the card's fallback; only typing stores it, even emptied.

@@ -3,6 +3,7 @@
 #include "app/controls/CornerPicker.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/Segmented.h"
+#include "app/inspector/InspectorForm.h"
 #include "inspector/LayoutFormValues.h"
 #include "inspector/ValueTexts.h"
 #include "platform/Localization.h"
@@ -13,9 +14,7 @@ namespace qv {
 
 LayoutForm::LayoutForm(StageScene layout, bool tall, Place place, LayoutFormSource source, SliderRow::Format pct,
                        QWidget* parent)
-    : QWidget(parent), source_(std::move(source)), pct_(std::move(pct)), column_(new QVBoxLayout(this)) {
-  column_->setContentsMargins(0, 0, 0, 0);
-  column_->setSpacing(10);
+    : QWidget(parent), source_(std::move(source)), pct_(std::move(pct)), column_(formColumn(this)) {
   switch (layout) {
     case StageScene::screenAndCamera: screenAndCameraRows(place); break;
     case StageScene::sideBySide: sideBySideRows(tall, place); break;
