@@ -338,7 +338,8 @@ TEST_F(SettingsWindowX11, TheHintAboutKeysAnotherAppHoldsOpensTheShortcutsPage) 
 }
 
 // In either appearance, stored from before or chosen on the page just before
-// the language: the reopened window keeps the one the user chose.
+// the language, or following a light desktop: the reopened window keeps the one
+// the user chose.
 TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstanceInTheChosenAppearance) {
   // The page lies out the same in both appearances: where the dark one shows the
   // language menu and the reopen button, the light one does too (its menu and
@@ -346,13 +347,16 @@ TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstanceInTheChosenAppeara
   std::optional<int> menuAt, buttonAt;
   struct Case {
     const char* what;
-    Appearance stored;
+    const char* mode;  // as stored before the start
+    Appearance stored;  // what that shows: the desktop here is light
     bool lightChosenOnThePage;
   };
-  for (const Case& c : {Case{"dark", Appearance::dark, false}, Case{"light", Appearance::light, false},
-                        Case{"Light chosen on the page", Appearance::dark, true}}) {
+  for (const Case& c : {Case{"dark", "dark", Appearance::dark, false}, Case{"light", "light", Appearance::light, false},
+                        Case{"Light chosen on the page", "dark", Appearance::dark, true},
+                        Case{"the light desktop's", "system", Appearance::light, false}}) {
     const Appearance appearance = c.lightChosenOnThePage ? Appearance::light : c.stored;
     const bool isDark = appearance == Appearance::dark;
+    const QString mode = c.lightChosenOnThePage ? QStringLiteral("light") : QString::fromLatin1(c.mode);
     SCOPED_TRACE(c.what);
     const Look& look = c.stored == Appearance::dark ? dark : light;
     window_.reset();
@@ -360,8 +364,7 @@ TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstanceInTheChosenAppeara
     QTemporaryDir scratch;
     const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
     ASSERT_TRUE(test::makeCameraClip(clip, "30d030"));
-    StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()},
-                  c.stored == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"),
+    StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QString::fromLatin1(c.mode),
                   [](const QString& defaults) { UserDefaults(defaults).setString(settingsPageKey, QStringLiteral("general")); });
     std::string last;
     ASSERT_FALSE(app.awaitShot([](const QImage& s) { return s.width() > 1000 ? "" : "no painted window"; }, last).isNull())
@@ -424,7 +427,7 @@ TEST_F(SettingsWindowX11, ReopenNowLeavesExactlyOneNewInstanceInTheChosenAppeara
     EXPECT_TRUE(test::pollUntil([&] { return (reopened = test::windowNamed("Quorvane")).has_value(); }, 60s));
     QThread::sleep(2);
     EXPECT_EQ(instancesIn(app.home()).size(), 1u) << "the new instance handed over and ended";
-    EXPECT_EQ(stored(app.settingsFile(), appearanceModeKey), std::optional<QString>(isDark ? "dark" : "light"));
+    EXPECT_EQ(stored(app.settingsFile(), appearanceModeKey), std::optional<QString>(mode));
     if (reopened) {
       const QString path = scratch.filePath(QStringLiteral("reopened.png"));
       const QRgb canvas = Palette::canvas.resolve(appearance).rgb();
