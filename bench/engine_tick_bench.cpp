@@ -14,9 +14,11 @@
 // A third runs the strict render timer for N s (default 10) at 30 fps while a
 // real take records its three movies, with the screen (1920 x 1080) and the
 // camera fed at 30 fps from threads of their own, as the capture queues feed
-// them. Two input mixes: "moving", where every source changes in every frame,
-// and "desktop", where the screen is still but for a small region and the
-// camera moves. It counts the ticks that reached the fan-out against those
+// them. Three input mixes: "moving", where every source changes in every frame,
+// "desktop", where the screen is still but for a small region and the camera
+// moves, and "busy", the desktop with a click every 2.5 s (a click ring and the
+// automatic zoom in and out) and a scene switch every 4 s, checked in the take's
+// event log (a run whose log lacks them fails). It counts the ticks that reached the fan-out against those
 // due, the longest gap between two of them, the frames each movie dropped and
 // the process's CPU seconds per wall second; `missed_ticks` (due less reached)
 // and `dropped_pictures` (program, screen and camera together) sum it up.
@@ -49,13 +51,16 @@
 #include "app/root/StartupGate.h"
 #include "app/stage/LivePreviewWidget.h"
 #include "app/stage/ProgramPreview.h"
+#include "engine/DesktopInput.h"
 #include "engine/StudioEngine.h"
+#include "engine/TakeControl.h"
 #include "imaging/Imaging.h"
 #include "media/MovieWriter.h"
 #include "outputs/NullOutput.h"
 #include "outputs/PreviewOutput.h"
 #include "platform/HostClock.h"
 #include "platform/UserDefaults.h"
+#include "takes/TakeFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -319,7 +324,7 @@ void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
 
 // ---- ticks while a take records ---------------------------------------------
 
-enum class InputMix { moving, desktop };
+enum class InputMix { moving, desktop, busy };
 
 // The still screen with one small region changing, as a clock or a line being
 // typed changes a presenter's otherwise still desktop.
@@ -421,9 +426,56 @@ struct RecordingFigures {
   }
 };
 
+// A presenter at work during a take: a left click every 2.5 s at a new place on
+// the captured screen, a scene switch every 4 s between screen + camera and side
+// by side. Main thread.
+class BusyPresenter {
+ public:
+  explicit BusyPresenter(StudioEngine& engine) : engine_(engine) {}
+  void act(int64_t sinceStartNanos) {
+    if (sinceStartNanos >= 500'000'000 + clicks_ * 2'500'000'000LL) {
+      if (const std::optional<Rect> frame = engine_.desktopInput().capturedFrame()) {
+        const double fx = 0.2 + 0.15 * double(clicks_ % 5), fy = 0.25 + 0.2 * double(clicks_ % 3);
+        engine_.desktopInput().handleGlobalClick(false, {frame->x + frame->width * fx, frame->y + frame->height * fy});
+      }
+      ++clicks_;
+    }
+    if (sinceStartNanos >= (switches_ + 1) * 4'000'000'000LL) {
+      engine_.document().activateScene(switches_ % 2 == 0 ? 2 : 1);
+      ++switches_;
+    }
+  }
+  int clicks() const { return clicks_; }
+  int switches() const { return switches_; }
+
+ private:
+  StudioEngine& engine_;
+  int clicks_ = 0, switches_ = 0;
+};
+
+// Whether the take's event log holds what the busy presenter did: as many
+// clicks, at least one zoom and as many scene changes.
+bool logHoldsTheWork(const QString& takeFolder, const BusyPresenter& busy, QString* why) {
+  const std::optional<std::vector<TakeEvent>> events = readTakeEvents(takeFolder);
+  if (!events) {
+    *why = QStringLiteral("the take's events couldn't be read");
+    return false;
+  }
+  const auto count = [&](TakeEvent::Kind kind) {
+    return int(std::count_if(events->begin(), events->end(), [&](const TakeEvent& e) { return e.kind == kind; }));
+  };
+  // The first scene event is the take's starting scene.
+  const int clicks = count(TakeEvent::Kind::click), zooms = count(TakeEvent::Kind::zoom),
+            switches = count(TakeEvent::Kind::scene) - 1;
+  if (clicks >= busy.clicks() && zooms > 0 && switches >= busy.switches()) return true;
+  *why = QStringLiteral("the take's log has %1 of %2 clicks, %3 zooms and %4 of %5 scene switches: the busy take measured less")
+             .arg(clicks).arg(busy.clicks()).arg(zooms).arg(switches).arg(busy.switches());
+  return false;
+}
+
 // One take of `recordSeconds` on an engine whose screen capture runs on the X
 // display; nothing, with the reason, when the take couldn't be made.
-std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, QString* why) {
+std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, bool busy, QString* why) {
   QTemporaryDir home;
   test::PrivateHome privateHome(home.path());
   auto counter = std::make_shared<CountingOutput>();
@@ -451,7 +503,12 @@ std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, QSt
     *why = engine.errorMessage().value_or(QStringLiteral("the take didn't start"));
     return std::nullopt;
   }
-  runEventsUntil([&] { return hostTimeNanos() >= start + windowNanos; }, std::chrono::seconds(recordSeconds + 5));
+  BusyPresenter presenter(engine);
+  runEventsUntil([&] {
+    const int64_t since = hostTimeNanos() - start;
+    if (busy) presenter.act(since);
+    return since >= windowNanos;
+  }, std::chrono::seconds(recordSeconds + 5));
   RecordingFigures f;
   f.cpuPerWall = (processCpuSeconds() - cpuAtStart) / (double(hostTimeNanos() - start) / 1e9);
   engine.stopRecording();
@@ -460,6 +517,8 @@ std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, QSt
     *why = QStringLiteral("the take didn't finish");
     return std::nullopt;
   }
+  if (busy && (!engine.takes().lastTake() || !logHoldsTheWork(engine.takes().lastTake()->folder, presenter, why)))
+    return std::nullopt;
   f.ticks = counter->framesInWindow();
   f.longestGapMs = double(counter->longestGapNanos()) / 1e6;
   const TakeRecorder::Drops drops = recorder->dropped();
@@ -474,11 +533,11 @@ void BM_TicksWhileRecording(benchmark::State& state, InputMix mix) {
     state.SkipWithError("screen capture needs an X display: run under scripts/with-xvfb.sh");
     return;
   }
-  const RecordingInputs inputs(mix);
+  const RecordingInputs inputs(mix == InputMix::busy ? InputMix::desktop : mix);
   RecordingFigures sum;
   for (auto _ : state) {
     QString why;
-    const std::optional<RecordingFigures> f = recordOneTake(inputs, &why);
+    const std::optional<RecordingFigures> f = recordOneTake(inputs, mix == InputMix::busy, &why);
     if (!f) {
       state.SkipWithError(why.toStdString().c_str());
       return;
@@ -691,6 +750,7 @@ BENCHMARK(BM_TicksIn3sWhilePreviewResizes)->Iterations(1)->Unit(benchmark::kMill
 // Named "Recording" so `--benchmark_filter=Recording` runs them alone.
 BENCHMARK_CAPTURE(BM_TicksWhileRecording, moving, InputMix::moving)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TicksWhileRecording, desktop, InputMix::desktop)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TicksWhileRecording, busy, InputMix::busy)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Named "Idle" so `--benchmark_filter=Idle` runs it alone.
 BENCHMARK(BM_IdleStudioCapturingItsOwnDisplay)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -89,58 +89,77 @@ PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rec
   return {std::move(out), box.x, box.y};
 }
 
+namespace {
+
+// `src` scaled by `k` about `c` (buffer coordinates): each pixel p reads c + (p - c) k.
+void scaledAbout(const cv::Mat& src, cv::Mat& dst, double k, Point c) {
+  const cv::Matx23d inverse(k, 0, c.x * (1 - k) + 0.5 * k - 0.5, 0, k, c.y * (1 - k) + 0.5 * k - 0.5);
+  cv::warpAffine(src, dst, cv::Mat(inverse), src.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+}
+
+}  // namespace
+
 void zoomBlur(PlacedImage& picture, double amount, Point centre) {
   if (picture.isEmpty() || !(amount > 0)) return;
-  const Point c = bufferPoint(centre, picture.extent().rect());
-  const int samples = std::clamp(int(std::ceil(amount)) + 2, 4, 32);
   const PixelBuffer& src = picture.pixels;
-  // Cleared in place: Mat::zeros goes through a lazily made global of OpenCV's
-  // that compose workers drawing side by side would race to read.
-  cv::Mat sum(src.height(), src.width(), CV_32FC4, cv::Scalar::all(0));
-  for (int i = 0; i < samples; ++i) {
-    // Sample k maps each pixel p to c + (p - c) (1 - f): a reduction about c.
-    const double f = amount / 100.0 * i / (samples - 1);
-    const double k = 1 - f;
-    const cv::Matx23d inverse(k, 0, c.x * (1 - k) + 0.5 * k - 0.5, 0, k, c.y * (1 - k) + 0.5 * k - 0.5);
-    cv::Mat sample;
-    cv::warpAffine(matView(src), sample, cv::Mat(inverse), matView(src).size(),
-                   cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-    cv::accumulate(sample, sum);
+  Point c = bufferPoint(centre, picture.extent().rect());
+  // The samples run from the pixel itself to `amount` percent of the way to the
+  // centre in steps of one ratio. All are scalings about the one centre, so each
+  // pass averages the picture so far with itself scaled by the ratio to the power
+  // of the samples it holds: 32 samples take five warps, not 32, which a 1080p
+  // tick has no time for while the zoom moves.
+  const int wanted = std::clamp(int(std::ceil(amount)) + 2, 4, 32);
+  const int passes = int(std::ceil(std::log2(double(wanted))));
+  const double step = std::pow(1 - std::min(amount, 100.0) / 100.0, 1.0 / double((1 << passes) - 1));
+  // A streak of a few percent hides the finest detail: it is drawn at half size.
+  const bool halved = amount >= 10 && src.width() >= 64 && src.height() >= 64;
+  cv::Mat work;
+  if (halved) {
+    cv::resize(matView(src), work, cv::Size((src.width() + 1) / 2, (src.height() + 1) / 2), 0, 0, cv::INTER_AREA);
+    c = {c.x * work.cols / src.width(), c.y * work.rows / src.height()};
+  } else {
+    matView(src).copyTo(work);
+  }
+  cv::Mat moved;
+  double k = step;
+  for (int i = 0; i < passes; ++i, k *= k) {
+    scaledAbout(work, moved, k, c);
+    cv::addWeighted(work, 0.5, moved, 0.5, 0, work);
   }
   PixelBuffer out = PixelBuffer::make(src.width(), src.height(), src.format(), PixelBuffer::Contents::undefined);
   if (out.isNull()) return;
   cv::Mat dst = matView(out);
-  sum.convertTo(dst, CV_8UC4, 1.0 / samples);
+  if (halved) cv::resize(work, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
+  else work.copyTo(dst);
   picture.pixels = out;
 }
 
 void motionBlur(PlacedImage& picture, double radius, double angle) {
   if (picture.isEmpty() || !(radius > 0)) return;
-  const int half = int(std::ceil(radius));
-  const int side = 2 * half + 1;
-  cv::Mat kernel(side, side, CV_32F, cv::Scalar::all(0));
+  const PixelBuffer& src = picture.pixels;
   // Image space is y up, the buffer y down: the line's y component flips.
   const double dx = std::cos(angle), dy = -std::sin(angle);
-  const int steps = 4 * half + 1;
-  for (int i = 0; i < steps; ++i) {
-    const double t = -radius + 2 * radius * i / (steps - 1);
-    const double x = half + t * dx, y = half + t * dy;
-    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-    const double fx = x - x0, fy = y - y0;
-    auto add = [&](int xx, int yy, double w) {
-      if (xx >= 0 && yy >= 0 && xx < side && yy < side) kernel.at<float>(yy, xx) += float(w);
-    };
-    add(x0, y0, (1 - fx) * (1 - fy));
-    add(x0 + 1, y0, fx * (1 - fy));
-    add(x0, y0 + 1, (1 - fx) * fy);
-    add(x0 + 1, y0 + 1, fx * fy);
+  // Evenly spaced samples along the line, from -radius to +radius, averaged in
+  // doubling passes as the zoom blur's are: each pass averages the picture so far
+  // with itself moved by the span it holds. A kernel as long as the line costs a
+  // 1080p tick far more than its frame time.
+  const int passes = std::clamp(int(std::ceil(std::log2(4 * std::ceil(radius) + 1))), 2, 6);
+  const double step = 2 * radius / double((1 << passes) - 1);
+  const auto moved = [&](const cv::Mat& from, cv::Mat& to, double t) {
+    const cv::Matx23d inverse(1, 0, t * dx, 0, 1, t * dy);
+    cv::warpAffine(from, to, cv::Mat(inverse), from.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+  };
+  cv::Mat work, shifted;
+  moved(matView(src), work, -radius);
+  double span = step;
+  for (int i = 0; i < passes; ++i, span *= 2) {
+    moved(work, shifted, span);
+    cv::addWeighted(work, 0.5, shifted, 0.5, 0, work);
   }
-  kernel /= cv::sum(kernel)[0];
-  PixelBuffer out = PixelBuffer::make(picture.pixels.width(), picture.pixels.height(), picture.pixels.format(),
-                                      PixelBuffer::Contents::undefined);
+  PixelBuffer out = PixelBuffer::make(src.width(), src.height(), src.format(), PixelBuffer::Contents::undefined);
   if (out.isNull()) return;
   cv::Mat dst = matView(out);
-  cv::filter2D(matView(picture.pixels), dst, -1, kernel, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
+  work.copyTo(dst);
   picture.pixels = out;
 }
 

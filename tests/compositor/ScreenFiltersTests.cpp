@@ -9,9 +9,12 @@
 #include "imaging/PixelChecks.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -151,6 +154,134 @@ TEST(PlacedRegion, HalvingForThePreviewLandsWhereAveragingDoes) {
     for (int x = 0; x < 900; ++x)
       worst = std::max(worst, test::channelDistance(pixelAt(mild.pixels, x, y), pixelAt(mildAveraged.pixels, x, y)));
   EXPECT_LE(worst, 4) << "a mild reduction lands where the warp puts it";
+}
+
+// ---- the zoom blur -----------------------------------------------------------
+
+// What the zoom blur means: each pixel the mean of evenly spaced samples along
+// its line towards the centre, from itself to `amount` percent of the way.
+PixelBuffer meanOfSamples(const PixelBuffer& src, double amount, Point c, int samples) {
+  cv::Mat sum(src.height(), src.width(), CV_32FC4, cv::Scalar::all(0));
+  for (int i = 0; i < samples; ++i) {
+    const double k = 1 - amount / 100.0 * i / (samples - 1);
+    const cv::Matx23d inverse(k, 0, c.x * (1 - k) + 0.5 * k - 0.5, 0, k, c.y * (1 - k) + 0.5 * k - 0.5);
+    cv::Mat sample;
+    cv::warpAffine(matView(src), sample, cv::Mat(inverse), matView(src).size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+                   cv::BORDER_REPLICATE);
+    cv::accumulate(sample, sum);
+  }
+  PixelBuffer out = PixelBuffer::make(src.width(), src.height());
+  cv::Mat dst = matView(out);
+  sum.convertTo(dst, CV_8UC4, 1.0 / samples);
+  return out;
+}
+
+// Squares of 16 pixels in colours that change across the picture: edges for the
+// streaks to smear, no finer detail than a presenter's screen has.
+PixelBuffer squares(int width, int height) {
+  PixelBuffer b = PixelBuffer::make(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool on = ((x / 16) + (y / 16)) % 2 == 0;
+      const uint32_t r = on ? 230 : 20, g = uint32_t(x * 255 / width), bl = uint32_t(y * 255 / height);
+      reinterpret_cast<uint32_t*>(b.row(y))[x] = 0xFF000000u | (r << 16) | (g << 8) | bl;
+    }
+  return b;
+}
+
+// Over the whole pictures, or inside a band of `inset` pixels along their edges.
+double meanDifference(const PixelBuffer& a, const PixelBuffer& b, int inset = 0) {
+  const cv::Rect inner(inset, inset, a.width() - 2 * inset, a.height() - 2 * inset);
+  cv::Mat diff;
+  cv::absdiff(matView(a)(inner), matView(b)(inner), diff);
+  const cv::Scalar m = cv::mean(diff);
+  return (m[0] + m[1] + m[2]) / 3;
+}
+
+TEST(ZoomBlur, StreaksTowardsTheCentreAsTheMeanOfItsSamplesWould) {
+  const PixelBuffer picture = squares(480, 270);
+  const Point centre{300, 100};  // image space, y up
+  struct Case {
+    double amount;
+    double most;  // mean difference per channel, in levels of 255
+  };
+  for (const Case c : {Case{1.5, 1.0}, Case{6, 2.5}, Case{18, 2.5}}) {
+    SCOPED_TRACE(c.amount);
+    PlacedImage blurred{picture, 0, 0};
+    zoomBlur(blurred, c.amount, centre);
+    ASSERT_EQ(blurred.pixels.width(), picture.width());
+    ASSERT_EQ(blurred.pixels.height(), picture.height());
+    const Point inBuffer = bufferPoint(centre, blurred.extent().rect());
+    const PixelBuffer expected = meanOfSamples(picture, c.amount, inBuffer, 32);
+    EXPECT_LT(meanDifference(blurred.pixels, expected), c.most);
+    // It blurs: the sharp squares are further from it than the samples' mean is.
+    EXPECT_GT(meanDifference(blurred.pixels, picture), 2 * meanDifference(blurred.pixels, expected));
+  }
+}
+
+TEST(ZoomBlur, LeavesAFlatPictureAsItIsAndNothingForNoAmount) {
+  PixelBuffer flat = PixelBuffer::make(200, 120);
+  matView(flat).setTo(cv::Scalar(0xC0, 0x80, 0x30, 0xFF));
+  PlacedImage blurred{flat, 0, 0};
+  zoomBlur(blurred, 12, {50, 60});
+  EXPECT_LT(meanDifference(blurred.pixels, flat), 0.01);
+  const PixelBuffer sharp = squares(200, 120);
+  PlacedImage untouched{sharp, 0, 0};
+  zoomBlur(untouched, 0, {50, 60});
+  EXPECT_EQ(untouched.pixels.data(), sharp.data()) << "no amount, no new picture";
+}
+
+
+// What the pan's motion blur means: each pixel the mean of the picture along a
+// line of half-length `radius` through it, as one kernel drawn along the line.
+// Within the line's length of an edge the blur repeats the edge's pixels in
+// its own way, so the two are compared inside that band.
+PixelBuffer meanAlongTheLine(const PixelBuffer& src, double radius, double angle) {
+  const int half = int(std::ceil(radius));
+  const int side = 2 * half + 1;
+  cv::Mat kernel(side, side, CV_32F, cv::Scalar::all(0));
+  const double dx = std::cos(angle), dy = -std::sin(angle);
+  const int steps = 8 * half + 1;
+  for (int i = 0; i < steps; ++i) {
+    const double t = -radius + 2 * radius * i / (steps - 1);
+    const double x = half + t * dx, y = half + t * dy;
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    const auto add = [&](int xx, int yy, double w) {
+      if (xx >= 0 && yy >= 0 && xx < side && yy < side) kernel.at<float>(yy, xx) += float(w);
+    };
+    add(x0, y0, (1 - fx) * (1 - fy));
+    add(x0 + 1, y0, fx * (1 - fy));
+    add(x0, y0 + 1, (1 - fx) * fy);
+    add(x0 + 1, y0 + 1, fx * fy);
+  }
+  kernel /= cv::sum(kernel)[0];
+  PixelBuffer out = PixelBuffer::make(src.width(), src.height());
+  cv::Mat dst = matView(out);
+  cv::filter2D(matView(src), dst, -1, kernel, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
+  return out;
+}
+
+TEST(MotionBlur, SmearsAlongThePansLineAsItsMeanWould) {
+  const PixelBuffer picture = squares(480, 270);
+  struct Case {
+    double radius, angle;
+  };
+  for (const Case c : {Case{1.5, 0.0}, Case{6, 0.6}, Case{24, 2.3}}) {
+    SCOPED_TRACE(c.radius);
+    PlacedImage blurred{picture, 0, 0};
+    motionBlur(blurred, c.radius, c.angle);
+    const PixelBuffer expected = meanAlongTheLine(picture, c.radius, c.angle);
+    const int band = int(std::ceil(2 * c.radius)) + 2;
+    EXPECT_LT(meanDifference(blurred.pixels, expected, band), 1.5);
+    EXPECT_GT(meanDifference(blurred.pixels, picture, band), 2 * meanDifference(blurred.pixels, expected, band));
+    // Nothing from beyond the picture comes in: it stays opaque to its edges.
+    std::vector<cv::Mat> channels;
+    cv::split(matView(blurred.pixels), channels);
+    double least = 0;
+    cv::minMaxLoc(channels[3], &least);
+    EXPECT_GE(least, 254);
+  }
 }
 
 }  // namespace
