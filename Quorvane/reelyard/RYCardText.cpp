@@ -5,6 +5,10 @@
 #include "reelyard/RYBrowserFilter.h"
 #include "reelyard/RYProjectFacts.h"
 #include "reelyard/RYStatusWords.h"
+#include "takes/LibraryQuery.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace qv {
 
@@ -31,6 +35,12 @@ std::optional<QString> cardSubtitle(const RYProject& project, const std::optiona
 
 QString cardAccessibleLabel(const RYProject& project) {
   return cardTitle(project) + QStringLiteral(", ") + statusLabel(project.status);
+}
+
+QString shownFootageTitle(const RYFootage& item) {
+  if (!item.take) return item.title;
+  const QString project = QFileInfo(QFileInfo(item.take->folder).path()).fileName();
+  return localizedName(project) + QString::fromUtf8(" · ") + shownFolderName(item.take->name);
 }
 
 }  // namespace qv

@@ -1,7 +1,8 @@
 #pragma once
 // The texts of a project card: its title ("Untitled" for an empty name), its
 // line of facts ("1 scene" / "%lld scenes" · the abbreviated date), the stage
-// in words when there are no facts, and its accessibility label.
+// in words when there are no facts, and its accessibility label; and a footage
+// item's title as the screens show it.
 //
 // Thread: any; pure functions.
 
@@ -23,5 +24,9 @@ std::optional<QString> cardSubtitle(const RYProject& project, const std::optiona
                                     const QString& locale = {});
 // "<title>, <status label>".
 QString cardAccessibleLabel(const RYProject& project);
+// A take's "<project> · <take>" with each named as the library names it (the
+// folders keep the English "Take 3" in every language); an export's file name
+// as it is.
+QString shownFootageTitle(const RYFootage& item);
 
 }  // namespace qv

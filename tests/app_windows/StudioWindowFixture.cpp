@@ -137,6 +137,7 @@ void StudioWindowFixture::SetUp() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   StudioEngine::Dependencies deps;
   deps.cameraDiscovery = [found = cameras()] { return found; };
+  deps.extensionManager = extensionManager();
   deps.loadVisionModels = false;
   deps.watchDevices = false;
   engine_ = std::make_unique<StudioEngine>(std::move(deps));

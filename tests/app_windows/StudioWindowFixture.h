@@ -33,6 +33,8 @@ class StudioWindowFixture : public ::testing::Test {
   void TearDown() override;
   // The cameras the engine finds; none unless a suite plugs one in.
   virtual std::vector<std::shared_ptr<CameraDevice>> cameras() { return {}; }
+  // How the engine sets up the virtual camera; the machine's own unless a suite gives one.
+  virtual std::shared_ptr<CameraExtensionManager> extensionManager() { return nullptr; }
 
   // Shows the main window at its default size, the studio page in front.
   void openMainWindow();

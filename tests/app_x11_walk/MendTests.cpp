@@ -23,6 +23,10 @@
 #include "app/library/LibraryView.h"
 #include "app/library/ProjectDialogView.h"
 #include "app/library/TakeCard.h"
+#include "app/reelyard/DrovikFactoryView.h"
+#include "app/reelyard/RYBrowser.h"
+#include "app/reelyard/RYProjectCard.h"
+#include "app/reelyard/ReelyardProjectScreen.h"
 #include "app/root/RootView.h"
 #include "engine/MeetingTimer.h"
 #include "engine/ProjectControl.h"
@@ -39,6 +43,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,6 +338,48 @@ TEST_F(WalkFixture, ArabicTimerPanelButtonsReadWhole) {
   settleEvents(100);
   EXPECT_EQ(test::describe(test::auditWidgets(*panel)), "");
   engine().timer().stop();
+}
+
+// A video project's card opens on a click, Return or Space, yet told assistive
+// technology nothing of it (a plain pane), so no reader offered it and the walk
+// never pressed it. Each card of the signed-in list is a button with its
+// project's name, and a click on one opens the project.
+TEST_F(WalkFixture, VideoProjectCardsAreButtonsThatOpenTheirProject) {
+  startIn(AppLanguage::english);
+  auto* view = dynamic_cast<DrovikFactoryView*>(broughtUp(stops(), QStringLiteral("video projects: browser")));
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(test::pollUntil([&] { return view->browser() && view->browser()->cards().size() >= 2; }, 10s));
+  for (RYProjectCard* card : view->browser()->cards()) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(card);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button) << card->project().id.toStdString();
+    EXPECT_TRUE(a->text(QAccessible::Name).contains(card->project().name)) << a->text(QAccessible::Name).toStdString();
+  }
+  RYProjectCard* card = view->browser()->cards().front();
+  const QString id = card->project().id;
+  click(card);
+  EXPECT_TRUE(test::pollUntil([&] { return view->screen() == DrovikFactoryView::Screen::project; }, 5s));
+  EXPECT_EQ(view->store().selectedID(), id);
+}
+
+// The project's footage and its send sheet name a take as the library does: in
+// German they read "Untitled · Take 1", the folder's English name.
+TEST_F(WalkFixture, GermanFootageNamesTheTakeAsTheLibraryDoes) {
+  startIn(AppLanguage::german);
+  const QString take = localizedFormat(QStringLiteral("Take %1$@"), {QStringLiteral("1")});
+  ASSERT_NE(take, QStringLiteral("Take 1"));
+  const QString shown = localizedName(QStringLiteral("Untitled")) + QString::fromUtf8(" · ") + take;
+  auto* view = dynamic_cast<DrovikFactoryView*>(broughtUp(stops(), QStringLiteral("video projects: project")));
+  ASSERT_NE(view, nullptr);
+  auto* title = view->projectScreen()->findChild<QLabel*>(QStringLiteral("footageTitle"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), shown);
+  QWidget* sheet = broughtUp(stops(), QStringLiteral("video projects: send sheet"));
+  ASSERT_NE(sheet, nullptr);
+  auto* sheetTitle = sheet->findChild<QLabel*>(QStringLiteral("sendTitle"));
+  ASSERT_NE(sheetTitle, nullptr);
+  EXPECT_EQ(sheetTitle->text(), shown);
+  if (auto* d = qobject_cast<QDialog*>(sheet)) d->reject();
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "app/library/LibraryView.h"
 #include "app/library/ProjectDialogView.h"
 #include "app/presenter/DrawOverlay.h"
+#include "app/presenter/RemotePanel.h"
+#include "app/presenter/RemoteTiles.h"
 #include "app/presenter/TeleprompterWindow.h"
 #include "app/presenter/TimerPanel.h"
 #include "app/root/RootView.h"
@@ -25,7 +27,8 @@
 #include "app/shell/ApplicationLanguage.h"
 #include "capture/FileCamera.h"
 #include "capture/V4l2FormatTable.h"
-#include "V4l2Fixtures.h"
+#include "drovik/DrovikClient.h"
+#include "drovik/DrovikService.h"
 #include "inspector/InspectorTab.h"
 #include "engine/DrawingTools.h"
 #include "engine/TeleprompterController.h"
@@ -33,9 +36,15 @@
 #include "engine/ProjectControl.h"
 #include "presenter/Teleprompter.h"
 #include "model/SettingsPage.h"
+#include "outputs/CameraExtensionManager.h"
+#include "outputs/VirtualCameraConnection.h"
+#include "outputs/VirtualCameraSink.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
+#include "reelyard/DrovikFactoryStore.h"
+#include "support/FakeReelyard.h"
 #include "support/LibraryTakes.h"
+#include "support/VirtualCameraPeer.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -45,6 +54,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -67,12 +77,18 @@ void click(QWidget* w) {
   if (w && w->isVisible() && w->isEnabled()) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+WalkFixture::WalkFixture() = default;
+WalkFixture::~WalkFixture() = default;
+
 void WalkFixture::SetUp() {
   StudioWindowFixture::SetUp();
   // The presenter's panels as the application gives them to the engine.
   engine().timer().setPanel(std::make_unique<TimerPanel>(engine()));
   engine().setTeleprompter(makeTeleprompter(engine()));
   engine().drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
+  remote_ = std::make_unique<RemotePanelController>(engine());
+  cameraDaemon_ = std::make_unique<test::VirtualCameraPeer>(VirtualCameraConnection::socketPath());
+  serveVideoProjects();
   // 4 March 2026, 09:05: a date each language writes its own way.
   // In the project the studio opens at first, so the editor lists it too.
   ASSERT_FALSE(test::makeLibraryTake(QStringLiteral("Untitled"), QStringLiteral("Take 1"),
@@ -82,9 +98,73 @@ void WalkFixture::SetUp() {
 
 void WalkFixture::TearDown() {
   settings_.reset();
+  signOut();
   installTranslator(AppLanguage::english);
+  remote_.reset();
   StudioWindowFixture::TearDown();
+  reelyard_.reset();
+  cameraDaemon_.reset();
   setTranslationsFolder({});
+}
+
+void WalkFixture::serveVideoProjects() {
+  using Json = nlohmann::ordered_json;
+  reelyard_ = std::make_unique<test::FakeReelyard>();
+  reelyard_->before = [](const test::RecordedRequest& r) -> std::optional<test::FakeReply> {
+    if (r.path() == QLatin1String("/v1/workspaces")) return test::FakeReply{200, R"({"workspaces":[]})"};
+    if (r.path() == QLatin1String("/v1/accounts")) return test::FakeReply{200, "[]"};
+    return std::nullopt;
+  };
+  // A project waiting for its footage, linked to the project of the walk's take,
+  // with a scene whose title has an ampersand; and one of each other status.
+  reelyard_->addProject({}, {{"id", "launch"}, {"name", "Spring launch"}, {"status", "awaiting_input"}},
+                        Json::array({{{"id", "s1"}, {"position", 1}, {"title", "Intro"}, {"narration", "Hello there."},
+                                      {"direction", "Smile at the camera."}, {"durationSeconds", 30}},
+                                     {{"id", "s2"}, {"position", 2}, {"title", "Q&A"}, {"narration", "Ask me anything."},
+                                      {"durationSeconds", 45}},
+                                     {{"id", "s3"}, {"position", 3}, {"title", "Wrap-up"}, {"narration", "Goodbye."}}}),
+                        {{"nodes", Json::parse(R"([{"code":"RECORDING_REQUIRED"}])")}});
+  for (const char* status : {"draft", "queued", "running", "completed", "failed"})
+    reelyard_->addProject({}, {{"id", status}, {"name", std::string("Sample ") + status}, {"status", status}},
+                          Json::array({{{"id", "s1"}, {"position", 1}, {"durationSeconds", 20}}}));
+  reelyard_->advance = false;
+  UserDefaults::standard().setString(QString::fromLatin1(DrovikClient::baseURLKey), reelyard_->apiBase());
+  UserDefaults::standard().setMap(QString::fromLatin1(DrovikFactoryStore::linksKey),
+                                  {{QStringLiteral("launch"), QStringLiteral("Untitled")}});
+  signOut();
+}
+
+QStringList WalkFixture::videoProjectTexts() {
+  return {QStringLiteral("Spring launch"), QStringLiteral("Sample draft"), QStringLiteral("Sample queued"),
+          QStringLiteral("Sample running"), QStringLiteral("Sample completed"), QStringLiteral("Sample failed"),
+          QStringLiteral("Intro"), QStringLiteral("Q&A"), QStringLiteral("Wrap-up"), QStringLiteral("Hello there."),
+          QStringLiteral("Smile at the camera."), QStringLiteral("Ask me anything."), QStringLiteral("Goodbye.")};
+}
+
+bool WalkFixture::signIn() {
+  DrovikService& service = DrovikService::shared();
+  if (service.hasKey()) return true;
+  bool done = false;
+  service.connectKey(QString::fromLatin1(test::FakeReelyard::key), [&] { done = true; });
+  test::pollUntil([&] { return done && !service.isLoading(); }, 10s);
+  return service.hasKey();
+}
+
+void WalkFixture::signOut() {
+  if (DrovikService::shared().hasKey()) DrovikService::shared().disconnectKey();
+}
+
+std::shared_ptr<CameraExtensionManager> WalkFixture::extensionManager() {
+  // This machine's, but for the kernel's part: told as loaded while a stop wants
+  // the virtual camera on. Its one approval is never asked for here.
+  CameraExtensionManager::Probes probes = CameraExtensionManager::Probes::system();
+  probes.moduleLoaded = [installed = cameraInstalled_] { return *installed; };
+  probes.labelledDevice = probes.moduleLoaded;
+  probes.loadsAtStart = probes.moduleLoaded;
+  probes.daemonAnswers = [] { return VirtualCameraSink::findDevice(); };
+  return std::make_shared<CameraExtensionManager>(
+      probes, [](const CameraExtensionManager::Command&, std::function<void(int)> done) { QTimer::singleShot(0, [done] { done(-1); }); },
+      [](const CameraExtensionManager::Command&) { return false; });
 }
 
 void WalkFixture::startIn(AppLanguage language) {
@@ -265,11 +345,7 @@ std::vector<Stop> WalkFixture::studioStops() {
   return all;
 }
 
-QStringList WalkFixture::notVisited() {
-  // The remote shows only while a take records or the virtual camera runs, and
-  // the video projects beyond their first panel need a signed-in service.
-  return {QStringLiteral("presenter's remote"), QStringLiteral("video-project screens of a signed-in workspace")};
-}
+QStringList WalkFixture::notVisited() { return {}; }
 
 void WalkFixture::walk(const std::function<void(const Stop&, QWidget&)>& seen) {
   for (const Stop& stop : stops()) {
@@ -303,6 +379,12 @@ QString WalkFixture::skipReason(QWidget& control) {
   if (auto* box = qobject_cast<QMessageBox*>(control.window()); box && box->objectName() == QLatin1String("trashTake"))
     if (auto* button = qobject_cast<QAbstractButton*>(&control); button && box->buttonRole(button) == QMessageBox::DestructiveRole)
       return QStringLiteral("moves the take to the Trash");
+  // The remote's titled buttons record, pause and stop a take; the compact stop
+  // is brought up with its chevron.
+  if (auto* button = dynamic_cast<RemoteButton*>(&control)) {
+    if (!button->text().isEmpty()) return QStringLiteral("starts or ends a take");
+    if (button->accessibleName() == localized(QStringLiteral("Collapse remote"))) return QStringLiteral("the compact remote's stop presses it");
+  }
   // Making, saving as or renaming a project leaves the walk's project; the project suites do it.
   if (auto* sheet = dynamic_cast<ProjectDialogView*>(control.window());
       sheet && (&control == static_cast<QWidget*>(sheet->confirmButton()) || &control == static_cast<QWidget*>(sheet->nameField())))

@@ -15,9 +15,16 @@
 #include <vector>
 
 namespace qv {
+class DrovikFactoryView;
+class RemotePanelController;
+class SegmentedTrack;
 class SettingsWindow;
 class TakeCard;
 enum class InspectorTab;
+}
+namespace qv::test {
+class FakeReelyard;
+class VirtualCameraPeer;
 }
 
 namespace qv::walk {
@@ -31,6 +38,9 @@ struct Stop {
   std::function<void()> leave = [] {};
   // A modal alert: shown by `raise` and read from inside its own loop.
   std::function<void()> raise = nullptr;
+  // Its controls are made anew on a change (the remote on each of the engine's,
+  // a card grid on each listing): those made anew are tried too, by their place.
+  bool rebuilds = false;
 };
 
 // The shown widget of type T under `root`, or of the windows shown now.
@@ -58,10 +68,18 @@ struct Row {
 };
 
 class WalkFixture : public test::StudioWindowFixture {
+ public:
+  // What the video-project service's people wrote in its projects: names, scene
+  // titles, narration; shown in their words in every language.
+  static QStringList videoProjectTexts();
+
  protected:
+  WalkFixture();
+  ~WalkFixture() override;
   void SetUp() override;
   void TearDown() override;
   std::vector<std::shared_ptr<CameraDevice>> cameras() override;
+  std::shared_ptr<CameraExtensionManager> extensionManager() override;
 
   // Every place the walk visits, in order; `notVisited` the ones it can't reach yet.
   std::vector<Stop> stops();
@@ -80,6 +98,16 @@ class WalkFixture : public test::StudioWindowFixture {
   // The settings window, opened with the title bar's button when it isn't shown.
   SettingsWindow* settings();
 
+  // The library's section `section` in front (1: the video projects).
+  SegmentedTrack* librarySection(int section);
+  // The library's video-project section in front.
+  DrovikFactoryView* videoProjects();
+  // The fake video-project service's projects, its address stored, signed out.
+  void serveVideoProjects();
+  // Signed in to the video-project service with the fake's key, or signed out.
+  bool signIn();
+  void signOut();
+
  private:
   // The windows, tabs, pages and alerts; then the pickers, the library's and the
   // projects' sheets, the video projects, the post sheet, the presenter's panels
@@ -89,6 +117,8 @@ class WalkFixture : public test::StudioWindowFixture {
   std::vector<Stop> pickerStops();
   std::vector<Stop> libraryStops();
   std::vector<Stop> presenterStops();
+  std::vector<Stop> remoteStops();
+  std::vector<Stop> videoProjectStops();
   QWidget* studioTab(int tab);
   QWidget* inspectorTab(InspectorTab tab);
   // The library in front with its take's card made.
@@ -98,6 +128,13 @@ class WalkFixture : public test::StudioWindowFixture {
 
   QTemporaryDir clipDir_;
   std::unique_ptr<SettingsWindow> settings_;
+  // The video-project service, and the camera daemon the remote's stops turn the
+  // virtual camera on for (the kernel's part, loaded by root, is told as there
+  // only meanwhile).
+  std::unique_ptr<test::FakeReelyard> reelyard_;
+  std::unique_ptr<test::VirtualCameraPeer> cameraDaemon_;
+  std::shared_ptr<bool> cameraInstalled_ = std::make_shared<bool>(false);
+  std::unique_ptr<RemotePanelController> remote_;
 };
 
 }  // namespace qv::walk

@@ -299,29 +299,37 @@ void dismissingNewWindows(const std::function<void()>& action, const std::vector
 std::vector<Tried> tryControls(QWidget& start, const ControlWalk& walk) {
   std::vector<Tried> tried;
   QPointer<QWidget> root(&start);
-  std::vector<QPointer<QWidget>> controls;
-  QList<QWidget*> all = start.findChildren<QWidget*>();
-  all.prepend(&start);
-  for (QWidget* w : all)
-    if (isControl(*w)) controls.emplace_back(w);
-  for (const QPointer<QWidget>& control : controls) {
-    if (!root || !usable(control) || !shownIn(*control, *root) || walk.done->count(control.data())) continue;
-    const QString where = test::widgetPath(*control);
-    if (const QString reason = walk.skip ? walk.skip(*control) : QString(); !reason.isEmpty()) {
+  std::set<QString> places;
+  // Enough for a window that makes its controls anew on every click.
+  for (int pass = 0; root && pass < (walk.again ? 30 : 1); ++pass) {
+    std::vector<std::pair<QPointer<QWidget>, QString>> controls;
+    std::map<QString, int> ranks;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root.data());
+    for (QWidget* w : all)
+      if (isControl(*w)) {
+        const QString where = test::widgetPath(*w);
+        controls.emplace_back(w, where + QLatin1Char('#') + QString::number(ranks[where]++));
+      }
+    const std::size_t before = tried.size();
+    for (const auto& [control, place] : controls) {
+      if (!root || !usable(control) || !shownIn(*control, *root) || walk.done->count(control.data())) continue;
+      if (walk.again && !places.insert(place).second) continue;
+      const QString where = test::widgetPath(*control);
       walk.done->insert(control.data());
-      continue;
+      if (const QString reason = walk.skip ? walk.skip(*control) : QString(); !reason.isEmpty()) continue;
+      // Told before it is tried: a crash or a hang names the control last tried.
+      std::fprintf(stderr, "walk: trying %s\n", qPrintable(where));
+      QString what;
+      dismissingNewWindows([&] { what = tryControl(*control); }, {root->window()});
+      settleEvents();
+      Tried t{where, what, walk.log ? walk.log->take() : QStringList()};
+      tried.push_back(std::move(t));
+      QWidget* again = walk.settle ? walk.settle() : root.data();
+      if (!again) return tried;
+      root = again;
     }
-    walk.done->insert(control.data());
-    // Told before it is tried: a crash or a hang names the control last tried.
-    std::fprintf(stderr, "walk: trying %s\n", qPrintable(where));
-    QString what;
-    dismissingNewWindows([&] { what = tryControl(*control); }, {root->window()});
-    settleEvents();
-    Tried t{where, what, walk.log ? walk.log->take() : QStringList()};
-    tried.push_back(std::move(t));
-    QWidget* again = walk.settle ? walk.settle() : root.data();
-    if (!again) break;
-    root = again;
+    if (tried.size() == before) break;
   }
   return tried;
 }

@@ -64,6 +64,10 @@ struct ControlWalk {
   std::function<QWidget*()> settle;
   std::function<QString(QWidget&)> skip;  // the reason, or empty to try it
   WarningLog* log = nullptr;               // its warnings told with the control that raised them
+  // The window makes its controls anew on a change: once through, it is looked
+  // over again, and a control in a place not yet tried (its path and its rank
+  // among those of that path) is tried too.
+  bool again = false;
 };
 std::vector<Tried> tryControls(QWidget& root, const ControlWalk& walk);
 

@@ -25,7 +25,13 @@
 #include "app/presenter/DrawToolbar.h"
 #include "app/presenter/TeleprompterWindow.h"
 #include "app/presenter/TimerPanel.h"
+#include "app/presenter/RemotePanel.h"
+#include "app/presenter/RemoteTiles.h"
 #include "app/reelyard/DrovikFactoryView.h"
+#include "app/reelyard/RYBrowser.h"
+#include "app/reelyard/RYProjectCard.h"
+#include "app/reelyard/RYSendSheet.h"
+#include "app/reelyard/ReelyardProjectScreen.h"
 #include "app/root/RootView.h"
 #include "app/root/TitleBar.h"
 #include "app/settings/OnboardingView.h"
@@ -34,6 +40,8 @@
 #include "engine/DrawingTools.h"
 #include "engine/MeetingTimer.h"
 #include "engine/ProjectControl.h"
+#include "engine/VirtualCameraControl.h"
+#include "outputs/CameraExtensionManager.h"
 #include "inspector/InspectorTab.h"
 #include "inspector/SourceChoices.h"
 #include "model/StageDocument.h"
@@ -282,21 +290,17 @@ std::vector<Stop> WalkFixture::libraryStops() {
                      library->playerSheet()->reject();
                    engine().callPlayback().stop();
                  }});
+  for (Stop& stop : videoProjectStops()) all.push_back(std::move(stop));
+  // The section as it shows before a key is given.
   all.push_back({QStringLiteral("video projects"),
                  [this]() -> QWidget* {
-                   studioTab(int(MainTab::library));
-                   auto* library = find<LibraryView>(window());
-                   auto* sections = library ? dynamic_cast<SegmentedTrack*>(library->findChild<QWidget*>(QStringLiteral("librarySection"))) : nullptr;
-                   if (!sections) return nullptr;
-                   if (sections->selectedIndex() != 1) click(sections->segment(1));
-                   test::pollUntil([&] { return shown(find<DrovikFactoryView>(*library)); }, 3s);
-                   return shownOrNull(find<DrovikFactoryView>(*library));
+                   signOut();
+                   DrovikFactoryView* view = videoProjects();
+                   if (!view) return nullptr;
+                   test::pollUntil([&] { return view->screen() == DrovikFactoryView::Screen::notConnected; }, 3s);
+                   return view;
                  },
-                 [this] {
-                   auto* library = find<LibraryView>(window());
-                   auto* sections = library ? dynamic_cast<SegmentedTrack*>(library->findChild<QWidget*>(QStringLiteral("librarySection"))) : nullptr;
-                   if (sections && sections->selectedIndex() != 0) click(sections->segment(0));
-                 }});
+                 [this] { librarySection(0); }});
   all.push_back({QStringLiteral("project menu"),
                  [this]() -> QWidget* {
                    studioTab(int(MainTab::studio));
@@ -321,6 +325,74 @@ std::vector<Stop> WalkFixture::libraryStops() {
                      test::pollUntil([this] { return !window().rootView()->projectSheet(); }, 2s);
                    }});
   }
+  return all;
+}
+
+SegmentedTrack* WalkFixture::librarySection(int section) {
+  studioTab(int(MainTab::library));
+  auto* library = find<LibraryView>(window());
+  auto* sections = library ? dynamic_cast<SegmentedTrack*>(library->findChild<QWidget*>(QStringLiteral("librarySection"))) : nullptr;
+  if (sections && sections->selectedIndex() != section) click(sections->segment(section));
+  return sections;
+}
+
+DrovikFactoryView* WalkFixture::videoProjects() {
+  if (!librarySection(1)) return nullptr;
+  auto* library = find<LibraryView>(window());
+  test::pollUntil([&] { return shown(find<DrovikFactoryView>(*library)); }, 3s);
+  auto* view = find<DrovikFactoryView>(*library);
+  return shown(view) ? view : nullptr;
+}
+
+std::vector<Stop> WalkFixture::videoProjectStops() {
+  using Screen = DrovikFactoryView::Screen;
+  std::vector<Stop> all;
+  // The signed-in section on its list of projects, back from a project a click opened.
+  auto browser = [this]() -> DrovikFactoryView* {
+    DrovikFactoryView* view = signIn() ? videoProjects() : nullptr;
+    if (!view) return nullptr;
+    if (view->screen() == Screen::project && view->projectScreen()) click(view->projectScreen()->backButton());
+    test::pollUntil([&] { return view->screen() == Screen::browser && view->browser() &&
+                                 view->browser()->content() != RYBrowser::Content::loading; }, 10s);
+    return view->screen() == Screen::browser ? view : nullptr;
+  };
+  // The project waiting for footage, opened with a click on its card.
+  auto project = [this, browser]() -> DrovikFactoryView* {
+    DrovikFactoryView* view = signIn() ? videoProjects() : nullptr;
+    if (!view) return nullptr;
+    const auto open = [&] { return view->screen() == Screen::project && view->store().selectedID() == QStringLiteral("launch"); };
+    // The grid makes its cards as it lays them out.
+    RYProjectCard* card = nullptr;
+    if (!open() && (view = browser()))
+      test::pollUntil([&] {
+        for (RYProjectCard* c : view->browser()->cards())
+          if (c->project().id == QLatin1String("launch") && c->isVisible()) card = c;
+        return card != nullptr;
+      }, 5s);
+    if (card) click(card);
+    if (!view || !test::pollUntil([&] { return open() && view->store().detail() && view->projectScreen(); }, 10s))
+      return nullptr;
+    return view;
+  };
+  all.push_back({QStringLiteral("video projects: browser"), [browser]() -> QWidget* { return browser(); }, [] {}, nullptr, true});
+  all.push_back({QStringLiteral("video projects: project"), [project]() -> QWidget* { return project(); },
+                 [browser] { browser(); }, nullptr, true});
+  all.push_back({QStringLiteral("video projects: send sheet"),
+                 [project]() -> QWidget* {
+                   if (auto* sheet = shownWindow<RYSendSheet>()) return sheet;
+                   DrovikFactoryView* view = project();
+                   if (!view) return nullptr;
+                   auto* send = view->projectScreen()->findChild<QPushButton*>(QStringLiteral("footageSend"));
+                   if (!send) return nullptr;
+                   clickFor(send, [] { return shownWindow<RYSendSheet>() != nullptr; });
+                   QWidget* sheet = shownWindow<RYSendSheet>();
+                   if (sheet) test::waitForFrame(*sheet);
+                   return sheet;
+                 },
+                 [browser] {
+                   if (auto* sheet = shownWindow<RYSendSheet>()) sheet->reject();
+                   browser();
+                 }});
   return all;
 }
 
@@ -356,6 +428,54 @@ std::vector<Stop> WalkFixture::presenterStops() {
                    return shownOrNull(overlay->toolbar());
                  },
                  [this] { engine().drawing().stop(); }});
+  for (Stop& stop : remoteStops()) all.push_back(std::move(stop));
+  return all;
+}
+
+std::vector<Stop> WalkFixture::remoteStops() {
+  std::vector<Stop> all;
+  // The remote comes up while the virtual camera is on, as the card; its
+  // chevron makes it the compact pill.
+  auto onAir = [this]() -> QWidget* {
+    if (!*cameraInstalled_) {
+      *cameraInstalled_ = true;
+      engine().virtualCamera().extensionManager().refresh();
+    }
+    if (!engine().virtualCameraOn()) engine().setVirtualCameraOn(true);
+    test::pollUntil([&] { return shown(remote_->panel()); }, 5s);
+    return shownOrNull(remote_->panel());
+  };
+  auto offAir = [this] {
+    engine().setVirtualCameraOn(false);
+    remote_->setExpanded(true);
+    *cameraInstalled_ = false;
+    engine().virtualCamera().extensionManager().refresh();
+    test::pollUntil([&] { return !shown(remote_->panel()); }, 3s);
+  };
+  // The chevron of the form shown now, by its accessible name.
+  auto chevron = [this](const char* key) -> QWidget* {
+    for (auto* b : remote_->panel()->findChildren<RemoteButton*>())
+      if (b->isVisible() && b->accessibleName() == localized(QString::fromUtf8(key))) return b;
+    return nullptr;
+  };
+  all.push_back({QStringLiteral("presenter: remote"),
+                 [this, onAir, chevron]() -> QWidget* {
+                   QWidget* panel = onAir();
+                   if (panel && !remote_->isExpanded())
+                     clickFor(chevron("Expand remote"), [this] { return remote_->isExpanded(); });
+                   settleEvents();
+                   return panel && remote_->isExpanded() ? panel : nullptr;
+                 },
+                 offAir, nullptr, true});
+  all.push_back({QStringLiteral("presenter: remote, compact"),
+                 [this, onAir, chevron]() -> QWidget* {
+                   QWidget* panel = onAir();
+                   if (panel && remote_->isExpanded())
+                     clickFor(chevron("Collapse remote"), [this] { return !remote_->isExpanded(); });
+                   settleEvents();
+                   return panel && !remote_->isExpanded() ? panel : nullptr;
+                 },
+                 offAir, nullptr, true});
   return all;
 }
 

@@ -49,12 +49,23 @@ std::vector<ShownText> readStop(QWidget& root) {
 // of it is a text of the interface.
 bool isScript(const QString& where) { return where.contains(QLatin1String("teleprompterScript")); }
 
+// A text made of the video-project service's words, with at most numbers and
+// marks of the program's own ("2. Q&A").
+bool isServiceText(const QString& text) {
+  QString rest = text;
+  for (const QString& written : WalkFixture::videoProjectTexts()) rest.replace(written, QString());
+  return rest != text && needsNoTranslation(rest);
+}
+
 QStringList clippings(QWidget& root) {
   QStringList found;
   // The stage's picture, its frame and its drag layer lie on one another by design,
-  // as do the editor's picture and its drag layer, and a card's thumbnail and its badges.
+  // as do the editor's picture and its drag layer, a take card's thumbnail and its
+  // badges, and a video project's poster with its activity bar, badge and length
+  // chip, as are its hero's picture, badge and message and a scene tile's.
   test::WindowAuditRules rules;
-  rules.layered = {QStringLiteral("qv::ProgramPreview"), QStringLiteral("editorStage"), QStringLiteral("takeThumbnail")};
+  rules.layered = {QStringLiteral("qv::ProgramPreview"), QStringLiteral("editorStage"), QStringLiteral("takeThumbnail"),
+                   QStringLiteral("reelyardCard"), QStringLiteral("hero"), QStringLiteral("sceneTile")};
   // A sign-in address no browser opened is some 400 characters of codes, for Copy
   // beside it: its one-line field shows where it begins and scrolls, as a
   // browser's address bar does, rather than seven lines of code in the panel.
@@ -107,6 +118,7 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
     how.done = &done;
     how.log = &log;
     how.skip = [](QWidget& w) { return skipReason(w); };
+    how.again = stop.rebuilds;
     QPointer<QWidget> shown(&root);
     how.settle = [&]() -> QWidget* {
       if (stop.raise) return shown && shown->isVisible() ? shown.data() : nullptr;
@@ -127,7 +139,7 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
   print(rows, QStringLiteral("The walk in English, %1 appearance (%2 s); not visited: %3")
                   .arg(GetParam() == Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))
                   .arg(clock.elapsed() / 1000)
-                  .arg(notVisited().join(QStringLiteral(", "))));
+                  .arg(notVisited().isEmpty() ? QStringLiteral("none") : notVisited().join(QStringLiteral(", "))));
   int tried = 0;
   for (const Row& r : rows) {
     tried += r.controls;
@@ -170,7 +182,9 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
     std::set<QString> told;
     for (const ShownText& t : readStop(root)) {
       ++row.texts;
-      if (needsNoTranslation(t.text) || isScript(t.where) || !english.count(t.text) || told.count(t.text)) continue;
+      if (needsNoTranslation(t.text) || isScript(t.where) || isServiceText(t.text) || !english.count(t.text) ||
+          told.count(t.text))
+        continue;
       if (catalogue.keptOnPurpose(t.text)) continue;
       told.insert(t.text);
       const std::optional<QString> key = catalogue.keyOf(t.text);

@@ -7,6 +7,7 @@
 #include "app/controls/ToneLabel.h"
 #include "platform/DateText.h"
 #include "platform/Localization.h"
+#include "reelyard/RYCardText.h"
 #include "reelyard/DrovikFactoryStore.h"
 
 #include <QHBoxLayout>
@@ -94,7 +95,7 @@ QWidget* RYFootageList::row(const RYFootage& item) {
   titles->setSpacing(2);
   auto* title = new ElidedLabel(RYPalette::primaryText, {12.5, QFont::DemiBold}, Qt::ElideRight, card);
   title->setObjectName(QStringLiteral("footageTitle"));
-  title->setText(item.title);
+  title->setText(shownFootageTitle(item));
   auto* meta = new ElidedLabel(RYPalette::secondaryText, {11}, Qt::ElideRight, card);
   meta->setObjectName(QStringLiteral("footageMeta"));
   meta->setText(metaText(item));

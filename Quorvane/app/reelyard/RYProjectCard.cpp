@@ -108,6 +108,7 @@ RYProjectCard::RYProjectCard(RYProject project, std::function<void()> onOpen, QW
       title_(verbatim(new ToneLabel(RYPalette::primaryText, {13.5, QFont::DemiBold}, this))),
       subtitle_(verbatim(new ToneLabel(RYPalette::secondaryText, {11.5}, this))) {
   setObjectName(QStringLiteral("reelyardCard"));
+  installAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
   // Labels pass clicks on to the card; the title keeps its hover help.

@@ -3,10 +3,12 @@
 // status badge, a length chip when the length is known and above zero, a
 // shimmering activity bar while the service works on it and a chevron while
 // the pointer is over it; under it the title and a line of facts. A click,
-// Return or Space opens it; its context menu offers Open and "Open in Drovik".
+// Return or Space opens it, so assistive technology is told it is a button;
+// its context menu offers Open and "Open in Drovik".
 //
 // Thread: main.
 
+#include "app/controls/AccessibleControl.h"
 #include "reelyard/RYProject.h"
 #include "reelyard/RYValues.h"
 
@@ -25,9 +27,10 @@ class RYPoster;
 class RYShimmer;
 class RYStatusBadge;
 
-class RYProjectCard : public QWidget {
+class RYProjectCard : public QWidget, public AccessibleControl {
  public:
   RYProjectCard(RYProject project, std::function<void()> onOpen, QWidget* parent = nullptr);
+  QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 
   const RYProject& project() const { return project_; }
   // The card's facts; redrawn at once.

@@ -4,6 +4,7 @@
 #include "app/controls/ToneLabel.h"
 #include "media/MovieLength.h"
 #include "platform/Localization.h"
+#include "reelyard/RYCardText.h"
 #include "reelyard/DrovikFactoryStore.h"
 #include "reelyard/RYSendChoices.h"
 
@@ -49,7 +50,7 @@ RYSendSheet::RYSendSheet(DrovikFactoryStore& store, RYFootage item, QWidget* par
   auto* heading = plainLabel(RYPalette::primaryText, {17, QFont::DemiBold}, this, "sendHeading");
   heading->setText(localized(QStringLiteral("Send to Drovik")));
   auto* title = plainLabel(RYPalette::primaryText, {12.5, QFont::DemiBold}, this, "sendTitle");
-  title->setText(item_.title);  // a name from disk, shown as it is
+  title->setText(shownFootageTitle(item_));  // names from disk, taken literally
   title->setWordWrap(true);
   title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2 + 2);
 
