@@ -25,7 +25,13 @@
 #include "app/library/TakeCard.h"
 #include "app/reelyard/DrovikFactoryView.h"
 #include "app/reelyard/RYBrowser.h"
+#include "app/reelyard/RYChip.h"
+#include "app/reelyard/RYHero.h"
+#include "app/reelyard/RYPoster.h"
 #include "app/reelyard/RYProjectCard.h"
+#include "app/reelyard/RYSceneStrip.h"
+#include "app/reelyard/RYSceneTile.h"
+#include "app/reelyard/RYStatusBadge.h"
 #include "app/reelyard/ReelyardProjectScreen.h"
 #include "app/root/RootView.h"
 #include "engine/MeetingTimer.h"
@@ -380,6 +386,39 @@ TEST_F(WalkFixture, GermanFootageNamesTheTakeAsTheLibraryDoes) {
   ASSERT_NE(sheetTitle, nullptr);
   EXPECT_EQ(sheetTitle->text(), shown);
   if (auto* d = qobject_cast<QDialog*>(sheet)) d->reject();
+}
+
+// Right to left, the parts of the video-project screens placed by hand mirror
+// as the laid-out ones do: the first card is the rightmost of its row, a card's
+// status badge sits in its poster's right top corner, the hero's badge in the
+// hero's and a scene's length in its tile's left bottom one (each stayed where
+// English has it).
+TEST_F(WalkFixture, ArabicVideoProjectsMirrorTheirHandPlacedParts) {
+  startIn(AppLanguage::arabic);
+  auto* view = dynamic_cast<DrovikFactoryView*>(broughtUp(stops(), QStringLiteral("video projects: browser")));
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(test::pollUntil([&] { return view->browser() && view->browser()->cards().size() >= 2; }, 10s));
+  const std::vector<RYProjectCard*> cards = view->browser()->cards();
+  ASSERT_EQ(cards[0]->y(), cards[1]->y()) << "the first two cards share a row";
+  EXPECT_GT(cards[0]->x(), cards[1]->x()) << "the first card leads, on the right";
+  for (RYProjectCard* card : cards)
+    EXPECT_GT(card->badge()->geometry().center().x(), card->poster()->geometry().center().x())
+        << card->project().id.toStdString() << ": the badge is not in the poster's right corner";
+  view = dynamic_cast<DrovikFactoryView*>(broughtUp(stops(), QStringLiteral("video projects: project")));
+  ASSERT_NE(view, nullptr);
+  RYHero* hero = view->projectScreen()->heroView();
+  auto* badge = hero->findChild<QWidget*>(QStringLiteral("heroBadge"));
+  ASSERT_TRUE(badge && badge->isVisible());
+  EXPECT_GT(badge->geometry().center().x(), hero->width() / 2);
+  // A timed scene's length chip in its tile's left bottom corner.
+  int timed = 0;
+  for (RYSceneTile* tile : view->projectScreen()->strip()->tiles())
+    for (QObject* child : tile->children())
+      if (auto* chip = dynamic_cast<RYChip*>(child); chip && chip->isVisible()) {
+        ++timed;
+        EXPECT_LT(chip->geometry().center().x(), tile->width() / 2);
+      }
+  EXPECT_GT(timed, 0);
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 // must be whole. In each language, a text the window still shows in English must
 // be one the catalogue keeps so on purpose; a text in no catalogue names its
 // window and widget. In Arabic the windows are mirrored, the stage and the
-// timeline excepted. Each walk prints its table: window, controls tried, texts
+// timeline excepted, and what their code places by hand sits where English has
+// it mirrored. Each walk prints its table: window, controls tried, texts
 // read, findings.
 #include "WalkContrast.h"
 #include "WalkFixture.h"
 #include "WalkMinimumSize.h"
 
+#include "app/controls/CornerPicker.h"
 #include "app/editorui/EditorStage.h"
 #include "app/editorui/EditorTimeline.h"
 #include "app/settings/SettingsWindow.h"
@@ -24,7 +26,9 @@
 #include "model/AppLanguage.h"
 #include "platform/Localization.h"
 
+#include <QAbstractScrollArea>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -75,25 +79,72 @@ QStringList clippings(QWidget& root) {
   return found;
 }
 
+bool exemptFromMirroring(QWidget* w) {
+  for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+    if (dynamic_cast<ProgramPreview*>(w) || dynamic_cast<EditorTimeline*>(w) || dynamic_cast<EditorStage*>(w))
+      return true;
+  return false;
+}
+
 // Widgets laid out left to right in a right-to-left window, outside the stage and
 // the timeline; each told once, at its outermost.
 QStringList unmirrored(QWidget& root) {
   QStringList found;
-  auto exempt = [](QWidget* w) {
-    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
-      if (dynamic_cast<ProgramPreview*>(w) || dynamic_cast<EditorTimeline*>(w) || dynamic_cast<EditorStage*>(w))
-        return true;
-    return false;
-  };
   QList<QWidget*> all = root.findChildren<QWidget*>();
   all.prepend(&root);
   for (QWidget* w : all) {
     if (!w->isVisible() || (w != &root && w->isWindow())) continue;
-    if (w->layoutDirection() != Qt::LeftToRight || exempt(w)) continue;
+    if (w->layoutDirection() != Qt::LeftToRight || exemptFromMirroring(w)) continue;
     QWidget* parent = w == &root ? nullptr : w->parentWidget();
     if (parent && parent->layoutDirection() == Qt::LeftToRight) continue;
     found << test::widgetPath(*w) + QStringLiteral(": laid out left to right");
   }
+  return found;
+}
+
+// Where a widget placed by its parent's own code (no layout holds it) sits in
+// its parent: left edge, width, the parent's width. By path and rank.
+struct Place {
+  int left = 0;
+  int width = 0;
+  int within = 0;
+};
+std::map<QString, Place> handPlaced(QWidget& root) {
+  std::map<QString, Place> places;
+  std::map<QString, int> ranks;
+  for (QWidget* w : root.findChildren<QWidget*>()) {
+    const QString path = test::widgetPath(*w);
+    const QString key = path + QLatin1Char('#') + QString::number(ranks[path]++);
+    QWidget* parent = w->parentWidget();
+    if (w->isWindow() || !w->isVisible() || !parent || exemptFromMirroring(w)) continue;
+    // A corner picker draws the stage's corners, and the stage is not mirrored.
+    if (dynamic_cast<CornerPicker*>(parent)) continue;
+    if (parent->layout() && parent->layout()->indexOf(w) >= 0) continue;
+    // A scroll area's page is placed by the scroll area.
+    if (qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) || qobject_cast<QAbstractScrollArea*>(parent)) continue;
+    places[key] = {w->x(), w->width(), parent->width()};
+  }
+  return places;
+}
+
+// Right to left, a widget placed by hand off its parent's middle must sit where
+// English has it mirrored; one left where English has it is told.
+QStringList placedLeftToRight(const std::map<QString, Place>& english, QWidget& root) {
+  QStringList found;
+  constexpr int slack = 4;
+  for (const auto& [key, here] : handPlaced(root)) {
+    const auto it = english.find(key);
+    if (it == english.end()) continue;
+    const Place& there = it->second;
+    if (std::abs(there.width - here.width) > slack || std::abs(there.within - here.within) > slack) continue;
+    const int mirrored = there.within - there.left - there.width;
+    if (std::abs(mirrored - there.left) <= 2 * slack) continue;  // about the middle: the same either way
+    if (std::abs(here.left - there.left) <= slack)
+      found << key.section(QLatin1Char('#'), 0, 0) + QStringLiteral(": placed by hand as left to right, at x %1 of %2")
+                                                        .arg(here.left)
+                                                        .arg(here.within);
+  }
+  found.removeDuplicates();
   return found;
 }
 
@@ -151,10 +202,14 @@ TEST_P(ControlWalkIn, EveryControlTriedOnceLeavesTheProgramRunningAndQuiet) {
 INSTANTIATE_TEST_SUITE_P(Appearances, ControlWalkIn, ::testing::Values(Appearance::light, Appearance::dark),
                          [](const auto& info) { return info.param == Appearance::dark ? "dark" : "light"; });
 
-// What each window shows in English, read once per run.
+// What each window shows in English, read once per run, and where it places by hand.
 std::map<QString, std::set<QString>>& englishTexts() {
   static std::map<QString, std::set<QString>> texts;
   return texts;
+}
+std::map<QString, std::map<QString, Place>>& englishPlaces() {
+  static std::map<QString, std::map<QString, Place>> places;
+  return places;
 }
 
 class LanguageWalk : public Walk, public ::testing::WithParamInterface<AppLanguage> {};
@@ -167,6 +222,7 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
     startIn(AppLanguage::english);
     walk([&](const Stop& stop, QWidget& root) {
       for (const ShownText& t : readStop(root)) englishTexts()[stop.name].insert(t.text);
+      englishPlaces()[stop.name] = handPlaced(root);
     });
     TearDown();
     SetUp();
@@ -197,7 +253,7 @@ TEST_P(LanguageWalk, EveryTextIsTranslatedOrKeptSoOnPurpose) {
       row.findings << clippings(root);
       row.findings << atMinimumSize(root, clippings);
     }
-    if (language == AppLanguage::arabic) row.findings << unmirrored(root);
+    if (language == AppLanguage::arabic) row.findings << unmirrored(root) << placedLeftToRight(englishPlaces()[stop.name], root);
     rows.push_back(std::move(row));
   });
   print(rows, QStringLiteral("The walk in %1 (%2 s)").arg(languageCode(language)).arg(clock.elapsed() / 1000));

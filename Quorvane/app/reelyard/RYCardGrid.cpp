@@ -1,5 +1,7 @@
 #include "app/reelyard/RYCardGrid.h"
 
+#include "app/controls/LeadingEdge.h"
+
 #include <QScrollBar>
 
 #include <algorithm>
@@ -82,8 +84,9 @@ void RYCardGrid::place() {
     }
     const int row = int(i / std::size_t(l.columns));
     const int column = int(i % std::size_t(l.columns));
-    cell->setGeometry(l.left + column * (l.columnWidth + spacing), padding + row * l.rowHeight(), l.columnWidth,
-                      l.cardHeight);
+    // Right to left, the first column is the rightmost.
+    cell->setGeometry(visualRectI(*canvas_, QRect(l.left + column * (l.columnWidth + spacing), padding + row * l.rowHeight(),
+                                                  l.columnWidth, l.cardHeight)));
   }
 }
 

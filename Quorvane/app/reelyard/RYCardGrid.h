@@ -3,7 +3,7 @@
 // the viewport: the rows in view and one row either side. Cells scrolled
 // further away are dropped and made again when they come back. Columns adapt
 // to the width: at least 250 and at most 440 wide, 18 apart, 24 of padding,
-// centred.
+// centred; the first on the leading side.
 //
 // Thread: main.
 

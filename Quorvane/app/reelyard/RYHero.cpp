@@ -1,6 +1,7 @@
 #include "app/reelyard/RYHero.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/LeadingEdge.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/reelyard/RYPalette.h"
@@ -223,7 +224,7 @@ void RYHero::place() {
   if (playerView_) playerView_->setGeometry(area);
   play_->move(area.center() - QPoint(play_->width() / 2, play_->height() / 2));
   pill_->move((area.width() - pill_->width()) / 2, area.height() - 14 - pill_->height());
-  badge_->move(12, 12);
+  badge_->move(visualRectI(*this, QRect(QPoint(12, 12), badge_->size())).topLeft());
   outline_->setGeometry(area);
   outline_->raise();
 }

@@ -1,5 +1,6 @@
 #include "app/reelyard/RYProjectCard.h"
 
+#include "app/controls/LeadingEdge.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
@@ -158,9 +159,13 @@ void RYProjectCard::layoutPoster() {
   poster_->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
   overlay_->setGeometry(poster);
   overlay_->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
-  badge_->move(poster.left() + posterInset, poster.top() + posterInset);
+  // The badge in the poster's leading top corner, the chip in its trailing bottom one.
+  badge_->move(visualRectI(*this, QRect(QPoint(poster.left() + posterInset, poster.top() + posterInset), badge_->size())).topLeft());
   chip_->resize(chip_->sizeHint());
-  chip_->move(poster.right() + 1 - posterInset - chip_->width(), poster.bottom() + 1 - posterInset - chip_->height());
+  chip_->move(visualRectI(*this, QRect(QPoint(poster.right() + 1 - posterInset - chip_->width(),
+                                              poster.bottom() + 1 - posterInset - chip_->height()),
+                                       chip_->size()))
+                  .topLeft());
   const int textTop = poster.bottom() + 1 + 10;
   title_->setGeometry(padding + 2, textTop, w - 4, titleHeight);
   subtitle_->setGeometry(padding + 2, textTop + titleHeight + 3, w - 4, subtitleHeight);

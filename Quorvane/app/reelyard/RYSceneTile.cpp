@@ -1,6 +1,7 @@
 #include "app/reelyard/RYSceneTile.h"
 
 #include "app/controls/ControlFont.h"
+#include "app/controls/LeadingEdge.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/reelyard/RYChip.h"
@@ -51,12 +52,13 @@ class RYSceneTile::Overlay : public QWidget {
       p.setFont(ControlFont{11, QFont::Bold, true}.font());
       const QString digits = QString::number(entry.number);
       const double w = std::max(20.0, p.fontMetrics().horizontalAdvance(digits) + 6.0);
-      const QRectF box(inset, inset, w, 20);
+      // The number in the leading top corner, the length in the trailing bottom one.
+      const QRectF box = visualRectF(*this, QRectF(inset, inset, w, 20));
       drawCapsule(p, box, badgeFill);
       p.setPen(badgeInk);
       p.drawText(box, Qt::AlignCenter, digits);
     } else {
-      const QRectF box(inset, inset, 24, 20);
+      const QRectF box = visualRectF(*this, QRectF(inset, inset, 24, 20));
       drawCapsule(p, box, badgeFill);
       p.drawPixmap(box.center() - QPointF(5, 5), symbolPixmap(QStringLiteral("film.fill"), 10, badgeInk, devicePixelRatioF()));
     }
@@ -158,7 +160,9 @@ void RYSceneTile::refresh() {
   if (timed) {
     chip_->setText(durationText(*entry_.duration));
     chip_->adjustSize();
-    chip_->move(tileWidth - inset - chip_->width(), posterHeight - inset - chip_->height());
+    chip_->move(visualRectI(*this, QRect(QPoint(tileWidth - inset - chip_->width(), posterHeight - inset - chip_->height()),
+                                         chip_->size()))
+                    .topLeft());
   }
   overlay_->raise();
   chip_->raise();
