@@ -1,7 +1,9 @@
 // The places of the walk off the studio's main roads: the source pickers'
 // choosers and editors, the library's menus, sheets and dialogs, the project
-// menu and its sheets, the video projects, the post sheet, the presenter's
-// panels and the first-run setup; each brought up as a user brings it up.
+// menu and its sheets, the video projects (signed in: the list, a project, its
+// send sheet and its two questions; then signed out), the post sheet, the
+// presenter's panels (the remote as card and as pill) and the first-run setup;
+// each brought up as a user brings it up.
 #include "WalkFixture.h"
 
 #include "app/MainWindow.h"
@@ -49,6 +51,8 @@
 #include "platform/Localization.h"
 #include "engine/TeleprompterController.h"
 #include "presenter/Teleprompter.h"
+#include "reelyard/DrovikFactoryStore.h"
+#include "support/FakeReelyard.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -393,6 +397,44 @@ std::vector<Stop> WalkFixture::videoProjectStops() {
                    if (auto* sheet = shownWindow<RYSendSheet>()) sheet->reject();
                    browser();
                  }});
+  // The two questions the project's steps ask, each brought up by its button;
+  // the script's only while the teleprompter holds other words than the project's.
+  auto question = [project](const char* button, std::function<void()> before = {}) {
+    return [project, button, before]() -> QWidget* {
+      DrovikFactoryView* view = project();
+      if (!view) return nullptr;
+      if (shown(view->alert())) return view->alert();
+      if (before) before();
+      clickFor(view->projectScreen()->findChild<QPushButton*>(QString::fromLatin1(button)),
+               [&] { return shown(view->alert()); });
+      if (shown(view->alert())) test::waitForFrame(*view->alert());
+      return shownOrNull(view->alert());
+    };
+  };
+  auto answered = [this, browser] {
+    if (auto* view = find<DrovikFactoryView>(window()); view && view->alert()) view->alert()->reject();
+    browser();
+  };
+  // Each answer, given, closes the question: it is asked again for the next one.
+  all.push_back({QStringLiteral("video projects: script question"),
+                 question("sendScript", [this] {
+                   engine().document().edit(QStringLiteral("Script"), [](StudioSettings& s) {
+                     s.teleprompterScript = QStringLiteral("Words of my own.");
+                   });
+                 }),
+                 answered, nullptr, true});
+  // Started, the project waits for footage again on the service, and the screen reads it anew.
+  auto waitingAgain = [this] {
+    auto* view = find<DrovikFactoryView>(window());
+    QPushButton* start = view->projectScreen()->findChild<QPushButton*>(QStringLiteral("startPostProduction"));
+    if (!start || start->isEnabled()) return;
+    (*reelyard_->project(QStringLiteral("launch")))["project"]["status"] = "awaiting_input";
+    bool done = false;
+    view->store().refreshDetail(false, [&](bool) { done = true; });
+    test::pollUntil([&] { return done && start->isEnabled(); }, 5s);
+  };
+  all.push_back({QStringLiteral("video projects: start question"), question("startPostProduction", waitingAgain),
+                 answered, nullptr, true});
   return all;
 }
 
