@@ -148,11 +148,11 @@ TEST_P(ScreenPictures, AProjectWaitingForARecordingWithItsFootage) {
   RYSceneTile* other = screen->strip()->tiles()[0];
   EXPECT_EQ(near(other->grab().toImage().copy(0, 20, 2, 60), accent, 40), 0) << "no accent on a tile not picked";
 
-  // The waiting notice is amber.
+  // The waiting notice is in the amber ink.
   auto* notice = screen->findChild<QLabel*>(QStringLiteral("waitingNotice"));
   ASSERT_TRUE(notice && notice->isVisibleTo(screen.get()));
   EXPECT_EQ(notice->text(), "Drovik is waiting for your recording");
-  EXPECT_GT(near(notice->grab().toImage(), RYPalette::amber.resolve(look), 30), 20);
+  EXPECT_GT(near(notice->grab().toImage(), RYPalette::inkOfStatus(StatusTone::amber).resolve(look), 30), 20);
 
   // Footage rows: the export and the take, "Edit" on the take only.
   EXPECT_EQ(screen->findChildren<QWidget*>(QStringLiteral("footageRow")).size(), 2);

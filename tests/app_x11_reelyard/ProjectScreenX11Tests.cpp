@@ -229,7 +229,7 @@ TEST_P(ProjectScreenX11, KeysTilesHeroAndPlaybackAsAUserMeetsThem) {
   // play button; the waiting notice in amber at the top of the side column.
   const QColor accent = c(RYPalette::accentBlue);
   const QColor disc = blended(picture, Qt::black, 0.58);
-  const QColor amber = c(RYPalette::amber);
+  const QColor amber = c(RYPalette::inkOfStatus(StatusTone::amber));
   QRect hero;
   const QImage poster = test::awaitServedShot(app, [&](const QImage& s) {
     hero = bigPicture(s, picture);

@@ -181,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Appearances, ViewsWithColoursOfTheirOwnIn, bothAppearan
 // and a tab label shrunk to fit take a darker ink, the custom shape's colon is
 // semibold, the area preview's sentence sits on a plate over the screen, and
 // the timeline zoom's knob is ringed (the style's handle read 1.99:1 in light
-// and 2.73:1 in dark).
+// and 2.73:1 in dark). On the video-project screens the status words take a
+// darker ink of their tint in light and a lighter one in dark ("COMPLETED" read
+// 3.25:1, "WAITING FOR YOU" 2.72:1), "No preview yet" the tertiary ink (2.03:1)
+// or, on the hero's black, the dark one, and the symbols the desktop draws black
+// take the text's ink (the site button read 1.71:1 in dark).
 struct Reread {
   const char* stop;
   // The parts of the stop to read; empty reads the whole of what it brings up.
@@ -230,6 +234,30 @@ TEST_P(ShortReadingsIn, ReadWholeWhereTheyWereFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, ShortReadingsIn, bothAppearances, appearanceName);
+
+// The signed-in video-project screens read whole in both appearances and after
+// a live switch: their status words, stand-ins and the symbols beside texts.
+class VideoProjectScreensIn : public WalkFixture, public ::testing::WithParamInterface<Appearance> {};
+
+TEST_P(VideoProjectScreensIn, ReadInItAndAfterASwitch) {
+  test::AppearanceScope appearance(GetParam());
+  startIn(AppLanguage::english);
+  int read = 0;
+  for (const Stop& stop : stops()) {
+    if (stop.name != QStringLiteral("video projects: browser") && stop.name != QStringLiteral("video projects: project"))
+      continue;
+    QWidget* root = stop.bring();
+    ASSERT_NE(root, nullptr) << stop.name.toStdString();
+    settleEvents(120);
+    ++read;
+    EXPECT_EQ(contrastFindings(*root, GetParam()).join(u'\n').toStdString(), "") << stop.name.toStdString();
+    stop.leave();
+    settleEvents(30);
+  }
+  EXPECT_EQ(read, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, VideoProjectScreensIn, bothAppearances, appearanceName);
 
 // The custom shape's editor is no smaller than its wrapped hint (shrunk to
 // 282 × 131 it cut the hint), and the teleprompter's bar keeps its controls

@@ -14,6 +14,12 @@ ToneButton::ToneButton(const QString& title, DynamicColor ink, DynamicColor fill
   tint();
 }
 
+void ToneButton::setSymbol(const QString& symbol) {
+  if (symbol == symbol_) return;
+  symbol_ = symbol;
+  tint();
+}
+
 void ToneButton::setTones(DynamicColor ink, DynamicColor fill) {
   ink_ = ink;
   fill_ = fill;

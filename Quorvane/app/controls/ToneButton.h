@@ -17,6 +17,8 @@ class ToneButton : public QPushButton {
   ToneButton(const QString& title, DynamicColor ink, DynamicColor fill, QWidget* parent, QString symbol = {});
 
   void setTones(DynamicColor ink, DynamicColor fill);
+  // The symbol beside the title, in the title's ink.
+  void setSymbol(const QString& symbol);
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -22,7 +22,7 @@ RYAboutPanel::RYAboutPanel(QWidget* parent) : QWidget(parent) {
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(9);
   column_->addWidget(new SectionLabel(QStringLiteral("About"), this));
-  notice_ = new ToneLabel(RYPalette::amber, {12.5, QFont::DemiBold}, this);
+  notice_ = new ToneLabel(RYPalette::inkOfStatus(StatusTone::amber), {12.5, QFont::DemiBold}, this);
   notice_->setObjectName(QStringLiteral("waitingNotice"));
   notice_->setTextFormat(Qt::PlainText);
   notice_->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "app/reelyard/RYBrowser.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ControlFont.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
@@ -141,7 +142,8 @@ QWidget* RYBrowser::makeHeader() {
   refresh_ = new RYRefreshButton(header);
   connect(refresh_, &QPushButton::clicked, this, &RYBrowser::reload);
   row->addWidget(refresh_);
-  site_ = new QPushButton(symbolIcon(QStringLiteral("safari")), QString(), header);
+  site_ = new QPushButton(header);
+  keepSymbolIcon(*site_, QStringLiteral("safari"), RYPalette::primaryText);
   site_->setObjectName(QStringLiteral("reelyardSite"));
   site_->setAutoDefault(false);
   site_->setAccessibleName(localized(QStringLiteral("Open Reelyard in browser")));

@@ -1,5 +1,6 @@
 #include "app/reelyard/RYFootageList.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/ElidedLabel.h"
 #include "app/reelyard/RYPalette.h"
 #include "app/controls/SectionLabel.h"
@@ -89,8 +90,10 @@ QWidget* RYFootageList::row(const RYFootage& item) {
   heading->setSpacing(8);
   auto* icon = new QLabel(card);
   icon->setFixedWidth(16);
-  icon->setPixmap(symbolPixmap(item.isTake() ? QStringLiteral("video.fill") : QStringLiteral("square.and.arrow.up.fill"),
-                               11, RYPalette::faintText.resolve(*this), devicePixelRatioF()));
+  const QString symbol = item.isTake() ? QStringLiteral("video.fill") : QStringLiteral("square.and.arrow.up.fill");
+  followAppearance(*icon, [icon, symbol](Appearance appearance) {
+    icon->setPixmap(symbolPixmap(symbol, 11, RYPalette::faintText.resolve(appearance), icon->devicePixelRatioF()));
+  });
   auto* titles = new QVBoxLayout;
   titles->setSpacing(2);
   auto* title = new ElidedLabel(RYPalette::primaryText, {12.5, QFont::DemiBold}, Qt::ElideRight, card);

@@ -1,5 +1,6 @@
 #include "app/reelyard/RYNextStepsPanel.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/SectionLabel.h"
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneButton.h"
@@ -29,8 +30,8 @@ RYNextStepsPanel::RYNextStepsPanel(DrovikFactoryStore& store, StudioEngine& engi
   record_ = new ToneButton(localized(QStringLiteral("Record for This Project")), RYPalette::textOnAccent, RYPalette::accentBlue,
                            this, QStringLiteral("record.circle"));
   record_->setObjectName(QStringLiteral("recordForProject"));
-  script_ = new QPushButton(symbolIcon(QStringLiteral("text.alignleft")),
-                            localized(QStringLiteral("Send Script to Teleprompter")), this);
+  script_ = new QPushButton(localized(QStringLiteral("Send Script to Teleprompter")), this);
+  keepSymbolIcon(*script_, QStringLiteral("text.alignleft"), RYPalette::primaryText);
   script_->setObjectName(QStringLiteral("sendScript"));
   script_->setToolTip(localized(QStringLiteral("Put the narration of every scene into the teleprompter")));
   start_ = new QPushButton(this);
@@ -43,7 +44,10 @@ RYNextStepsPanel::RYNextStepsPanel(DrovikFactoryStore& store, StudioEngine& engi
   label->setSpacing(6);
   spinner_ = new BusySpinner(start_);
   auto* icon = new QLabel(start_);
-  icon->setPixmap(symbolIcon(QStringLiteral("wand.and.stars")).pixmap(14, 14));
+  followAppearance(*icon, [icon](Appearance appearance) {
+    icon->setPixmap(symbolPixmap(QStringLiteral("wand.and.stars"), 14, RYPalette::primaryText.resolve(appearance),
+                                 icon->devicePixelRatioF()));
+  });
   auto* title = new QLabel(localized(QStringLiteral("Start Post-production")), start_);
   for (QWidget* w : std::initializer_list<QWidget*>{spinner_, icon, title}) w->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->addStretch(1);

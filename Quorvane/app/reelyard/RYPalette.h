@@ -18,7 +18,8 @@ inline constexpr DynamicColor primaryText = Palette::textPrimary;
 inline constexpr DynamicColor narrationText = Palette::dynamic(0x14171C, 0.9, 0xECEEF2, 0.9);
 inline constexpr DynamicColor bodyText = Palette::dynamic(0x4A5263, 1, 0xA9B0BD, 1);
 inline constexpr DynamicColor secondaryText = Palette::textTertiary;
-inline constexpr DynamicColor faintText = Palette::placeholder;
+// A picture's stand-in and its symbols: quieter than the body, still read 4.5:1.
+inline constexpr DynamicColor faintText = Palette::textTertiary;
 inline constexpr DynamicColor textOnAccent = Palette::onAccent;
 inline constexpr DynamicColor raisedFill = Palette::elevated;
 inline constexpr DynamicColor panelFill = Palette::surface;
@@ -38,6 +39,19 @@ constexpr DynamicColor ofStatus(StatusTone tone) {
     case StatusTone::secondary: break;
   }
   return secondaryText;
+}
+
+// A status word and its symbol over the status's own tint: darker in light,
+// lighter in dark, so they read 4.5:1 on the tint over any panel.
+constexpr DynamicColor inkOfStatus(StatusTone tone) {
+  switch (tone) {
+    case StatusTone::accent: return Palette::dynamic(0x1B58B0, 1, 0x8CC4FF, 1);
+    case StatusTone::amber: return Palette::dynamic(0x7A4E00, 1, 0xF5B83D, 1);
+    case StatusTone::red: return Palette::dynamic(0x9A2B17, 1, 0xFF8F75, 1);
+    case StatusTone::green: return Palette::dynamic(0x0A6049, 1, 0x5FD3AE, 1);
+    case StatusTone::secondary: break;
+  }
+  return Palette::textSecondary;
 }
 
 }  // namespace qv::RYPalette

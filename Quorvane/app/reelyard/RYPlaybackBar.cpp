@@ -1,5 +1,6 @@
 #include "app/reelyard/RYPlaybackBar.h"
 
+#include "app/controls/AppearanceFollow.h"
 #include "app/controls/LiteralText.h"
 #include "app/reelyard/RYPalette.h"
 #include "app/controls/SymbolIcon.h"
@@ -21,7 +22,7 @@ namespace {
 QToolButton* stepButton(const QString& symbol, const QString& name, const QString& help, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(symbol);
-  button->setIcon(symbolIcon(symbol));
+  keepSymbolIcon(*button, symbol, RYPalette::primaryText);
   button->setAccessibleName(localized(name));
   button->setToolTip(localized(help));
   return button;
@@ -59,7 +60,8 @@ RYPlaybackBar::RYPlaybackBar(Actions actions, QWidget* parent) : QWidget(parent)
   detail_->setMaximumHeight(detail_->fontMetrics().lineSpacing() * 2 + 2);
   lines->addWidget(title_);
   lines->addWidget(detail_);
-  browser_ = new QPushButton(symbolIcon(QStringLiteral("safari")), localized(QStringLiteral("Open in Browser")), this);
+  browser_ = new QPushButton(localized(QStringLiteral("Open in Browser")), this);
+  keepSymbolIcon(*browser_, QStringLiteral("safari"), RYPalette::primaryText);
   browser_->setObjectName(QStringLiteral("openInBrowser"));
   browser_->setToolTip(localized(QStringLiteral("Open the video file in your web browser")));
   row->addWidget(play_);
@@ -79,7 +81,7 @@ RYPlaybackBar::RYPlaybackBar(Actions actions, QWidget* parent) : QWidget(parent)
 void RYPlaybackBar::display(const std::optional<RYEntry>& entry, std::optional<size_t> position, size_t count,
                             bool playing) {
   play_->setText(localized(playing ? QStringLiteral("Pause") : QStringLiteral("Play")));
-  play_->setIcon(symbolIcon(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill")));
+  play_->setSymbol(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"));
   play_->setEnabled(entry && entry->hasVideo());
   previous_->setEnabled(position && *position > 0);
   next_->setEnabled(position && *position + 1 < count);

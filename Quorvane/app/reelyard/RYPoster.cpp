@@ -155,7 +155,10 @@ void RYPoster::paintEvent(QPaintEvent*) {
     return;
   }
   if (shows() != Shows::placeholder) return;
-  const QColor ink = RYPalette::faintText.resolve(*this);
+  // The stand-in's ink is the one for a ground as dark or light as this one (the
+  // hero's is black in either appearance).
+  const QColor ground = background_.resolve(*this);
+  const QColor ink = RYPalette::faintText.resolve(ground.lightness() < 128 ? Appearance::dark : Appearance::light);
   const QRectF inner = QRectF(rect()).adjusted(8, 8, -8, -8);
   const ControlFont textFont{11};
   painter.setFont(textFont.font());

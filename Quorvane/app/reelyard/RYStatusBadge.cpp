@@ -42,7 +42,7 @@ void RYStatusBadge::setStatus(QString status) {
 bool RYStatusBadge::showsSpinner() const { return isBusyStatus(status_); }
 
 void RYStatusBadge::follow() {
-  spinner_->setInk(RYPalette::ofStatus(statusColor(status_)));
+  spinner_->setInk(RYPalette::inkOfStatus(statusColor(status_)));
   spinner_->setVisible(showsSpinner());
   setAccessibleName(statusLabel(status_));
   setToolTip(QString());
@@ -76,11 +76,12 @@ void RYStatusBadge::paintEvent(QPaintEvent*) {
   QColor front = tint;
   front.setAlphaF(0.16f);
   painter.fillPath(capsule, front);
+  const QColor ink = RYPalette::inkOfStatus(statusColor(status_)).resolve(*this);
   if (!showsSpinner()) {
-    const QPixmap icon = symbolPixmap(statusSymbol(status_), int(iconSide), tint, devicePixelRatioF());
+    const QPixmap icon = symbolPixmap(statusSymbol(status_), int(iconSide), ink, devicePixelRatioF());
     painter.drawPixmap(QPointF(paddingX, (badgeHeight - iconSide) / 2), icon);
   }
-  painter.setPen(tint);
+  painter.setPen(ink);
   painter.setFont(labelFont.font());
   const double x = paddingX + iconSide + gap;
   painter.drawText(QRectF(x, 0, width() - x - paddingX + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
