@@ -4,7 +4,8 @@
 // thumbnails; renaming with spaces only removes the title file; a take recorded
 // while the library shows appears without asking; a search narrows the cards;
 // the pointer across a thumbnail shows the frames under it; and the context
-// menu moves a take to the freedesktop Trash.
+// menu moves a take to the freedesktop Trash, and its Show in Folder says so
+// when nothing opens a folder.
 #include "StudioApp.h"
 #include "engine/HotkeyCenter.h"
 #include "engine/PrivateHome.h"
@@ -109,6 +110,37 @@ bool focusWindow(const std::string& title) {
   return xdo({"windowfocus", "--sync", *id});
 }
 
+// The window once painted, given the keyboard: its first shot and id (empty
+// when it never was). Until the first paint lands there is no menu band, and a
+// click would miss the tab.
+struct PaintedWindow {
+  QImage first;
+  std::string window;
+};
+PaintedWindow paintedWindow(StudioApp& app, std::string& last) {
+  PaintedWindow painted;
+  painted.first = app.awaitShot(
+      [&](const QImage& shot) { return shot.width() > 1000 && menuBand(shot) < 100 ? "" : "no painted window"; }, last);
+  if (!painted.first.isNull() && app.focus()) painted.window = test::windowNamed("Quorvane").value_or(std::string());
+  return painted;
+}
+
+// Clicks the tab switch's third segment, at the top centre under the menu bar,
+// until `listed` holds; a click the busy window drops is given once more. The
+// last shot is kept under `name` when none came.
+QImage openLibrary(StudioApp& app, const PaintedWindow& painted, const char* name,
+                   const std::function<std::string(const QImage&)>& listed, std::string& last) {
+  const int tabX = painted.first.width() / 2 + TitleBar::chooserWidth / 3;
+  const int tabY = menuBand(painted.first) + TitleBar::barHeight / 2;
+  QImage shot;
+  for (int attempt = 0; attempt < 2 && shot.isNull(); ++attempt) {
+    if (!xdo({"mousemove", "--window", painted.window, std::to_string(tabX), std::to_string(tabY), "click", "1"}))
+      return {};
+    shot = attempt == 0 ? app.awaitShot(listed, last, 30s) : awaitKept(app, name, listed, last);
+  }
+  return shot;
+}
+
 TEST(LibraryX11, TheLibraryTabShowsRealTakesAndActsOnThem) {
   HotkeyCenter::shared().unregisterAll();
   QTemporaryDir scratch;
@@ -142,29 +174,19 @@ TEST(LibraryX11, TheLibraryTabShowsRealTakesAndActsOnThem) {
   ASSERT_FALSE(alphaTake.isEmpty());
   ASSERT_FALSE(betaTake.isEmpty());
   ASSERT_TRUE(QFileInfo::exists(alphaTake + QStringLiteral("/title.txt")));
-  // Until the window's first paint lands there is no menu band, and a click
-  // would miss the tab.
   std::string last;
-  const QImage first = app.awaitShot(
-      [&](const QImage& shot) { return shot.width() > 1000 && menuBand(shot) < 100 ? "" : "no painted window"; }, last);
-  ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  const std::string window = *test::windowNamed("Quorvane");
-
-  // The third segment of the tab switch at the top centre, under the menu bar.
-  const int top = menuBand(first);
-  const int tabX = first.width() / 2 + TitleBar::chooserWidth / 3;
-  const auto listed = [](const QImage& s) {
-    return expect(s, {{"Alpha's first take", alphaOne}, {"Alpha's second take", alphaTwo}, {"beta's take", betaStart}},
-                  {{"beta's middle", betaMiddle}});
-  };
-  QImage shot;
-  // A click the busy window drops is given once more.
-  for (int attempt = 0; attempt < 2 && shot.isNull(); ++attempt) {
-    ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(tabX),
-                     std::to_string(top + TitleBar::barHeight / 2), "click", "1"}));
-    shot = attempt == 0 ? app.awaitShot(listed, last, 30s) : awaitKept(app, "listed", listed, last);
-  }
+  const PaintedWindow painted = paintedWindow(app, last);
+  ASSERT_FALSE(painted.window.empty()) << last;
+  const std::string window = painted.window;
+  const int top = menuBand(painted.first);
+  QImage shot = openLibrary(
+      app, painted, "listed",
+      [](const QImage& s) {
+        return expect(s,
+                      {{"Alpha's first take", alphaOne}, {"Alpha's second take", alphaTwo}, {"beta's take", betaStart}},
+                      {{"beta's middle", betaMiddle}});
+      },
+      last);
   ASSERT_FALSE(shot.isNull()) << last;
 
   // Rename with spaces only: the context menu's third item, then the dialog.
@@ -270,6 +292,54 @@ TEST(LibraryX11, TheLibraryTabShowsRealTakesAndActsOnThem) {
   shot = awaitKept(app, "trashed",
       [](const QImage& s) { return expect(s, {}, {{"beta's take", betaStart}, {"beta's end", betaEnd}}); }, last);
   EXPECT_FALSE(shot.isNull()) << last;
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// On a desktop where nothing opens a folder (this machine's xdg-open finds no
+// file manager, none answers on the bus), a card's Show in Folder puts up an
+// alert over the window naming the take's folder.
+TEST(LibraryX11, ShowInFolderOnACardSaysWhenNothingOpensTheFolder) {
+  ASSERT_TRUE(run("xdg-open", {"--version"}, 10s)) << "xdg-open is not installed here";
+  QTemporaryDir scratch;
+  const QString clip = scratch.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(test::makeCameraClip(clip, hex(camera).mid(2).toStdString()));
+  QString take;
+  StudioApp app(
+      {"QV_FILE_CAMERA=" + clip.toStdString(), "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/no-file-manager-here"},
+      std::nullopt, [&](const QString& defaultsFile) {
+        const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
+        test::PrivateHome privateHome(QDir::cleanPath(home));
+        take = test::makeLibraryTake("Alpha", "Take 1", QDateTime(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC), 10,
+                                     {hex(alphaOne)});
+      });
+  ASSERT_FALSE(take.isEmpty());
+  std::string last;
+  const PaintedWindow painted = paintedWindow(app, last);
+  ASSERT_FALSE(painted.window.empty()) << last;
+  const std::string window = painted.window;
+  const QImage shot = openLibrary(
+      app, painted, "unopened-listed",
+      [](const QImage& s) {
+        return expect(s, {{"the take", alphaOne}}, {});
+      },
+      last);
+  ASSERT_FALSE(shot.isNull()) << last;
+
+  // The context menu's fourth item.
+  const QRect thumb = find(shot, alphaOne).box;
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(thumb.center().x()),
+                   std::to_string(thumb.center().y()), "click", "3"}));
+  QThread::msleep(500);
+  ASSERT_TRUE(xdo({"key", "Down", "Down", "Down", "Down", "Return"}));
+  const std::optional<QString> alert = test::alertOverWindow(30s);
+  keep(app.shot(), "unopened-told");
+  ASSERT_TRUE(alert) << "no alert over the window";
+  std::string seen;
+  EXPECT_TRUE(app.awaitLine(QString::fromUtf8("Couldn't open “%1”").arg(QFileInfo(take).absoluteFilePath()), 10s, seen))
+      << "the log never named the take's folder";
+  ASSERT_TRUE(xdo({"windowfocus", "--sync", alert->toStdString()}));
+  ASSERT_TRUE(xdo({"key", "Return"}));
+  EXPECT_TRUE(test::pollUntil([&] { return !test::dialogs().contains(*alert); }, 20s)) << "the alert stayed";
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

@@ -68,6 +68,27 @@ bool isDialog(const QString& window) {
   return dialog;
 }
 
+QStringList dialogs() {
+  const auto search = start("xdotool", {"search", "--onlyvisible", "--name", ".*"});
+  QStringList found;
+  while (auto id = search->readLine(5s))
+    if (isDialog(QString::fromStdString(*id))) found << QString::fromStdString(*id);
+  search->wait(5s);
+  return found;
+}
+
+std::optional<QString> alertOverWindow(std::chrono::milliseconds patience) {
+  std::optional<QString> alert;
+  pollUntil(
+      [&] {
+        const QStringList up = dialogs();
+        if (!up.isEmpty()) alert = up.front();
+        return alert.has_value();
+      },
+      patience);
+  return alert;
+}
+
 bool makeCameraClip(const QString& path, const std::string& colourHex) {
   return run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                         "color=c=0x" + colourHex + ":s=640x360:r=30", "-t", "2", "-c:v", "libx264", "-pix_fmt",

@@ -37,6 +37,10 @@ std::optional<std::string> windowNamed(const std::string& title);
 QStringList quorvaneWindows();
 // Whether the window is a dialog over another window (an alert).
 bool isDialog(const QString& window);
+// The mapped windows that are dialogs over another (alerts), whatever their title.
+QStringList dialogs();
+// The alert over the main window, once one is up.
+std::optional<QString> alertOverWindow(std::chrono::milliseconds patience = std::chrono::seconds(20));
 
 // Two seconds of one colour (six hex digits), for the file camera to play in a loop.
 bool makeCameraClip(const QString& path, const std::string& colourHex);

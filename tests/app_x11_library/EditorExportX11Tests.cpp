@@ -2,12 +2,14 @@
 // server, driven with xdotool as a user drives them, over take folders made the
 // way the recorder leaves them: an export shows how far it is in percent next
 // to a Cancel that stops it and leaves no file behind; a finished one names
-// its movie beside a Show in Folder that shows it again; an export of a take
+// its movie beside a Show in Folder that shows it again, and where nothing
+// opens a folder both say so in an alert naming it; an export of a take
 // whose screen movie is cut says which movie ends early; a take played to its
 // end keeps its last frame on the stage; every undo and redo of a zoom,
 // however quick, ends on its own paused picture; and one caption line is
 // counted as "1 line." on the Captions tab.
 #include "LibraryEditorX11.h"
+#include "TextInShot.h"
 
 #include "app/controls/ControlFont.h"
 #include "app/editorui/TransportBar.h"
@@ -15,7 +17,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -25,6 +26,8 @@ namespace qv {
 namespace {
 
 using namespace libraryeditor;
+using textinshot::inkBox;
+using textinshot::textMatch;
 
 // Keeps the first `share` of a file's bytes, as a copy cut off mid-way leaves it.
 bool cut(const QString& path, double share) {
@@ -54,17 +57,6 @@ int buttonWidth(const QString& text) {
   return button.sizeHint().width();
 }
 
-// The box of the ink inside `area`: pixels far from the colour at its top-left corner.
-QRect inkBox(const QImage& shot, const QRect& area) {
-  const QRect r = area.intersected(shot.rect());
-  const QRgb paper = shot.pixel(r.topLeft());
-  QRect box;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if (!near(shot.pixel(x, y), paper, 60)) box |= QRect(x, y, 1, 1);
-  return box;
-}
-
 // The box of the rightmost run of inked columns inside `area` (runs apart by
 // more than `gap` empty columns): a text beside something else to its left.
 QRect rightmostInk(const QImage& shot, const QRect& area, int gap = 6) {
@@ -83,51 +75,6 @@ QRect rightmostInk(const QImage& shot, const QRect& area, int gap = 6) {
     }
   }
   return inkBox(shot, QRect(left - 1, area.top(), all.right() - left + 3, area.height()));
-}
-
-int difference(QRgb a, QRgb b) {
-  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
-// How well the ink in `box` of the shot matches `text` drawn in `font`: the
-// share of inked pixels the two have in common, at the best offset of a few
-// pixels. Ink is a third of the way from the paper to the text's own colour
-// (its strongest pixel), in the shot and in the drawing alike.
-double textMatch(const QImage& shot, const QRect& box, const QString& text, const QFont& font) {
-  const QFontMetrics metrics(font);
-  QImage drawn(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_ARGB32_Premultiplied);
-  drawn.fill(Qt::transparent);
-  {
-    QPainter painter(&drawn);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(4, 4 + metrics.ascent(), text);
-  }
-  const auto drawnInk = [&](int x, int y) { return qAlpha(drawn.pixel(x, y)) > 85; };
-  QRect mine;
-  for (int y = 0; y < drawn.height(); ++y)
-    for (int x = 0; x < drawn.width(); ++x)
-      if (drawnInk(x, y)) mine |= QRect(x, y, 1, 1);
-  if (box.isEmpty() || mine.isEmpty() || std::abs(box.width() - mine.width()) > 4) return 0;
-  const QRgb paper = shot.pixel(box.topLeft() - QPoint(2, 2));
-  int strongest = 0;
-  for (int y = box.top(); y <= box.bottom(); ++y)
-    for (int x = box.left(); x <= box.right(); ++x) strongest = std::max(strongest, difference(shot.pixel(x, y), paper));
-  double best = 0;
-  for (int dy = -2; dy <= 2; ++dy)
-    for (int dx = -2; dx <= 2; ++dx) {
-      int both = 0, either = 0;
-      for (int y = 0; y < mine.height(); ++y)
-        for (int x = 0; x < mine.width(); ++x) {
-          const bool ours = drawnInk(mine.left() + x, mine.top() + y);
-          const QPoint at(box.left() + x + dx, box.top() + y + dy);
-          const bool theirs = shot.rect().contains(at) && difference(shot.pixel(at), paper) * 3 > strongest;
-          both += ours && theirs;
-          either += ours || theirs;
-        }
-      best = std::max(best, either ? double(both) / either : 0.0);
-    }
-  return best;
 }
 
 // The Export button's own box: the longest run of its fill on any row
@@ -161,6 +108,11 @@ bool exportAtItsPlace(const QImage& shot, const QRect& place) {
   for (Appearance a : {Appearance::light, Appearance::dark})
     filled = std::max(filled, pixelsIn(shot, place, Palette::textPrimary.resolve(a).rgb()));
   return filled > place.width() * place.height() / 2;
+}
+
+// The right edge of Show in Folder once an export is done: before Post…, left of Export.
+int showInFolderRight(const QRect& exportAt) {
+  return exportAt.left() - TransportBar::spacing - buttonWidth(QString::fromUtf8("Post…")) - TransportBar::spacing;
 }
 
 class EditorExportX11 : public LibraryEditorX11 {
@@ -231,8 +183,7 @@ TEST_F(EditorExportX11, AnExportShowsItsPercentCanBeCancelledAndEndsWithItsMovie
   ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(movie); }, 600s)) << "no movie";
   ASSERT_TRUE(test::pollUntil([&] { return linesOf(noted) == 1; }, 20s)) << "the movie wasn't shown";
   const int showW = buttonWidth(QStringLiteral("Show in Folder"));
-  const int postW = buttonWidth(QStringLiteral("Post…"));
-  const int showRight = exportAt->left() - TransportBar::spacing - postW - TransportBar::spacing;
+  const int showRight = showInFolderRight(*exportAt);
   // The sentence ends with the movie's name (a narrow window cuts its start).
   const QString said = QStringLiteral("“Take 1.mp4”");
   const QFont labelFont = ControlFont{12}.font();
@@ -259,6 +210,50 @@ TEST_F(EditorExportX11, AnExportShowsItsPercentCanBeCancelledAndEndsWithItsMovie
     EXPECT_TRUE(QDir::cleanPath(path) == exports || QDir::cleanPath(path) == movie) << asked.toStdString();
   }
   EXPECT_EQ(QDir(exports).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Take 1.mp4")});
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+TEST_F(EditorExportX11, WhereNothingOpensTheExportsFolderTheEndOfAnExportAndShowInFolderSaySoAndNameIt) {
+  // This machine's own xdg-open, which finds no file manager, and no file
+  // manager on the bus to select the movie.
+  ASSERT_TRUE(run("xdg-open", {"--version"}, 10s)) << "xdg-open is not installed here";
+  QTemporaryDir scratch;
+  std::vector<std::string> environment = test::withFileCamera(scratch, "808080");
+  environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/no-file-manager-here");
+  QString take;
+  StudioApp app(environment, std::nullopt, inAppHome([&] { take = makeFullTake(3, true); }));
+  ASSERT_FALSE(take.isEmpty());
+  const QString exports = QDir::cleanPath(take + QStringLiteral("/../Exports"));
+  const QImage start = launch(app);
+  ASSERT_FALSE(start.isNull());
+  const QImage shot = goTo(app, start, 1, "unopened-opened", stageShows(firstCamera, secondCamera));
+  ASSERT_FALSE(shot.isNull());
+  const std::optional<QRect> exportAt = exportBox(shot);
+  ASSERT_TRUE(exportAt) << "no Export button";
+
+  // An alert over the window, and its sentence naming the folder in the log; then Return.
+  std::string seen;
+  const QString sentence = QString::fromUtf8("Couldn't open “%1”").arg(exports);
+  const auto toldAndDismissed = [&]() -> std::string {
+    const std::optional<QString> alert = test::alertOverWindow(30s);
+    keep(app.shot(), "unopened-told");
+    if (!alert) return "no alert over the window";
+    if (!app.awaitLine(sentence, 10s, seen)) return "the log never named the folder";
+    if (!xdo({"windowfocus", "--sync", alert->toStdString()}) || !xdo({"key", "Return"})) return "xdotool failed";
+    return test::pollUntil([&] { return !test::dialogs().contains(*alert); }, 20s) ? "" : "the alert stayed";
+  };
+
+  // The finished export shows its movie at once, and says it couldn't.
+  ASSERT_TRUE(startExport(*exportAt));
+  ASSERT_TRUE(test::pollUntil([&] { return QFileInfo::exists(exports + QStringLiteral("/Take 1.mp4")); }, 180s))
+      << "no movie";
+  EXPECT_EQ(toldAndDismissed(), "") << "at the end of the export";
+
+  // Show in Folder says so again.
+  ASSERT_TRUE(app.focus());
+  const int showRight = showInFolderRight(*exportAt);
+  ASSERT_TRUE(clickAt(QPoint(showRight - buttonWidth(QStringLiteral("Show in Folder")) / 2, exportAt->center().y())));
+  EXPECT_EQ(toldAndDismissed(), "") << "after Show in Folder";
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

@@ -3,6 +3,7 @@
 // the way the recorder leaves them, xdotool, the editor page's parts in a shot
 // and the application's log.
 #include "StudioApp.h"
+#include "TextInShot.h"
 #include "engine/PrivateHome.h"
 #include "support/LibraryTakes.h"
 #include "support/TestSupport.h"
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 namespace qv::libraryeditor {
+
+using textinshot::textLines;
 
 using namespace std::chrono_literals;
 using test::hex;
@@ -174,27 +177,6 @@ inline QPoint rulerPoint(const QImage& shot, double t, double seconds) {
   const double lanesWidth = shot.width() - 2 * EditorTimeline::sidePadding - EditorTimeline::labelW -
                             EditorTimeline::columnSpacing;
   return QPoint(places.lanesLeft + int(t * TimelineLanes::pointsPerSecond(lanesWidth, seconds, 1)), places.ruler.y());
-}
-
-// The ink boxes of the text lines inside `area`, top first: rows with ink, cut
-// where a row has none.
-inline std::vector<QRect> textLines(const QImage& shot, const QRect& area) {
-  std::vector<QRect> lines;
-  QRect line;
-  const QRgb paper = shot.pixel(area.topLeft());
-  for (int y = area.top(); y <= area.bottom() + 1; ++y) {
-    QRect row;
-    if (y <= area.bottom())
-      for (int x = area.left(); x <= area.right(); ++x)
-        if (!near(shot.pixel(x, y), paper, 60)) row |= QRect(x, y, 1, 1);
-    if (!row.isEmpty()) {
-      line |= row;
-    } else if (!line.isEmpty()) {
-      lines.push_back(line);
-      line = {};
-    }
-  }
-  return lines;
 }
 
 // The band of the editor inspector's tab names.

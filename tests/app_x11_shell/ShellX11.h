@@ -96,28 +96,8 @@ inline std::optional<std::string> lineWith(StudioApp& app, const std::vector<std
   return std::nullopt;
 }
 
-// The mapped windows that are dialogs over another (alerts), whatever their title.
-inline QStringList dialogs() {
-  const auto search = test::start("xdotool", {"search", "--onlyvisible", "--name", ".*"});
-  QStringList found;
-  while (auto id = search->readLine(5s))
-    if (test::isDialog(QString::fromStdString(*id))) found << QString::fromStdString(*id);
-  search->wait(5s);
-  return found;
-}
-
-// The alert over the main window, once one is up.
-inline std::optional<QString> alertOverWindow(std::chrono::milliseconds patience = 20s) {
-  std::optional<QString> alert;
-  test::pollUntil(
-      [&] {
-        const QStringList up = dialogs();
-        if (!up.isEmpty()) alert = up.front();
-        return alert.has_value();
-      },
-      patience);
-  return alert;
-}
+using test::alertOverWindow;
+using test::dialogs;
 
 inline std::optional<qint64> storedInteger(const QString& file, const QString& key) {
   UserDefaults defaults(file);

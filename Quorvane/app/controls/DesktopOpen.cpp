@@ -1,5 +1,6 @@
 #include "app/controls/DesktopOpen.h"
 
+#include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,11 @@ bool openOnDesktop(const QUrl& url, QWidget* parent, const UrlOpener& opener) {
                                             : QDesktopServices::openUrl(url);
   if (!opened) showFailure(url, parent);
   return opened;
+}
+
+void revealOnDesktop(const QString& file, QWidget* parent) {
+  // The file manager answers later; the window may have gone by then.
+  revealInFileManager(file, [over = QPointer<QWidget>(parent)](const QUrl& folder) { openOnDesktop(folder, over); });
 }
 
 }  // namespace qv

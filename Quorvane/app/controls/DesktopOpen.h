@@ -37,4 +37,9 @@ bool startDesktopOpener(const QUrl& url, std::function<void()> failed);
 // `parent`'s window. False when it failed at once.
 bool openOnDesktop(const QUrl& url, QWidget* parent, const UrlOpener& opener = {});
 
+// Shows `file` in the file manager; where none answers, opens its folder as
+// openOnDesktop does, with the same alert over `parent`'s window (a parent
+// gone by then: an alert of its own).
+void revealOnDesktop(const QString& file, QWidget* parent);
+
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "app/editorui/AIInspector.h"
 
 #include "app/controls/AddressToCopy.h"
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/LiteralText.h"
@@ -15,7 +16,6 @@
 #include "editor/AspectRatioLabel.h"
 #include "editor/EditorModel.h"
 #include "pelmora/PelmoraService.h"
-#include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -527,7 +527,7 @@ QWidget* AIInspector::resultRow(const QString& path) {
        [this, path] { model_.addMedia(path, std::nullopt, 1.0); });
   if (canChangeWithAI(path))
     item(QV_TEXT("Change it with AI…"), QV_TEXT("Use this picture as the starting point of a new one"), [this, path] { changeWithAI(path); });
-  item("Show in Folder", nullptr, [path] { revealInFileManager(path); });
+  item("Show in Folder", nullptr, [this, path] { revealOnDesktop(path, this); });
   menu->addSeparator();
   item("Move to Trash", nullptr, [this, path] { model_.deleteGenerated(path); });
   more->setMenu(menu);

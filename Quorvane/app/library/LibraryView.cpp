@@ -17,7 +17,6 @@
 #include "engine/TakeControl.h"
 #include "media/TakeThumbnails.h"
 #include "platform/DateText.h"
-#include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -486,9 +485,7 @@ TakeCardActions LibraryView::cardActions() {
   actions.trash = [this](const TakeSummary& take) { askTrash(take); };
   actions.playIntoCall = [this](const TakeSummary& take) { engine_.callPlayback().play(moviePath(take)); };
   actions.openInPlayer = [this](const TakeSummary& take) { openOnDesktop(QUrl::fromLocalFile(moviePath(take)), this); };
-  actions.reveal = [this](const TakeSummary& take) {
-    revealInFileManager(moviePath(take), [this](const QUrl& folder) { openOnDesktop(folder, this); });
-  };
+  actions.reveal = [this](const TakeSummary& take) { revealOnDesktop(moviePath(take), this); };
   actions.post = [this](const TakeSummary& take) {
     engine_.takes().postToSocial(moviePath(take), take.title.value_or(take.name));
   };

@@ -5,7 +5,6 @@
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "engine/TakeControl.h"
-#include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "takes/TakeFolders.h"
@@ -53,7 +52,7 @@ QString ProjectMenu::helpText() const {
 void ProjectMenu::revealProjectFolder() {
   const QString folder = QDir(projectsFolder()).filePath(sanitizedName(engine_.projects().projectName()));
   QDir().mkpath(folder);
-  revealInFileManager(folder, [this](const QUrl& parent) { openOnDesktop(parent, this); });
+  revealOnDesktop(folder, this);
 }
 
 void ProjectMenu::refresh() {

@@ -1,5 +1,6 @@
 #include "app/root/RootView.h"
 
+#include "app/controls/DesktopOpen.h"
 #include "app/controls/Palette.h"
 #include "app/controls/WindowAlert.h"
 #include "app/drovik/PostToSocialView.h"
@@ -57,6 +58,8 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
           [this] { editorModel_->showProject(engine_.projects().projectName()); }, pages_)) {
   setObjectName(QStringLiteral("root"));
   editorModel_->removeStalePartialExports();
+  // A finished export shown where nothing opens its folder says so over the window.
+  editorModel_->setRevealer([this](const QString& file) { revealOnDesktop(file, this); });
   setForegroundRole(QPalette::WindowText);
   for (QWidget* page : {static_cast<QWidget*>(studio_), static_cast<QWidget*>(editor_),
                         static_cast<QWidget*>(library_)})

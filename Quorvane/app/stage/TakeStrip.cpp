@@ -7,7 +7,6 @@
 #include "app/stage/StageLabel.h"
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
-#include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
 #include "takes/TakeFiles.h"
 
@@ -22,17 +21,13 @@ namespace {
 const ControlFont titleFont{12.5, QFont::DemiBold};
 const ControlFont clockFont{11.5, QFont::Normal, true};
 const ControlFont statusFont{11.5};
-constexpr int paddingX = 14;
-constexpr int spacing = 10;
 constexpr double cornerRadius = 10;
 }  // namespace
 
 TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
     : QWidget(parent),
       engine_(engine),
-      reveal_([this](const QString& file) {
-        revealInFileManager(file, [this](const QUrl& folder) { openOnDesktop(folder, this); });
-      }),
+      reveal_([this](const QString& file) { revealOnDesktop(file, this); }),
       title_(new StageLabel(titleFont, std::nullopt, this)),
       clock_(new StageLabel(clockFont, Palette::textSecondary, this)),
       spinner_(new BusySpinner(this)),

@@ -28,6 +28,9 @@ class TakeStrip : public QWidget {
   explicit TakeStrip(StudioEngine& engine, QWidget* parent = nullptr);
 
   static constexpr int stripHeight = 44;
+  // The row's margin at each end and the room between its parts.
+  static constexpr int paddingX = 14;
+  static constexpr int spacing = 10;
 
   // Replaces the file-manager reveal (tests).
   void setReveal(Reveal reveal) { reveal_ = std::move(reveal); }
