@@ -90,4 +90,38 @@ inline double textMatch(const QImage& shot, const QRect& box, const QString& tex
   return best;
 }
 
+// How well the right end of the line's ink reads `text` in `font`.
+inline double endReads(const QImage& shot, const QRect& line, const QString& text, const QFont& font) {
+  const int width = QFontMetrics(font).horizontalAdvance(text);
+  const QRect end = inkBox(shot, QRect(line.right() - width - 1, line.top() - 2, width + 3, line.height() + 4));
+  return textMatch(shot, end, text, font);
+}
+
+// The best reading of `text` at the end of a text line inside `area`.
+inline double bestEndReading(const QImage& shot, const QRect& area, const QString& text, const QFont& font) {
+  double best = 0;
+  for (const QRect& line : textLines(shot, area)) best = std::max(best, endReads(shot, line, text, font));
+  return best;
+}
+
+// The best reading of `text` starting at any run of ink inside `band`: a row
+// of the shot through one line of text, whose top row is paper (a column
+// inked is one that differs from its own top, so frames and fills around the
+// text don't count).
+inline double bestStartReading(const QImage& shot, const QRect& band, const QString& text, const QFont& font) {
+  const QRect r = band.intersected(shot.rect());
+  if (r.isEmpty()) return 0;
+  const auto inked = [&](int x) {
+    for (int y = r.top() + 1; y <= r.bottom(); ++y)
+      if (difference(shot.pixel(x, y), shot.pixel(x, r.top())) >= 60) return true;
+    return false;
+  };
+  const int width = QFontMetrics(font).horizontalAdvance(text);
+  double best = 0;
+  for (int x = r.left() + 1; x <= r.right(); ++x)
+    if (inked(x) && !inked(x - 1))
+      best = std::max(best, textMatch(shot, inkBox(shot, QRect(x - 1, r.top(), width + 3, r.height())), text, font));
+  return best;
+}
+
 }  // namespace qv::textinshot

@@ -8,13 +8,16 @@
 // caption line changes "edit.json" and Return ends the edit without a line
 // break; with "Show captions in video" on the
 // stage shows the caption box in the style's box colour, and "Position"
-// moves it up. A whole drag of a Look slider is one Ctrl+Z.
+// moves it up. A whole drag of a Look slider is one Ctrl+Z. A studio started
+// in the C locale offers its take's caption language as English, never "C".
 //
 // Where a control lies comes from a second inspector in this process over a
 // copy of the same take, laid out at the window's inspector size.
 #include "EditorX11Support.h"
 #include "SpeechTake.h"
+#include "TextInShot.h"
 
+#include "app/controls/ControlFont.h"
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
 #include "app/editorui/CaptionStyleSection.h"
@@ -27,10 +30,14 @@
 #include "app/root/TitleBar.h"
 
 #include "editor/EditorModel.h"
+#include "takes/TakeFiles.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <map>
 
 namespace qv {
 namespace {
@@ -342,6 +349,84 @@ TEST_F(EditorFormsX11, CleanUpCaptionsAndTheirStyleWorkOnARecordedTake) {
   ASSERT_TRUE(test::pollUntil([&] { return (doc = savedEdit(take)) && !doc->captions.empty(); }, 10s));
   EXPECT_EQ(doc->captions.front().text, line.text + " ok") << "Return changed the line";
   keep(app.shot(), "forms-caption-typed");
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// How well the shown entry of a closed menu reads `text`: along the row
+// through its middle, inside its frame (the window's menu may lie a little
+// aside from the one laid out here).
+double menuReads(const QImage& shot, const QRect& menu, const QString& text) {
+  return textinshot::bestStartReading(shot, QRect(menu.left() - 60, menu.center().y() - 7, menu.width() + 60, 15), text,
+                                      ControlFont{11}.font());
+}
+
+// Started with LC_ALL=C, a take recorded there offers its caption language as
+// English: no entry of the Captions tab's language menu reads "C".
+TEST_F(EditorFormsX11, InTheCLocaleTheCaptionLanguagesOfferEnglishAndNoC) {
+  HotkeyCenter::shared().unregisterAll();
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString(), "LC_ALL=C", "LANG=C"});
+  std::string last;
+  ASSERT_FALSE(app.awaitShot([](const QImage& s) { return showsProgram(s) ? "" : "no program shown"; }, last).isNull())
+      << last;
+  ASSERT_TRUE(app.focus());
+  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+r"}));
+  QStringList takes;
+  ASSERT_TRUE(test::pollUntil([&] { return !(takes = test::takeFolders(app.home())).isEmpty(); }, 60s));
+  QThread::sleep(2);
+  ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+r"}));
+  std::optional<TakeManifest> manifest;
+  ASSERT_TRUE(test::pollUntil([&] { return (manifest = readTakeManifest(takes.front())).has_value(); }, 120s));
+  const QString take = takes.front();
+  QImage shot = openEditTab(app, manifest->duration, last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  const TimelineSpot spot = *timelineIn(shot, manifest->duration);
+  MirrorInspector mirror(dir_->filePath(QStringLiteral("mirror-c")));
+  mirror.show(take, shot, spot.bandTop, EditorInspectorTab::captions);
+  auto* captions = mirror.view<CaptionsInspector>();
+  const QRect generateRect = mirror.rectOf(captions->generateButton());
+  const QRect menu = mirror.rectOf(captions->languagePicker());
+  ASSERT_TRUE(clickAt(mirror.at(mirror.tab(EditorInspectorTab::captions))));
+  shot = app.awaitShot([&](const QImage& s) { return contrast(s, generateRect) > 120 ? "" : "no Captions tab"; }, last,
+                       20s);
+  ASSERT_FALSE(shot.isNull()) << last;
+
+  // The take's language shows as English.
+  const std::map<QString, QString> names{{QStringLiteral("en_US"), QStringLiteral("English (US)")},
+                                         {QStringLiteral("pt_BR"), QString::fromUtf8("Português (Brasil)")},
+                                         {QStringLiteral("es_ES"), QString::fromUtf8("Español")}};
+  shot = app.awaitShot(
+      [&](const QImage& s) {
+        return menuReads(s, menu, names.at(QStringLiteral("en_US"))) > 0.7 ? "" : "the menu doesn't read English (US)";
+      },
+      last, 10s);
+  keep(shot.isNull() ? app.shot() : shot, "forms-c-locale");
+  EXPECT_FALSE(shot.isNull()) << last << ", it reads \"C\" " << menuReads(app.shot(), menu, QStringLiteral("C"));
+
+  // Every entry, chosen in turn from the first with the keyboard: each one the
+  // take keeps is a language named as such, never "C".
+  ASSERT_TRUE(clickAt(menu.center()));
+  QThread::msleep(500);
+  ASSERT_TRUE(xdo({"key", "--window", window_, "Escape", "Home"}));
+  QStringList codes;
+  const auto keptCode = [&] {
+    const std::optional<EditDocument> d = savedEdit(take);
+    return d ? d->settings.captionLocale : manifest->settings.captionLocale;
+  };
+  for (int step = 0; step < 6; ++step) {
+    QThread::msleep(600);
+    const QString code = keptCode();
+    if (codes.contains(code)) break;
+    codes << code;
+    SCOPED_TRACE(code.toStdString());
+    shot = app.shot();
+    // (Parts of other letters read as a "C" at half that.)
+    EXPECT_LT(menuReads(shot, menu, QStringLiteral("C")), 0.7) << "an entry reads \"C\"";
+    if (names.count(code)) {
+      EXPECT_GT(menuReads(shot, menu, names.at(code)), 0.7) << "the entry isn't named " << names.at(code).toStdString();
+    }
+    ASSERT_TRUE(xdo({"key", "--window", window_, "Down"}));
+  }
+  EXPECT_EQ(codes, (QStringList{QStringLiteral("en_US"), QStringLiteral("pt_BR"), QStringLiteral("es_ES")}));
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

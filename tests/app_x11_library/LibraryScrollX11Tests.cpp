@@ -2,13 +2,16 @@
 // X server, driven as a user drives them with xdotool: a library of two
 // hundred takes scrolled with the wheel to its last card and back to its first
 // (cards are made as their rows come into view), one of five hundred searched
-// while scrolled down and cleared, twenty times over, and projects made with one
-// Return in the new-project sheet, spaces only included.
+// while scrolled down and cleared, twenty times over, one take counted as
+// "1 take", and projects made with one Return in the new-project sheet, spaces
+// only included.
 #include "StudioApp.h"
+#include "TextInShot.h"
 #include "engine/PrivateHome.h"
 #include "support/LibraryTakes.h"
 #include "support/TestSupport.h"
 
+#include "app/controls/ControlFont.h"
 #include "app/root/TitleBar.h"
 #include "platform/UserDefaults.h"
 #include "takes/TakeFolders.h"
@@ -32,14 +35,15 @@ using test::StudioApp;
 constexpr QRgb firstCard = qRgb(0xff, 0xff, 0x00);
 constexpr QRgb lastCard = qRgb(0xff, 0x00, 0xff);
 
+bool near(QRgb p, QRgb colour) {
+  return std::abs(qRed(p) - qRed(colour)) < 36 && std::abs(qGreen(p) - qGreen(colour)) < 36 &&
+         std::abs(qBlue(p) - qBlue(colour)) < 36;
+}
+
 int pixelsOf(const QImage& shot, QRgb colour) {
   int n = 0;
   for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) {
-      const QRgb p = shot.pixel(x, y);
-      n += std::abs(qRed(p) - qRed(colour)) < 36 && std::abs(qGreen(p) - qGreen(colour)) < 36 &&
-           std::abs(qBlue(p) - qBlue(colour)) < 36;
-    }
+    for (int x = 0; x < shot.width(); ++x) n += near(shot.pixel(x, y), colour);
   return n;
 }
 
@@ -286,6 +290,55 @@ TEST(LibraryFoldersX11, TakesCopiedInOrRemovedOnDiskAppearAndGo) {
   keep(shot.isNull() ? app.shot() : shot, "folders-removed");
   EXPECT_FALSE(shot.isNull()) << "a take removed while the library shows is still listed";
   EXPECT_GE(pixelsOf(app.shot(), firstCard), shown) << "the other takes went too";
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// One project holding one take: the library's count and the project's header
+// say "1 take", as English counts one.
+TEST(LibraryFoldersX11, OneTakeIsCountedAsOneTake) {
+  QTemporaryDir scratch;
+  bool made = false;
+  StudioApp app(test::withFileCamera(scratch, "808080"), std::nullopt, [&](const QString& defaultsFile) {
+    const QString home = QFileInfo(defaultsFile).dir().absoluteFilePath(QStringLiteral("../../home"));
+    test::PrivateHome privateHome(QDir::cleanPath(home));
+    made = !test::makeLibraryTake(QStringLiteral("Alpha"), QStringLiteral("Take 1"),
+                                  QDateTime(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC), 10, {hex(firstCard)})
+                .isEmpty();
+  });
+  ASSERT_TRUE(made);
+  std::string last;
+  const TabbedWindow tabs = paintedWindow(app, last);
+  ASSERT_FALSE(tabs.window.empty()) << last;
+  QImage latest;
+  const QImage shot = tabs.showLibrary(
+      app, [](const QImage& s) { return pixelsOf(s, firstCard) >= shown ? "" : "no card"; }, last, latest);
+  keep(shot.isNull() ? latest : shot, "one-take");
+  ASSERT_FALSE(shot.isNull()) << last;
+  // The card's thumbnail: the project's header is the line above it, the
+  // count the toolbar's last text, left of the folder button at its right end.
+  QRect thumb;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (near(shot.pixel(x, y), firstCard)) thumb |= QRect(x, y, 1, 1);
+  const int pageTop = tabs.top + TitleBar::barHeight;
+  const QRect header(0, thumb.top() - 60, thumb.right() + 300, 46);
+  const QRect toolbar(shot.width() / 2 + 100, pageTop + 50, shot.width() / 2 - 160, header.top() - pageTop - 50);
+  const QFont detail = ControlFont{11.5}.font();
+  struct Text {
+    const char* where;
+    QRect area;
+    QString says, notSays;
+  };
+  for (const Text& text :
+       {Text{"the count", toolbar, QStringLiteral("1 take"), QStringLiteral("1 takes")},
+        Text{"the header", header, QString::fromUtf8("1 take · 00:00:10"), QString::fromUtf8("1 takes · 00:00:10")}}) {
+    SCOPED_TRACE(text.where);
+    QString lines;
+    for (const QRect& line : textinshot::textLines(shot, text.area))
+      lines += QStringLiteral(" %1,%2 %3x%4").arg(line.x()).arg(line.y()).arg(line.width()).arg(line.height());
+    EXPECT_GT(textinshot::bestEndReading(shot, text.area, text.says, detail), 0.7) << "lines:" << lines.toStdString();
+    EXPECT_LT(textinshot::bestEndReading(shot, text.area, text.notSays, detail), 0.5);
+  }
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
