@@ -5,8 +5,8 @@
 // lane), "Restore" takes them away and one Ctrl+Z brings them back;
 // "Generate captions" is disabled while the take is transcribed, then the
 // lines, their count and "Regenerate captions" appear; typing into a picked
-// caption line changes "edit.json" and Return ends the edit without a line
-// break; with "Show captions in video" on the
+// caption line changes "edit.json", Return ends the edit without a line
+// break and pasted line breaks become spaces; with "Show captions in video" on the
 // stage shows the caption box in the style's box colour, and "Position"
 // moves it up. A whole drag of a Look slider is one Ctrl+Z. A studio started
 // in the C locale offers its take's caption language as English, never "C".
@@ -33,6 +33,7 @@
 #include "takes/TakeFiles.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -343,12 +344,33 @@ TEST_F(EditorFormsX11, CleanUpCaptionsAndTheirStyleWorkOnARecordedTake) {
       [&] { return (doc = savedEdit(take)) && !doc->captions.empty() && doc->captions.front().text == line.text + " ok"; },
       10s))
       << "edit.json has " << (doc && !doc->captions.empty() ? doc->captions.front().text.toStdString() : "no line");
-  // The line's text is one line: Return ends the edit and adds no line break.
+  // The line's text is one line: Return ends the edit and adds no line break;
+  // what is typed then no longer goes into the line.
   ASSERT_TRUE(xdo({"key", "--window", window_, "Return"}));
   QThread::msleep(500);
+  ASSERT_TRUE(xdo({"type", "--window", window_, "--delay", "60", "q"}));
+  QThread::msleep(800);
   ASSERT_TRUE(test::pollUntil([&] { return (doc = savedEdit(take)) && !doc->captions.empty(); }, 10s));
-  EXPECT_EQ(doc->captions.front().text, line.text + " ok") << "Return changed the line";
+  EXPECT_EQ(doc->captions.front().text, line.text + " ok") << "Return didn't end the edit, or changed the line";
   keep(app.shot(), "forms-caption-typed");
+
+  // Text with line breaks pasted from the clipboard (Ctrl+V, as from another
+  // program) becomes one line, each break a space.
+  const QString pasted = dir_->filePath(QStringLiteral("pasted.txt"));
+  {
+    QFile file(pasted);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(" one\ntwo\r\nthree");
+  }
+  ASSERT_TRUE(run("xclip", {"-selection", "clipboard", "-i", pasted.toStdString()}, 10s));
+  ASSERT_TRUE(clickAt(mirror.at(field, 0.9)));
+  ASSERT_TRUE(xdo({"key", "--window", window_, "End", "ctrl+v"}));
+  const QString joined = line.text + QStringLiteral(" ok one two three");
+  EXPECT_TRUE(test::pollUntil(
+      [&] { return (doc = savedEdit(take)) && !doc->captions.empty() && doc->captions.front().text == joined; }, 10s))
+      << "edit.json has " << (doc && !doc->captions.empty() ? doc->captions.front().text.toStdString() : "no line");
+  ASSERT_TRUE(xdo({"key", "--window", window_, "Return"}));
+  keep(app.shot(), "forms-caption-pasted");
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
