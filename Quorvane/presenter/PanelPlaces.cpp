@@ -51,8 +51,10 @@ QPoint firstPanelPlace(PanelKind kind, const QSize& size, const PanelSurrounding
   };
   for (const QPoint& at : candidates)
     if (const auto found = placed(at, around.available)) return *found;
-  // No room beside the window: the corner, as before (over the stage picture it
-  // would hide the program the presenter watches).
+  // No room beside the window (it fills the only screen it may use): over the
+  // stage's picture, which hides some of the program but no control.
+  const QRect& stage = around.stage;
+  if (!stage.isEmpty()) return belowPanels({rightOf(stage) - gap - size.width(), stage.y() + gap}, size, around.panels);
   return belowPanels(inCorner, size, around.panels);
 }
 

@@ -2,7 +2,7 @@
 // Where the floating panels first appear, in the desktop's top-down space on a
 // screen's available area (without bars and docks): the teleprompter centred
 // under the camera, the timer and the remote near the top-right corner, and
-// never over a control of the main window.
+// never over a control of the main window (over its stage picture at worst).
 //
 // Thread: any (plain functions).
 
@@ -26,14 +26,16 @@ QPoint remotePlace(const QRect& available);
 struct PanelSurroundings {
   QRect available;            // the main window's screen, without bars and docks
   QRect window;               // the main window's frame; empty without one
+  QRect stage;                // the stage's picture in that window; empty while not shown
   std::vector<QRect> panels;  // the frames of the other floating panels on show
 };
 
 enum class PanelKind { timer, remote };
 
 // The main window's screen's corner, or beside the window, when the panel
-// covers none of the window there; else that corner all the same. Each place
-// moves down below the other panels it meets.
+// covers none of the window there; else the top-right corner of the stage's
+// picture, the one part of the window without controls; else the screen's
+// corner all the same. Each place moves down below the other panels it meets.
 QPoint firstPanelPlace(PanelKind kind, const QSize& size, const PanelSurroundings& around);
 // A place saved in an earlier run, kept when a panel of `size` there still
 // meets some screen's available area; nothing otherwise.

@@ -203,10 +203,26 @@ TEST_F(PresenterToolsX11, DrawingOpensOnTheCapturedMonitorWhereverThePointerIs) 
   EXPECT_TRUE(test::pollUntil([] { return framesNamed("Drawing").empty(); }, 10s));
 }
 
-// Both panels stay off the captured monitor, where X11 would film them. The
-// timer opens beside the main window, covering none of its controls (gear,
-// camera pill, inspector tabs); the remote, with no room beside the window,
-// takes the monitor's corner.
+// The parts of a main window at `frame` that hold controls, from a shot of it:
+// the title bar (gear, camera pill, tab chooser), the sidebar, the inspector
+// (its tabs on top) and the stage column's header (the tool row).
+std::vector<std::pair<std::string, QRect>> controlsOf(const QRect& frame, const QImage& shot) {
+  const int bar = test::menuBand(shot);
+  const int body = bar + TitleBar::barHeight;
+  const QPoint o = frame.topLeft();
+  return {
+      {"the title bar", QRect(o + QPoint(0, 0), QSize(frame.width(), body))},
+      {"the sidebar", QRect(o + QPoint(0, body), QSize(SidebarView::sidebarWidth, frame.height() - body))},
+      {"the inspector", QRect(o + QPoint(frame.width() - InspectorView::inspectorWidth, body),
+                              QSize(InspectorView::inspectorWidth, frame.height() - body))},
+      {"the tool row", QRect(o + QPoint(0, body), QSize(frame.width(), StageColumn::paddingY + StageColumn::headerHeight))},
+  };
+}
+
+// Both panels stay off the captured monitor, where X11 would film them, and
+// cover none of the main window's controls (gear, camera pill, inspector tabs):
+// the timer beside the window while there is room; the remote, with the window
+// filling the studio's monitor as a studio usually does, over the stage's picture.
 TEST_F(PresenterToolsX11, TheTimerAndTheRemoteOpenAwayFromTheMainWindow) {
   ASSERT_NO_FATAL_FAILURE(launch());
   ASSERT_TRUE(app_->focus());
@@ -216,13 +232,33 @@ TEST_F(PresenterToolsX11, TheTimerAndTheRemoteOpenAwayFromTheMainWindow) {
   EXPECT_FALSE(timer.front().intersects(frame_)) << "the timer " << text(timer.front()) << " covers the window "
                                                  << text(frame_);
   EXPECT_FALSE(capturedMonitor.intersects(timer.front())) << text(timer.front());
+  ASSERT_TRUE(app_->focus());
+  ASSERT_TRUE(click("Timer"));
+  ASSERT_TRUE(test::pollUntil([&] { return framesNamed("Timer").empty(); }, 20s)) << "the timer stayed";
+
+  // The window pulled over the whole studio monitor: no room beside it.
+  ASSERT_TRUE(xdo({"windowmove", window_, std::to_string(studioMonitor.x()), std::to_string(studioMonitor.y())}));
+  ASSERT_TRUE(xdo({"windowsize", window_, std::to_string(studioMonitor.width()),
+                   std::to_string(studioMonitor.height())}));
+  ASSERT_TRUE(test::pollUntil([&] { return frameOf(window_) == studioMonitor; }, 10s)) << text(frameOf(window_));
+  frame_ = studioMonitor;
+  std::string last;
+  const QImage shot = app_->awaitShot(
+      [&](const QImage& s) { return s.size() == studioMonitor.size() && toolsOf(s).size() == 6 ? "" : "not laid out"; },
+      last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  tools_ = toolsOf(shot);
+  const auto controls = controlsOf(frame_, shot);
 
   ASSERT_TRUE(app_->focus());
   ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+r"}));
   std::vector<QRect> remote;
   ASSERT_TRUE(test::pollUntil([&] { return (remote = framesNamed("Remote")).size() == 1; }, 60s)) << "no remote";
+  for (const auto& [name, part] : controls)
+    EXPECT_FALSE(remote.front().intersects(part))
+        << "the remote " << text(remote.front()) << " covers " << name << " " << text(part);
   EXPECT_FALSE(capturedMonitor.intersects(remote.front())) << text(remote.front());
-  EXPECT_FALSE(remote.front().intersects(timer.front())) << "the remote covers the timer";
+  EXPECT_TRUE(studioMonitor.contains(remote.front())) << text(remote.front());
   ASSERT_TRUE(app_->focus());
   ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+r"}));
   const QStringList takes = test::takeFolders(app_->home());

@@ -4,6 +4,7 @@
 #include "app/stage/CallPlaybackBanner.h"
 #include "app/stage/CapturePrompt.h"
 #include "app/stage/LivePreviewWidget.h"
+#include "app/controls/StagePicture.h"
 #include "app/stage/PerformanceHUD.h"
 #include "app/stage/PreviewBorder.h"
 #include "app/stage/PreviewShadow.h"
@@ -36,6 +37,7 @@ ProgramPreview::ProgramPreview(StudioEngine& engine, QWidget* parent)
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setMinimumSize(160, 90);
   live_->setMinimumSize(0, 0);
+  live_->setObjectName(QLatin1String(stagePictureName));
   live_->attach(engine_.previewOutput());
   wasRecording_ = engine_.isRecording();
   border_->setColour(borderColour(engine_.isRecording(), engine_.virtualCameraOn()), false);
