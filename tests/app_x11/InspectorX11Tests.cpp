@@ -3,10 +3,12 @@
 // "Scene" shows the Scene form and stores the tab, and a click on a layout tile
 // changes the live program and the stored settings; the desktop tile puts the
 // root's picture behind the stage, and the Presenter tab's Position menu moves
-// the running timer, and the wheel over a menu scrolls the panel and leaves
-// the menu; a picture added with the wallpapers' "+" gets a tile showing it.
+// the running timer, and the wheel over a control nobody clicked scrolls the
+// panel and leaves the control; a picture added with the wallpapers' "+" gets
+// a tile showing it.
 // Pictures of the panel are kept for review.
 #include "StudioApp.h"
+#include "app/controls/InlineRow.h"
 #include "app/controls/Palette.h"
 #include "app/inspector/InspectorView.h"
 #include "app/root/TitleBar.h"
@@ -15,9 +17,15 @@
 #include "inspector/InspectorTab.h"
 #include "model/StudioSettings.h"
 #include "platform/UserDefaults.h"
+#include "support/QuietEngine.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -534,69 +542,176 @@ TEST_F(InspectorX11, ThePositionMenuMovesTheTimerOnTheStage) {
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
-// The wheel over the Pointer tab's "Laser key" menu, which nobody clicked:
-// the panel scrolls under the pointer and the menu keeps its choice.
-TEST_F(InspectorX11, TheWheelOverAMenuScrollsThePanelAndLeavesTheMenu) {
-  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QStringLiteral("dark"), [](const QString& file) {
+// The studio's inspector laid out again in this process over a copy of the
+// window's settings (the stored tab, the open sections, the values), at the
+// window's inspector size: its controls' places map onto the window's shot.
+class MirrorInspector {
+ public:
+  MirrorInspector(const StudioApp& app, const QString& scratch, const QImage& shot, int height)
+      : origin_(shot.width() - InspectorView::inspectorWidth, test::menuBand(shot) + TitleBar::barHeight) {
+    const QString copy = scratch + QStringLiteral("/mirror.conf");
+    QFile::remove(copy);
+    QFile::copy(app.settingsFile(), copy);
+    UserDefaults::setStandardPath(copy);
+    engine_ = test::makeQuietEngine();
+    view_ = std::make_unique<InspectorView>(*engine_);
+    view_->resize(InspectorView::inspectorWidth, height);
+    view_->show();
+    QApplication::processEvents();
+  }
+  QWidget& form() const { return *view_->currentPage(); }
+  // Where the middle of `control` lies in the shot; nothing when the panel
+  // shows it only after a scroll.
+  std::optional<QPoint> at(const QWidget& control) const {
+    const QPoint middle = control.mapTo(view_.get(), control.rect().center());
+    const QWidget* viewport = view_->scrollArea()->viewport();
+    const QRect shown(viewport->mapTo(view_.get(), QPoint(0, 0)), viewport->size());
+    if (!shown.adjusted(0, 0, 0, -20).contains(middle)) return std::nullopt;
+    return origin_ + middle;
+  }
+
+ private:
+  QPoint origin_;
+  std::unique_ptr<StudioEngine> engine_;
+  std::unique_ptr<InspectorView> view_;
+};
+
+// The first of `form`'s widgets of type T named `name` for assistive
+// technology, else the control of type T of the row titled `name`.
+template <typename T>
+QWidget* controlNamed(QWidget& form, const QString& name) {
+  for (T* w : form.findChildren<T*>())
+    if (w->accessibleName() == name) return w;
+  for (QWidget* w : form.findChildren<QWidget*>())  // a row is no QObject of its own kind
+    if (auto* row = dynamic_cast<InlineRow*>(w); row && row->titleLabel()->text() == name)
+      if (auto* control = qobject_cast<T*>(row->control())) return control;
+  return nullptr;
+}
+
+// A control of the studio's inspector the wheel goes over, and the stored value
+// it shows: each seeded with its first choice or lowest value, so a wheel down
+// that reached it would change it.
+struct WheelCase {
+  const char* what;
+  const char* tab;
+  std::vector<std::pair<const char*, bool>> sections;  // shown open or closed
+  std::function<void(StudioSettings&)> seed;
+  std::function<QWidget*(QWidget& form)> control;
+  std::function<std::string(const StudioSettings&)> stored;
+};
+
+std::vector<WheelCase> wheelCases() {
+  const auto text = [](auto v) { return std::to_string(double(v)); };
+  return {
+      {"the Pointer tab's Laser key menu", "Pointer", {{"Draw & laser", true}, {"Clicks", true}, {"Zoom", true}, {"Cursor", true}, {"Keystrokes", true}},
+       [](StudioSettings& s) { s.laserKey = LaserKey::off; },
+       [](QWidget& f) { return controlNamed<QComboBox>(f, QStringLiteral("Laser key")); },
+       [=](const StudioSettings& s) { return text(int(s.laserKey)); }},
+      {"the Pointer tab's click style picker", "Pointer", {{"Draw & laser", true}, {"Clicks", true}, {"Zoom", true}, {"Cursor", true}, {"Keystrokes", true}},
+       [](StudioSettings& s) { s.clickStyle = ClickStyle::ripple; },
+       [](QWidget& f) { return controlNamed<QComboBox>(f, QStringLiteral("Style")); },
+       [=](const StudioSettings& s) { return text(int(s.clickStyle)); }},
+      {"the Pointer tab's Laser fades slider", "Pointer", {{"Draw & laser", true}, {"Clicks", true}, {"Zoom", true}, {"Cursor", true}, {"Keystrokes", true}},
+       [](StudioSettings& s) { s.laserFadeAfter = 0.6; },
+       [](QWidget& f) { return controlNamed<QWidget>(f, QStringLiteral("Laser fades")); },
+       [=](const StudioSettings& s) { return text(s.laserFadeAfter); }},
+      {"the timer's Format menu", "Presenter", {{"Name card", false}, {"Teleprompter", true}, {"Logo", false}, {"Meeting timer", true}},
+       [](StudioSettings& s) { s.timer.format = TimerFormat::minutesSeconds; },
+       [](QWidget& f) { return controlNamed<QComboBox>(f, QStringLiteral("Format")); },
+       [=](const StudioSettings& s) { return text(int(s.timer.format)); }},
+      {"the timer's Who sees it menu", "Presenter", {{"Name card", false}, {"Teleprompter", true}, {"Logo", false}, {"Meeting timer", true}},
+       [](StudioSettings& s) { s.timer.visibility = TimerVisibility::presenter; },
+       [](QWidget& f) { return controlNamed<QComboBox>(f, QStringLiteral("Who sees it")); },
+       [=](const StudioSettings& s) { return text(int(s.timer.visibility)); }},
+      {"the timer length's minutes box", "Presenter", {{"Name card", false}, {"Teleprompter", true}, {"Logo", false}, {"Meeting timer", true}},
+       [](StudioSettings& s) { s.timer.durationSeconds = 60; },
+       [](QWidget& f) -> QWidget* {
+         auto* box = controlNamed<QWidget>(f, QStringLiteral("Length"));
+         const auto fields = box ? box->findChildren<QLineEdit*>() : QList<QLineEdit*>();
+         return fields.size() == 3 ? fields[1] : nullptr;
+       },
+       [=](const StudioSettings& s) { return text(s.timer.durationSeconds); }},
+  };
+}
+
+// The wheel over a control of the studio's inspector that nobody clicked: the
+// panel scrolls under the pointer and the control keeps its value.
+constexpr int dockHeight = 110;
+
+void wheelOver(const WheelCase& c, const QString& clip, const QString& scratch) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip.toStdString()}, QStringLiteral("dark"), [&](const QString& file) {
     UserDefaults::setStandardPath(file);
-    UserDefaults::standard().setString(inspectorTabKey, QStringLiteral("Pointer"));
-    // Every section open: the form is taller than the panel.
-    for (const char* open : {"Draw & laser", "Clicks", "Zoom", "Cursor", "Keystrokes"})
-      UserDefaults::standard().setBool(QStringLiteral("inspector.open.") + QString::fromLatin1(open), true);
+    UserDefaults::standard().setString(inspectorTabKey, QString::fromLatin1(c.tab));
+    // The form taller than the panel, the control above the fold.
+    for (const auto& [title, open] : c.sections)
+      UserDefaults::standard().setBool(QStringLiteral("inspector.open.") + QString::fromLatin1(title), open);
     StudioSettings settings;
-    settings.laserKey = LaserKey::off;  // the first entry: the wheel down would pick the next
+    c.seed(settings);
     settings.save();
     UserDefaults::standard().sync();
   });
-  // The menu: the first run of 14 rows or more off the panel's colour down the
-  // form's right side, under the first section's header.
-  const QColor surface = Palette::surface.resolve(Appearance::dark);
+  const StudioSettings seeded = storedBy(app).settings;
   std::optional<PanelPlaces> places;
-  const auto menuTop = [&](const QImage& s) -> std::optional<int> {
-    const int x = s.width() - 60;
-    for (int y = places->tabTop + 50 + 36, run = 0; y < s.height() - 120; ++y) {
-      run = near(s.pixel(x, y), surface, 12) ? 0 : run + 1;
-      if (run == 14) return y - 13;
-    }
-    return std::nullopt;
-  };
-  std::optional<int> top;
   std::string last;
-  const QImage before = app.awaitShot(
+  QImage before = app.awaitShot(
       [&](const QImage& s) -> std::string {
         places = panelPlaces(s, Appearance::dark);
-        if (!places) return "no title bar";
-        top = menuTop(s);
-        return top ? "" : "the Draw & laser section isn't laid out";
+        return places ? "" : "no title bar";
       },
       last);
   ASSERT_FALSE(before.isNull()) << last;
-  saveReview(before, QStringLiteral("wheel-before.png"));
   const auto window = test::windowNamed("Quorvane");
   ASSERT_TRUE(window);
-  ASSERT_TRUE(run("xdotool", {"mousemove", "--window", *window, std::to_string(before.width() - 60),
-                              std::to_string(*top + 7)},
-                  30s));
+  // The form settles once the camera's first picture is in.
+  QThread::msleep(1500);
+  before = app.shot();
+  std::optional<QPoint> at;
+  {
+    // The panel runs down to the output dock.
+    MirrorInspector mirror(app, scratch, before, before.height() - places->tabTop - dockHeight);
+    QWidget* control = c.control(mirror.form());
+    ASSERT_NE(control, nullptr) << "no such control in the " << c.tab << " tab";
+    at = mirror.at(*control);
+    ASSERT_TRUE(at) << "the control lies below the panel's fold";
+  }
+  const QString name = QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-'));
+  saveReview(before, QStringLiteral("wheel-before-%1.png").arg(name));
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--window", *window, std::to_string(at->x()), std::to_string(at->y())}, 30s));
   QThread::msleep(300);
   ASSERT_TRUE(run("xdotool", {"click", "--repeat", "3", "--delay", "150", "5"}, 30s));
-  // Scrolled: the form shows again higher up, the menu with it.
+  // Scrolled: the form shows again higher up, the control with it. The rows
+  // by the pointer, and the control itself, may show a hover.
   const QRect form(places->left + 8, places->tabTop + 50, InspectorView::inspectorWidth - 30,
                    before.height() - places->tabTop - 300);
-  const auto scrolledBy = [&](const QImage& s) {
-    for (int by = 20; by < form.height() / 2; ++by) {
-      int same = 0, all = 0;
-      for (int y = form.top(); y + by <= form.bottom(); y += 3)
-        for (int x = form.left(); x <= form.right(); x += 3, ++all) same += s.pixel(x, y) == before.pixel(x, y + by);
-      if (same > all * 97 / 100) return by;
+  // The share of the form's rows in `s` found `by` rows lower in the shot before.
+  const auto sameShare = [&](const QImage& s, int by) {
+    int same = 0, all = 0;
+    for (int y = form.top(); y + by <= form.bottom(); y += 3) {
+      if (std::abs(y - at->y()) < 40 || std::abs(y + by - at->y()) < 40) continue;
+      for (int x = form.left(); x <= form.right(); x += 3, ++all) same += s.pixel(x, y) == before.pixel(x, y + by);
     }
+    return all ? double(same) / all : 0.0;
+  };
+  const auto scrolledBy = [&](const QImage& s) {
+    if (sameShare(s, 0) > 0.97) return 0;  // still in place
+    for (int by = 20; by < form.height() / 2; ++by)
+      if (sameShare(s, by) > 0.97) return by;
     return 0;
   };
   const QImage after = app.awaitShot([&](const QImage& s) { return scrolledBy(s) ? "" : "the panel didn't scroll"; },
                                      last, 20s);
-  saveReview(after.isNull() ? app.shot() : after, QStringLiteral("wheel-after.png"));
+  saveReview(after.isNull() ? app.shot() : after, QStringLiteral("wheel-after-%1.png").arg(name));
   EXPECT_FALSE(after.isNull()) << last;
+  QThread::msleep(500);
   EXPECT_EQ(app.close(), std::optional<int>(0));
-  EXPECT_EQ(storedBy(app).settings.laserKey, LaserKey::off) << "the wheel changed the menu";
+  EXPECT_EQ(c.stored(storedBy(app).settings), c.stored(seeded)) << "the wheel changed the control";
+}
+
+TEST_F(InspectorX11, TheWheelOverAControlScrollsThePanelAndLeavesTheControl) {
+  for (const WheelCase& c : wheelCases()) {
+    SCOPED_TRACE(c.what);
+    wheelOver(c, clip_, dir_->path());
+  }
 }
 
 }  // namespace
