@@ -8,8 +8,9 @@
 // caption line changes "edit.json", Return ends the edit without a line
 // break and pasted line breaks become spaces; with "Show captions in video" on the
 // stage shows the caption box in the style's box colour, and "Position"
-// moves it up. A whole drag of a Look slider is one Ctrl+Z. A studio started
-// in the C locale offers its take's caption language as English, never "C".
+// moves it up. A whole drag of a Look slider is one Ctrl+Z; the wheel over a
+// Look menu nobody clicked scrolls the inspector and leaves the menu. A studio
+// started in the C locale offers its take's caption language as English, never "C".
 //
 // Where a control lies comes from a second inspector in this process over a
 // copy of the same take, laid out at the window's inspector size.
@@ -495,6 +496,66 @@ TEST_F(EditorFormsX11, OneUndoTakesBackAWholeSliderDrag) {
   ASSERT_TRUE(xdo({"key", "--window", window_, "ctrl+shift+z"}));
   EXPECT_TRUE(test::pollUntil([&] { return savedSize() == dragged; }, 10s)) << "redo didn't bring the whole drag back";
   keep(app.shot(), "forms-drag-undone");
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// The wheel over the Look tab's "Camera position" menu, which nobody clicked:
+// the editor's inspector scrolls under the pointer and the take keeps its corner.
+TEST_F(EditorFormsX11, TheWheelOverAMenuScrollsTheInspectorAndLeavesTheMenu) {
+  HotkeyCenter::shared().unregisterAll();
+  const SpokenTake& spoken = spokenTake();
+  QString take;
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, test::seedTake(spoken.folder, take));
+  std::string last;
+  QImage shot = openEditTab(app, spoken.duration, last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  const TimelineSpot spot = *timelineIn(shot, spoken.duration);
+  MirrorInspector mirror(dir_->filePath(QStringLiteral("mirror")));
+  mirror.show(take, shot, spot.bandTop, EditorInspectorTab::look);
+  auto* menu = mirror.view<LookInspector>()->findChild<QComboBox*>(QStringLiteral("look.cameraPosition"));
+  ASSERT_NE(menu, nullptr);
+  const CameraCorner before = mirror.model().doc()->settings.layoutParams().cameraCorner;
+  ASSERT_EQ(menu->currentIndex(), 0) << "a wheel down would find no next corner";
+  const QImage onSelection = app.shot();
+  ASSERT_TRUE(clickAt(mirror.at(mirror.tab(EditorInspectorTab::look))));
+  const QRect row = mirror.rectOf(menu);
+  shot = app.awaitShot([&](const QImage& s) { return changedIn(onSelection, s, row) > 40 ? "" : "no Look tab"; }, last,
+                       20s);
+  ASSERT_FALSE(shot.isNull()) << last;
+  QThread::msleep(500);
+  shot = app.shot();
+  const QPoint at = mirror.at(menu);
+  ASSERT_LT(at.y(), spot.bandTop - 20) << "the menu lies below the inspector's fold";
+  ASSERT_TRUE(moveTo(at));
+  QThread::msleep(300);
+  ASSERT_TRUE(xdo({"click", "--repeat", "3", "--delay", "150", "5"}));
+  // Scrolled: the form shows again higher up. The rows by the pointer, and the
+  // menu itself, may show a hover.
+  const int top = test::menuBand(shot) + TitleBar::barHeight + 60;
+  const QRect form(shot.width() - EditorView::inspectorWidth + 10, top, EditorView::inspectorWidth - 30,
+                   spot.bandTop - top - 10);
+  // The share of the form's rows in `s` found `by` rows lower in the shot before.
+  const auto sameShare = [&](const QImage& s, int by) {
+    int same = 0, all = 0;
+    for (int y = form.top(); y + by <= form.bottom(); y += 3) {
+      if (std::abs(y - at.y()) < 40 || std::abs(y + by - at.y()) < 40) continue;
+      for (int x = form.left(); x <= form.right(); x += 3, ++all) same += s.pixel(x, y) == shot.pixel(x, y + by);
+    }
+    return all ? double(same) / all : 0.0;
+  };
+  const auto scrolledBy = [&](const QImage& s) {
+    if (sameShare(s, 0) > 0.97) return 0;  // still in place
+    for (int by = 20; by < form.height() / 2; ++by)
+      if (sameShare(s, by) > 0.97) return by;
+    return 0;
+  };
+  const QImage after =
+      app.awaitShot([&](const QImage& s) { return scrolledBy(s) ? "" : "the inspector didn't scroll"; }, last, 20s);
+  keep(after.isNull() ? app.shot() : after, "forms-wheel-scrolled");
+  EXPECT_FALSE(after.isNull()) << last;
+  QThread::msleep(800);
+  const std::optional<EditDocument> saved = savedEdit(take);
+  EXPECT_EQ(saved ? saved->settings.layoutParams().cameraCorner : before, before) << "the wheel changed the corner";
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

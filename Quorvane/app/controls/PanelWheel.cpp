@@ -26,11 +26,13 @@ class WheelKeeper : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Wheel && type != QEvent::Polish) return false;
+    if (type != QEvent::Wheel && type != QEvent::Polish && type != QEvent::Show) return false;
     auto* control = qobject_cast<QWidget*>(watched);
     if (!control || !takesWheelForValue(*control) || !area_.isAncestorOf(control)) return false;
-    if (type == QEvent::Polish) {
+    if (type != QEvent::Wheel) {
       // A wheel would otherwise hand the control the focus before it turns it.
+      // A form may be polished before it joins the panel, so its showing there
+      // counts too.
       if (control->focusPolicy() == Qt::WheelFocus) control->setFocusPolicy(Qt::StrongFocus);
       return false;
     }
