@@ -1,14 +1,15 @@
 // The presenter's tools in the real application on the private X server with
 // two monitors (the left one captured, the studio's window on the right),
 // driven with xdotool as a user would: the laser from the tool row opens on the
-// captured monitor with a bar that says how to stop and whose Done gives the
-// clicks back; drawing opens there too, wherever the pointer was; the timer and
+// captured monitor with a bar that says how to stop and whose Done ends it,
+// while a click on the studio's own monitor stays the studio's; drawing opens there too, wherever the pointer was; the timer and
 // the remote cover none of the main window; and keystroke badges name the keys
 // as this desktop does.
 #include "Spawned.h"
 #include "StudioApp.h"
 #include "support/TestSupport.h"
 #include "app/inspector/InspectorView.h"
+#include "app/presenter/DrawToolbar.h"
 #include "app/root/TitleBar.h"
 #include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
@@ -16,9 +17,12 @@
 #include "platform/UserDefaults.h"
 #include "takes/TakeFiles.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QThread>
@@ -117,6 +121,42 @@ std::map<std::string, QPoint> toolsOf(const QImage& shot) {
   return tools;
 }
 
+// A shot of the top-level window `id`; null when it can't be taken.
+QImage windowShot(const std::string& id, const QTemporaryDir& scratch) {
+  const QString path = scratch.filePath(QStringLiteral("window-%1.png").arg(QString::fromStdString(id)));
+  QFile::remove(path);
+  if (!run("import", {"-window", id, path.toStdString()}, 30s)) return {};
+  return QImage(path);
+}
+
+// The share of `r`'s pixels that two pictures show alike.
+double alikeIn(const QImage& a, const QImage& b, const QRect& r) {
+  int alike = 0, all = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x, ++all) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      alike += std::abs(qRed(p) - qRed(q)) < 48 && std::abs(qGreen(p) - qGreen(q)) < 48 &&
+               std::abs(qBlue(p) - qBlue(q)) < 48;
+    }
+  return all ? double(alike) / all : 0;
+}
+
+// The texts of the laser's bar as `bar` (a shot of the real one) shows them:
+// the bar laid out again in this process, each of its labels kept whose place
+// in the shot looks as it does here.
+QStringList shownBarTexts(const QImage& bar) {
+  DrawToolbar mirror(DrawToolbar::Tool::laser, true, false, {}, {});
+  mirror.show();
+  QApplication::processEvents();
+  const QImage drawn = mirror.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QStringList shown;
+  if (drawn.size() != bar.size()) return shown;
+  for (const QLabel* label : mirror.findChildren<QLabel*>())
+    if (!label->text().isEmpty() && alikeIn(drawn, bar.convertToFormat(QImage::Format_RGB32), label->geometry()) > 0.9)
+      shown << label->text();
+  return shown;
+}
+
 class PresenterToolsX11 : public ::testing::Test {
  protected:
   // The real application, its window shown with the tool row found.
@@ -161,10 +201,32 @@ TEST_F(PresenterToolsX11, TheLaserFromTheToolRowOpensOnTheCapturedMonitorWithABa
         << "no bar says how to stop the laser";
     const QRect bar = bars.front();
     EXPECT_TRUE(capturedMonitor.contains(bar)) << "the laser's bar at " << text(bar) << " is off the captured monitor";
+    // It says how to stop, in the words it shows.
+    const auto barWindow = test::windowNamed("Laser");
+    ASSERT_TRUE(barWindow);
+    const QImage barShot = windowShot(*barWindow, scratch_);
+    ASSERT_EQ(barShot.size(), bar.size());
+    const QStringList shown = shownBarTexts(barShot);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Laser"))) << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Esc, right-click or Done to stop the laser")))
+        << "the bar shows " << shown.join(QStringLiteral(" | ")).toStdString();
     // The strokes' window covers the captured monitor, not the studio's.
-    const std::vector<QRect> drawn = framesNamed("Drawing");
+    std::vector<QRect> drawn = framesNamed("Drawing");
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn.front(), capturedMonitor) << text(drawn.front());
+    if (round == 0) {
+      // A click on the studio's own monitor is the studio's, not a laser dot:
+      // the tool row's Timer opens the timer, and closes it again.
+      ASSERT_TRUE(click("Timer"));
+      EXPECT_TRUE(test::pollUntil([] { return framesNamed("Timer").size() == 1; }, 10s))
+          << "the click on the studio's Timer never reached it";
+      ASSERT_TRUE(click("Timer"));
+      EXPECT_TRUE(test::pollUntil([] { return framesNamed("Timer").empty(); }, 10s));
+      drawn = framesNamed("Drawing");
+      ASSERT_EQ(drawn.size(), 1u) << "the clicks drew on the studio's monitor";
+      EXPECT_EQ(drawn.front(), capturedMonitor) << text(drawn.front());
+      EXPECT_EQ(framesNamed("Laser").size(), 1u) << "the laser ended without its Done";
+    }
 
     // Its Done, the bar's last button, near its right end.
     ASSERT_TRUE(xdo({"mousemove", "--sync", std::to_string(bar.right() - 40), std::to_string(bar.center().y()),
