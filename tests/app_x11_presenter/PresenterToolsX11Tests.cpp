@@ -4,7 +4,7 @@
 // captured monitor with a bar that says how to stop and whose Done ends it,
 // while a click on the studio's own monitor stays the studio's; drawing opens there too, wherever the pointer was; the timer and
 // the remote cover none of the main window; and keystroke badges name the keys
-// as this desktop does.
+// as this desktop does, on the stage and in the take.
 #include "Spawned.h"
 #include "StudioApp.h"
 #include "support/TestSupport.h"
@@ -13,6 +13,8 @@
 #include "app/root/TitleBar.h"
 #include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
+#include "compositor/KeystrokeBadge.h"
+#include "compositor/TextImages.h"
 #include "model/StudioSettings.h"
 #include "platform/UserDefaults.h"
 #include "takes/TakeFiles.h"
@@ -328,8 +330,38 @@ TEST_F(PresenterToolsX11, TheTimerAndTheRemoteOpenAwayFromTheMainWindow) {
   EXPECT_TRUE(test::pollUntil([&] { return QFileInfo::exists(takes.front() + QStringLiteral("/take.json")); }, 120s));
 }
 
-// Keys typed in another application while a take records: each badge, and
-// the take's keystroke event, names the modifiers Ctrl, Alt, Shift and Super
+// The width over the height of the ink of the keystroke badge's text for
+// `text`, as the compositor draws it on a 1920 x 1080 stage.
+double badgeShape(const QString& text) {
+  TextImages images;
+  const PlacedImage drawn = images.pillTextImage(keystrokePill(text, 1920, 1080));
+  const PixelBuffer& p = drawn.pixels;
+  QRect ink;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x)
+      if (p.row(y)[4 * x + 3] > 96) ink |= QRect(x, y, 1, 1);
+  return ink.height() ? double(ink.width()) / ink.height() : 0;
+}
+
+// The bounds of what changed between two shots of the main window inside its
+// stage picture's column, under the tool row and above the take strip.
+QRect changedOnStage(const QImage& before, const QImage& after) {
+  const int top = test::menuBand(before) + TitleBar::barHeight + StageColumn::paddingY + StageColumn::headerHeight + 12;
+  const QRect column(SidebarView::sidebarWidth + StageColumn::paddingX, top,
+                     before.width() - InspectorView::inspectorWidth - SidebarView::sidebarWidth - 2 * StageColumn::paddingX,
+                     before.height() - top - 260);
+  QRect changed;
+  for (int y = column.top(); y <= column.bottom(); ++y)
+    for (int x = column.left(); x <= column.right(); ++x) {
+      const QRgb p = before.pixel(x, y), q = after.pixel(x, y);
+      if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 16)
+        changed |= QRect(x, y, 1, 1);
+    }
+  return changed;
+}
+
+// Keys typed in another application while a take records: each badge on the
+// studio's stage, and the take's keystroke event, names the modifiers Ctrl, Alt, Shift and Super
 // in that order and the key by its own symbol.
 TEST_F(PresenterToolsX11, KeystrokeBadgesNameTheKeysAsThisDesktopDoes) {
   ASSERT_NO_FATAL_FAILURE(launch([](const QString& defaultsFile) {
@@ -350,10 +382,17 @@ TEST_F(PresenterToolsX11, KeystrokeBadgesNameTheKeysAsThisDesktopDoes) {
   const auto typist = test::windowNamed("typist");
   ASSERT_TRUE(typist);
   ASSERT_TRUE(xdo({"windowfocus", "--sync", *typist}));
-  // A plain key first: the take's clock may start only after it.
-  for (const char* chord : {"x", "shift+3", "ctrl+alt+k", "super+j", "ctrl+shift+BackSpace"}) {
+  // A plain key first: the take's clock may start only after it. Each badge
+  // is taken from the studio's stage while it shows.
+  const QImage bare = app_->shot();
+  ASSERT_FALSE(bare.isNull());
+  std::vector<std::pair<QString, QImage>> badges;
+  for (const auto& [chord, shown] : {std::pair{"x", "X"}, std::pair{"shift+3", "Shift+3"}, std::pair{"ctrl+alt+k", "Ctrl+Alt+K"},
+                                     std::pair{"super+j", "Super+J"},
+                                     std::pair{"ctrl+shift+BackSpace", "Ctrl+Shift+Backspace"}}) {
     ASSERT_TRUE(xdo({"key", chord}));
-    QThread::msleep(300);
+    QThread::msleep(400);
+    badges.emplace_back(QString::fromLatin1(shown), app_->shot());
   }
   ASSERT_TRUE(xdo({"key", "--clearmodifiers", "ctrl+shift+r"}));
   ASSERT_EQ(takes.size(), 1);
@@ -372,6 +411,16 @@ TEST_F(PresenterToolsX11, KeystrokeBadgesNameTheKeysAsThisDesktopDoes) {
   if (!keys.isEmpty() && keys.front() == QStringLiteral("X")) keys.removeFirst();
   EXPECT_EQ(keys, (QStringList{QStringLiteral("Shift+3"), QStringLiteral("Ctrl+Alt+K"), QStringLiteral("Super+J"),
                                QStringLiteral("Ctrl+Shift+Backspace")}));
+  // The badge's text on the stage has the shape of these words: the glyphs of
+  // another system ("⌘⌥K", "#") would make it far narrower.
+  for (const auto& [shown, shot] : badges) {
+    SCOPED_TRACE(shown.toStdString());
+    const QRect badge = changedOnStage(bare, shot);
+    ASSERT_GT(badge.height(), 6) << "no badge on the stage";
+    const double shape = double(badge.width()) / badge.height(), expected = badgeShape(shown);
+    EXPECT_NEAR(shape, expected, expected * 0.15) << "the badge " << text(badge) << " doesn't read \"" << shown.toStdString()
+                                                  << "\"";
+  }
 }
 
 }  // namespace
