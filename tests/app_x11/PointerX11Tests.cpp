@@ -142,7 +142,13 @@ std::optional<WindowState> windowState(const std::string& title) {
 // on the stage, and a captured area gets its outline.
 TEST_F(LiveStudioX11, TheApplicationFollowsThePointerItsClicksAndTheZoomKey) {
   HotkeyCenter::shared().unregisterAll();
-  const StudioSettings settings = sceneSettings();
+  // No remote with the take: with no room beside the window it would lie over
+  // the stage's picture, where this test reads the clicks.
+  const StudioSettings settings = [] {
+    StudioSettings s = sceneSettings();
+    s.showRemoteWhenLive = false;
+    return s;
+  }();
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, [&settings](const QString& defaultsFile) {
     UserDefaults::setStandardPath(defaultsFile);
     settings.save();

@@ -6,6 +6,10 @@
 #include "Spawned.h"
 #include "StudioApp.h"
 #include "support/TestSupport.h"
+#include "app/inspector/InspectorView.h"
+#include "app/root/TitleBar.h"
+#include "app/studio/SidebarView.h"
+#include "app/studio/StageColumn.h"
 #include "engine/HotkeyCenter.h"
 #include "model/StudioSettings.h"
 #include "platform/UserDefaults.h"
@@ -159,8 +163,9 @@ TEST(PresenterX11, TheTeleprompterChordShowsTheScriptScrollingWithoutTakingTheFo
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
-// The remote comes up while a take records, on the main window's monitor near
-// its top-right corner, without taking the focus; a dragged place and the pill
+// The remote comes up while a take records, on the main window's monitor over
+// the stage's picture when no side of the window has room, without taking the
+// focus; a dragged place and the pill
 // form stay across going off and on air.
 TEST(PresenterX11, TheRemoteFollowsTheTakeAndKeepsItsPlaceAndForm) {
   HotkeyCenter::shared().unregisterAll();
@@ -173,9 +178,9 @@ TEST(PresenterX11, TheRemoteFollowsTheTakeAndKeepsItsPlaceAndForm) {
     ASSERT_TRUE(run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s));
   };
 
-  // A magenta desktop where the remote will be dragged, mapped before it so it
-  // lies below.
-  auto under = start(QV_COLOUR_WINDOWS, {"under:480x520+2400+180:FF00FF:FF00FF"});
+  // A magenta desktop where the remote will be dragged, over the stage's
+  // picture, mapped before it so it lies below.
+  auto under = start(QV_COLOUR_WINDOWS, {"under:900x700+1700+250:FF00FF:FF00FF"});
   ASSERT_EQ(under->readLine(20s), std::optional<std::string>("ready"));
   record();
   std::optional<std::string> remote;
@@ -183,8 +188,14 @@ TEST(PresenterX11, TheRemoteFollowsTheTakeAndKeepsItsPlaceAndForm) {
   QThread::msleep(300);
   const QRect first = frameOf(*remote);
   // The studio's window is on the second monitor, which ends at x = 2880; no
-  // side of the window has room for the remote, so it takes the corner.
-  EXPECT_EQ(first.topLeft(), QPoint(2880 - 340, 20));
+  // side of the window has room for the remote, so it lies over the stage's
+  // picture, clear of the title bar, the sidebar and the inspector.
+  const QRect window = frameOf(*windowNamed("Quorvane"));
+  const int body = test::menuBand(app.shot()) + TitleBar::barHeight;
+  EXPECT_TRUE(window.contains(first)) << first.x() << "," << first.y();
+  EXPECT_GE(first.y(), window.y() + body + StageColumn::paddingY + StageColumn::headerHeight);
+  EXPECT_GE(first.x(), window.x() + SidebarView::sidebarWidth);
+  EXPECT_LE(first.x() + first.width(), window.x() + window.width() - InspectorView::inspectorWidth);
   EXPECT_EQ(first.width(), 320);
 
   // A click on its header leaves another client's focus alone.
