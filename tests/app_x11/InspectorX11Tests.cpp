@@ -10,7 +10,9 @@
 #include "StudioApp.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/Palette.h"
+#include "app/inspector/CameraSourcePicker.h"
 #include "app/inspector/InspectorView.h"
+#include "app/pickers/SourceTile.h"
 #include "app/root/TitleBar.h"
 #include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
@@ -631,6 +633,17 @@ std::vector<WheelCase> wheelCases() {
          return fields.size() == 3 ? fields[1] : nullptr;
        },
        [=](const StudioSettings& s) { return text(s.timer.durationSeconds); }},
+      {"the Cam & Audio tab's camera picker", "Camera", {{"Camera", true}, {"Audio", true}, {"Camera look", true}, {"Framing", true}},
+       [](StudioSettings&) {},
+       [](QWidget& f) -> QWidget* {
+         auto* picker = f.findChild<CameraSourcePicker*>();
+         return picker ? picker->findChild<SourceTile*>() : nullptr;
+       },
+       [](const StudioSettings& s) { return s.cameraID.value_or(QString()).toStdString(); }},
+      {"the Cam & Audio tab's microphone picker", "Camera", {{"Camera", true}, {"Audio", true}, {"Camera look", true}, {"Framing", true}},
+       [](StudioSettings&) {},
+       [](QWidget& f) { return controlNamed<QComboBox>(f, QStringLiteral("Microphone")); },
+       [](const StudioSettings& s) { return s.microphoneID.value_or(QString()).toStdString(); }},
   };
 }
 
