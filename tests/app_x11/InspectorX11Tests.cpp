@@ -7,6 +7,7 @@
 // panel and leaves the control; a picture added with the wallpapers' "+" gets
 // a tile showing it.
 // Pictures of the panel are kept for review.
+#include "PanelScroll.h"
 #include "StudioApp.h"
 #include "app/controls/InlineRow.h"
 #include "app/controls/Palette.h"
@@ -692,26 +693,11 @@ void wheelOver(const WheelCase& c, const QString& clip, const QString& scratch) 
   ASSERT_TRUE(run("xdotool", {"mousemove", "--window", *window, std::to_string(at->x()), std::to_string(at->y())}, 30s));
   QThread::msleep(300);
   ASSERT_TRUE(run("xdotool", {"click", "--repeat", "3", "--delay", "150", "5"}, 30s));
-  // Scrolled: the form shows again higher up, the control with it. The rows
-  // by the pointer, and the control itself, may show a hover.
+  // Scrolled: the form shows again higher up, the control with it.
   const QRect form(places->left + 8, places->tabTop + 50, InspectorView::inspectorWidth - 30,
                    before.height() - places->tabTop - 300);
-  // The share of the form's rows in `s` found `by` rows lower in the shot before.
-  const auto sameShare = [&](const QImage& s, int by) {
-    int same = 0, all = 0;
-    for (int y = form.top(); y + by <= form.bottom(); y += 3) {
-      if (std::abs(y - at->y()) < 40 || std::abs(y + by - at->y()) < 40) continue;
-      for (int x = form.left(); x <= form.right(); x += 3, ++all) same += s.pixel(x, y) == before.pixel(x, y + by);
-    }
-    return all ? double(same) / all : 0.0;
-  };
-  const auto scrolledBy = [&](const QImage& s) {
-    if (sameShare(s, 0) > 0.97) return 0;  // still in place
-    for (int by = 20; by < form.height() / 2; ++by)
-      if (sameShare(s, by) > 0.97) return by;
-    return 0;
-  };
-  const QImage after = app.awaitShot([&](const QImage& s) { return scrolledBy(s) ? "" : "the panel didn't scroll"; },
+  const auto scrolled = [&](const QImage& s) { return test::scrolledBy(before, s, form, at->y()); };
+  const QImage after = app.awaitShot([&](const QImage& s) { return scrolled(s) ? "" : "the panel didn't scroll"; },
                                      last, 20s);
   saveReview(after.isNull() ? app.shot() : after, QStringLiteral("wheel-after-%1.png").arg(name));
   EXPECT_FALSE(after.isNull()) << last;

@@ -15,6 +15,7 @@
 // Where a control lies comes from a second inspector in this process over a
 // copy of the same take, laid out at the window's inspector size.
 #include "EditorX11Support.h"
+#include "PanelScroll.h"
 #include "SpeechTake.h"
 #include "TextInShot.h"
 
@@ -529,28 +530,13 @@ TEST_F(EditorFormsX11, TheWheelOverAMenuScrollsTheInspectorAndLeavesTheMenu) {
   ASSERT_TRUE(moveTo(at));
   QThread::msleep(300);
   ASSERT_TRUE(xdo({"click", "--repeat", "3", "--delay", "150", "5"}));
-  // Scrolled: the form shows again higher up. The rows by the pointer, and the
-  // menu itself, may show a hover.
+  // Scrolled: the form shows again higher up, the menu with it.
   const int top = test::menuBand(shot) + TitleBar::barHeight + 60;
   const QRect form(shot.width() - EditorView::inspectorWidth + 10, top, EditorView::inspectorWidth - 30,
                    spot.bandTop - top - 10);
-  // The share of the form's rows in `s` found `by` rows lower in the shot before.
-  const auto sameShare = [&](const QImage& s, int by) {
-    int same = 0, all = 0;
-    for (int y = form.top(); y + by <= form.bottom(); y += 3) {
-      if (std::abs(y - at.y()) < 40 || std::abs(y + by - at.y()) < 40) continue;
-      for (int x = form.left(); x <= form.right(); x += 3, ++all) same += s.pixel(x, y) == shot.pixel(x, y + by);
-    }
-    return all ? double(same) / all : 0.0;
-  };
-  const auto scrolledBy = [&](const QImage& s) {
-    if (sameShare(s, 0) > 0.97) return 0;  // still in place
-    for (int by = 20; by < form.height() / 2; ++by)
-      if (sameShare(s, by) > 0.97) return by;
-    return 0;
-  };
+  const auto scrolled = [&](const QImage& s) { return test::scrolledBy(shot, s, form, at.y()); };
   const QImage after =
-      app.awaitShot([&](const QImage& s) { return scrolledBy(s) ? "" : "the inspector didn't scroll"; }, last, 20s);
+      app.awaitShot([&](const QImage& s) { return scrolled(s) ? "" : "the inspector didn't scroll"; }, last, 20s);
   keep(after.isNull() ? app.shot() : after, "forms-wheel-scrolled");
   EXPECT_FALSE(after.isNull()) << last;
   QThread::msleep(800);
