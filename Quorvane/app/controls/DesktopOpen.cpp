@@ -44,6 +44,9 @@ bool startDesktopOpener(const QUrl& url, std::function<void()> failed) {
   QObject::connect(process, &QProcess::finished, process,
                    [process, running, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
                      process->deleteLater();
+                     // An opener still running at quit is stopped as the application goes:
+                     // no window is left to tell.
+                     if (QCoreApplication::closingDown()) return;
                      // An opener that ran a while opened something (a file manager it waited for
                      // may end as it likes); one that gave up at once found nothing.
                      if (running.elapsed() > givingUpMs) return;
