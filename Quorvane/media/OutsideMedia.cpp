@@ -53,6 +53,9 @@ int readPacket(void* opaque, uint8_t* buffer, int size) {
 
 int64_t seekStream(void* opaque, int64_t offset, int whence) {
   auto* stream = static_cast<FileStream*>(opaque);
+  // Asked for several times at every fragment of a movie's index: the size
+  // the file had when opened, as the demuxer saw it then.
+  if ((whence & AVSEEK_SIZE) && stream->opened.size > 0) return stream->opened.size;
   if (whence & AVSEEK_SIZE) {
     const off_t here = ::lseek(stream->fd, 0, SEEK_CUR);
     const off_t end = ::lseek(stream->fd, 0, SEEK_END);
