@@ -405,7 +405,10 @@ void EditorModel::loadCameraAspect() {
   const QString movie = takeMoviePath(take_->folder, TakeMovie::camera);
   offMain<std::optional<double>>(
       [movie]() -> std::optional<double> {
+        // The movie's index is read once: by measuring it, which opening the take began.
+        awaitMovieMeasured(movie);
         VideoFileReader reader;
+        reader.setSharesDemuxer(true);
         if (!reader.open(movie)) return std::nullopt;
         const Size size = reader.frameSize();
         if (!(size.height > 0)) return std::nullopt;

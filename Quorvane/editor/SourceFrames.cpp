@@ -56,6 +56,8 @@ std::optional<PixelBuffer> SourceFrames::frameAt(double time) {
     // a seek: the more threads, the sooner the next frame shown is there.
     reader_.setDecodeThreads(decodeThreads);
     reader_.setIdlePictures(keptPictures);
+    // The player's and the paused stage's readers of a movie read its index once.
+    reader_.setSharesDemuxer(true);
     openedVersion_ = versionOf(track_.path);
     failed_ = !reader_.open(track_.path);
     if (failed_) return std::nullopt;

@@ -1,6 +1,8 @@
 #include "editor/TakeAudio.h"
 
 #include "editor/FirstAudioTrack.h"
+#include "editor/TakeMedia.h"
+#include "media/DemuxerCursor.h"
 #include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
 #include "platform/Localization.h"
@@ -77,8 +79,9 @@ struct OutputCloser {
 };
 using OutputPtr = std::unique_ptr<AVFormatContext, OutputCloser>;
 
-// Copies the packets of stream `source` of `in` into an M4A file at `to`.
-std::optional<EditorError> copyTrack(AVFormatContext* in, int source, const QString& to) {
+// Copies the packets of stream `source` of `movie` into an M4A file at `to`.
+std::optional<EditorError> copyTrack(DemuxerCursor& movie, int source, const QString& to) {
+  const AVFormatContext* in = movie.format();
   const QByteArray path = QFile::encodeName(to);
   AVFormatContext* raw = nullptr;
   if (avformat_alloc_output_context2(&raw, nullptr, "ipod", path.constData()) < 0 || !raw)
@@ -98,7 +101,7 @@ std::optional<EditorError> copyTrack(AVFormatContext* in, int source, const QStr
   PacketPtr packet(av_packet_alloc());
   int64_t copied = 0;
   for (;;) {
-    rc = av_read_frame(in, packet.get());
+    rc = movie.read(packet.get());
     if (rc == AVERROR_EOF) break;
     if (rc < 0) return EditorError::media(rc, ffmpegErrorText(rc));
     if (packet->stream_index == source) {
@@ -143,21 +146,25 @@ EditorError copyDamaged(const EditorError& cause) {
 
 // Copies the first audio track of the take's "program.mov" into `mic`.
 std::variant<QString, EditorError> copyMicFromTake(const QString& takeFolder, const QString& mic) {
+  const QString program = takeMoviePath(takeFolder, TakeMovie::program);
+  // Read with the demuxer that measured the movie as the take opened, and
+  // with the player's sound: the movie's index is read once.
+  awaitMovieMeasured(program);
+  DemuxerCursor movie;
   QString why;
   int number = AVERROR(ENOENT);
-  MediaFormatContext movie = openOutsideMedia(takeMoviePath(takeFolder, TakeMovie::program), movieFormats,
-                                              &why, &number);
-  if (!movie) return EditorError::media(number, why.isEmpty() ? ffmpegErrorText(number) : why);
+  if (!movie.open(program, movieFormats, &why, &number))
+    return EditorError::media(number, why.isEmpty() ? ffmpegErrorText(number) : why);
   int first = -1;
-  for (unsigned i = 0; i < movie->nb_streams && first < 0; ++i)
-    if (movie->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) first = int(i);
+  for (unsigned i = 0; i < movie.format()->nb_streams && first < 0; ++i)
+    if (movie.format()->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) first = int(i);
   if (first < 0) return EditorError::app(noMicrophoneCode, QStringLiteral("This take has no microphone audio."));
   // The pictures' packets, nearly all of the movie's bytes, are passed over unread.
-  for (unsigned i = 0; i < movie->nb_streams; ++i)
-    if (int(i) != first) movie->streams[i]->discard = AVDISCARD_ALL;
+  if (movie.readOnlyBest(AVMEDIA_TYPE_AUDIO, first, nullptr) != first)
+    return EditorError::app(noMicrophoneCode, QStringLiteral("This take has no microphone audio."));
   // Written aside and renamed when whole: a copy cut short never becomes the cache.
   const QString partial = partialPath(mic);
-  if (auto failed = copyTrack(movie.get(), first, partial)) {
+  if (auto failed = copyTrack(movie, first, partial)) {
     QFile::remove(partial);
     return *failed;
   }

@@ -281,6 +281,10 @@ void measureTakeMoviesAhead(const QString& folder) {
   }
 }
 
+void awaitMovieMeasured(const QString& path) {
+  if (QFileInfo::exists(path)) openMovie(path, movieFormats);
+}
+
 int64_t measuredPacketCount() { return packetsMeasured; }
 
 QString SourceTrack::mediaType() const {

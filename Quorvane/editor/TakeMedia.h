@@ -103,6 +103,11 @@ int64_t measuredMovieCount();
 // measuring under way rather than read again. Returns at once; any thread.
 void measureTakeMoviesAhead(const QString& folder);
 
+// Waits until the movie at `path` is measured (measuring it when nobody has),
+// so that a reader opened next goes on with the demuxer that measured it.
+// Blocks; any thread but the main one.
+void awaitMovieMeasured(const QString& path);
+
 // How many packets measuring movies has read so far. Any thread.
 int64_t measuredPacketCount();
 

@@ -1,5 +1,6 @@
 #include "media/AudioFileReader.h"
 
+#include "media/DemuxerCursor.h"
 #include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
 
@@ -29,6 +30,7 @@ struct ResamplerFree {
 struct AudioFileReader::State {
   CancelFlag cancel;  // read by a remote demuxer's interrupt until it is closed
   MediaFormatContext format;
+  DemuxerCursor shared;  // in place of `format`, a demuxer read with other readers
   CodecPtr codec;
   PacketPtr packet{av_packet_alloc()};
   FramePtr frame{av_frame_alloc()};
@@ -38,12 +40,15 @@ struct AudioFileReader::State {
   double nextTime = 0;  // for frames without a time
   double origin = 0;    // file time 0: where the picture starts, so sound and picture share one clock
 
+  AVFormatContext* demuxer() const { return shared.isOpen() ? shared.format() : format.get(); }
+  int readPacket() { return shared.isOpen() ? shared.read(packet.get()) : av_read_frame(format.get(), packet.get()); }
+
   bool decode() {
     for (;;) {
       const int got = avcodec_receive_frame(codec.get(), frame.get());
       if (got == 0) return true;
       if (got != AVERROR(EAGAIN) || drained) return false;
-      if (av_read_frame(format.get(), packet.get()) < 0) {
+      if (readPacket() < 0) {
         drained = true;
         avcodec_send_packet(codec.get(), nullptr);
         continue;
@@ -99,20 +104,30 @@ bool AudioFileReader::open(RemoteInput input) {
 bool AudioFileReader::openAt(const QString& path, int streamIndex, bool fromPicture) {
   state_.reset();
   auto state = std::make_unique<State>();
-  state->format = openOutsideMedia(path, fromPicture ? videoContainerFormats : soundFormats);
+  if (fromPicture)
+    state->format = openOutsideMedia(path, videoContainerFormats);
+  else if (!state->shared.open(path, soundFormats))
+    return false;
   return adopt(std::move(state), streamIndex, fromPicture);
 }
 
 bool AudioFileReader::adopt(std::unique_ptr<State> state, int streamIndex, bool fromPicture) {
-  if (!state->packet || !state->frame || !state->format) return false;
+  AVFormatContext* format = state->demuxer();
+  if (!state->packet || !state->frame || !format) return false;
   const AVCodec* decoder = nullptr;
-  const int index = av_find_best_stream(state->format.get(), AVMEDIA_TYPE_AUDIO, streamIndex, -1, &decoder, 0);
-  if (index < 0 || !decoder || (streamIndex >= 0 && index != streamIndex)) return false;
-  state->stream = state->format->streams[index];
-  const int picture = av_find_best_stream(state->format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  if (fromPicture) state->origin = State::startOf(picture >= 0 ? state->format->streams[picture] : state->stream);
-  for (unsigned i = 0; i < state->format->nb_streams; ++i)
-    if (int(i) != index) state->format->streams[i]->discard = AVDISCARD_ALL;
+  if (state->shared.isOpen()) {
+    const int index = state->shared.readOnlyBest(AVMEDIA_TYPE_AUDIO, streamIndex, &decoder);
+    if (index < 0 || !decoder) return false;
+    state->stream = format->streams[index];
+  } else {
+    const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, streamIndex, -1, &decoder, 0);
+    if (index < 0 || !decoder || (streamIndex >= 0 && index != streamIndex)) return false;
+    state->stream = format->streams[index];
+    const int picture = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (fromPicture) state->origin = State::startOf(picture >= 0 ? format->streams[picture] : state->stream);
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+      if (int(i) != index) format->streams[i]->discard = AVDISCARD_ALL;
+  }
   state->codec.reset(avcodec_alloc_context3(decoder));
   if (!state->codec || avcodec_parameters_to_context(state->codec.get(), state->stream->codecpar) < 0) return false;
   if (avcodec_open2(state->codec.get(), decoder, nullptr) < 0) return false;
@@ -158,7 +173,9 @@ bool AudioFileReader::seek(double seconds) {
 
 bool AudioFileReader::seekTo(int64_t timestamp) {
   State& s = *state_;
-  if (av_seek_frame(s.format.get(), s.stream->index, timestamp, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  const int sought = s.shared.isOpen() ? s.shared.seek(s.stream->index, timestamp, AVSEEK_FLAG_BACKWARD)
+                                       : av_seek_frame(s.format.get(), s.stream->index, timestamp, AVSEEK_FLAG_BACKWARD);
+  if (sought < 0) return false;
   avcodec_flush_buffers(s.codec.get());
   swr_init(s.resampler.get());  // forget what the resampler still held
   s.drained = false;

@@ -36,7 +36,9 @@ class AudioFileReader {
   // file can't be read or has no decodable sound.
   bool open(const QString& path);
   // Opens stream `streamIndex` of `path`, its times as the file stamps them
-  // (not moved to the picture's start), as a composition places tracks.
+  // (not moved to the picture's start), as a composition places tracks. The
+  // readers of one QuickTime movie's streams share its demuxer (see
+  // DemuxerCursor.h): its index is read once.
   bool openStream(const QString& path, int streamIndex);
   // The best audio stream of a remote movie opened by openRemoteInput, its
   // times moved to the picture's start as `open` does.

@@ -16,6 +16,7 @@ extern "C" {
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <unistd.h>
 
@@ -151,6 +152,30 @@ class KeptDemuxers {
   std::atomic<int64_t> reopened_{0};
 };
 
+// Index reads of the files read lately, by path.
+class IndexReads {
+ public:
+  void count(const QString& path) {
+    const std::lock_guard lock(mutex_);
+    if (counts_.size() >= 256 && !counts_.contains(path)) counts_.clear();
+    ++counts_[path];
+  }
+  int64_t of(const QString& path) const {
+    const std::lock_guard lock(mutex_);
+    const auto it = counts_.find(path);
+    return it == counts_.end() ? 0 : it->second;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<QString, int64_t> counts_;
+};
+
+IndexReads& indexReads() {
+  static IndexReads reads;
+  return reads;
+}
+
 KeptDemuxers& keptDemuxers() {
   static KeptDemuxers kept;
   return kept;
@@ -209,6 +234,7 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QS
     return nullptr;
   }
   MediaFormatContext result(context);
+  if (isQuickTimeDemuxer(context)) indexReads().count(path);
   if (const int found = avformat_find_stream_info(context, nullptr); found < 0) {
     describe(error, errorNumber, found);
     return nullptr;
@@ -217,15 +243,27 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QS
 }
 
 void keepOutsideMediaOpen(const QString& path, MediaFormatContext format) {
-  // Only our own byte stream knows the file it reads, and only a QuickTime
+  // Only a file of our own byte stream is known by its version, and only a QuickTime
   // movie's demuxer has its whole index to go back to the start by.
-  if (!format || !(format->flags & AVFMT_FLAG_CUSTOM_IO) || std::strcmp(format->iformat->name, quickTimeDemuxer) != 0)
-    return;
-  const auto* stream = static_cast<const FileStream*>(format->pb->opaque);
-  if (fileStampOf(path) != stream->opened) return;
+  if (!format || !isQuickTimeDemuxer(format.get())) return;
+  const std::optional<FileStamp> opened = openedFileStamp(format.get());
+  if (!opened || fileStampOf(path) != opened) return;
   keptDemuxers().keep(path, std::move(format));
 }
 
 int64_t reopenedOutsideMediaCount() { return keptDemuxers().reopened(); }
+
+int64_t indexedOutsideMediaCount(const QString& path) { return indexReads().of(path); }
+
+bool isQuickTimeDemuxer(const AVFormatContext* format) {
+  return format && std::strcmp(format->iformat->name, quickTimeDemuxer) == 0;
+}
+
+std::optional<FileStamp> openedFileStamp(const AVFormatContext* format) {
+  // Only our own byte stream knows the file it reads.
+  if (!format || !(format->flags & AVFMT_FLAG_CUSTOM_IO) || !format->pb || format->pb->read_packet != readPacket)
+    return std::nullopt;
+  return static_cast<const FileStream*>(format->pb->opaque)->opened;
+}
 
 }  // namespace qv

@@ -8,9 +8,12 @@
 //
 // Blocking file I/O: call it off the render queue and the main thread.
 
+#include "platform/FileStamp.h"
+
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 struct AVFormatContext;
 
@@ -44,5 +47,18 @@ void keepOutsideMediaOpen(const QString& path, MediaFormatContext format);
 
 // How many opens were given a kept demuxer. Any thread.
 int64_t reopenedOutsideMediaCount();
+
+// How many times the QuickTime movie at `path` was opened by reading its
+// index, not given a kept demuxer (counted for the last few hundred files
+// opened). Any thread.
+int64_t indexedOutsideMediaCount(const QString& path);
+
+// Whether `format` is a QuickTime movie's demuxer, which lists every packet of
+// the file in its index before one is read.
+bool isQuickTimeDemuxer(const AVFormatContext* format);
+
+// The file a demuxer from openOutsideMedia reads, as it was when opened;
+// nothing for one opened otherwise.
+std::optional<FileStamp> openedFileStamp(const AVFormatContext* format);
 
 }  // namespace qv

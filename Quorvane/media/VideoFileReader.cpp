@@ -1,6 +1,7 @@
 #include "media/VideoFileReader.h"
 
 #include "imaging/PixelBufferPool.h"
+#include "media/DemuxerCursor.h"
 #include "media/FfmpegPointers.h"
 #include "media/OutsideMedia.h"
 
@@ -74,6 +75,7 @@ PixelBuffer rotated(const PixelBuffer& source, int degrees) {
 struct VideoFileReader::State {
   CancelFlag cancel;  // read by a remote demuxer's interrupt until it is closed
   MediaFormatContext format;
+  DemuxerCursor shared;  // in place of `format`, a demuxer read with other readers
   CodecPtr codec;
   PacketPtr packet{av_packet_alloc()};
   std::unique_ptr<SwsContext, ScaleFree> scaler;
@@ -95,6 +97,9 @@ struct VideoFileReader::State {
   // Moves the demuxer to the key frame at or before `time` and forgets what
   // was decoded.
   bool seekBefore(double time);
+
+  AVFormatContext* demuxer() const { return shared.isOpen() ? shared.format() : format.get(); }
+  int readPacket() { return shared.isOpen() ? shared.read(packet.get()) : av_read_frame(format.get(), packet.get()); }
 
   // Decodes until `count` frames wait in `ahead`; false when fewer are left.
   bool fillAhead(std::size_t count) {
@@ -130,7 +135,7 @@ struct VideoFileReader::State {
       if (got == 0) return frame;
       if (got != AVERROR(EAGAIN)) return nullptr;  // end of stream or an error
       if (drained) return nullptr;
-      const int read = av_read_frame(format.get(), packet.get());
+      const int read = readPacket();
       if (read < 0) {
         drained = true;
         avcodec_send_packet(codec.get(), nullptr);
@@ -171,7 +176,12 @@ VideoFileReader::~VideoFileReader() = default;
 bool VideoFileReader::open(const QString& path, const char* formats) {
   close();
   auto state = std::make_unique<State>();
-  state->format = openOutsideMedia(path, formats ? formats : videoContainerFormats);
+  const char* allowed = formats ? formats : videoContainerFormats;
+  if (sharesDemuxer_) {
+    if (!state->shared.open(path, allowed)) return false;
+  } else {
+    state->format = openOutsideMedia(path, allowed);
+  }
   return adopt(std::move(state));
 }
 
@@ -185,13 +195,19 @@ bool VideoFileReader::open(RemoteInput input) {
 }
 
 bool VideoFileReader::adopt(std::unique_ptr<State> state) {
-  if (!state->format) return false;
+  AVFormatContext* format = state->demuxer();
+  if (!format) return false;
   const AVCodec* decoder = nullptr;
-  const int index = av_find_best_stream(state->format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  int index = -1;
+  if (state->shared.isOpen()) {
+    index = state->shared.readOnlyBest(AVMEDIA_TYPE_VIDEO, -1, &decoder);
+  } else {
+    index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    for (unsigned i = 0; index >= 0 && i < format->nb_streams; ++i)
+      if (int(i) != index) format->streams[i]->discard = AVDISCARD_ALL;
+  }
   if (index < 0 || !decoder) return false;
-  state->stream = state->format->streams[index];
-  for (unsigned i = 0; i < state->format->nb_streams; ++i)
-    if (int(i) != index) state->format->streams[i]->discard = AVDISCARD_ALL;
+  state->stream = format->streams[index];
   state->codec.reset(avcodec_alloc_context3(decoder));
   if (!state->codec || avcodec_parameters_to_context(state->codec.get(), state->stream->codecpar) < 0) return false;
   state->codec->thread_count = decodeThreads_;
@@ -224,8 +240,8 @@ double VideoFileReader::duration() const {
   double seconds = 0;
   if (state_->stream->duration != AV_NOPTS_VALUE)
     seconds = double(state_->stream->duration) * av_q2d(state_->stream->time_base);
-  else if (state_->format->duration != AV_NOPTS_VALUE)
-    seconds = double(state_->format->duration) / AV_TIME_BASE;
+  else if (state_->demuxer()->duration != AV_NOPTS_VALUE)
+    seconds = double(state_->demuxer()->duration) / AV_TIME_BASE;
   return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
 
@@ -263,7 +279,9 @@ std::optional<DecodedFrame> VideoFileReader::next() {
 bool VideoFileReader::State::seekBefore(double time) {
   const int64_t begin = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
   const int64_t target = begin + int64_t(std::max(time, 0.0) / av_q2d(stream->time_base));
-  if (av_seek_frame(format.get(), stream->index, target, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  const int sought = shared.isOpen() ? shared.seek(stream->index, target, AVSEEK_FLAG_BACKWARD)
+                                     : av_seek_frame(format.get(), stream->index, target, AVSEEK_FLAG_BACKWARD);
+  if (sought < 0) return false;
   avcodec_flush_buffers(codec.get());
   ahead.clear();
   drained = false;

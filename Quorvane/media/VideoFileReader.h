@@ -51,6 +51,10 @@ class VideoFileReader {
   // before `open`): a reader whose pictures are held by several frames in
   // flight would otherwise allocate and clear a fresh one for each.
   void setIdlePictures(int pictures) { idlePictures_ = std::clamp(pictures, 1, 64); }
+  // Whether the next `open` joins the other readers of the same QuickTime
+  // movie in one demuxer (see DemuxerCursor.h), rather than read the movie's
+  // index again. Off unless set.
+  void setSharesDemuxer(bool shares) { sharesDemuxer_ = shares; }
   void close();
   bool isOpen() const;
 
@@ -91,6 +95,7 @@ class VideoFileReader {
   std::unique_ptr<State> state_;
   int decodeThreads_ = 2;
   int idlePictures_ = 3;
+  bool sharesDemuxer_ = false;
 };
 
 }  // namespace qv

@@ -8,7 +8,11 @@
 #include "editor/EditTimeline.h"
 #include "editor/EditorCompositor.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorPlayer.h"
+#include "media/OutsideMedia.h"
 #include "support/TestSupport.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 
@@ -104,6 +108,35 @@ TEST_F(StillFramesTest, ABurstOfEditsBuildsOnlyWhatTheNewestNeedsAndShowsIt) {
     ASSERT_TRUE(newest);
     EXPECT_TRUE(samePixels(sink->last(), newest)) << "the newest document's picture";
   }
+}
+
+// Opening a take reads each of its movies' index once: the movie measured
+// for the composition, the player's readers and the paused stage's, and the
+// camera's shape, all go on with that one reading; and so do a seek and a
+// short play afterwards.
+TEST(TakeOpening, EachMovieIndexIsReadOncePerOpen) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folder = test::copyOfRecordedTake(dir, QStringLiteral("Take 1"));
+  EditorModel model;
+  EditorPlayer player(nullptr);
+  model.attachPlayer(&player);
+  auto sink = std::make_shared<KeptFrames>();
+  StillFrames stills(model, sink);
+  bool aspectKnown = false;
+  QObject::connect(&model, &EditorModel::stateChanged, [&] { aspectKnown = aspectKnown || model.cameraAspect() != 16.0 / 9.0; });
+  model.open(test::summaryOf(folder));
+  ASSERT_TRUE(model.doc());
+  ASSERT_TRUE(waitFor([&] { return stills.presented() > 0 && player.shown() && aspectKnown; }));
+  model.seek(2.2);
+  ASSERT_TRUE(waitFor([&] { return stills.presentedAt() && std::abs(*stills.presentedAt() - 2.2) < 0.05; }));
+  model.togglePlay();
+  ASSERT_TRUE(waitFor([&] { return model.playhead() > 2.6 || !model.isPlaying(); }));
+  model.togglePlay();
+  const QDir take(folder);
+  for (const char* movie : {"screen.mov", "camera.mov"})
+    EXPECT_EQ(indexedOutsideMediaCount(take.filePath(QString::fromLatin1(movie))), 1) << movie;
+  EXPECT_EQ(indexedOutsideMediaCount(take.filePath(QStringLiteral("program.mov"))), 1) << "program.mov";
 }
 
 }  // namespace

@@ -18,17 +18,6 @@ extern "C" {
 namespace qv {
 namespace {
 
-// A fragmented movie as the recorder writes one (four fragments a second), of
-// 64 x 48 frames at 10 a second whose red level is `red` plus 8 x the frame's
-// index, with a sound track beside them.
-bool writeFragmentedMovie(const QString& path, int seconds, int red) {
-  const QString picture = QStringLiteral("color=c=black:s=64x48:r=10,format=gbrp,geq=r='%1+N*8':g='128':b='128'").arg(red);
-  return test::runFfmpeg({"-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
-                          "-t", QString::number(seconds), "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv444p", "-g",
-                          "5", "-c:a", "aac", "-movflags", "+frag_keyframe+empty_moov+delay_moov+default_base_moof",
-                          "-frag_duration", "250000", path});
-}
-
 // Reads the movie's packets through, as measuring a take's movie does, and
 // hands its demuxer back to be kept.
 void readThroughAndKeep(const QString& path) {
@@ -62,7 +51,7 @@ std::vector<Seen> firstFrames(VideoFileReader& reader, int count) {
 TEST(KeptDemuxer, TheNextReaderOfAMovieGoesOnWithTheDemuxerKeptFromTheStart) {
   QTemporaryDir dir;
   const QString movie = dir.filePath(QStringLiteral("screen.mov"));
-  ASSERT_TRUE(writeFragmentedMovie(movie, 4, 20));
+  ASSERT_TRUE(test::writeFragmentedMovie(movie, 4, 20));
   std::vector<Seen> fresh;
   {
     VideoFileReader reader;
@@ -95,8 +84,8 @@ TEST(KeptDemuxer, AMovieChangedOnDiskIsReadAgain) {
   QTemporaryDir dir;
   const QString movie = dir.filePath(QStringLiteral("camera.mov"));
   const QString other = dir.filePath(QStringLiteral("other.mov"));
-  ASSERT_TRUE(writeFragmentedMovie(movie, 4, 20));
-  ASSERT_TRUE(writeFragmentedMovie(other, 2, 100));
+  ASSERT_TRUE(test::writeFragmentedMovie(movie, 4, 20));
+  ASSERT_TRUE(test::writeFragmentedMovie(other, 2, 100));
   const auto bytesOf = [](const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -105,7 +94,7 @@ TEST(KeptDemuxer, AMovieChangedOnDiskIsReadAgain) {
   ASSERT_FALSE(otherBytes.isEmpty());
   for (const bool inPlace : {true, false}) {
     SCOPED_TRACE(inPlace ? "written again in place" : "replaced");
-    ASSERT_TRUE(writeFragmentedMovie(movie, 4, 20));
+    ASSERT_TRUE(test::writeFragmentedMovie(movie, 4, 20));
     readThroughAndKeep(movie);
     if (inPlace) {
       QFile f(movie);

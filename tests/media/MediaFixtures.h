@@ -186,4 +186,16 @@ inline QByteArray withExifOrientation(QByteArray jpeg, int orientation) {
 // The red level of a solid clip frame back to its index (see indexedClip).
 inline int redIndex(int red) { return (red + 12) / 25; }
 
+// A fragmented movie as the recorder writes one (four fragments a second), of
+// 64 x 48 frames at 10 a second whose red level is `red` plus `step` x the
+// frame's index, with a sound track beside them.
+inline bool writeFragmentedMovie(const QString& path, int seconds, int red, int step = 8) {
+  const QString picture =
+      QStringLiteral("color=c=black:s=64x48:r=10,format=gbrp,geq=r='%1+N*%2':g='128':b='128'").arg(red).arg(step);
+  return runFfmpeg({"-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t",
+                    QString::number(seconds), "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv444p", "-g", "5", "-c:a",
+                    "aac", "-movflags", "+frag_keyframe+empty_moov+delay_moov+default_base_moof", "-frag_duration",
+                    "250000", path});
+}
+
 }  // namespace qv::test
