@@ -1,5 +1,6 @@
 #include "media/OutsideMedia.h"
 
+#include "media/FragmentPrefetch.h"
 #include "platform/FileStamp.h"
 #include "platform/OutsideFile.h"
 
@@ -202,6 +203,8 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QS
     ::close(fd);
     return kept;
   }
+  // A movie's fragment headers are read ahead, all at once, before the demuxer reads them one by one.
+  prefetchFragmentHeaders(fd, onDisk.size);
   auto* stream = new FileStream{fd, onDisk};
   auto* buffer = static_cast<unsigned char*>(av_malloc(ioBufferBytes));
   AVIOContext* io = buffer ? avio_alloc_context(buffer, ioBufferBytes, 0, stream, readPacket, nullptr, seekStream)
