@@ -146,8 +146,8 @@ QString placementErrorSentence(const QString& mediaType, double s, double e, dou
          QStringLiteral("): ") + underlying;
 }
 
-CompositionResult buildComposition(const TakeBundle& take, const EditDocument& doc) {
-  auto loaded = loadTakeSources(take, doc);
+CompositionResult buildComposition(const TakeBundle& take, const EditDocument& doc, TakeParts parts) {
+  auto loaded = loadTakeSources(take, doc, parts);
   if (auto* error = std::get_if<EditorError>(&loaded)) return *error;
   const TakeSources& sources = std::get<TakeSources>(loaded);
 
@@ -188,7 +188,7 @@ CompositionResult buildComposition(const TakeBundle& take, const EditDocument& d
 
   built.video = videoCompositionFor(built, take, doc);
 
-  placeClips(built, doc);
+  if (parts == TakeParts::picturesAndSound) placeClips(built, doc);
   if (built.micTrackID) built.audioMix.push_back({micID, float(doc.micVolume)});
   if (built.systemTrackID) built.audioMix.push_back({systemID, float(doc.systemVolume)});
   return built;

@@ -17,8 +17,10 @@ using CompositionResult = std::variant<BuiltComposition, EditorError>;
 
 // Blocking file I/O: never on the main thread. Errors: FFmpeg's, passed on
 // from the loads; 41 without a raw movie; 44 when nothing of the video is left
-// after the cuts; 45 when a stretch of a source can't be placed.
-CompositionResult buildComposition(const TakeBundle& take, const EditDocument& doc);
+// after the cuts; 45 when a stretch of a source can't be placed. With
+// `pictures` only, the composition has no sound (a still frame's).
+CompositionResult buildComposition(const TakeBundle& take, const EditDocument& doc,
+                                   TakeParts parts = TakeParts::picturesAndSound);
 
 // The same on a worker thread of its own; the copies it works on are its own.
 std::future<CompositionResult> startBuildingComposition(TakeBundle take, EditDocument doc);

@@ -268,39 +268,9 @@ EditorError cleanVoiceDamaged(const QString& cause) {
                           cause);
 }
 
-}  // namespace
-
-int64_t measuredMovieCount() { return measuredMovies().measured(); }
-
-void measureTakeMoviesAhead(const QString& folder) {
-  const QDir dir(folder);
-  for (const char* name : {"screen.mov", "camera.mov", "program.mov"}) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    if (!QFileInfo::exists(path)) continue;
-    aheadPool().start([path] { openMovie(path, movieFormats); });
-  }
-}
-
-void awaitMovieMeasured(const QString& path) {
-  if (QFileInfo::exists(path)) openMovie(path, movieFormats);
-}
-
-int64_t measuredPacketCount() { return packetsMeasured; }
-
-QString SourceTrack::mediaType() const {
-  return kind == TrackKind::video ? QStringLiteral("vide") : QStringLiteral("soun");
-}
-
-std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, const EditDocument& doc) {
+// The program movie's sound and the cleaned voice into `sources`; what ends the load, if anything.
+std::optional<EditorError> loadTakeSound(const TakeBundle& take, const EditDocument& doc, TakeSources& sources) {
   const QDir folder(take.folder);
-  TakeSources sources;
-  for (const auto& [name, slot] :
-       {std::pair{kScreenMovieFile, &sources.screen}, std::pair{kCameraMovieFile, &sources.camera}}) {
-    auto movie = openIfPresent(folder.filePath(name), movieFormats, sources.openedFiles);
-    if (auto* error = std::get_if<EditorError>(&movie)) return *error;
-    if (const auto& tracks = std::get<0>(movie)) *slot = nth(*tracks, TrackKind::video, 0);
-  }
-
   // The program movie's audio: microphone first, system audio second. Any
   // failure to read it only means there is no recorded sound to use.
   const QString programPath = folder.filePath(kProgramMovieFile);
@@ -325,6 +295,45 @@ std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, c
     if (const auto& tracks = std::get<0>(clean))
       if (auto cleaned = nth(*tracks, TrackKind::audio, 0)) sources.microphone = cleaned;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int64_t measuredMovieCount() { return measuredMovies().measured(); }
+
+void measureTakeMoviesAhead(const QString& folder) {
+  const QDir dir(folder);
+  for (const char* name : {"screen.mov", "camera.mov", "program.mov"}) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    if (!QFileInfo::exists(path)) continue;
+    aheadPool().start([path] { openMovie(path, movieFormats); });
+  }
+}
+
+void awaitMovieMeasured(const QString& path) {
+  if (QFileInfo::exists(path)) openMovie(path, movieFormats);
+}
+
+int64_t measuredPacketCount() { return packetsMeasured; }
+
+QString SourceTrack::mediaType() const {
+  return kind == TrackKind::video ? QStringLiteral("vide") : QStringLiteral("soun");
+}
+
+std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, const EditDocument& doc,
+                                                       TakeParts parts) {
+  const QDir folder(take.folder);
+  TakeSources sources;
+  for (const auto& [name, slot] :
+       {std::pair{kScreenMovieFile, &sources.screen}, std::pair{kCameraMovieFile, &sources.camera}}) {
+    auto movie = openIfPresent(folder.filePath(name), movieFormats, sources.openedFiles);
+    if (auto* error = std::get_if<EditorError>(&movie)) return *error;
+    if (const auto& tracks = std::get<0>(movie)) *slot = nth(*tracks, TrackKind::video, 0);
+  }
+
+  if (parts == TakeParts::picturesAndSound)
+    if (auto failed = loadTakeSound(take, doc, sources)) return *failed;
 
   if (!sources.screen && !sources.camera) {
     const QString said = QStringLiteral("This take has no raw screen or camera track to edit.");

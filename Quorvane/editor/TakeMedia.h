@@ -86,7 +86,11 @@ struct TakeSources {
 // can't be read ends the load with FFmpeg's own error; a damaged
 // "mic-clean.caf" is rendered again, and code 54 when that fails. Without a screen or a
 // camera track, error 41 — after the audio has loaded.
-std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, const EditDocument& doc);
+// With `pictures` only the screen and the camera are loaded: a still frame
+// needs no sound, nor waits for the program movie to be measured.
+enum class TakeParts { picturesAndSound, pictures };
+std::variant<TakeSources, EditorError> loadTakeSources(const TakeBundle& take, const EditDocument& doc,
+                                                       TakeParts parts = TakeParts::picturesAndSound);
 
 // The first audio track of an added clip, or nothing when the file is missing,
 // refused (a FIFO or device from someone else's folder is never waited on),

@@ -210,6 +210,35 @@ TEST_F(Composition, ClipsArePlacedOnTheEditedTimelineUpToTheVideoEnd) {
   EXPECT_NEAR(secondsOf(atEnd->edits[0].destStart), end - 0.3, 1.0 / 600);
 }
 
+// The paused stage's composition is the pictures alone: the same video as
+// the player's, cuts and all, with no sound track, no clip and no mix, and
+// the program movie isn't read for it.
+TEST_F(Composition, APicturesOnlyBuildHasThePlayersVideoAndNoSound) {
+  const QString tone = parent.filePath("tone.m4a");
+  ASSERT_TRUE(test::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=300:duration=1", "-c:a", "aac", tone}));
+  EditDocument doc = documentOf(take, {cut(0.5, 1)});
+  doc.audioClips = std::vector<AudioClip>{{QUuid::createUuid(), tone, 0.2, 1.0}};
+  const BuiltComposition full = built(take, doc);
+  auto result = buildComposition(take, doc, TakeParts::pictures);
+  ASSERT_TRUE(std::holds_alternative<BuiltComposition>(result));
+  const BuiltComposition& pictures = std::get<BuiltComposition>(result);
+  ASSERT_TRUE(full.micTrackID && full.systemTrackID);
+  EXPECT_EQ(full.audioMix.size(), 3u);
+  EXPECT_EQ(pictures.segments, full.segments);
+  EXPECT_EQ(pictures.videoEnd, full.videoEnd);
+  EXPECT_EQ(pictures.screenTrackID, full.screenTrackID);
+  EXPECT_EQ(pictures.cameraTrackID, full.cameraTrackID);
+  EXPECT_EQ(pictures.video.instructions.size(), full.video.instructions.size());
+  EXPECT_FALSE(pictures.micTrackID || pictures.systemTrackID);
+  EXPECT_TRUE(pictures.audioMix.empty());
+  EXPECT_TRUE(pictures.clipTracks.empty());
+  for (const CompositionTrack& track : pictures.tracks) EXPECT_EQ(track.source.kind, TrackKind::video);
+  const auto loaded = loadTakeSources(take, doc, TakeParts::pictures);
+  ASSERT_TRUE(std::holds_alternative<TakeSources>(loaded));
+  for (const QString& file : std::get<TakeSources>(loaded).openedFiles)
+    EXPECT_FALSE(file.endsWith(QStringLiteral("program.mov"))) << file.toStdString();
+}
+
 TEST(CompositionErrors, PlacementSentenceNamesTheTrackAndTheNumbers) {
   EXPECT_EQ(placementErrorSentence("vide", 0, 12.5, 0, 3.3333333333333335, "Broken."),
             QString::fromUtf8("Couldn't use the vide track (0.0\u201312.5 of 0.0\u20133.3333333333333335): Broken."));

@@ -85,7 +85,7 @@ void StillFrames::startBuild() {
     std::shared_ptr<EditorCompositor> compositor;
     if (base) {
       built = redrawnComposition(*base, take, doc);  // the compositor there takes the new drawing
-    } else if (CompositionResult result = buildComposition(take, doc);
+    } else if (CompositionResult result = buildComposition(take, doc, TakeParts::pictures);
                auto* composition = std::get_if<BuiltComposition>(&result)) {
       built = std::make_shared<const BuiltComposition>(std::move(*composition));
       compositor = std::make_shared<EditorCompositor>(*built);

@@ -1,7 +1,8 @@
 #pragma once
 // The stage's picture while nothing plays: the exact frame of the open edit at
 // the playhead, drawn by the editor's compositor from a composition built for
-// the current document, and handed to a player surface's sink. A new document
+// the current document (its pictures only: no sound is loaded, nor waited
+// for), and handed to a player surface's sink. A new document
 // builds a new composition in the background when its tracks change, new
 // drawing over the one there when only the drawing does, and nothing for a
 // volume; a moved playhead asks for one more frame. One build runs at a time
