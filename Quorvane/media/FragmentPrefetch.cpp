@@ -44,24 +44,27 @@ bool inMemory(int fd, const std::vector<off_t>& headers) {
 // A fragment's header and the start of what follows it: the demuxer reads
 // them in one page or two.
 constexpr off_t headerBytes = 8192;
+// Headers asked for ahead of the demuxer: enough to keep a disk busy, few
+// enough to leave its queue room for other reads.
+constexpr std::size_t window = 64;
 // A random-access box bigger than this (a day of fragments) is not read.
 constexpr uint32_t mostBoxBytes = 64u << 20;
 
 }  // namespace
 
-int64_t prefetchFragmentHeaders(int fd, off_t size) {
+std::vector<off_t> coldFragmentHeaders(int fd, off_t size) {
   // The box that ends the file says how long the random-access box before it is.
   unsigned char tail[16];
-  if (size < off_t(sizeof tail) || !readAt(fd, tail, sizeof tail, size - off_t(sizeof tail))) return 0;
-  if (be32(tail) != 16 || std::memcmp(tail + 4, "mfro", 4) != 0) return 0;
+  if (size < off_t(sizeof tail) || !readAt(fd, tail, sizeof tail, size - off_t(sizeof tail))) return {};
+  if (be32(tail) != 16 || std::memcmp(tail + 4, "mfro", 4) != 0) return {};
   const uint32_t boxBytes = be32(tail + 12);
-  if (boxBytes < 16 + 8 || boxBytes > mostBoxBytes || off_t(boxBytes) > size) return 0;
+  if (boxBytes < 16 + 8 || boxBytes > mostBoxBytes || off_t(boxBytes) > size) return {};
   std::vector<unsigned char> box(boxBytes);
-  if (!readAt(fd, box.data(), box.size(), size - off_t(boxBytes))) return 0;
-  if (std::memcmp(box.data() + 4, "mfra", 4) != 0) return 0;
+  if (!readAt(fd, box.data(), box.size(), size - off_t(boxBytes))) return {};
+  if (std::memcmp(box.data() + 4, "mfra", 4) != 0) return {};
   // The first track's entries: every track of a fragment shares its header.
   size_t at = 8;
-  if (at + 24 > box.size() || std::memcmp(box.data() + at + 4, "tfra", 4) != 0) return 0;
+  if (at + 24 > box.size() || std::memcmp(box.data() + at + 4, "tfra", 4) != 0) return {};
   const uint32_t tfraBytes = be32(box.data() + at);
   const int version = box[at + 8];
   const uint32_t sizes = be32(box.data() + at + 16);
@@ -75,9 +78,15 @@ int64_t prefetchFragmentHeaders(int fd, off_t size) {
     const uint64_t offset = version == 1 ? be64(box.data() + p + 8) : be32(box.data() + p + 4);
     if (offset < uint64_t(size)) headers.push_back(off_t(offset));
   }
-  if (inMemory(fd, headers)) return 0;
-  for (const off_t header : headers) ::posix_fadvise(fd, header, headerBytes, POSIX_FADV_WILLNEED);
-  return int64_t(headers.size());
+  std::sort(headers.begin(), headers.end());
+  if (inMemory(fd, headers)) return {};
+  return headers;
+}
+
+void HeaderPrefetch::readingAt(off_t position) {
+  while (passed_ < headers_.size() && headers_[passed_] < position) ++passed_;
+  for (; asked_ < headers_.size() && asked_ < passed_ + window; ++asked_)
+    ::posix_fadvise(fd_, headers_[asked_], headerBytes, POSIX_FADV_WILLNEED);
 }
 
 }  // namespace qv

@@ -38,6 +38,7 @@ constexpr int ioBufferBytes = 4 * 1024;
 struct FileStream {
   int fd = -1;
   FileStamp opened;  // the file as it was when opened
+  HeaderPrefetch prefetch;  // while the index is read
   ~FileStream() {
     if (fd >= 0) ::close(fd);
   }
@@ -65,7 +66,9 @@ int64_t seekStream(void* opaque, int64_t offset, int whence) {
     return end;
   }
   const off_t at = ::lseek(stream->fd, offset, whence & ~AVSEEK_FORCE);
-  return at < 0 ? AVERROR(errno) : at;
+  if (at < 0) return AVERROR(errno);
+  stream->prefetch.readingAt(at);
+  return at;
 }
 
 void freeIo(AVIOContext* io) {
@@ -203,9 +206,8 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QS
     ::close(fd);
     return kept;
   }
-  // A movie's fragment headers are read ahead, all at once, before the demuxer reads them one by one.
-  prefetchFragmentHeaders(fd, onDisk.size);
-  auto* stream = new FileStream{fd, onDisk};
+  auto* stream = new FileStream{fd, onDisk, HeaderPrefetch(fd, coldFragmentHeaders(fd, onDisk.size))};
+  stream->prefetch.readingAt(0);
   auto* buffer = static_cast<unsigned char*>(av_malloc(ioBufferBytes));
   AVIOContext* io = buffer ? avio_alloc_context(buffer, ioBufferBytes, 0, stream, readPacket, nullptr, seekStream)
                            : nullptr;
@@ -242,6 +244,7 @@ MediaFormatContext openOutsideMedia(const QString& path, const char* formats, QS
     describe(error, errorNumber, found);
     return nullptr;
   }
+  stream->prefetch = {};  // the index is read
   return result;
 }
 

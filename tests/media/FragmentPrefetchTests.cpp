@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -31,7 +34,8 @@ int fragmentsIn(const QString& path) {
 }
 
 // Read ahead from a cold disk: one header for each of the movie's fragments,
-// as its random-access box lists them; nothing for a movie in one piece.
+// as its random-access box lists them, a window at a time as the demuxer
+// goes; nothing for a movie in one piece.
 TEST(FragmentPrefetch, AColdFragmentedMovieHasEveryFragmentHeaderReadAhead) {
   QTemporaryDir dir;
   const QString fragmented = dir.filePath(QStringLiteral("screen.mov"));
@@ -54,7 +58,12 @@ TEST(FragmentPrefetch, AColdFragmentedMovieHasEveryFragmentHeaderReadAhead) {
       ::close(fd);
       GTEST_SKIP() << "this file system keeps its files in memory";
     }
-    EXPECT_EQ(prefetchFragmentHeaders(fd, ::lseek(fd, 0, SEEK_END)), expected);
+    const std::vector<off_t> headers = coldFragmentHeaders(fd, ::lseek(fd, 0, SEEK_END));
+    EXPECT_EQ(int(headers.size()), expected);
+    EXPECT_TRUE(std::is_sorted(headers.begin(), headers.end()));
+    HeaderPrefetch prefetch(fd, headers);
+    prefetch.readingAt(0);
+    EXPECT_EQ(int(prefetch.asked()), expected) << "a short movie's headers fit in one window";
     ::close(fd);
   }
 }
