@@ -171,6 +171,13 @@ class EditorFormsX11 : public LiveStudioX11 {
  protected:
   bool moveTo(QPoint p) { return xdo({"mousemove", "--window", window_, std::to_string(p.x()), std::to_string(p.y())}); }
   bool clickAt(QPoint p) { return moveTo(p) && xdo({"click", "1"}); }
+  // Clicks the window's Look tab and waits until `row` of it has drawn; null when it never did.
+  QImage showLookTab(StudioApp& app, MirrorInspector& mirror, const QRect& row, std::string& last) {
+    const QImage onSelection = app.shot();
+    if (!clickAt(mirror.at(mirror.tab(EditorInspectorTab::look)))) return {};
+    return app.awaitShot([&](const QImage& s) { return changedIn(onSelection, s, row) > 40 ? "" : "no Look tab"; },
+                         last, 20s);
+  }
   bool dragTo(QPoint from, QPoint to) {
     if (!moveTo(from)) return false;
     QThread::msleep(100);
@@ -472,13 +479,7 @@ TEST_F(EditorFormsX11, OneUndoTakesBackAWholeSliderDrag) {
     if (w->accessibleName() == QStringLiteral("Camera size")) size = w;
   ASSERT_NE(size, nullptr);
   const double before = mirror.model().doc()->settings.layoutParams().cameraSize;
-  const QImage onSelection = app.shot();
-  ASSERT_TRUE(clickAt(mirror.at(mirror.tab(EditorInspectorTab::look))));
-  const QRect row = mirror.rectOf(size);
-  ASSERT_FALSE(app.awaitShot([&](const QImage& s) { return changedIn(onSelection, s, row) > 40 ? "" : "no Look tab"; },
-                             last, 20s)
-                   .isNull())
-      << last;
+  ASSERT_FALSE(showLookTab(app, mirror, mirror.rectOf(size), last).isNull()) << last;
   QThread::msleep(300);
 
   const auto savedSize = [&]() -> std::optional<double> {
@@ -517,11 +518,7 @@ TEST_F(EditorFormsX11, TheWheelOverAMenuScrollsTheInspectorAndLeavesTheMenu) {
   ASSERT_NE(menu, nullptr);
   const CameraCorner before = mirror.model().doc()->settings.layoutParams().cameraCorner;
   ASSERT_EQ(menu->currentIndex(), 0) << "a wheel down would find no next corner";
-  const QImage onSelection = app.shot();
-  ASSERT_TRUE(clickAt(mirror.at(mirror.tab(EditorInspectorTab::look))));
-  const QRect row = mirror.rectOf(menu);
-  shot = app.awaitShot([&](const QImage& s) { return changedIn(onSelection, s, row) > 40 ? "" : "no Look tab"; }, last,
-                       20s);
+  shot = showLookTab(app, mirror, mirror.rectOf(menu), last);
   ASSERT_FALSE(shot.isNull()) << last;
   QThread::msleep(500);
   shot = app.shot();
