@@ -171,6 +171,25 @@ class EditorFormsX11 : public LiveStudioX11 {
  protected:
   bool moveTo(QPoint p) { return xdo({"mousemove", "--window", window_, std::to_string(p.x()), std::to_string(p.y())}); }
   bool clickAt(QPoint p) { return moveTo(p) && xdo({"click", "1"}); }
+  // Starts the studio on the spoken take, opens its Edit tab and lays out a
+  // mirror of its Look tab beside it; null (with `last` saying why) otherwise.
+  std::unique_ptr<StudioApp> startOnTheLookTab(QString& take, MirrorInspector& mirror, QImage& shot, TimelineSpot& spot,
+                                               std::string& last) {
+    HotkeyCenter::shared().unregisterAll();
+    const SpokenTake& spoken = spokenTake();
+    auto app = std::make_unique<StudioApp>(std::vector<std::string>{"QV_FILE_CAMERA=" + clip_.toStdString()},
+                                           std::nullopt, test::seedTake(spoken.folder, take));
+    shot = openEditTab(*app, spoken.duration, last);
+    if (shot.isNull()) return nullptr;
+    const std::optional<TimelineSpot> found = timelineIn(shot, spoken.duration);
+    if (!found) {
+      last = "no timeline";
+      return nullptr;
+    }
+    spot = *found;
+    mirror.show(take, shot, spot.bandTop, EditorInspectorTab::look);
+    return app;
+  }
   // Clicks the window's Look tab and waits until `row` of it has drawn; null when it never did.
   QImage showLookTab(StudioApp& app, MirrorInspector& mirror, const QRect& row, std::string& last) {
     const QImage onSelection = app.shot();
@@ -464,16 +483,14 @@ TEST_F(EditorFormsX11, InTheCLocaleTheCaptionLanguagesOfferEnglishAndNoC) {
 // A drag of the Look tab's "Camera size" slider passes many values on the way;
 // one Ctrl+Z brings back the size from before the drag.
 TEST_F(EditorFormsX11, OneUndoTakesBackAWholeSliderDrag) {
-  HotkeyCenter::shared().unregisterAll();
-  const SpokenTake& spoken = spokenTake();
   QString take;
-  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, test::seedTake(spoken.folder, take));
+  QImage shot;
+  TimelineSpot spot;
   std::string last;
-  QImage shot = openEditTab(app, spoken.duration, last);
-  ASSERT_FALSE(shot.isNull()) << last;
-  const TimelineSpot spot = *timelineIn(shot, spoken.duration);
   MirrorInspector mirror(dir_->filePath(QStringLiteral("mirror")));
-  mirror.show(take, shot, spot.bandTop, EditorInspectorTab::look);
+  const std::unique_ptr<StudioApp> started = startOnTheLookTab(take, mirror, shot, spot, last);
+  ASSERT_TRUE(started) << last;
+  StudioApp& app = *started;
   QWidget* size = nullptr;
   for (QWidget* w : mirror.view<LookInspector>()->findChildren<QWidget*>())
     if (w->accessibleName() == QStringLiteral("Camera size")) size = w;
@@ -504,16 +521,14 @@ TEST_F(EditorFormsX11, OneUndoTakesBackAWholeSliderDrag) {
 // The wheel over the Look tab's "Camera position" menu, which nobody clicked:
 // the editor's inspector scrolls under the pointer and the take keeps its corner.
 TEST_F(EditorFormsX11, TheWheelOverAMenuScrollsTheInspectorAndLeavesTheMenu) {
-  HotkeyCenter::shared().unregisterAll();
-  const SpokenTake& spoken = spokenTake();
   QString take;
-  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, test::seedTake(spoken.folder, take));
+  QImage shot;
+  TimelineSpot spot;
   std::string last;
-  QImage shot = openEditTab(app, spoken.duration, last);
-  ASSERT_FALSE(shot.isNull()) << last;
-  const TimelineSpot spot = *timelineIn(shot, spoken.duration);
   MirrorInspector mirror(dir_->filePath(QStringLiteral("mirror")));
-  mirror.show(take, shot, spot.bandTop, EditorInspectorTab::look);
+  const std::unique_ptr<StudioApp> started = startOnTheLookTab(take, mirror, shot, spot, last);
+  ASSERT_TRUE(started) << last;
+  StudioApp& app = *started;
   auto* menu = mirror.view<LookInspector>()->findChild<QComboBox*>(QStringLiteral("look.cameraPosition"));
   ASSERT_NE(menu, nullptr);
   const CameraCorner before = mirror.model().doc()->settings.layoutParams().cameraCorner;

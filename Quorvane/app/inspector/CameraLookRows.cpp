@@ -30,7 +30,7 @@ QString cameraBackgroundHelp(const CameraBackground& b) {
   return {};
 }
 
-struct SliderSpec {
+struct SliderRowShape {
   double StudioSettings::* field;
   const char* title;
   ClosedRange range;
@@ -39,8 +39,8 @@ struct SliderSpec {
 };
 
 // In the order of CameraSlider.
-const SliderSpec& spec(CameraSlider slider) {
-  static const SliderSpec specs[] = {
+const SliderRowShape& shapeOf(CameraSlider slider) {
+  static const SliderRowShape shapes[] = {
       {&StudioSettings::cameraZoom, QV_TEXT("Zoom"), {1, 3}, factorText, QV_TEXT("Crop in on the camera image")},
       {&StudioSettings::cameraZoom, QV_TEXT("Min. zoom"), {1, 3}, factorText,
        QV_TEXT("The least auto-frame will crop in on your face")},
@@ -57,7 +57,7 @@ const SliderSpec& spec(CameraSlider slider) {
       {&StudioSettings::cameraWarmth, QV_TEXT("Warmth"), {-1, 1}, signedHundredthsText,
        QV_TEXT("Shift the image toward warm orange or cool blue")},
   };
-  return specs[static_cast<int>(slider)];
+  return shapes[static_cast<int>(slider)];
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ SegmentedTrack* makeCameraBackgroundPicker(const Binding<StudioSettings>& settin
 }
 
 SliderRow* makeCameraSlider(CameraSlider slider, const Binding<StudioSettings>& settings, const QString& title) {
-  const SliderSpec& s = spec(slider);
+  const SliderRowShape& s = shapeOf(slider);
   return new SliderRow(title.isEmpty() ? QString::fromUtf8(s.title) : title, fieldOf(settings, s.field), s.range,
                        s.format, QString::fromUtf8(s.help));
 }
