@@ -97,7 +97,9 @@ std::unique_ptr<StudioApp> startStudio(const QTemporaryDir& scratch, const char*
   if (!QFileInfo::exists(clip)) {
     EXPECT_TRUE(test::makeCameraClip(clip, "30d030"));
   }
-  return std::make_unique<StudioApp>(std::vector<std::string>{"QV_FILE_CAMERA=" + clip.toStdString()},
+  // A desktop session's UTF-8 locale, also where the test runs in the C locale
+  // (a fresh root): there the German About box's title was never found.
+  return std::make_unique<StudioApp>(std::vector<std::string>{"QV_FILE_CAMERA=" + clip.toStdString(), "LC_ALL=C.UTF-8"},
                                      QStringLiteral("dark"),
                                      [&](const QString& defaults) {
                                        UserDefaults stored(defaults);
