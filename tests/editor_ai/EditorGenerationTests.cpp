@@ -329,9 +329,15 @@ TEST_F(EditorGeneration, AFrameReferenceIsTheComposedFrameAtTheEditedTime) {
   model.edit([](EditDocument& d) { d.cuts = {CutRange{QUuid::createUuid(), 0.4, 1.0, CutReason::manual}}; });
   ASSERT_TRUE(composed());
   ASSERT_TRUE(test::pollUntil([&] { return player.loaded()->doc == *model.doc(); }, 60s));
+  // The composition the frame is drawn from: the result placed on the edit
+  // afterwards changes what the player holds.
+  const auto loaded = player.loaded();
   willMake(QStringLiteral("/r/p.png"), test::pelmoraMedia().png, QStringLiteral("image/png"));
   start(PelmoraModality::image, 2.0, AIReference::frame());
   ASSERT_TRUE(finished());
+  // The picture placed on the edit is drawn by now; the frame sent is still the one without it.
+  ASSERT_TRUE(test::pollUntil([&] { return player.loaded()->doc == *model.doc(); }, 60s));
+  EXPECT_NE(player.loaded()->doc, loaded->doc);
   EXPECT_FALSE(model.errorMessage()) << model.errorMessage()->toStdString();
   EXPECT_EQ(progress.mid(0, 3),
             (QStringList{"Sending to Pelmora…", "Uploading the frame…", "Pelmora is working on it…"}));
@@ -344,9 +350,8 @@ TEST_F(EditorGeneration, AFrameReferenceIsTheComposedFrameAtTheEditedTime) {
       QByteArray::fromBase64(QByteArray::fromStdString(upload->arguments.value("base64", ""))), "JPG");
   ASSERT_FALSE(sent.isNull());
 
-  const auto loaded = player.loaded();
   EditorCompositor exact(*loaded->built);
-  FrameResult frame = exact.render(editedTime(*model.doc(), 2.0));
+  FrameResult frame = exact.render(editedTime(loaded->doc, 2.0));
   ASSERT_TRUE(std::holds_alternative<PixelBuffer>(frame));
   const QImage drawn = imageView(std::get<PixelBuffer>(frame)).convertToFormat(QImage::Format_RGB32);
   EXPECT_GT(psnr(sent.convertToFormat(QImage::Format_RGB32), drawn), 30);
