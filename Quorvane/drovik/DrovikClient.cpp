@@ -32,7 +32,7 @@ std::optional<QString> storedBaseURL() {
   return stored;
 }
 
-template <typename T> void failLater(QObject* context, const DrovikClient::Done<T>& done, ServiceError error) {
+template <typename T> void failLater(QObject* context, const Completion<T>& done, ServiceError error) {
   QTimer::singleShot(0, context, [done, error] { done(error); });
 }
 
@@ -78,7 +78,7 @@ QString DrovikClient::actingWorkspace() const {
 
 void DrovikClient::request(const QByteArray& method, const QString& path,
                            const std::vector<std::pair<QString, QString>>& query, const std::optional<Json>& body,
-                           bool acting, Done<QByteArray> done) {
+                           bool acting, Completion<QByteArray> done) {
   const QString key = Keychain::read(QString::fromLatin1(keyAccount));
   if (key.isEmpty())
     return failLater(this, done, ServiceError{QStringLiteral("Add your Drovik API key in Settings → Social first."), {}});
@@ -110,7 +110,7 @@ void DrovikClient::request(const QByteArray& method, const QString& path,
   });
 }
 
-void DrovikClient::send(http::Request r, Done<QByteArray> done) {
+void DrovikClient::send(http::Request r, Completion<QByteArray> done) {
   if (!r.url.isValid())
     return failLater(this, done, ServiceError{QStringLiteral("Drovik's address doesn't form a valid link."), {}});
   r.carriesSecret = true;
@@ -123,7 +123,7 @@ void DrovikClient::send(http::Request r, Done<QByteArray> done) {
   });
 }
 
-void DrovikClient::workspaces(Done<std::vector<DrovikWorkspace>> done) {
+void DrovikClient::workspaces(Completion<std::vector<DrovikWorkspace>> done) {
   const QString key = Keychain::read(QString::fromLatin1(keyAccount));
   if (key.isEmpty())
     return failLater(this, done, ServiceError{QStringLiteral("Add your Drovik API key in Settings → Social first."), {}});
@@ -147,7 +147,7 @@ void DrovikClient::workspaces(Done<std::vector<DrovikWorkspace>> done) {
   });
 }
 
-void DrovikClient::accounts(Done<std::vector<DrovikAccount>> done) {
+void DrovikClient::accounts(Completion<std::vector<DrovikAccount>> done) {
   request("GET", QStringLiteral("/accounts"), {}, std::nullopt, true, [done](ServiceOutcome<QByteArray> body) {
     if (auto* e = std::get_if<ServiceError>(&body)) return done(*e);
     const Json json = parsed(std::get<QByteArray>(body));
@@ -160,7 +160,8 @@ void DrovikClient::accounts(Done<std::vector<DrovikAccount>> done) {
 }
 
 void DrovikClient::createPost(const QString& content, const QString& title, const QStringList& hashtags,
-                              const std::optional<QString>& mediaURL, const QString& mediaType, Done<QString> done) {
+                              const std::optional<QString>& mediaURL, const QString& mediaType,
+                              Completion<QString> done) {
   Json body = {{"content", content.toStdString()}, {"status", "draft"}, {"hashtags", Json::array()}};
   for (const QString& tag : hashtags) body["hashtags"].push_back(tag.toStdString());
   if (!title.isEmpty()) body["title"] = title.toStdString();
@@ -181,7 +182,7 @@ QString DrovikClient::mimeTypeFor(const QString& fileName) {
   return type.isValid() && !type.isDefault() ? type.name() : QStringLiteral("video/quicktime");
 }
 
-void DrovikClient::uploadMedia(const QString& path, std::function<void(double)> progress, Done<QString> done) {
+void DrovikClient::uploadMedia(const QString& path, std::function<void(double)> progress, Completion<QString> done) {
   const QFileInfo info(path);
   const bool known = info.exists() && info.isFile();
   if (known && info.size() >= 1 && info.size() <= inlineLimit)
@@ -190,7 +191,7 @@ void DrovikClient::uploadMedia(const QString& path, std::function<void(double)> 
     uploadThroughLink(path, std::move(progress), std::move(done));
 }
 
-void DrovikClient::uploadInline(const QString& path, std::function<void(double)> progress, Done<QString> done) {
+void DrovikClient::uploadInline(const QString& path, std::function<void(double)> progress, Completion<QString> done) {
   progress(0.1);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
@@ -228,7 +229,8 @@ std::optional<DrovikClient::UploadLink> DrovikClient::uploadLink(const QByteArra
   return link;
 }
 
-void DrovikClient::uploadThroughLink(const QString& path, std::function<void(double)> progress, Done<QString> done) {
+void DrovikClient::uploadThroughLink(const QString& path, std::function<void(double)> progress,
+                                     Completion<QString> done) {
   const Json body = {{"filename", QFileInfo(path).fileName().toStdString()}, {"folder", "recordings"}};
   request("POST", QStringLiteral("/media"), {}, body, true, [this, path, progress, done](ServiceOutcome<QByteArray> answer) {
     if (auto* e = std::get_if<ServiceError>(&answer)) return done(*e);
@@ -278,13 +280,13 @@ Json DrovikClient::scheduleBody(DrovikWhen when, const QStringList& accountIDs, 
 }
 
 void DrovikClient::schedule(const QString& postID, DrovikWhen when, const QStringList& accountIDs,
-                            const std::optional<QDateTime>& at, Done<bool> done) {
+                            const std::optional<QDateTime>& at, Completion<Done> done) {
   const std::optional<QString> path = schedulePath(postID);
   if (!path) return failLater(this, done, ServiceError{QStringLiteral("That post can't be scheduled: Drovik gave it no usable id."), {}});
   request("POST", *path, {}, scheduleBody(when, accountIDs, at), true,
           [done](ServiceOutcome<QByteArray> answer) {
             if (auto* e = std::get_if<ServiceError>(&answer)) return done(*e);
-            done(true);
+            done(Done{});
           });
 }
 

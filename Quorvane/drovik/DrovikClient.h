@@ -30,7 +30,6 @@ namespace qv {
 
 class DrovikClient : public QObject {
  public:
-  template <typename T> using Done = std::function<void(ServiceOutcome<T>)>;
   // None: the stored choice, read at each request. An empty or blank id: no
   // workspace (the service's default). An id: that workspace.
   using Pin = std::optional<QString>;
@@ -57,14 +56,14 @@ class DrovikClient : public QObject {
 
   // An authorised request: base + `path` verbatim, with `query`; the 2xx body.
   void request(const QByteArray& method, const QString& path, const std::vector<std::pair<QString, QString>>& query,
-               const std::optional<Json>& body, bool acting, Done<QByteArray> done);
+               const std::optional<Json>& body, bool acting, Completion<QByteArray> done);
 
-  void workspaces(Done<std::vector<DrovikWorkspace>> done);
-  void accounts(Done<std::vector<DrovikAccount>> done);
+  void workspaces(Completion<std::vector<DrovikWorkspace>> done);
+  void accounts(Completion<std::vector<DrovikAccount>> done);
   // Uploads a local video: inline when it holds 1 to 9,437,184 bytes, else
   // through the upload link Drovik gives, streamed from disk. `progress` gets
   // the fraction sent (0.1 then 1.0 inline). Gives the file's public address.
-  void uploadMedia(const QString& path, std::function<void(double)> progress, Done<QString> done);
+  void uploadMedia(const QString& path, std::function<void(double)> progress, Completion<QString> done);
   // The MIME type sent for a file name ("video/quicktime" when unknown).
   static QString mimeTypeFor(const QString& fileName);
   // An upload link and its method as Drovik gave them, when both are safe to
@@ -78,10 +77,10 @@ class DrovikClient : public QObject {
 
   // A new post, always a draft; gives its id.
   void createPost(const QString& content, const QString& title, const QStringList& hashtags,
-                  const std::optional<QString>& mediaURL, const QString& mediaType, Done<QString> done);
+                  const std::optional<QString>& mediaURL, const QString& mediaType, Completion<QString> done);
   // Schedules the post; `at` only for DrovikWhen::at.
   void schedule(const QString& postID, DrovikWhen when, const QStringList& accountIDs,
-                const std::optional<QDateTime>& at, Done<bool> done);
+                const std::optional<QDateTime>& at, Completion<Done> done);
 
   // The sentence for a failed answer.
   static ServiceError apiError(const QByteArray& body, int status);
@@ -94,9 +93,9 @@ class DrovikClient : public QObject {
  private:
   // The workspace this request acts for, trimmed; empty: none.
   QString actingWorkspace() const;
-  void send(http::Request request, Done<QByteArray> done);
-  void uploadInline(const QString& path, std::function<void(double)> progress, Done<QString> done);
-  void uploadThroughLink(const QString& path, std::function<void(double)> progress, Done<QString> done);
+  void send(http::Request request, Completion<QByteArray> done);
+  void uploadInline(const QString& path, std::function<void(double)> progress, Completion<QString> done);
+  void uploadThroughLink(const QString& path, std::function<void(double)> progress, Completion<QString> done);
 
   http::HttpClient http_;
   Limits limits_;

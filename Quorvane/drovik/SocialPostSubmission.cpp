@@ -71,7 +71,7 @@ void SocialPostSubmission::schedule() {
   QPointer<SocialPostSubmission> self(this);
   const uint64_t run = run_;
   client_.schedule(*postID_, order_.when, order_.accountIDs, order_.date,
-                   [self, run, done](ServiceOutcome<bool> outcome) {
+                   [self, run, done](ServiceOutcome<Done> outcome) {
                      if (!self || self->run_ != run) return;
                      if (auto* e = std::get_if<ServiceError>(&outcome)) return self->fail(*e);
                      self->finish(done);

@@ -36,7 +36,7 @@ template <typename T> ServiceOutcome<T> readAnswer(const QByteArray& text) {
 
 // Runs `then` on the value, or hands the error on.
 template <typename T, typename U>
-void passOn(ServiceOutcome<T>&& outcome, const PelmoraClient::Done<U>& done,
+void passOn(ServiceOutcome<T>&& outcome, const Completion<U>& done,
             const std::function<ServiceOutcome<U>(T&&)>& then) {
   if (auto* e = std::get_if<ServiceError>(&outcome)) return done(*e);
   done(then(std::get<T>(std::move(outcome))));
@@ -141,7 +141,7 @@ ServiceOutcome<QByteArray> PelmoraClient::resultText(const QByteArray& body, int
 }
 
 void PelmoraClient::listModels(PelmoraModality modality, const QString& token,
-                               Done<std::vector<PelmoraModel>> done) {
+                               Completion<std::vector<PelmoraModel>> done) {
   const Json arguments = {{"modality", modalityWord(modality).toStdString()}, {"limit", 200}};
   callTool(QStringLiteral("list_models"), arguments, token, [done](ServiceOutcome<QByteArray> text) {
     passOn<QByteArray, std::vector<PelmoraModel>>(std::move(text), done, [](QByteArray&& t) {
@@ -156,7 +156,7 @@ void PelmoraClient::listModels(PelmoraModality modality, const QString& token,
 }
 
 void PelmoraClient::uploadAsset(const QByteArray& bytes, const QString& filename, const QString& mimeType,
-                                Done<QString> done) {
+                                Completion<QString> done) {
   if (bytes.size() > pictureLimit) {
     QTimer::singleShot(0, this, [done] { done(error("That picture is larger than Pelmora's 8 MB limit.")); });
     return;
@@ -193,7 +193,7 @@ Json PelmoraClient::generateArguments(const Generate& g) {
   return arguments;
 }
 
-void PelmoraClient::generate(const Generate& request, Done<PelmoraGeneration> done) {
+void PelmoraClient::generate(const Generate& request, Completion<PelmoraGeneration> done) {
   const bool music = request.modality == PelmoraModality::music;
   callTool(QStringLiteral("generate"), generateArguments(request), Keychain::read(QString::fromLatin1(tokenAccount)),
            [done, music](ServiceOutcome<QByteArray> text) {
@@ -252,7 +252,7 @@ QString renameBySniffing(const QString& path, const QString& baseName) {
 }  // namespace
 
 void PelmoraClient::download(const PelmoraAsset& asset, const QString& folder, const QString& baseName,
-                             Done<QString> done) {
+                             Completion<QString> done) {
   const QUrl url = asset.url ? QUrl(*asset.url, QUrl::StrictMode) : QUrl();
   if (!url.isValid() || url.scheme().isEmpty()) {
     QTimer::singleShot(0, this, [done] { done(error("Pelmora didn't return a file to download.")); });

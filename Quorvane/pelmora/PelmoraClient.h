@@ -31,8 +31,6 @@ namespace qv {
 
 class PelmoraClient : public QObject {
  public:
-  template <typename T> using Done = std::function<void(ServiceOutcome<T>)>;
-
   static constexpr const char* tokenAccount = "pelmora-api-token";
   static constexpr const char* baseURLKey = "pelmoraBaseURL";
   static constexpr int64_t pictureLimit = 8'388'608;
@@ -61,9 +59,9 @@ class PelmoraClient : public QObject {
   int64_t nextID() const { return nextID_.load(); }
 
   // The models the token's account may use for `modality`, unavailable ones left out.
-  void listModels(PelmoraModality modality, const QString& token, Done<std::vector<PelmoraModel>> done);
+  void listModels(PelmoraModality modality, const QString& token, Completion<std::vector<PelmoraModel>> done);
   // Stores a reference picture (8 MiB at most) with the service; gives its id.
-  void uploadAsset(const QByteArray& bytes, const QString& filename, const QString& mimeType, Done<QString> done);
+  void uploadAsset(const QByteArray& bytes, const QString& filename, const QString& mimeType, Completion<QString> done);
 
   struct Generate {
     QString prompt;
@@ -73,13 +71,13 @@ class PelmoraClient : public QObject {
     std::optional<double> durationSeconds;
     QStringList referenceAssetIds;
   };
-  void generate(const Generate& request, Done<PelmoraGeneration> done);
+  void generate(const Generate& request, Completion<PelmoraGeneration> done);
   // The arguments a generation sends, as the tool reads them.
   static Json generateArguments(const Generate& request);
 
   // Fetches the asset's file into `folder` as "<base>.<ext>", or "<base> 2.<ext>"
   // and so on when that name is taken; gives the stored file's path.
-  void download(const PelmoraAsset& asset, const QString& folder, const QString& baseName, Done<QString> done);
+  void download(const PelmoraAsset& asset, const QString& folder, const QString& baseName, Completion<QString> done);
 
   // A reply's body and HTTP status turned into the tool's result text.
   static ServiceOutcome<QByteArray> resultText(const QByteArray& body, int status);

@@ -16,7 +16,7 @@ namespace {
 
 QString newKey() { return json::uuidText(QUuid::createUuid()); }
 
-template <typename T> void failLater(QObject* context, const DrovikFactoryClient::Done<T>& done, QString message) {
+template <typename T> void failLater(QObject* context, const Completion<T>& done, QString message) {
   QTimer::singleShot(0, context, [done, message] { done(ServiceError{message, std::nullopt}); });
 }
 
@@ -32,7 +32,7 @@ std::optional<std::vector<RYProject>> projectsUnder(const Json& object, std::ini
 DrovikFactoryClient::DrovikFactoryClient(const std::optional<QString>& workspaceID, QObject* parent)
     : QObject(parent), base_(std::make_unique<DrovikClient>(DrovikClient::Pin(workspaceID), this)) {
   transport_ = [client = base_.get()](const QByteArray& method, const QString& path, const std::optional<Json>& body,
-                                      Done<QByteArray> done) {
+                                      Completion<QByteArray> done) {
     client->request(method, path, {}, body, true, std::move(done));
   };
 }
@@ -59,14 +59,14 @@ std::optional<QString> DrovikFactoryClient::projectPath(const QString& id, const
 }
 
 void DrovikFactoryClient::send(const QByteArray& method, const QString& path, const std::optional<Json>& body,
-                               Done<QByteArray> done) {
+                               Completion<QByteArray> done) {
   transport_(method, path, body, [done = std::move(done)](ServiceOutcome<QByteArray> answer) {
     if (auto* e = std::get_if<ServiceError>(&answer)) return done(translated(*e));
     done(std::move(answer));
   });
 }
 
-void DrovikFactoryClient::list(Done<std::vector<RYProject>> done) {
+void DrovikFactoryClient::list(Completion<std::vector<RYProject>> done) {
   send("GET", QStringLiteral("/reelyard/projects"), std::nullopt, [done = std::move(done)](ServiceOutcome<QByteArray> a) {
     if (auto* e = std::get_if<ServiceError>(&a)) return done(*e);
     done(projects(std::get<QByteArray>(a)));
@@ -83,7 +83,7 @@ ServiceOutcome<std::vector<RYProject>> DrovikFactoryClient::projects(const QByte
   return ServiceError{unexpectedList(), std::nullopt};
 }
 
-void DrovikFactoryClient::project(const QString& id, Done<RYProjectDetail> done) {
+void DrovikFactoryClient::project(const QString& id, Completion<RYProjectDetail> done) {
   const auto path = projectPath(id);
   if (!path) return failLater(this, done, unusableID());
   send("GET", *path, std::nullopt, [done = std::move(done)](ServiceOutcome<QByteArray> a) {
@@ -117,7 +117,7 @@ DrovikFactoryClient::Revision DrovikFactoryClient::revisionFrom(const QByteArray
   return out;
 }
 
-void DrovikFactoryClient::currentRevision(const QString& id, int64_t fallback, Done<Revision> done) {
+void DrovikFactoryClient::currentRevision(const QString& id, int64_t fallback, Completion<Revision> done) {
   const auto path = projectPath(id);
   if (!path) return failLater(this, done, unusableID());
   transport_("GET", *path, std::nullopt, [fallback, done = std::move(done)](ServiceOutcome<QByteArray> a) {
@@ -127,12 +127,12 @@ void DrovikFactoryClient::currentRevision(const QString& id, int64_t fallback, D
 }
 
 void DrovikFactoryClient::change(const QByteArray& method, const QString& projectID, const QString& path,
-                                 const Revision& first, BodyFor body, Done<bool> done) {
+                                 const Revision& first, BodyFor body, Completion<Done> done) {
   const auto firstBody = body(first);
   if (!firstBody) return failLater(this, done, unreadableProject());
   transport_(method, path, firstBody, [=, this](ServiceOutcome<QByteArray> a) {
     const auto* e = std::get_if<ServiceError>(&a);
-    if (!e) return done(true);
+    if (!e) return done(Done{});
     if (!isConflict(*e)) return done(translated(*e));
     currentRevision(projectID, first.revision, [=, this](ServiceOutcome<Revision> read) {
       if (auto* readError = std::get_if<ServiceError>(&read)) return done(translated(*readError));
@@ -140,14 +140,14 @@ void DrovikFactoryClient::change(const QByteArray& method, const QString& projec
       if (!retryBody) return done(ServiceError{unreadableProject(), std::nullopt});
       transport_(method, path, retryBody, [done](ServiceOutcome<QByteArray> second) {
         if (auto* secondError = std::get_if<ServiceError>(&second)) return done(translated(*secondError));
-        done(true);
+        done(Done{});
       });
     });
   });
 }
 
 void DrovikFactoryClient::updateScene(const RYProject& project, const QString& sceneID, const QString& url,
-                                      std::optional<double> durationSeconds, Done<bool> done) {
+                                      std::optional<double> durationSeconds, Completion<Done> done) {
   const auto path = projectPath(project.id, QStringLiteral("update_scene"));
   if (!path) return failLater(this, done, unusableID());
   const BodyFor body = [=](const Revision& r) -> std::optional<Json> {
@@ -165,7 +165,7 @@ void DrovikFactoryClient::updateScene(const RYProject& project, const QString& s
 }
 
 void DrovikFactoryClient::addSource(const RYProject& project, const QString& url, const QString& name,
-                                    std::optional<double> durationSeconds, Done<bool> done) {
+                                    std::optional<double> durationSeconds, Completion<Done> done) {
   const auto path = projectPath(project.id);
   if (!path) return failLater(this, done, unusableID());
   const BodyFor body = [=](const Revision& r) -> std::optional<Json> {
@@ -186,7 +186,7 @@ void DrovikFactoryClient::addSource(const RYProject& project, const QString& url
   });
 }
 
-void DrovikFactoryClient::start(const RYProject& project, Done<bool> done) {
+void DrovikFactoryClient::start(const RYProject& project, Completion<Done> done) {
   const bool resume = project.status == QLatin1String("awaiting_input") || project.status == QLatin1String("paused");
   const QString action = resume ? QStringLiteral("resume") : QStringLiteral("start");
   const auto path = projectPath(project.id, action);

@@ -28,11 +28,10 @@ namespace qv {
 
 class DrovikFactoryClient : public QObject {
  public:
-  template <typename T> using Done = DrovikClient::Done<T>;
   // One request: method, path under the API, optional JSON body; `done` gets
   // the body of a successful answer or the (untranslated) failure.
   using Transport = std::function<void(const QByteArray& method, const QString& path, const std::optional<Json>& body,
-                                       Done<QByteArray> done)>;
+                                       Completion<QByteArray> done)>;
 
   // A new publishing client pinned to `workspaceID` (none: no workspace header
   // and the stored choice is never read).
@@ -50,19 +49,20 @@ class DrovikFactoryClient : public QObject {
   };
 
   // One request through the transport; its failure translated.
-  void send(const QByteArray& method, const QString& path, const std::optional<Json>& body, Done<QByteArray> done);
-  void list(Done<std::vector<RYProject>> done);
-  void project(const QString& id, Done<RYProjectDetail> done);
+  void send(const QByteArray& method, const QString& path, const std::optional<Json>& body,
+            Completion<QByteArray> done);
+  void list(Completion<std::vector<RYProject>> done);
+  void project(const QString& id, Completion<RYProjectDetail> done);
   void updateScene(const RYProject& project, const QString& sceneID, const QString& url,
-                   std::optional<double> durationSeconds, Done<bool> done);
+                   std::optional<double> durationSeconds, Completion<Done> done);
   // Sends the sources read afresh plus the new one; an answer whose sources
   // can't be read sends nothing (sending only the new one would drop the rest).
   // A length not known is left out of the body (the service then knows it is unknown).
   void addSource(const RYProject& project, const QString& url, const QString& name,
-                 std::optional<double> durationSeconds, Done<bool> done);
+                 std::optional<double> durationSeconds, Completion<Done> done);
   // "resume" for "awaiting_input" and "paused", else "start".
-  void start(const RYProject& project, Done<bool> done);
-  void currentRevision(const QString& id, int64_t fallback, Done<Revision> done);
+  void start(const RYProject& project, Completion<Done> done);
+  void currentRevision(const QString& id, int64_t fallback, Completion<Revision> done);
 
   // The list answer: a bare array, or an object with "projects", "data" or
   // "items"; unreadable projects dropped.
@@ -86,7 +86,7 @@ class DrovikFactoryClient : public QObject {
   using BodyFor = std::function<std::optional<Json>(const Revision& revision)>;
   // First attempt with `first`; after a conflict one more with the revision read.
   void change(const QByteArray& method, const QString& projectID, const QString& path, const Revision& first,
-              BodyFor body, Done<bool> done);
+              BodyFor body, Completion<Done> done);
 
   std::unique_ptr<DrovikClient> base_;
   Transport transport_;

@@ -329,7 +329,7 @@ void DrovikFactoryStore::startProject(std::function<void()> finished) {
     announce();
     call(finished);
   });
-  client->start(*project, [this, client, w0, finished](ServiceOutcome<bool> answer) {
+  client->start(*project, [this, client, w0, finished](ServiceOutcome<Done> answer) {
     end(client);
     const auto done = [this, finished] {
       isStarting_ = false;
@@ -363,7 +363,7 @@ void DrovikFactoryStore::send(const RYFootage& footage, const RYTarget& target, 
     if (!progress) return;
     QTimer::singleShot(0, self.data(), [progress, fraction] { progress(fraction); });
   };
-  const auto attached = [this, client, w0, done](ServiceOutcome<bool> answer) {
+  const auto attached = [this, client, w0, done](ServiceOutcome<Done> answer) {
     end(client);
     if (auto* e = std::get_if<ServiceError>(&answer)) return done(*e);
     if (chosenWorkspace() != w0) return done(std::nullopt);

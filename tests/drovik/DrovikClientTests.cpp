@@ -84,7 +84,7 @@ TEST_F(DrovikTest, NothingIsSentWithoutAKey) {
   const QString sentence = QStringLiteral("Add your Drovik API key in Settings → Social first.");
   EXPECT_EQ(messageOf(await<std::vector<DrovikAccount>>([&](auto done) { client.accounts(done); })), sentence);
   EXPECT_EQ(messageOf(await<std::vector<DrovikWorkspace>>([&](auto done) { client.workspaces(done); })), sentence);
-  EXPECT_EQ(messageOf(await<bool>([&](auto done) { client.schedule("p", DrovikWhen::now, {}, {}, done); })), sentence);
+  EXPECT_EQ(messageOf(await<Done>([&](auto done) { client.schedule("p", DrovikWhen::now, {}, {}, done); })), sentence);
   EXPECT_TRUE(drovik.requests.empty());
 }
 
@@ -177,12 +177,12 @@ TEST_F(DrovikTest, TheFourScheduleBodiesAndAnInstantInTheLocalZone) {
                         Case{DrovikWhen::now, std::nullopt, R"({"mode":"immediate","account_ids":["a1","a2"]})"},
                         Case{DrovikWhen::nextSlot, instant, R"({"mode":"next_available","account_ids":["a1","a2"]})"},
                         Case{DrovikWhen::at, std::nullopt, R"({"mode":"specific","account_ids":["a1","a2"]})"}}) {
-    ASSERT_EQ(messageOf(await<bool>([&](auto done) { client.schedule("p-1", c.when, {"a1", "a2"}, c.at, done); })),
+    ASSERT_EQ(messageOf(await<Done>([&](auto done) { client.schedule("p-1", c.when, {"a1", "a2"}, c.at, done); })),
               "<succeeded>");
     EXPECT_EQ(sent.back().second, Json::parse(c.body));
     EXPECT_EQ(sent.back().first, "/v1/posts/p-1/schedule");
   }
-  await<bool>([&](auto done) { client.schedule("p-1", DrovikWhen::at, {"a1"}, instant, done); });
+  await<Done>([&](auto done) { client.schedule("p-1", DrovikWhen::at, {"a1"}, instant, done); });
   const QString text = QString::fromStdString(sent.back().second.value("scheduled_at", ""));
   // Whole seconds with the local offset, and the same instant read back.
   const QDateTime back = QDateTime::fromString(text, Qt::ISODate);
@@ -200,7 +200,7 @@ TEST_F(DrovikTest, APostIdIsSentAsOnePathSegment) {
                         Case{"x?admin=1#top", "/v1/posts/x%3Fadmin%3D1%23top/schedule"},
                         Case{"v1.2", "/v1/posts/v1.2/schedule"}, Case{"..", nullptr}, Case{"", nullptr}}) {
     drovik.requests.clear();
-    const auto done = await<bool>([&](auto d) { client.schedule(c.id, DrovikWhen::draft, {}, {}, d); });
+    const auto done = await<Done>([&](auto d) { client.schedule(c.id, DrovikWhen::draft, {}, {}, d); });
     ASSERT_EQ(drovik.requests.size(), c.target ? 1u : 0u) << c.id;
     if (c.target) {
       EXPECT_EQ(drovik.requests[0].target, c.target) << c.id;

@@ -32,7 +32,7 @@ TEST_F(FactoryClient, AConflictIsRetriedOnceWithTheRevisionReadBackAndANewKey) {
   fake.bumpRevision(QStringLiteral("p1"));  // someone else changed it meanwhile
 
   DrovikFactoryClient client(std::nullopt);
-  EXPECT_FALSE(failureOf(await<bool>([&](auto done) { client.start(p, done); })));
+  EXPECT_FALSE(failureOf(await<Done>([&](auto done) { client.start(p, done); })));
   const auto posts = fake.requestsTo(QStringLiteral("POST"), QStringLiteral("/reelyard/projects/p1/resume"));
   ASSERT_EQ(posts.size(), 2u);
   const Json first = bodyOf(posts[0]), second = bodyOf(posts[1]);
@@ -74,7 +74,7 @@ TEST_F(FactoryClient, FailuresAreRetriedOrPassedOnByTheirCodes) {
     };
     fake.server.requests.clear();
     DrovikFactoryClient client(std::nullopt);
-    const auto e = failureOf(await<bool>([&](auto done) { client.start(p, done); }));
+    const auto e = failureOf(await<Done>([&](auto done) { client.start(p, done); }));
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message, c.sentence);
     EXPECT_EQ(e->status, c.status);
@@ -90,7 +90,7 @@ TEST_F(FactoryClient, ANewSourceFollowsTheSourcesReadBackAndAnUnreadableListSend
   fake.addProject({}, {{"id", "p1"}, {"settings", {{"sources", sources}}}});
   const RYProject p = fetched(QStringLiteral("p1"));
   DrovikFactoryClient client(std::nullopt);
-  EXPECT_FALSE(failureOf(await<bool>([&](auto done) {
+  EXPECT_FALSE(failureOf(await<Done>([&](auto done) {
     client.addSource(p, QStringLiteral("https://m/new.mp4"), QStringLiteral("Launch · Take 1"), 12.5, done);
   })));
   const auto patches = fake.requestsTo(QStringLiteral("PATCH"), QStringLiteral("/reelyard/projects/p1"));
@@ -111,7 +111,7 @@ TEST_F(FactoryClient, ANewSourceFollowsTheSourcesReadBackAndAnUnreadableListSend
   for (const char* unreadable : {R"("oops")", R"([{"id":"s1"}, 7])"}) {
     fake.project(QStringLiteral("p1"))->at("project")["settings"]["sources"] = Json::parse(unreadable);
     fake.server.requests.clear();
-    const auto e = failureOf(await<bool>([&](auto done) {
+    const auto e = failureOf(await<Done>([&](auto done) {
       client.addSource(p, QStringLiteral("https://m/x.mp4"), QStringLiteral("x"), 1, done);
     }));
     ASSERT_TRUE(e) << unreadable;
@@ -125,7 +125,7 @@ TEST_F(FactoryClient, IdsGoIntoPathsAsOneEscapedSegmentAndUnusableOnesAreRefused
   const RYProject p = fetched(QStringLiteral("a/b?c#d"));
   EXPECT_EQ(p.name, "Odd");
   DrovikFactoryClient client(std::nullopt);
-  EXPECT_FALSE(failureOf(await<bool>([&](auto done) {
+  EXPECT_FALSE(failureOf(await<Done>([&](auto done) {
     client.updateScene(p, QStringLiteral("s/1"), QStringLiteral("https://m/t.mov"), 3, done);
   })));
   const auto posts = fake.requestsTo(QStringLiteral("POST"), QStringLiteral("/reelyard/projects/"));
@@ -141,7 +141,7 @@ TEST_F(FactoryClient, IdsGoIntoPathsAsOneEscapedSegmentAndUnusableOnesAreRefused
   for (const char* bad : {"", ".", ".."}) {
     RYProject unusable = p;
     unusable.id = QString::fromLatin1(bad);
-    const auto e = failureOf(await<bool>([&](auto done) { client.start(unusable, done); }));
+    const auto e = failureOf(await<Done>([&](auto done) { client.start(unusable, done); }));
     ASSERT_TRUE(e) << bad;
     EXPECT_EQ(e->message, DrovikFactoryClient::unusableID());
     EXPECT_TRUE(failureOf(await<RYProjectDetail>([&](auto done) { client.project(unusable.id, done); })));
@@ -159,8 +159,8 @@ TEST_F(FactoryClient, APinnedClientKeepsItsWorkspaceWhenTheChoiceChangesMidReque
   fake.bumpRevision(QStringLiteral("p1"));
   fake.hold = [](const RecordedRequest& r) { return r.method == QLatin1String("POST"); };
   fake.server.requests.clear();
-  std::optional<ServiceOutcome<bool>> outcome;
-  pinned->start(p, [&](ServiceOutcome<bool> o) { outcome = o; });
+  std::optional<ServiceOutcome<Done>> outcome;
+  pinned->start(p, [&](ServiceOutcome<Done> o) { outcome = o; });
   ASSERT_TRUE(pollUntil([&] { return fake.server.requests.size() == 1; }));
   choose(QStringLiteral("w2"));  // the user picks another workspace while the first attempt waits
   fake.released = true;
