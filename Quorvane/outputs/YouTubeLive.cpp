@@ -12,6 +12,7 @@
 #include <QTimeZone>
 
 #include <chrono>
+#include <type_traits>
 
 namespace qv {
 
@@ -48,6 +49,14 @@ ServiceError failed(const QString& key) { return ServiceError{localized(key)}; }
 // No HTTP answer came, or one was refused (too large, redirected away).
 ServiceError unreachable(const QString& why) {
   return ServiceError{localizedFormat(QStringLiteral("Can't reach YouTube: %1$@"), {why})};
+}
+
+// Every completion runs from the event loop, also one known before any request.
+template <typename T>
+void answerLater(QObject* context, Completion<T> completion, std::type_identity_t<ServiceOutcome<T>> outcome) {
+  QMetaObject::invokeMethod(
+      context, [completion = std::move(completion), outcome = std::move(outcome)] { completion(outcome); },
+      Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -130,19 +139,10 @@ void YouTubeLive::fillCache(const QString& token, const Json& response) {
 }
 
 void YouTubeLive::accessToken(Completion<QString> completion) {
-  if (cache_ && cache_->second > now()) {
-    QMetaObject::invokeMethod(
-        this, [completion = std::move(completion), token = cache_->first] { completion(token); },
-        Qt::QueuedConnection);
-    return;
-  }
+  if (cache_ && cache_->second > now()) return answerLater(this, std::move(completion), cache_->first);
   const QString refreshToken = Keychain::read(QString::fromLatin1(refreshTokenAccount));
-  if (refreshToken.isEmpty()) {
-    QMetaObject::invokeMethod(
-        this, [completion = std::move(completion)] { completion(failed(QStringLiteral(QV_TEXT("Sign in to YouTube first.")))); },
-        Qt::QueuedConnection);
-    return;
-  }
+  if (refreshToken.isEmpty())
+    return answerLater(this, std::move(completion), failed(QStringLiteral(QV_TEXT("Sign in to YouTube first."))));
   postForm(environment_.endpoints.token,
            {{QStringLiteral("refresh_token"), refreshToken},
             {QStringLiteral("client_id"), clientID()},
@@ -180,13 +180,8 @@ void YouTubeLive::request(const QString& method, const QString& path, std::optio
     try {
       payload = QByteArray::fromStdString(body->dump());
     } catch (const std::exception&) {
-      QMetaObject::invokeMethod(
-          this,
-          [completion = std::move(completion)] {
-            completion(failed(QStringLiteral(QV_TEXT("The request to YouTube couldn't be written."))));
-          },
-          Qt::QueuedConnection);
-      return;
+      return answerLater(this, std::move(completion),
+                         failed(QStringLiteral(QV_TEXT("The request to YouTube couldn't be written."))));
     }
   }
   accessToken([this, method, path, payload, completion = std::move(completion)](ServiceOutcome<QString> token) mutable {
@@ -206,15 +201,13 @@ void YouTubeLive::request(const QString& method, const QString& path, std::optio
 
 void YouTubeLive::signIn(Completion<Done> completion) {
   const QString id = clientID();
-  auto later = [this](Completion<Done> c, ServiceOutcome<Done> result) {
-    QMetaObject::invokeMethod(this, [c = std::move(c), result] { c(result); }, Qt::QueuedConnection);
-  };
-  if (id.isEmpty()) return later(std::move(completion), failed(QStringLiteral(QV_TEXT("YouTube sign-in isn't set up in this build."))));
+  if (id.isEmpty())
+    return answerLater(this, std::move(completion), failed(QStringLiteral(QV_TEXT("YouTube sign-in isn't set up in this build."))));
   const QString verifier = randomString(64);
   const QString state = randomString(24);
   auto receiver = std::make_unique<LoopbackReceiver>();
   const auto port = receiver->start();
-  if (const auto* e = std::get_if<ServiceError>(&port)) return later(std::move(completion), *e);
+  if (const auto* e = std::get_if<ServiceError>(&port)) return answerLater(this, std::move(completion), *e);
   receiver_ = std::move(receiver);
   const QString redirectURI = QStringLiteral("http://127.0.0.1:") + QString::number(std::get<quint16>(port));
 
