@@ -376,11 +376,9 @@ void blendWithMask(PixelBuffer& background, const PixelBuffer& foreground, const
 
 namespace {
 
-// One row of source-over at full opacity. Runs of opaque source pixels are
-// copied whole (a screen or camera picture is mostly such runs); the rest blend.
-// The end of the run of opaque pixels that starts at i. Blocks of eight are
-// tested with one AND, which the compiler vectorises: an opaque screen picture
-// is one long run, and a pixel-by-pixel scan of it cost more than its copy.
+// The end of the run of opaque (or of clear) pixels that starts at i. Blocks
+// of eight are tested with one AND (or OR), which the compiler vectorises: a
+// pixel-by-pixel scan of a long run cost more than its copy.
 int opaqueRunEnd(const uint32_t* s, int i, int n) {
   constexpr int block = 8;
   while (i + block <= n) {
@@ -393,6 +391,78 @@ int opaqueRunEnd(const uint32_t* s, int i, int n) {
   return i;
 }
 
+int clearRunEnd(const uint32_t* s, int i, int n) {
+  constexpr int block = 8;
+  while (i + block <= n) {
+    uint32_t any = 0;
+    for (int k = 0; k < block; ++k) any |= s[i + k];
+    if (any != 0) break;
+    i += block;
+  }
+  while (i < n && s[i] == 0) ++i;
+  return i;
+}
+
+// The scalar blend of n pixels: s + d · (255 − alpha of s) / 255, or with
+// the source first faded to f / 255.
+void blendSpan(uint32_t* d, const uint32_t* s, int n) {
+  for (int k = 0; k < n; ++k) d[k] = s[k] + multiplyPixel(d[k], 255 - (s[k] >> 24));
+}
+
+void blendSpanFaded(uint32_t* d, const uint32_t* s, int n, uint32_t f) {
+  for (int k = 0; k < n; ++k) {
+    const uint32_t p = multiplyPixel(s[k], f);
+    d[k] = p + multiplyPixel(d[k], 255 - (p >> 24));
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time, with multiplyPixel's rounding in 16-bit lanes, so
+// the result is the scalar one to the bit. A translucent layer as wide as the
+// stage (a shadow, a fading scene) blends a whole frame each tick.
+[[gnu::target("avx2")]] inline __m256i timesOver255(__m256i x, __m256i f) {
+  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+[[gnu::target("avx2")]] inline __m256i alphaOfEach(__m256i pixels16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// 255 for no fade. Returns how many pixels it blended (a multiple of eight).
+[[gnu::target("avx2")]] int blendSpanAvx2(uint32_t* d, const uint32_t* s, int n, uint32_t f) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255), fade = _mm256_set1_epi16(short(f));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    __m256i slo = _mm256_unpacklo_epi8(src, zero), shi = _mm256_unpackhi_epi8(src, zero);
+    if (f != 255) {
+      slo = timesOver255(slo, fade);
+      shi = timesOver255(shi, fade);
+    }
+    const __m256i lo = _mm256_add_epi16(slo, timesOver255(_mm256_unpacklo_epi8(dst, zero),
+                                                          _mm256_sub_epi16(full, alphaOfEach(slo))));
+    const __m256i hi = _mm256_add_epi16(shi, timesOver255(_mm256_unpackhi_epi8(dst, zero),
+                                                          _mm256_sub_epi16(full, alphaOfEach(shi))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+#endif
+
+int blendSpanWide(uint32_t* d, const uint32_t* s, int n, uint32_t f) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (hasAvx2) return blendSpanAvx2(d, s, n, f);
+#endif
+  (void)d, (void)s, (void)n, (void)f;
+  return 0;
+}
+
+// One row of source-over at full opacity. Runs of opaque source pixels are
+// copied whole (a screen or camera picture is mostly such runs), runs of clear
+// ones are passed over (a layer of marks or rings is mostly clear), and the
+// rest blend.
 void overRow(uint32_t* d, const uint32_t* s, int n) {
   int i = 0;
   while (i < n) {
@@ -400,20 +470,21 @@ void overRow(uint32_t* d, const uint32_t* s, int n) {
     if (s[i] >= 0xFF000000u) {
       j = opaqueRunEnd(s, j, n);
       std::memcpy(d + i, s + i, std::size_t(j - i) * 4);
+    } else if (s[i] == 0) {
+      j = clearRunEnd(s, j, n);
     } else {
-      while (j < n && s[j] < 0xFF000000u) ++j;
-      for (int k = i; k < j; ++k) d[k] = s[k] + multiplyPixel(d[k], 255 - (s[k] >> 24));
+      while (j < n && s[j] < 0xFF000000u && s[j] != 0) ++j;
+      const int wide = blendSpanWide(d + i, s + i, j - i, 255);
+      blendSpan(d + i + wide, s + i + wide, j - i - wide);
     }
     i = j;
   }
 }
 
-// One row of source-over at opacity f / 255; no branches, so it vectorises.
+// One row of source-over at opacity f / 255.
 void overRowFaded(uint32_t* d, const uint32_t* s, int n, uint32_t f) {
-  for (int i = 0; i < n; ++i) {
-    const uint32_t p = multiplyPixel(s[i], f);
-    d[i] = p + multiplyPixel(d[i], 255 - (p >> 24));
-  }
+  const int wide = blendSpanWide(d, s, n, f);
+  blendSpanFaded(d + wide, s + wide, n - wide, f);
 }
 
 }  // namespace

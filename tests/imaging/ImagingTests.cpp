@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace qv {
@@ -105,6 +107,83 @@ TEST(SourceOver, TranslucentPixelsInsideLongOpaqueRunsAreBlended) {
     const bool see = row[x] == translucent;
     EXPECT_LE(channelDistance(pixelAt(dst, x, 0), see ? opaque(0x00807F) : opaque(0xFF0000)), 1)
         << std::hex << pixelAt(dst, x, 0);
+  }
+}
+
+// A row of clear, opaque and translucent runs of every length around the
+// blocks the scans test together, over a destination that differs at every
+// pixel: clear pixels leave it as it was, and every other pixel is what
+// source-over gives on its own.
+TEST(SourceOver, ClearRunsLeaveTheDestinationAndEveryOtherPixelIsCompositedAlone) {
+  std::vector<uint32_t> pattern;
+  const auto run = [&](int length, uint32_t pixel) { pattern.insert(pattern.end(), size_t(length), pixel); };
+  run(1, 0u);
+  run(3, opaque(0x102030));
+  run(8, 0u);
+  run(1, 0x40102000u);
+  run(17, 0u);
+  run(9, opaque(0xFF0000));
+  run(2, 0x80008000u);
+  run(7, 0u);
+  run(1, 0x01010101u);
+  run(16, 0u);
+  run(1, opaque(0x00FF00));
+  run(5, 0u);
+  const int width = int(pattern.size());
+  PixelBuffer src = test::filled(width, 1, 0u);
+  PixelBuffer dst = test::filled(width, 1, 0u);
+  auto* s = reinterpret_cast<uint32_t*>(src.row(0));
+  auto* d = reinterpret_cast<uint32_t*>(dst.row(0));
+  std::vector<uint32_t> under(static_cast<size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    s[x] = pattern[size_t(x)];
+    under[size_t(x)] = opaque(uint32_t(x * 0x030507) & 0xFFFFFF);
+    d[x] = under[size_t(x)];
+  }
+  sourceOver(dst, src, 0, 0);
+  for (int x = 0; x < width; ++x) {
+    SCOPED_TRACE(x);
+    const uint32_t p = s[x], q = under[size_t(x)];
+    if (p == 0) {
+      EXPECT_EQ(d[x], q);
+      continue;
+    }
+    const double keep = 1 - (p >> 24) / 255.0;
+    uint32_t expected = 0;
+    for (int shift : {0, 8, 16, 24})
+      expected |= uint32_t(std::lround(((p >> shift) & 0xFF) + ((q >> shift) & 0xFF) * keep)) << shift;
+    EXPECT_LE(channelDistance(d[x], expected), 1) << std::hex << d[x] << " " << expected;
+  }
+}
+
+// Translucent premultiplied pixels of every level in a wide row, at full
+// opacity and faded: each pixel comes out exactly as when it is drawn alone
+// (a one-pixel source), however the row is cut into runs.
+TEST(SourceOver, AWideTranslucentRowBlendsEachPixelAsItWouldAlone) {
+  const int width = 77;
+  PixelBuffer src = test::filled(width, 3, 0u), under = test::filled(width, 3, 0u);
+  uint32_t seed = 12345;
+  const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int y = 0; y < 3; ++y) {
+    auto* s = reinterpret_cast<uint32_t*>(src.row(y));
+    auto* u = reinterpret_cast<uint32_t*>(under.row(y));
+    for (int x = 0; x < width; ++x) {
+      const uint32_t a = y == 2 && x % 9 == 0 ? 255 : next() >> 24, r = next();
+      s[x] = a << 24 | ((r & 0xFF) * a / 255) << 16 | ((r >> 8 & 0xFF) * a / 255) << 8 | ((r >> 16 & 0xFF) * a / 255);
+      u[x] = next() | 0xFF000000u;
+    }
+  }
+  for (const double alpha : {1.0, 0.5, 0.13}) {
+    SCOPED_TRACE(alpha);
+    PixelBuffer row = test::filled(width, 3, 0u);
+    std::memcpy(row.data(), under.data(), size_t(under.bytesPerRow()) * 3);
+    sourceOver(row, src, 0, 0, alpha);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < width; ++x) {
+        PixelBuffer alone = test::filled(1, 1, pixelAt(under, x, y));
+        sourceOver(alone, test::filled(1, 1, pixelAt(src, x, y)), 0, 0, alpha);
+        ASSERT_EQ(pixelAt(row, x, y), pixelAt(alone, 0, 0)) << x << "," << y;
+      }
   }
 }
 
