@@ -92,9 +92,11 @@ PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rec
 namespace {
 
 // `src` scaled by `k` about `c` (buffer coordinates): each pixel p reads c + (p - c) k.
-void scaledAbout(const cv::Mat& src, cv::Mat& dst, double k, Point c) {
-  const cv::Matx23d inverse(k, 0, c.x * (1 - k) + 0.5 * k - 0.5, 0, k, c.y * (1 - k) + 0.5 * k - 0.5);
-  cv::warpAffine(src, dst, cv::Mat(inverse), src.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+// A scaling is separable: the two-pass scaler costs a fraction of a general warp.
+void scaledAbout(BilinearScaler& scaler, const cv::Mat& src, cv::Mat& dst, double k, Point c) {
+  dst.create(src.size(), src.type());
+  const BilinearScaler::Axis x{c.x * (1 - k) + 0.5 * k - 0.5, k}, y{c.y * (1 - k) + 0.5 * k - 0.5, k};
+  scaler.scale(src, dst, x, y, BilinearScaler::Edge::clamp);
 }
 
 }  // namespace
@@ -121,9 +123,10 @@ void zoomBlur(PlacedImage& picture, double amount, Point centre) {
     matView(src).copyTo(work);
   }
   cv::Mat moved;
+  BilinearScaler scaler;
   double k = step;
   for (int i = 0; i < passes; ++i, k *= k) {
-    scaledAbout(work, moved, k, c);
+    scaledAbout(scaler, work, moved, k, c);
     cv::addWeighted(work, 0.5, moved, 0.5, 0, work);
   }
   PixelBuffer out = PixelBuffer::make(src.width(), src.height(), src.format(), PixelBuffer::Contents::undefined);
@@ -143,14 +146,17 @@ void motionBlur(PlacedImage& picture, double radius, double angle) {
   // doubling passes as the zoom blur's are: each pass averages the picture so far
   // with itself moved by the span it holds. A kernel as long as the line costs a
   // 1080p tick far more than its frame time.
+  const cv::Mat from = matView(src);
   const int passes = std::clamp(int(std::ceil(std::log2(4 * std::ceil(radius) + 1))), 2, 6);
   const double step = 2 * radius / double((1 << passes) - 1);
-  const auto moved = [&](const cv::Mat& from, cv::Mat& to, double t) {
-    const cv::Matx23d inverse(1, 0, t * dx, 0, 1, t * dy);
-    cv::warpAffine(from, to, cv::Mat(inverse), from.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+  // A shift is a scaling by one: the two-pass scaler, not a general warp.
+  BilinearScaler scaler;
+  const auto moved = [&](const cv::Mat& source, cv::Mat& to, double t) {
+    to.create(source.size(), source.type());
+    scaler.scale(source, to, {t * dx, 1}, {t * dy, 1}, BilinearScaler::Edge::clamp);
   };
   cv::Mat work, shifted;
-  moved(matView(src), work, -radius);
+  moved(from, work, -radius);
   double span = step;
   for (int i = 0; i < passes; ++i, span *= 2) {
     moved(work, shifted, span);

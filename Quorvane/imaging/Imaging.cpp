@@ -403,6 +403,21 @@ int clearRunEnd(const uint32_t* s, int i, int n) {
   return i;
 }
 
+// The end of the run of translucent pixels that starts at i, found a block of
+// eight at a time: a block with an opaque or a clear pixel is looked at one by
+// one, a shadow's soft edge is mostly blocks with neither.
+int translucentRunEnd(const uint32_t* s, int i, int n) {
+  constexpr int block = 8;
+  while (i + block <= n) {
+    bool mixed = true;
+    for (int k = 0; k < block; ++k) mixed &= s[i + k] - 1 < 0xFEFFFFFFu;
+    if (!mixed) break;
+    i += block;
+  }
+  while (i < n && s[i] - 1 < 0xFEFFFFFFu) ++i;
+  return i;
+}
+
 // The scalar blend of n pixels: s + d · (255 − alpha of s) / 255, or with
 // the source first faded to f / 255.
 void blendSpan(uint32_t* d, const uint32_t* s, int n) {
@@ -473,7 +488,7 @@ void overRow(uint32_t* d, const uint32_t* s, int n) {
     } else if (s[i] == 0) {
       j = clearRunEnd(s, j, n);
     } else {
-      while (j < n && s[j] < 0xFF000000u && s[j] != 0) ++j;
+      j = translucentRunEnd(s, j, n);
       const int wide = blendSpanWide(d + i, s + i, j - i, 255);
       blendSpan(d + i + wide, s + i + wide, j - i - wide);
     }
