@@ -3,6 +3,7 @@
 // editor's sheet, and the program frames the engine composes from the choice.
 #include "StudioTestEngine.h"
 #include "app/controls/ColorWell.h"
+#include "app/inspector/InspectorView.h"
 #include "app/controls/SliderRow.h"
 #include "app/inspector/BackdropSection.h"
 #include "app/pickers/BackdropPicker.h"
@@ -272,7 +273,7 @@ TEST_F(BackdropPickerTest, TheDesktopPictureLandsAfterTheSectionHasGoneAndIsDrop
   EXPECT_NE(document().settings().backdropImagePath, std::optional<QString>(jpeg));
 
   // The Scene tab's section, gone before the answer: the engine gets it.
-  auto section = std::make_unique<BackdropSection>(engine());
+  auto section = std::make_unique<BackdropSection>(engine().document());
   section->show();
   section->picker()->desktopTile()->click();
   EXPECT_TRUE(shared.capturingDesktop());

@@ -7,6 +7,7 @@
 #include "capture/FileCamera.h"
 #include "capture/V4l2FormatTable.h"
 #include "app/controls/ColorWell.h"
+#include "app/inspector/InspectorView.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/Segmented.h"
 #include "app/controls/SliderRow.h"
@@ -78,7 +79,7 @@ TEST_F(InspectorForms, CameraLookBlurFollowsItsFlagAndAModeKeepsTheStrengths) {
     s.backgroundBlurAmount = 0.8;
   });
   const auto commits = countCommits();
-  CameraInspector form(engine());
+  CameraInspector form(engine().document(), liveSideOf(engine()), cameraPartsOf(engine()));
   place(form);
   EXPECT_EQ(commits->count(), 0);
   auto* mode = widgetOf<SegmentedTrack>(form.section(QStringLiteral("Camera look")));
@@ -138,7 +139,7 @@ TEST_F(InspectorForms, FramingRowsFollowAutoFrameAndTheTraitsAndTheResetsCommitP
       s.cameraAutoFrame = autoFrame;
       s.cameraOffsetX = 0.4;
     });
-    CameraInspector form(engine());
+    CameraInspector form(engine().document(), liveSideOf(engine()), cameraPartsOf(engine()));
     place(form);
     EXPECT_EQ(shown(form.row(QStringLiteral("Zoom"))), !autoFrame);
     EXPECT_EQ(shown(form.row(QStringLiteral("Min. zoom"))), autoFrame);
@@ -148,7 +149,7 @@ TEST_F(InspectorForms, FramingRowsFollowAutoFrameAndTheTraitsAndTheResetsCommitP
   }
   // This machine's cameras have neither trait: none of the three rows.
   {
-    CameraInspector form(engine());
+    CameraInspector form(engine().document(), liveSideOf(engine()), cameraPartsOf(engine()));
     place(form);
     for (const char* row : {"Center Stage", "Lens and zoom", "phone hint"})
       EXPECT_FALSE(shown(form.row(QString::fromLatin1(row)))) << row;
@@ -162,7 +163,7 @@ TEST_F(InspectorForms, FramingRowsFollowAutoFrameAndTheTraitsAndTheResetsCommitP
                 {{true, false}, false, true, true},
                 {{true, true}, true, true, true}};
   for (const auto& t : traits) {
-    CameraInspector form(engine(), [&t] { return t.traits; });
+    CameraInspector form(engine().document(), liveSideOf(engine()), cameraPartsOf(engine()), [&t] { return t.traits; });
     place(form);
     EXPECT_EQ(shown(form.row(QStringLiteral("Center Stage"))), t.centerStage);
     EXPECT_EQ(shown(form.row(QStringLiteral("Lens and zoom"))), t.lens);
@@ -178,7 +179,7 @@ TEST_F(InspectorForms, FramingRowsFollowAutoFrameAndTheTraitsAndTheResetsCommitP
     s.cameraSaturation = 2;
     s.cameraWarmth = 0.5;
   });
-  CameraInspector form(engine());
+  CameraInspector form(engine().document(), liveSideOf(engine()), cameraPartsOf(engine()));
   place(form);
   EXPECT_EQ(slider(&form, "Min. zoom")->accessibleValueText(), QString::fromUtf8("2.5\u00D7"));
   EXPECT_EQ(slider(&form, "Brightness")->accessibleValueText(), QStringLiteral("+50"));
@@ -218,7 +219,7 @@ TEST_F(InspectorForms, FormatMenusOfARecordedCameraWriteOnlyTheChosenField) {
   engine().capture().setUpCamera();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !engine().capture().cameraFormats().empty(); }, 10000));
 
-  CameraInspector form(engine());
+  CameraInspector form(engine().document(), liveSideOf(engine()), cameraPartsOf(engine()));
   place(form);
   QComboBox* shape = form.formats()->menu(QStringLiteral("Picture shape"));
   ASSERT_NE(shape, nullptr);
@@ -256,7 +257,7 @@ TEST_F(InspectorForms, ScreenLayoutsWithoutTheScreenShowTheNoticeInsteadOfTheLoo
   for (StageScene layout : {StageScene::cameraOnly, StageScene::away, StageScene::screenOnly}) {
     ASSERT_TRUE(document().applyLayout(layout) || engine().layout() == layout);
     const auto commits = countCommits();
-    ScreenInspector form(engine());
+    ScreenInspector form(engine().document(), liveSideOf(engine()), engine().sources(), [e = &engine()] { e->pickCaptureArea(); });
     place(form);
     EXPECT_EQ(commits->count(), 0);
     const bool notice = layout != StageScene::screenOnly;
@@ -267,7 +268,7 @@ TEST_F(InspectorForms, ScreenLayoutsWithoutTheScreenShowTheNoticeInsteadOfTheLoo
       EXPECT_TRUE(form.noticeText()->text().startsWith(
           QString::fromUtf8("\u201CDemo\u201D uses the Away card layout, which doesn't show the screen.")));
   }
-  ScreenInspector form(engine());
+  ScreenInspector form(engine().document(), liveSideOf(engine()), engine().sources(), [e = &engine()] { e->pickCaptureArea(); });
   place(form);
   ASSERT_TRUE(document().applyLayout(StageScene::cameraOnly));
   EXPECT_TRUE(shown(form.section(QStringLiteral("Screen"))));
@@ -287,7 +288,7 @@ TEST_F(InspectorForms, ScreenRowsAndResetsFollowZoomBorderCropAndSource) {
     s.deviceFrame = false;
     s.captureKind = CaptureKind::display;
   });
-  ScreenInspector form(engine());
+  ScreenInspector form(engine().document(), liveSideOf(engine()), engine().sources(), [e = &engine()] { e->pickCaptureArea(); });
   place(form);
   EXPECT_FALSE(shown(form.row(QStringLiteral("Horizontal"))));
   EXPECT_TRUE(shown(form.row(QStringLiteral("zoom hint"))));
@@ -355,7 +356,7 @@ class UntrustedInput : public InputTrust {
 
 TEST_F(InspectorForms, PointerTapsTrustHintAndTheHoldZoomSwitchFollowsTheEngine) {
   const auto commits = countCommits();
-  PointerInspector form(engine());
+  PointerInspector form(engine().document(), liveSideOf(engine()), engine().drawing());
   place(form);
   EXPECT_EQ(commits->count(), 0);
   EXPECT_TRUE(form.trustBlock()->isHidden());  // this desktop needs no grant
@@ -384,7 +385,7 @@ TEST_F(InspectorForms, PointerTapsTrustHintAndTheHoldZoomSwitchFollowsTheEngine)
   EXPECT_EQ(lockCommits->count(), 0);  // the lock is no setting
 
   auto trust = std::make_shared<UntrustedInput>();
-  PointerInspector untrusted(engine(), trust);
+  PointerInspector untrusted(engine().document(), liveSideOf(engine()), engine().drawing(), trust);
   place(untrusted);
   EXPECT_FALSE(untrusted.trustBlock()->isHidden());
   untrusted.allowButton()->click();
@@ -396,9 +397,9 @@ TEST_F(InspectorForms, ClickAndTimerWellsTruncateWherePenLaserAndKeyWellsRound) 
   const QColor between = QColor::fromRgbF(127.6f / 255, 127.6f / 255, 127.6f / 255);
   EXPECT_EQ(truncatedHexValue(between), 0x7F7F7Fu);
   EXPECT_EQ(hexValue(between), 0x808080u);
-  PointerInspector pointer(engine());
-  PresenterInspector presenter(engine());
-  CameraInspector camera(engine());
+  PointerInspector pointer(engine().document(), liveSideOf(engine()), engine().drawing());
+  PresenterInspector presenter(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()));
+  CameraInspector camera(engine().document(), liveSideOf(engine()), cameraPartsOf(engine()));
   const struct {
     QWidget* form;
     const char* name;
@@ -433,7 +434,7 @@ TEST_F(InspectorForms, ClickAndTimerWellsTruncateWherePenLaserAndKeyWellsRound) 
 
 TEST_F(InspectorForms, TimerButtonsGoThroughNotStartedRunningAndPausedOnThePublication) {
   const auto commits = countCommits();
-  PresenterInspector form(engine());
+  PresenterInspector form(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()));
   place(form);
   EXPECT_EQ(commits->count(), 0);
   const auto titles = [&] {
@@ -465,7 +466,7 @@ TEST_F(InspectorForms, TimerButtonsGoThroughNotStartedRunningAndPausedOnThePubli
 
 TEST_F(InspectorForms, TimerLengthFieldsEditOneUnitEachAndTheScriptCommitsEveryKeystroke) {
   edit([](StudioSettings& s) { s.timer.durationSeconds = 3930; });
-  PresenterInspector form(engine());
+  PresenterInspector form(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()));
   place(form);
   const auto shownFields = [&] {
     QStringList t;
@@ -503,13 +504,13 @@ TEST_F(InspectorForms, TimerLengthFieldsEditOneUnitEachAndTheScriptCommitsEveryK
 
 TEST_F(InspectorForms, TheTeleprompterButtonsDriveTheRealTeleprompter) {
   {
-    PresenterInspector form(engine());
+    PresenterInspector form(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()));
     place(form);
     EXPECT_FALSE(form.showButton()->isEnabled());  // no teleprompter: disabled, saying why
     EXPECT_FALSE(form.showButton()->toolTip().isEmpty());
   }
   engine().setTeleprompter(makeTeleprompter(engine()));
-  PresenterInspector form(engine());
+  PresenterInspector form(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()));
   place(form);
   EXPECT_EQ(form.showButton()->text(), QStringLiteral("Show"));
   form.showButton()->click();
@@ -543,7 +544,7 @@ TEST_F(InspectorForms, TheWatermarkButtonAddsOneSelectedOverlayOnEverySceneOrNot
   ASSERT_TRUE(square.save(logo));
   {
     auto cancel = std::make_shared<ChosenFile>(std::nullopt);
-    PresenterInspector form(engine(), cancel);
+    PresenterInspector form(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()), cancel);
     place(form);
     const auto commits = countCommits();
     form.watermarkButton()->click();
@@ -552,7 +553,7 @@ TEST_F(InspectorForms, TheWatermarkButtonAddsOneSelectedOverlayOnEverySceneOrNot
     EXPECT_TRUE(engine().settings().globalOverlays.empty());
   }
   auto chooser = std::make_shared<ChosenFile>(logo);
-  PresenterInspector form(engine(), chooser);
+  PresenterInspector form(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()), chooser);
   place(form);
   const auto commits = countCommits();
   form.watermarkButton()->click();

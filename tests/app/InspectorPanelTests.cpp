@@ -141,7 +141,7 @@ TEST_F(InspectorPanel, OpeningEveryFormAndSwitchingTabsCommitsNothing) {
 
 TEST_F(InspectorPanel, SideBySideShowsTheLayoutsOwnSplitForTheStageShape) {
   ASSERT_TRUE(document().applyLayout(StageScene::sideBySide));
-  LayoutInspector form(engine());
+  LayoutInspector form(engine().document(), liveSideOf(engine()), [e = &engine()] { e->resetPositions(true, true); });
   form.show();
   EXPECT_EQ(sliderTexts(form.layoutGroup()),
             (std::map<QString, QString>{{"Camera share", "34%"}, {"Screen height", "70%"}, {"Camera height", "70%"},
@@ -181,7 +181,7 @@ TEST_F(InspectorPanel, SideBySideShowsTheLayoutsOwnSplitForTheStageShape) {
 }
 
 TEST_F(InspectorPanel, ATileAppliesItsLayoutOnceAndTheCornerClearsTheDragInOneCommit) {
-  LayoutInspector form(engine());
+  LayoutInspector form(engine().document(), liveSideOf(engine()), [e = &engine()] { e->resetPositions(true, true); });
   form.show();
   ASSERT_EQ(form.tiles().size(), 5u);
   QSignalSpy commits(&document(), &StageDocument::changed);
@@ -221,7 +221,7 @@ TEST_F(InspectorPanel, TheAwayCardsSecondLineIsStoredOnlyWhenTyped) {
     s.presenterName = QStringLiteral("Ada Lovelace");
     s.presenterTitle = QStringLiteral("Analyst");
   });
-  LayoutInspector form(engine());
+  LayoutInspector form(engine().document(), liveSideOf(engine()), [e = &engine()] { e->resetPositions(true, true); });
   form.show();
   auto* subline = childOf<LabeledField>(form.layoutGroup(), QStringLiteral("second line"));
   auto* useName = childOf<QPushButton>(form.layoutGroup(), QStringLiteral("use my name"));

@@ -3,6 +3,7 @@
 // used the way a user would (slider clicks, switches, wells, menus, buttons).
 #include "InspectorFormsFixture.h"
 #include "app/controls/ColorWell.h"
+#include "app/inspector/InspectorView.h"
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
 #include "app/inspector/CameraInspector.h"
@@ -58,7 +59,7 @@ class ProgramPixels : public test::InspectorFormsTest {
 TEST_F(ProgramPixels, ARedBorderOfTwoHundredthsOutlinesTheScreenLayer) {
   stage(StageScene::screenOnly, 360);
   const PixelBuffer screen = test::picture(640, 360, white);
-  ScreenInspector form(engine());
+  ScreenInspector form(engine().document(), liveSideOf(engine()), engine().sources(), [e = &engine()] { e->pickCaptureArea(); });
   place(form);
   const PixelBuffer before = compose(screen, {});
   ASSERT_FALSE(before.isNull());
@@ -97,7 +98,7 @@ TEST_F(ProgramPixels, ARedBorderOfTwoHundredthsOutlinesTheScreenLayer) {
 TEST_F(ProgramPixels, ScreenBrightnessAtItsLowestDarkensTheScreenLayer) {
   stage(StageScene::screenOnly, 180);
   const PixelBuffer screen = test::picture(320, 180, 0xC0C0C0);
-  ScreenInspector form(engine());
+  ScreenInspector form(engine().document(), liveSideOf(engine()), engine().sources(), [e = &engine()] { e->pickCaptureArea(); });
   place(form);
   const PixelBuffer before = compose(screen, {});
   const Pixel centre = programPixel(before, before.width() / 2, before.height() / 2);
@@ -112,7 +113,7 @@ TEST_F(ProgramPixels, MirrorFlipsTheCamerasCornerMark) {
   stage(StageScene::cameraOnly, 180);
   ASSERT_TRUE(engine().settings().mirrorCamera);
   const PixelBuffer camera = test::picture(320, 180, 0x20C040, 0xFF0000);
-  CameraInspector form(engine());
+  CameraInspector form(engine().document(), liveSideOf(engine()), cameraPartsOf(engine()));
   place(form);
   const auto markSide = [](const PixelBuffer& f) {
     const int y = f.height() / 10;
@@ -131,7 +132,7 @@ TEST_F(ProgramPixels, MirrorFlipsTheCamerasCornerMark) {
 TEST_F(ProgramPixels, MeAndTheAudienceDrawsTheTimerOnTheStage) {
   stage(StageScene::screenOnly, 360);
   const PixelBuffer screen = test::picture(640, 360, 0x203040);
-  PresenterInspector form(engine());
+  PresenterInspector form(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()));
   place(form);
   engine().timer().start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return engine().timer().state().startedAt.has_value(); }, 5000));
@@ -171,7 +172,7 @@ TEST_F(ProgramPixels, ASquareWatermarkSitsInTheTopRightCornerOfA1080pProgram) {
   QImage square(512, 512, QImage::Format_RGB32);
   square.fill(QColor(255, 0, 255));
   ASSERT_TRUE(square.save(logo));
-  PresenterInspector form(engine(), std::make_shared<OneFile>(logo));
+  PresenterInspector form(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()), std::make_shared<OneFile>(logo));
   place(form);
   form.watermarkButton()->click();
   ASSERT_EQ(engine().settings().globalOverlays.size(), 1u);

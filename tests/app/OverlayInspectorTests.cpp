@@ -4,6 +4,7 @@
 // controls used as a user would, and what each does to the composed program.
 #include "InspectorFormsFixture.h"
 #include "app/controls/ElidedLabel.h"
+#include "app/inspector/InspectorView.h"
 #include "app/controls/GlyphButton.h"
 #include "app/controls/InspectorSection.h"
 #include "app/controls/Segmented.h"
@@ -76,7 +77,7 @@ class OverlayTab : public test::InspectorFormsTest {
       ++probeCount_;
       return isAnimatedImage(path);
     });
-    form_ = std::make_unique<OverlayInspector>(engine(), files_, probes_);
+    form_ = std::make_unique<OverlayInspector>(engine().document(), liveSideOf(engine()), overlayActionsOf(engine()), files_, probes_);
     form_->resize(292, 1600);
     form_->show();
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 // a choice writes, how often stills are taken, the live picture's rule, and
 // the meter's and the area preview's painted pixels.
 #include "app/controls/Palette.h"
+#include "app/inspector/InspectorView.h"
 #include "app/inspector/AudioSourceSection.h"
 #include "app/inspector/CameraSourcePicker.h"
 #include "app/inspector/ScreenSourcePicker.h"
@@ -120,7 +121,7 @@ TEST(AreaPreviewPaint, OutsideTheAreaIsDimmedAndTheAreaOutlined) {
 TEST(CameraPickerView, EverySceneButtonNeedsTwoScenesAndChoosingShowsTheStoredStill) {
   auto engine = test::makeQuietEngine();
   CameraPreviews previews([] { return std::vector<std::shared_ptr<CameraDevice>>{}; });
-  CameraSourcePicker picker(*engine, previews);
+  CameraSourcePicker picker(engine->document(), liveSideOf(*engine), engine->sources(), engine->liveFrames(), previews);
   setScenes(*engine, 1);
   EXPECT_TRUE(picker.everySceneButton()->isHidden());
   setScenes(*engine, 2);
@@ -153,7 +154,7 @@ TEST(CameraPickerView, OpeningsWithinFourSecondsTakeStillsOnceAndTheHeaderButton
         return std::vector<std::shared_ptr<CameraDevice>>{};
       },
       [now] { return *now; });
-  CameraSourcePicker picker(*engine, previews);
+  CameraSourcePicker picker(engine->document(), liveSideOf(*engine), engine->sources(), engine->liveFrames(), previews);
   struct Step {
     const char* name;
     std::chrono::milliseconds advance;
@@ -180,7 +181,7 @@ TEST(CameraLivePictureRule, OnlyTheCurrentCamerasFramesAreTakenAtAQuarterOfTheir
   auto engine = test::makeQuietEngine();
   CameraPreviews previews([] { return std::vector<std::shared_ptr<CameraDevice>>{}; });
   engine->document().edit(QStringLiteral("test"), [](StudioSettings& s) { s.cameraID = QStringLiteral("cam-a"); });
-  CameraSourcePicker picker(*engine, previews);
+  CameraSourcePicker picker(engine->document(), liveSideOf(*engine), engine->sources(), engine->liveFrames(), previews);
   CameraLivePicture& live = picker.livePicture();
   LiveFrames& frames = engine->liveFrames();
 
@@ -221,7 +222,7 @@ TEST(CameraLivePictureRule, OnlyTheCurrentCamerasFramesAreTakenAtAQuarterOfTheir
 
 TEST(DevicePlaceholders, ChoosingNothingFoundWritesNothing) {
   auto engine = test::makeQuietEngine();
-  AudioSourceSection audio(*engine);
+  AudioSourceSection audio(engine->document(), liveSideOf(*engine), engine->sources());
   ASSERT_EQ(audio.microphoneMenu()->count(), 1);
   EXPECT_EQ(audio.microphoneMenu()->currentText(), QStringLiteral("No microphone found"));
   emit audio.microphoneMenu()->activated(0);
@@ -233,7 +234,7 @@ TEST(DevicePlaceholders, ChoosingNothingFoundWritesNothing) {
   EXPECT_FALSE(audio.everySceneButton()->isHidden());
 
   SourcePreviews previews([] { return std::unique_ptr<ScreenGrabber>(); });
-  ScreenSourcePicker screen(*engine, previews);
+  ScreenSourcePicker screen(engine->document(), liveSideOf(*engine), engine->sources(), [e = engine.get()] { e->pickCaptureArea(); }, previews);
   engine->document().edit(QStringLiteral("test"), [](StudioSettings& s) { s.captureKind = CaptureKind::device; });
   ASSERT_EQ(screen.deviceMenu()->count(), 1);
   EXPECT_EQ(screen.deviceMenu()->currentText(), QStringLiteral("None found"));
@@ -247,7 +248,7 @@ TEST(DevicePlaceholders, ChoosingNothingFoundWritesNothing) {
 TEST(ScreenPickerView, ThePhoneKindKeepsTheScreenAndSaysWhyNoPhoneCanBeSent) {
   auto engine = test::makeQuietEngine();
   SourcePreviews previews([] { return std::unique_ptr<ScreenGrabber>(); });
-  ScreenSourcePicker picker(*engine, previews);
+  ScreenSourcePicker picker(engine->document(), liveSideOf(*engine), engine->sources(), [e = engine.get()] { e->pickCaptureArea(); }, previews);
   picker.show();
   picker.setKind(ScreenSourceKind::display);
   ASSERT_EQ(engine->settings().captureKind, CaptureKind::display);
@@ -285,7 +286,7 @@ TEST(ScreenPickerView, ThePhoneKindKeepsTheScreenAndSaysWhyNoPhoneCanBeSent) {
 TEST(ScreenPickerView, WindowKindWithoutWindowsOpensTheChooserSayingSo) {
   auto engine = test::makeQuietEngine();
   SourcePreviews previews([] { return std::unique_ptr<ScreenGrabber>(); });
-  ScreenSourcePicker picker(*engine, previews);
+  ScreenSourcePicker picker(engine->document(), liveSideOf(*engine), engine->sources(), [e = engine.get()] { e->pickCaptureArea(); }, previews);
   EXPECT_EQ(picker.currentTile()->title(), QStringLiteral("Choose a display"));
   picker.setKind(ScreenSourceKind::window);
   EXPECT_EQ(engine->settings().captureKind, CaptureKind::window);

@@ -16,13 +16,15 @@ namespace qv {
 
 class DeviceMenu;
 class InspectorSection;
+class LiveSide;
 class MicMeter;
-class StudioEngine;
+class SourceCatalog;
+class StageDocument;
 class SwitchRow;
 
 class AudioSourceSection : public QWidget {
  public:
-  explicit AudioSourceSection(StudioEngine& engine, QWidget* parent = nullptr);
+  AudioSourceSection(StageDocument& document, LiveSide& live, SourceCatalog& sources, QWidget* parent = nullptr);
 
   InspectorSection* section() const { return section_; }
   DeviceMenu* microphoneMenu() const { return menu_; }
@@ -36,7 +38,9 @@ class AudioSourceSection : public QWidget {
   QWidget* makeContent();
   void showState();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  LiveSide& live_;
+  SourceCatalog& sources_;
   InspectorSection* section_ = nullptr;
   DeviceMenu* menu_ = nullptr;
   MicMeter* meter_ = nullptr;

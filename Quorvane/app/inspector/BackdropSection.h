@@ -9,11 +9,11 @@
 namespace qv {
 
 class BackdropPicker;
-class StudioEngine;
+class StageDocument;
 
 class BackdropSection : public QWidget {
  public:
-  explicit BackdropSection(StudioEngine& engine, QWidget* parent = nullptr);
+  explicit BackdropSection(StageDocument& document, QWidget* parent = nullptr);
   BackdropPicker* picker() const { return picker_; }
 
  private:

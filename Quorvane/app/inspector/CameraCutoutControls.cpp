@@ -4,7 +4,7 @@
 #include "app/controls/InlineRow.h"
 #include "app/controls/Segmented.h"
 #include "app/inspector/InspectorForm.h"
-#include "app/inspector/SettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
 #include "app/stage/SmallButton.h"
 
 #include <QHBoxLayout>
@@ -38,7 +38,7 @@ QString cutoutQualityHelp(const CutoutQuality& q) {
 
 CameraCutoutControls::CameraCutoutControls(StageDocument& document, std::function<void()> detectKeyColor,
                                            SliderRow::Format pct, QWidget* parent)
-    : CameraCutoutControls(documentSettings(document), std::move(detectKeyColor), std::move(pct), parent) {}
+    : CameraCutoutControls(DocumentBinding(document).whole(), std::move(detectKeyColor), std::move(pct), parent) {}
 
 CameraCutoutControls::CameraCutoutControls(Binding<StudioSettings> settings, std::function<void()> detectKeyColor,
                                            SliderRow::Format pct, QWidget* parent)

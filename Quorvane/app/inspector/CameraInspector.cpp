@@ -11,11 +11,10 @@
 #include "app/inspector/CameraLookRows.h"
 #include "app/inspector/CameraPictureControls.h"
 #include "app/inspector/CameraSourcePicker.h"
-#include "app/inspector/SettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
 #include "app/inspector/VirtualCameraSection.h"
 #include "app/stage/SmallButton.h"
-#include "engine/StudioEngine.h"
-#include "engine/VirtualCameraControl.h"
+#include "engine/LiveCapture.h"
 #include "inspector/CameraLookActions.h"
 #include "inspector/ValueTexts.h"
 
@@ -25,15 +24,16 @@
 
 namespace qv {
 
-CameraInspector::CameraInspector(StudioEngine& engine, std::function<CameraTraits()> traits, QWidget* parent)
-    : InspectorForm(engine, parent), traits_(std::move(traits)) {
-  if (!traits_) traits_ = [this] { return engine_.capture().cameraTraits(); };
+CameraInspector::CameraInspector(StageDocument& document, LiveSide& live, CameraParts parts,
+                                 std::function<CameraTraits()> traits, QWidget* parent)
+    : InspectorForm(document, live, parent), parts_(parts), traits_(std::move(traits)) {
+  if (!traits_) traits_ = [this] { return parts_.capture.cameraTraits(); };
   // The camera and microphone pickers as one block, spaced as a layout spaces its rows.
   auto* sources = new QWidget(this);
   auto* pickers = new QVBoxLayout(sources);
   pickers->setContentsMargins(0, 0, 0, 0);
-  pickers->addWidget(new CameraSourcePicker(engine_, cameraPreviewsFor(engine_)));
-  pickers->addWidget(new AudioSourceSection(engine_));
+  pickers->addWidget(new CameraSourcePicker(document_, live_, parts_.sources, parts_.frames, parts_.previews));
+  pickers->addWidget(new AudioSourceSection(document_, live_, parts_.sources));
   addBelow(sources);
   addSection(QStringLiteral(QV_TEXT("Camera look")), true, makeLookContent());
   auto* framingReset = makeSectionResetButton([this] { commitEach(cameraFramingReset()); });
@@ -46,7 +46,7 @@ CameraInspector::CameraInspector(StudioEngine& engine, std::function<CameraTrait
   auto* virtualCamera = new QWidget;
   auto* inset = new QVBoxLayout(virtualCamera);
   inset->setContentsMargins(InspectorSection::sideInset, 14, InspectorSection::sideInset, 0);
-  inset->addWidget(new VirtualCameraSection(engine_.virtualCamera().extensionManager()));
+  inset->addWidget(new VirtualCameraSection(parts_.extension));
   addBelow(virtualCamera);
   refresh();
 }
@@ -62,43 +62,42 @@ QPushButton* CameraInspector::resetButton(const QString& section) const {
 }
 
 void CameraInspector::commitEach(const std::vector<std::function<void(StudioSettings&)>>& changes) {
-  for (const auto& change : changes) editSettings(engine_.document(), change);
+  for (const auto& change : changes) bind_.edit(change);
 }
 
 QWidget* CameraInspector::makeLookContent() {
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(makeCameraBackgroundPicker(documentSettings(doc)));
+  column->addWidget(makeCameraBackgroundPicker(bind_.whole()));
   rows_[QStringLiteral(QV_TEXT("Blur"))] =
-      new SliderRow(QStringLiteral(QV_TEXT("Blur")), fieldBinding(doc, &StudioSettings::backgroundBlurAmount), {0, 1},
+      new SliderRow(QStringLiteral(QV_TEXT("Blur")), bind_.field(&StudioSettings::backgroundBlurAmount), {0, 1},
                     percentText, QStringLiteral(QV_TEXT("How strongly the room behind you is blurred")));
   column->addWidget(rows_[QStringLiteral(QV_TEXT("Blur"))]);
   cutout_ = new CameraCutoutControls(
-      doc, [this] { engine_.capture().pickChromaKeyColorFromCamera(); }, percentText);
+      doc, [this] { parts_.capture.pickChromaKeyColorFromCamera(); }, percentText);
   column->addWidget(cutout_);
-  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Mirror")), fieldBinding(doc, &StudioSettings::mirrorCamera),
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Mirror")), bind_.field(&StudioSettings::mirrorCamera),
                                   QStringLiteral(QV_TEXT("Flip the camera horizontally, like looking in a mirror"))));
   return content;
 }
 
 QWidget* CameraInspector::makeFramingContent() {
-  StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Auto-frame my face")),
-                                  fieldBinding(doc, &StudioSettings::cameraAutoFrame),
+                                  bind_.field(&StudioSettings::cameraAutoFrame),
                                   QStringLiteral(QV_TEXT("Keeps you centered and sized as you move."))));
   // One row per title: the zoom's name and help follow automatic framing.
-  const Binding<StudioSettings> settings = documentSettings(doc);
+  const Binding<StudioSettings> settings = bind_.whole();
   for (const auto& [slider, title] : {std::pair{CameraSlider::zoom, QV_TEXT("Zoom")}, {CameraSlider::minZoom, QV_TEXT("Min. zoom")},
                                       {CameraSlider::panX, "Left/right"}, {CameraSlider::panY, "Up/down"}}) {
     rows_[QString::fromLatin1(title)] = makeCameraSlider(slider, settings);
     column->addWidget(rows_[QString::fromLatin1(title)]);
   }
-  formats_ = new CameraPictureControls(engine_);
+  formats_ = new CameraPictureControls(parts_.capture);
   column->addWidget(formats_);
-  LiveCapture& capture = engine_.capture();
+  LiveCapture& capture = parts_.capture;
   rows_[QStringLiteral(QV_TEXT("Center Stage"))] = new SwitchRow(
       QStringLiteral(QV_TEXT("Center Stage")),
       {[&capture] { return capture.centerStageOn(); }, [&capture](const bool& on) { capture.setCenterStage(on); }},
@@ -118,16 +117,15 @@ QWidget* CameraInspector::makeFramingContent() {
 }
 
 QWidget* CameraInspector::makeImageContent() {
-  StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   for (CameraSlider slider : {CameraSlider::brightness, CameraSlider::contrast, CameraSlider::saturation, CameraSlider::warmth})
-    column->addWidget(makeCameraSlider(slider, documentSettings(doc)));
+    column->addWidget(makeCameraSlider(slider, bind_.whole()));
   return content;
 }
 
 void CameraInspector::showState() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   rows_[QStringLiteral(QV_TEXT("Blur"))]->setVisible(s.blurBackground);
   rows_[QStringLiteral(QV_TEXT("Zoom"))]->setVisible(!s.cameraAutoFrame);
   rows_[QStringLiteral(QV_TEXT("Min. zoom"))]->setVisible(s.cameraAutoFrame);

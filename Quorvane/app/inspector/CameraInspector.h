@@ -22,14 +22,29 @@ class QPushButton;
 namespace qv {
 
 class CameraCutoutControls;
+class CameraExtensionManager;
 class CameraPictureControls;
+class CameraPreviews;
+class LiveCapture;
+class LiveFrames;
+class SourceCatalog;
 class SliderRow;
 class SwitchRow;
 struct StudioSettings;
 
+// What the tab reaches of the live studio besides the document.
+struct CameraParts {
+  LiveCapture& capture;                // formats, traits, Center Stage, the key colour's pick
+  SourceCatalog& sources;              // the camera and microphone lists
+  LiveFrames& frames;                  // the live picture of the camera in use
+  CameraPreviews& previews;            // stills of the other cameras
+  CameraExtensionManager& extension;   // the virtual camera's install state
+};
+
 class CameraInspector : public InspectorForm {
  public:
-  explicit CameraInspector(StudioEngine& engine, std::function<CameraTraits()> traits = {}, QWidget* parent = nullptr);
+  CameraInspector(StageDocument& document, LiveSide& live, CameraParts parts, std::function<CameraTraits()> traits = {},
+                  QWidget* parent = nullptr);
 
   // Where the camera and microphone pickers go.
   CameraCutoutControls* cutout() const { return cutout_; }
@@ -47,6 +62,7 @@ class CameraInspector : public InspectorForm {
   QWidget* makeImageContent();
   void commitEach(const std::vector<std::function<void(StudioSettings&)>>& changes);
 
+  CameraParts parts_;
   std::function<CameraTraits()> traits_;
   CameraCutoutControls* cutout_ = nullptr;
   CameraPictureControls* formats_ = nullptr;

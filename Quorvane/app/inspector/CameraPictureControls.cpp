@@ -2,7 +2,7 @@
 
 #include "app/controls/ControlFont.h"
 #include "app/controls/InlineRow.h"
-#include "engine/StudioEngine.h"
+#include "engine/LiveCapture.h"
 #include "platform/Localization.h"
 
 #include <QComboBox>
@@ -21,15 +21,15 @@ bool sameMenus(const std::vector<CameraFormatMenu>& a, const std::vector<CameraF
 
 }  // namespace
 
-CameraPictureControls::CameraPictureControls(StudioEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine) {
+CameraPictureControls::CameraPictureControls(LiveCapture& capture, QWidget* parent)
+    : QWidget(parent), capture_(capture) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   refresh();
 }
 
 void CameraPictureControls::refresh() {
-  const LiveCapture& capture = engine_.capture();
+  const LiveCapture& capture = capture_;
   std::vector<CameraFormatMenu> menus = cameraFormatMenus(capture.cameraFormats(), capture.cameraFormatChoice());
   const bool same = built_ && sameMenus(menus, shown_);
   // An empty list takes no room in the section.
@@ -72,7 +72,7 @@ QComboBox* CameraPictureControls::menu(const QString& title) const {
 }
 
 void CameraPictureControls::choose(CameraFormatField field, const CameraFormatEntry& entry) {
-  engine_.capture().setCameraFormatChoice(choosingFormat(engine_.capture().cameraFormatChoice(), field, entry));
+  capture_.setCameraFormatChoice(choosingFormat(capture_.cameraFormatChoice(), field, entry));
 }
 
 }  // namespace qv

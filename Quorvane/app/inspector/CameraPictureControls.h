@@ -2,7 +2,7 @@
 // The active camera's format menus (shape, resolution, frame rate), each a row
 // only when it offers two or more choices, none at all while the camera reports
 // no formats. A choice replaces its own field of the camera's stored choice and
-// hands it to the engine, which snaps it to what the camera offers and restarts
+// hands it to the capture, which snaps it to what the camera offers and restarts
 // the camera; filling the menus again writes nothing.
 //
 // Thread: main.
@@ -17,11 +17,11 @@ class QComboBox;
 
 namespace qv {
 
-class StudioEngine;
+class LiveCapture;
 
 class CameraPictureControls : public QWidget {
  public:
-  explicit CameraPictureControls(StudioEngine& engine, QWidget* parent = nullptr);
+  explicit CameraPictureControls(LiveCapture& capture, QWidget* parent = nullptr);
 
   // Rebuilds the rows when the camera's formats or its choice changed.
   void refresh();
@@ -31,7 +31,7 @@ class CameraPictureControls : public QWidget {
  private:
   void choose(CameraFormatField field, const CameraFormatEntry& entry);
 
-  StudioEngine& engine_;
+  LiveCapture& capture_;
   std::vector<CameraFormatMenu> shown_;
   bool built_ = false;
   QWidget* rows_ = nullptr;

@@ -5,7 +5,7 @@
 #include "app/controls/InspectorSection.h"
 #include "app/controls/ToneLabel.h"
 #include "app/inspector/InspectorForm.h"
-#include "app/inspector/SettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
 #include "app/pickers/CameraLivePicture.h"
 #include "app/pickers/PickerControls.h"
 #include "app/stage/BusySpinner.h"
@@ -15,7 +15,8 @@
 #include "capture/CameraPreviews.h"
 #include "capture/CameraSource.h"
 #include "engine/SourceCatalog.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
+#include "engine/LiveFrames.h"
 #include "inspector/SourceChoices.h"
 #include "platform/Localization.h"
 
@@ -30,7 +31,6 @@ namespace qv {
 namespace {
 
 constexpr double pictureAspect = 16.0 / 9.0;
-const QString previewsName = QStringLiteral("camera-picker-previews");
 
 QImage storedPicture(const CameraPreviews& previews, const std::optional<QString>& id) {
   if (!id) return {};
@@ -40,19 +40,10 @@ QImage storedPicture(const CameraPreviews& previews, const std::optional<QString
 
 }  // namespace
 
-CameraPreviews& cameraPreviewsFor(StudioEngine& engine) {
-  if (auto* found = engine.findChild<CameraPreviews*>(previewsName, Qt::FindDirectChildrenOnly)) return *found;
-  // Devices of their own, found the way the engine finds its cameras, so a
-  // still never runs a device object the live camera holds.
-  auto* previews = new CameraPreviews([&engine] { return engine.capture().camera().discoverCameras(); });
-  previews->setObjectName(previewsName);
-  previews->setParent(&engine);
-  return *previews;
-}
-
-CameraSourcePicker::CameraSourcePicker(StudioEngine& engine, CameraPreviews& previews, QWidget* parent)
-    : QWidget(parent), engine_(engine), previews_(previews) {
-  live_ = new CameraLivePicture(engine.liveFrames(), previews, [this] { return currentCameraID(); }, this);
+CameraSourcePicker::CameraSourcePicker(StageDocument& document, LiveSide& liveSide, SourceCatalog& sources,
+                                       LiveFrames& frames, CameraPreviews& previews, QWidget* parent)
+    : QWidget(parent), document_(document), liveSide_(liveSide), sources_(sources), previews_(previews) {
+  live_ = new CameraLivePicture(frames, previews, [this] { return currentCameraID(); }, this);
   sceneName_ = new ToneLabel(PickerPalette::mutedText, ControlFont{11});
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -60,9 +51,9 @@ CameraSourcePicker::CameraSourcePicker(StudioEngine& engine, CameraPreviews& pre
   column->addWidget(section_);
   chooser_ = new PickerPopover(this);
   chooser_->onHidden = [this] { choosing_ = false; };
-  connect(&engine_, &StudioEngine::settingsChanged, this, &CameraSourcePicker::showState);
-  connect(&engine_, &StudioEngine::changed, this, &CameraSourcePicker::showState);
-  connect(&engine_.sources(), &SourceCatalog::devicesChanged, this, [this] {
+  connect(&document_, &StageDocument::changed, this, &CameraSourcePicker::showState);
+  connect(&liveSide_, &LiveSide::changed, this, &CameraSourcePicker::showState);
+  connect(&sources_, &SourceCatalog::devicesChanged, this, [this] {
     if (choosing_) buildChooser();
     showState();
   });
@@ -82,12 +73,12 @@ QWidget* CameraSourcePicker::makeContent() {
   auto* row = new QHBoxLayout;
   refresh_ = makePlainPickerButton(QStringLiteral("arrow.clockwise"), QStringLiteral(QV_TEXT("Refresh")),
                                    QStringLiteral(QV_TEXT("Look again for newly connected cameras")), content);
-  connect(refresh_, &QPushButton::clicked, this, [this] { engine_.sources().refresh(); });
+  connect(refresh_, &QPushButton::clicked, this, [this] { sources_.refresh(); });
   everyScene_ = makePlainPickerButton({}, QStringLiteral(QV_TEXT("Use in every scene")),
                                       QStringLiteral(QV_TEXT("Use this camera in all scenes (each keeps its own screen and audio)")),
                                       content);
   connect(everyScene_, &QPushButton::clicked, this,
-          [this] { editSettings(engine_.document(), [](StudioSettings& s) { s.useCameraInAllScenes(); }); });
+          [this] { DocumentBinding(document_).edit([](StudioSettings& s) { s.useCameraInAllScenes(); }); });
   row->addWidget(refresh_);
   row->addStretch(1);
   row->addWidget(everyScene_);
@@ -96,11 +87,11 @@ QWidget* CameraSourcePicker::makeContent() {
 }
 
 std::optional<QString> CameraSourcePicker::currentCameraID() const {
-  return qv::currentCameraID(engine_.settings(), engine_.sources().cameras());
+  return qv::currentCameraID(document_.settings(), sources_.cameras());
 }
 
 void CameraSourcePicker::choose(const QString& cameraID) {
-  editSettings(engine_.document(), [&](StudioSettings& s) { s.cameraID = cameraID; });
+  DocumentBinding(document_).edit([&](StudioSettings& s) { s.cameraID = cameraID; });
   live_->setLive(storedPicture(previews_, cameraID));
   chooser_->hide();
   choosing_ = false;
@@ -131,7 +122,7 @@ void CameraSourcePicker::buildChooser() {
   header->addWidget(chooserSpinner_);
   header->addWidget(retake);
   column->addLayout(header);
-  const auto& cameras = engine_.sources().cameras();
+  const auto& cameras = sources_.cameras();
   if (cameras.empty()) column->addWidget(makeHint(QStringLiteral(QV_TEXT("No cameras found. Connect one, then refresh."))));
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
@@ -154,7 +145,7 @@ void CameraSourcePicker::buildChooser() {
 
 void CameraSourcePicker::showChooserState() {
   const auto current = currentCameraID();
-  const auto& cameras = engine_.sources().cameras();
+  const auto& cameras = sources_.cameras();
   for (size_t i = 0; i < gridTiles_.size() && i < cameras.size(); ++i) {
     gridTiles_[i]->setImage(storedPicture(previews_, cameras[i].id));
     gridTiles_[i]->setSelected(current && cameras[i].id == *current);
@@ -163,8 +154,8 @@ void CameraSourcePicker::showChooserState() {
 }
 
 void CameraSourcePicker::showState() {
-  const StudioSettings& s = engine_.settings();
-  const auto& cameras = engine_.sources().cameras();
+  const StudioSettings& s = document_.settings();
+  const auto& cameras = sources_.cameras();
   const auto current = currentCameraID();
   if (current != followed_) {
     // A new camera: its stored picture at once, then its own live picture.

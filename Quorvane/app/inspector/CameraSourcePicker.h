@@ -24,15 +24,18 @@ class CameraLivePicture;
 class CameraPreviews;
 class InspectorSection;
 class PickerPopover;
+class LiveFrames;
+class LiveSide;
+class SourceCatalog;
 class SourceTile;
-class StudioEngine;
+class StageDocument;
 
-// The run's camera stills over the engine's own camera list; a child of the engine.
-CameraPreviews& cameraPreviewsFor(StudioEngine& engine);
 
 class CameraSourcePicker : public QWidget {
  public:
-  CameraSourcePicker(StudioEngine& engine, CameraPreviews& previews, QWidget* parent = nullptr);
+  // `frames` feeds the live picture of the camera in use.
+  CameraSourcePicker(StageDocument& document, LiveSide& liveSide, SourceCatalog& sources, LiveFrames& frames,
+                     CameraPreviews& previews, QWidget* parent = nullptr);
 
   std::optional<QString> currentCameraID() const;
   void choose(const QString& cameraID);
@@ -59,7 +62,9 @@ class CameraSourcePicker : public QWidget {
   void buildChooser();
   void showChooserState();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  LiveSide& liveSide_;
+  SourceCatalog& sources_;
   CameraPreviews& previews_;
   InspectorSection* section_ = nullptr;
   QLabel* sceneName_ = nullptr;

@@ -1,18 +1,19 @@
 #include "app/inspector/InspectorForm.h"
 
 #include "app/controls/InspectorSection.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
+#include "model/StageDocument.h"
 
 #include <QVBoxLayout>
 
 namespace qv {
 
-InspectorForm::InspectorForm(StudioEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine), column_(new QVBoxLayout(this)) {
+InspectorForm::InspectorForm(StageDocument& document, LiveSide& live, QWidget* parent)
+    : QWidget(parent), document_(document), live_(live), bind_(document), column_(new QVBoxLayout(this)) {
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(0);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &InspectorForm::refresh);
-  connect(&engine_, &StudioEngine::changed, this, &InspectorForm::refresh);
+  connect(&document_, &StageDocument::changed, this, &InspectorForm::refresh);
+  connect(&live_, &LiveSide::changed, this, &InspectorForm::refresh);
 }
 
 InspectorSection* InspectorForm::section(const QString& title) const {

@@ -1,10 +1,12 @@
 #pragma once
 // What the Camera, Screen, Pointer and Presenter forms share: a column of
-// collapsible sections over the engine, refreshed whenever the engine publishes
-// anything. Bound controls repaint from their bindings; `showState` adds what
+// collapsible sections over the stage document, refreshed on every change of the
+// document, its selection, or what the live side publishes. Bound controls repaint from their bindings; `showState` adds what
 // painting can't show (which rows are present, titles of buttons).
 //
 // Thread: main.
+
+#include "app/controls/DocumentBinding.h"
 
 #include <QWidget>
 
@@ -15,22 +17,26 @@ class QVBoxLayout;
 namespace qv {
 
 class InspectorSection;
-class StudioEngine;
+class LiveSide;
+class StageDocument;
 
 class InspectorForm : public QWidget {
  public:
   InspectorSection* section(const QString& title) const;
   const std::vector<InspectorSection*>& sections() const { return sections_; }
-  // Re-reads the engine: what shows, then a repaint of every bound control.
+  // Re-reads the document and the live side: what shows, then a repaint of every bound control.
   void refresh();
 
  protected:
-  InspectorForm(StudioEngine& engine, QWidget* parent);
+  InspectorForm(StageDocument& document, LiveSide& live, QWidget* parent);
   InspectorSection* addSection(const QString& title, bool startsOpen, QWidget* content, QWidget* trailing = nullptr);
   void addBelow(QWidget* widget);
   virtual void showState() {}
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  LiveSide& live_;
+  // The form's controls: each write one commit of the document.
+  const DocumentBinding bind_;
 
  private:
   QVBoxLayout* column_;

@@ -11,7 +11,11 @@
 #include "app/inspector/PointerInspector.h"
 #include "app/inspector/PresenterInspector.h"
 #include "app/inspector/ScreenInspector.h"
+#include "app/controls/LiveSide.h"
+#include "capture/CameraPreviews.h"
+#include "capture/CameraSource.h"
 #include "engine/StudioEngine.h"
+#include "engine/VirtualCameraControl.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
@@ -20,6 +24,50 @@
 #include <QVBoxLayout>
 
 namespace qv {
+
+namespace {
+
+const QString liveSideName = QStringLiteral("inspector-live-side");
+const QString previewsName = QStringLiteral("camera-picker-previews");
+
+// The run's camera stills over the engine's own camera list; a child of the engine.
+CameraPreviews& cameraPreviewsFor(StudioEngine& engine) {
+  if (auto* found = engine.findChild<CameraPreviews*>(previewsName, Qt::FindDirectChildrenOnly)) return *found;
+  // Devices of their own, found the way the engine finds its cameras, so a
+  // still never runs a device object the live camera holds.
+  auto* previews = new CameraPreviews([&engine] { return engine.capture().camera().discoverCameras(); });
+  previews->setObjectName(previewsName);
+  previews->setParent(&engine);
+  return *previews;
+}
+
+}  // namespace
+
+LiveSide& liveSideOf(StudioEngine& engine) {
+  if (auto* found = engine.findChild<LiveSide*>(liveSideName, Qt::FindDirectChildrenOnly)) return *found;
+  auto* live = new LiveSide({[&engine] { return engine.layout(); }, [&engine] { return engine.isRecording(); },
+                             [&engine] { return engine.micLevel(); },
+                             [&engine](const QString& message) { engine.setErrorMessage(message); }},
+                            &engine);
+  live->setObjectName(liveSideName);
+  QObject::connect(&engine, &StudioEngine::changed, live, &LiveSide::changed);
+  QObject::connect(&engine, &StudioEngine::micLevelChanged, live, &LiveSide::micLevelChanged);
+  return *live;
+}
+
+CameraParts cameraPartsOf(StudioEngine& engine) {
+  return {engine.capture(), engine.sources(), engine.liveFrames(), cameraPreviewsFor(engine),
+          engine.virtualCamera().extensionManager()};
+}
+
+PresenterParts presenterPartsOf(StudioEngine& engine) {
+  return {engine.timer(), [&engine] { return engine.teleprompter(); }};
+}
+
+OverlayActions overlayActionsOf(StudioEngine& engine) {
+  return {[&engine](QUuid id) { engine.centerOverlay(id, engine.settings().outputSize()); },
+          [&engine](QUuid id) { engine.restartVideoOverlay(id); }};
+}
 
 InspectorView::InspectorView(StudioEngine& engine, QWidget* parent)
     : SurfacePanel(Qt::LeftEdge, parent), engine_(engine), scroll_(new QScrollArea(this)) {
@@ -64,15 +112,19 @@ InspectorTabButton* InspectorView::tabButton(InspectorTab tab) const {
 }
 
 QWidget* InspectorView::makeForm(InspectorTab tab) {
+  StudioEngine& engine = engine_;
+  StageDocument& document = engine.document();
+  LiveSide& live = liveSideOf(engine);
   switch (tab) {
-    case InspectorTab::look: return new LayoutInspector(engine_);
-    case InspectorTab::screen: return new ScreenInspector(engine_);
-    case InspectorTab::camera: return new CameraInspector(engine_);
-    case InspectorTab::pointer: return new PointerInspector(engine_);
-    case InspectorTab::presenter: return new PresenterInspector(engine_);
-    case InspectorTab::overlays: return new OverlayInspector(engine_);
+    case InspectorTab::look: break;
+    case InspectorTab::screen:
+      return new ScreenInspector(document, live, engine.sources(), [&engine] { engine.pickCaptureArea(); });
+    case InspectorTab::camera: return new CameraInspector(document, live, cameraPartsOf(engine));
+    case InspectorTab::pointer: return new PointerInspector(document, live, engine.drawing());
+    case InspectorTab::presenter: return new PresenterInspector(document, live, presenterPartsOf(engine));
+    case InspectorTab::overlays: return new OverlayInspector(document, live, overlayActionsOf(engine));
   }
-  return new LayoutInspector(engine_);
+  return new LayoutInspector(document, live, [&engine] { engine.resetPositions(true, true); });
 }
 
 void InspectorView::showStoredTab() {

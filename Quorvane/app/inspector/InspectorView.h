@@ -3,11 +3,17 @@
 // a scrolling area that shows the chosen tab's form. The chosen tab is stored under
 // "inspector.tab" (its raw value), so it survives a relaunch and the stage can turn
 // it to the overlays when an overlay is clicked. A switch destroys the old form and
-// builds the new one from the engine's current settings.
+// builds the new one from the stage document's current settings.
+//
+// The composition root of the inspector: the only view here that knows the
+// engine, handing each form the document and the live parts it needs.
 //
 // Thread: main; follows writes of "inspector.tab" from anywhere in the program.
 
 #include "app/controls/SurfacePanel.h"
+#include "app/inspector/CameraInspector.h"
+#include "app/inspector/OverlayEditor.h"
+#include "app/inspector/PresenterInspector.h"
 #include "inspector/InspectorTab.h"
 
 #include <array>
@@ -17,7 +23,15 @@ class QScrollArea;
 namespace qv {
 
 class InspectorTabButton;
+class LiveSide;
 class StudioEngine;
+
+// The engine's live side as the views read it: made once, a child of the engine.
+LiveSide& liveSideOf(StudioEngine& engine);
+// What the Cam & Audio, Presenter and Overlays forms reach of the engine.
+CameraParts cameraPartsOf(StudioEngine& engine);
+PresenterParts presenterPartsOf(StudioEngine& engine);
+OverlayActions overlayActionsOf(StudioEngine& engine);
 
 class InspectorView : public SurfacePanel {
  public:

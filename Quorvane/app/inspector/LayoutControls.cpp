@@ -6,7 +6,7 @@
 #include "app/controls/ToneLabel.h"
 #include "app/inspector/InspectorForm.h"
 #include "app/inspector/LayoutForm.h"
-#include "app/inspector/SettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
 #include "app/stage/SmallButton.h"
 #include "inspector/LayoutFormValues.h"
 #include "inspector/ValueTexts.h"
@@ -31,7 +31,7 @@ LayoutGroup finished(QWidget* group, std::function<void()> more = {}) {
 LayoutFormSource documentLayout(StageDocument& doc) {
   return {[&doc] { return doc.settings().layoutParams(); }, [&doc] { return doc.settings().outputSize(); },
           [&doc](const std::function<void(LayoutParams&)>& change) {
-            editSettings(doc, [&](StudioSettings& s) {
+            DocumentBinding(doc).edit([&](StudioSettings& s) {
               LayoutParams p = s.layoutParams();
               change(p);
               s.setLayoutParams(p);
@@ -48,12 +48,12 @@ LayoutGroup studioLayoutGroup(StageScene layout, StageDocument& doc, bool tall) 
     QPushButton* defaults = makeSmallButton(QStringLiteral(QV_TEXT("Default proportions")),
                                             QStringLiteral(QV_TEXT("Back to the layout's own proportions")), form);
     defaults->setObjectName(QStringLiteral("default proportions"));
-    QObject::connect(defaults, &QPushButton::clicked, form, [&doc] { editSettings(doc, resetSideBySideProportions); });
+    QObject::connect(defaults, &QPushButton::clicked, form, [&doc] { DocumentBinding(doc).edit(resetSideBySideProportions); });
     column->addWidget(defaults, 0, Qt::AlignLeft);
     more = [&doc, defaults] { defaults->setVisible(sideBySideValues(doc.settings()).differsFromDefault); };
   }
   if (layout == StageScene::cameraOnly)
-    column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Name card")), fieldBinding(doc, &StudioSettings::showLowerThird),
+    column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Name card")), DocumentBinding(doc).field(&StudioSettings::showLowerThird),
                                     QStringLiteral(QV_TEXT("Show your name and title (set in the Presenter tab) at the bottom"))));
   return {form, [form, more = std::move(more)] {
             form->refresh();
@@ -64,13 +64,12 @@ LayoutGroup studioLayoutGroup(StageScene layout, StageDocument& doc, bool tall) 
 LayoutGroup awayGroup(StageDocument& doc) {
   auto* group = new QWidget;
   QVBoxLayout* column = formColumn(group);
-  auto* message = new LabeledField(QStringLiteral(QV_TEXT("Message")), showingName(fieldBinding(doc, &StudioSettings::awayMessage)),
+  auto* message = new LabeledField(QStringLiteral(QV_TEXT("Message")), showingName(DocumentBinding(doc).field(&StudioSettings::awayMessage)),
                                    QStringLiteral(QV_TEXT("Back in a few minutes")), QStringLiteral(QV_TEXT("The big line on the away card")));
   // While unset the field shows the card's fallback; only typing stores it, even emptied.
   auto* subline = new LabeledField(
       QStringLiteral(QV_TEXT("Second line")),
-      settingBinding<QString>(
-          doc, [](const StudioSettings& s) { return s.awaySubline.value_or(s.awaySublineText()); },
+      DocumentBinding(doc).setting<QString>([](const StudioSettings& s) { return s.awaySubline.value_or(s.awaySublineText()); },
           [](StudioSettings& s, const QString& text) { s.awaySubline = text; }),
       QStringLiteral(QV_TEXT("Your name · title")),
       QStringLiteral(QV_TEXT("The smaller line under the message. Leave as is to show your name and title.")));
@@ -79,7 +78,7 @@ LayoutGroup awayGroup(StageDocument& doc) {
                                          QStringLiteral(QV_TEXT("Show the name and title from the Presenter tab")), group);
   useName->setObjectName(QStringLiteral("use my name"));
   QObject::connect(useName, &QPushButton::clicked, group,
-                   [&doc] { editSettings(doc, [](StudioSettings& s) { s.awaySubline.reset(); }); });
+                   [&doc] { DocumentBinding(doc).edit([](StudioSettings& s) { s.awaySubline.reset(); }); });
   column->addWidget(message);
   column->addWidget(subline);
   column->addWidget(useName, 0, Qt::AlignLeft);

@@ -9,9 +9,9 @@
 #include "app/inspector/BackdropSection.h"
 #include "app/inspector/LayoutControls.h"
 #include "app/inspector/LayoutTile.h"
-#include "app/inspector/SettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
 #include "app/stage/SmallButton.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
 #include "inspector/LayoutFormValues.h"
 #include "inspector/ValueTexts.h"
 #include "platform/Enum.h"
@@ -23,7 +23,9 @@
 
 namespace qv {
 
-LayoutInspector::LayoutInspector(StudioEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
+LayoutInspector::LayoutInspector(StageDocument& document, LiveSide& live, std::function<void()> resetPositions,
+                                 QWidget* parent)
+    : QWidget(parent), document_(document), live_(live), resetPositions_(std::move(resetPositions)) {
   sceneName_ = new ToneLabel(Palette::textTertiary, ControlFont{11}, this);
   sceneName_->setWordWrap(false);
   sceneName_->setObjectName(QStringLiteral("scene name"));
@@ -31,11 +33,11 @@ LayoutInspector::LayoutInspector(StudioEngine& engine, QWidget* parent) : QWidge
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   sections_ = {new InspectorSection(QStringLiteral(QV_TEXT("Layout")), true, makeLayoutContent(), sceneName_, this),
-               new InspectorSection(QStringLiteral(QV_TEXT("Backdrop")), true, new BackdropSection(engine_), nullptr, this),
+               new InspectorSection(QStringLiteral(QV_TEXT("Backdrop")), true, new BackdropSection(document_), nullptr, this),
                new InspectorSection(QStringLiteral(QV_TEXT("Motion")), false, makeMotionContent(), nullptr, this)};
   for (InspectorSection* s : sections_) column->addWidget(s);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &LayoutInspector::refresh);
-  connect(&engine_, &StudioEngine::changed, this, &LayoutInspector::refresh);
+  connect(&document_, &StageDocument::changed, this, &LayoutInspector::refresh);
+  connect(&live_, &LiveSide::changed, this, &LayoutInspector::refresh);
   refresh();
 }
 
@@ -55,8 +57,8 @@ QWidget* LayoutInspector::makeLayoutContent() {
   int index = 0;
   for (const auto& c : EnumTraits<StageScene>::cases) {
     const StageScene scene = c.value;
-    auto* tile = new LayoutTile(scene, [this, scene] { return engine_.layout() == scene; }, content);
-    connect(tile, &QAbstractButton::clicked, this, [this, scene] { engine_.document().applyLayout(scene); });
+    auto* tile = new LayoutTile(scene, [this, scene] { return live_.layout() == scene; }, content);
+    connect(tile, &QAbstractButton::clicked, this, [this, scene] { document_.applyLayout(scene); });
     grid->addWidget(tile, index / 3, index % 3);
     tiles_.push_back(tile);
     ++index;
@@ -74,11 +76,13 @@ QWidget* LayoutInspector::makeLayoutContent() {
   movedRow_ = new QWidget(content);
   auto* movedColumn = new QVBoxLayout(movedRow_);
   movedColumn->setContentsMargins(0, 0, 0, 0);
-  resetPositions_ = makeSmallButton(QStringLiteral(QV_TEXT("Reset positions")),
+  resetButton_ = makeSmallButton(QStringLiteral(QV_TEXT("Reset positions")),
                                     QStringLiteral("Put the camera and screen back where the layout places them"),
                                     movedRow_);
-  connect(resetPositions_, &QPushButton::clicked, this, [this] { engine_.resetPositions(true, true); });
-  auto* moved = new InlineRow(QString(), std::nullopt, resetPositions_, movedRow_);
+  connect(resetButton_, &QPushButton::clicked, this, [this] {
+    if (resetPositions_) resetPositions_();
+  });
+  auto* moved = new InlineRow(QString(), std::nullopt, resetButton_, movedRow_);
   movedTitle_ = moved->titleLabel();
   movedHint_ = makeHint(QStringLiteral(QV_TEXT("Drag the camera, screen or overlays in the preview to place them. "
                                        "Double-click one to put it back.")),
@@ -95,19 +99,19 @@ QWidget* LayoutInspector::makeMotionContent() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
   column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Transitions")),
-                                  fieldBinding(engine_.document(), &StudioSettings::transitionDuration), {0.2, 1.2},
+                                  DocumentBinding(document_).field(&StudioSettings::transitionDuration), {0.2, 1.2},
                                   secondsText, QStringLiteral(QV_TEXT("How long scene switches and layout changes take to animate"))));
   column->addWidget(makeHint(QStringLiteral(QV_TEXT("Scene switches and layout changes animate over this time."))));
   return content;
 }
 
 void LayoutInspector::rebuildGroup() {
-  const bool tall = sideBySideValues(engine_.settings()).tall;
-  if (group_ && shownLayout_ == engine_.layout() && shownTall_ == tall) return;
-  shownLayout_ = engine_.layout();
+  const bool tall = sideBySideValues(document_.settings()).tall;
+  if (group_ && shownLayout_ == live_.layout() && shownTall_ == tall) return;
+  shownLayout_ = live_.layout();
   shownTall_ = tall;
   delete group_;
-  LayoutGroup group = makeLayoutGroup(shownLayout_, engine_.document(), tall);
+  LayoutGroup group = makeLayoutGroup(shownLayout_, document_, tall);
   group_ = group.widget;
   group_->setObjectName(QString::fromLatin1(rawValue(shownLayout_).data()));
   refreshGroup_ = std::move(group.refresh);
@@ -115,7 +119,7 @@ void LayoutInspector::rebuildGroup() {
 }
 
 void LayoutInspector::refresh() {
-  const StudioSettings& settings = engine_.settings();
+  const StudioSettings& settings = document_.settings();
   sceneName_->setText(localizedName(activeSceneName(settings)));
   for (LayoutTile* tile : tiles_) tile->update();
   rebuildGroup();

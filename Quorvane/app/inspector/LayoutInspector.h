@@ -2,8 +2,8 @@
 // The Scene tab: three sections, "Layout" (the layout tiles, the controls of the
 // layout on stage and the dragged-position row), "Backdrop" and "Motion". Every
 // control reads the live settings and writes only when the user moves it, each
-// change one commit; the form keeps no state of its own and follows the engine's
-// settings and layout as they change, from wherever they change.
+// change one commit; the form keeps no state of its own and follows the document
+// and the layout on stage as they change, from wherever they change.
 //
 // Thread: main.
 
@@ -22,11 +22,14 @@ namespace qv {
 
 class InspectorSection;
 class LayoutTile;
-class StudioEngine;
+class LiveSide;
+class StageDocument;
 
 class LayoutInspector : public QWidget {
  public:
-  explicit LayoutInspector(StudioEngine& engine, QWidget* parent = nullptr);
+  // `resetPositions` puts the dragged camera and screen back where the layout places them.
+  LayoutInspector(StageDocument& document, LiveSide& live, std::function<void()> resetPositions,
+                  QWidget* parent = nullptr);
 
   const std::vector<LayoutTile*>& tiles() const { return tiles_; }
   InspectorSection* section(const QString& title) const;
@@ -36,7 +39,7 @@ class LayoutInspector : public QWidget {
   StageScene shownLayout() const { return shownLayout_; }
   // The dragged-position row ("Camera moved" …), or the hint when nothing moved.
   QLabel* movedTitle() const { return movedTitle_; }
-  QPushButton* resetPositionsButton() const { return resetPositions_; }
+  QPushButton* resetPositionsButton() const { return resetButton_; }
   QWidget* movedHint() const { return movedHint_; }
   QLabel* sceneName() const { return sceneName_; }
 
@@ -46,7 +49,9 @@ class LayoutInspector : public QWidget {
   void rebuildGroup();
   void refresh();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  LiveSide& live_;
+  std::function<void()> resetPositions_;
   std::vector<InspectorSection*> sections_;
   std::vector<LayoutTile*> tiles_;
   QLabel* sceneName_ = nullptr;
@@ -58,7 +63,7 @@ class LayoutInspector : public QWidget {
   std::function<void()> refreshGroup_;
   QWidget* movedRow_ = nullptr;
   QLabel* movedTitle_ = nullptr;
-  QPushButton* resetPositions_ = nullptr;
+  QPushButton* resetButton_ = nullptr;
   QWidget* movedHint_ = nullptr;
 };
 

@@ -13,7 +13,7 @@
 #include "app/inspector/InspectorForm.h"
 #include "app/inspector/OverlayFileChooser.h"
 #include "app/stage/SmallButton.h"
-#include "engine/StudioEngine.h"
+#include "model/StageDocument.h"
 #include "inspector/OverlayAdding.h"
 #include "inspector/OverlayTexts.h"
 #include "inspector/ValueTexts.h"
@@ -34,10 +34,11 @@ namespace {
 constexpr DynamicColor closeTone = Palette::textTertiary;
 }  // namespace
 
-OverlayEditor::OverlayEditor(StudioEngine& engine, StageOverlay overlay, std::shared_ptr<OverlayFileChooser> chooser,
+OverlayEditor::OverlayEditor(StageDocument& document, OverlayActions actions, StageOverlay overlay, std::shared_ptr<OverlayFileChooser> chooser,
                              std::shared_ptr<AnimatedImageCheck> animated, QWidget* parent)
     : QWidget(parent),
-      engine_(engine),
+      document_(document),
+      actions_(std::move(actions)),
       copy_(std::move(overlay)),
       chooser_(std::move(chooser)),
       animated_(std::move(animated)) {
@@ -45,7 +46,7 @@ OverlayEditor::OverlayEditor(StudioEngine& engine, StageOverlay overlay, std::sh
   auto* close = new GlyphButton(QStringLiteral("xmark"), closeTone, 10, QSize(18, 18));
   close->setToolTip(localized(QStringLiteral("Done editing")));
   close->setAccessibleName(localized(QStringLiteral("Done editing")));
-  connect(close, &QAbstractButton::clicked, this, [this] { engine_.document().setSelectedOverlayID(std::nullopt); });
+  connect(close, &QAbstractButton::clicked, this, [this] { document_.setSelectedOverlayID(std::nullopt); });
   // The stored open state follows the English title; the shown one is translated.
   section_ = new InspectorSection(overlayEditorTitle(copy_.kind), true, makeContent(), close, this);
   const OverlayKind kind = copy_.kind;
@@ -66,15 +67,15 @@ QPushButton* OverlayEditor::button(const QString& title) const {
   return found == buttons_.end() ? nullptr : found->second;
 }
 
-StageOverlay OverlayEditor::current() const { return engine_.document().overlay(copy_.id).value_or(copy_); }
+StageOverlay OverlayEditor::current() const { return document_.overlay(copy_.id).value_or(copy_); }
 
 void OverlayEditor::edit(const std::function<void(StageOverlay&)>& change) {
-  engine_.document().updateOverlay(copy_.id, change);
+  document_.updateOverlay(copy_.id, change);
 }
 
 Binding<uint32_t> OverlayEditor::colour(uint32_t StageOverlay::* member) {
   return {[this, member] { return current().*member; },
-          [this, member](const uint32_t& hex) { engine_.document().setOverlayColor(copy_.id, member, hex); }};
+          [this, member](const uint32_t& hex) { document_.setOverlayColor(copy_.id, member, hex); }};
 }
 
 void OverlayEditor::keep(const QString& title, QWidget* row) { rows_[title] = row; }
@@ -119,7 +120,7 @@ void OverlayEditor::addNameField(QVBoxLayout* column) {
 
 void OverlayEditor::addSharedRows(QVBoxLayout* column) {
   const QUuid id = copy_.id;
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   if (copy_.kind != OverlayKind::text) {
     keep(QStringLiteral(QV_TEXT("Size")),
          new SliderRow(QStringLiteral(QV_TEXT("Size")),
@@ -145,7 +146,9 @@ void OverlayEditor::addSharedRows(QVBoxLayout* column) {
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(6);
   QPushButton* center = addButton(QStringLiteral(QV_TEXT("Center")), QStringLiteral(QV_TEXT("Put it in the middle of the frame")), arrangement);
-  connect(center, &QPushButton::clicked, this, [this, id] { engine_.centerOverlay(id, engine_.settings().outputSize()); });
+  connect(center, &QPushButton::clicked, this, [this, id] {
+    if (actions_.center) actions_.center(id);
+  });
   QPushButton* front = addButton(QStringLiteral(QV_TEXT("Front")), QStringLiteral(QV_TEXT("Draw it above the other overlays")), arrangement);
   connect(front, &QPushButton::clicked, this, [&doc, id] { doc.moveOverlay(id, 1); });
   QPushButton* back = addButton(QStringLiteral(QV_TEXT("Back")), QStringLiteral(QV_TEXT("Draw it below the other overlays")), arrangement);

@@ -33,12 +33,21 @@ namespace qv {
 class ElidedLabel;
 class InspectorSection;
 class OverlayFileChooser;
-class StudioEngine;
+class StageDocument;
+
+// What an overlay's editor asks of the live studio, where the renderer measures
+// what is drawn and plays the videos.
+struct OverlayActions {
+  // Centres the overlay's drawn box on the stage.
+  std::function<void(QUuid)> center;
+  // Plays a video overlay's file again from its start.
+  std::function<void(QUuid)> restartVideo;
+};
 
 class OverlayEditor : public QWidget {
  public:
   // `animated` tells whether a picture file is animated (the form's, kept across editors).
-  OverlayEditor(StudioEngine& engine, StageOverlay overlay, std::shared_ptr<OverlayFileChooser> chooser,
+  OverlayEditor(StageDocument& document, OverlayActions actions, StageOverlay overlay, std::shared_ptr<OverlayFileChooser> chooser,
                 std::shared_ptr<AnimatedImageCheck> animated, QWidget* parent = nullptr);
 
   QUuid id() const { return copy_.id; }
@@ -80,7 +89,8 @@ class OverlayEditor : public QWidget {
   void replaceFile();
   void keep(const QString& title, QWidget* row);
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  OverlayActions actions_;
   StageOverlay copy_;
   std::shared_ptr<OverlayFileChooser> chooser_;
   InspectorSection* section_ = nullptr;

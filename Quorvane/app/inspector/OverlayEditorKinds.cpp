@@ -12,7 +12,7 @@
 #include "app/controls/SwitchRow.h"
 #include "app/inspector/InspectorForm.h"
 #include "app/stage/SmallButton.h"
-#include "engine/StudioEngine.h"
+#include "model/StageDocument.h"
 #include "inspector/ValueTexts.h"
 #include "platform/Localization.h"
 
@@ -175,7 +175,9 @@ void OverlayEditor::addVideoSection(QVBoxLayout* column) {
                                    nullptr);
   keepSymbolIcon(*restart, QStringLiteral("backward.end"), Palette::textPrimary, 14);
   const QUuid id = copy_.id;
-  connect(restart, &QPushButton::clicked, this, [this, id] { engine_.restartVideoOverlay(id); });
+  connect(restart, &QPushButton::clicked, this, [this, id] {
+    if (actions_.restartVideo) actions_.restartVideo(id);
+  });
   column->addWidget(restart, 0, Qt::AlignLeft);
   column->addWidget(makeHint(QStringLiteral(
       QV_TEXT("Videos play through your speakers while the scene is on stage. Their sound isn't mixed into recordings or "

@@ -2,7 +2,7 @@
 
 #include "app/controls/FileTypeFilters.h"
 #include "app/controls/PictureRefusalAlert.h"
-#include "engine/StudioEngine.h"
+#include "model/StageDocument.h"
 #include "inspector/Watermark.h"
 #include "media/MediaProbe.h"
 #include "platform/Localization.h"
@@ -23,13 +23,13 @@ std::optional<QString> DialogOverlayFileChooser::choose(OverlayKind kind, QWidge
   return dialog.selectedFiles().front();
 }
 
-void addWatermarkOverlay(StudioEngine& engine, OverlayFileChooser& chooser, QWidget* parent) {
+void addWatermarkOverlay(StageDocument& document, OverlayFileChooser& chooser, QWidget* parent) {
   const std::optional<QString> chosen = chooser.choose(OverlayKind::image, parent);
   if (!chosen) return;
   const QString path = QFileInfo(*chosen).absoluteFilePath();
   if (refuseUnshowablePicture(path, parent)) return;
-  engine.document().addOverlay(
-      watermarkOverlay(path, mediaAspect(path, MediaKind::picture), engine.settings().outputSize()), true);
+  document.addOverlay(watermarkOverlay(path, mediaAspect(path, MediaKind::picture), document.settings().outputSize()),
+                      true);
 }
 
 }  // namespace qv

@@ -15,7 +15,7 @@ class QWidget;
 
 namespace qv {
 
-class StudioEngine;
+class StageDocument;
 
 class OverlayFileChooser {
  public:
@@ -32,6 +32,6 @@ class DialogOverlayFileChooser : public OverlayFileChooser {
 
 // Asks for a picture and adds it as a watermark on every scene, selected; a
 // cancelled chooser changes nothing.
-void addWatermarkOverlay(StudioEngine& engine, OverlayFileChooser& chooser, QWidget* parent);
+void addWatermarkOverlay(StageDocument& document, OverlayFileChooser& chooser, QWidget* parent);
 
 }  // namespace qv

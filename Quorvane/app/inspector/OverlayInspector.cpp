@@ -10,7 +10,6 @@
 #include "app/inspector/OverlayEditor.h"
 #include "app/inspector/OverlayFileChooser.h"
 #include "app/inspector/OverlayList.h"
-#include "engine/StudioEngine.h"
 #include "inspector/OverlayAdding.h"
 #include "media/AnimatedImageCheck.h"
 #include "media/MediaProbe.h"
@@ -41,13 +40,15 @@ constexpr AddKind kinds[] = {
 
 }  // namespace
 
-OverlayInspector::OverlayInspector(StudioEngine& engine, std::shared_ptr<OverlayFileChooser> chooser,
-                                   std::shared_ptr<AnimatedImageCheck> animated, QWidget* parent)
-    : InspectorForm(engine, parent),
+OverlayInspector::OverlayInspector(StageDocument& document, LiveSide& live, OverlayActions actions,
+                                   std::shared_ptr<OverlayFileChooser> chooser, std::shared_ptr<AnimatedImageCheck> animated,
+                                   QWidget* parent)
+    : InspectorForm(document, live, parent),
+      actions_(std::move(actions)),
       chooser_(chooser ? std::move(chooser) : std::make_shared<DialogOverlayFileChooser>()),
       animated_(animated ? std::move(animated) : std::make_shared<AnimatedImageCheck>()) {
   addSection(QStringLiteral("Add"), true, makeAddContent());
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   // A long scene name is cut short rather than widening the panel.
   sceneName_ = new ElidedLabel(sceneNameTone, ControlFont{11}, Qt::ElideRight);
   sceneName_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -86,7 +87,7 @@ QWidget* OverlayInspector::makeAddContent() {
   }
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   connect(addButtons_[0], &QAbstractButton::clicked, this, [&doc] { doc.addOverlay(newTextOverlay(), false); });
   connect(addButtons_[1], &QAbstractButton::clicked, this, [&doc] { doc.addOverlay(newShapeOverlay(), false); });
   connect(addButtons_[2], &QAbstractButton::clicked, this, [this] { addMedia(OverlayKind::image); });
@@ -97,7 +98,7 @@ QWidget* OverlayInspector::makeAddContent() {
                     QStringLiteral(QV_TEXT("Pick a logo or image (PNG, SVG\u2026) that stays on top of every scene for the whole "
                                    "recording or stream.")));
   addButtons_.push_back(watermark);
-  connect(watermark, &QAbstractButton::clicked, this, [this] { addWatermarkOverlay(engine_, *chooser_, this); });
+  connect(watermark, &QAbstractButton::clicked, this, [this] { addWatermarkOverlay(document_, *chooser_, this); });
   column->addWidget(watermark);
   return content;
 }
@@ -110,14 +111,14 @@ void OverlayInspector::addMedia(OverlayKind kind) {
   // A video's size may take up to videoAspectBound to read; the window waits, the stage goes on.
   const std::optional<double> aspect =
       mediaAspect(path, kind == OverlayKind::video ? MediaKind::video : MediaKind::picture);
-  engine_.document().addOverlay(newMediaOverlay(path, kind, aspect), false);
+  document_.addOverlay(newMediaOverlay(path, kind, aspect), false);
 }
 
 void OverlayInspector::showState() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   const auto index = s.activeSceneIndex();
   sceneName_->setText(index ? localizedName(s.scenes[*index].name) : QString());
-  const StageDocument& doc = engine_.document();
+  const StageDocument& doc = document_;
   const std::optional<QUuid>& selected = doc.selectedOverlayID();
   sceneList_->showOverlays(s.overlays, selected);
   everySceneList_->showOverlays(s.globalOverlays, selected);
@@ -136,7 +137,7 @@ void OverlayInspector::showEditor(const std::optional<StageOverlay>& selected) {
     editor_ = nullptr;
   }
   if (!selected) return;
-  editor_ = new OverlayEditor(engine_, *selected, chooser_, animated_);
+  editor_ = new OverlayEditor(document_, actions_, *selected, chooser_, animated_);
   editorPlace_->layout()->addWidget(editor_);
 }
 

@@ -7,6 +7,7 @@
 // Thread: main.
 
 #include "app/inspector/InspectorForm.h"
+#include "app/inspector/OverlayEditor.h"
 #include "model/StageOverlay.h"
 
 #include <memory>
@@ -27,8 +28,9 @@ class OverlayInspector : public InspectorForm {
  public:
   // Without a chooser the system's open dialog asks for files; without a check
   // picture files are read by the media probe.
-  explicit OverlayInspector(StudioEngine& engine, std::shared_ptr<OverlayFileChooser> chooser = {},
-                            std::shared_ptr<AnimatedImageCheck> animated = {}, QWidget* parent = nullptr);
+  OverlayInspector(StageDocument& document, LiveSide& live, OverlayActions actions,
+                   std::shared_ptr<OverlayFileChooser> chooser = {}, std::shared_ptr<AnimatedImageCheck> animated = {},
+                   QWidget* parent = nullptr);
 
   // By title: "Text", "Shape", "Image / GIF", "Video", "Watermark on every scene…".
   AddButton* addButton(const QString& title) const;
@@ -46,6 +48,7 @@ class OverlayInspector : public InspectorForm {
   void addMedia(OverlayKind kind);
   void showEditor(const std::optional<StageOverlay>& selected);
 
+  OverlayActions actions_;
   std::shared_ptr<OverlayFileChooser> chooser_;
   std::shared_ptr<AnimatedImageCheck> animated_;
   std::vector<AddButton*> addButtons_;

@@ -10,10 +10,9 @@
 #include "app/controls/StudioHints.h"
 #include "app/controls/SwitchRow.h"
 #include "app/controls/ToneLabel.h"
-#include "app/inspector/SettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
 #include "app/stage/SmallButton.h"
 #include "engine/DrawingTools.h"
-#include "engine/StudioEngine.h"
 #include "inspector/PointerFormTexts.h"
 #include "inspector/ValueTexts.h"
 #include "platform/Enum.h"
@@ -67,8 +66,9 @@ QString feelHelp(const ZoomFeel& f) {
 
 }  // namespace
 
-PointerInspector::PointerInspector(StudioEngine& engine, std::shared_ptr<InputTrust> trust, QWidget* parent)
-    : InspectorForm(engine, parent), trust_(trust ? std::move(trust) : std::make_shared<DesktopInputTrust>()) {
+PointerInspector::PointerInspector(StageDocument& document, LiveSide& live, DrawingTools& drawing,
+                                   std::shared_ptr<InputTrust> trust, QWidget* parent)
+    : InspectorForm(document, live, parent), drawing_(drawing), trust_(trust ? std::move(trust) : std::make_shared<DesktopInputTrust>()) {
   addSection(QStringLiteral(QV_TEXT("Draw & laser")), true, makeDrawContent());
   addSection(QStringLiteral(QV_TEXT("Clicks")), true, makeClicksContent());
   addSection(QStringLiteral(QV_TEXT("Zoom")), true, makeZoomContent());
@@ -78,7 +78,7 @@ PointerInspector::PointerInspector(StudioEngine& engine, std::shared_ptr<InputTr
 }
 
 QWidget* PointerInspector::makeDrawContent() {
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   laserKey_ = new QComboBox;
@@ -88,7 +88,7 @@ QWidget* PointerInspector::makeDrawContent() {
   for (const auto& c : EnumTraits<LaserKey>::cases) laserKey_->addItem(laserKeyLabel(c.value), int(c.value));
   connect(laserKey_, &QComboBox::activated, this, [this](int index) {
     const auto key = static_cast<LaserKey>(laserKey_->itemData(index).toInt());
-    editSettings(engine_.document(), [key](StudioSettings& s) { s.laserKey = key; });
+    bind_.edit([key](StudioSettings& s) { s.laserKey = key; });
   });
   column->addWidget(new InlineRow(
       QStringLiteral("Laser key"),
@@ -97,17 +97,17 @@ QWidget* PointerInspector::makeDrawContent() {
   auto* line = new QHBoxLayout(wells);
   line->setContentsMargins(0, 0, 0, 0);
   line->addWidget(labelledWell(QStringLiteral(QV_TEXT("Laser")), QStringLiteral(QV_TEXT("Color of the laser pointer")),
-                               new ColorWell(fieldBinding(doc, &StudioSettings::laserColorHex),
+                               new ColorWell(bind_.field(&StudioSettings::laserColorHex),
                                              ColorWell::Conversion::rounded)));
   line->addStretch(1);
   line->addWidget(labelledWell(QStringLiteral(QV_TEXT("Pen")), QStringLiteral(QV_TEXT("Color of drawings made with Draw (Ctrl+Shift+D)")),
-                               new ColorWell(fieldBinding(doc, &StudioSettings::drawColorHex),
+                               new ColorWell(bind_.field(&StudioSettings::drawColorHex),
                                              ColorWell::Conversion::rounded)));
   column->addWidget(wells);
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Laser fades")), fieldBinding(doc, &StudioSettings::laserFadeAfter),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Laser fades")), bind_.field(&StudioSettings::laserFadeAfter),
                                   {0.3, 5}, [](double v) { return formatNumber("%.1fs", v); },
                                   QStringLiteral(QV_TEXT("How long each laser line stays before fading away"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Pen fades")), fieldBinding(doc, &StudioSettings::drawFadeAfter),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Pen fades")), bind_.field(&StudioSettings::drawFadeAfter),
                                   {0, 30}, penFadeText,
                                   QStringLiteral("Drawings vanish this long after you draw them. Never = they stay "
                                                  "until you clear them or stop drawing")));
@@ -117,7 +117,7 @@ QWidget* PointerInspector::makeDrawContent() {
 }
 
 QWidget* PointerInspector::makeClicksContent() {
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   const auto picker = [this](Binding<ClickStyle> style) {
@@ -127,7 +127,7 @@ QWidget* PointerInspector::makeClicksContent() {
     return p;
   };
   column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Style")), QStringLiteral(QV_TEXT("How mouse clicks are highlighted on the stage")),
-                                  picker(fieldBinding(doc, &StudioSettings::clickStyle))));
+                                  picker(bind_.field(&StudioSettings::clickStyle))));
   auto* wells = new QWidget;
   auto* line = new QHBoxLayout(wells);
   line->setContentsMargins(0, 0, 0, 0);
@@ -136,37 +136,37 @@ QWidget* PointerInspector::makeClicksContent() {
        {std::tuple{&StudioSettings::clickColorHex, QV_TEXT("Left click"), QV_TEXT("Highlight color for left clicks")},
         std::tuple{&StudioSettings::rightClickColorHex, QV_TEXT("Right click"), QV_TEXT("Highlight color for right clicks")}}) {
     // The click colours store truncated components, one unit below the pen's at times.
-    auto* well = new ColorWell(fieldBinding(doc, field), ColorWell::Conversion::truncated);
+    auto* well = new ColorWell(bind_.field(field), ColorWell::Conversion::truncated);
     well->setAccessibleName(localized(QString::fromLatin1(name)));
     well->setToolTip(localized(QString::fromLatin1(help)));
     line->addWidget(well, 0, Qt::AlignVCenter);
   }
   column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Color")), std::nullopt, wells));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Size")), fieldBinding(doc, &StudioSettings::clickSize), {0.5, 2.5},
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Size")), bind_.field(&StudioSettings::clickSize), {0.5, 2.5},
                                   factorText, QStringLiteral(QV_TEXT("How large the click highlight appears"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Duration")), fieldBinding(doc, &StudioSettings::clickDuration),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Duration")), bind_.field(&StudioSettings::clickDuration),
                                   {0.25, 1.5}, secondsText, QStringLiteral(QV_TEXT("How long each click highlight stays visible"))));
   tapRow_ = new InlineRow(QStringLiteral(QV_TEXT("iPhone taps")), QStringLiteral(QV_TEXT("How taps on the iPhone are highlighted")),
-                          picker(fieldBinding(doc, &StudioSettings::tapStyle)));
+                          picker(bind_.field(&StudioSettings::tapStyle)));
   column->addWidget(tapRow_);
   return content;
 }
 
 QWidget* PointerInspector::makeZoomContent() {
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SwitchRow(QStringLiteral("Zoom in on clicks"), fieldBinding(doc, &StudioSettings::autoZoom),
+  column->addWidget(new SwitchRow(QStringLiteral("Zoom in on clicks"), bind_.field(&StudioSettings::autoZoom),
                                   QStringLiteral(QV_TEXT("Automatically zoom toward where you click, then ease back out"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Strength")), fieldBinding(doc, &StudioSettings::zoomStrength),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Strength")), bind_.field(&StudioSettings::zoomStrength),
                                   {1.2, 3}, factorText, QStringLiteral(QV_TEXT("How far auto-zoom magnifies the screen"))));
   column->addWidget(new Segmented<ZoomFeel>({ZoomFeel::gentle, ZoomFeel::smooth, ZoomFeel::snappy},
-                                            fieldBinding(doc, &StudioSettings::zoomFeel), feelLabel, false, 24,
+                                            bind_.field(&StudioSettings::zoomFeel), feelLabel, false, 24,
                                             feelHelp));
-  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Motion blur")), fieldBinding(doc, &StudioSettings::zoomMotionBlur),
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Motion blur")), bind_.field(&StudioSettings::zoomMotionBlur),
                                   QStringLiteral(QV_TEXT("Blurs during fast zooms and pans, like a real camera."))));
-  // Shows the engine's lock; a flip either way toggles it once.
-  DrawingTools& drawing = engine_.drawing();
+  // Shows the live lock; a flip either way toggles it once.
+  DrawingTools& drawing = drawing_;
   holdZoom_ = new SwitchRow(QStringLiteral(QV_TEXT("Hold zoom at cursor  Meta+Alt+Z")),
                             {[&drawing] { return drawing.zoomLocked(); }, [&drawing](const bool&) { drawing.toggleZoomLock(); }},
                             QStringLiteral(QV_TEXT("Keep the stage zoomed in on the cursor until you turn it off (Meta+Alt+Z)")));
@@ -183,30 +183,30 @@ QWidget* PointerInspector::makeZoomContent() {
 }
 
 QWidget* PointerInspector::makeCursorContent() {
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show cursor")), fieldBinding(doc, &StudioSettings::showCursor),
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show cursor")), bind_.field(&StudioSettings::showCursor),
                                   QStringLiteral(QV_TEXT("Draw the mouse pointer on the stage"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Size")), fieldBinding(doc, &StudioSettings::cursorScale), {0.8, 3},
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Size")), bind_.field(&StudioSettings::cursorScale), {0.8, 3},
                                   factorText, QStringLiteral(QV_TEXT("Enlarge the cursor so viewers can follow it"))));
   return content;
 }
 
 QWidget* PointerInspector::makeKeystrokesContent() {
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show keystrokes")), fieldBinding(doc, &StudioSettings::showKeystrokes),
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show keystrokes")), bind_.field(&StudioSettings::showKeystrokes),
                                   QStringLiteral(QV_TEXT("Display the keys you press on the stage"))));
   column->addWidget(new SwitchRow(
-      QStringLiteral(QV_TEXT("Shortcuts only")), fieldBinding(doc, &StudioSettings::keystrokesShortcutsOnly),
+      QStringLiteral(QV_TEXT("Shortcuts only")), bind_.field(&StudioSettings::keystrokesShortcutsOnly),
       QStringLiteral(QV_TEXT("Hide plain typing; show Ctrl, Meta and Alt combinations, arrows and Return."))));
   return content;
 }
 
 void PointerInspector::showState() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   {
     const QSignalBlocker quiet(laserKey_);
     laserKey_->setCurrentIndex(laserKey_->findData(int(s.laserKey)));

@@ -1,7 +1,7 @@
 #pragma once
 // The Pointer tab: "Draw & laser", "Clicks", "Zoom", "Cursor" and "Keystrokes".
 // Every control writes one field as one commit, except the hold-zoom switch,
-// which runs the engine's zoom lock once per flip and shows what the engine
+// which runs the drawing tools' zoom lock once per flip and shows what they
 // publishes, so it follows the hot key too. The permission block under it shows
 // only while the input trust says no, which never happens on this desktop.
 //
@@ -20,11 +20,14 @@ class QPushButton;
 namespace qv {
 
 class ClickStylePicker;
+class DrawingTools;
 class SwitchRow;
 
 class PointerInspector : public InspectorForm {
  public:
-  explicit PointerInspector(StudioEngine& engine, std::shared_ptr<InputTrust> trust = {}, QWidget* parent = nullptr);
+  // `drawing` holds the zoom lock the form shows and flips.
+  PointerInspector(StageDocument& document, LiveSide& live, DrawingTools& drawing, std::shared_ptr<InputTrust> trust = {},
+                   QWidget* parent = nullptr);
 
   QComboBox* laserKeyMenu() const { return laserKey_; }
   QLabel* laserHint() const { return laserHint_; }
@@ -43,6 +46,7 @@ class PointerInspector : public InspectorForm {
   QWidget* makeCursorContent();
   QWidget* makeKeystrokesContent();
 
+  DrawingTools& drawing_;
   std::shared_ptr<InputTrust> trust_;
   QComboBox* laserKey_ = nullptr;
   QLabel* laserHint_ = nullptr;

@@ -12,11 +12,12 @@
 #include "app/controls/TimerUnitField.h"
 #include "app/controls/ToneLabel.h"
 #include "app/inspector/OverlayFileChooser.h"
-#include "app/inspector/SettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
 #include "app/inspector/TimerPositionPicker.h"
 #include "app/stage/SmallButton.h"
 #include "engine/MeetingTimer.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
+#include "engine/TeleprompterController.h"
 #include "inspector/TimerLength.h"
 #include "inspector/ValueTexts.h"
 #include "presenter/TimerFace.h"
@@ -46,15 +47,16 @@ QHBoxLayout* buttonLine(QVBoxLayout* column) {
 
 }  // namespace
 
-PresenterInspector::PresenterInspector(StudioEngine& engine, std::shared_ptr<OverlayFileChooser> chooser,
-                                       QWidget* parent)
-    : InspectorForm(engine, parent),
+PresenterInspector::PresenterInspector(StageDocument& document, LiveSide& live, PresenterParts parts,
+                                       std::shared_ptr<OverlayFileChooser> chooser, QWidget* parent)
+    : InspectorForm(document, live, parent),
+      presenter_(std::move(parts)),
       chooser_(chooser ? std::move(chooser) : std::make_shared<DialogOverlayFileChooser>()) {
   addSection(QStringLiteral(QV_TEXT("Name card")), true, makeNameCardContent());
   show_ = headerButton();
   show_->setObjectName(QStringLiteral("teleprompter show"));
   connect(show_, &QPushButton::clicked, this, [this] {
-    if (TeleprompterController* t = engine_.teleprompter()) t->toggleVisibility();
+    if (TeleprompterController* t = presenter_.teleprompter()) t->toggleVisibility();
     refresh();
   });
   addSection(QStringLiteral("Teleprompter"), false, makeTeleprompterContent(), show_);
@@ -70,23 +72,23 @@ QComboBox* PresenterInspector::menu(const QString& title) const {
 }
 
 QWidget* PresenterInspector::makeNameCardContent() {
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  fields_.push_back(new LabeledField(QStringLiteral(QV_TEXT("Your name")), fieldBinding(doc, &StudioSettings::presenterName),
+  fields_.push_back(new LabeledField(QStringLiteral(QV_TEXT("Your name")), bind_.field(&StudioSettings::presenterName),
                                      QStringLiteral(QV_TEXT("Your name")), QStringLiteral(QV_TEXT("Your name, shown on the name card"))));
-  fields_.push_back(new LabeledField(QStringLiteral(QV_TEXT("Your title")), fieldBinding(doc, &StudioSettings::presenterTitle),
+  fields_.push_back(new LabeledField(QStringLiteral(QV_TEXT("Your title")), bind_.field(&StudioSettings::presenterTitle),
                                      QStringLiteral(QV_TEXT("Your title")),
                                      QStringLiteral(QV_TEXT("Your role or company, shown under your name"))));
   for (LabeledField* f : fields_) column->addWidget(f);
   column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show in Camera-only scene")),
-                                  fieldBinding(doc, &StudioSettings::showLowerThird),
+                                  bind_.field(&StudioSettings::showLowerThird),
                                   QStringLiteral(QV_TEXT("Show the name card when the Camera only layout is on stage"))));
   return content;
 }
 
 QWidget* PresenterInspector::makeTeleprompterContent() {
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   script_ = new QPlainTextEdit;
@@ -100,21 +102,21 @@ QWidget* PresenterInspector::makeTeleprompterContent() {
   // Every keystroke is one commit; focus and cursor stay where the user has them.
   connect(script_, &QPlainTextEdit::textChanged, this, [this] {
     const QString text = script_->toPlainText();
-    if (text != engine_.settings().teleprompterScript)
-      editSettings(engine_.document(), [text](StudioSettings& s) { s.teleprompterScript = text; });
+    if (text != document_.settings().teleprompterScript)
+      bind_.edit([text](StudioSettings& s) { s.teleprompterScript = text; });
   });
   column->addWidget(script_);
-  column->addWidget(new SliderRow(QStringLiteral("Speed"), fieldBinding(doc, &StudioSettings::teleprompterSpeed),
+  column->addWidget(new SliderRow(QStringLiteral("Speed"), bind_.field(&StudioSettings::teleprompterSpeed),
                                   {5, 120}, truncatedWholeText, QStringLiteral("How fast the script scrolls")));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Text size")), fieldBinding(doc, &StudioSettings::teleprompterFontSize),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Text size")), bind_.field(&StudioSettings::teleprompterFontSize),
                                   {16, 56}, pointSizeText,
                                   QStringLiteral(QV_TEXT("Font size of the script in the teleprompter"))));
-  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Mirror text")), fieldBinding(doc, &StudioSettings::teleprompterMirror),
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Mirror text")), bind_.field(&StudioSettings::teleprompterMirror),
                                   QStringLiteral(QV_TEXT("For a beam-splitter teleprompter rig."))));
   play_ = makeSmallButton(QStringLiteral(QV_TEXT("Play / pause  Ctrl+Shift+T")),
                           QStringLiteral(QV_TEXT("Start or pause scrolling the script (Ctrl+Shift+T)")), content);
   connect(play_, &QPushButton::clicked, this, [this] {
-    if (TeleprompterController* t = engine_.teleprompter()) t->togglePlayback();
+    if (TeleprompterController* t = presenter_.teleprompter()) t->togglePlayback();
     refresh();
   });
   column->addWidget(play_, 0, Qt::AlignLeft);
@@ -129,7 +131,7 @@ QWidget* PresenterInspector::makeLogoContent() {
   watermark_ = makeSmallButton(QStringLiteral(QV_TEXT("Add a watermark\u2026")),
                                QStringLiteral(QV_TEXT("Pick a logo that stays on top of every scene. Edit it in the Overlays tab.")),
                                content);
-  connect(watermark_, &QPushButton::clicked, this, [this] { addWatermarkOverlay(engine_, *chooser_, this); });
+  connect(watermark_, &QPushButton::clicked, this, [this] { addWatermarkOverlay(document_, *chooser_, this); });
   column->addWidget(watermark_, 0, Qt::AlignLeft);
   return content;
 }
@@ -146,14 +148,14 @@ void PresenterInspector::addMenu(QWidget* content, const QString& title, const Q
   for (const auto& [text, value] : entries) box->addItem(text, value);
   connect(box, &QComboBox::activated, this, [this, box, write](int index) {
     const int value = box->itemData(index).toInt();
-    editSettings(engine_.document(), [&](StudioSettings& s) { write(s, value); });
+    bind_.edit([&](StudioSettings& s) { write(s, value); });
   });
   menus_.emplace_back(box, std::move(read));
   content->layout()->addWidget(new InlineRow(title, help, box));
 }
 
 QWidget* PresenterInspector::makeTimerContent() {
-  StageDocument& doc = engine_.document();
+  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   auto* length = new QWidget;
@@ -163,8 +165,8 @@ QWidget* PresenterInspector::makeTimerContent() {
   for (const auto& [unit, name] : {std::pair{timerHours, "h"}, std::pair{timerMinutes, "m"}, std::pair{timerSeconds, "s"}}) {
     auto* field = new TimerUnitField(
         {[&doc, unit] { return shownTimerUnit(doc.settings().timer.durationSeconds, unit); },
-         [&doc, unit](const int64_t& v) {
-           editSettings(doc, [&](StudioSettings& s) {
+         [bind = bind_, unit](const int64_t& v) {
+           bind.edit([&](StudioSettings& s) {
              s.timer.durationSeconds = int(editedTimerLength(s.timer.durationSeconds, unit, v));
            });
          }},
@@ -177,8 +179,7 @@ QWidget* PresenterInspector::makeTimerContent() {
       QStringLiteral(QV_TEXT("How long the timer runs. Changes apply the next time you start or restart it")), length));
   column->addWidget(new Segmented<TimerMode>(
       {TimerMode::countdown, TimerMode::countUp},
-      settingBinding<TimerMode>(
-          doc, [](const StudioSettings& s) { return s.timer.mode; },
+      bind_.setting<TimerMode>([](const StudioSettings& s) { return s.timer.mode; },
           [](StudioSettings& s, const TimerMode& m) { s.timer.mode = m; }),
       [](const TimerMode& m) { return m == TimerMode::countdown ? QStringLiteral(QV_TEXT("Count down")) : QStringLiteral(QV_TEXT("Count up")); },
       false, 24,
@@ -202,31 +203,27 @@ QWidget* PresenterInspector::makeTimerContent() {
           [](StudioSettings& s, int v) { s.timer.visibility = TimerVisibility(v); });
   column->addWidget(new Segmented<TimerSize>(
       {TimerSize::small, TimerSize::medium, TimerSize::large},
-      settingBinding<TimerSize>(
-          doc, [](const StudioSettings& s) { return s.timer.size; },
+      bind_.setting<TimerSize>([](const StudioSettings& s) { return s.timer.size; },
           [](StudioSettings& s, const TimerSize& z) { s.timer.size = z; }),
       [](const TimerSize& z) {
         return z == TimerSize::small ? QStringLiteral(QV_TEXT("Small"))
                                      : z == TimerSize::medium ? QStringLiteral(QV_TEXT("Medium")) : QStringLiteral(QV_TEXT("Large"));
       },
       false, 24, [](const TimerSize&) { return QStringLiteral(QV_TEXT("Size of the timer on the stage")); }));
-  auto* well = new ColorWell(settingBinding<uint32_t>(
-                                 doc, [](const StudioSettings& s) { return s.timer.colorHex; },
+  auto* well = new ColorWell(bind_.setting<uint32_t>([](const StudioSettings& s) { return s.timer.colorHex; },
                                  [](StudioSettings& s, const uint32_t& hex) { s.timer.colorHex = hex; }),
                              ColorWell::Conversion::truncated);
   well->setAccessibleName(localized(QStringLiteral("Timer color")));
   column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Color")), QStringLiteral(QV_TEXT("Color of the timer text")), well));
   column->addWidget(new SwitchRow(
       QStringLiteral(QV_TEXT("Background pill")),
-      settingBinding<bool>(
-          doc, [](const StudioSettings& s) { return s.timer.showBackground; },
+      bind_.setting<bool>([](const StudioSettings& s) { return s.timer.showBackground; },
           [](StudioSettings& s, const bool& on) { s.timer.showBackground = on; }),
       QStringLiteral(QV_TEXT("Put the timer on a dark rounded background so it stays readable"))));
-  auto* position = new TimerPositionPicker(settingBinding<TimerPosition>(
-      doc, [](const StudioSettings& s) { return s.timer.position; },
+  auto* position = new TimerPositionPicker(bind_.setting<TimerPosition>([](const StudioSettings& s) { return s.timer.position; },
       [](StudioSettings& s, const TimerPosition& p) { s.timer.position = p; }));
   position->setObjectName(QStringLiteral("timerPosition"));
-  connect(&engine_, &StudioEngine::settingsChanged, position, &TimerPositionPicker::refresh);
+  connect(&document_, &StageDocument::changed, position, &TimerPositionPicker::refresh);
   column->addWidget(new InlineRow(QStringLiteral("Position"), QStringLiteral(QV_TEXT("Where the timer sits on the stage")), position));
   column->addWidget(makeTimerButtons());
   return content;
@@ -237,7 +234,7 @@ QWidget* PresenterInspector::makeTimerButtons() {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  MeetingTimer& timer = engine_.timer();
+  MeetingTimer& timer = presenter_.timer;
   const std::pair<const char*, std::function<void()>> actions[] = {
       {QV_TEXT("Start"), [&timer] { timer.toggle(); }},
       {"Pause", [&timer] { timer.pauseOrResume(); }},
@@ -258,7 +255,7 @@ QWidget* PresenterInspector::makeTimerButtons() {
 }
 
 void PresenterInspector::showState() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   for (LabeledField* f : fields_) f->refresh();
   for (const auto& [box, read] : menus_) {
     const QSignalBlocker quiet(box);
@@ -269,7 +266,7 @@ void PresenterInspector::showState() {
     const QSignalBlocker quiet(script_);
     script_->setPlainText(s.teleprompterScript);
   }
-  const TeleprompterController* prompter = engine_.teleprompter();
+  const TeleprompterController* prompter = presenter_.teleprompter();
   const bool visible = prompter && prompter->isVisible();
   show_->setText(localized(visible ? QStringLiteral("Hide") : QStringLiteral("Show")));
   show_->setToolTip(localized(!prompter ? noTeleprompter
@@ -280,7 +277,7 @@ void PresenterInspector::showState() {
   play_->setEnabled(prompter != nullptr);
   if (!prompter) play_->setToolTip(localized(noTeleprompter));
 
-  const MeetingTimer& timer = engine_.timer();
+  const MeetingTimer& timer = presenter_.timer;
   const bool running = timer.isRunning();
   const bool paused = timer.state().isPaused();
   const struct {

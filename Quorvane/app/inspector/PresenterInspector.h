@@ -2,7 +2,7 @@
 // The Presenter tab: "Name card", "Teleprompter" (script, speed, size, mirror and
 // the panel's buttons), "Logo" (the watermark) and "Meeting timer" (length as
 // hours, minutes and seconds, look, and the buttons that drive the running timer).
-// Fields write one commit each; the buttons call the engine's timer and the
+// Fields write one commit each; the buttons call the live meeting timer and the
 // teleprompter, and their titles follow what those publish, not the press.
 //
 // Thread: main.
@@ -20,14 +20,23 @@ class QPushButton;
 namespace qv {
 
 class LabeledField;
+class MeetingTimer;
+class TeleprompterController;
 class OverlayFileChooser;
 class TimerUnitField;
 struct StudioSettings;
 
+// What the tab drives of the live studio besides the document.
+struct PresenterParts {
+  MeetingTimer& timer;
+  // The script panel; null while the window has none.
+  std::function<TeleprompterController*()> teleprompter;
+};
+
 class PresenterInspector : public InspectorForm {
  public:
-  explicit PresenterInspector(StudioEngine& engine, std::shared_ptr<OverlayFileChooser> chooser = {},
-                              QWidget* parent = nullptr);
+  PresenterInspector(StageDocument& document, LiveSide& live, PresenterParts parts,
+                     std::shared_ptr<OverlayFileChooser> chooser = {}, QWidget* parent = nullptr);
 
   QPushButton* showButton() const { return show_; }
   QPushButton* playButton() const { return play_; }
@@ -52,6 +61,7 @@ class PresenterInspector : public InspectorForm {
                std::vector<std::pair<QString, int>> entries, std::function<int(const StudioSettings&)> read,
                std::function<void(StudioSettings&, int)> write);
 
+  PresenterParts presenter_;
   std::shared_ptr<OverlayFileChooser> chooser_;
   std::vector<LabeledField*> fields_;
   QPushButton* show_ = nullptr;

@@ -7,11 +7,11 @@
 #include "app/controls/SwitchRow.h"
 #include "app/controls/ToneLabel.h"
 #include "app/inspector/ScreenSourcePicker.h"
-#include "app/inspector/SettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
 #include "app/scenes/SceneRowLook.h"
 #include "app/stage/SmallButton.h"
 #include "capture/SourcePreviews.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
 #include "inspector/ScreenLookActions.h"
 #include "inspector/ValueTexts.h"
 
@@ -22,8 +22,10 @@
 
 namespace qv {
 
-ScreenInspector::ScreenInspector(StudioEngine& engine, QWidget* parent) : InspectorForm(engine, parent) {
-  addBelow(new ScreenSourcePicker(engine_, SourcePreviews::shared()));
+ScreenInspector::ScreenInspector(StageDocument& document, LiveSide& live, SourceCatalog& sources,
+                                 std::function<void()> pickCaptureArea, QWidget* parent)
+    : InspectorForm(document, live, parent) {
+  addBelow(new ScreenSourcePicker(document_, live_, sources, std::move(pickCaptureArea), SourcePreviews::shared()));
   addSection(QStringLiteral(QV_TEXT("Screen")), true, makeNoticeContent());
   addSection(QStringLiteral(QV_TEXT("Frame")), true, makeFrameContent(), addReset(QStringLiteral(QV_TEXT("Frame")), resetScreenFrame));
   addSection(QStringLiteral(QV_TEXT("Framing")), true, makeFramingContent(),
@@ -45,27 +47,26 @@ QPushButton* ScreenInspector::resetButton(const QString& section) const {
 }
 
 QPushButton* ScreenInspector::addReset(const QString& section, void (*reset)(StudioSettings&)) {
-  QPushButton* button = makeSectionResetButton([this, reset] { editSettings(engine_.document(), reset); });
+  QPushButton* button = makeSectionResetButton([this, reset] { bind_.edit(reset); });
   resets_[section] = button;
   return button;
 }
 
 QWidget* ScreenInspector::makeFrameContent() {
-  StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Corners")), fieldBinding(doc, &StudioSettings::screenCornerRadius),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Corners")), bind_.field(&StudioSettings::screenCornerRadius),
                                   {0, 0.06}, thousandthsText,
                                   QStringLiteral(QV_TEXT("How rounded the shared screen's corners are"))));
-  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Shadow")), fieldBinding(doc, &StudioSettings::screenShadow),
+  column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Shadow")), bind_.field(&StudioSettings::screenShadow),
                                   QStringLiteral(QV_TEXT("Drop a soft shadow under the screen so it lifts off the backdrop"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Border")), fieldBinding(doc, &StudioSettings::screenBorderWidth),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Border")), bind_.field(&StudioSettings::screenBorderWidth),
                                   {0, 0.02}, thousandthsText, QStringLiteral("Outline around the screen; 0 = none")));
-  auto* well = new ColorWell(fieldBinding(doc, &StudioSettings::screenBorderHex), ColorWell::Conversion::rounded);
+  auto* well = new ColorWell(bind_.field(&StudioSettings::screenBorderHex), ColorWell::Conversion::rounded);
   rows_[QStringLiteral(QV_TEXT("Border color"))] =
       new InlineRow(QStringLiteral(QV_TEXT("Border color")), QStringLiteral(QV_TEXT("Color of the outline around the screen")), well);
   rows_[QStringLiteral(QV_TEXT("Phone frame"))] =
-      new SwitchRow(QStringLiteral(QV_TEXT("Phone frame")), fieldBinding(doc, &StudioSettings::deviceFrame),
+      new SwitchRow(QStringLiteral(QV_TEXT("Phone frame")), bind_.field(&StudioSettings::deviceFrame),
                     QStringLiteral(QV_TEXT("Draw an iPhone bezel around the phone screen")));
   column->addWidget(rows_[QStringLiteral(QV_TEXT("Border color"))]);
   column->addWidget(rows_[QStringLiteral(QV_TEXT("Phone frame"))]);
@@ -73,17 +74,16 @@ QWidget* ScreenInspector::makeFrameContent() {
 }
 
 QWidget* ScreenInspector::makeFramingContent() {
-  StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   column->addWidget(new SliderRow(
-      QStringLiteral(QV_TEXT("Zoom")), fieldBinding(doc, &StudioSettings::screenZoom), {1, 4}, factorText,
+      QStringLiteral(QV_TEXT("Zoom")), bind_.field(&StudioSettings::screenZoom), {1, 4}, factorText,
       QStringLiteral(QV_TEXT("Zoom into the shared screen and keep it there. Auto-zoom on clicks still works on top"))));
   rows_[QStringLiteral(QV_TEXT("Horizontal"))] = new SliderRow(
-      QStringLiteral(QV_TEXT("Horizontal")), fieldBinding(doc, &StudioSettings::screenOffsetX), {-1, 1},
+      QStringLiteral(QV_TEXT("Horizontal")), bind_.field(&StudioSettings::screenOffsetX), {-1, 1},
       [](double v) { return panArrowText(v, true); }, QStringLiteral(QV_TEXT("Move the zoomed view left or right")));
   rows_[QStringLiteral(QV_TEXT("Vertical"))] = new SliderRow(
-      QStringLiteral(QV_TEXT("Vertical")), fieldBinding(doc, &StudioSettings::screenOffsetY), {-1, 1},
+      QStringLiteral(QV_TEXT("Vertical")), bind_.field(&StudioSettings::screenOffsetY), {-1, 1},
       [](double v) { return panArrowText(v, false); }, QStringLiteral(QV_TEXT("Move the zoomed view up or down")));
   rows_[QStringLiteral("zoom hint")] = makeHint(QStringLiteral(QV_TEXT("Zoom in to choose which part of the screen to show.")));
   for (const char* title : {QV_TEXT("Horizontal"), QV_TEXT("Vertical"), "zoom hint"}) column->addWidget(rows_[QString::fromLatin1(title)]);
@@ -91,7 +91,6 @@ QWidget* ScreenInspector::makeFramingContent() {
 }
 
 QWidget* ScreenInspector::makeCropContent() {
-  StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   const struct {
@@ -105,22 +104,21 @@ QWidget* ScreenInspector::makeCropContent() {
       {QV_TEXT("Bottom"), &StudioSettings::screenCropBottom, QV_TEXT("Cut this much off the bottom \u2014 handy for hiding the panel")},
   };
   for (const auto& e : edges)
-    column->addWidget(new SliderRow(QString::fromUtf8(e.title), fieldBinding(doc, e.field), {0, 0.45}, percentText,
+    column->addWidget(new SliderRow(QString::fromUtf8(e.title), bind_.field(e.field), {0, 0.45}, percentText,
                                     QString::fromUtf8(e.help)));
   column->addWidget(makeHint(QStringLiteral(QV_TEXT("Auto-zoom and the cursor keep working inside the cropped area."))));
   return content;
 }
 
 QWidget* ScreenInspector::makeImageContent() {
-  StageDocument& doc = engine_.document();
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Brightness")), fieldBinding(doc, &StudioSettings::screenBrightness),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Brightness")), bind_.field(&StudioSettings::screenBrightness),
                                   {-0.3, 0.3}, signedPercentText, QStringLiteral(QV_TEXT("Lighten or darken the shared screen"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Contrast")), fieldBinding(doc, &StudioSettings::screenContrast),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Contrast")), bind_.field(&StudioSettings::screenContrast),
                                   {0.6, 1.6}, percentText,
                                   QStringLiteral(QV_TEXT("More or less difference between light and dark"))));
-  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Saturation")), fieldBinding(doc, &StudioSettings::screenSaturation),
+  column->addWidget(new SliderRow(QStringLiteral(QV_TEXT("Saturation")), bind_.field(&StudioSettings::screenSaturation),
                                   {0, 1.8}, percentText, QStringLiteral(QV_TEXT("Color intensity; 0% is black and white"))));
   return content;
 }
@@ -133,7 +131,7 @@ QWidget* ScreenInspector::makeEverySceneContent() {
                                       QStringLiteral(QV_TEXT("Copy this scene's corners, border, crop and color to all scenes")),
                                       content);
   connect(everySceneButton_, &QPushButton::clicked, this,
-          [this] { editSettings(engine_.document(), useScreenLookInEveryScene); });
+          [this] { bind_.edit(useScreenLookInEveryScene); });
   column->addWidget(everyScene_);
   column->addWidget(everySceneButton_, 0, Qt::AlignLeft);
   return content;
@@ -146,18 +144,18 @@ QWidget* ScreenInspector::makeNoticeContent() {
   useScreenAndCamera_ = makeSmallButton(QStringLiteral(QV_TEXT("Use Screen + camera")),
                                         QStringLiteral(QV_TEXT("Switch this scene to the Screen + camera layout")), content);
   connect(useScreenAndCamera_, &QPushButton::clicked, this,
-          [this] { engine_.document().applyLayout(StageScene::screenAndCamera); });
+          [this] { document_.applyLayout(StageScene::screenAndCamera); });
   column->addWidget(notice_);
   column->addWidget(useScreenAndCamera_, 0, Qt::AlignLeft);
   return content;
 }
 
 void ScreenInspector::showState() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   const ScreenLook look = s.screenLook();
-  const bool showsScreen = layoutShowsScreen(engine_.layout());
+  const bool showsScreen = layoutShowsScreen(live_.layout());
   for (InspectorSection* sec : sections()) sec->setVisible((sec->title() == QStringLiteral(QV_TEXT("Screen"))) != showsScreen);
-  if (!showsScreen) notice_->setText(screenNoticeText(s, SceneRowLook::layoutName(engine_.layout())));
+  if (!showsScreen) notice_->setText(screenNoticeText(s, SceneRowLook::layoutName(live_.layout())));
   everyScene_->setText(everySceneHintText(s));
   rows_[QStringLiteral(QV_TEXT("Border color"))]->setVisible(look.borderWidth > 0);
   rows_[QStringLiteral(QV_TEXT("Phone frame"))]->setVisible(s.capturesPhone());

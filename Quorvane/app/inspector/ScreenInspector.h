@@ -10,6 +10,7 @@
 
 #include "app/inspector/InspectorForm.h"
 
+#include <functional>
 #include <map>
 
 class QLabel;
@@ -17,11 +18,16 @@ class QPushButton;
 
 namespace qv {
 
+class LiveSide;
+class SourceCatalog;
+class StageDocument;
 struct StudioSettings;
 
 class ScreenInspector : public InspectorForm {
  public:
-  explicit ScreenInspector(StudioEngine& engine, QWidget* parent = nullptr);
+  // `pickCaptureArea` lets the user draw the area to capture.
+  ScreenInspector(StageDocument& document, LiveSide& live, SourceCatalog& sources, std::function<void()> pickCaptureArea,
+                  QWidget* parent = nullptr);
 
   // Rows shown by state, by their titles ("Horizontal", "Border color", "zoom hint" …).
   QWidget* row(const QString& title) const;

@@ -7,7 +7,7 @@
 #include "app/controls/SwitchRow.h"
 #include "app/controls/ToneLabel.h"
 #include "app/inspector/InspectorForm.h"
-#include "app/inspector/SettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
 #include "app/pickers/AreaPreview.h"
 #include "app/pickers/DeviceMenu.h"
 #include "app/pickers/PickerControls.h"
@@ -19,7 +19,7 @@
 #include "capture/ShareableContent.h"
 #include "capture/SourcePreviews.h"
 #include "engine/SourceCatalog.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
 #include "platform/Localization.h"
 
 #include <QComboBox>
@@ -61,17 +61,23 @@ QWidget* column(QVBoxLayout*& layout, int spacing) {
 
 }  // namespace
 
-ScreenSourcePicker::ScreenSourcePicker(StudioEngine& engine, SourcePreviews& previews, QWidget* parent)
-    : QWidget(parent), engine_(engine), previews_(previews) {
+ScreenSourcePicker::ScreenSourcePicker(StageDocument& document, LiveSide& live, SourceCatalog& sources,
+                                       std::function<void()> pickCaptureArea, SourcePreviews& previews, QWidget* parent)
+    : QWidget(parent),
+      document_(document),
+      live_(live),
+      sources_(sources),
+      pickCaptureArea_(std::move(pickCaptureArea)),
+      previews_(previews) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   section_ = new InspectorSection(QStringLiteral(QV_TEXT("Source")), true, makeContent(), makeTrailing(), this);
   outer->addWidget(section_);
   chooser_ = new PickerPopover(this);
   chooser_->onHidden = [this] { choosing_ = false; };
-  connect(&engine_, &StudioEngine::settingsChanged, this, &ScreenSourcePicker::showState);
-  connect(&engine_, &StudioEngine::changed, this, &ScreenSourcePicker::showState);
-  connect(&engine_.sources(), &SourceCatalog::devicesChanged, this, &ScreenSourcePicker::showState);
+  connect(&document_, &StageDocument::changed, this, &ScreenSourcePicker::showState);
+  connect(&live_, &LiveSide::changed, this, &ScreenSourcePicker::showState);
+  connect(&sources_, &SourceCatalog::devicesChanged, this, &ScreenSourcePicker::showState);
   connect(&previews_, &SourcePreviews::changed, this, &ScreenSourcePicker::showState);
   showState();
 }
@@ -133,14 +139,14 @@ QWidget* ScreenSourcePicker::makeAreaBlock() {
   auto* row = new QHBoxLayout;
   areaButton_ = makeSmallButton(QStringLiteral("Select area\u2026"),
                                 QStringLiteral(QV_TEXT("Drag a rectangle on the display to choose what to send")), block);
-  connect(areaButton_, &QPushButton::clicked, this, [this] { engine_.pickCaptureArea(); });
+  connect(areaButton_, &QPushButton::clicked, this, [this] { pickArea(); });
   areaSize_ = new ToneLabel(PickerPalette::secondaryText, ControlFont{11, QFont::Normal, true});
   row->addWidget(areaButton_);
   row->addStretch(1);
   row->addWidget(areaSize_);
   layout->addLayout(row);
   layout->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show outline on screen")),
-                                  fieldBinding(engine_.document(), &StudioSettings::showAreaOutline),
+                                  DocumentBinding(document_).field(&StudioSettings::showAreaOutline),
                                   QStringLiteral(QV_TEXT("Draw a dashed frame around the area on your screen so you know what "
                                                  "viewers see. Viewers never see it"))));
   return block;
@@ -151,8 +157,7 @@ QWidget* ScreenSourcePicker::makePhoneBlock() {
   QWidget* block = column(layout, 8);
   auto* modes = new Segmented<CaptureKind>(
       {CaptureKind::mirroring, CaptureKind::device},
-      settingBinding<CaptureKind>(
-          engine_.document(), [](const StudioSettings& s) { return s.captureKind; },
+      DocumentBinding(document_).setting<CaptureKind>([](const StudioSettings& s) { return s.captureKind; },
           [](StudioSettings& s, const CaptureKind& k) { s.captureKind = k; }),
       [](const CaptureKind& k) { return k == CaptureKind::mirroring ? QStringLiteral(QV_TEXT("Mirroring")) : QStringLiteral(QV_TEXT("Cable")); },
       false, 24,
@@ -189,14 +194,14 @@ QWidget* ScreenSourcePicker::makePhoneBlock() {
 }
 
 void ScreenSourcePicker::commit(const std::function<void(StudioSettings&)>& change) {
-  editSettings(engine_.document(), change);
+  DocumentBinding(document_).edit(change);
 }
 
-ScreenSourceKind ScreenSourcePicker::currentKind() const { return screenSourceKind(engine_.settings().captureKind); }
+ScreenSourceKind ScreenSourcePicker::currentKind() const { return screenSourceKind(document_.settings().captureKind); }
 
 ScreenSourceKind ScreenSourcePicker::shownKind() const { return phoneAsked_ ? ScreenSourceKind::phone : currentKind(); }
 
-bool ScreenSourcePicker::phoneReachable() const { return !engine_.sources().deviceScreens().empty(); }
+bool ScreenSourcePicker::phoneReachable() const { return !sources_.deviceScreens().empty(); }
 
 void ScreenSourcePicker::setKind(ScreenSourceKind kind) {
   // Without a phone to send, the kind only explains why: the capture running now goes on.
@@ -205,14 +210,14 @@ void ScreenSourcePicker::setKind(ScreenSourceKind kind) {
   if (phoneAsked_ || wasAsked) showState();
   if (phoneAsked_) return;
   KindChange change;
-  const auto windows = engine_.sources().windows();
+  const auto windows = sources_.windows();
   commit([&](StudioSettings& s) { change = setScreenSourceKind(s, kind, windows); });
-  if (change.picksArea) engine_.pickCaptureArea();
+  if (change.picksArea) pickArea();
   if (change.opensChooser) openChooser();
 }
 
 void ScreenSourcePicker::reload(bool force) {
-  engine_.sources().refresh();
+  sources_.refresh();
   previews_.refresh(force);
 }
 
@@ -224,7 +229,7 @@ void ScreenSourcePicker::showEvent(QShowEvent* event) {
 void ScreenSourcePicker::openChooser() {
   choosing_ = true;
   buildChooser();
-  const QSize size = chooserSize(chooserForWindows_, engine_.sources().displays().size());
+  const QSize size = chooserSize(chooserForWindows_, sources_.displays().size());
   chooser_->showBeside(tile_, size);
   if (search_) search_->setFocus();
   previews_.refresh(false);
@@ -270,9 +275,9 @@ void ScreenSourcePicker::buildChooserTiles() {
   // The same list keeps its tiles (a click on one stays on it); only pictures and selection change.
   std::vector<uint32_t> ids;
   if (chooserForWindows_)
-    for (const auto& w : filteredWindows(engine_.sources().windows(), searchText_)) ids.push_back(w.id);
+    for (const auto& w : filteredWindows(sources_.windows(), searchText_)) ids.push_back(w.id);
   else
-    for (const auto& d : engine_.sources().displays()) ids.push_back(d.id);
+    for (const auto& d : sources_.displays()) ids.push_back(d.id);
   const bool keep = ids == tileIDs_ && ids.size() == chooserTiles_.size();
   tileIDs_ = ids;
   if (!keep) {
@@ -283,7 +288,7 @@ void ScreenSourcePicker::buildChooserTiles() {
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(8);
   grid->setContentsMargins(0, 0, 0, 0);
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   const int columns = chooserForWindows_ ? 3 : 1;
   // The tile at `i`: the kept one, or a new one placed in the grid.
   const auto tileAt = [&](size_t i, double aspect) {
@@ -294,7 +299,7 @@ void ScreenSourcePicker::buildChooserTiles() {
     return std::pair{tile, true};
   };
   if (chooserForWindows_) {
-    const auto windows = filteredWindows(engine_.sources().windows(), searchText_);
+    const auto windows = filteredWindows(sources_.windows(), searchText_);
     for (size_t i = 0; i < windows.size(); ++i) {
       const WindowInfo& w = windows[i];
       const auto [tile, made] = tileAt(i, windowAspect);
@@ -312,7 +317,7 @@ void ScreenSourcePicker::buildChooserTiles() {
     listHint_->setText(noWindowsText(searchText_));
     listHint_->setVisible(windows.empty());
   } else {
-    const auto& displays = engine_.sources().displays();
+    const auto& displays = sources_.displays();
     const auto current = currentDisplayID(s, displays);
     for (size_t i = 0; i < displays.size(); ++i) {
       const DisplayInfo& d = displays[i];
@@ -335,7 +340,7 @@ void ScreenSourcePicker::buildChooserTiles() {
 }
 
 void ScreenSourcePicker::showState() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   if (phoneAsked_ && phoneReachable()) phoneAsked_ = false;
   const ScreenSourceKind kind = shownKind();
   spinner_->setVisible(previews_.isRefreshing());
@@ -351,16 +356,16 @@ void ScreenSourcePicker::showState() {
 }
 
 void ScreenSourcePicker::showTile() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   if (currentKind() == ScreenSourceKind::window) {
-    const auto window = rememberedWindow(s, engine_.sources().windows());
+    const auto window = rememberedWindow(s, sources_.windows());
     tile_->setImage(window ? thumbnailOf(previews_.windows(), window->id) : QImage());
     tile_->setTitle(window ? localizedName(window->app) : localized(QStringLiteral("Choose a window")));
     tile_->setSubtitle(window ? window->title : QString());
     tile_->setToolTip(localized(QStringLiteral("Click to pick another window")));
     return;
   }
-  const auto& displays = engine_.sources().displays();
+  const auto& displays = sources_.displays();
   const auto current = currentDisplayID(s, displays);
   const DisplayInfo* shown = displayWithID(displays, current);
   tile_->setImage(thumbnailOf(previews_.displays(), current));
@@ -370,8 +375,8 @@ void ScreenSourcePicker::showTile() {
 }
 
 void ScreenSourcePicker::showAreaBlock() {
-  const StudioSettings& s = engine_.settings();
-  const auto& displays = engine_.sources().displays();
+  const StudioSettings& s = document_.settings();
+  const auto& displays = sources_.displays();
   const auto current = currentDisplayID(s, displays);
   areaDisplayRow_->setVisible(displays.size() >= 2);
   {
@@ -390,7 +395,7 @@ void ScreenSourcePicker::showAreaBlock() {
 }
 
 void ScreenSourcePicker::showPhoneBlock() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   const bool reachable = phoneReachable();
   const bool mirroring = s.captureKind != CaptureKind::device;
   phoneModes_->setVisible(reachable);
@@ -403,7 +408,7 @@ void ScreenSourcePicker::showPhoneBlock() {
                                             : QStringLiteral("No iPhone or iPad can be sent from this computer: it has no "
                                                              "iPhone Mirroring and finds no phone on a cable. Choose "
                                                              "Display, Window or Area to send a screen.")));
-  const auto& devices = engine_.sources().deviceScreens();
+  const auto& devices = sources_.deviceScreens();
   deviceMenu_->showItems(deviceMenuItems(devices, s.deviceScreenID, QStringLiteral(QV_TEXT("None found"))),
                          deviceSelection(s.deviceScreenID, devices));
   cableHint_->setText(localized(devices.empty() ? QStringLiteral("Connect with a cable, unlock it and tap Trust.")

@@ -17,6 +17,8 @@
 
 #include <QWidget>
 
+
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -33,13 +35,17 @@ class InlineRow;
 class InspectorSection;
 class PickerPopover;
 class SegmentedTrack;
+class LiveSide;
+class SourceCatalog;
 class SourcePreviews;
 class SourceTile;
-class StudioEngine;
+class StageDocument;
 
 class ScreenSourcePicker : public QWidget {
  public:
-  ScreenSourcePicker(StudioEngine& engine, SourcePreviews& previews, QWidget* parent = nullptr);
+  // `pickCaptureArea` lets the user draw the area to capture.
+  ScreenSourcePicker(StageDocument& document, LiveSide& live, SourceCatalog& sources,
+                     std::function<void()> pickCaptureArea, SourcePreviews& previews, QWidget* parent = nullptr);
 
   ScreenSourceKind currentKind() const;
   // The kind the selector shows: the phone kind while its reason is shown.
@@ -79,6 +85,9 @@ class ScreenSourcePicker : public QWidget {
   QWidget* makeAreaBlock();
   QWidget* makePhoneBlock();
   void showState();
+  void pickArea() {
+    if (pickCaptureArea_) pickCaptureArea_();
+  }
   void showTile();
   void showAreaBlock();
   void showPhoneBlock();
@@ -87,7 +96,10 @@ class ScreenSourcePicker : public QWidget {
   void buildChooserTiles();
   void commit(const std::function<void(StudioSettings&)>& change);
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  LiveSide& live_;
+  SourceCatalog& sources_;
+  std::function<void()> pickCaptureArea_;
   SourcePreviews& previews_;
   InspectorSection* section_ = nullptr;
   BusySpinner* spinner_ = nullptr;

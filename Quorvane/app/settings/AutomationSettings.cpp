@@ -9,7 +9,8 @@
 #include "app/controls/Palette.h"
 #include "app/controls/StudioHints.h"
 #include "app/controls/ToneLabel.h"
-#include "app/settings/EngineSettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
+#include "engine/StudioEngine.h"
 #include "app/settings/SettingsGroup.h"
 #include "engine/DesktopInput.h"
 #include "engine/LinkHandler.h"
@@ -73,7 +74,8 @@ QString refusedKeysText(int failures) {
 }
 
 AutomationSettings::AutomationSettings(const SettingsEnvironment& environment, QWidget* parent)
-    : QWidget(parent), engine_(*environment.engine) {
+    : QWidget(parent), engine_(*environment.engine),
+      bind_(engine_.document(), QV_TEXT("Change Settings")) {
   makePageColumn(this);
   buildScenes();
   buildShortcuts();
@@ -97,7 +99,7 @@ void AutomationSettings::buildScenes() {
     chord_->addItem(sceneChordMenuLabel(c.value), int(c.value));
   connect(chord_, &QComboBox::activated, this, [this](int index) {
     const auto chord = SceneHotkeyModifier(chord_->itemData(index).toInt());
-    storeSettings(engine_, [chord](StudioSettings& s) { s.sceneHotkeys = chord; });
+    bind_.edit([chord](StudioSettings& s) { s.sceneHotkeys = chord; });
   });
   group->addRow(new InlineRow(QStringLiteral(QV_TEXT("Scene keys")), QStringLiteral("Keys held with a number to switch scenes"),
                               chord_));
@@ -129,10 +131,10 @@ void AutomationSettings::buildFocus() {
       QStringLiteral(QV_TEXT("Give a command with its arguments, such as one that turns on Do Not Disturb. Quorvane starts "
                      "it directly, without a shell; put double quotes around a word that holds spaces.")),
       this);
-  focusOn_ = new LabeledField(QStringLiteral(QV_TEXT("When going live")), engineField(engine_, &StudioSettings::focusOnShortcut),
+  focusOn_ = new LabeledField(QStringLiteral(QV_TEXT("When going live")), bind_.field(&StudioSettings::focusOnShortcut),
                               localized(QStringLiteral("Command, e.g. notify-send \"On air\"")),
                               QStringLiteral(QV_TEXT("Command to run when you start recording or go on air")));
-  focusOff_ = new LabeledField(QStringLiteral(QV_TEXT("When done")), engineField(engine_, &StudioSettings::focusOffShortcut),
+  focusOff_ = new LabeledField(QStringLiteral(QV_TEXT("When done")), bind_.field(&StudioSettings::focusOffShortcut),
                                localized(QStringLiteral("Command, e.g. notify-send \"Off air\"")),
                                QStringLiteral(QV_TEXT("Command to run when you finish")));
   group->addRow(focusOn_);

@@ -7,6 +7,7 @@
 //
 // Thread: main.
 
+#include "app/controls/DocumentBinding.h"
 #include "app/settings/SettingsEnvironment.h"
 #include "model/SettingEnums.h"
 
@@ -54,6 +55,7 @@ class AutomationSettings : public QWidget {
   void refresh();
 
   StudioEngine& engine_;
+  DocumentBinding bind_;
   QComboBox* chord_ = nullptr;
   QLabel* refused_ = nullptr;
   QLabel* clash_ = nullptr;

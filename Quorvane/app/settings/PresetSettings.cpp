@@ -6,7 +6,8 @@
 #include "app/controls/LabeledField.h"
 #include "app/controls/LiteralText.h"
 #include "app/controls/SwitchRow.h"
-#include "app/settings/EngineSettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
+#include "engine/StudioEngine.h"
 #include "app/settings/PresetLibrary.h"
 #include "app/settings/SettingsGroup.h"
 #include "app/shell/Diagnostics.h"
@@ -38,6 +39,7 @@ QPushButton* smallButton(const QString& title, const QString& help, QWidget* par
 PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* parent)
     : QWidget(parent),
       engine_(*environment.engine),
+      bind_(engine_.document(), QV_TEXT("Change Settings")),
       environment_(environment),
       library_(new PresetLibrary(engine_, environment.openURL ? [open = environment.openURL](const QUrl& u) { open(u); }
                                                               : std::function<void(const QUrl&)>{},
@@ -66,12 +68,12 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
   page->addWidget(share);
 
   auto* brand = new SettingsGroup(QStringLiteral(QV_TEXT("Brand")), std::nullopt, this);
-  accent_ = new ColorWell(engineField(engine_, &StudioSettings::accentHex), ColorWell::Conversion::truncated, brand);
+  accent_ = new ColorWell(bind_.field(&StudioSettings::accentHex), ColorWell::Conversion::truncated, brand);
   accent_->setToolTip(localized(QStringLiteral("Brand color used for name cards and other overlays")));
   brand->addRow(new InlineRow(QStringLiteral(QV_TEXT("Accent color")), std::nullopt, accent_, brand));
   // The Away scene's text whichever scene is current: every scene shows it.
   away_ = new LabeledField(QStringLiteral(QV_TEXT("Away message")),
-                           showingName(everyScene(engine_, &StudioSettings::awayMessage,
+                           showingName(bind_.everyScene(&StudioSettings::awayMessage,
                                                   &StudioSettings::setAwayMessageInAllScenes)),
                            QStringLiteral(QV_TEXT("Back in a few minutes")),
                            QStringLiteral(QV_TEXT("Text shown on the Away scene while you step out")), brand);
@@ -80,7 +82,7 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
 
   auto* diagnostics = new SettingsGroup(QStringLiteral(QV_TEXT("Diagnostics")), std::nullopt, this);
   performance_ = new SwitchRow(QStringLiteral(QV_TEXT("Performance overlay")),
-                               engineField(engine_, &StudioSettings::showPerformanceHUD),
+                               bind_.field(&StudioSettings::showPerformanceHUD),
                                QStringLiteral(QV_TEXT("Show frame rate and timing over the preview. Never recorded")), diagnostics);
   diagnostics->addRow(performance_);
   showFolder_ = smallButton(QStringLiteral(QV_TEXT("Show folder")), QStringLiteral(QV_TEXT("Open the folder with crash and diagnostic logs")),

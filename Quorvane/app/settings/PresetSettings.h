@@ -7,6 +7,7 @@
 //
 // Thread: main.
 
+#include "app/controls/DocumentBinding.h"
 #include "app/settings/SettingsEnvironment.h"
 
 #include <QWidget>
@@ -48,6 +49,7 @@ class PresetSettings : public QWidget {
   void importChosen();
 
   StudioEngine& engine_;
+  DocumentBinding bind_;
   SettingsEnvironment environment_;
   PresetLibrary* library_;
   QPushButton* export_ = nullptr;

@@ -8,7 +8,8 @@
 #include "app/controls/Segmented.h"
 #include "app/controls/SwitchRow.h"
 #include "app/pickers/AspectPicker.h"
-#include "app/settings/EngineSettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
+#include "engine/StudioEngine.h"
 #include "app/settings/SettingsGroup.h"
 #include "platform/HomePath.h"
 #include "platform/Localization.h"
@@ -37,13 +38,14 @@ Segmented<int64_t>* makeChoice(std::vector<int64_t> options, Binding<int64_t> bi
 QString recordingsFolderTitle() { return tildeHomePath(projectsFolder()); }
 
 RecordingSettings::RecordingSettings(const SettingsEnvironment& environment, QWidget* parent)
-    : QWidget(parent), environment_(environment), engine_(*environment.engine) {
+    : QWidget(parent), environment_(environment), engine_(*environment.engine),
+      bind_(engine_.document(), QV_TEXT("Change Settings")) {
   QVBoxLayout* column = makePageColumn(this);
   buildFormat();
   column->addWidget(format_);
   auto* audio = new SettingsGroup(QStringLiteral(QV_TEXT("Audio")), std::nullopt, this);
   audio->addRow(new SwitchRow(QStringLiteral(QV_TEXT("Record system audio")),
-                              everyScene(engine_, &StudioSettings::captureSystemAudio,
+                              bind_.everyScene(&StudioSettings::captureSystemAudio,
                                                &StudioSettings::setSystemAudioInAllScenes),
                               QStringLiteral(QV_TEXT("Also record sounds playing on your computer, like videos and app alerts"))));
   column->addWidget(audio);
@@ -56,7 +58,7 @@ RecordingSettings::RecordingSettings(const SettingsEnvironment& environment, QWi
 void RecordingSettings::buildFormat() {
   format_ = new SettingsGroup(QStringLiteral("Format"), std::nullopt, this);
   auto* resolution = makeChoice(
-      {1080, 2160}, engineField(engine_, &StudioSettings::quality),
+      {1080, 2160}, bind_.field(&StudioSettings::quality),
       [](const int64_t& q) { return localized(q == 2160 ? QStringLiteral("4K") : QStringLiteral("1080p")); },
       [](const int64_t& q) {
         return localized(q == 2160 ? QStringLiteral("Record in 4K: sharpest, but bigger files and more work for your computer")
@@ -66,7 +68,7 @@ void RecordingSettings::buildFormat() {
   resolution_ = resolution;
   format_->addRow(new InlineRow(QStringLiteral("Resolution"), std::nullopt, resolution));
   auto* rate = makeChoice(
-      {30, 60}, engineField(engine_, &StudioSettings::fps),
+      {30, 60}, bind_.field(&StudioSettings::fps),
       [](const int64_t& f) { return localizedFormat(QStringLiteral("%1$@ fps"), {QString::number(f)}); },
       [](const int64_t& f) {
         return localized(f == 60 ? QStringLiteral("60 frames per second: smoother motion, bigger files")
@@ -75,9 +77,9 @@ void RecordingSettings::buildFormat() {
       format_);
   frameRate_ = rate;
   format_->addRow(new InlineRow(QStringLiteral(QV_TEXT("Frame rate")), std::nullopt, rate));
-  shape_ = new AspectPicker(engineField(engine_, &StudioSettings::aspect),
-                                 engineField(engine_, &StudioSettings::customAspectWidth),
-                                 engineField(engine_, &StudioSettings::customAspectHeight), 24);
+  shape_ = new AspectPicker(bind_.field(&StudioSettings::aspect),
+                                 bind_.field(&StudioSettings::customAspectWidth),
+                                 bind_.field(&StudioSettings::customAspectHeight), 24);
   format_->addRow(new InlineRow(QStringLiteral(QV_TEXT("Shape")), std::nullopt, shape_));
 }
 

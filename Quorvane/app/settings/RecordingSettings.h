@@ -6,6 +6,7 @@
 //
 // Thread: main.
 
+#include "app/controls/DocumentBinding.h"
 #include "app/settings/SettingsEnvironment.h"
 
 #include <QWidget>
@@ -38,6 +39,7 @@ class RecordingSettings : public QWidget {
 
   SettingsEnvironment environment_;
   StudioEngine& engine_;
+  DocumentBinding bind_;
   SettingsGroup* format_ = nullptr;
   SegmentedTrack* resolution_ = nullptr;
   SegmentedTrack* frameRate_ = nullptr;

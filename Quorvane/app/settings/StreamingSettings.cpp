@@ -7,7 +7,8 @@
 #include "app/controls/WindowAlert.h"
 #include "app/golive/PlatformTile.h"
 #include "app/golive/StreamSetupView.h"
-#include "app/settings/EngineSettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
+#include "engine/StudioEngine.h"
 #include "app/settings/SettingsGroup.h"
 #include "model/StreamPlatform.h"
 #include "outputs/YouTubeLive.h"
@@ -61,7 +62,8 @@ const std::vector<BitrateChoice>& bitrateChoices() {
 }
 
 StreamingSettings::StreamingSettings(const SettingsEnvironment& environment, QWidget* parent)
-    : QWidget(parent), engine_(*environment.engine) {
+    : QWidget(parent), engine_(*environment.engine),
+      bind_(engine_.document(), QV_TEXT("Change Settings")) {
   QVBoxLayout* column = makePageColumn(this);
   auto* destination = new SettingsGroup(QStringLiteral(QV_TEXT("Destination")), std::nullopt, this);
   destination->addRow(makeDestinationRow());
@@ -125,7 +127,7 @@ void StreamingSettings::buildQuality() {
     bitrate_->addItem(localized(QString::fromUtf8(choice.label)), QVariant::fromValue<qint64>(choice.kbps));
   connect(bitrate_, &QComboBox::activated, this, [this](int index) {
     const int64_t kbps = bitrate_->itemData(index).toLongLong();
-    storeSettings(engine_, [kbps](StudioSettings& s) { s.streamBitrateKbps = kbps; });
+    bind_.edit([kbps](StudioSettings& s) { s.streamBitrateKbps = kbps; });
   });
   quality->addRow(new InlineRow(QStringLiteral("Bitrate"), std::nullopt, bitrate_));
   layout()->addWidget(quality);

@@ -7,6 +7,7 @@
 //
 // Thread: main.
 
+#include "app/controls/DocumentBinding.h"
 #include "app/settings/SettingsEnvironment.h"
 
 #include <QWidget>
@@ -48,6 +49,7 @@ class StreamingSettings : public QWidget {
   void refresh();
 
   StudioEngine& engine_;
+  DocumentBinding bind_;
   QWidget* badge_ = nullptr;
   QLabel* name_ = nullptr;
   QLabel* status_ = nullptr;

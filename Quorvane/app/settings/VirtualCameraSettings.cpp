@@ -7,7 +7,8 @@
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
 #include "app/inspector/VirtualCameraSection.h"
-#include "app/settings/EngineSettingsBinding.h"
+#include "app/controls/DocumentBinding.h"
+#include "engine/StudioEngine.h"
 #include "app/settings/MarginDiagram.h"
 #include "app/settings/SettingsGroup.h"
 #include "engine/VirtualCameraControl.h"
@@ -28,13 +29,11 @@ QString fitLabel(VirtualCameraFit fit) {
                                                      : QStringLiteral("Full frame"));
 }
 
-SliderRow* marginSlider(StudioEngine& engine, MarginAxis axis, const char* title, const char* help) {
+SliderRow* marginSlider(const DocumentBinding& bind, MarginAxis axis, const char* title, const char* help) {
   double StudioSettings::* field =
       axis == MarginAxis::horizontal ? &StudioSettings::virtualCameraMarginX : &StudioSettings::virtualCameraMarginY;
-  Binding<double> value{[&engine, field] { return engine.settings().*field; },
-                        [&engine, axis](const double& v) {
-                          storeSettings(engine, [&](StudioSettings& s) { setCameraMargin(s, axis, v); });
-                        }};
+  Binding<double> value = bind.setting<double>([field](const StudioSettings& s) { return s.*field; },
+                                               [axis](StudioSettings& s, const double& v) { setCameraMargin(s, axis, v); });
   return new SliderRow(QString::fromUtf8(title), std::move(value), {0, maximumCameraMargin}, marginPercentText,
                        QString::fromUtf8(help));
 }
@@ -42,7 +41,8 @@ SliderRow* marginSlider(StudioEngine& engine, MarginAxis axis, const char* title
 }  // namespace
 
 VirtualCameraSettings::VirtualCameraSettings(const SettingsEnvironment& environment, QWidget* parent)
-    : QWidget(parent), engine_(*environment.engine) {
+    : QWidget(parent), engine_(*environment.engine),
+      bind_(engine_.document(), QV_TEXT("Change Settings")) {
   QVBoxLayout* column = makePageColumn(this);
   auto* camera = new SettingsGroup(QStringLiteral(QV_TEXT("Quorvane Camera")), std::nullopt, this);
   camera->addRow(
@@ -51,11 +51,11 @@ VirtualCameraSettings::VirtualCameraSettings(const SettingsEnvironment& environm
 
   auto* behavior = new SettingsGroup(QStringLiteral(QV_TEXT("Behavior")), std::nullopt, this);
   behavior->addRow(new SwitchRow(QStringLiteral(QV_TEXT("Go on air when a call app opens the camera")),
-                                 engineField(engine_, &StudioSettings::autoVirtualCamera),
+                                 bind_.field(&StudioSettings::autoVirtualCamera),
                                  QStringLiteral(QV_TEXT("Turn the virtual camera on automatically when Zoom, Meet or Teams "
                                                 "starts using it"))));
   behavior->addRow(new SwitchRow(QStringLiteral(QV_TEXT("Show the remote while on air")),
-                                 engineField(engine_, &StudioSettings::showRemoteWhenLive),
+                                 bind_.field(&StudioSettings::showRemoteWhenLive),
                                  QStringLiteral(QV_TEXT("Show a floating remote for scenes and recording. Viewers never see it"))));
   column->addWidget(behavior);
 
@@ -66,7 +66,7 @@ VirtualCameraSettings::VirtualCameraSettings(const SettingsEnvironment& environm
                      "important gets cut. Viewers see a soft blur where the crop would fall.")),
       this);
   auto* framing = new Segmented<VirtualCameraFit>(
-      {VirtualCameraFit::full, VirtualCameraFit::center43}, engineField(engine_, &StudioSettings::virtualCameraFit),
+      {VirtualCameraFit::full, VirtualCameraFit::center43}, bind_.field(&StudioSettings::virtualCameraFit),
       fitLabel, false, 24, [](const VirtualCameraFit& f) {
         return localizedFormat(QStringLiteral("Fit the stage for call apps: %1$@"), {fitLabel(f)});
       });
@@ -94,7 +94,7 @@ QWidget* VirtualCameraSettings::makeMarginControls() {
   link_->setFont(ControlFont{11.5}.font());
   link_->setToolTip(localized(QStringLiteral("Use one margin for every edge, or set left/right and top/bottom separately")));
   connect(link_, &QCheckBox::clicked, this, [this](bool linked) {
-    storeSettings(engine_, [&](StudioSettings& s) { setCameraMarginsLinked(s, linked); });
+    bind_.edit([&](StudioSettings& s) { setCameraMarginsLinked(s, linked); });
   });
   linkRow->addWidget(link_);
   linkRow->addStretch(1);
@@ -105,8 +105,8 @@ QWidget* VirtualCameraSettings::makeMarginControls() {
   tintReset();
   connect(reset_, &QPushButton::clicked, this, [this] {
     // Two stores, as two edits: the left/right margin, then top/bottom.
-    storeSettings(engine_, [](StudioSettings& s) { s.virtualCameraMarginX = 0; });
-    storeSettings(engine_, [](StudioSettings& s) { s.virtualCameraMarginY = 0; });
+    bind_.edit([](StudioSettings& s) { s.virtualCameraMarginX = 0; });
+    bind_.edit([](StudioSettings& s) { s.virtualCameraMarginY = 0; });
   });
   linkRow->addWidget(reset_);
   column->addLayout(linkRow);
@@ -135,13 +135,13 @@ void VirtualCameraSettings::rebuildSliders() {
     delete item;
   }
   if (linked) {
-    sliderColumn_->addWidget(marginSlider(engine_, MarginAxis::horizontal, QV_TEXT("Margin"),
+    sliderColumn_->addWidget(marginSlider(bind_, MarginAxis::horizontal, QV_TEXT("Margin"),
                                           QV_TEXT("Empty space around the picture so call apps don't crop it")));
   } else {
     sliderColumn_->addWidget(
-        marginSlider(engine_, MarginAxis::horizontal, "Left/right", QV_TEXT("Empty space on the left and right edges")));
+        marginSlider(bind_, MarginAxis::horizontal, "Left/right", QV_TEXT("Empty space on the left and right edges")));
     sliderColumn_->addWidget(
-        marginSlider(engine_, MarginAxis::vertical, "Top/bottom", QV_TEXT("Empty space on the top and bottom edges")));
+        marginSlider(bind_, MarginAxis::vertical, "Top/bottom", QV_TEXT("Empty space on the top and bottom edges")));
   }
 }
 

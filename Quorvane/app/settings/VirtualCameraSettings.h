@@ -6,6 +6,7 @@
 //
 // Thread: main.
 
+#include "app/controls/DocumentBinding.h"
 #include "app/settings/SettingsEnvironment.h"
 
 #include <QWidget>
@@ -42,6 +43,7 @@ class VirtualCameraSettings : public QWidget {
   void refresh();
 
   StudioEngine& engine_;
+  DocumentBinding bind_;
   QVBoxLayout* sliderColumn_ = nullptr;
   std::optional<bool> slidersLinked_;
   QCheckBox* link_ = nullptr;

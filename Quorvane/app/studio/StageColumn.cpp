@@ -1,5 +1,6 @@
 #include "app/studio/StageColumn.h"
 
+#include "app/controls/DocumentBinding.h"
 #include "app/pickers/AspectPicker.h"
 #include "app/stage/ProgramPreview.h"
 #include "app/stage/TakeStrip.h"
@@ -15,15 +16,7 @@ namespace qv {
 
 namespace {
 
-// A binding to one field of the stage document: each write that changes it is one commit.
-template <typename Value>
-Binding<Value> settingsField(StudioEngine& engine, Value StudioSettings::* field) {
-  StageDocument& document = engine.document();
-  return {[&document, field] { return document.settings().*field; },
-          [&document, field](const Value& value) {
-            document.edit(localized(QStringLiteral("Change Stage")), [&](StudioSettings& s) { s.*field = value; });
-          }};
-}
+DocumentBinding stageEdits(StudioEngine& engine) { return DocumentBinding(engine.document(), QV_TEXT("Change Stage")); }
 
 }  // namespace
 
@@ -32,9 +25,9 @@ StageColumn::StageColumn(StudioEngine& engine, QWidget* parent)
       engine_(engine),
       status_(new StageStatus(engine, this)),
       tools_(new ToolRow(engine, this)),
-      aspect_(new AspectPicker(settingsField(engine, &StudioSettings::aspect),
-                               settingsField(engine, &StudioSettings::customAspectWidth),
-                               settingsField(engine, &StudioSettings::customAspectHeight), 26, this)),
+      aspect_(new AspectPicker(stageEdits(engine).field(&StudioSettings::aspect),
+                               stageEdits(engine).field(&StudioSettings::customAspectWidth),
+                               stageEdits(engine).field(&StudioSettings::customAspectHeight), 26, this)),
       preview_(new ProgramPreview(engine, this)),
       takeStrip_(new TakeStrip(engine, this)) {
   auto* column = new QVBoxLayout(this);
