@@ -78,7 +78,6 @@ PointerInspector::PointerInspector(StageDocument& document, LiveSide& live, Draw
 }
 
 QWidget* PointerInspector::makeDrawContent() {
-  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   laserKey_ = new QComboBox;
@@ -117,7 +116,6 @@ QWidget* PointerInspector::makeDrawContent() {
 }
 
 QWidget* PointerInspector::makeClicksContent() {
-  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   const auto picker = [this](Binding<ClickStyle> style) {
@@ -153,7 +151,6 @@ QWidget* PointerInspector::makeClicksContent() {
 }
 
 QWidget* PointerInspector::makeZoomContent() {
-  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   column->addWidget(new SwitchRow(QStringLiteral("Zoom in on clicks"), bind_.field(&StudioSettings::autoZoom),
@@ -183,7 +180,6 @@ QWidget* PointerInspector::makeZoomContent() {
 }
 
 QWidget* PointerInspector::makeCursorContent() {
-  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show cursor")), bind_.field(&StudioSettings::showCursor),
@@ -194,7 +190,6 @@ QWidget* PointerInspector::makeCursorContent() {
 }
 
 QWidget* PointerInspector::makeKeystrokesContent() {
-  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   column->addWidget(new SwitchRow(QStringLiteral(QV_TEXT("Show keystrokes")), bind_.field(&StudioSettings::showKeystrokes),

@@ -72,7 +72,6 @@ QComboBox* PresenterInspector::menu(const QString& title) const {
 }
 
 QWidget* PresenterInspector::makeNameCardContent() {
-  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   fields_.push_back(new LabeledField(QStringLiteral(QV_TEXT("Your name")), bind_.field(&StudioSettings::presenterName),
@@ -88,7 +87,6 @@ QWidget* PresenterInspector::makeNameCardContent() {
 }
 
 QWidget* PresenterInspector::makeTeleprompterContent() {
-  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   script_ = new QPlainTextEdit;
@@ -155,7 +153,6 @@ void PresenterInspector::addMenu(QWidget* content, const QString& title, const Q
 }
 
 QWidget* PresenterInspector::makeTimerContent() {
-  StageDocument& doc = document_;
   QVBoxLayout* column = nullptr;
   QWidget* content = sectionContent(column);
   auto* length = new QWidget;
@@ -164,7 +161,7 @@ QWidget* PresenterInspector::makeTimerContent() {
   units->setSpacing(4);
   for (const auto& [unit, name] : {std::pair{timerHours, "h"}, std::pair{timerMinutes, "m"}, std::pair{timerSeconds, "s"}}) {
     auto* field = new TimerUnitField(
-        {[&doc, unit] { return shownTimerUnit(doc.settings().timer.durationSeconds, unit); },
+        {[this, unit] { return shownTimerUnit(document_.settings().timer.durationSeconds, unit); },
          [bind = bind_, unit](const int64_t& v) {
            bind.edit([&](StudioSettings& s) {
              s.timer.durationSeconds = int(editedTimerLength(s.timer.durationSeconds, unit, v));
