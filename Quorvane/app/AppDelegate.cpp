@@ -156,8 +156,7 @@ void AppDelegate::bringToFront() {
 
 void AppDelegate::openSettings() {
   if (!settings_) {
-    SettingsEnvironment environment;
-    environment.engine = &engine_;
+    SettingsEnvironment environment = settingsEnvironmentOf(engine_);
     QPointer<StudioCommands> commands = commands_;
     environment.checkForUpdates = [commands] {
       if (commands) commands->checkForUpdates();

@@ -23,7 +23,7 @@ class SceneListRowTest : public SceneListTest {
  protected:
   // A row for `scene` at `number`, counting its rename requests.
   std::unique_ptr<SceneListRow> row(const StudioScene& scene, int number = 1, bool on = false) {
-    auto made = std::make_unique<SceneListRow>(*engine_, SceneListRow::Fields{scene, number, on, true, false, false},
+    auto made = std::make_unique<SceneListRow>(engine_->document(), engine_->sources(), SceneListRow::Fields{scene, number, on, true, false, false},
                                                [this] { ++renames_; });
     made->resize(320, 52);
     return made;
@@ -160,7 +160,7 @@ TEST_F(SceneListRowTest, ContextMenuEnablesMovesAndDeleteByPlace) {
       {true, false, true, true, false, true, QStringLiteral("Delete this scene")},
   };
   for (const Case& c : cases) {
-    SceneListRow shown(*engine_, {scene(QStringLiteral("A")), 1, false, c.canDelete, c.isFirst, c.isLast}, {});
+    SceneListRow shown(engine_->document(), engine_->sources(), {scene(QStringLiteral("A")), 1, false, c.canDelete, c.isFirst, c.isLast}, {});
     std::unique_ptr<QMenu> menu(shown.makeContextMenu());
     QStringList titles;
     for (QAction* a : menu->actions()) titles.append(a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -180,7 +180,7 @@ TEST_F(SceneListRowTest, ContextMenuItemsActOnTheScene) {
   useScenes(QStringList{"A", "B", "C", "D", "E"}, 2);
   const auto rowOf = [this](int index) {
     const auto& scenes = engine_->settings().scenes;
-    return std::make_unique<SceneListRow>(*engine_,
+    return std::make_unique<SceneListRow>(engine_->document(), engine_->sources(),
                                           SceneListRow::Fields{scenes[index], index + 1, false, true, false, false},
                                           [this] { ++renames_; });
   };

@@ -1,6 +1,7 @@
 #include "SceneListFixture.h"
 
 #include "app/scenes/SceneListRow.h"
+#include "app/inspector/InspectorView.h"
 #include "app/scenes/ScenesSection.h"
 #include "app/scenes/SymbolButton.h"
 #include "takes/Presets.h"
@@ -24,7 +25,7 @@ class ScenesSectionTest : public test::SceneListTest {
  protected:
   void SetUp() override {
     SceneListTest::SetUp();
-    section_ = std::make_unique<ScenesSection>(*engine_);
+    section_ = std::make_unique<ScenesSection>(engine_->document(), engine_->sources(), engine_->projects(), liveSideOf(*engine_));
     section_->resize(280, 400);
     section_->show();
   }

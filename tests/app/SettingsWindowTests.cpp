@@ -47,8 +47,7 @@ using test::StudioEngineHomeTest;
 class SettingsWindowTest : public StudioEngineHomeTest {
  protected:
   SettingsEnvironment environment() {
-    SettingsEnvironment e;
-    e.engine = &engine();
+    SettingsEnvironment e = settingsEnvironmentOf(engine());
     e.openURL = [this](const QUrl& url) {
       opened_.push_back(url);
       return true;

@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include "app/controls/ColorWell.h"
+#include "app/inspector/InspectorView.h"
 #include "app/controls/LabeledField.h"
 #include "app/settings/NewsButton.h"
 #include "app/settings/NewsList.h"
@@ -106,8 +107,7 @@ class FirstRunPages : public ::testing::Test {
     return *engine_;
   }
   SettingsEnvironment environment() {
-    SettingsEnvironment e;
-    e.engine = &engine();
+    SettingsEnvironment e = settingsEnvironmentOf(engine());
     e.permissions = [this] { return permissions_.read(); };
     e.openURL = [this](const QUrl& url) {
       opened_ << url;
@@ -228,7 +228,7 @@ TEST_F(FirstRunPages, ThePermissionsPageFollowsTheProbeAndSaysWhatToDo) {
 
 TEST_F(FirstRunPages, TheSaveButtonFollowsEachKeystroke) {
   engine().projects().savePreset(QStringLiteral("Studio"));
-  PresetLibrary library(engine(), {});
+  PresetLibrary library(engine().projects(), liveSideOf(engine()), {});
   struct Row {
     const char* typed;
     const char* label;
@@ -269,7 +269,7 @@ TEST_F(FirstRunPages, RowsCountScenesAndRenameNeverReplaces) {
   StudioSettings one = engine().settings();
   one.scenes.resize(1);
   ASSERT_TRUE(std::holds_alternative<QString>(savePreset(one, QStringLiteral("Solo"))));
-  PresetLibrary library(engine(), {});
+  PresetLibrary library(engine().projects(), liveSideOf(engine()), {});
   std::map<QString, QString> details;
   for (const SavedPreset& p : library.shown()) details[p.name()] = PresetLibrary::detailText(p);
   EXPECT_TRUE(details[QStringLiteral("Solo")].startsWith(QString::fromUtf8("1 scene · "))) << details[QStringLiteral("Solo")].toStdString();
@@ -301,7 +301,7 @@ TEST_F(FirstRunPages, RowsCountScenesAndRenameNeverReplaces) {
 
 TEST_F(FirstRunPages, LoadingAskedFirstKeepsTheAutosaveAndAnUnreadableFileIsReported) {
   engine().projects().savePreset(QStringLiteral("Studio"));
-  PresetLibrary library(engine(), {});
+  PresetLibrary library(engine().projects(), liveSideOf(engine()), {});
   ASSERT_EQ(library.shown().size(), 1u);
   library.loadButton(0)->click();
   QMessageBox* ask = library.loadConfirmation();

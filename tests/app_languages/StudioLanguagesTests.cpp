@@ -390,8 +390,7 @@ class TranslatedPlaces : public LanguageWindow, public ::testing::WithParamInter
   void settings(PlacesSeen& seen) {
     window().rootView()->titleBar()->setOpenSettings([this] {
       if (!settings_) {
-        SettingsEnvironment environment;
-        environment.engine = &engine();
+        SettingsEnvironment environment = settingsEnvironmentOf(engine());
         settings_ = std::make_unique<SettingsWindow>(std::move(environment));
       }
       settings_->open();

@@ -65,8 +65,7 @@ class SettingsPagesX11 : public ::testing::Test {
     return *engine_;
   }
   SettingsEnvironment environment() {
-    SettingsEnvironment e;
-    e.engine = engine_.get();
+    SettingsEnvironment e = settingsEnvironmentOf(*engine_);
     return e;
   }
   QTemporaryDir dir_;

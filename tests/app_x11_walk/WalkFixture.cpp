@@ -202,8 +202,7 @@ SettingsWindow* WalkFixture::settings() {
   if (!settings_ || !settings_->isVisible()) {
     window().rootView()->titleBar()->setOpenSettings([this] {
       if (!settings_) {
-        SettingsEnvironment environment;
-        environment.engine = &engine();
+        SettingsEnvironment environment = settingsEnvironmentOf(engine());
         // A relaunch would start a second copy of this test.
         environment.relaunch = [] { return false; };
         settings_ = std::make_unique<SettingsWindow>(std::move(environment));

@@ -6,7 +6,8 @@
 #include "app/controls/Palette.h"
 #include "app/scenes/SceneRowLook.h"
 #include "app/scenes/SceneThumbnail.h"
-#include "engine/StudioEngine.h"
+#include "engine/SourceCatalog.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 
 #include <QContextMenuEvent>
@@ -48,12 +49,12 @@ QString sceneHotkeySymbols(SceneHotkeyModifier modifier) {
   return sceneChord(modifier, 1).toString(QKeySequence::NativeText).chopped(1);
 }
 
-SceneListRow::SceneListRow(StudioEngine& engine, Fields fields, std::function<void()> rename, QWidget* parent)
-    : QAbstractButton(parent), engine_(engine), fields_(std::move(fields)), rename_(std::move(rename)) {
+SceneListRow::SceneListRow(StageDocument& document, const SourceCatalog& sources, Fields fields, std::function<void()> rename, QWidget* parent)
+    : QAbstractButton(parent), document_(document), sources_(sources), fields_(std::move(fields)), rename_(std::move(rename)) {
   installAccessibility();
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFocusPolicy(Qt::TabFocus);
-  connect(this, &QAbstractButton::clicked, this, [this] { engine_.document().activateScene(fields_.scene.id); });
+  connect(this, &QAbstractButton::clicked, this, [this] { document_.activateScene(fields_.scene.id); });
   applyFields();
 }
 
@@ -73,7 +74,7 @@ QString SceneListRow::description() const {
   QString layout = localized(SceneRowLook::layoutName(fields_.scene.base));
   if (shifted(fields_.scene.params)) layout += separator + localized(QStringLiteral("moved"));
   QStringList parts{layout};
-  const SourceCatalog& lists = engine_.sources();
+  const SourceCatalog& lists = sources_;
   if (const auto sources = fields_.scene.sourceSummary(lists.cameras(), lists.displays(), lists.windows()))
     parts.append(*sources);
   return parts.join(separator);
@@ -82,7 +83,7 @@ QString SceneListRow::description() const {
 
 QString SceneListRow::hotkeyText() const {
   if (fields_.number > 9) return {};
-  const QString symbols = sceneHotkeySymbols(engine_.settings().sceneHotkeys);
+  const QString symbols = sceneHotkeySymbols(document_.settings().sceneHotkeys);
   return localized(localizedFormat(QStringLiteral("%1$@%2$@"), {symbols, QString::number(fields_.number)}));
 }
 
@@ -94,30 +95,30 @@ QString SceneListRow::help() const {
   const QString format =
       localized(QStringLiteral("Switch to %@ (%@%lld). Double-click to rename, right-click for more"))
           .replace(QStringLiteral("%lld"), QString::number(fields_.number));
-  return localizedName(fillFormat(format, {fields_.scene.name, sceneHotkeySymbols(engine_.settings().sceneHotkeys)}));
+  return localizedName(fillFormat(format, {fields_.scene.name, sceneHotkeySymbols(document_.settings().sceneHotkeys)}));
 }
 
 QMenu* SceneListRow::makeContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   menu->setToolTipsVisible(true);
-  // Items act through the engine by id; the row itself may be gone by then.
-  StudioEngine& engine = engine_;
+  // Items act on the document by id; the row itself may be gone by then.
+  StageDocument& document = document_;
   const QUuid id = fields_.scene.id;
   addItem(*menu, QStringLiteral("Rename…"), QStringLiteral(QV_TEXT("Give this scene a new name")), true,
           [rename = rename_] {
             if (rename) rename();
           });
   addItem(*menu, QStringLiteral("Duplicate"), QStringLiteral(QV_TEXT("Make a copy of this scene")), true,
-          [&engine, id] { engine.document().duplicateScene(id); });
+          [&document, id] { document.duplicateScene(id); });
   menu->addSeparator();
   addItem(*menu, QStringLiteral(QV_TEXT("Move Up")), QStringLiteral(QV_TEXT("Move this scene earlier in the list")), !fields_.isFirst,
-          [&engine, id] { engine.document().moveScene(id, -1); });
+          [&document, id] { document.moveScene(id, -1); });
   addItem(*menu, QStringLiteral(QV_TEXT("Move Down")), QStringLiteral(QV_TEXT("Move this scene later in the list")), !fields_.isLast,
-          [&engine, id] { engine.document().moveScene(id, +1); });
+          [&document, id] { document.moveScene(id, +1); });
   menu->addSeparator();
   addItem(*menu, QStringLiteral("Delete"),
           fields_.canDelete ? QStringLiteral(QV_TEXT("Delete this scene")) : QStringLiteral(QV_TEXT("You need at least one scene")),
-          fields_.canDelete, [&engine, id] { engine.document().deleteScene(id); });
+          fields_.canDelete, [&document, id] { document.deleteScene(id); });
   return menu;
 }
 

@@ -4,9 +4,9 @@
 // (rows 1 to 9). A click puts the scene on stage, a double-click asks for a new
 // name (after the click has switched to it), and the context menu renames,
 // duplicates, moves and deletes. The row keeps only what the list gives it and
-// reads the engine's hot-key modifier and device lists when it draws.
+// reads the document's scene hot keys and the device lists when it draws.
 //
-// Thread: main. Engine operations and `rename` run on the main thread, from
+// Thread: main. Document operations and `rename` run on the main thread, from
 // input events and menu items.
 
 #include "app/controls/AccessibleControl.h"
@@ -20,7 +20,8 @@ class QMenu;
 
 namespace qv {
 
-class StudioEngine;
+class SourceCatalog;
+class StageDocument;
 
 // The keys held with a scene's number, as the menus name them: "Meta+Shift+" and
 // the like.
@@ -28,7 +29,7 @@ QString sceneHotkeySymbols(SceneHotkeyModifier modifier);
 
 class SceneListRow : public QAbstractButton, public AccessibleControl {
  public:
-  // What the list hands each row whenever the engine republishes.
+  // What the list hands each row whenever the document changes.
   struct Fields {
     StudioScene scene;
     int number = 1;  // position in the list, from 1
@@ -38,7 +39,7 @@ class SceneListRow : public QAbstractButton, public AccessibleControl {
     bool isLast = false;
   };
 
-  SceneListRow(StudioEngine& engine, Fields fields, std::function<void()> rename, QWidget* parent = nullptr);
+  SceneListRow(StageDocument& document, const SourceCatalog& sources, Fields fields, std::function<void()> rename, QWidget* parent = nullptr);
 
   const Fields& fields() const { return fields_; }
   void setFields(Fields fields);
@@ -67,7 +68,8 @@ class SceneListRow : public QAbstractButton, public AccessibleControl {
  private:
   void applyFields();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  const SourceCatalog& sources_;
   Fields fields_;
   std::function<void()> rename_;
 };

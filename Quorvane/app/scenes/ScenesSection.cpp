@@ -9,7 +9,9 @@
 #include "app/scenes/SceneListRow.h"
 #include "app/scenes/SymbolButton.h"
 #include "engine/ProjectControl.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
+#include "engine/SourceCatalog.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 #include "platform/OutsideFile.h"
 #include "platform/UserDefaults.h"
@@ -25,7 +27,9 @@
 
 namespace qv {
 
-ScenesSection::ScenesSection(StudioEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
+ScenesSection::ScenesSection(StageDocument& document, SourceCatalog& sources, ProjectControl& projects, LiveSide& live,
+                             QWidget* parent)
+    : QWidget(parent), document_(document), sources_(sources), projects_(projects), live_(live) {
   // As tall as its rows: the sidebar around it scrolls.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   layout_ = new QVBoxLayout(this);
@@ -34,10 +38,10 @@ ScenesSection::ScenesSection(StudioEngine& engine, QWidget* parent) : QWidget(pa
   buildHeader(layout_);
   refreshRows();
   refreshPresets();
-  connect(&engine_, &StudioEngine::settingsChanged, this, &ScenesSection::refreshRows);
-  connect(&engine_.sources(), &SourceCatalog::devicesChanged, this, &ScenesSection::refreshRows);
-  connect(&engine_, &StudioEngine::changed, this, [this] {
-    if (engine_.projects().presetsVersion() != presetsVersionShown_) refreshPresets();
+  connect(&document_, &StageDocument::changed, this, &ScenesSection::refreshRows);
+  connect(&sources_, &SourceCatalog::devicesChanged, this, &ScenesSection::refreshRows);
+  connect(&live_, &LiveSide::changed, this, [this] {
+    if (projects_.presetsVersion() != presetsVersionShown_) refreshPresets();
   });
 }
 
@@ -62,7 +66,7 @@ void ScenesSection::buildHeader(QVBoxLayout* layout) {
   addButton_ = new SymbolButton(SymbolButton::Symbol::plus, Palette::textSecondary,
                                 QStringLiteral(QV_TEXT("New scene, starting as a copy of the one on stage")),
                                 QStringLiteral(QV_TEXT("New scene")), this);
-  connect(addButton_, &QAbstractButton::clicked, this, [this] { engine_.document().addScene(QString()); });
+  connect(addButton_, &QAbstractButton::clicked, this, [this] { document_.addScene(QString()); });
   header->addWidget(addButton_);
   layout->addLayout(header);
 }
@@ -79,7 +83,7 @@ void ScenesSection::buildPresetsMenu() {
 }
 
 void ScenesSection::refreshRows() {
-  const auto& settings = engine_.settings();
+  const auto& settings = document_.settings();
   const auto& scenes = settings.scenes;
   std::vector<SceneListRow*> rows;
   QHash<QUuid, SceneListRow*> byID;
@@ -97,8 +101,8 @@ void ScenesSection::refreshRows() {
       row->setFields(std::move(fields));
     } else {
       const QUuid id = scene.id;
-      row = new SceneListRow(engine_, std::move(fields), [this, id] {
-        for (const StudioScene& s : engine_.settings().scenes) {
+      row = new SceneListRow(document_, sources_, std::move(fields), [this, id] {
+        for (const StudioScene& s : document_.settings().scenes) {
           if (s.id == id) return askRename(id, s.name);
         }
       }, this);
@@ -120,7 +124,7 @@ void ScenesSection::refreshRows() {
 }
 
 void ScenesSection::refreshPresets() {
-  presetsVersionShown_ = engine_.projects().presetsVersion();
+  presetsVersionShown_ = projects_.presetsVersion();
   loadMenu_->clear();
   const std::vector<SavedPreset> presets = listPresets();
   loadMenu_->menuAction()->setEnabled(!presets.empty());
@@ -153,8 +157,8 @@ void ScenesSection::askPresetName() {
                           QStringLiteral(QV_TEXT("Save"))},
                          this),
           [this](bool confirmed) {
-            // The engine trims the name and saves nothing for a blank one.
-            if (confirmed) engine_.projects().savePreset(presetName_);
+            // The project control trims the name and saves nothing for a blank one.
+            if (confirmed) projects_.savePreset(presetName_);
             savingPreset_ = false;
           });
 }
@@ -180,10 +184,10 @@ void ScenesSection::loadConfirmed() {
   // Bounded, and never waiting on a FIFO or device put in the preset's place.
   const auto bytes = readOutsideFile(QFileInfo(confirmLoad_->url).absoluteFilePath(), presetReadLimit);
   if (!bytes) {
-    engine_.setErrorMessage(localizedFormat(QString::fromUtf8("Couldn't open the preset “%@”."), {name}));
+    live_.showError(localizedFormat(QString::fromUtf8("Couldn't open the preset “%@”."), {name}));
     return;
   }
-  engine_.projects().loadPreset(*bytes, name, true);
+  projects_.loadPreset(*bytes, name, true);
 }
 
 void ScenesSection::askRename(const QUuid& id, const QString& currentName) {
@@ -196,8 +200,8 @@ void ScenesSection::askRename(const QUuid& id, const QString& currentName) {
                           QStringLiteral("Rename")},
                          this),
           [this](bool confirmed) {
-            // The engine trims the name and keeps the old one for a blank field.
-            if (confirmed && renaming_) engine_.document().renameScene(*renaming_, name_);
+            // The document trims the name and keeps the old one for a blank field.
+            if (confirmed && renaming_) document_.renameScene(*renaming_, name_);
             renaming_.reset();
           });
 }

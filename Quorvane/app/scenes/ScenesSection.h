@@ -4,7 +4,8 @@
 // list order. Presets are saved, loaded after a confirmation, or managed on the
 // settings window's presets page; the section also owns the alerts these need and
 // the rename alert that a row asks for. It changes nothing itself: every change
-// is an engine operation, and the list redraws from the engine's settings.
+// is an operation of the stage document or the project control, and the list
+// redraws from the document's settings.
 //
 // Thread: main. The open-settings hook runs on the main thread, from the menu.
 
@@ -28,7 +29,10 @@ class QVBoxLayout;
 namespace qv {
 
 class SceneListRow;
-class StudioEngine;
+class LiveSide;
+class ProjectControl;
+class SourceCatalog;
+class StageDocument;
 class SymbolButton;
 
 class ScenesSection : public QWidget {
@@ -40,7 +44,9 @@ class ScenesSection : public QWidget {
   // Preset files are read whole before loading; a larger file is refused.
   static constexpr qint64 presetReadLimit = 16LL << 20;
 
-  explicit ScenesSection(StudioEngine& engine, QWidget* parent = nullptr);
+  // `live` shows failures on the error line and tells when the presets may have changed.
+  ScenesSection(StageDocument& document, SourceCatalog& sources, ProjectControl& projects, LiveSide& live,
+                QWidget* parent = nullptr);
 
   // Opens (or brings forward) the settings window; "Manage Presets…" first
   // stores the presets page under "settings.page", then calls it. Main thread.
@@ -72,7 +78,10 @@ class ScenesSection : public QWidget {
   void askRename(const QUuid& id, const QString& currentName);
   void managePresets();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  SourceCatalog& sources_;
+  ProjectControl& projects_;
+  LiveSide& live_;
   std::function<void()> openSettings_;
   std::function<void(const QUrl&)> openFolder_;
   QAction* manage_ = nullptr;

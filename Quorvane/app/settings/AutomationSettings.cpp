@@ -10,7 +10,7 @@
 #include "app/controls/StudioHints.h"
 #include "app/controls/ToneLabel.h"
 #include "app/controls/DocumentBinding.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
 #include "app/settings/SettingsGroup.h"
 #include "engine/DesktopInput.h"
 #include "engine/LinkHandler.h"
@@ -74,15 +74,17 @@ QString refusedKeysText(int failures) {
 }
 
 AutomationSettings::AutomationSettings(const SettingsEnvironment& environment, QWidget* parent)
-    : QWidget(parent), engine_(*environment.engine),
-      bind_(engine_.document(), QV_TEXT("Change Settings")) {
+    : QWidget(parent), document_(*environment.document),
+      live_(*environment.live),
+      hotkeyFailures_(environment.hotkeyFailures),
+      bind_(document_, QV_TEXT("Change Settings")) {
   makePageColumn(this);
   buildScenes();
   buildShortcuts();
   buildFocus();
   buildStreamDeck(environment);
-  connect(&engine_, &StudioEngine::changed, this, &AutomationSettings::refresh);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &AutomationSettings::refresh);
+  connect(&live_, &LiveSide::changed, this, &AutomationSettings::refresh);
+  connect(&document_, &StageDocument::changed, this, &AutomationSettings::refresh);
   refresh();
 }
 
@@ -114,7 +116,7 @@ void AutomationSettings::buildScenes() {
 
 void AutomationSettings::buildShortcuts() {
   auto* group = new SettingsGroup(QStringLiteral(QV_TEXT("Keyboard shortcuts")), QStringLiteral(QV_TEXT("These work from any app.")), this);
-  for (const auto& [title, keys] : globalShortcutRows(engine_.settings().sceneHotkeys)) {
+  for (const auto& [title, keys] : globalShortcutRows(document_.settings().sceneHotkeys)) {
     auto* text = new ToneLabel(Palette::textPrimary, {12, QFont::Normal, true});
     text->setWordWrap(false);  // a chord reads on one line
     text->setText(keys);
@@ -169,9 +171,9 @@ void AutomationSettings::buildStreamDeck(const SettingsEnvironment& environment)
 }
 
 void AutomationSettings::refresh() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   chord_->setCurrentIndex(chord_->findData(int(s.sceneHotkeys)));
-  const int failures = engine_.desktopInput().hotkeyFailures();
+  const int failures = hotkeyFailures_ ? hotkeyFailures_() : 0;
   refused_->setText(failures > 0 ? refusedKeysText(failures) : QString());
   refused_->setVisible(failures > 0);
   clash_->setVisible(laserClashes(s.sceneHotkeys, s.laserKey));

@@ -2,8 +2,8 @@
 // The Shortcuts & Automation page: the scene keys' chord (with the refused-keys
 // count and the laser clash), every global shortcut in this desktop's key names,
 // the commands run when going live and when done, and the Stream Deck plug-in's
-// installer. It reads the engine's settings and hot-key count and redraws when
-// the engine publishes.
+// installer. It reads the document's settings and the refused hot keys' count and
+// redraws when the document or the live side changes.
 //
 // Thread: main.
 
@@ -25,7 +25,8 @@ namespace qv {
 
 class LabeledField;
 class SettingsGroup;
-class StudioEngine;
+class LiveSide;
+class StageDocument;
 
 // The scene chord menu's label of `chord`.
 QString sceneChordMenuLabel(SceneHotkeyModifier chord);
@@ -54,7 +55,9 @@ class AutomationSettings : public QWidget {
   void buildStreamDeck(const SettingsEnvironment& environment);
   void refresh();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  LiveSide& live_;
+  std::function<int()> hotkeyFailures_;
   DocumentBinding bind_;
   QComboBox* chord_ = nullptr;
   QLabel* refused_ = nullptr;

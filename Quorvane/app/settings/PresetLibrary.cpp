@@ -8,7 +8,7 @@
 #include "app/controls/ToneLabel.h"
 #include "app/settings/SettingsGroup.h"
 #include "engine/ProjectControl.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
 #include "platform/DateText.h"
 #include "platform/FileManagerReveal.h"
 #include "platform/Localization.h"
@@ -41,9 +41,11 @@ QString PresetLibrary::detailText(const SavedPreset& preset) {
          QString::fromUtf8(" · ") + abbreviatedDateTimeText(preset.modified);
 }
 
-PresetLibrary::PresetLibrary(StudioEngine& engine, std::function<void(const QUrl&)> openFolder, QWidget* parent)
+PresetLibrary::PresetLibrary(ProjectControl& projects, LiveSide& live, std::function<void(const QUrl&)> openFolder,
+                             QWidget* parent)
     : QWidget(parent),
-      engine_(engine),
+      projects_(projects),
+      live_(live),
       openFolder_(std::move(openFolder)),
       group_(new SettingsGroup(QStringLiteral(QV_TEXT("Saved presets")),
                                QString::fromUtf8(QV_TEXT("A preset holds every scene — layouts, positions, overlays, screen "
@@ -77,8 +79,8 @@ PresetLibrary::PresetLibrary(StudioEngine& engine, std::function<void(const QUrl
   // Return saves even while the button is disabled (a blank name saves nothing).
   connect(newName_, &QLineEdit::returnPressed, this, &PresetLibrary::save);
   connect(save_, &QPushButton::clicked, this, &PresetLibrary::save);
-  connect(&engine_, &StudioEngine::changed, this, [this] {
-    if (engine_.projects().presetsVersion() != shownVersion_) refresh();
+  connect(&live_, &LiveSide::changed, this, [this] {
+    if (projects_.presetsVersion() != shownVersion_) refresh();
   });
   refresh();
 }
@@ -91,7 +93,7 @@ void PresetLibrary::updateSaveButton() {
 }
 
 void PresetLibrary::refresh() {
-  shownVersion_ = engine_.projects().presetsVersion();
+  shownVersion_ = projects_.presetsVersion();
   shown_ = listPresets();
   while (QLayoutItem* item = rowColumn_->takeAt(0)) {
     if (QWidget* w = item->widget()) w->deleteLater();
@@ -135,13 +137,13 @@ QWidget* PresetLibrary::makeRow(const SavedPreset& preset) {
   auto* menu = new QMenu(more);
   menu->addAction(literalText(localized(QString::fromUtf8("Rename…"))), this, [this, preset] { askToRename(preset); });
   menu->addAction(literalText(localized(QStringLiteral("Update with Current Setup"))), this,
-                  [this, preset] { engine_.projects().savePreset(preset.name()); });
+                  [this, preset] { projects_.savePreset(preset.name()); });
   menu->addAction(literalText(localized(QStringLiteral("Show in File Manager"))), this, [this, preset] {
     revealInFileManager(preset.url, openFolder_ ? OpenFolder(openFolder_) : OpenFolder{});
   });
   menu->addSeparator();
   menu->addAction(literalText(localized(QStringLiteral("Move to Trash"))), this,
-                  [this, preset] { engine_.projects().deletePreset(preset.url); });
+                  [this, preset] { projects_.deletePreset(preset.url); });
   more->setMenu(menu);
   line->addWidget(block);
   line->addStretch(1);
@@ -167,7 +169,7 @@ QMenu* PresetLibrary::rowMenu(int index) const {
 }
 
 void PresetLibrary::save() {
-  engine_.projects().savePreset(newName_->text());
+  projects_.savePreset(newName_->text());
   newName_->clear();
 }
 
@@ -198,10 +200,10 @@ void PresetLibrary::load() {
   const SavedPreset preset = *std::exchange(confirmLoad_, std::nullopt);
   const std::optional<QByteArray> bytes = readPresetFile(preset.url);
   if (!bytes) {
-    engine_.setErrorMessage(localizedFormat(QString::fromUtf8("Couldn't open the preset “%@”."), {preset.name()}));
+    live_.showError(localizedFormat(QString::fromUtf8("Couldn't open the preset “%@”."), {preset.name()}));
     return;
   }
-  engine_.projects().loadPreset(*bytes, preset.name(), true);
+  projects_.loadPreset(*bytes, preset.name(), true);
   // A file that is no preset still leaves the autosave behind.
   refresh();
 }
@@ -226,7 +228,7 @@ void PresetLibrary::askToRename(const SavedPreset& preset) {
 void PresetLibrary::rename(const QString& typed) {
   if (!renaming_) return;
   const SavedPreset preset = *std::exchange(renaming_, std::nullopt);
-  engine_.projects().renamePreset(preset.url, typed);
+  projects_.renamePreset(preset.url, typed);
 }
 
 }  // namespace qv

@@ -4,9 +4,9 @@
 // per preset file, newest first, with Load (after a confirmation; the current
 // setup is kept as the autosave preset first) and a menu to rename, update with
 // the current setup, show in the file manager and move to the Trash. It owns no
-// data: the files are the preset store's, the operations the engine's, whose
-// error message reports failures. The list is read again whenever the engine's
-// presets counter moves.
+// data: the files are the preset store's, the operations the project control's,
+// with failures on the live side's error line. The list is read again whenever
+// the project control's presets counter moves.
 //
 // Thread: main.
 
@@ -29,14 +29,17 @@ class QVBoxLayout;
 
 namespace qv {
 
-class StudioEngine;
+class LiveSide;
+class ProjectControl;
 class SettingsGroup;
 class ToneLabel;
 
 class PresetLibrary : public QWidget {
  public:
   // `openFolder` opens a folder when no file manager answers (empty: the desktop's opener).
-  PresetLibrary(StudioEngine& engine, std::function<void(const QUrl&)> openFolder, QWidget* parent = nullptr);
+  // `live` shows failures on the error line and tells when the presets may have changed.
+  PresetLibrary(ProjectControl& projects, LiveSide& live, std::function<void(const QUrl&)> openFolder,
+                QWidget* parent = nullptr);
 
   // "N scenes · " and the date it was saved, translated.
   static QString detailText(const SavedPreset& preset);
@@ -64,7 +67,8 @@ class PresetLibrary : public QWidget {
   void updateSaveButton();
   QWidget* makeRow(const SavedPreset& preset);
 
-  StudioEngine& engine_;
+  ProjectControl& projects_;
+  LiveSide& live_;
   std::function<void(const QUrl&)> openFolder_;
   SettingsGroup* group_;
   QLineEdit* newName_;

@@ -7,7 +7,7 @@
 #include "app/controls/LiteralText.h"
 #include "app/controls/SwitchRow.h"
 #include "app/controls/DocumentBinding.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
 #include "app/settings/PresetLibrary.h"
 #include "app/settings/SettingsGroup.h"
 #include "app/shell/Diagnostics.h"
@@ -38,10 +38,12 @@ QPushButton* smallButton(const QString& title, const QString& help, QWidget* par
 
 PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* parent)
     : QWidget(parent),
-      engine_(*environment.engine),
-      bind_(engine_.document(), QV_TEXT("Change Settings")),
+      document_(*environment.document),
+      live_(*environment.live),
+      projects_(*environment.projects),
+      bind_(document_, QV_TEXT("Change Settings")),
       environment_(environment),
-      library_(new PresetLibrary(engine_, environment.openURL ? [open = environment.openURL](const QUrl& u) { open(u); }
+      library_(new PresetLibrary(projects_, live_, environment.openURL ? [open = environment.openURL](const QUrl& u) { open(u); }
                                                               : std::function<void(const QUrl&)>{},
                                  this)) {
   QVBoxLayout* page = makePageColumn(this);
@@ -97,7 +99,7 @@ PresetSettings::PresetSettings(const SettingsEnvironment& environment, QWidget* 
   diagnostics->addRow(new InlineRow(QStringLiteral(QV_TEXT("Crash reports")), std::nullopt, showFolder_, diagnostics));
   page->addWidget(diagnostics);
   page->addStretch(1);
-  connect(&engine_, &StudioEngine::settingsChanged, this, [this] {
+  connect(&document_, &StageDocument::changed, this, [this] {
     away_->refresh();
     accent_->update();
     performance_->update();
@@ -111,8 +113,8 @@ void PresetSettings::showEvent(QShowEvent* event) {
 
 std::optional<QString> PresetSettings::exportTo(const QString& path) {
   QString why;
-  if (writeFileAtomically(path, engine_.settings().presetData(true), &why)) return std::nullopt;
-  engine_.setErrorMessage(localized(QStringLiteral("Couldn't export the preset: ")) + why);
+  if (writeFileAtomically(path, document_.settings().presetData(true), &why)) return std::nullopt;
+  live_.showError(localized(QStringLiteral("Couldn't export the preset: ")) + why);
   return why;
 }
 
@@ -120,14 +122,14 @@ void PresetSettings::importFrom(const QString& path) {
   const QString name = QFileInfo(path).completeBaseName();
   const std::optional<QByteArray> bytes = readPresetFile(path);
   if (!bytes) {
-    engine_.setErrorMessage(localizedFormat(QString::fromUtf8("Couldn't open the preset “%@”."), {name}));
+    live_.showError(localizedFormat(QString::fromUtf8("Couldn't open the preset “%@”."), {name}));
     return;
   }
-  engine_.projects().loadPreset(*bytes, name, true);
+  projects_.loadPreset(*bytes, name, true);
 }
 
 void PresetSettings::exportCurrent() {
-  const QString proposed = engine_.projects().projectName() + QStringLiteral(".qvPreset");
+  const QString proposed = projects_.projectName() + QStringLiteral(".qvPreset");
   std::optional<QString> path;
   if (environment_.chooseExportFile) {
     path = environment_.chooseExportFile(proposed);

@@ -3,7 +3,7 @@
 // setup to a ".qvPreset" file (without this computer's devices or the scenes'
 // own sources) and importing one (the current setup autosaved first); the brand
 // accent and the away message; the performance overlay and the folder of crash
-// and diagnostic logs. Settings are written through the engine in one store.
+// and diagnostic logs. Settings are written to the document, each change one commit.
 //
 // Thread: main.
 
@@ -19,7 +19,9 @@ namespace qv {
 class ColorWell;
 class LabeledField;
 class PresetLibrary;
-class StudioEngine;
+class LiveSide;
+class ProjectControl;
+class StageDocument;
 class SwitchRow;
 
 class PresetSettings : public QWidget {
@@ -27,7 +29,7 @@ class PresetSettings : public QWidget {
   explicit PresetSettings(const SettingsEnvironment& environment, QWidget* parent = nullptr);
 
   // Writes the current setup as a portable preset to `path`, atomically; why
-  // not when it failed (also shown through the engine's error message).
+  // not when it failed (also shown on the live side's error line).
   std::optional<QString> exportTo(const QString& path);
   // Loads the preset file at `path`, the current setup autosaved first.
   void importFrom(const QString& path);
@@ -48,7 +50,9 @@ class PresetSettings : public QWidget {
   void exportCurrent();
   void importChosen();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  LiveSide& live_;
+  ProjectControl& projects_;
   DocumentBinding bind_;
   SettingsEnvironment environment_;
   PresetLibrary* library_;

@@ -9,7 +9,7 @@
 #include "app/controls/SwitchRow.h"
 #include "app/pickers/AspectPicker.h"
 #include "app/controls/DocumentBinding.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
 #include "app/settings/SettingsGroup.h"
 #include "platform/HomePath.h"
 #include "platform/Localization.h"
@@ -38,8 +38,10 @@ Segmented<int64_t>* makeChoice(std::vector<int64_t> options, Binding<int64_t> bi
 QString recordingsFolderTitle() { return tildeHomePath(projectsFolder()); }
 
 RecordingSettings::RecordingSettings(const SettingsEnvironment& environment, QWidget* parent)
-    : QWidget(parent), environment_(environment), engine_(*environment.engine),
-      bind_(engine_.document(), QV_TEXT("Change Settings")) {
+    : QWidget(parent), environment_(environment),
+      document_(*environment.document),
+      live_(*environment.live),
+      bind_(document_, QV_TEXT("Change Settings")) {
   QVBoxLayout* column = makePageColumn(this);
   buildFormat();
   column->addWidget(format_);
@@ -50,8 +52,8 @@ RecordingSettings::RecordingSettings(const SettingsEnvironment& environment, QWi
                               QStringLiteral(QV_TEXT("Also record sounds playing on your computer, like videos and app alerts"))));
   column->addWidget(audio);
   buildFiles();
-  connect(&engine_, &StudioEngine::changed, this, &RecordingSettings::refresh);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &RecordingSettings::refresh);
+  connect(&live_, &LiveSide::changed, this, &RecordingSettings::refresh);
+  connect(&document_, &StageDocument::changed, this, &RecordingSettings::refresh);
   refresh();
 }
 
@@ -114,7 +116,7 @@ void RecordingSettings::openRecordingsFolder() {
 }
 
 void RecordingSettings::refresh() {
-  const bool recording = engine_.isRecording();
+  const bool recording = live_.isRecording();
   format_->card()->setEnabled(!recording);
   format_->setFooter(recording ? std::optional<QString>(QStringLiteral(QV_TEXT("Stop recording to change the format.")))
                                : std::nullopt);

@@ -2,7 +2,7 @@
 // The Recording page: the Format group (resolution, frame rate, stage shape;
 // disabled with its footer while a take records), system audio, and where takes
 // are saved, whose press makes the folder and opens it. Every control reads and
-// writes the engine's settings; the page redraws when the engine publishes.
+// writes the document's settings; the page redraws when it or the live side changes.
 //
 // Thread: main.
 
@@ -14,6 +14,9 @@
 class QPushButton;
 
 namespace qv {
+
+class LiveSide;
+class StageDocument;
 
 class AspectPicker;
 class SegmentedTrack;
@@ -38,7 +41,8 @@ class RecordingSettings : public QWidget {
   void refresh();
 
   SettingsEnvironment environment_;
-  StudioEngine& engine_;
+  StageDocument& document_;
+  LiveSide& live_;
   DocumentBinding bind_;
   SettingsGroup* format_ = nullptr;
   SegmentedTrack* resolution_ = nullptr;

@@ -4,11 +4,9 @@
 #include "app/controls/InlineRow.h"
 #include "app/controls/Palette.h"
 #include "app/controls/ToneLabel.h"
-#include "app/controls/WindowAlert.h"
 #include "app/golive/PlatformTile.h"
-#include "app/golive/StreamSetupView.h"
 #include "app/controls/DocumentBinding.h"
-#include "engine/StudioEngine.h"
+#include "app/controls/LiveSide.h"
 #include "app/settings/SettingsGroup.h"
 #include "model/StreamPlatform.h"
 #include "outputs/YouTubeLive.h"
@@ -29,11 +27,13 @@ namespace {
 // The platform's badge: its colour, its glyph in white.
 class PlatformBadge : public QWidget {
  public:
-  PlatformBadge(StudioEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) { setFixedSize(34, 34); }
+  PlatformBadge(const StageDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
+    setFixedSize(34, 34);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    const StreamPlatform platform = engine_.settings().streamPlatform;
+    const StreamPlatform platform = document_.settings().streamPlatform;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -49,7 +49,7 @@ class PlatformBadge : public QWidget {
   }
 
  private:
-  StudioEngine& engine_;
+  const StageDocument& document_;
 };
 
 }  // namespace
@@ -62,16 +62,18 @@ const std::vector<BitrateChoice>& bitrateChoices() {
 }
 
 StreamingSettings::StreamingSettings(const SettingsEnvironment& environment, QWidget* parent)
-    : QWidget(parent), engine_(*environment.engine),
-      bind_(engine_.document(), QV_TEXT("Change Settings")) {
+    : QWidget(parent), document_(*environment.document),
+      live_(*environment.live),
+      environment_(environment),
+      bind_(document_, QV_TEXT("Change Settings")) {
   QVBoxLayout* column = makePageColumn(this);
   auto* destination = new SettingsGroup(QStringLiteral(QV_TEXT("Destination")), std::nullopt, this);
   destination->addRow(makeDestinationRow());
   column->addWidget(destination);
   buildAccounts();
   buildQuality();
-  connect(&engine_, &StudioEngine::changed, this, &StreamingSettings::refresh);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &StreamingSettings::refresh);
+  connect(&live_, &LiveSide::changed, this, &StreamingSettings::refresh);
+  connect(&document_, &StageDocument::changed, this, &StreamingSettings::refresh);
   refresh();
 }
 
@@ -80,7 +82,7 @@ QWidget* StreamingSettings::makeDestinationRow() {
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(12);
-  badge_ = new PlatformBadge(engine_, row);
+  badge_ = new PlatformBadge(document_, row);
   line->addWidget(badge_);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
@@ -108,9 +110,7 @@ void StreamingSettings::buildAccounts() {
   signOut_->setFont(ControlFont{11}.font());
   signOut_->setToolTip(localized(QStringLiteral("Disconnect your YouTube account from Quorvane")));
   connect(signOut_, &QPushButton::clicked, this, [this] {
-    engine_.liveStream().youTube().signOut();
-    // Every view of the engine reads the signed-out state now.
-    emit engine_.changed();
+    if (environment_.signOutOfYouTube) environment_.signOutOfYouTube();
   });
   line->addWidget(signOut_);
   accounts_->addRow(new InlineRow(QStringLiteral("YouTube"), std::nullopt, control));
@@ -134,14 +134,12 @@ void StreamingSettings::buildQuality() {
 }
 
 void StreamingSettings::openSetup() {
-  auto* sheet = new StreamSetupView(engine_, window());
-  sheet->setAttribute(Qt::WA_DeleteOnClose);
-  openWindowAlert(*sheet, window());
+  if (environment_.openStreamSetup) environment_.openStreamSetup(window());
 }
 
 void StreamingSettings::refresh() {
-  const StudioSettings& s = engine_.settings();
-  const bool ready = engine_.liveStream().isReady(s.streamPlatform);
+  const StudioSettings& s = document_.settings();
+  const bool ready = environment_.streamReady && environment_.streamReady(s.streamPlatform);
   name_->setText(displayName(s.streamPlatform));
   status_->setText(ready ? qualityLabel(s.streamPlatform, int(s.fps), s.streamBitrateKbps)
                          : localized(QStringLiteral("Not connected yet")));

@@ -19,7 +19,8 @@ class QPushButton;
 namespace qv {
 
 class SettingsGroup;
-class StudioEngine;
+class LiveSide;
+class StageDocument;
 
 // The bitrate menu's choices in order: label key and stored kbit/s.
 struct BitrateChoice {
@@ -48,7 +49,9 @@ class StreamingSettings : public QWidget {
   void openSetup();
   void refresh();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  LiveSide& live_;
+  SettingsEnvironment environment_;
   DocumentBinding bind_;
   QWidget* badge_ = nullptr;
   QLabel* name_ = nullptr;

@@ -8,7 +8,6 @@
 #include "app/controls/SwitchRow.h"
 #include "app/inspector/VirtualCameraSection.h"
 #include "app/controls/DocumentBinding.h"
-#include "engine/StudioEngine.h"
 #include "app/settings/MarginDiagram.h"
 #include "app/settings/SettingsGroup.h"
 #include "engine/VirtualCameraControl.h"
@@ -41,12 +40,12 @@ SliderRow* marginSlider(const DocumentBinding& bind, MarginAxis axis, const char
 }  // namespace
 
 VirtualCameraSettings::VirtualCameraSettings(const SettingsEnvironment& environment, QWidget* parent)
-    : QWidget(parent), engine_(*environment.engine),
-      bind_(engine_.document(), QV_TEXT("Change Settings")) {
+    : QWidget(parent), document_(*environment.document),
+      bind_(document_, QV_TEXT("Change Settings")) {
   QVBoxLayout* column = makePageColumn(this);
   auto* camera = new SettingsGroup(QStringLiteral(QV_TEXT("Quorvane Camera")), std::nullopt, this);
   camera->addRow(
-      new VirtualCameraSection(engine_.virtualCamera().extensionManager(), VirtualCameraSection::Removal::offered));
+      new VirtualCameraSection(*environment.cameraExtension, VirtualCameraSection::Removal::offered));
   column->addWidget(camera);
 
   auto* behavior = new SettingsGroup(QStringLiteral(QV_TEXT("Behavior")), std::nullopt, this);
@@ -75,7 +74,7 @@ VirtualCameraSettings::VirtualCameraSettings(const SettingsEnvironment& environm
   fit->addRow(makeMarginControls());
   column->addWidget(fit);
 
-  connect(&engine_, &StudioEngine::settingsChanged, this, &VirtualCameraSettings::refresh);
+  connect(&document_, &StageDocument::changed, this, &VirtualCameraSettings::refresh);
   refresh();
 }
 
@@ -127,7 +126,7 @@ void VirtualCameraSettings::changeEvent(QEvent* event) {
 }
 
 void VirtualCameraSettings::rebuildSliders() {
-  const bool linked = engine_.settings().virtualCameraMarginLinked;
+  const bool linked = document_.settings().virtualCameraMarginLinked;
   if (slidersLinked_ == linked) return;
   slidersLinked_ = linked;
   while (QLayoutItem* item = sliderColumn_->takeAt(0)) {
@@ -153,7 +152,7 @@ std::vector<SliderRow*> VirtualCameraSettings::sliders() const {
 }
 
 void VirtualCameraSettings::refresh() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   rebuildSliders();
   link_->setChecked(s.virtualCameraMarginLinked);
   reset_->setVisible(s.virtualCameraMarginX > 0 || s.virtualCameraMarginY > 0);

@@ -2,7 +2,7 @@
 // The Virtual Camera page: the camera's install state (the inspector's camera
 // section), when it goes on air by itself and shows the remote, and how the stage
 // is framed for call apps, with margins and a diagram of the result. Every
-// control reads and writes the engine's settings; each slider move is one store.
+// control reads and writes the document's settings; each slider move is one commit.
 //
 // Thread: main.
 
@@ -19,7 +19,7 @@ namespace qv {
 
 class MarginDiagram;
 class SliderRow;
-class StudioEngine;
+class StageDocument;
 
 class VirtualCameraSettings : public QWidget {
  public:
@@ -42,7 +42,7 @@ class VirtualCameraSettings : public QWidget {
   void rebuildSliders();
   void refresh();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
   DocumentBinding bind_;
   QVBoxLayout* sliderColumn_ = nullptr;
   std::optional<bool> slidersLinked_;

@@ -3,6 +3,7 @@
 #include "app/controls/Palette.h"
 #include "app/controls/StudioHints.h"
 #include "app/controls/ToneLabel.h"
+#include "app/inspector/InspectorView.h"
 #include "app/scenes/ScenesSection.h"
 #include "app/settings/SettingsOpener.h"
 #include "engine/DesktopInput.h"
@@ -21,7 +22,7 @@ const ControlFont hintFont{11};
 SidebarView::SidebarView(StudioEngine& engine, QWidget* parent)
     : SurfacePanel(Qt::RightEdge, parent),
       engine_(engine),
-      scenes_(new ScenesSection(engine)),
+      scenes_(new ScenesSection(engine.document(), engine.sources(), engine.projects(), liveSideOf(engine))),
       chordHint_(new ToneLabel(Palette::textTertiary, hintFont)),
       failureHint_(new ToneLabel(Palette::red, hintFont)),
       layoutHint_(new ToneLabel(Palette::textTertiary, hintFont)) {
