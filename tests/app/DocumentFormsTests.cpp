@@ -1,12 +1,16 @@
-// The inspector's Scene form over a stage document alone, without an engine: a
-// user's press on a control is one commit of the document, the document's undo
-// brings the control back, and a change made elsewhere repaints it. The live side
-// is plain values the test sets and announces itself.
+// The inspector's Scene and Overlays forms over a stage document alone, without an
+// engine: a user's press on a control is one commit of the document, the
+// document's undo brings the control back, and a change made elsewhere repaints
+// it. The live side is plain values the test sets and announces itself, and the
+// live work the forms ask for goes to recorders.
 #include "app/controls/InspectorSection.h"
 #include "app/controls/LiveSide.h"
 #include "app/controls/SliderRow.h"
 #include "app/controls/SwitchRow.h"
+#include "app/inspector/AddButton.h"
 #include "app/inspector/LayoutInspector.h"
+#include "app/inspector/OverlayEditor.h"
+#include "app/inspector/OverlayInspector.h"
 #include "app/inspector/LayoutTile.h"
 #include "inspector/ValueTexts.h"
 #include "model/StageDocument.h"
@@ -21,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -153,6 +158,38 @@ TEST_F(DocumentForms, ATileAppliesItsLayoutToTheDocumentAndTheResetIsTheOwnersOp
   ASSERT_FALSE(form_->resetPositionsButton()->isHidden());
   QTest::mouseClick(form_->resetPositionsButton(), Qt::LeftButton);
   EXPECT_EQ(resets_, 1);
+}
+
+TEST_F(DocumentForms, TheOverlaysFormFollowsTheSelectionAndHandsTheLiveWorkToItsOwner) {
+  std::vector<QUuid> centred;
+  OverlayInspector overlays(document_, *live_, {[&](QUuid id) { centred.push_back(id); }, {}});
+  overlays.resize(292, 1600);
+  overlays.show();
+  AddButton* shape = overlays.addButton(QStringLiteral("Shape"));
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(overlays.editor(), nullptr);
+
+  QTest::mouseClick(shape, Qt::LeftButton);
+  ASSERT_EQ(document_.settings().overlays.size(), 1u);
+  const QUuid id = document_.settings().overlays.front().id;
+  EXPECT_EQ(document_.selectedOverlayID(), id);
+  ASSERT_NE(overlays.editor(), nullptr);
+  EXPECT_EQ(overlays.editor()->id(), id);
+
+  QPushButton* center = overlays.editor()->button(QStringLiteral("Center"));
+  ASSERT_NE(center, nullptr);
+  QTest::mouseClick(center, Qt::LeftButton);
+  EXPECT_EQ(centred, std::vector<QUuid>{id});
+
+  // Clearing the selection elsewhere (the stage) closes the editor; choosing it again opens it.
+  document_.setSelectedOverlayID(std::nullopt);
+  EXPECT_EQ(overlays.editor(), nullptr);
+  document_.setSelectedOverlayID(id);
+  ASSERT_NE(overlays.editor(), nullptr);
+  // The document's undo takes the overlay away, and its editor with it.
+  ASSERT_TRUE(document_.undo());
+  EXPECT_TRUE(document_.settings().overlays.empty());
+  EXPECT_EQ(overlays.editor(), nullptr);
 }
 
 }  // namespace
