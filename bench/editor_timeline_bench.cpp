@@ -17,6 +17,7 @@
 #include "app/editorui/EditorTimeline.h"
 #include "app/editorui/TimelineLanes.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
 #include "TakeWithEdit.h"
 #include "platform/UserDefaults.h"
 #include "takes/EditDocument.h"
@@ -149,7 +150,7 @@ void BM_ZoomStep(benchmark::State& state) {
 
 void BM_Tick(benchmark::State& state) {
   Band band(double(state.range(0)));
-  band.model.seek(0);
+  band.model.transport().seek(0);
   Band::settle();
   const int passes = band.lanes().barPasses();
   QElapsedTimer clock;
@@ -158,7 +159,7 @@ void BM_Tick(benchmark::State& state) {
   for (auto _ : state) {
     ++frame;
     clock.start();
-    band.model.seek(std::fmod(frame / 30.0, 20.0));
+    band.model.transport().seek(std::fmod(frame / 30.0, 20.0));
     Band::settle();
     nanos += clock.nsecsElapsed();
   }

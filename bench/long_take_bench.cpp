@@ -34,6 +34,8 @@
 #include "app/editorui/StillFrames.h"
 #include "editor/EditTimeline.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorBlocks.h"
 #include "editor/EditorPlayer.h"
 #include "imaging/ParallelLoops.h"
 #include "platform/HostClock.h"
@@ -255,7 +257,7 @@ void BM_LongTake(benchmark::State& state) {
     QFile::remove(saved);
     EditorModel model;
     EditorPlayer player(nullptr);
-    model.attachPlayer(&player);
+    model.transport().attachPlayer(&player);
     auto sink = std::make_shared<CountingSink>();
     StillFrames stills(model, sink);
     StallWatch watch;
@@ -285,12 +287,12 @@ void BM_LongTake(benchmark::State& state) {
     const double length = model.doc()->duration;
 
     // A cut at the playhead in the middle.
-    model.seek(length / 2);
+    model.transport().seek(length / 2);
     pumpUntil([&] { return stills.presentedAt().has_value(); }, timeout);
     pumpFor(200);
     int shown = stills.presented();
     int64_t start = hostTimeNanos();
-    model.addCut(length / 2 - 1, length / 2 + 1);
+    model.blocks().addCut(length / 2 - 1, length / 2 + 1);
     if (!newFrameShown(stills, shown, timeout)) {
       state.SkipWithError("no frame after the cut");
       return;
@@ -350,7 +352,7 @@ void BM_LongTake(benchmark::State& state) {
       pumpFor(100);
       shown = stills.presented();
       start = hostTimeNanos();
-      model.seek(length * (i + 0.5) / 10);
+      model.transport().seek(length * (i + 0.5) / 10);
       if (!newFrameShown(stills, shown, timeout)) {
         state.SkipWithError("a seek showed no frame");
         return;
@@ -363,12 +365,12 @@ void BM_LongTake(benchmark::State& state) {
     state.counters["seek_max_s"] = worst;
 
     // Five seconds played from the middle at 30 fps.
-    model.seek(length / 2);
+    model.transport().seek(length / 2);
     pumpFor(500);
     player.resetTiming();
-    model.togglePlay();
+    model.transport().togglePlay();
     pumpFor(5000);
-    model.togglePlay();
+    model.transport().togglePlay();
     const EditorPlayer::Timing timing = player.timing();
     state.counters["play_late_percent"] = timing.due > 0 ? 100.0 * double(timing.late) / double(timing.due) : 100;
     state.counters["rss_peak_mb"] = rssMegabytes("VmHWM:");

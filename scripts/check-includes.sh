@@ -34,7 +34,7 @@ capture: platform imaging model media vision
 capture/picker: platform
 takes: platform imaging model media compositor
 outputs: platform imaging model media
-editor: platform imaging media capture compositor takes pelmora
+editor: platform imaging model media capture compositor takes pelmora
 engine: platform imaging model media capture compositor takes outputs
 presenter: platform model engine
 reelyard: platform model takes engine drovik

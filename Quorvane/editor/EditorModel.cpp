@@ -1,7 +1,11 @@
 #include "editor/EditorModel.h"
 
-#include "compositor/ChromaKey.h"
-#include "editor/EditorPlayer.h"
+#include "editor/EditorAI.h"
+#include "editor/EditorBlocks.h"
+#include "editor/EditorExport.h"
+#include "editor/EditorLayout.h"
+#include "editor/EditorSpeech.h"
+#include "editor/EditorTransport.h"
 #include "media/VideoFileReader.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -9,7 +13,6 @@
 #include "takes/TakeEvent.h"
 #include "takes/TakeManifest.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,26 +53,20 @@ RebuildKind rebuildKindFor(const EditDocument& from, const EditDocument& to) {
 }
 
 EditorModel::EditorModel(std::shared_ptr<EditorClock> clock, QObject* parent)
-    : QObject(parent), clock_(clock ? std::move(clock) : std::make_shared<TimedEditorClock>()) {}
+    : QObject(parent),
+      clock_(clock ? std::move(clock) : std::make_shared<TimedEditorClock>()),
+      transport_(std::make_unique<EditorTransport>(*this)),
+      blocks_(std::make_unique<EditorBlocks>(*this)),
+      layout_(std::make_unique<EditorLayout>(*this)),
+      speech_(std::make_unique<EditorSpeech>(*this)),
+      ai_(std::make_unique<EditorAI>(*this)),
+      exports_(std::make_unique<EditorExport>(*this)) {}
 
 EditorModel::~EditorModel() {
-  exportCancel_->store(true);
-  speechStop_->store(true);
+  exports_->cancelExport();
+  speech_->stop();
   pool_.waitForDone();
   flushPendingSave();
-}
-
-void EditorModel::attachPlayer(EditorPlayer* player) {
-  player_ = player;
-  playback_ = player;
-  if (!player) return;
-  player->setObserver([this](double edited, bool running) { playerReached(edited, running); });
-  player->setFailureHandler([this, player](const EditorError& error) {
-    isPlaying_ = player->isRunning();  // a take that can't be built stops the one before
-    const auto shown = player->loaded();
-    if (take_ && (!shown || shown->folder != take_->folder)) unplayable_ = error.description;
-    setErrorMessage(error.description);
-  });
 }
 
 void EditorModel::setSelection(std::optional<EditorSelection> selection) {
@@ -94,10 +91,7 @@ void EditorModel::setPlayingValue(bool playing) {
   emit stateChanged();
 }
 
-void EditorModel::setWaveformValue(std::vector<float> levels) {
-  waveform_ = std::move(levels);
-  emit stateChanged();
-}
+void EditorModel::setWaveformValue(std::vector<float> levels) { speech_->setLevels(std::move(levels)); }
 
 void EditorModel::setErrorMessage(QString sentence) {
   errorMessage_ = std::move(sentence);
@@ -106,36 +100,45 @@ void EditorModel::setErrorMessage(QString sentence) {
 
 // ---- the edit ------------------------------------------------------------------
 
-void EditorModel::edit(const std::function<void(EditDocument&)>& change) {
-  if (!doc_) return;
+bool EditorModel::edit(const std::function<void(EditDocument&)>& change) {
+  return editIf([&](EditDocument& d) {
+    change(d);
+    return true;
+  });
+}
+
+bool EditorModel::editIf(const std::function<bool(EditDocument&)>& change) {
+  if (!doc_) return false;
   EditDocument copy = *doc_;
-  change(copy);
+  if (!change(copy)) return false;
   sortByStart(copy.scenes);
   if (!copy.scenes.empty()) copy.scenes.front().start = 0;
   sortByStart(copy.zooms);
   sortByStart(copy.captions);
   assignDoc(std::move(copy));
+  return true;
 }
 
-void EditorModel::undo() {
+bool EditorModel::undo() {
   endGesture();
-  stepHistory(undoStack_, redoStack_);
+  if (!doc_ || !history_.nextUndo()) return false;
+  restore(history_.undo()->before);
+  return true;
 }
-void EditorModel::redo() {
+
+bool EditorModel::redo() {
   endGesture();
-  stepHistory(redoStack_, undoStack_);
+  if (!doc_ || !history_.nextRedo()) return false;
+  restore(history_.redo()->after);
+  return true;
 }
 
 void EditorModel::beginGesture() { gesture_ = Gesture::open; }
 void EditorModel::endGesture() { gesture_ = Gesture::none; }
 
-void EditorModel::stepHistory(std::vector<EditDocument>& from, std::vector<EditDocument>& to) {
-  if (from.empty() || !doc_) return;
-  EditDocument restored = std::move(from.back());
-  from.pop_back();
-  to.push_back(*doc_);
+void EditorModel::restore(EditDocument doc) {
   suppressUndo_ = true;
-  assignDoc(std::move(restored));
+  assignDoc(std::move(doc));
   suppressUndo_ = false;
 }
 
@@ -145,11 +148,14 @@ void EditorModel::assignDoc(std::optional<EditDocument> next, bool rebuild) {
   std::optional<EditDocument> old = std::move(doc_);
   doc_ = std::move(next);
   const bool changed = doc_ && old && *old != *doc_;
-  if (changed && !suppressUndo_ && gesture_ != Gesture::recorded) {
-    undoStack_.push_back(*old);
-    if (undoStack_.size() > undoLimit) undoStack_.erase(undoStack_.begin());
-    redoStack_.clear();
-    if (gesture_ == Gesture::open) gesture_ = Gesture::recorded;
+  if (changed && !suppressUndo_) {
+    // A gesture's later edits move the end of its one step along.
+    if (gesture_ == Gesture::recorded) {
+      history_.amendLatest(*doc_);
+    } else {
+      history_.record({}, *old, *doc_);
+      if (gesture_ == Gesture::open) gesture_ = Gesture::recorded;
+    }
   }
   // After the step is recorded: views re-read the stacks with the document.
   emit docChanged();
@@ -159,40 +165,18 @@ void EditorModel::assignDoc(std::optional<EditDocument> next, bool rebuild) {
 }
 
 void EditorModel::requestRebuild(bool forceFull) {
-  if (!playback_ || !take_ || !doc_) return;
-  const std::optional<EditDocument> built = playback_->builtFrom();
+  EditorPlayback* playback = transport_->playback();
+  if (!playback || !take_ || !doc_) return;
+  const std::optional<EditDocument> built = playback->builtFrom();
   const RebuildKind kind = forceFull || !built ? RebuildKind::composition : rebuildKindFor(*built, *doc_);
-  playback_->rebuild(*take_, *doc_, kind);
+  playback->rebuild(*take_, *doc_, kind);
 }
 
-// ---- playing -----------------------------------------------------------------------
-
-void EditorModel::togglePlay() {
-  if (!playback_) return;
-  if (playback_->isRunning()) {
-    playback_->pause();
-  } else if (doc_) {
-    double length = 0;
-    for (const TimeRange& kept : keptRanges(*doc_)) length += kept.hi - kept.lo;
-    if (editedTime(*doc_, playhead_) >= length - 0.05) seek(0);
-    playback_->play();
+void EditorModel::closeInPlayer() {
+  if (EditorPlayback* playback = transport_->playback()) {
+    playback->pause();
+    playback->clear();
   }
-  setPlayingValue(playback_->isRunning());
-}
-
-void EditorModel::seek(double takeSeconds) {
-  if (!doc_) return;
-  setPlayheadValue(std::max(std::min(takeSeconds, doc_->duration), 0.0));
-  if (playback_) playback_->seek(editedTime(*doc_, playhead_));
-}
-
-void EditorModel::playerReached(double editedSeconds, bool running) {
-  if (!doc_) return;
-  const double at = takeTime(*doc_, editedSeconds);
-  if (at == playhead_ && running == isPlaying_) return;
-  playhead_ = at;
-  isPlaying_ = running;
-  emit stateChanged();
 }
 
 // ---- saving ----------------------------------------------------------------------
@@ -246,20 +230,6 @@ void EditorModel::reloadTakes(const QString& project) {
     break;
   }
   emit stateChanged();
-}
-
-template <typename Result>
-void EditorModel::offMain(std::function<Result()> work, std::function<void(Result)> apply) {
-  const uint64_t generation = generation_;
-  pool_.start([this, generation, work = std::move(work), apply = std::move(apply)] {
-    Result result = work();
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, apply, result = std::move(result)] {
-          if (generation == generation_) apply(result);
-        },
-        Qt::QueuedConnection);
-  });
 }
 
 // What opening reads from the take's folder.
@@ -337,10 +307,7 @@ void EditorModel::open(const TakeSummary& summary) {
   }
 
   // The take before closes while this one is read.
-  if (playback_) {
-    playback_->pause();
-    playback_->clear();
-  }
+  closeInPlayer();
   isPlaying_ = false;
   take_.reset();
   opening_ = summary;
@@ -370,16 +337,15 @@ void EditorModel::finishOpen(const TakeSummary& summary, TakeManifest manifest, 
   assignDoc(std::move(doc), false);
   suppressUndo_ = false;
   if (damaged) cancelPendingSave();
-  undoStack_.clear();
+  history_.clear();
   gesture_ = Gesture::none;
-  redoStack_.clear();
   selection_.reset();
   playhead_ = 0;
-  waveform_.clear();
-  loadWaveform();
+  speech_->waveform_.clear();
+  speech_->loadWaveform();
   requestRebuild(true);
   loadCameraAspect();
-  reloadGenerated();
+  ai_->reloadGenerated();
   emit stateChanged();
 }
 
@@ -387,10 +353,7 @@ void EditorModel::showProject(const QString& project) {
   reloadTakes(project);
   if (!take_ || QFileInfo::exists(take_->folder)) return;
   cancelPendingSave();  // its folder is gone: nothing to write into
-  if (playback_) {
-    playback_->pause();
-    playback_->clear();
-  }
+  closeInPlayer();
   ++generation_;
   take_.reset();
   unplayable_.reset();
@@ -421,49 +384,18 @@ void EditorModel::loadCameraAspect() {
       });
 }
 
-void EditorModel::sampleChromaKeyAtPlayhead() {
-  if (!take_) return;
-  const QString movie = takeMoviePath(take_->folder, TakeMovie::camera);
-  const double at = std::max(playhead_, 0.0);
-  offMain<std::optional<uint32_t>>(
-      [movie, at]() -> std::optional<uint32_t> {
-        VideoFileReader reader;
-        if (!reader.open(movie) || !reader.seek(at)) return std::nullopt;
-        std::optional<DecodedFrame> shown = reader.next();
-        // The last picture presented by `at`: read on while the next one is due by then.
-        while (shown) {
-          std::optional<DecodedFrame> later = reader.next();
-          if (!later || later->time > at + 1e-6) break;
-          shown = std::move(later);
-        }
-        return shown ? sampleKeyColor(shown->bgra) : std::nullopt;
-      },
-      [this](std::optional<uint32_t> colour) {
-        if (!colour) {
-          setErrorMessage(QStringLiteral("Couldn't read the camera picture at the playhead."));
-          return;
-        }
-        edit([&](EditDocument& d) { d.settings.chromaKeyHex = *colour; });
-      });
+int EditorModel::beginBusy(const QString& text) {
+  const int run = nextBusyRun_++;
+  const QString shown = localized(text);
+  busyRuns_.emplace_back(run, shown);
+  busy_ = shown;
+  emit stateChanged();
+  return run;
 }
 
-std::optional<QString> EditorModel::generatedFolder() const {
-  if (!take_) return std::nullopt;
-  return QDir(take_->folder).filePath(QStringLiteral("Generated"));
-}
-
-void EditorModel::reloadGenerated() {
-  generated_.clear();
-  if (const auto folder = generatedFolder()) {
-    QFileInfoList entries = QDir(*folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    entries.removeIf([](const QFileInfo& e) { return e.fileName().startsWith(u'.'); });
-    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
-      const QDateTime da = a.birthTime(), db = b.birthTime();
-      if (!da.isValid() || !db.isValid()) return da.isValid() && !db.isValid();
-      return da > db;
-    });
-    for (const QFileInfo& e : entries) generated_.push_back(e.absoluteFilePath());
-  }
+void EditorModel::endBusy(int run) {
+  std::erase_if(busyRuns_, [run](const auto& r) { return r.first == run; });
+  busy_ = busyRuns_.empty() ? std::nullopt : std::optional<QString>(busyRuns_.back().second);
   emit stateChanged();
 }
 

@@ -33,6 +33,12 @@ class DocumentHistory {
     if (undo_.size() > bound_) undo_.pop_front();
   }
 
+  // The newest step now ends at `after` (a gesture's later edits join its one
+  // step); nothing when there is no step.
+  void amendLatest(T after) {
+    if (!undo_.empty()) undo_.back().after = std::move(after);
+  }
+
   // The step undo() would take back (its label names the menu item); null when none.
   const Step* nextUndo() const { return undo_.empty() ? nullptr : &undo_.back(); }
   const Step* nextRedo() const { return redo_.empty() ? nullptr : &redo_.back(); }

@@ -9,6 +9,8 @@
 #include "app/editorui/EditorStageGeometry.h"
 #include "app/stage/StageDragGeometry.h"
 #include "model/LayoutGeometry.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorLayout.h"
 
 #include <QTest>
 
@@ -27,11 +29,11 @@ class EditorStageTest : public test::EditorViewsTest {
   }
   EditorStageGeometry geometry(Size view = {960, 540}, std::optional<EditorStageDrag> drag = {}) {
     return EditorStageGeometry(model().doc(), model().playhead(), model().cameraAspect(),
-                               [this](int b) { return model().layoutParams(b); }, view, drag);
+                               [this](int b) { return model().layout().layoutParams(b); }, view, drag);
   }
   // The default frame of scene `block` on the 1920 × 1080 stage.
   LayoutFrame homeFrame(int block = 0) {
-    return layoutFrame(model().doc()->scenes[size_t(block)].scene, model().layoutParams(block), {1920, 1080});
+    return layoutFrame(model().doc()->scenes[size_t(block)].scene, model().layout().layoutParams(block), {1920, 1080});
   }
 };
 
@@ -43,7 +45,7 @@ TEST_F(EditorStageTest, TheCurrentBlockIsTheLastStartedByThePlayheadWithinATenTh
   };
   for (const Case& c : std::vector<Case>{{0, 0}, {4.9998, 0}, {4.99995, 1}, {5, 1}, {9.99, 1}, {10, 2}, {19, 2}}) {
     SCOPED_TRACE(c.playhead);
-    model().seek(c.playhead);
+    model().transport().seek(c.playhead);
     EXPECT_EQ(geometry().currentBlock(), std::optional<int>(c.block));
   }
 }
@@ -75,7 +77,7 @@ TEST_F(EditorStageTest, APointHitsTheCameraBeforeTheScreenAndNothingOnAnAwayCard
                                          {"the bubble's place on an away card", 12, camera, std::nullopt},
                                          {"the screen's place on an away card", 12, screenOnly, std::nullopt}}) {
     SCOPED_TRACE(c.what);
-    model().seek(c.playhead);
+    model().transport().seek(c.playhead);
     // View points at half scale.
     EXPECT_EQ(geometry().hit({c.pixel.x / 2, c.pixel.y / 2}), c.hit);
   }
@@ -141,7 +143,7 @@ TEST_F(EditorStageTest, TheOverlayDragsCommitsOnceAndOnlyDoubleClickActsWhilePla
   doc.scenes[1].params = shifted;
   open(doc);
   test::RecordingPlayback playback;
-  model().setPlayback(&playback);
+  model().transport().setPlayback(&playback);
   EditorStageDragOverlay overlay(model());
   overlay.resize(960, 540);
   overlay.show();
@@ -162,17 +164,17 @@ TEST_F(EditorStageTest, TheOverlayDragsCommitsOnceAndOnlyDoubleClickActsWhilePla
   QTest::mouseRelease(&overlay, Qt::LeftButton, {}, bubble + 2 * step);
   EXPECT_FALSE(overlay.drag());
   EXPECT_EQ(model().undoDepth(), 1u);
-  const Point moved = model().layoutParams(0).cameraShift;
+  const Point moved = model().layout().layoutParams(0).cameraShift;
   EXPECT_EQ(moved, geometry().dragged({Target::camera, 0, {}, {}}, {2.0 * step.x(), 2.0 * step.y()}));
   EXPECT_NE(moved, (Point{}));
-  EXPECT_EQ(model().layoutParams(1).cameraShift, (Point{})) << "only the block under the playhead";
+  EXPECT_EQ(model().layout().layoutParams(1).cameraShift, (Point{})) << "only the block under the playhead";
   model().undo();
-  EXPECT_EQ(model().layoutParams(0).cameraShift, (Point{}));
+  EXPECT_EQ(model().layout().layoutParams(0).cameraShift, (Point{}));
   model().redo();
-  EXPECT_EQ(model().layoutParams(0).cameraShift, moved);
+  EXPECT_EQ(model().layout().layoutParams(0).cameraShift, moved);
 
   // Playing: no hover and no drag; the double-click still puts the camera back.
-  model().togglePlay();
+  model().transport().togglePlay();
   ASSERT_TRUE(model().isPlaying());
   const QPoint movedBubble = bubble + 2 * step;
   QTest::mouseMove(&overlay, movedBubble);
@@ -181,12 +183,12 @@ TEST_F(EditorStageTest, TheOverlayDragsCommitsOnceAndOnlyDoubleClickActsWhilePla
   QTest::mousePress(&overlay, Qt::LeftButton, {}, movedBubble);
   QTest::mouseMove(&overlay, movedBubble + QPoint(50, 50));
   QTest::mouseRelease(&overlay, Qt::LeftButton, {}, movedBubble + QPoint(50, 50));
-  EXPECT_EQ(model().layoutParams(0).cameraShift, moved);
+  EXPECT_EQ(model().layout().layoutParams(0).cameraShift, moved);
   QTest::mouseDClick(&overlay, Qt::LeftButton, {}, movedBubble);
-  EXPECT_EQ(model().layoutParams(0).cameraShift, (Point{}));
-  EXPECT_EQ(model().layoutParams(0).screenShift, (Point{0.05, 0})) << "the screen keeps its place";
-  EXPECT_EQ(model().layoutParams(1).screenShift, (Point{0.05, 0}));
-  model().setPlayback(nullptr);
+  EXPECT_EQ(model().layout().layoutParams(0).cameraShift, (Point{}));
+  EXPECT_EQ(model().layout().layoutParams(0).screenShift, (Point{0.05, 0})) << "the screen keeps its place";
+  EXPECT_EQ(model().layout().layoutParams(1).screenShift, (Point{0.05, 0}));
+  model().transport().setPlayback(nullptr);
 }
 
 TEST_F(EditorStageTest, ADragThatStartsOnEmptyPictureDoesNothing) {

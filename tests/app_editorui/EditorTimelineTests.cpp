@@ -10,6 +10,8 @@
 #include "app/editorui/TimelineLanes.h"
 #include "app/editorui/ToolChip.h"
 #include "editor/EditTimeline.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorBlocks.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -135,7 +137,7 @@ TEST_F(EditorTimelineTest, TheVoiceBarsSpanTheWholeLaneEvenForAShortTake) {
   EXPECT_NE(QColor(shot.pixel(599, mid)), loud);
   // The bars were worked out once for the levels; a tick does not repeat it.
   const int passes = lanes().barPasses();
-  model().seek(0.2);
+  model().transport().seek(0.2);
   EXPECT_EQ(lanes().barPasses(), passes);
 }
 
@@ -143,7 +145,7 @@ TEST_F(EditorTimelineTest, PlayheadAndHatchStandWhereTheScaleSaysAndTheHatchSpar
   EditDocument doc = threeScenes();
   doc.cuts = {cut(4, 6)};
   open(doc);
-  model().seek(10);
+  model().transport().seek(10);
   EXPECT_EQ(lanes().playheadLine(), QRectF(199, 0, 2, TimelineLanes::rowsHeight));
   EXPECT_EQ(lanes().playheadHead(), QRectF(194, 0, 12, 12));
   ASSERT_EQ(lanes().hatchRects().size(), 1u);
@@ -184,7 +186,7 @@ TEST_F(EditorTimelineTest, ASceneClickSelectsItAndSeeksToItsStartOnlyFromBeforeI
   };
   for (const Case& c : std::vector<Case>{{3, 12}, {20, 20}, {12, 12}}) {
     SCOPED_TRACE(c.playhead);
-    model().seek(c.playhead);
+    model().transport().seek(c.playhead);
     model().setSelection(std::nullopt);
     QTest::mouseClick(&lanes(), Qt::LeftButton, Qt::NoModifier, at(Lane::scenes, 18));
     settle();
@@ -236,7 +238,7 @@ TEST_F(EditorTimelineTest, ASceneEdgeTrimsThroughCutsAndWithAltMovesTheBoundaryW
 
 TEST_F(EditorTimelineTest, TheSceneMenuChangesTheBlockItWasOpenedOn) {
   open(threeScenes());
-  model().seek(25);
+  model().transport().seek(25);
   const auto choose = [](const QString& name) {
     QTimer::singleShot(0, [name] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -385,7 +387,7 @@ TEST_F(EditorTimelineTest, DragsAcrossTheCutLaneAddCutsWithinTheTake) {
     model().undo();
   }
   // A drag that starts on a cut moves that cut.
-  model().addCut(5, 8);
+  model().blocks().addCut(5, 8);
   const QUuid id = model().doc()->cuts[0].id;
   drag(at(Lane::cuts, 6.5), at(Lane::cuts, 10.5));
   ASSERT_EQ(model().doc()->cuts.size(), 1u);
@@ -398,7 +400,7 @@ TEST_F(EditorTimelineTest, KeysActOnlyOnceTheTimelineWasClicked) {
   QWidget* window = timeline_->window();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  model().seek(5);
+  model().transport().seek(5);
   const EditDocument before = *model().doc();
   QTest::keyClick(window->windowHandle(), Qt::Key_S);
   QTest::keyClick(window->windowHandle(), Qt::Key_Z);
@@ -432,7 +434,7 @@ TEST_F(EditorTimelineTest, KeysActOnlyOnceTheTimelineWasClicked) {
   EXPECT_EQ(model().undoDepth(), depth);
 
   // Backspace with a cut selected restores that part: no cut, no hatch.
-  model().addCut(20, 24);
+  model().blocks().addCut(20, 24);
   ASSERT_EQ(lanes().hatchRects().size(), 1u);
   QTest::keyClick(window->windowHandle(), Qt::Key_Backspace);
   EXPECT_TRUE(model().doc()->cuts.empty());
@@ -469,13 +471,13 @@ TEST_F(EditorTimelineTest, VoiceBarsAreWorkedOutPerWidthNotPerScrollOrTick) {
   timeline_->setZoomLevel(4);
   const int passes = lanes().barPasses();
   timeline_->scrollArea()->horizontalScrollBar()->setValue(100);
-  for (int i = 1; i <= 10; ++i) model().seek(i / 30.0);
+  for (int i = 1; i <= 10; ++i) model().transport().seek(i / 30.0);
   QCoreApplication::processEvents();
   EXPECT_EQ(lanes().barPasses(), passes) << "scrolls and ticks";
   timeline_->setZoomLevel(4.5);
   EXPECT_EQ(lanes().barPasses(), passes + 1) << "one per zoom step";
   timeline_->scrollArea()->horizontalScrollBar()->setValue(200);
-  model().seek(3);
+  model().transport().seek(3);
   EXPECT_EQ(lanes().barPasses(), passes + 1);
   EXPECT_EQ(timeline_->scrollArea()->horizontalScrollBar()->value(), 200) << "nothing scrolls the playhead into view";
 }

@@ -10,6 +10,7 @@
 #include "app/editorui/LookInspector.h"
 #include "app/editorui/SelectionInspector.h"
 #include "platform/UserDefaults.h"
+#include "editor/EditorTransport.h"
 
 #include <QPlainTextEdit>
 
@@ -40,18 +41,18 @@ class FormsWithoutAUserTest : public test::EditorFormsTest {
   static void changesFromElsewhere(EditorModel& m) {
     for (int i = 0; i < 20; ++i) {
       m.edit([i](EditDocument& d) { d.zooms[0].start = 2 + 0.1 * (i + 1); });
-      m.seek(0.1 * i);
-      m.seek(0.1 * i + 0.05);
+      m.transport().seek(0.1 * i);
+      m.transport().seek(0.1 * i + 0.05);
     }
     for (int i = 0; i < 15; ++i) {
       m.undo();
-      m.seek(10 + 0.1 * i);
+      m.transport().seek(10 + 0.1 * i);
     }
     for (int i = 0; i < 15; ++i) {
       m.redo();
-      m.seek(20 + 0.1 * i);
+      m.transport().seek(20 + 0.1 * i);
     }
-    for (int i = 0; i < 20; ++i) m.seek(25 + 0.1 * i);
+    for (int i = 0; i < 20; ++i) m.transport().seek(25 + 0.1 * i);
   }
 };
 

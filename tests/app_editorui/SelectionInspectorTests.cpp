@@ -9,6 +9,8 @@
 #include "app/scenes/SceneRow.h"
 #include "inspector/ValueTexts.h"
 #include "model/LayoutGeometry.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorLayout.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -73,7 +75,7 @@ TEST_F(SelectionInspectorTest, AddZoomShowsTheNewZoomFollowingWithoutFocusRows) 
   openTake(d);
   SelectionInspector form(model());
   present(form);
-  model().seek(5);
+  model().transport().seek(5);
   form.button(QStringLiteral("Add zoom"))->click();
   ASSERT_EQ(form.content(), Content::zoom);
   EXPECT_EQ(test::titled<SliderRow>(&form, QStringLiteral("Level"))->accessibleValueText(), QStringLiteral("2.4×"));
@@ -254,7 +256,7 @@ TEST_F(SceneLayoutTest, ABlockFollowsTheTakeLayoutUntilItsFirstChange) {
   EXPECT_EQ(text(form, "Side padding"), QStringLiteral("9%")) << "now independent";
   // The whole-percent texts round halves away from zero.
   for (const auto& [value, want] : {std::pair{0.27, "27%"}, {0.125, "13%"}, {0.005, "1%"}}) {
-    model().updateLayout(1, [value](LayoutParams& p) { p.cameraSize = value; });
+    model().layout().updateLayout(1, [value](LayoutParams& p) { p.cameraSize = value; });
     EXPECT_EQ(text(form, "Size"), QString::fromUtf8(want)) << value;
   }
 }
@@ -309,7 +311,7 @@ TEST_F(SceneLayoutTest, RowsAndButtonsShowOnlyWhileTheyApply) {
   test::dragSlider(row(form, "Inset"), -1);
   EXPECT_FALSE(test::shown(row(form, "Corners"), &form));
   // A dragged camera shows "Reset positions" until both shifts are zero.
-  model().setShift({0.1, 0}, EditorModel::ShiftTarget::camera, 0);
+  model().layout().setShift({0.1, 0}, EditorLayout::ShiftTarget::camera, 0);
   EXPECT_TRUE(test::shown(section->resetPositionsButton(), &form));
   section->resetPositionsButton()->click();
   EXPECT_EQ(doc().scenes[0].params->cameraShift, Point{});
@@ -322,7 +324,7 @@ TEST_F(SceneLayoutTest, RowsAndButtonsShowOnlyWhileTheyApply) {
     second.start = 10;
     e.scenes.push_back(second);
   });
-  model().setShift({0, 0.2}, EditorModel::ShiftTarget::screen, 0);
+  model().layout().setShift({0, 0.2}, EditorLayout::ShiftTarget::screen, 0);
   EXPECT_TRUE(test::shown(form.findChild<QLabel*>(QStringLiteral("layout.awayNote")), &form));
   EXPECT_FALSE(test::shown(section->dragHint(), &form));
   EXPECT_TRUE(test::shown(section->resetPositionsButton(), &form));
@@ -336,7 +338,7 @@ TEST_F(SceneLayoutTest, ChoosingACornerClearsTheDraggedCamera) {
   SelectionInspector form(model());
   present(form);
   pick(Kind::scene, doc().scenes[0].id);
-  model().setShift({0.2, 0.1}, EditorModel::ShiftTarget::camera, 0);
+  model().layout().setShift({0.2, 0.1}, EditorLayout::ShiftTarget::camera, 0);
   auto* corner = form.findChild<QWidget*>(QStringLiteral("layout.corner"));
   auto* picker = dynamic_cast<CornerPicker*>(corner);
   ASSERT_NE(picker, nullptr);

@@ -7,6 +7,7 @@
 #include "app/editorui/TransportBar.h"
 #include "engine/CallPlayback.h"
 #include "support/LibraryTakes.h"
+#include "editor/EditorTransport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ class TransportBarTest : public test::EditorViewsTest {
   }
   void TearDown() override {
     engine().callPlayback().stop();
-    model().setPlayback(nullptr);
+    model().transport().setPlayback(nullptr);
     EditorViewsTest::TearDown();
   }
   void press(QKeyCombination keys) { QTest::keyClick(&window_, keys.key(), keys.keyboardModifiers()); }
@@ -110,7 +111,7 @@ TEST_F(TransportBarTest, WithoutAPlayerPlayIsOffAndSaysWhy) {
 
 TEST_F(TransportBarTest, SpacePlaysAndPausesButTypesIntoAFocusedTextField) {
   test::RecordingPlayback playback;
-  model().setPlayback(&playback);
+  model().transport().setPlayback(&playback);
   model().edit([](EditDocument&) {});  // the bar reads the player's presence on a refresh
   ASSERT_TRUE(bar_->playButton()->isEnabled());
   EXPECT_EQ(bar_->playButton()->toolTip(), QStringLiteral("Play the edited take (Space)"));
@@ -157,10 +158,10 @@ TEST_F(TransportBarTest, APlayheadMoveRewritesTheTimeTextOnlyWhenItsSecondChange
   EXPECT_EQ(bar_->timeText().current, QStringLiteral("00:00:00"));
   EXPECT_EQ(bar_->timeText().total, QStringLiteral(" / 00:00:03"));
   const int before = bar_->timeUpdates();
-  model().seek(3.5);
+  model().transport().seek(3.5);
   EXPECT_EQ(bar_->timeText().current, QStringLiteral("00:00:02"));
   EXPECT_EQ(bar_->timeUpdates(), before + 1);
-  model().seek(3.7);  // the same whole second: the text stays
+  model().transport().seek(3.7);  // the same whole second: the text stays
   EXPECT_EQ(bar_->timeUpdates(), before + 1);
 }
 

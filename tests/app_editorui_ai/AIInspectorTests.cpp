@@ -20,6 +20,9 @@
 #include "support/FileManagerPeer.h"
 #include "support/PelmoraMedia.h"
 #include "support/TestSupport.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorBlocks.h"
+#include "editor/EditorAI.h"
 
 #include <QComboBox>
 #include <QDBusConnection>
@@ -92,7 +95,7 @@ class AIInspectorTest : public test::EditorViewsTest {
   Json generateOnce() {
     const size_t before = pelmora.calls.size();
     tab->generateButton()->click();
-    EXPECT_TRUE(test::pollUntil([&] { return !model().aiBusy(); }, 30s));
+    EXPECT_TRUE(test::pollUntil([&] { return !model().ai().aiBusy(); }, 30s));
     for (size_t i = pelmora.calls.size(); i > before; --i)
       if (pelmora.calls[i - 1].name == "generate") return pelmora.calls[i - 1].arguments;
     return Json();
@@ -228,10 +231,10 @@ TEST_F(AIInspectorTest, GenerateNeedsWordsAndWaitsForTheRunningOne) {
   }
   type(QStringLiteral("\n a title card"));
   EXPECT_TRUE(tab->generateButton()->isEnabled());
-  model().setAIBusy(QStringLiteral("Pelmora is working on it…"));
+  model().ai().setAIBusy(QStringLiteral("Pelmora is working on it…"));
   EXPECT_FALSE(tab->generateButton()->isEnabled());
   EXPECT_EQ(tab->statusLine()->text(), QStringLiteral("Pelmora is working on it…"));
-  model().setAIBusy(std::nullopt);
+  model().ai().setAIBusy(std::nullopt);
   EXPECT_TRUE(tab->generateButton()->isEnabled());
 
   // Progress shows as it comes; the cost line keeps the last positive cost.
@@ -304,7 +307,7 @@ TEST_F(AIInspectorTest, ResultsListWithThumbnailsAndTheirMenus) {
            {media.png, "Card.PNG"}, {media.png, "Loop.gif"}, {media.turnedMp4, "Clip.mp4"}, {media.wav, "Voice.wav"}})
     ASSERT_TRUE(QFile::copy(from, folder + u'/' + name));
   ASSERT_TRUE(writeHugePNG(folder + QStringLiteral("/Huge.png"), 30000));
-  model().reloadGenerated();
+  model().ai().reloadGenerated();
   makeTab();
   EXPECT_FALSE(tab->resultsSection()->isHidden());
   EXPECT_TRUE(tab->soundsSection()->isHidden());  // no clips yet
@@ -350,9 +353,9 @@ TEST_F(AIInspectorTest, AddedSoundsShowStartAndVolumeAndFollowTheEdit) {
   const QString folder = take + QStringLiteral("/Generated");
   ASSERT_TRUE(QDir().mkpath(folder));
   ASSERT_TRUE(QFile::copy(test::pelmoraMedia().wav, folder + QStringLiteral("/Sound.wav")));
-  model().reloadGenerated();
-  model().addMedia(folder + QStringLiteral("/Sound.wav"), 3725.0, 0.125);
-  model().addMedia(folder + QStringLiteral("/Sound.wav"), 2.0, 1.5);
+  model().ai().reloadGenerated();
+  model().blocks().addMedia(folder + QStringLiteral("/Sound.wav"), 3725.0, 0.125);
+  model().blocks().addMedia(folder + QStringLiteral("/Sound.wav"), 2.0, 1.5);
   makeTab();
   EXPECT_FALSE(tab->soundsSection()->isHidden());
   auto entries = rows("ai.sound");
@@ -361,7 +364,7 @@ TEST_F(AIInspectorTest, AddedSoundsShowStartAndVolumeAndFollowTheEdit) {
   EXPECT_EQ(named<SliderRow>(entries[0], "ai.soundVolume")->accessibleValueText(), QStringLiteral("13%"));
   EXPECT_EQ(named<SliderRow>(entries[1], "ai.soundVolume")->accessibleValueText(), QStringLiteral("150%"));
 
-  model().seek(4.0);
+  model().transport().seek(4.0);
   entries[0]->findChild<QPushButton*>(QStringLiteral("ai.moveToPlayhead"))->click();
   EXPECT_DOUBLE_EQ(model().doc()->audioClips->front().start, 4.0);
   entries = rows("ai.sound");
@@ -371,7 +374,7 @@ TEST_F(AIInspectorTest, AddedSoundsShowStartAndVolumeAndFollowTheEdit) {
   entries[1]->findChild<QToolButton*>(QStringLiteral("ai.removeSound"))->click();
   entries[0]->findChild<QToolButton*>(QStringLiteral("ai.removeSound"))->click();
   EXPECT_TRUE(tab->soundsSection()->isHidden());
-  EXPECT_EQ(model().generated().size(), 1u);
+  EXPECT_EQ(model().ai().generated().size(), 1u);
   EXPECT_FALSE(tab->resultsSection()->isHidden());
 }
 
@@ -389,9 +392,9 @@ TEST_F(AIInspectorTest, AResultIsShownInTheFileManagerAndMovedToTheTrash) {
   const QString picture = folder + QStringLiteral("/Image 2026-01-02 030406.png");
   ASSERT_TRUE(QFile::copy(test::pelmoraMedia().wav, sound));
   ASSERT_TRUE(QFile::copy(test::pelmoraMedia().png, picture));
-  model().reloadGenerated();
-  model().addMedia(sound, 1.0, 1.0);
-  model().addMedia(picture, 1.0, 1.0);
+  model().ai().reloadGenerated();
+  model().blocks().addMedia(sound, 1.0, 1.0);
+  model().blocks().addMedia(picture, 1.0, 1.0);
   makeTab();
   const auto act = [&](const QString& path, const QString& title) {
     for (QWidget* row : rows("ai.result"))
@@ -406,7 +409,7 @@ TEST_F(AIInspectorTest, AResultIsShownInTheFileManagerAndMovedToTheTrash) {
 
   for (const QString& file : {sound, picture}) ASSERT_TRUE(act(file, QStringLiteral("Move to Trash")));
   EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
-  EXPECT_TRUE(model().generated().empty());
+  EXPECT_TRUE(model().ai().generated().empty());
   EXPECT_TRUE(rows("ai.result").empty());
   EXPECT_TRUE(tab->resultsSection()->isHidden());
   // The sound's clip went with it; the picture's overlay stays.

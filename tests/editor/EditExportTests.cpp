@@ -2,6 +2,8 @@
 
 #include "editor/EditExporter.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorBlocks.h"
+#include "editor/EditorExport.h"
 #include "platform/Paths.h"
 #include "takes/TakeFolders.h"
 #include "support/TestSupport.h"
@@ -55,9 +57,9 @@ class ExportTest : public ::testing::Test {
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     folder = test::copyOfTake(test::recordedTakeFolder(), QDir(projectFolder(QStringLiteral("Launch"))).filePath("Take 3"));
-    model.setRevealer([this](const QString& file) { revealed.push_back(file); });
+    model.exports().setRevealer([this](const QString& file) { revealed.push_back(file); });
     QObject::connect(&model, &EditorModel::stateChanged, [this] {
-      if (model.exportProgress()) progress.push_back(*model.exportProgress());
+      if (model.exports().exportProgress()) progress.push_back(*model.exports().exportProgress());
     });
   }
   void TearDown() override {
@@ -71,7 +73,7 @@ class ExportTest : public ::testing::Test {
     }
     model.open(test::summaryOf(folder));
     ASSERT_TRUE(model.doc());
-    model.addCut(1.0, 1.5);
+    model.blocks().addCut(1.0, 1.5);
   }
   QString exports() const { return QDir(projectFolder(QStringLiteral("Launch"))).filePath(QStringLiteral("Exports")); }
 
@@ -80,11 +82,11 @@ class ExportTest : public ::testing::Test {
     std::optional<std::optional<QString>> ended;
     const auto connection =
         QObject::connect(&model, &EditorModel::exportEnded, [&](std::optional<QString> movie) { ended = movie; });
-    model.exportEdit(aspect, quality, false, srt, QStringLiteral("Launch"));
-    EXPECT_TRUE(model.isExporting());
+    model.exports().exportEdit(aspect, quality, false, srt, QStringLiteral("Launch"));
+    EXPECT_TRUE(model.exports().isExporting());
     EXPECT_TRUE(test::pollUntil([&] { return ended.has_value(); }, std::chrono::minutes(2)));
     QObject::disconnect(connection);
-    EXPECT_FALSE(model.exportProgress()) << "no progress once it ended";
+    EXPECT_FALSE(model.exports().exportProgress()) << "no progress once it ended";
     return ended.value_or(std::nullopt);
   }
 
@@ -104,13 +106,13 @@ TEST_F(ExportTest, TheNameIsTheTitleOrTheFolderThenTheShape) {
   for (const Row& row : {Row{StageAspect::landscape, ""}, Row{StageAspect::portrait, " 9x16"},
                          Row{StageAspect::square, " 1x1"}, Row{StageAspect::standard, " 4x3"},
                          Row{StageAspect::standardPortrait, " 3x4"}, Row{StageAspect::custom, " Custom"}})
-    EXPECT_EQ(EditorModel::exportTag(row.aspect), QString::fromLatin1(row.tag));
-  EXPECT_FALSE(model.exportPath(StageAspect::landscape, QStringLiteral("Launch"))) << "no take open";
+    EXPECT_EQ(EditorExport::exportTag(row.aspect), QString::fromLatin1(row.tag));
+  EXPECT_FALSE(model.exports().exportPath(StageAspect::landscape, QStringLiteral("Launch"))) << "no take open";
   open();
-  EXPECT_EQ(model.exportPath(StageAspect::landscape, QStringLiteral("Launch")),
+  EXPECT_EQ(model.exports().exportPath(StageAspect::landscape, QStringLiteral("Launch")),
             QDir(exports()).filePath(QStringLiteral("Take 3.mp4")));
   ASSERT_FALSE(setTakeTitle(QStringLiteral("Demo: a/b"), folder));
-  EXPECT_EQ(model.exportPath(StageAspect::portrait, QStringLiteral("Launch")),
+  EXPECT_EQ(model.exports().exportPath(StageAspect::portrait, QStringLiteral("Launch")),
             QDir(exports()).filePath(sanitizedName(QStringLiteral("Demo: a/b")) + QStringLiteral(" 9x16.mp4")));
 }
 
@@ -129,7 +131,7 @@ TEST_F(ExportTest, BothShapesBecomeWholeH264MoviesOfTheKeptLength) {
     const auto movie = exportOnce(row.aspect, 1080);
     ASSERT_TRUE(movie);
     EXPECT_EQ(*movie, QDir(exports()).filePath(QString::fromLatin1(row.name)));
-    EXPECT_EQ(model.lastExport(), movie);
+    EXPECT_EQ(model.exports().lastExport(), movie);
     ASSERT_FALSE(revealed.empty());
     EXPECT_EQ(revealed.back(), *movie) << "the file manager shows the new movie";
     EXPECT_FALSE(model.errorMessage());
@@ -253,7 +255,7 @@ TEST_F(ExportTest, TakesOfTheSameNameKeepTheirOwnMoviesAndCaptions) {
 
 TEST_F(ExportTest, From2160TheMovieIsHevcTaggedHvc1) {
   open(QStringLiteral("Demo"));
-  model.addCut(0.3, 2.9);  // a few frames are enough to tell the codec
+  model.blocks().addCut(0.3, 2.9);  // a few frames are enough to tell the codec
   const auto movie = exportOnce(StageAspect::landscape, 2160);
   ASSERT_TRUE(movie);
   const nlohmann::json probed = test::probe(*movie);
@@ -275,12 +277,12 @@ TEST_F(ExportTest, AFailedOrCancelledExportLeavesTheOldMovieByteForByte) {
   ASSERT_TRUE(writeBytes(movie, old));
 
   // Everything cut away: the builder's sentence.
-  model.addCut(0, test::recordedSeconds + 1);
+  model.blocks().addCut(0, test::recordedSeconds + 1);
   EXPECT_FALSE(exportOnce(StageAspect::landscape, 1080));
   EXPECT_EQ(model.errorMessage(), QStringLiteral("Export failed: Nothing left to export after the cuts."));
   EXPECT_EQ(bytesOf(movie), old);
   EXPECT_TRUE(std::find(progress.begin(), progress.end(), 1.0) == progress.end()) << "1 only on success";
-  EXPECT_FALSE(model.lastExport());
+  EXPECT_FALSE(model.exports().lastExport());
   EXPECT_TRUE(revealed.empty());
 
   // Cancelled as soon as it reports progress: nothing said, nothing replaced.
@@ -288,10 +290,10 @@ TEST_F(ExportTest, AFailedOrCancelledExportLeavesTheOldMovieByteForByte) {
   const auto before = model.errorMessage();
   std::optional<std::optional<QString>> ended;
   QObject::connect(&model, &EditorModel::exportEnded, [&](std::optional<QString> m) { ended = m; });
-  model.exportEdit(StageAspect::landscape, 1080, false, false, QStringLiteral("Launch"));
-  ASSERT_TRUE(test::pollUntil([&] { return model.exportProgress() && *model.exportProgress() > 0; },
+  model.exports().exportEdit(StageAspect::landscape, 1080, false, false, QStringLiteral("Launch"));
+  ASSERT_TRUE(test::pollUntil([&] { return model.exports().exportProgress() && *model.exports().exportProgress() > 0; },
                               std::chrono::minutes(2)));
-  model.cancelExport();
+  model.exports().cancelExport();
   ASSERT_TRUE(test::pollUntil([&] { return ended.has_value(); }, std::chrono::minutes(2)));
   EXPECT_FALSE(*ended);
   EXPECT_EQ(model.errorMessage(), before) << "a cancel is no failure";
@@ -334,7 +336,7 @@ TEST_F(ExportTest, TheFileManagerOnTheSessionBusIsAskedToShowTheMovie) {
   ASSERT_TRUE(peerBus.registerVirtualObject(QStringLiteral("/org/freedesktop/FileManager1"), &peer));
   ASSERT_TRUE(peerBus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
 
-  model.setRevealer({});
+  model.exports().setRevealer({});
   open(QStringLiteral("Demo"));
   const auto movie = exportOnce(StageAspect::landscape, 180);
   ASSERT_TRUE(movie);

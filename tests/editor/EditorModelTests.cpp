@@ -4,6 +4,11 @@
 #include "SteppedClock.h"
 
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorBlocks.h"
+#include "editor/EditorLayout.h"
+#include "editor/EditorSpeech.h"
+#include "editor/EditorAI.h"
 #include "platform/Paths.h"
 #include "takes/TakeEvent.h"
 
@@ -91,7 +96,7 @@ class EditorModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    model.setPlayback(&playback);
+    model.transport().setPlayback(&playback);
   }
   QString copy(const QString& name) { return test::copyOfRecordedTake(dir, name); }
   QString openCopy(const QString& name) {
@@ -174,7 +179,7 @@ TEST_F(EditorModelTest, OpeningRecordsNoStepAndStartsFromAFullRebuild) {
   addZoom(1);
   model.setSelection(EditorSelection{EditorSelection::Kind::zoom, model.doc()->zooms[0].id});
   ASSERT_EQ(model.undoDepth(), 1u);
-  model.seek(2);
+  model.transport().seek(2);
   ASSERT_EQ(model.playhead(), 2);
   const QString second = openCopy(QStringLiteral("Take 2"));
 
@@ -518,11 +523,11 @@ TEST_F(EditorModelTest, AMoveRightAfterACutStillRebuildsWithTheCut) {
 }
 
 TEST_F(EditorModelTest, GeneratedFilesListNewestFirstWithoutHiddenNames) {
-  EXPECT_FALSE(model.generatedFolder());
+  EXPECT_FALSE(model.ai().generatedFolder());
   const QString folder = openCopy(QStringLiteral("Take 1"));
-  EXPECT_TRUE(model.generated().empty()) << "no folder, no list";
+  EXPECT_TRUE(model.ai().generated().empty()) << "no folder, no list";
   const QString generated = QDir(folder).filePath(QStringLiteral("Generated"));
-  EXPECT_EQ(model.generatedFolder(), generated);
+  EXPECT_EQ(model.ai().generatedFolder(), generated);
   EXPECT_FALSE(QFileInfo::exists(generated)) << "asking does not create it";
   ASSERT_TRUE(QDir().mkpath(generated));
   for (const char* name : {"older.png", ".hidden", "newer.wav"}) {
@@ -531,10 +536,10 @@ TEST_F(EditorModelTest, GeneratedFilesListNewestFirstWithoutHiddenNames) {
     f.close();
     QThread::msleep(20);
   }
-  model.reloadGenerated();
-  ASSERT_EQ(model.generated().size(), 2u);
+  model.ai().reloadGenerated();
+  ASSERT_EQ(model.ai().generated().size(), 2u);
   if (QFileInfo(QDir(generated).filePath(QStringLiteral("newer.wav"))).birthTime().isValid()) {
-    EXPECT_TRUE(model.generated()[0].endsWith(QStringLiteral("newer.wav")));
+    EXPECT_TRUE(model.ai().generated()[0].endsWith(QStringLiteral("newer.wav")));
   }
 
   // Deleting one trashes it and drops the clips that play it, in one step.
@@ -542,14 +547,14 @@ TEST_F(EditorModelTest, GeneratedFilesListNewestFirstWithoutHiddenNames) {
   const QByteArray savedData = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
   const QString newer = QDir(generated).filePath(QStringLiteral("newer.wav"));
-  model.addMedia(newer, 0.5, 1);
-  model.addMedia(QDir(generated).filePath(QStringLiteral("older.png")), 0.5, 1);
+  model.blocks().addMedia(newer, 0.5, 1);
+  model.blocks().addMedia(QDir(generated).filePath(QStringLiteral("older.png")), 0.5, 1);
   const std::size_t steps = model.undoDepth();
-  model.deleteGenerated(newer);
+  model.ai().deleteGenerated(newer);
   qputenv("XDG_DATA_HOME", savedData);
   EXPECT_FALSE(QFileInfo::exists(newer));
-  ASSERT_EQ(model.generated().size(), 1u);
-  EXPECT_TRUE(model.generated()[0].endsWith(QStringLiteral("older.png")));
+  ASSERT_EQ(model.ai().generated().size(), 1u);
+  EXPECT_TRUE(model.ai().generated()[0].endsWith(QStringLiteral("older.png")));
   EXPECT_TRUE(model.doc()->audioClips->empty());
   EXPECT_EQ(model.doc()->scenes[0].overlays->back().path, QDir(generated).filePath(QStringLiteral("older.png")))
       << "overlays showing a file stay";
@@ -578,9 +583,9 @@ TEST_F(EditorModelTest, PlayRestartsOnlyWithinAtwentiethOfASecondOfTheEnd) {
       d.duration = 3;
       d.cuts = row.cuts;
     });
-    model.seek(row.playhead);
+    model.transport().seek(row.playhead);
     playback.seeks.clear();
-    model.togglePlay();
+    model.transport().togglePlay();
     EXPECT_TRUE(model.isPlaying());
     if (row.restarts) {
       ASSERT_EQ(playback.seeks.size(), 1u);
@@ -589,14 +594,14 @@ TEST_F(EditorModelTest, PlayRestartsOnlyWithinAtwentiethOfASecondOfTheEnd) {
     } else {
       EXPECT_TRUE(playback.seeks.empty());
     }
-    model.togglePlay();
+    model.transport().togglePlay();
     EXPECT_FALSE(model.isPlaying());
     EXPECT_FALSE(playback.running);
   }
 }
 
 TEST_F(EditorModelTest, SeeksAreClampedToTheTakeAndGoInEditedTime) {
-  model.seek(1);
+  model.transport().seek(1);
   EXPECT_EQ(model.playhead(), 0) << "no document, no seek";
   openCopy(QStringLiteral("Take 1"));
   model.edit([](EditDocument& d) {
@@ -606,15 +611,15 @@ TEST_F(EditorModelTest, SeeksAreClampedToTheTakeAndGoInEditedTime) {
   const std::vector<std::tuple<double, double, double>> rows = {
       {-3, 0, 0}, {8, 3, 2.5}, {0.5, 0.5, 0.5}, {1.2, 1.2, 1}, {2, 2, 1.5}};
   for (const auto& [asked, playhead, edited] : rows) {
-    model.seek(asked);
+    model.transport().seek(asked);
     EXPECT_DOUBLE_EQ(model.playhead(), playhead) << asked;
     EXPECT_DOUBLE_EQ(playback.seeks.back(), edited) << asked;
   }
   // The player's clock maps back; the junction of two kept parts shows the later one.
-  model.playerReached(1, true);
+  model.transport().playerReached(1, true);
   EXPECT_DOUBLE_EQ(model.playhead(), 1.5);
   EXPECT_TRUE(model.isPlaying());
-  model.playerReached(0.99, true);
+  model.transport().playerReached(0.99, true);
   EXPECT_DOUBLE_EQ(model.playhead(), 0.99);
 }
 
@@ -639,8 +644,8 @@ TEST_F(EditorModelTest, TheCameraShapeOfATakeNoLongerOpenIsDropped) {
 TEST_F(EditorModelTest, TheKeyColourComesFromTheCameraAtThePlayhead) {
   openCopy(QStringLiteral("Take 1"));
   const uint32_t before = model.doc()->settings.chromaKeyHex;
-  model.seek(1);
-  model.sampleChromaKeyAtPlayhead();
+  model.transport().seek(1);
+  model.layout().sampleChromaKeyAtPlayhead();
   ASSERT_TRUE(waitFor([&] { return model.doc()->settings.chromaKeyHex != before; }));
   const uint32_t key = model.doc()->settings.chromaKeyHex;
   const int r = int(key >> 16), g = int((key >> 8) & 0xff), b = int(key & 0xff);
@@ -650,13 +655,13 @@ TEST_F(EditorModelTest, TheKeyColourComesFromTheCameraAtThePlayhead) {
   const QString without = copy(QStringLiteral("No camera"));
   QFile::remove(QDir(without).filePath(QStringLiteral("camera.mov")));
   model.open(summaryOf(without));
-  model.sampleChromaKeyAtPlayhead();
+  model.layout().sampleChromaKeyAtPlayhead();
   ASSERT_TRUE(waitFor([&] { return model.errorMessage().has_value(); }));
   EXPECT_EQ(model.errorMessage(), QStringLiteral("Couldn't read the camera picture at the playhead."));
 
   // A sample asked for on one take never lands on the next.
   openCopy(QStringLiteral("Take 3"));
-  model.sampleChromaKeyAtPlayhead();
+  model.layout().sampleChromaKeyAtPlayhead();
   const QString next = openCopy(QStringLiteral("Take 4"));
   const EditDocument opened = *model.doc();
   settle();
@@ -684,7 +689,7 @@ TEST_F(EditorModelTest, AProjectWhoseOpenTakeVanishedOpensItsFirstTake) {
   const QString gone = model.take()->folder;
   addZoom(1);
   // Opening reads the take's microphone into the folder; the user deletes it after that.
-  ASSERT_TRUE(waitFor([&] { return !model.waveform().empty(); }));
+  ASSERT_TRUE(waitFor([&] { return !model.speech().waveform().empty(); }));
   ASSERT_TRUE(QDir(gone).removeRecursively());
   model.showProject(QStringLiteral("Client: Q3"));
   ASSERT_TRUE(model.take());
@@ -693,7 +698,7 @@ TEST_F(EditorModelTest, AProjectWhoseOpenTakeVanishedOpensItsFirstTake) {
   clock->advance(1);
   EXPECT_FALSE(QFileInfo::exists(gone)) << "the pending save never recreates the folder";
 
-  ASSERT_TRUE(waitFor([&] { return !model.waveform().empty(); }));
+  ASSERT_TRUE(waitFor([&] { return !model.speech().waveform().empty(); }));
   ASSERT_TRUE(QDir(model.take()->folder).removeRecursively());
   model.showProject(QStringLiteral("Client: Q3"));
   EXPECT_FALSE(model.take());

@@ -3,6 +3,9 @@
 
 #include "editor/AspectRatioLabel.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorBlocks.h"
+#include "editor/EditorLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +48,7 @@ class EditorOperationsTest : public ::testing::Test {
   }
   const EditDocument& doc() const { return *model.doc(); }
   void seek(double t) {
-    model.seek(t);
+    model.transport().seek(t);
     ASSERT_DOUBLE_EQ(model.playhead(), t);
   }
 
@@ -58,7 +61,7 @@ TEST_F(EditorOperationsTest, TheSceneUnderATimeIsTheLastStartingByIt) {
   openWith(10, {0, 2, 5});
   const std::vector<std::pair<double, int>> rows = {
       {-1, 0}, {0, 0}, {1.9998, 0}, {1.9999, 1}, {2, 1}, {4.99985, 1}, {4.99991, 2}, {9.9, 2}, {12, 2}};
-  for (const auto& [t, index] : rows) EXPECT_EQ(model.sceneIndexAt(t), index) << "at " << t;
+  for (const auto& [t, index] : rows) EXPECT_EQ(model.blocks().sceneIndexAt(t), index) << "at " << t;
 }
 
 TEST_F(EditorOperationsTest, ASplitNeedsMoreThanAFifthOfASecondEachSide) {
@@ -71,15 +74,15 @@ TEST_F(EditorOperationsTest, ASplitNeedsMoreThanAFifthOfASecondEachSide) {
     SCOPED_TRACE(row.playhead);
     openWith(10, {0, 2, 5});
     seek(row.playhead);
-    const QUuid before = doc().scenes[size_t(model.sceneIndexAt(row.playhead))].id;
-    model.splitScene();
+    const QUuid before = doc().scenes[size_t(model.blocks().sceneIndexAt(row.playhead))].id;
+    model.blocks().splitScene();
     if (!row.splits) {
       EXPECT_EQ(doc().scenes.size(), 3u);
       EXPECT_EQ(model.undoDepth(), 1u) << "nothing is committed";
       continue;
     }
     ASSERT_EQ(doc().scenes.size(), 4u);
-    const int made = model.sceneIndexAt(row.playhead);
+    const int made = model.blocks().sceneIndexAt(row.playhead);
     EXPECT_EQ(doc().scenes[size_t(made)].start, row.playhead);
     EXPECT_EQ(doc().scenes[size_t(made) - 1].id, before) << "listed right after the block it came from";
     ASSERT_TRUE(model.selection());
@@ -89,10 +92,10 @@ TEST_F(EditorOperationsTest, ASplitNeedsMoreThanAFifthOfASecondEachSide) {
 
 TEST_F(EditorOperationsTest, ACutNeedsMoreThanAtwentiethOfASecond) {
   openWith(10, {0});
-  model.addCut(2.0, 2.05);
+  model.blocks().addCut(2.0, 2.05);
   EXPECT_TRUE(doc().cuts.empty());
   EXPECT_FALSE(model.selection());
-  model.addCut(3.0, 2.9);
+  model.blocks().addCut(3.0, 2.9);
   ASSERT_EQ(doc().cuts.size(), 1u);
   EXPECT_DOUBLE_EQ(doc().cuts[0].start, 2.9);
   EXPECT_DOUBLE_EQ(doc().cuts[0].end, 3.0);
@@ -111,7 +114,7 @@ TEST_F(EditorOperationsTest, AZoomRunsUpToThreeSecondsFromThePlayhead) {
     SCOPED_TRACE(row.duration);
     openWith(row.duration, {0});
     seek(row.playhead);
-    model.addZoom();
+    model.blocks().addZoom();
     if (!row.end) {
       EXPECT_TRUE(doc().zooms.empty());
       continue;
@@ -129,13 +132,13 @@ TEST_F(EditorOperationsTest, AZoomAimsAtThePointerOrTheMiddle) {
   // The recorded pointer moves right by 0.01 of the screen each frame for 3 s.
   openWith(10, {0});
   seek(1);
-  model.addZoom();
+  model.blocks().addZoom();
   ASSERT_EQ(doc().zooms.size(), 1u);
   EXPECT_GT(doc().zooms[0].centerX, 0.1);
   EXPECT_LT(doc().zooms[0].centerX, 0.5);
   EXPECT_NEAR(doc().zooms[0].centerY, 0.5, 1e-9);
   seek(6);
-  model.addZoom();
+  model.blocks().addZoom();
   ASSERT_EQ(doc().zooms.size(), 2u);
   EXPECT_EQ(doc().zooms[1].centerX, 0.5) << "no pointer long after the take's last sample";
   EXPECT_EQ(doc().zooms[1].centerY, 0.5);
@@ -145,18 +148,18 @@ TEST_F(EditorOperationsTest, DeletingASelectionNeverRemovesTheFirstScene) {
   openWith(10, {0, 2, 5});
   const std::size_t steps = model.undoDepth();
   model.setSelection(EditorSelection{EditorSelection::Kind::scene, doc().scenes[0].id});
-  model.deleteSelection();
+  model.blocks().deleteSelection();
   EXPECT_EQ(doc().scenes.size(), 3u);
   EXPECT_EQ(model.undoDepth(), steps) << "an unchanged document is no step";
   EXPECT_FALSE(model.selection());
 
   model.setSelection(EditorSelection{EditorSelection::Kind::scene, doc().scenes[1].id});
-  model.deleteSelection();
+  model.blocks().deleteSelection();
   ASSERT_EQ(doc().scenes.size(), 2u);
   EXPECT_EQ(doc().scenes[1].start, 5) << "the first block now runs until the third starts";
 
-  model.addCut(1, 3);
-  model.deleteSelection();
+  model.blocks().addCut(1, 3);
+  model.blocks().deleteSelection();
   EXPECT_TRUE(doc().cuts.empty());
 }
 
@@ -164,11 +167,11 @@ TEST_F(EditorOperationsTest, SetSceneChangesTheSelectedSceneElseTheOneUnderThePl
   openWith(10, {0, 2, 5});
   seek(6);
   model.setSelection(EditorSelection{EditorSelection::Kind::scene, doc().scenes[1].id});
-  model.setScene(StageScene::cameraOnly);
+  model.blocks().setScene(StageScene::cameraOnly);
   EXPECT_EQ(doc().scenes[1].scene, StageScene::cameraOnly);
   EXPECT_EQ(doc().scenes[2].scene, StageScene::screenAndCamera);
-  model.addZoom();
-  model.setScene(StageScene::screenOnly);
+  model.blocks().addZoom();
+  model.blocks().setScene(StageScene::screenOnly);
   EXPECT_EQ(doc().scenes[2].scene, StageScene::screenOnly) << "a zoom selected: the block under the playhead";
   EXPECT_EQ(model.selection()->kind, EditorSelection::Kind::zoom);
 }
@@ -176,34 +179,34 @@ TEST_F(EditorOperationsTest, SetSceneChangesTheSelectedSceneElseTheOneUnderThePl
 TEST_F(EditorOperationsTest, ATrimMovesThePlayheadOutOfItsNewCutButNotThePlayer) {
   openWith(10, {0, 4});
   seek(4.3);
-  model.trimScene(1, TrimEdge::left, 5);
+  model.blocks().trimScene(1, TrimEdge::left, 5);
   ASSERT_EQ(doc().cuts.size(), 1u);
   EXPECT_DOUBLE_EQ(doc().cuts[0].start, 4);
   EXPECT_DOUBLE_EQ(doc().cuts[0].end, 5);
   EXPECT_DOUBLE_EQ(model.playhead(), 5);
   EXPECT_EQ(model.selection(), (EditorSelection{EditorSelection::Kind::scene, doc().scenes[1].id}));
   const std::size_t steps = model.undoDepth();
-  model.trimScene(2, TrimEdge::left, 6);
+  model.blocks().trimScene(2, TrimEdge::left, 6);
   EXPECT_EQ(model.undoDepth(), steps) << "an index outside the list does nothing";
 }
 
 TEST_F(EditorOperationsTest, AudioClipsAreAddedChangedAndRemovedById) {
   openWith(10, {0});
   seek(2);
-  model.addMedia(QStringLiteral("/music/Theme.MP3"), std::nullopt, 0.7);
+  model.blocks().addMedia(QStringLiteral("/music/Theme.MP3"), std::nullopt, 0.7);
   ASSERT_TRUE(doc().audioClips);
   ASSERT_EQ(doc().audioClips->size(), 1u);
   const AudioClip clip = doc().audioClips->front();
   EXPECT_EQ(clip.start, 2);
   EXPECT_EQ(clip.volume, 0.7);
-  model.setVolume(1.5, clip.id);
+  model.blocks().setVolume(1.5, clip.id);
   EXPECT_EQ(doc().audioClips->front().volume, 1.5) << "not clamped";
-  model.updateAudioClip(clip.id, [](AudioClip& c) { c.start = 4; });
+  model.blocks().updateAudioClip(clip.id, [](AudioClip& c) { c.start = 4; });
   EXPECT_EQ(doc().audioClips->front().start, 4);
   const std::size_t steps = model.undoDepth();
-  model.removeAudioClip(QUuid::createUuid());
+  model.blocks().removeAudioClip(QUuid::createUuid());
   EXPECT_EQ(model.undoDepth(), steps);
-  model.removeAudioClip(clip.id);
+  model.blocks().removeAudioClip(clip.id);
   EXPECT_TRUE(doc().audioClips->empty());
 }
 
@@ -231,7 +234,7 @@ TEST_F(EditorOperationsTest, APictureLandsFortyPercentWideInTheMiddle) {
     QImage picture(row.picture, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(file));
-    model.addMedia(file, 1, 1);
+    model.blocks().addMedia(file, 1, 1);
     ASSERT_TRUE(doc().scenes[0].overlays);
     ASSERT_EQ(doc().scenes[0].overlays->size(), doc().settings.overlays.size() + 1);
     const StageOverlay& o = doc().scenes[0].overlays->back();
@@ -249,7 +252,7 @@ TEST_F(EditorOperationsTest, AnOverlayJoinsTheOverlaysItsSceneInherited) {
   openWith(10, {0, 4});
   StageOverlay a(QStringLiteral("A"), OverlayKind::text);
   model.edit([&](EditDocument& d) { d.scenes[0].overlays = std::vector<StageOverlay>{a}; });
-  model.addMedia(QStringLiteral("/missing/clip.MOV"), 5, 1);
+  model.blocks().addMedia(QStringLiteral("/missing/clip.MOV"), 5, 1);
   ASSERT_TRUE(doc().scenes[1].overlays);
   ASSERT_EQ(doc().scenes[1].overlays->size(), 2u);
   EXPECT_EQ(doc().scenes[1].overlays->front(), a);
@@ -261,44 +264,44 @@ TEST_F(EditorOperationsTest, AnOverlayJoinsTheOverlaysItsSceneInherited) {
 TEST_F(EditorOperationsTest, PerSceneLayoutBecomesTheBlocksOwn) {
   openWith(10, {0, 4});
   const LayoutParams take = doc().settings.layoutParams();
-  model.setShift({0.1, 0.2}, EditorModel::ShiftTarget::camera, 1);
+  model.layout().setShift({0.1, 0.2}, EditorLayout::ShiftTarget::camera, 1);
   ASSERT_TRUE(doc().scenes[1].params);
   LayoutParams expected = take;
   expected.cameraShift = {0.1, 0.2};
   EXPECT_EQ(*doc().scenes[1].params, expected);
   EXPECT_FALSE(doc().scenes[0].params);
 
-  model.setShift({0.3, 0.3}, EditorModel::ShiftTarget::screen, 1);
-  model.resetShift(1, EditorModel::ShiftTarget::screen);
+  model.layout().setShift({0.3, 0.3}, EditorLayout::ShiftTarget::screen, 1);
+  model.layout().resetShift(1, EditorLayout::ShiftTarget::screen);
   EXPECT_EQ(doc().scenes[1].params->cameraShift, (Point{0.1, 0.2}));
   EXPECT_EQ(doc().scenes[1].params->screenShift, Point{});
 
-  model.setCameraCorner(CameraCorner::topRight);
+  model.layout().setCameraCorner(CameraCorner::topRight);
   EXPECT_EQ(doc().scenes[1].params->cameraCorner, CameraCorner::topRight) << "a block with own params follows";
   EXPECT_EQ(doc().scenes[1].params->cameraShift, Point{});
   EXPECT_EQ(doc().settings.layoutParams().cameraCorner, CameraCorner::topRight);
   EXPECT_FALSE(doc().scenes[0].params) << "a block without own params gets none";
 
-  model.setShift({0.1, 0.1}, EditorModel::ShiftTarget::camera, 1);
-  model.setCameraCorner(CameraCorner::topRight, 1);
+  model.layout().setShift({0.1, 0.1}, EditorLayout::ShiftTarget::camera, 1);
+  model.layout().setCameraCorner(CameraCorner::topRight, 1);
   EXPECT_EQ(doc().scenes[1].params->cameraShift, Point{}) << "the same corner still clears the shift";
 
-  EXPECT_EQ(model.layoutParams(-1), doc().settings.layoutParams());
-  EXPECT_EQ(model.layoutParams(2), doc().settings.layoutParams());
+  EXPECT_EQ(model.layout().layoutParams(-1), doc().settings.layoutParams());
+  EXPECT_EQ(model.layout().layoutParams(2), doc().settings.layoutParams());
 }
 
 TEST_F(EditorOperationsTest, TakeWideWritesReachOnlyBlocksWithOwnParams) {
   openWith(10, {0, 4});
-  model.setPaddingY(0.12);
+  model.layout().setPaddingY(0.12);
   EXPECT_EQ(doc().settings.layoutParams().paddingY, 0.12);
   EXPECT_FALSE(doc().scenes[0].params);
-  EXPECT_EQ(model.layoutParams(1).paddingY, 0.12) << "every block shows it through the take layout";
+  EXPECT_EQ(model.layout().layoutParams(1).paddingY, 0.12) << "every block shows it through the take layout";
 
   const std::size_t steps = model.undoDepth();
-  model.useLayoutInAllScenes(0);
+  model.layout().useLayoutInAllScenes(0);
   EXPECT_EQ(model.undoDepth(), steps + 1) << "one step";
   ASSERT_TRUE(doc().scenes[0].params && doc().scenes[1].params);
-  model.setPaddingY(0.2);
+  model.layout().setPaddingY(0.2);
   EXPECT_EQ(doc().scenes[0].params->paddingY, 0.2);
   EXPECT_EQ(doc().scenes[1].params->paddingY, 0.2);
 }

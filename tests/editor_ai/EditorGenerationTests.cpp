@@ -9,6 +9,9 @@
 #include "editor/CompositionBuilder.h"
 #include "editor/EditorCompositor.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorBlocks.h"
+#include "editor/EditorAI.h"
 #include "editor/EditorPlayer.h"
 #include "imaging/Imaging.h"
 #include "pelmora/PelmoraClient.h"
@@ -59,9 +62,9 @@ class EditorGeneration : public ::testing::Test {
       if (call.name == "generate") return result;
       return {200, test::modelList({})};
     };
-    model.attachPlayer(&player);
+    model.transport().attachPlayer(&player);
     QObject::connect(&model, &EditorModel::stateChanged, [this] {
-      if (model.aiBusy() && (progress.isEmpty() || progress.back() != *model.aiBusy())) progress << *model.aiBusy();
+      if (model.ai().aiBusy() && (progress.isEmpty() || progress.back() != *model.ai().aiBusy())) progress << *model.ai().aiBusy();
     });
   }
   void TearDown() override { EXPECT_TRUE(pelmora.problems.isEmpty()) << pelmora.problems.join(u'\n').toStdString(); }
@@ -84,11 +87,11 @@ class EditorGeneration : public ::testing::Test {
   // Starts a generation into the open take's folder.
   void start(PelmoraModality modality, double at, AIReference reference = {}, std::optional<double> duration = {},
              std::optional<QString> modelId = {}, const QString& prompt = QStringLiteral("  a prompt")) {
-    model.setAIBusy(QStringLiteral("Sending to Pelmora…"));
-    model.generateMedia(reference, at, client, modality, prompt, modelId, QStringLiteral("16:9"), duration,
-                        *model.generatedFolder());
+    model.ai().setAIBusy(QStringLiteral("Sending to Pelmora…"));
+    model.ai().generateMedia(reference, at, client, modality, prompt, modelId, QStringLiteral("16:9"), duration,
+                        *model.ai().generatedFolder());
   }
-  bool finished() { return test::pollUntil([&] { return !model.aiBusy(); }, 60s); }
+  bool finished() { return test::pollUntil([&] { return !model.ai().aiBusy(); }, 60s); }
   const test::ToolCall* lastCall(const char* name) {
     for (auto it = pelmora.calls.rbegin(); it != pelmora.calls.rend(); ++it)
       if (it->name == name) return &*it;
@@ -108,10 +111,10 @@ class EditorGeneration : public ::testing::Test {
 TEST_F(EditorGeneration, AVoiceOverLandsInGeneratedAndOnTheEditAtTheTimeItWasAskedFor) {
   const QString take = openTake(QStringLiteral("Take 1"));
   willMake(QStringLiteral("/r/voice"), test::pelmoraMedia().wav, QStringLiteral("audio/wav"), 0.12);
-  model.seek(1.0);
+  model.transport().seek(1.0);
   const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
   start(PelmoraModality::voice, model.playhead(), AIReference::none(), 15.0);
-  model.seek(2.5);  // the playhead moves while Pelmora works
+  model.transport().seek(2.5);  // the playhead moves while Pelmora works
   ASSERT_TRUE(finished());
   const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
 
@@ -134,13 +137,13 @@ TEST_F(EditorGeneration, AVoiceOverLandsInGeneratedAndOnTheEditAtTheTimeItWasAsk
   stamp.setTimeSpec(Qt::UTC);
   EXPECT_TRUE(stamp >= before && stamp <= after) << match.captured(1).toStdString();
   const QString path = take + QStringLiteral("/Generated/") + stored[0];
-  EXPECT_EQ(model.generated(), std::vector<QString>{path});
+  EXPECT_EQ(model.ai().generated(), std::vector<QString>{path});
   ASSERT_TRUE(model.doc()->audioClips && model.doc()->audioClips->size() == 1);
   const AudioClip clip = model.doc()->audioClips->front();
   EXPECT_EQ(clip.path, path);
   EXPECT_DOUBLE_EQ(clip.start, 1.0);
   EXPECT_DOUBLE_EQ(clip.volume, 1.0);
-  EXPECT_EQ(model.lastAICost(), 0.12);
+  EXPECT_EQ(model.ai().lastAICost(), 0.12);
   // One undoable step, saved with the take.
   model.undo();
   EXPECT_FALSE(model.doc()->audioClips && !model.doc()->audioClips->empty());
@@ -179,7 +182,7 @@ TEST_F(EditorGeneration, EachResultBecomesAClipOrAnOverlayByWhatItIs) {
     start(c.modality, 0.5);
     ASSERT_TRUE(finished());
     ASSERT_FALSE(model.errorMessage()) << model.errorMessage()->toStdString();
-    const QString newest = model.generated().front();
+    const QString newest = model.ai().generated().front();
     EXPECT_EQ(QFileInfo(newest).suffix(), c.extension);
     const EditDocument& doc = *model.doc();
     if (c.volume) {
@@ -216,7 +219,7 @@ TEST_F(EditorGeneration, ResultsThatAreNotMediaAreRefusedAndLeaveNothing) {
     model.clearErrorMessage();
   }
   EXPECT_TRUE(filesIn(take + QStringLiteral("/Generated")).isEmpty());
-  EXPECT_TRUE(model.generated().empty());
+  EXPECT_TRUE(model.ai().generated().empty());
   EXPECT_EQ(int(model.undoDepth()), depth);
 }
 
@@ -250,7 +253,7 @@ TEST_F(EditorGeneration, TheCostStaysUntilALaterPositiveOne) {
     willMake(QStringLiteral("/r/s.wav"), media.wav, QStringLiteral("audio/wav"), cost);
     start(PelmoraModality::audio, 0.2, {}, 5.0);
     ASSERT_TRUE(finished());
-    EXPECT_EQ(model.lastAICost(), shown) << (cost ? *cost : -1);
+    EXPECT_EQ(model.ai().lastAICost(), shown) << (cost ? *cost : -1);
   }
 }
 
@@ -289,7 +292,7 @@ TEST_F(EditorGeneration, AResultForATakeNoLongerOpenStaysInItsOwnFolderOnly) {
   EXPECT_EQ(filesIn(first + QStringLiteral("/Generated")).size(), 1);
   EXPECT_FALSE(QFileInfo::exists(second + QStringLiteral("/Generated")));
   EXPECT_EQ(model.doc(), opened);
-  EXPECT_TRUE(model.generated().empty());
+  EXPECT_TRUE(model.ai().generated().empty());
   model.flushPendingSave();
   for (const QString& take : {first, second}) {
     const auto saved = savedEdit(take);
@@ -318,9 +321,9 @@ TEST_F(EditorGeneration, AFrameReferenceIsTheComposedFrameAtTheEditedTime) {
   EditorModel bare;
   const QString folder = test::copyOfRecordedTake(dir, QStringLiteral("Bare"));
   bare.open(test::summaryOf(folder));
-  bare.generateMedia(AIReference::frame(), 1.0, client, PelmoraModality::image, QStringLiteral("x"), {}, {}, {},
-                     *bare.generatedFolder());
-  ASSERT_TRUE(test::pollUntil([&] { return !bare.aiBusy(); }, 10s));
+  bare.ai().generateMedia(AIReference::frame(), 1.0, client, PelmoraModality::image, QStringLiteral("x"), {}, {}, {},
+                     *bare.ai().generatedFolder());
+  ASSERT_TRUE(test::pollUntil([&] { return !bare.ai().aiBusy(); }, 10s));
   EXPECT_EQ(bare.errorMessage(), QStringLiteral("The take is still loading."));
   EXPECT_TRUE(pelmora.calls.empty());
 
@@ -417,14 +420,14 @@ TEST_F(EditorGeneration, MovingAResultToTheTrashTakesItsSoundsButKeepsItsOverlay
   willMake(QStringLiteral("/r/p.png"), media.png, QStringLiteral("image/png"));
   start(PelmoraModality::image, 0.5);
   ASSERT_TRUE(finished());
-  ASSERT_EQ(model.generated().size(), 2u);
+  ASSERT_EQ(model.ai().generated().size(), 2u);
   QString sound, picture;
-  for (const QString& f : model.generated()) (f.endsWith(QLatin1String(".wav")) ? sound : picture) = f;
-  model.addMedia(sound, 1.5, 1.0);  // a second clip of the same file
+  for (const QString& f : model.ai().generated()) (f.endsWith(QLatin1String(".wav")) ? sound : picture) = f;
+  model.blocks().addMedia(sound, 1.5, 1.0);  // a second clip of the same file
   ASSERT_EQ(model.doc()->audioClips->size(), 2u);
 
-  for (const QString& file : {sound, picture}) model.deleteGenerated(file);
-  EXPECT_TRUE(model.generated().empty());
+  for (const QString& file : {sound, picture}) model.ai().deleteGenerated(file);
+  EXPECT_TRUE(model.ai().generated().empty());
   EXPECT_TRUE(filesIn(take + QStringLiteral("/Generated")).isEmpty());
   EXPECT_TRUE(model.doc()->audioClips->empty());
   ASSERT_FALSE(model.doc()->scenes.empty());

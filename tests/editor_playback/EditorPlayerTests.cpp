@@ -5,6 +5,8 @@
 #include "editor/CompositionBuilder.h"
 #include "editor/EditTimeline.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorBlocks.h"
 #include "editor/EditorPlayer.h"
 #include "support/TestSupport.h"
 
@@ -40,13 +42,13 @@ class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    model.attachPlayer(&player);
+    model.transport().attachPlayer(&player);
   }
   void openCut(const QString& take) {
     folder = test::copyOfTake(take, dir.filePath(QStringLiteral("Take 1")));
     model.open(test::summaryOf(folder));
     ASSERT_TRUE(model.doc());
-    model.addCut(1.0, 1.5);
+    model.blocks().addCut(1.0, 1.5);
     ASSERT_TRUE(waitFor([&] { return player.hasComposition() && !player.isBuilding(); }));
   }
 
@@ -58,10 +60,10 @@ class PlayerTest : public ::testing::Test {
 
 TEST_F(PlayerTest, ThePlayheadJumpsOverTheCut) {
   openCut(test::recordedTakeFolder());
-  model.seek(0.7);
+  model.transport().seek(0.7);
   std::vector<double> playheads;
   QObject::connect(&model, &EditorModel::stateChanged, [&] { playheads.push_back(model.playhead()); });
-  model.togglePlay();
+  model.transport().togglePlay();
   EXPECT_TRUE(model.isPlaying());
   ASSERT_TRUE(waitFor([&] { return model.playhead() > 2.4 || !model.isPlaying(); }));
   bool before = false, after = false;
@@ -82,9 +84,9 @@ TEST_F(PlayerTest, TogglePlayRestartsOnlyWithin50msOfTheEnd) {
   };
   for (const Row row : {Row{0.05, true}, Row{0.06, false}}) {
     SCOPED_TRACE(row.fromEnd);
-    if (model.isPlaying()) model.togglePlay();
-    model.seek(takeTime(*model.doc(), length - row.fromEnd));
-    model.togglePlay();
+    if (model.isPlaying()) model.transport().togglePlay();
+    model.transport().seek(takeTime(*model.doc(), length - row.fromEnd));
+    model.transport().togglePlay();
     ASSERT_TRUE(model.isPlaying());
     if (row.restarts) {
       EXPECT_LT(player.position(), 0.1) << "from the start";
@@ -99,12 +101,12 @@ TEST_F(PlayerTest, TogglePlayRestartsOnlyWithin50msOfTheEnd) {
 
 TEST_F(PlayerTest, AFullRefreshGoesOnPlayingAtThePlayhead) {
   openCut(test::longRecordedTakeFolder());
-  model.seek(3.0);
-  model.togglePlay();
+  model.transport().seek(3.0);
+  model.transport().togglePlay();
   ASSERT_TRUE(waitFor([&] { return model.playhead() > 3.2; }));
   std::vector<double> playheads{model.playhead()};
   QObject::connect(&model, &EditorModel::stateChanged, [&] { playheads.push_back(model.playhead()); });
-  model.addCut(9.0, 9.3);  // a full refresh: a new composition
+  model.blocks().addCut(9.0, 9.3);  // a full refresh: a new composition
   ASSERT_TRUE(player.isBuilding());
   ASSERT_TRUE(waitFor([&] { return !player.isBuilding(); }));
   EXPECT_EQ(player.builtFrom(), *model.doc());
@@ -122,7 +124,7 @@ TEST_F(PlayerTest, AFullRefreshGoesOnPlayingAtThePlayhead) {
 
 TEST_F(PlayerTest, ACutThenAtOnceAZoomMovePlaysWithTheCut) {
   openCut(test::recordedTakeFolder());
-  model.addCut(2.0, 2.3);
+  model.blocks().addCut(2.0, 2.3);
   model.edit([](EditDocument& d) {
     ZoomBlock z;
     z.start = 0.2;
@@ -139,7 +141,7 @@ TEST_F(PlayerTest, ACutThenAtOnceAZoomMovePlaysWithTheCut) {
 TEST_F(PlayerTest, ARunOfQuickCutsBuildsOnlyTheNewest) {
   openCut(test::longRecordedTakeFolder());
   const int64_t before = player.compositionsBuilt();
-  for (int i = 0; i < 20; ++i) model.addCut(2.0 + 0.4 * i, 2.0 + 0.4 * i + 0.1);
+  for (int i = 0; i < 20; ++i) model.blocks().addCut(2.0 + 0.4 * i, 2.0 + 0.4 * i + 0.1);
   ASSERT_TRUE(player.isBuilding());
   ASSERT_TRUE(waitFor([&] { return !player.isBuilding(); }));
   EXPECT_LE(player.compositionsBuilt() - before, 2) << "superseded builds never run";
@@ -200,10 +202,10 @@ float loudestHeard(double seconds) {
 TEST_F(PlayerTest, TheSoundReachesTheSinkAtItsVolume) {
   if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) GTEST_SKIP() << "no private sound server";
   openCut(test::longRecordedTakeFolder());
-  model.seek(0);
-  model.togglePlay();
+  model.transport().seek(0);
+  model.transport().togglePlay();
   const float playing = loudestHeard(1.5);
-  model.togglePlay();
+  model.transport().togglePlay();
   // The recorder was fed a sine of amplitude 0.3 on both tracks, in step.
   EXPECT_GT(playing, 0.45f) << "the take's sound was heard";
   EXPECT_LT(playing, 0.75f);
@@ -222,10 +224,10 @@ TEST_F(PlayerTest, TheSoundReachesTheSinkAtItsVolume) {
       d.systemVolume = row.volume;
     });
     ASSERT_TRUE(waitFor([&] { return !player.isBuilding(); }));
-    model.seek(0);
-    model.togglePlay();
+    model.transport().seek(0);
+    model.transport().togglePlay();
     const float heard = loudestHeard(1.5);
-    model.togglePlay();
+    model.transport().togglePlay();
     EXPECT_GT(heard, row.low);
     EXPECT_LT(heard, row.high);
   }

@@ -8,6 +8,7 @@
 #include "editor/EditTimeline.h"
 #include "editor/EditorCompositor.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
 #include "editor/EditorPlayer.h"
 #include "media/OutsideMedia.h"
 #include "support/TestSupport.h"
@@ -59,7 +60,7 @@ class StillFramesTest : public ::testing::Test {
     folder = test::copyOfRecordedTake(dir, QStringLiteral("Take 1"));
     model.open(test::summaryOf(folder));
     ASSERT_TRUE(model.doc());
-    model.seek(0.5);
+    model.transport().seek(0.5);
     ASSERT_TRUE(waitFor([&] { return stills.presented() > 0 && !stills.isBuilding(); }));
   }
   // The newest document's frame at the playhead, drawn afresh.
@@ -120,7 +121,7 @@ TEST(TakeOpening, EachMovieIndexIsReadOncePerOpen) {
   const QString folder = test::copyOfRecordedTake(dir, QStringLiteral("Take 1"));
   EditorModel model;
   EditorPlayer player(nullptr);
-  model.attachPlayer(&player);
+  model.transport().attachPlayer(&player);
   auto sink = std::make_shared<KeptFrames>();
   StillFrames stills(model, sink);
   bool aspectKnown = false;
@@ -128,11 +129,11 @@ TEST(TakeOpening, EachMovieIndexIsReadOncePerOpen) {
   model.open(test::summaryOf(folder));
   ASSERT_TRUE(model.doc());
   ASSERT_TRUE(waitFor([&] { return stills.presented() > 0 && player.shown() && aspectKnown; }));
-  model.seek(2.2);
+  model.transport().seek(2.2);
   ASSERT_TRUE(waitFor([&] { return stills.presentedAt() && std::abs(*stills.presentedAt() - 2.2) < 0.05; }));
-  model.togglePlay();
+  model.transport().togglePlay();
   ASSERT_TRUE(waitFor([&] { return model.playhead() > 2.6 || !model.isPlaying(); }));
-  model.togglePlay();
+  model.transport().togglePlay();
   const QDir take(folder);
   for (const char* movie : {"screen.mov", "camera.mov"})
     EXPECT_EQ(indexedOutsideMediaCount(take.filePath(QString::fromLatin1(movie))), 1) << movie;

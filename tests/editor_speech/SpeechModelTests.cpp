@@ -4,6 +4,8 @@
 #include "SpeechTake.h"
 
 #include "editor/EditorModel.h"
+#include "editor/EditorBlocks.h"
+#include "editor/EditorSpeech.h"
 #include "editor/SilenceRanges.h"
 #include "editor/SpeechEdits.h"
 #include "editor/TakeAudio.h"
@@ -103,20 +105,20 @@ TEST(SilenceCuts, ARecordedTakeIsCutWhereSilencedetectFindsSilence) {
   model.open(summaryOf(folder));
   ASSERT_TRUE(model.doc());
   // Before the levels are in, the tool says so and changes nothing.
-  if (model.waveform().empty()) {
-    model.cutSilences();
+  if (model.speech().waveform().empty()) {
+    model.speech().cutSilences();
     EXPECT_EQ(model.errorMessage(), QStringLiteral("The audio is still being analysed. Try again in a moment."));
     EXPECT_TRUE(model.doc()->cuts.empty());
     model.clearErrorMessage();
   }
-  ASSERT_TRUE(waitFor([&] { return !model.waveform().empty(); })) << "no waveform";
-  EXPECT_NEAR(model.waveform().size() / 50.0, model.doc()->duration, 0.3);
+  ASSERT_TRUE(waitFor([&] { return !model.speech().waveform().empty(); })) << "no waveform";
+  EXPECT_NEAR(model.speech().waveform().size() / 50.0, model.doc()->duration, 0.3);
 
   // A manual cut survives both runs.
-  model.addCut(0.05, 0.25);
-  model.cutSilences();
+  model.blocks().addCut(0.05, 0.25);
+  model.speech().cutSilences();
   const std::vector<CutRange> first = cutsOf(model, CutReason::silence);
-  model.cutSilences();
+  model.speech().cutSilences();
   const std::vector<CutRange> cuts = cutsOf(model, CutReason::silence);
   ASSERT_EQ(cuts.size(), first.size());
   for (size_t i = 0; i < cuts.size(); ++i) {
@@ -136,7 +138,7 @@ TEST(SilenceCuts, ARecordedTakeIsCutWhereSilencedetectFindsSilence) {
   for (auto m = startRe.globalMatch(log); m.hasNext();) starts.push_back(m.next().captured(1).toDouble());
   for (auto m = endRe.globalMatch(log); m.hasNext();) ends.push_back(m.next().captured(1).toDouble());
   // A silence running to the end has no end line: it ends with the audio.
-  if (ends.size() + 1 == starts.size()) ends.push_back(model.waveform().size() / 50.0);
+  if (ends.size() + 1 == starts.size()) ends.push_back(model.speech().waveform().size() / 50.0);
   ASSERT_EQ(starts.size(), ends.size());
   std::cout << "silencedetect spans:";
   for (size_t i = 0; i < starts.size(); ++i) std::cout << " " << starts[i] << "–" << ends[i];
@@ -152,7 +154,7 @@ TEST(SilenceCuts, ARecordedTakeIsCutWhereSilencedetectFindsSilence) {
   }
 
   // Restoring takes the silence cuts away and nothing else.
-  model.removeSilenceCuts();
+  model.speech().removeSilenceCuts();
   EXPECT_TRUE(cutsOf(model, CutReason::silence).empty());
   EXPECT_EQ(cutsOf(model, CutReason::manual).size(), 1u);
 }
@@ -196,10 +198,10 @@ TEST(Transcription, OneRunIsOneUndoStepOfShortLines) {
   ASSERT_TRUE(model.doc());
   model.edit([](EditDocument& d) { d.settings.captionLocale = QStringLiteral("en_US"); });
   const std::size_t depth = model.undoDepth();
-  model.transcribe(false);
+  model.speech().transcribe(false);
   EXPECT_EQ(model.busy(), QStringLiteral("Transcribing on this computer…"));
   // An edit made meanwhile stays.
-  model.addCut(0.05, 0.25);
+  model.blocks().addCut(0.05, 0.25);
   ASSERT_TRUE(waitFor([&] { return !model.busy(); }, 180000));
   EXPECT_EQ(model.errorMessage(), std::nullopt);
   const auto& lines = model.doc()->captions;
@@ -235,7 +237,7 @@ TEST(Transcription, ASilentTakeHasNoSpeechAndOldFillerCutsGo) {
     d.captions.push_back({QUuid::createUuid(), 0.5, 1, QStringLiteral("old"), std::nullopt});
     d.cuts.push_back({QUuid::createUuid(), 1, 1.2, CutReason::filler});
   });
-  model.transcribe(true);
+  model.speech().transcribe(true);
   ASSERT_TRUE(waitFor([&] { return !model.busy(); }, 60000));
   EXPECT_EQ(model.errorMessage(), QStringLiteral("No speech was found in this take."));
   EXPECT_TRUE(model.doc()->captions.empty());
@@ -248,8 +250,8 @@ TEST(Transcription, SwitchingTakesMidRunLeavesTheNewTakeUntouched) {
   const QString quiet = copyTakeTo(silentTake(), dir.filePath(QStringLiteral("B")));
   EditorModel model;
   model.open(summaryOf(spoken));
-  model.transcribe(true);
-  model.setCleanVoice(true);
+  model.speech().transcribe(true);
+  model.speech().setCleanVoice(true);
   model.open(summaryOf(quiet));
   ASSERT_EQ(model.take()->folder, quiet);
   ASSERT_TRUE(waitFor([&] { return !model.busy(); }, 180000));
@@ -268,7 +270,7 @@ TEST(CleanVoice, RendersOnceAndSwitchesBackWithoutRendering) {
   const QString clean = QDir(folder).filePath(QStringLiteral("mic-clean.caf"));
   EditorModel model;
   model.open(summaryOf(folder));
-  model.setCleanVoice(true);
+  model.speech().setCleanVoice(true);
   EXPECT_EQ(model.busy(), QStringLiteral("Cleaning up voice…"));
   EXPECT_FALSE(model.doc()->cleanVoice) << "on only once rendered";
   ASSERT_TRUE(waitFor([&] { return !model.busy(); }));
@@ -277,11 +279,11 @@ TEST(CleanVoice, RendersOnceAndSwitchesBackWithoutRendering) {
   ASSERT_TRUE(QFileInfo::exists(clean));
   const QDateTime rendered = QFileInfo(clean).lastModified();
   QThread::msleep(20);
-  model.setCleanVoice(false);
+  model.speech().setCleanVoice(false);
   EXPECT_FALSE(model.doc()->cleanVoice);
   EXPECT_EQ(model.busy(), std::nullopt);
   EXPECT_TRUE(QFileInfo::exists(clean));
-  model.setCleanVoice(true);
+  model.speech().setCleanVoice(true);
   EXPECT_TRUE(model.doc()->cleanVoice);
   EXPECT_EQ(QFileInfo(clean).lastModified(), rendered) << "reused, not rendered again";
 }
@@ -297,7 +299,7 @@ TEST(CleanVoice, AFailedRenderSaysSoAndStaysOff) {
   ASSERT_TRUE(QFile::remove(QDir(folder).filePath(QStringLiteral("program.mov"))));
   EditorModel model;
   model.open(summaryOf(folder));
-  model.setCleanVoice(true);
+  model.speech().setCleanVoice(true);
   ASSERT_TRUE(waitFor([&] { return !model.busy(); }));
   ASSERT_TRUE(model.errorMessage());
   EXPECT_TRUE(model.errorMessage()->startsWith(QStringLiteral("Voice clean-up failed: "))) << model.errorMessage()->toStdString();

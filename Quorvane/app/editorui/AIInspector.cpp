@@ -15,6 +15,9 @@
 #include "app/settings/SettingsOpener.h"
 #include "editor/AspectRatioLabel.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorBlocks.h"
+#include "editor/EditorLayout.h"
+#include "editor/EditorAI.h"
 #include "pelmora/PelmoraService.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -310,13 +313,13 @@ void AIInspector::generate() {
   const PelmoraModality m = modality();
   const QString stored = UserDefaults::standard().string(aiModelKey(m)).value_or(QString());
   const AIGeneration g = planGeneration(prompt_->toPlainText(), m, stored, reference_, duration_);
-  if (!canGenerate(g.prompt, model_.aiBusy().has_value())) return;
-  const auto folder = model_.generatedFolder();
+  if (!canGenerate(g.prompt, model_.ai().aiBusy().has_value())) return;
+  const auto folder = model_.ai().generatedFolder();
   if (!model_.take() || !model_.doc() || !folder) return;
   const double at = model_.playhead();
   const Size output = model_.doc()->settings.outputSize();
-  model_.setAIBusy(textOf(QV_TEXT("Sending to Pelmora…")));
-  model_.generateMedia(g.reference, at, pelmora_.client(), g.modality, g.prompt, g.modelId,
+  model_.ai().setAIBusy(textOf(QV_TEXT("Sending to Pelmora…")));
+  model_.ai().generateMedia(g.reference, at, pelmora_.client(), g.modality, g.prompt, g.modelId,
                        aspectRatioLabel(output.width, output.height), g.duration, *folder);
 }
 
@@ -343,7 +346,7 @@ void AIInspector::refresh() {
   const auto& clips = model_.doc() && model_.doc()->audioClips ? *model_.doc()->audioClips : std::vector<AudioClip>{};
   sounds_->setVisible(connected && !clips.empty());
   rebuildSounds();
-  results_->setVisible(connected && !model_.generated().empty());
+  results_->setVisible(connected && !model_.ai().generated().empty());
   rebuildResults();
 }
 
@@ -356,13 +359,13 @@ void AIInspector::refreshGeneration() {
   prompt_->setPlaceholderText(textOf(info.placeholder));
   startFromRow_->setVisible(isVisual(m));
   refreshLength(m);
-  const bool busy = model_.aiBusy().has_value();
+  const bool busy = model_.ai().aiBusy().has_value();
   generate_->setEnabled(canGenerate(prompt_->toPlainText(), busy));
   spinner_->setVisible(busy);
-  status_->setText(model_.aiBusy().value_or(QString()));
+  status_->setText(model_.ai().aiBusy().value_or(QString()));
   status_->setVisible(busy);
-  cost_->setText(model_.lastAICost() ? costLine(*model_.lastAICost()) : QString());
-  cost_->setVisible(!busy && model_.lastAICost().has_value());
+  cost_->setText(model_.ai().lastAICost() ? costLine(*model_.ai().lastAICost()) : QString());
+  cost_->setVisible(!busy && model_.ai().lastAICost().has_value());
   makeError_->setText(pelmora_.error().value_or(QString()));
   makeError_->setVisible(pelmora_.error().has_value());
   note_->setText(aiModalityNote(m));
@@ -409,7 +412,7 @@ void AIInspector::refreshModels() {
 void AIInspector::refreshStartFrom() {
   QStringList data{QStringLiteral("none"), QStringLiteral("frame")};
   QStringList labels{textOf(QV_TEXT("Nothing")), textOf(QV_TEXT("The frame at the playhead"))};
-  for (const QString& path : model_.generated())
+  for (const QString& path : model_.ai().generated())
     if (canChangeWithAI(path)) {
       data << path;
       labels << QFileInfo(path).completeBaseName();
@@ -457,7 +460,7 @@ QWidget* AIInspector::soundEntry(const AudioClip& clip) {
   remove->setObjectName(QStringLiteral("ai.removeSound"));
   remove->setAccessibleName(textOf(QV_TEXT("Remove sound")));
   remove->setToolTip(textOf(QV_TEXT("Take this sound off the video (the file stays in Generated)")));
-  QObject::connect(remove, &QToolButton::clicked, this, [this, id] { model_.removeAudioClip(id); });
+  QObject::connect(remove, &QToolButton::clicked, this, [this, id] { model_.blocks().removeAudioClip(id); });
   top->addWidget(mark);
   top->addWidget(name, 1);
   top->addWidget(remove);
@@ -471,7 +474,7 @@ QWidget* AIInspector::soundEntry(const AudioClip& clip) {
   toPlayhead->setObjectName(QStringLiteral("ai.moveToPlayhead"));
   QObject::connect(toPlayhead, &QPushButton::clicked, this, [this, id] {
     const double at = model_.playhead();
-    model_.updateAudioClip(id, [at](AudioClip& c) { c.start = at; });
+    model_.blocks().updateAudioClip(id, [at](AudioClip& c) { c.start = at; });
   });
   middle->addWidget(starts);
   middle->addWidget(toPlayhead);
@@ -484,7 +487,7 @@ QWidget* AIInspector::soundEntry(const AudioClip& clip) {
         if (c.id == id) return c.volume;
     return 1.0;
   };
-  auto* slider = new SliderRow(QStringLiteral(QV_TEXT("Volume")), {volume, [this, id](const double& v) { model_.setVolume(v, id); }},
+  auto* slider = new SliderRow(QStringLiteral(QV_TEXT("Volume")), {volume, [this, id](const double& v) { model_.blocks().setVolume(v, id); }},
                                {0, 1.5}, volumeText, QStringLiteral(QV_TEXT("How loud this sound is next to your voice")), entry);
   slider->setObjectName(QStringLiteral("ai.soundVolume"));
   rows->addWidget(slider);
@@ -492,8 +495,8 @@ QWidget* AIInspector::soundEntry(const AudioClip& clip) {
 }
 
 void AIInspector::rebuildResults() {
-  if (model_.generated() == shownResults_) return;
-  shownResults_ = model_.generated();
+  if (model_.ai().generated() == shownResults_) return;
+  shownResults_ = model_.ai().generated();
   clearRows(resultList_);
   for (const QString& path : shownResults_) resultList_->addWidget(resultRow(path));
 }
@@ -524,12 +527,12 @@ QWidget* AIInspector::resultRow(const QString& path) {
     return a;
   };
   item(QV_TEXT("Add at the playhead"), QV_TEXT("Place it on the take again, at the playhead"),
-       [this, path] { model_.addMedia(path, std::nullopt, 1.0); });
+       [this, path] { model_.blocks().addMedia(path, std::nullopt, 1.0); });
   if (canChangeWithAI(path))
     item(QV_TEXT("Change it with AI…"), QV_TEXT("Use this picture as the starting point of a new one"), [this, path] { changeWithAI(path); });
   item("Show in Folder", nullptr, [this, path] { revealOnDesktop(path, this); });
   menu->addSeparator();
-  item("Move to Trash", nullptr, [this, path] { model_.deleteGenerated(path); });
+  item("Move to Trash", nullptr, [this, path] { model_.ai().deleteGenerated(path); });
   more->setMenu(menu);
   layout->addWidget(more);
   return row;

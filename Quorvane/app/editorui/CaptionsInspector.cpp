@@ -8,6 +8,7 @@
 #include "app/editorui/CaptionStyleSection.h"
 #include "app/editorui/EditorFormKit.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorSpeech.h"
 #include "platform/Localization.h"
 
 #include <QLocale>
@@ -54,7 +55,7 @@ CaptionsInspector::CaptionsInspector(EditorModel& model, QWidget* parent)
   });
   generate_->setObjectName(QStringLiteral("captions.generate"));
   generate_->setAttribute(Qt::WA_MacSmallSize);
-  connect(generate_, &QPushButton::clicked, this, [this] { model_.transcribe(false); });
+  connect(generate_, &QPushButton::clicked, this, [this] { model_.speech().transcribe(false); });
   show_ = new SwitchRow(QStringLiteral(QV_TEXT("Show captions in video")),
                         {[this] { return model_.doc() && model_.doc()->showCaptions; },
                          [this](const bool& on) {

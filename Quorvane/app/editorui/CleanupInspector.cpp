@@ -7,6 +7,7 @@
 #include "app/controls/ToneLabel.h"
 #include "app/editorui/EditorFormKit.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorSpeech.h"
 #include "platform/Localization.h"
 
 #include <QPushButton>
@@ -40,19 +41,19 @@ CleanupInspector::CleanupInspector(EditorModel& model, QWidget* parent)
   filler_->setObjectName(QStringLiteral("cleanup.fillers"));
   connect(silence_, &QPushButton::clicked, this, [this] {
     if (hasCut(int(CutReason::silence)))
-      model_.removeSilenceCuts();
+      model_.speech().removeSilenceCuts();
     else
-      model_.cutSilences();
+      model_.speech().cutSilences();
   });
   connect(filler_, &QPushButton::clicked, this, [this] {
     if (hasCut(int(CutReason::filler)))
       restoreFillers();
     else
-      model_.transcribe(true);
+      model_.speech().transcribe(true);
   });
   cleanVoice_ = new SwitchRow(QStringLiteral(QV_TEXT("Clean up voice")),
                               {[this] { return model_.doc() && model_.doc()->cleanVoice; },
-                               [this](const bool& on) { model_.setCleanVoice(on); }},
+                               [this](const bool& on) { model_.speech().setCleanVoice(on); }},
                               QStringLiteral(QV_TEXT("Rumble filter, presence lift, noise gate and gentle compression.")));
   cleanVoice_->setObjectName(QStringLiteral("cleanup.voice"));
 

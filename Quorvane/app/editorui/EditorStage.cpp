@@ -9,6 +9,7 @@
 #include "app/controls/ToneLabel.h"
 #include "platform/Localization.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
 #include "editor/EditorPlayer.h"
 #include "engine/StudioEngine.h"
 
@@ -42,7 +43,7 @@ EditorStage::EditorStage(StudioEngine& engine, EditorModel& model, QWidget* pare
   note_->setWordWrap(true);
   note_->setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(&model_, &EditorModel::stateChanged, this, &EditorStage::showNote);
-  if (EditorPlayer* player = model_.player())
+  if (EditorPlayer* player = model_.transport().player())
     player->setFrameSink([&model = model_, sink = surface_->sink()](const PixelBuffer& frame, double) {
       if (model.isPlaying()) sink->present(frame);
     });

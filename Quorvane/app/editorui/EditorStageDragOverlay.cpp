@@ -2,6 +2,7 @@
 
 #include "app/controls/Palette.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorLayout.h"
 #include "platform/Localization.h"
 
 #include <QLineF>
@@ -37,8 +38,8 @@ void strokeOutline(QPainter& painter, const Rect& r, const QPen& pen) {
   painter.strokePath(path, pen);
 }
 
-EditorModel::ShiftTarget shiftTarget(EditorStageTarget t) {
-  return t == EditorStageTarget::camera ? EditorModel::ShiftTarget::camera : EditorModel::ShiftTarget::screen;
+EditorLayout::ShiftTarget shiftTarget(EditorStageTarget t) {
+  return t == EditorStageTarget::camera ? EditorLayout::ShiftTarget::camera : EditorLayout::ShiftTarget::screen;
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ EditorStageDragOverlay::EditorStageDragOverlay(EditorModel& model, QWidget* pare
 
 EditorStageGeometry EditorStageDragOverlay::stageGeometry() const {
   return EditorStageGeometry(
-      model_.doc(), model_.playhead(), model_.cameraAspect(), [this](int block) { return model_.layoutParams(block); },
+      model_.doc(), model_.playhead(), model_.cameraAspect(), [this](int block) { return model_.layout().layoutParams(block); },
       Size{double(width()), double(height())}, drag_);
 }
 
@@ -138,7 +139,7 @@ void EditorStageDragOverlay::dragChanged(Point start, Size translation) {
     // A gesture that began on nothing tries its start location again on each change.
     const std::optional<Target> target = g.hit(start);
     if (!target) return;
-    const LayoutParams params = model_.layoutParams(*block);
+    const LayoutParams params = model_.layout().layoutParams(*block);
     const Point shift = *target == Target::camera ? params.cameraShift : params.screenShift;
     drag_ = EditorStageDrag{*target, *block, shift, shift};
     setCursor(Qt::ClosedHandCursor);
@@ -150,7 +151,7 @@ void EditorStageDragOverlay::dragChanged(Point start, Size translation) {
 void EditorStageDragOverlay::dragEnded() {
   if (!drag_) return;
   const EditorStageDrag d = *std::exchange(drag_, std::nullopt);
-  model_.setShift(d.shift, shiftTarget(d.target), d.block);
+  model_.layout().setShift(d.shift, shiftTarget(d.target), d.block);
   setCursor(Qt::OpenHandCursor);
   update();
 }
@@ -159,7 +160,7 @@ void EditorStageDragOverlay::doubleClicked(Point location) {
   const EditorStageGeometry g = stageGeometry();
   const std::optional<int> block = g.currentBlock();
   if (!block) return;
-  if (const std::optional<Target> target = g.hit(location)) model_.resetShift(*block, shiftTarget(*target));
+  if (const std::optional<Target> target = g.hit(location)) model_.layout().resetShift(*block, shiftTarget(*target));
 }
 
 // ---- drawing ------------------------------------------------------------------------------

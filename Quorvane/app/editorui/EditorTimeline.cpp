@@ -9,6 +9,7 @@
 #include "app/editorui/TimelineLanes.h"
 #include "app/editorui/ToolChip.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorBlocks.h"
 #include "platform/Localization.h"
 
 #include <QHBoxLayout>
@@ -84,9 +85,9 @@ QWidget* EditorTimeline::makeToolRow() {
   auto* row = new QWidget(this);
   row->setFixedHeight(toolRowHeight);
   split_ = new ToolChip(QStringLiteral(QV_TEXT("Split")), QStringLiteral("scissors"),
-                        QStringLiteral(QV_TEXT("Split the scene at the playhead (S)")), [this] { model_.splitScene(); }, row);
+                        QStringLiteral(QV_TEXT("Split the scene at the playhead (S)")), [this] { model_.blocks().splitScene(); }, row);
   addZoom_ = new ToolChip(QStringLiteral(QV_TEXT("Add zoom")), QStringLiteral("plus.magnifyingglass"),
-                          QStringLiteral(QV_TEXT("Add a zoom block at the playhead (Z)")), [this] { model_.addZoom(); }, row);
+                          QStringLiteral(QV_TEXT("Add a zoom block at the playhead (Z)")), [this] { model_.blocks().addZoom(); }, row);
   sceneMenu_ = new ToolChip(QStringLiteral(QV_TEXT("Change scene")), QStringLiteral("rectangle.on.rectangle"),
                             QStringLiteral(QV_TEXT("Change the layout of the scene under the playhead")),
                             [this] { showSceneMenu(); }, row);
@@ -140,7 +141,7 @@ void EditorTimeline::setZoomLevel(double zoom) {
 
 void EditorTimeline::showSceneMenu() {
   QMenu menu(this);
-  TimelineLanes::addSceneChoices(menu, this, [this](StageScene scene) { model_.setScene(scene); });
+  TimelineLanes::addSceneChoices(menu, this, [this](StageScene scene) { model_.blocks().setScene(scene); });
   menu.exec(sceneMenu_->mapToGlobal(QPoint(0, sceneMenu_->height())));
 }
 
@@ -150,14 +151,14 @@ void EditorTimeline::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-      model_.deleteSelection();
+      model_.blocks().deleteSelection();
       break;
     case Qt::Key_S:
-      model_.splitScene();
+      model_.blocks().splitScene();
       break;
     case Qt::Key_Z:
       // Holding Z would stack identical zooms, one undo step each.
-      if (!event->isAutoRepeat()) model_.addZoom();
+      if (!event->isAutoRepeat()) model_.blocks().addZoom();
       break;
     default:
       return QWidget::keyPressEvent(event);

@@ -12,6 +12,7 @@
 #include "app/editorui/TransportBar.h"
 #include "app/editorui/UndoGestures.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorExport.h"
 #include "engine/ProjectControl.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
@@ -162,7 +163,7 @@ QMessageBox* EditorView::errorAlert() const { return alert_; }
 
 ExportSheet::Exporter EditorView::exporter() {
   return [this](const ExportChoices& c, const QString& project) {
-    model_.exportEdit(c.aspect, c.quality, c.burn, c.srt, project);
+    model_.exports().exportEdit(c.aspect, c.quality, c.burn, c.srt, project);
   };
 }
 

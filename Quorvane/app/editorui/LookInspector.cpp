@@ -17,6 +17,7 @@
 #include "app/pickers/BackdropPicker.h"
 #include "capture/WallpaperLibrary.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorLayout.h"
 #include "inspector/LayoutFormValues.h"
 #include "inspector/ValueTexts.h"
 #include "platform/Enum.h"
@@ -39,7 +40,7 @@ LayoutParams layoutOfTake(const EditorModel& model) {
 // A number of the take layout, written take-wide.
 Binding<double> takeLayoutNumber(EditorModel& model, double LayoutParams::* field) {
   return {[&model, field] { return layoutOfTake(model).*field; },
-          [&model, field](const double& v) { model.updateLayoutEverywhere([&](LayoutParams& p) { p.*field = v; }); }};
+          [&model, field](const double& v) { model.layout().updateLayoutEverywhere([&](LayoutParams& p) { p.*field = v; }); }};
 }
 
 QString secondsWithSpaceText(double v) { return formatNumber("%.2f s", v); }
@@ -92,7 +93,7 @@ QWidget* LookInspector::lookContent() {
   auto* shape = new Segmented<CameraShape>(
       {CameraShape::circle, CameraShape::rounded, CameraShape::square},
       {[this] { return layoutOfTake(model_).cameraShape; },
-       [this](const CameraShape& s) { model_.updateLayoutEverywhere([s](LayoutParams& p) { p.cameraShape = s; }); }},
+       [this](const CameraShape& s) { model_.layout().updateLayoutEverywhere([s](LayoutParams& p) { p.cameraShape = s; }); }},
       cameraShapeTitle, false, 30, [](const CameraShape& s) { return cameraShapeHelp(s, CameraShapeScope::take); });
   shape->setObjectName(QStringLiteral("look.shape"));
   column->addWidget(shape);
@@ -103,7 +104,7 @@ QWidget* LookInspector::lookContent() {
   position_->setFont(ControlFont{11}.font());
   for (CameraCorner corner : corners) position_->addItem(localized(CornerPicker::label(corner)), int(corner));
   connect(position_, &QComboBox::activated, this, [this](int index) {
-    model_.setCameraCorner(static_cast<CameraCorner>(position_->itemData(index).toInt()));
+    model_.layout().setCameraCorner(static_cast<CameraCorner>(position_->itemData(index).toInt()));
   });
   column->addWidget(new InlineRow(QStringLiteral(QV_TEXT("Camera position")),
                                   QStringLiteral(QV_TEXT("Which corner the camera bubble sits in")), position_));
@@ -117,7 +118,7 @@ QWidget* LookInspector::lookContent() {
          const LayoutParams p = layoutOfTake(model_);
          return p.paddingY.value_or(p.padding);
        },
-       [this](const double& v) { model_.setPaddingY(v); }},
+       [this](const double& v) { model_.layout().setPaddingY(v); }},
       {0, 0.18}, percentText, QStringLiteral(QV_TEXT("Space above and below the screen"))));
   column->addWidget(makeHint(
       QStringLiteral(QV_TEXT("These apply to every scene. Select a scene on the timeline to change only that part."))));
@@ -154,7 +155,7 @@ QWidget* LookInspector::cameraContent() {
   SegmentedTrack* background = makeCameraBackgroundPicker(settings);
   background->setObjectName(QStringLiteral("look.cameraBackground"));
   column->addWidget(background);
-  cutout_ = new CameraCutoutControls(settings, [this] { model_.sampleChromaKeyAtPlayhead(); }, percentText, content);
+  cutout_ = new CameraCutoutControls(settings, [this] { model_.layout().sampleChromaKeyAtPlayhead(); }, percentText, content);
   column->addWidget(cutout_);
   // The pan is named by its axis here.
   const std::pair<CameraSlider, const char*> sliders[] = {{CameraSlider::zoom, nullptr},

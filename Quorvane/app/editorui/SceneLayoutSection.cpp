@@ -10,6 +10,7 @@
 #include "app/inspector/LayoutForm.h"
 #include "app/stage/SmallButton.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorLayout.h"
 #include "platform/Localization.h"
 
 #include <QHBoxLayout>
@@ -48,8 +49,8 @@ SceneLayoutSection::SceneLayoutSection(EditorModel& model, std::function<int()> 
       QStringLiteral(QV_TEXT("Use in all scenes")),
       QStringLiteral(QV_TEXT("Give every scene of this take the same camera, screen, padding and positions as this one")), buttons);
   everywhere_->setObjectName(QStringLiteral("layout.useEverywhere"));
-  connect(reset_, &QPushButton::clicked, this, [this] { model_.resetPositions(index_()); });
-  connect(everywhere_, &QPushButton::clicked, this, [this] { model_.useLayoutInAllScenes(index_()); });
+  connect(reset_, &QPushButton::clicked, this, [this] { model_.layout().resetPositions(index_()); });
+  connect(everywhere_, &QPushButton::clicked, this, [this] { model_.layout().useLayoutInAllScenes(index_()); });
   line->addWidget(reset_, 0, Qt::AlignVCenter);
   line->addWidget(everywhere_, 0, Qt::AlignVCenter);
   line->addStretch(1);
@@ -77,7 +78,7 @@ void SceneLayoutSection::refresh() {
   const Shape shape = currentShape();
   if (shape != shape_) buildRows(shape);
   if (rowsRefresh_) rowsRefresh_();
-  const LayoutParams p = model_.layoutParams(index_());
+  const LayoutParams p = model_.layout().layoutParams(index_());
   hint_->setVisible(shape.scene != StageScene::away);
   reset_->setVisible(p.cameraShift.x != 0 || p.cameraShift.y != 0 || p.screenShift.x != 0 || p.screenShift.y != 0);
   everywhere_->setVisible(model_.doc() && model_.doc()->scenes.size() >= 2);
@@ -104,9 +105,9 @@ void SceneLayoutSection::buildRows(Shape shape) {
 }
 
 LayoutFormSource SceneLayoutSection::blockLayout() {
-  return {[this] { return model_.layoutParams(index_()); }, [this] { return stageSize(model_); },
+  return {[this] { return model_.layout().layoutParams(index_()); }, [this] { return stageSize(model_); },
           [this](const std::function<void(LayoutParams&)>& change) {
-            if (model_.doc()) model_.updateLayout(index_(), change);
+            if (model_.doc()) model_.layout().updateLayout(index_(), change);
           }};
 }
 

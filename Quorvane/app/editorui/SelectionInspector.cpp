@@ -13,6 +13,7 @@
 #include "app/scenes/SceneRowLook.h"
 #include "app/stage/SmallButton.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorBlocks.h"
 #include "inspector/ValueTexts.h"
 #include "platform/Enum.h"
 #include "platform/FormatNumber.h"
@@ -235,9 +236,9 @@ QWidget* SelectionInspector::guide() {
   column->addWidget(secondaryText(QStringLiteral(
       QV_TEXT("Click a block on the timeline to edit it. Drag edges to retime. Drag in the Cuts lane to remove a part."))));
   column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Split scene")), QStringLiteral(QV_TEXT("Split the scene at the playhead (S)")),
-                                           [this] { model_.splitScene(); }),
+                                           [this] { model_.blocks().splitScene(); }),
                                namedButton(QStringLiteral(QV_TEXT("Add zoom")), QStringLiteral(QV_TEXT("Add a zoom block at the playhead (Z)")),
-                                           [this] { model_.addZoom(); })}));
+                                           [this] { model_.blocks().addZoom(); })}));
   column->addWidget(makeHint(QStringLiteral(QV_TEXT("S splits · Z adds a zoom · Backspace deletes · Space plays"))));
   auto* body = new QWidget;
   columnOf(body, 0)->addWidget(new InspectorSection(QStringLiteral("Edit"), true, content));
@@ -251,17 +252,17 @@ QWidget* SelectionInspector::sceneBody(QUuid id) {
   std::vector<SceneRow*> rows;
   for (StageScene scene : {StageScene::screenAndCamera, StageScene::sideBySide, StageScene::cameraOnly,
                            StageScene::screenOnly, StageScene::away}) {
-    auto* row = new SceneRow(scene, false, [this, scene] { model_.setScene(scene); });
+    auto* row = new SceneRow(scene, false, [this, scene] { model_.blocks().setScene(scene); });
     row->setToolTip(localizedFormat(QStringLiteral("Show the %1$@ layout for this part of the take"),
                                     {localized(SceneRowLook::layoutName(scene))}));
     rows.push_back(row);
     column->addWidget(row);
   }
   QPushButton* merge = namedButton(QStringLiteral(QV_TEXT("Merge with previous")),
-                                   QStringLiteral(QV_TEXT("Join this scene with the one before it")), [this] { model_.deleteSelection(); });
+                                   QStringLiteral(QV_TEXT("Join this scene with the one before it")), [this] { model_.blocks().deleteSelection(); });
   column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Split here")),
                                            QStringLiteral(QV_TEXT("Split this scene at the playhead (S)")),
-                                           [this] { model_.splitScene(); }),
+                                           [this] { model_.blocks().splitScene(); }),
                                merge}));
   const auto index = [this, id] { return model_.doc() ? indexOf(model_.doc()->scenes, id) : -1; };
   layout_ = new SceneLayoutSection(model_, index, percentText);
@@ -315,7 +316,7 @@ QWidget* SelectionInspector::zoomBody(QUuid id) {
   column->addWidget(focusX);
   column->addWidget(focusY);
   column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Delete zoom")), QStringLiteral(QV_TEXT("Remove this zoom block (Backspace)")),
-                                           [this] { model_.deleteSelection(); })}));
+                                           [this] { model_.blocks().deleteSelection(); })}));
   bodyRefresh_ = [this, id, focusX, focusY] {
     const ZoomBlock* zoom = blockOf(model_, &EditDocument::zooms, id);
     if (!zoom) return;
@@ -336,7 +337,7 @@ QWidget* SelectionInspector::cutBody(QUuid id) {
       QStringLiteral(QV_TEXT("This part is skipped in playback and export. Drag its edges on the timeline to adjust."))));
   column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Restore this part")),
                                            QStringLiteral(QV_TEXT("Remove this cut so the part plays again")),
-                                           [this] { model_.deleteSelection(); })}));
+                                           [this] { model_.blocks().deleteSelection(); })}));
   bodyRefresh_ = [this, id] {
     const CutRange* cut = blockOf(model_, &EditDocument::cuts, id);
     if (!cut) return;
@@ -363,7 +364,7 @@ QWidget* SelectionInspector::captionBody(QUuid id) {
   column->addWidget(field);
   column->addWidget(buttonRow({namedButton(QStringLiteral(QV_TEXT("Delete caption")),
                                            QStringLiteral(QV_TEXT("Remove this caption line (Backspace)")),
-                                           [this] { model_.deleteSelection(); })}));
+                                           [this] { model_.blocks().deleteSelection(); })}));
   bodyRefresh_ = [field, text] {
     const QString stored = text.get();
     if (field->toPlainText() == stored) return;

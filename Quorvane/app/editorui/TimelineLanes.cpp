@@ -8,6 +8,9 @@
 #include "app/scenes/SceneRowLook.h"
 #include "editor/EditTimeline.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorBlocks.h"
+#include "editor/EditorSpeech.h"
 #include "platform/FormatNumber.h"
 #include "platform/Localization.h"
 
@@ -178,7 +181,7 @@ void TimelineLanes::stateChanged() {
     refreshSelection();
     update();
   }
-  if (model_.waveform() != barsLevels_) {
+  if (model_.speech().waveform() != barsLevels_) {
     refreshBars();
     updateLaneRow(TimelineLane::voice);
   }
@@ -278,7 +281,7 @@ void TimelineLanes::refreshSelection() {
 }
 
 void TimelineLanes::refreshBars() {
-  const auto& levels = model_.waveform();
+  const auto& levels = model_.speech().waveform();
   const double width = contentWidth();
   if (width == barsWidth_ && levels == barsLevels_) return;
   barsWidth_ = width;
@@ -546,7 +549,7 @@ void TimelineLanes::mouseReleaseEvent(QMouseEvent* event) {
     const auto [a, b] = *newCut_;
     newCut_.reset();
     updateLaneRow(TimelineLane::cuts);
-    model_.addCut(a, b);
+    model_.blocks().addCut(a, b);
   }
 }
 
@@ -585,7 +588,7 @@ void TimelineLanes::requestSeek(double seconds) {
   QTimer::singleShot(0, this, [this] {
     const auto target = pendingSeek_;
     pendingSeek_.reset();
-    if (target) model_.seek(*target);
+    if (target) model_.transport().seek(*target);
   });
 }
 
@@ -595,7 +598,7 @@ void TimelineLanes::released(const Hit& hit, const TimelineBlock::Release& relea
   if (hit.lane == TimelineLane::scenes) {
     if (release.select) sceneSelected(item);
     if (release.commit) sceneBoundaryMoved(item, release.commit->first);
-    if (release.trim) model_.trimScene(item.index, release.trim->first, release.trim->second);
+    if (release.trim) model_.blocks().trimScene(item.index, release.trim->first, release.trim->second);
     return;
   }
   if (release.select) model_.setSelection(EditorSelection{selectionKind(hit.lane), item.id});
@@ -645,7 +648,7 @@ void TimelineLanes::showSceneMenu(const Item& item, QPoint globalAt) {
   addSceneChoices(menu, this, [this, id = item.id](StageScene scene) {
     // This block, not the one under the playhead.
     model_.setSelection(EditorSelection{EditorSelection::Kind::scene, id});
-    model_.setScene(scene);
+    model_.blocks().setScene(scene);
   });
   menu.exec(globalAt);
 }

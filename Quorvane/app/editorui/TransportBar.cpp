@@ -8,6 +8,8 @@
 #include "app/stage/BusySpinner.h"
 #include "editor/EditTimeline.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorExport.h"
 #include "engine/CallPlayback.h"
 #include "engine/StudioEngine.h"
 #include "inspector/ValueTexts.h"
@@ -163,13 +165,13 @@ TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::functi
                                                   showInFolder_, post_, export_})
     row->addWidget(w, w == exported_ ? 1000 : 0);  // the name takes the room first, up to its own width
 
-  connect(play_, &QPushButton::clicked, &model_, &EditorModel::togglePlay);
+  connect(play_, &QPushButton::clicked, &model_, [this] { model_.transport().togglePlay(); });
   connect(undo_, &QPushButton::clicked, &model_, &EditorModel::undo);
   connect(redo_, &QPushButton::clicked, &model_, &EditorModel::redo);
   connect(call_, &QPushButton::clicked, this, &TransportBar::playIntoCall);
   connect(post_, &QPushButton::clicked, this, &TransportBar::post);
-  connect(cancelExport_, &QPushButton::clicked, &model_, &EditorModel::cancelExport);
-  connect(showInFolder_, &QPushButton::clicked, &model_, &EditorModel::showLastExport);
+  connect(cancelExport_, &QPushButton::clicked, &model_, [this] { model_.exports().cancelExport(); });
+  connect(showInFolder_, &QPushButton::clicked, &model_, [this] { model_.exports().showLastExport(); });
   connect(export_, &QPushButton::clicked, this, [this] { showExport_(); });
   spaceKey_ = windowKey(QKeySequence(Qt::Key_Space), this, [this] { play_->click(); });
   undoKey_ = windowKey(QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { undo_->click(); });
@@ -207,8 +209,8 @@ void TransportBar::refreshControls() {
   const bool playing = model_.isPlaying();
   static_cast<PlayButton*>(play_)->setSymbol(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"));
   play_->setAccessibleName(localized(playing ? QStringLiteral("Pause") : QStringLiteral("Play")));
-  play_->setEnabled(model_.canPlay());
-  play_->setToolTip(!model_.canPlay()
+  play_->setEnabled(model_.transport().canPlay());
+  play_->setToolTip(!model_.transport().canPlay()
                         ? localized(QStringLiteral("Playing the edit needs the editor's player, which this build "
                                                    "doesn't have yet; move the playhead to see a frame"))
                         : localized(playing ? QStringLiteral("Pause playback (Space)")
@@ -239,21 +241,21 @@ void TransportBar::refreshControls() {
 }
 
 void TransportBar::refreshExport() {
-  const bool exporting = model_.exportProgress().has_value();
-  const bool done = !exporting && model_.lastExport().has_value();
+  const bool exporting = model_.exports().exportProgress().has_value();
+  const bool done = !exporting && model_.exports().lastExport().has_value();
   for (QWidget* w : std::initializer_list<QWidget*>{progress_, percent_, cancelExport_}) w->setVisible(exporting);
   if (exporting) {
-    const double fraction = std::clamp(*model_.exportProgress(), 0.0, 1.0);
+    const double fraction = std::clamp(*model_.exports().exportProgress(), 0.0, 1.0);
     progress_->setValue(int(std::lround(fraction * 1000)));
     // Whole percents, never 100 before the movie is there.
     percent_->setText(percentText(std::floor(fraction * 100) / 100));
-    cancelExport_->setEnabled(model_.isExporting());
+    cancelExport_->setEnabled(model_.exports().isExporting());
   }
   exported_->setVisible(done);
   showInFolder_->setVisible(done);
   if (done) {
-    exported_->setText(localizedFormat(QStringLiteral("Exported “%1$@”"), {QFileInfo(*model_.lastExport()).fileName()}));
-    exported_->setToolTip(QDir::toNativeSeparators(*model_.lastExport()));
+    exported_->setText(localizedFormat(QStringLiteral("Exported “%1$@”"), {QFileInfo(*model_.exports().lastExport()).fileName()}));
+    exported_->setToolTip(QDir::toNativeSeparators(*model_.exports().lastExport()));
     exported_->setMaximumWidth(QFontMetrics(exported_->font()).horizontalAdvance(exported_->text()) + 2);
   }
   post_->setVisible(done);
@@ -270,8 +272,8 @@ void TransportBar::playIntoCall() {
 }
 
 void TransportBar::post() {
-  if (!model_.lastExport()) return;
-  engine_.takes().postToSocial(*model_.lastExport(), QFileInfo(*model_.lastExport()).completeBaseName());
+  if (!model_.exports().lastExport()) return;
+  engine_.takes().postToSocial(*model_.exports().lastExport(), QFileInfo(*model_.exports().lastExport()).completeBaseName());
 }
 
 }  // namespace qv

@@ -19,6 +19,8 @@
 #include "outputs/CameraExtensionManager.h"
 #include "engine/ProjectControl.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
+#include "editor/EditorExport.h"
 #include "editor/EditorPlayer.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
@@ -57,9 +59,9 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
           // lets go of a take whose folder went.
           [this] { editorModel_->showProject(engine_.projects().projectName()); }, pages_)) {
   setObjectName(QStringLiteral("root"));
-  editorModel_->removeStalePartialExports();
+  editorModel_->exports().removeStalePartialExports();
   // A finished export shown where nothing opens its folder says so over the window.
-  editorModel_->setRevealer([this](const QString& file) { revealOnDesktop(file, this); });
+  editorModel_->exports().setRevealer([this](const QString& file) { revealOnDesktop(file, this); });
   setForegroundRole(QPalette::WindowText);
   for (QWidget* page : {static_cast<QWidget*>(studio_), static_cast<QWidget*>(editor_),
                         static_cast<QWidget*>(library_)})
@@ -79,7 +81,7 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
 
   connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, this, &RootView::notified);
   // The player is the model's child, so it goes with it.
-  editorModel_->attachPlayer(new EditorPlayer(defaultSoundOutput(), editorModel_));
+  editorModel_->transport().attachPlayer(new EditorPlayer(defaultSoundOutput(), editorModel_));
   connect(qApp, &QCoreApplication::aboutToQuit, editorModel_, &EditorModel::flushPendingSave);
   connect(&engine_, &StudioEngine::changed, this, &RootView::engineChanged);
   showCurrent();

@@ -1,4 +1,8 @@
+#include "editor/EditorAI.h"
+
+#include "editor/EditorBlocks.h"
 #include "editor/EditorModel.h"
+#include "editor/EditorTransport.h"
 
 #include "editor/CompositionBuilder.h"
 #include "editor/EditorCompositor.h"
@@ -7,13 +11,16 @@
 #include "imaging/Imaging.h"
 #include "pelmora/PelmoraClient.h"
 #include "platform/OutsideFile.h"
+#include "platform/Trash.h"
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 namespace qv {
@@ -85,34 +92,69 @@ void onPool(QThreadPool& pool, QObject* context, std::function<Result()> work, s
 
 }  // namespace
 
-void EditorModel::setAIBusy(std::optional<QString> text) {
+void EditorAI::setAIBusy(std::optional<QString> text) {
   aiBusy_ = std::move(text);
-  emit stateChanged();
+  emit model_.stateChanged();
 }
 
-void EditorModel::frameJPEG(double at, std::function<void(ServiceOutcome<QByteArray>)> done) {
-  const auto loaded = player_ ? player_->loaded() : std::nullopt;
-  if (!take_ || !doc_ || !loaded || loaded->folder != take_->folder || !loaded->built) {
-    QMetaObject::invokeMethod(this, [done] { done(ServiceError{QStringLiteral("The take is still loading.")}); },
+std::optional<QString> EditorAI::generatedFolder() const {
+  const auto& take = model_.take();
+  if (!take) return std::nullopt;
+  return QDir(take->folder).filePath(QStringLiteral("Generated"));
+}
+
+void EditorAI::reloadGenerated() {
+  generated_.clear();
+  if (const auto folder = generatedFolder()) {
+    QFileInfoList entries = QDir(*folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    entries.removeIf([](const QFileInfo& e) { return e.fileName().startsWith(u'.'); });
+    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+      const QDateTime da = a.birthTime(), db = b.birthTime();
+      if (!da.isValid() || !db.isValid()) return da.isValid() && !db.isValid();
+      return da > db;
+    });
+    for (const QFileInfo& e : entries) generated_.push_back(e.absoluteFilePath());
+  }
+  emit model_.stateChanged();
+}
+
+bool EditorAI::deleteGenerated(const QString& path) {
+  if (!model_.take() || !model_.doc()) return false;
+  moveToTrash(path);
+  model_.edit([&](EditDocument& d) {
+    if (d.audioClips) std::erase_if(*d.audioClips, [&](const AudioClip& c) { return c.path == path; });
+  });
+  reloadGenerated();
+  return true;
+}
+
+void EditorAI::frameJPEG(double at, std::function<void(ServiceOutcome<QByteArray>)> done) {
+  const EditorPlayer* player = model_.transport().player();
+  const auto loaded = player ? player->loaded() : std::nullopt;
+  const auto& open = model_.take();
+  if (!open || !model_.doc() || !loaded || loaded->folder != open->folder || !loaded->built) {
+    QMetaObject::invokeMethod(&model_, [done] { done(ServiceError{QStringLiteral("The take is still loading.")}); },
                               Qt::QueuedConnection);
     return;
   }
-  const TakeBundle take = *take_;
+  const TakeBundle take = *open;
   onPool<ServiceOutcome<QByteArray>>(
-      pool_, this, [loaded = *loaded, take, at] { return renderFrameJPEG(loaded, take, at); }, std::move(done));
+      model_.pool_, &model_, [loaded = *loaded, take, at] { return renderFrameJPEG(loaded, take, at); },
+      std::move(done));
 }
 
-void EditorModel::generateMedia(const AIReference& reference, double at, PelmoraClient& client,
-                                PelmoraModality modality, const QString& prompt, const std::optional<QString>& modelId,
-                                const std::optional<QString>& aspectRatio, std::optional<double> duration,
-                                const QString& into) {
-  const QString takeFolder = take_ ? take_->folder : QString();
-  QPointer<EditorModel> self(this);
+void EditorAI::generateMedia(const AIReference& reference, double at, PelmoraClient& client, PelmoraModality modality,
+                             const QString& prompt, const std::optional<QString>& modelId,
+                             const std::optional<QString>& aspectRatio, std::optional<double> duration,
+                             const QString& into) {
+  const QString takeFolder = model_.take() ? model_.take()->folder : QString();
+  // The model owns this part: while it lives, so does `this`.
+  QPointer<EditorModel> self(&model_);
   QPointer<PelmoraClient> service(&client);
   const auto fail = [self](const QString& sentence) {
     if (!self) return;
     self->setErrorMessage(sentence);
-    self->setAIBusy(std::nullopt);
+    self->ai().setAIBusy(std::nullopt);
   };
 
   // 4. The result is checked, listed and placed (only on the take it was made for).
@@ -124,17 +166,18 @@ void EditorModel::generateMedia(const AIReference& reference, double at, Pelmora
         QFile::remove(path);
         return fail(QStringLiteral("Pelmora's result isn't a picture, video or sound Quorvane can use."));
       }
-      self->reloadGenerated();
-      if (self->take_ && self->take_->folder == takeFolder)
-        self->addMedia(path, at, modality == PelmoraModality::music ? 0.35 : 1.0);
-      if (cost && *cost > 0) self->lastAICost_ = cost;
-      self->setAIBusy(std::nullopt);
+      EditorAI& ai = self->ai();
+      ai.reloadGenerated();
+      if (self->take() && self->take()->folder == takeFolder)
+        self->blocks().addMedia(path, at, modality == PelmoraModality::music ? 0.35 : 1.0);
+      if (cost && *cost > 0) ai.lastAICost_ = cost;
+      ai.setAIBusy(std::nullopt);
     });
   };
   // 3. Download under "<Kind> <UTC time>".
   const auto download = [self, service, fail, place, modality, into](const PelmoraGeneration& generation) {
     if (!self || !service) return;
-    self->setAIBusy(QStringLiteral("Downloading the result…"));
+    self->ai().setAIBusy(QStringLiteral("Downloading the result…"));
     const QString base =
         resultWord(modality) + u' ' + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
     const auto cost = generation.asset.costUSD;
@@ -147,7 +190,7 @@ void EditorModel::generateMedia(const AIReference& reference, double at, Pelmora
   PelmoraClient::Generate request{prompt, modality, modelId, aspectRatio, duration, {}};
   const auto generate = [self, service, fail, download, request](std::optional<QString> assetId) {
     if (!self || !service) return;
-    self->setAIBusy(request.modality == PelmoraModality::video
+    self->ai().setAIBusy(request.modality == PelmoraModality::video
                         ? QStringLiteral("Pelmora is making the video (this can take a few minutes)…")
                         : QStringLiteral("Pelmora is working on it…"));
     PelmoraClient::Generate withReference = request;
@@ -179,7 +222,7 @@ void EditorModel::generateMedia(const AIReference& reference, double at, Pelmora
     case AIReference::Kind::file: {
       setAIBusy(QStringLiteral("Uploading the picture…"));
       const QString path = reference.file;
-      onPool<ServiceOutcome<QByteArray>>(pool_, this, [path] { return readReferencePicture(path); },
+      onPool<ServiceOutcome<QByteArray>>(model_.pool_, &model_, [path] { return readReferencePicture(path); },
                                          [upload, path](ServiceOutcome<QByteArray> bytes) {
                                            upload(std::move(bytes), QFileInfo(path).fileName(), pictureMimeType(path));
                                          });
