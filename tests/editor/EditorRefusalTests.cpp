@@ -13,7 +13,6 @@
 #include "editor/EditorSpeech.h"
 #include "editor/EditorTransport.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -22,13 +21,6 @@
 
 namespace qv {
 namespace {
-
-TakeSummary summaryOf(const QString& folder) {
-  TakeSummary s;
-  s.folder = folder;
-  s.name = QFileInfo(folder).fileName();
-  return s;
-}
 
 struct Row {
   const char* name;
@@ -56,7 +48,7 @@ class EditorRefusalTest : public ::testing::Test {
   // Scenes at 0 and 4 of 10 s, one zoom and one audio clip, and both stacks
   // holding a step; no save pending.
   void openPrepared() {
-    model.open(summaryOf(test::copyOfRecordedTake(dir, QStringLiteral("Take"))));
+    model.open(test::summaryOf(test::copyOfRecordedTake(dir, QStringLiteral("Take"))));
     ASSERT_TRUE(model.doc());
     recorded = *model.doc();
     ASSERT_TRUE(model.edit([this](EditDocument& d) {
