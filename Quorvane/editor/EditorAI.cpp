@@ -148,7 +148,7 @@ void EditorAI::generateMedia(const AIReference& reference, double at, PelmoraCli
                              const std::optional<QString>& aspectRatio, std::optional<double> duration,
                              const QString& into) {
   const QString takeFolder = model_.take() ? model_.take()->folder : QString();
-  // The model owns this part: while it lives, so does `this`.
+  // The model owns this part: guarding the model guards the part.
   QPointer<EditorModel> self(&model_);
   QPointer<PelmoraClient> service(&client);
   const auto fail = [self](const QString& sentence) {
