@@ -6,6 +6,7 @@
 #include "platform/FileStamp.h"
 #include "platform/Localization.h"
 #include "platform/OutsideFile.h"
+#include "takes/TakeFiles.h"
 
 extern "C" {
 #include <libavcodec/packet.h>
@@ -303,9 +304,8 @@ std::optional<EditorError> loadTakeSound(const TakeBundle& take, const EditDocum
 int64_t measuredMovieCount() { return measuredMovies().measured(); }
 
 void measureTakeMoviesAhead(const QString& folder) {
-  const QDir dir(folder);
-  for (const char* name : {"screen.mov", "camera.mov", "program.mov"}) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
+  for (const TakeMovie movie : {TakeMovie::screen, TakeMovie::camera, TakeMovie::program}) {
+    const QString path = takeMoviePath(folder, movie);
     if (!QFileInfo::exists(path)) continue;
     aheadPool().start([path] { openMovie(path, movieFormats); });
   }
