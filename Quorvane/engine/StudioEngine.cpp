@@ -95,10 +95,10 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
   frames_.setMicMuted(settings_.micMuted);
 
   projects_ = std::make_unique<ProjectControl>(
-      engineAccess(), ProjectControl::Wiring{&document_, [this] { return isBusy(); },
-                                             [this] { return isRecording_ || takes_->isFinishingTake(); },
+      engineAccess(&StudioStatus::projectsChanged), ProjectControl::Wiring{&document_, [this] { return isBusy(); },
+                                             [this] { return status_.isRecording_ || takes_->isFinishingTake(); },
                                              [this] { takes_->forgetLastTake(); }});
-  layout_ = scene;
+  status_.layout_ = scene;
 
   connect(&document_, &StageDocument::changed, this, &StudioEngine::documentChanged);
   connect(&document_, &StageDocument::selectionChanged, this, &StudioEngine::changed);
@@ -145,11 +145,29 @@ void StudioEngine::runMainWork() {
   work();
 }
 
-EngineAccess StudioEngine::engineAccess() {
+StudioActions StudioEngine::actions() {
+  StudioActions a;
+  a.startRecording = [this] { startRecording(); };
+  a.stopRecording = [this] { stopRecording(); };
+  a.togglePause = [this] { togglePause(); };
+  a.setVirtualCameraOn = [this](bool on) { setVirtualCameraOn(on); };
+  a.resetPositions = [this](bool camera, bool screen) { resetPositions(camera, screen); };
+  a.toggleTeleprompterPlayback = [this] { toggleTeleprompterPlayback(); };
+  a.isBusy = [this] { return isBusy(); };
+  a.setErrorMessage = [this](std::optional<QString> message) { setErrorMessage(std::move(message)); };
+  return a;
+}
+
+void StudioEngine::announce(void (StudioStatus::*group)()) {
+  emit (status_.*group)();
+  emit changed();
+}
+
+EngineAccess StudioEngine::engineAccess(void (StudioStatus::*group)()) {
   EngineAccess a;
   a.settings = [this]() -> const StudioSettings& { return settings_; };
   a.commit = [this](StudioSettings value) { setSettings(std::move(value)); };
-  a.changed = [this] { emit changed(); };
+  a.changed = [this, group] { announce(group); };
   a.showError = [this](const QString& message) { setErrorMessage(message); };
   a.onRender = [this](std::function<void(EngineRenderSide&)> block) {
     renderQueue_->async([this, block = std::move(block)] { block(*render_); });
@@ -206,10 +224,10 @@ void StudioEngine::applySettingsChange(const StudioSettings& old) {
     seedZoom(render_->composer.state().rZoom, now);
   });
 
-  const SettingsChange change = settingsChange(old, now, layout_, frames_.micMuted());
+  const SettingsChange change = settingsChange(old, now, status_.layout_, frames_.micMuted());
   if (change.sceneTransitionTo) {
-    layout_ = *change.sceneTransitionTo;
-    emit changed();
+    status_.layout_ = *change.sceneTransitionTo;
+    announce(&StudioStatus::layoutChanged);
     const LayoutParams params = now.layoutParams();
     renderQueue_->sync([this, params] { render_->composer.state().layout.rParams = params; });
     beginSceneTransition(*change.sceneTransitionTo, params, false);
@@ -250,30 +268,30 @@ void StudioEngine::applySettingsChange(const StudioSettings& old) {
 }
 
 void StudioEngine::setErrorMessage(std::optional<QString> message) {
-  if (assign(errorMessage_, std::move(message))) emit changed();
+  if (assign(status_.errorMessage_, std::move(message))) announce(&StudioStatus::errorChanged);
 }
 
 // ---- stream and virtual camera -----------------------------------------------
 
 void StudioEngine::streamStateChanged(StreamState state) {
   onMain([this, state] {
-    if (assign(streamState_, state)) emit changed();
+    if (assign(status_.streamState_, state)) announce(&StudioStatus::streamChanged);
     frames_.setStreaming(state.isLive());
     if (state.kind == StreamState::Kind::failed) {
       // An equal message is set again so the views show it again.
-      errorMessage_ = state.message;
-      emit changed();
+      status_.errorMessage_ = state.message;
+      announce(&StudioStatus::errorChanged);
     }
     updateLiveState();
   });
 }
 
 void StudioEngine::setVirtualCameraOn(bool on) {
-  const bool previous = virtualCameraOn_;
-  virtualCameraOn_ = on;
+  const bool previous = status_.virtualCameraOn_;
+  status_.virtualCameraOn_ = on;
   // The observer may turn a refused switch back off before anyone sees it.
   virtualCameraChanged();
-  if (virtualCameraOn_ != previous) emit changed();
+  if (status_.virtualCameraOn_ != previous) announce(&StudioStatus::virtualCameraChanged);
 }
 
 void StudioEngine::setStreamOutput(std::shared_ptr<ProgramOutput> output) {

@@ -25,6 +25,8 @@
 #include "engine/LiveFrames.h"
 #include "engine/PerformanceMonitor.h"
 #include "engine/SourceCatalog.h"
+#include "engine/StudioActions.h"
+#include "engine/StudioStatus.h"
 #include "engine/TakeControl.h"
 #include "engine/TeleprompterController.h"
 #include "engine/TimerClock.h"
@@ -116,17 +118,23 @@ class StudioEngine : public QObject {
   // A commit of the whole value to the document.
   void setSettings(StudioSettings settings);
 
-  StageScene layout() const { return layout_; }
-  bool isRecording() const { return isRecording_; }
-  bool isPaused() const { return isPaused_; }
-  double recordElapsed() const { return recordElapsed_; }
-  bool virtualCameraOn() const { return virtualCameraOn_; }
+  // The engine's live fields in their groups, each with its signal; views
+  // connect there.
+  StudioStatus& status() { return status_; }
+  const StudioStatus& status() const { return status_; }
+  // The engine's own operations, for views that hold no engine.
+  StudioActions actions();
+  StageScene layout() const { return status_.layout(); }
+  bool isRecording() const { return status_.isRecording(); }
+  bool isPaused() const { return status_.isPaused(); }
+  double recordElapsed() const { return status_.recordElapsed(); }
+  bool virtualCameraOn() const { return status_.virtualCameraOn(); }
   void setVirtualCameraOn(bool on);
-  const StreamState& streamState() const { return streamState_; }
-  float micLevel() const { return micLevel_; }
-  bool sourcesRunning() const { return sourcesRunning_; }
-  const PerformanceMonitor::Snapshot& performance() const { return performance_; }
-  const std::optional<QString>& errorMessage() const { return errorMessage_; }
+  const StreamState& streamState() const { return status_.streamState(); }
+  float micLevel() const { return status_.micLevel(); }
+  bool sourcesRunning() const { return status_.sourcesRunning(); }
+  const PerformanceMonitor::Snapshot& performance() const { return status_.performance(); }
+  const std::optional<QString>& errorMessage() const { return status_.errorMessage(); }
   void setErrorMessage(std::optional<QString> message);
   void resetPositions(bool camera, bool screen);
 
@@ -170,11 +178,13 @@ class StudioEngine : public QObject {
   LiveFrames& liveFrames() { return frames_; }
 
  signals:
-  // Each published field belongs to exactly one of these.
+  // The document's value was committed (the document's own `changed`).
   void settingsChanged();
+  // The same as the status' micLevelChanged.
   void micLevelChanged(float level);
   void statusChanged();           // recordElapsed, performance
-  void changed();                 // every other published field
+  // Any other group of the status changed; views connect to the group instead.
+  void changed();
 
  private:
   // The device lists and the capture, wired to the engine (StudioEngineCapture.cpp).
@@ -182,6 +192,8 @@ class StudioEngine : public QObject {
   // The document's changed(): the live work a new value implies.
   void documentChanged(const StudioSettings& before, const StudioSettings& after);
   void applySettingsChange(const StudioSettings& old);
+  // Emits the status' `group` signal and `changed`.
+  void announce(void (StudioStatus::*group)());
   void publishStatus(std::optional<double> elapsed, std::optional<PerformanceMonitor::Snapshot> snapshot);
   // Runs the focus-on or focus-off shortcut when the busy state changed since
   // its last run (StudioEngineStreaming.cpp).
@@ -212,16 +224,8 @@ class StudioEngine : public QObject {
   StageDocument document_;
   // The document's value, read by every section of the engine.
   const StudioSettings& settings_ = document_.settings();
-  StageScene layout_ = StageScene::screenAndCamera;
-  bool isRecording_ = false;
-  bool isPaused_ = false;
-  double recordElapsed_ = 0;
-  bool virtualCameraOn_ = false;
-  StreamState streamState_;
-  float micLevel_ = 0;
-  bool sourcesRunning_ = false;
-  PerformanceMonitor::Snapshot performance_;
-  std::optional<QString> errorMessage_;
+  // Published, the other groups.
+  StudioStatus status_;
 
   // Main-thread bookkeeping.
   int64_t renderTimerFps_ = 0;
@@ -373,7 +377,8 @@ class StudioEngine : public QObject {
  private:
   void makeDrawingTools();
   // What the engine's parts reach of it (StudioEngine.cpp).
-  EngineAccess engineAccess();
+  // A part's changes announce `group`.
+  EngineAccess engineAccess(void (StudioStatus::*group)());
 
   std::unique_ptr<DrawingTools> drawing_;
   // ======== end of drawing, laser, spotlight and zoom lock ========

@@ -10,13 +10,13 @@ void StudioEngine::makeCallPlayback() {
   // The virtual camera is switched on for the file unless a stream is
   // connecting or live.
   auto showOnCall = [this] {
-    const bool streamActive = streamState_.kind == StreamState::Kind::connecting || streamState_.isLive();
-    if (virtualCameraOn_ || streamActive) return;
+    const bool streamActive = status_.streamState_.kind == StreamState::Kind::connecting || status_.streamState_.isLive();
+    if (status_.virtualCameraOn_ || streamActive) return;
     setVirtualCameraOn(true);
     virtualCameraChanged();
   };
   callPlayback_ =
-      std::make_unique<CallPlayback>(engineAccess(), *compositor_, deps_.audioBackend, std::move(showOnCall));
+      std::make_unique<CallPlayback>(engineAccess(&StudioStatus::callPlaybackChanged), *compositor_, deps_.audioBackend, std::move(showOnCall));
 }
 
 }  // namespace qv

@@ -18,7 +18,7 @@ void StudioEngine::makeCapture() {
   listing.discoverMicrophones = [backend = deps_.audioBackend] {
     return backend ? MicrophoneSource::discoverMicrophones(*backend) : MicrophoneSource::discoverMicrophones();
   };
-  sources_ = std::make_unique<SourceCatalog>(engineAccess(), std::move(listing));
+  sources_ = std::make_unique<SourceCatalog>(engineAccess(&StudioStatus::sourcesChanged), std::move(listing));
 
   std::shared_ptr<PersonSegmenter> segmenter;
   std::shared_ptr<FaceDetector> faces;
@@ -32,14 +32,16 @@ void StudioEngine::makeCapture() {
   w.access = deps_.access;
   w.watchDevices = deps_.watchDevices;
   w.setRunning = [this](bool running) {
-    if (assign(sourcesRunning_, running)) emit changed();
+    if (assign(status_.sourcesRunning_, running)) announce(&StudioStatus::sourcesChanged);
   };
   w.publishMicLevel = [this](float level) {
-    if (assign(micLevel_, level)) emit micLevelChanged(level);
+    if (!assign(status_.micLevel_, level)) return;
+    emit status_.micLevelChanged(level);
+    emit micLevelChanged(level);
   };
   w.streamOutput = [this] { return outputs_.output(ProgramOutputName::stream); };
   capture_ = std::make_unique<LiveCapture>(
-      engineAccess(), std::move(w), std::make_unique<ScreenSource>(deps_.makeGrabber),
+      engineAccess(&StudioStatus::captureChanged), std::move(w), std::make_unique<ScreenSource>(deps_.makeGrabber),
       std::make_unique<CameraSource>(deps_.cameraDiscovery, std::move(segmenter), std::move(faces)),
       deps_.audioBackend ? std::make_unique<MicrophoneSource>(deps_.audioBackend)
                          : std::make_unique<MicrophoneSource>());

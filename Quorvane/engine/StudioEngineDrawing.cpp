@@ -10,7 +10,7 @@ namespace qv {
 
 void StudioEngine::makeDrawingTools() {
   drawing_ = std::make_unique<DrawingTools>(
-      engineAccess(), [this](Point desktop) { return desktopInput_->contentPointOf(desktop); },
+      engineAccess(&StudioStatus::drawingChanged), [this](Point desktop) { return desktopInput_->contentPointOf(desktop); },
       [this](Point at) { desktopInput_->handleGlobalClick(false, at); }, [this] { return capturedScreen(); });
 }
 

@@ -16,17 +16,17 @@ void StudioEngine::makeDesktopInput() {
   a.camera = [this] { toggleVirtualCameraFromHotkey(); };
   a.stream = [this] { liveStream_->toggle(); };
   a.prompter = [this] { toggleTeleprompterPlayback(); };
-  desktopInput_ = std::make_unique<DesktopInput>(engineAccess(), std::move(a), capture_->screen(), *drawing_);
+  desktopInput_ = std::make_unique<DesktopInput>(engineAccess(&StudioStatus::hotkeysChanged), std::move(a), capture_->screen(), *drawing_);
 }
 
 void StudioEngine::toggleRecordingFromHotkey() {
-  if (isRecording_) {
+  if (status_.isRecording_) {
     stopRecording();
   } else {
     startRecording();
   }
 }
 
-void StudioEngine::toggleVirtualCameraFromHotkey() { setVirtualCameraOn(!virtualCameraOn_); }
+void StudioEngine::toggleVirtualCameraFromHotkey() { setVirtualCameraOn(!status_.virtualCameraOn_); }
 
 }  // namespace qv

@@ -11,8 +11,8 @@
 namespace qv {
 
 void StudioEngine::startRecording() {
-  if (isRecording_ || takes_->isFinishingTake()) return;
-  if (!sourcesRunning_) {
+  if (status_.isRecording_ || takes_->isFinishingTake()) return;
+  if (!status_.sourcesRunning_) {
     setErrorMessage(
         localized(QStringLiteral("Capture isn't running yet. Check Screen Recording permission and your source.")));
     return;
@@ -32,7 +32,7 @@ void StudioEngine::startRecording() {
   const Rect content = capture_->screen().contentFrame();
   recorder->setScreenPointSize(content.width, content.height);
   recorder->setCursorDrawnByApp(!capture_->screen().isDeviceCapture());
-  recorder->start(hostNow(), layout_, settings_.layoutParams());
+  recorder->start(hostNow(), status_.layout_, settings_.layoutParams());
 
   // Handed over only now that it runs, and on the render queue, so no tick
   // logs a zoom change between the hand-over and the opening state.
@@ -45,10 +45,10 @@ void StudioEngine::startRecording() {
   if (const auto screen = frames_.latestScreen()) recorder->appendScreen(*screen, shown);
   if (const auto camera = frames_.latestCamera()) recorder->appendCamera(*camera, shown);
 
-  isRecording_ = true;
-  isPaused_ = false;
-  recordElapsed_ = 0;
-  emit changed();
+  status_.isRecording_ = true;
+  status_.isPaused_ = false;
+  status_.recordElapsed_ = 0;
+  announce(&StudioStatus::recordingChanged);
   emit statusChanged();
   updateLiveState();
 }
@@ -59,10 +59,10 @@ void StudioEngine::stopRecording() {
   // From here no feeder reaches it, so finishing never races an append.
   frames_.setRecorder(nullptr);
 
-  isRecording_ = false;
-  isPaused_ = false;
+  status_.isRecording_ = false;
+  status_.isPaused_ = false;
   takes_->finish(recorder, hostNow());
-  emit changed();
+  announce(&StudioStatus::recordingChanged);
   updateLiveState();
 }
 
@@ -73,17 +73,21 @@ void StudioEngine::togglePause() {
   if (recorder->mapper().isPaused()) recorder->resume(now);
   else recorder->pause(now);
   const bool paused = recorder->mapper().isPaused();
-  if (paused != isPaused_) {
-    isPaused_ = paused;
-    emit changed();
+  if (paused != status_.isPaused_) {
+    status_.isPaused_ = paused;
+    announce(&StudioStatus::recordingChanged);
   }
 }
 
 void StudioEngine::makeTakeControl() {
   TakeControl::Wiring w;
-  w.changed = [this] { emit changed(); };
+  w.changed = [this] { announce(&StudioStatus::takesChanged); };
   w.onMain = [this](std::function<void()> work) { onMain(std::move(work)); };
-  w.raiseError = [this](QString message) { errorMessage_ = std::move(message); };
+  w.raiseError = [this](QString message) {
+    // Set again even when equal, so the views show it again.
+    status_.errorMessage_ = std::move(message);
+    emit status_.errorChanged();
+  };
   w.takesChanged = [this](bool listed) {
     if (listed) projects_->takesAppeared();
     else projects_->countTakes();

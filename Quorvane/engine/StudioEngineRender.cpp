@@ -113,14 +113,16 @@ void StudioEngine::tick() {
 
 void StudioEngine::publishStatus(std::optional<double> elapsed, std::optional<PerformanceMonitor::Snapshot> snapshot) {
   bool any = false;
-  if (elapsed && *elapsed != recordElapsed_) {
-    recordElapsed_ = *elapsed;
+  if (elapsed && *elapsed != status_.recordElapsed_) {
+    status_.recordElapsed_ = *elapsed;
+    emit status_.recordingChanged();
     any = true;
   }
   // The sources' counts are read here: the microphone goes away on the main thread.
   if (snapshot) snapshot->sourceDrops = capture_->drops();
-  if (snapshot && *snapshot != performance_) {
-    performance_ = *snapshot;
+  if (snapshot && *snapshot != status_.performance_) {
+    status_.performance_ = *snapshot;
+    emit status_.performanceChanged();
     any = true;
   }
   if (any) emit statusChanged();

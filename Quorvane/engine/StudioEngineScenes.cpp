@@ -51,8 +51,8 @@ void StudioEngine::beginLayoutTransition(const LayoutParams& params) {
 // ---- switching -----------------------------------------------------------------
 
 void StudioEngine::showSwitchedScene(const StudioScene& scene, bool fadeAlways) {
-  layout_ = scene.base;
-  emit changed();
+  status_.layout_ = scene.base;
+  announce(&StudioStatus::layoutChanged);
   renderQueue_->sync([this, &scene, fadeAlways] {
     auto& state = render_->composer.state();
     state.layout.rParams = scene.params;

@@ -14,25 +14,25 @@ std::unique_ptr<LiveStreamControl> StudioEngine::makeLiveStream() {
   LiveStreamControl::Wiring w;
   w.settings = &settings_;
   w.commit = [this](StudioSettings s) { setSettings(std::move(s)); };
-  w.state = &streamState_;
+  w.state = &status_.streamState_;
   w.publish = [this](StreamState state) { publishStreamState(std::move(state)); };
   w.outputReported = [this](StreamState state) { streamStateChanged(std::move(state)); };
   w.attachOutput = [this](std::shared_ptr<ProgramOutput> output) { setStreamOutput(std::move(output)); };
   w.reportError = [this](QString message) { setErrorMessage(std::move(message)); };
   auto control = std::make_unique<LiveStreamControl>(std::move(w));
-  connect(control.get(), &LiveStreamControl::changed, this, &StudioEngine::changed);
+  connect(control.get(), &LiveStreamControl::changed, this, [this] { announce(&StudioStatus::streamChanged); });
   return control;
 }
 
 void StudioEngine::publishStreamState(StreamState state) {
-  if (streamState_ != state) {
-    streamState_ = std::move(state);
-    emit changed();
+  if (status_.streamState_ != state) {
+    status_.streamState_ = std::move(state);
+    announce(&StudioStatus::streamChanged);
   }
   updateLiveState();
 }
 
-bool StudioEngine::isBusy() const { return isRecording_ || virtualCameraOn_ || liveStream_->isActive(); }
+bool StudioEngine::isBusy() const { return status_.isRecording_ || status_.virtualCameraOn_ || liveStream_->isActive(); }
 
 // ---- focus shortcuts ---------------------------------------------------------------
 

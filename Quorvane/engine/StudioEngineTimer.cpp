@@ -6,11 +6,11 @@
 
 namespace qv {
 
-void StudioEngine::makeMeetingTimer() { timer_ = std::make_unique<MeetingTimer>(engineAccess()); }
+void StudioEngine::makeMeetingTimer() { timer_ = std::make_unique<MeetingTimer>(engineAccess(&StudioStatus::timerChanged)); }
 
 void StudioEngine::setTeleprompter(std::unique_ptr<TeleprompterController> teleprompter) {
   teleprompter_ = std::move(teleprompter);
-  emit changed();
+  announce(&StudioStatus::teleprompterChanged);
 }
 
 void StudioEngine::toggleTeleprompterPlayback() {

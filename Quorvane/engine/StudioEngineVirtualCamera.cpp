@@ -8,13 +8,13 @@ namespace qv {
 
 void StudioEngine::makeVirtualCamera() {
   VirtualCameraControl::Wiring w;
-  w.isOn = [this] { return virtualCameraOn_; };
+  w.isOn = [this] { return status_.virtualCameraOn_; };
   w.setOn = [this](bool on) { setVirtualCameraOn(on); };
-  w.forceOff = [this] { virtualCameraOn_ = false; };
+  w.forceOff = [this] { status_.virtualCameraOn_ = false; };
   w.output = [this] { return outputs_.output(ProgramOutputName::virtualCamera); };
   w.setOutput = [this](std::shared_ptr<ProgramOutput> output) { setVirtualCameraOutput(std::move(output)); };
   w.readers = deps_.virtualCameraReaders;
-  virtualCamera_ = std::make_unique<VirtualCameraControl>(engineAccess(), std::move(w), deps_.extensionManager);
+  virtualCamera_ = std::make_unique<VirtualCameraControl>(engineAccess(&StudioStatus::virtualCameraChanged), std::move(w), deps_.extensionManager);
   connect(this, &StudioEngine::settingsChanged, this, [this] { virtualCamera_->updateFraming(); });
   virtualCamera_->startWatching();
 }
