@@ -48,13 +48,13 @@ app/scenes: platform model takes engine app/controls app/commands
 app/golive: platform model outputs engine app/controls app/pickers
 app/dock: platform model outputs engine app/controls app/golive
 app/drovik: platform model drovik media engine app/controls app/stage
-app/presenter: platform engine presenter app/controls app/scenes
+app/presenter: platform model engine presenter app/controls app/scenes
 app/inspector: platform model media capture outputs engine presenter inspector app/controls app/stage app/pickers app/scenes
 app/settings: platform model pelmora drovik capture takes outputs editor engine app/controls app/shell app/commands app/pickers app/golive app/drovik app/inspector
 app/reelyard: platform drovik media capture takes engine reelyard app/controls app/shell app/stage app/drovik app/settings
 app/library: platform media capture takes engine app/controls app/stage app/reelyard
 app/editorui: platform imaging model pelmora capture takes editor engine inspector app/controls app/stage app/pickers app/scenes app/inspector app/settings
-app/studio: platform outputs engine app/controls app/stage app/pickers app/scenes app/dock app/inspector app/settings
+app/studio: platform model outputs engine app/controls app/stage app/pickers app/scenes app/golive app/dock app/inspector app/settings
 app/root: platform drovik capture outputs editor engine app/controls app/drovik app/settings app/library app/editorui app/studio
 app: platform imaging pelmora media capture capture/picker editor engine presenter app/controls app/shell app/commands app/stage app/scenes app/presenter app/settings app/studio app/root
 CameraExtension: platform

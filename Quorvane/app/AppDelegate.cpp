@@ -97,7 +97,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     pelmora.setBringToFront([this] { bringToFront(); });
     pelmora.handleCallback(callback);
   });
-  engine_.timer().setPanel(std::make_unique<TimerPanel>(engine_));
+  engine_.timer().setPanel(std::make_unique<TimerPanel>(engine_.timer(), engine_.document(), engine_.status()));
   engine_.setTeleprompter(makeTeleprompter(engine_));
   // The drawing window is an X11 one; elsewhere its tools stay disabled, saying why.
   if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>())

@@ -102,6 +102,7 @@ StudioEngine::StudioEngine(Dependencies dependencies, QObject* parent)
 
   connect(&document_, &StageDocument::changed, this, &StudioEngine::documentChanged);
   connect(&document_, &StageDocument::selectionChanged, this, &StudioEngine::changed);
+  connect(this, &StudioEngine::micLevelChanged, &status_, &StudioStatus::micLevelChanged);
 
   makeVirtualCamera();
 }

@@ -180,7 +180,7 @@ class StudioEngine : public QObject {
  signals:
   // The document's value was committed (the document's own `changed`).
   void settingsChanged();
-  // The same as the status' micLevelChanged.
+  // Carried on to the status' micLevelChanged.
   void micLevelChanged(float level);
   void statusChanged();           // recordElapsed, performance
   // Any other group of the status changed; views connect to the group instead.

@@ -35,9 +35,8 @@ void StudioEngine::makeCapture() {
     if (assign(status_.sourcesRunning_, running)) announce(&StudioStatus::sourcesChanged);
   };
   w.publishMicLevel = [this](float level) {
-    if (!assign(status_.micLevel_, level)) return;
-    emit status_.micLevelChanged(level);
-    emit micLevelChanged(level);
+    // The engine's signal carries it on to the status' (StudioEngine.cpp).
+    if (assign(status_.micLevel_, level)) emit micLevelChanged(level);
   };
   w.streamOutput = [this] { return outputs_.output(ProgramOutputName::stream); };
   capture_ = std::make_unique<LiveCapture>(

@@ -13,6 +13,7 @@
 #include "app/dock/StreamCard.h"
 #include "app/dock/VirtualCameraCard.h"
 #include "app/golive/StreamSetupView.h"
+#include "app/studio/StudioView.h"
 #include "engine/StudioEngine.h"
 
 #include <QAccessible>
@@ -203,7 +204,7 @@ class OutputDockTest : public test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine_ = makeEngine();
-    dock_ = std::make_unique<OutputDock>(*engine_);
+    dock_ = std::make_unique<OutputDock>(outputDockParts(*engine_));
     dock_->resize(1384, dock_->sizeHint().height());
     dock_->show();
     test::drainMainThread();
@@ -437,7 +438,7 @@ TEST_F(OutputDockTest, GoLiveSheetOpensFromTheDockOneAtATime) {
 TEST_F(OutputDockTest, ARequestMadeBeforeTheDockIsAnsweredOnce) {
   dock_.reset();
   engine_->liveStream().setShowSetup(true);
-  dock_ = std::make_unique<OutputDock>(*engine_);
+  dock_ = std::make_unique<OutputDock>(outputDockParts(*engine_));
   dock_->show();
   ASSERT_TRUE(test::waitFor([&] { return shownSheets().size() == 1; }, std::chrono::seconds(10)));
   test::drainMainThread();
@@ -463,7 +464,7 @@ TEST_F(OutputDockTest, GroundHairlineAndKnobsTakeThePaletteColours) {
     SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
     test::AppearanceScope scope(appearance);
     // A dock made under the appearance, as a window shows it.
-    dock_ = std::make_unique<OutputDock>(*engine_);
+    dock_ = std::make_unique<OutputDock>(outputDockParts(*engine_));
     dock_->resize(1384, dock_->sizeHint().height());
     dock_->show();
     const auto colour = [&](const DynamicColor& c) { return c.resolve(appearance); };

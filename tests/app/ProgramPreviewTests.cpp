@@ -167,7 +167,7 @@ TEST_F(ProgramPreviewTest, TheReadOutIsDarkWhateverTheAppearanceAndShowsTheEngin
   white.setColor(QPalette::Window, Qt::white);
   ground.setPalette(white);
   ground.setAutoFillBackground(true);
-  auto* hud = new PerformanceHUD(engine(), &ground);
+  auto* hud = new PerformanceHUD(engine().status(), engine().document(), &ground);
   EXPECT_EQ(hud->lines(), (QStringList{QStringLiteral("0 fps"), QString::fromUtf8("render 0.0 ms · p95 0.0"),
                                        QStringLiteral("late frames 0")}));
   EXPECT_EQ(hud->renderLabel().shownColour(), Palette::textPrimary.resolve(Appearance::dark));

@@ -16,6 +16,7 @@
 #include "app/dock/RecordCard.h"
 #include "app/root/ExtensionStatusPill.h"
 #include "engine/StudioEngine.h"
+#include "engine/VirtualCameraControl.h"
 
 #include <QPainter>
 #include <QTest>
@@ -283,7 +284,7 @@ class RightToLeftEnginePaint : public test::EngineTest {
 TEST_F(RightToLeftEnginePaint, MicrophoneCardMirrorsItsSymbolMeterAndName) {
   test::AppearanceScope scope(Appearance::dark);
   constexpr int width = 216;
-  MicMeterCard card(*engine_);
+  MicMeterCard card(engine_->status(), engine_->sources(), engine_->document());
   card.resize(width, 60);
   emit engine_->micLevelChanged(0.45f);  // six of twelve cells lit
   const QImage ltr = paintedIn(card, Qt::LeftToRight);
@@ -326,7 +327,7 @@ TEST_F(RightToLeftEnginePaint, MicrophoneCardMirrorsItsSymbolMeterAndName) {
 
 TEST_F(RightToLeftEnginePaint, RecordCardKeepsItsRoundKnobAtTheLeadingEdge) {
   test::AppearanceScope scope(Appearance::dark);
-  RecordCard card(*engine_);
+  RecordCard card(engine_->status(), engine_->takes(), engine_->document(), engine_->actions());
   card.resize(cardWidth, 60);
   const QImage ltr = paintedIn(card, Qt::LeftToRight);
   const QImage rtl = paintedIn(card, Qt::RightToLeft);
@@ -341,7 +342,7 @@ TEST_F(RightToLeftEnginePaint, RecordCardKeepsItsRoundKnobAtTheLeadingEdge) {
 
 TEST_F(RightToLeftEnginePaint, StatusPillLeadsWithItsDot) {
   test::AppearanceScope scope(Appearance::dark);
-  ExtensionStatusPill pill(*engine_);
+  ExtensionStatusPill pill(engine_->virtualCamera().extensionManager());
   pill.resize(pill.sizeHint());
   const int width = pill.width();
   const QImage ltr = paintedIn(pill, Qt::LeftToRight);

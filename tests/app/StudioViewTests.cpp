@@ -147,7 +147,8 @@ TEST_F(StudioViewTest, TheHeaderMarksFollowTheVirtualCameraAndTheStream) {
 }
 
 TEST_F(StudioViewTest, TheToolRowShowsEachToolsStateAndHelp) {
-  ToolRow row(engine());
+  ToolRow row(engine().status(), engine().document(), engine().drawing(), engine().timer(),
+              [this] { return engine().teleprompter(); });
   row.show();
   EXPECT_EQ(row.shownTitles(),
             (QStringList{"Auto-zoom", "Spotlight", "Draw", "Laser", "Prompter", "Timer"}));
@@ -218,7 +219,8 @@ int inkPixels(QWidget& widget) {
 // With its window the teleprompter's button shows and hides it, lit while shown.
 TEST_F(StudioViewTest, ThePrompterButtonShowsAndHidesTheTeleprompter) {
   engine().setTeleprompter(makeTeleprompter(engine()));
-  ToolRow row(engine());
+  ToolRow row(engine().status(), engine().document(), engine().drawing(), engine().timer(),
+              [this] { return engine().teleprompter(); });
   ToolButton* prompter = row.button(QStringLiteral("Prompter"));
   ASSERT_NE(prompter, nullptr);
   EXPECT_TRUE(prompter->isEnabled());
@@ -255,7 +257,8 @@ TEST_F(StudioViewTest, TheToolRowKeepsItsButtonsWhileLive) {
 }
 
 TEST_F(StudioViewTest, TheWatermarksButtonExistsOnlyWithOverlaysOnEveryScene) {
-  ToolRow row(engine());
+  ToolRow row(engine().status(), engine().document(), engine().drawing(), engine().timer(),
+              [this] { return engine().teleprompter(); });
   row.show();
   StageOverlay logo(QStringLiteral("Logo"), OverlayKind::text);
   engine().document().addOverlay(logo, true);
@@ -272,7 +275,8 @@ TEST_F(StudioViewTest, TheWatermarksButtonExistsOnlyWithOverlaysOnEveryScene) {
 }
 
 TEST_F(StudioViewTest, ANarrowToolButtonShowsOnlyItsIconAndKeepsItsHelp) {
-  ToolRow row(engine());
+  ToolRow row(engine().status(), engine().document(), engine().drawing(), engine().timer(),
+              [this] { return engine().teleprompter(); });
   ToolButton* draw = row.button(QStringLiteral("Draw"));
   draw->resize(draw->sizeHint());
   EXPECT_TRUE(draw->showsTitle());

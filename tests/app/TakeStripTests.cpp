@@ -61,7 +61,7 @@ TEST(TakeStrip, TextsAcrossOneTake) {
 using TakeStripTest = test::StageEngineTest;
 
 TEST_F(TakeStripTest, BeforeTheFirstTakeShowsTheNextTakeAndTheHint) {
-  TakeStrip strip(engine());
+  TakeStrip strip(engine().status(), engine().takes(), engine().projects());
   strip.resize(700, 60);
   strip.show();
   EXPECT_EQ(strip.height(), 44);

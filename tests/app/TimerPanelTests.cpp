@@ -30,7 +30,7 @@ class TimerPanelTest : public ::testing::Test {
     d.loadVisionModels = false;
     d.watchDevices = false;
     engine_ = std::make_unique<StudioEngine>(std::move(d));
-    auto panel = std::make_unique<TimerPanel>(*engine_);
+    auto panel = std::make_unique<TimerPanel>(engine_->timer(), engine_->document(), engine_->status());
     panel_ = panel.get();
     engine_->timer().setPanel(std::move(panel));
   }
@@ -90,7 +90,7 @@ TEST_F(TimerPanelTest, KeepsItsPlaceAcrossPanels) {
   QCoreApplication::processEvents();
   const QPoint kept = panel_->window()->pos();
 
-  TimerPanel again(*engine_);
+  TimerPanel again(engine_->timer(), engine_->document(), engine_->status());
   again.show();
   EXPECT_EQ(again.window()->pos(), kept);
 }

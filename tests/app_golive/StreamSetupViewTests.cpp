@@ -2,6 +2,7 @@
 // gnome-keyring-daemon started by scripts/with-secret-service.sh). What the keyring
 // holds is read back with secret-tool, never through Keychain.
 #include "app/dock/OutputDock.h"
+#include "app/studio/StudioView.h"
 #include "app/golive/PlatformTile.h"
 #include "engine/StreamKeyWriter.h"
 #include "app/golive/StreamSetupView.h"
@@ -434,7 +435,7 @@ TEST(StreamSetupPresentation, TheDockPresentsTheSheetWhileTheEngineAsksForIt) {
   d.loadVisionModels = false;
   d.watchDevices = false;
   StudioEngine engine(std::move(d));
-  OutputDock dock(engine);
+  OutputDock dock(outputDockParts(engine));
   dock.show();
 
   engine.liveStream().toggle();  // nothing is connected: the engine asks for the sheet

@@ -1,6 +1,7 @@
 // Takes in the real window: the record chord acts once, quitting waits for the
 // take, the go-live sheet and the dock card follow it, and the preview frames it.
 #include "LiveStudioX11.h"
+#include "app/studio/StudioView.h"
 
 namespace qv {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(LiveStudioX11, TheRecordCardFollowsATakeFromItsStartUntilItIsSaved) {
   engine.setSettings(s);
   engine.start();
   ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
-  OutputDock dock(engine);
+  OutputDock dock(outputDockParts(engine));
   dock.resize(1384, dock.sizeHint().height());
   dock.show();
   RecordCard& card = *dock.recordCard();
@@ -234,7 +235,7 @@ TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
   s.quality = 360;
   engine.setSettings(s);
   ProgramPreview preview(engine);
-  TakeStrip strip(engine);
+  TakeStrip strip(engine.status(), engine.takes(), engine.projects());
   std::vector<QString> revealed;
   strip.setReveal([&](const QString& file) { revealed.push_back(file); });
   preview.resize(640, 400);

@@ -102,7 +102,8 @@ TEST_F(StudioPageX11, TheLaserWaitsWhileDrawingAndTheDrawButtonFollowsTheDrawing
   auto overlay = std::make_unique<test::DrawOverlayStandIn>();
   test::DrawOverlayStandIn& window = *overlay;
   engine_->drawing().setOverlay(std::move(overlay));
-  ToolRow row(*engine_);
+  ToolRow row(engine_->status(), engine_->document(), engine_->drawing(), engine_->timer(),
+              [this] { return engine_->teleprompter(); });
   row.show();
   ToolButton* draw = row.button(QStringLiteral("Draw"));
   ToolButton* laser = row.button(QStringLiteral("Laser"));

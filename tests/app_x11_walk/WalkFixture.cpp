@@ -83,7 +83,7 @@ WalkFixture::~WalkFixture() = default;
 void WalkFixture::SetUp() {
   StudioWindowFixture::SetUp();
   // The presenter's panels as the application gives them to the engine.
-  engine().timer().setPanel(std::make_unique<TimerPanel>(engine()));
+  engine().timer().setPanel(std::make_unique<TimerPanel>(engine().timer(), engine().document(), engine().status()));
   engine().setTeleprompter(makeTeleprompter(engine()));
   engine().drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
   remote_ = std::make_unique<RemotePanelController>(engine());

@@ -63,7 +63,7 @@ class PanelPlacesX11 : public ::testing::Test {
   }
   // The panel as the engine shows it when the timer starts.
   TimerPanel& startTimer() {
-    auto panel = std::make_unique<TimerPanel>(*engine_);
+    auto panel = std::make_unique<TimerPanel>(engine_->timer(), engine_->document(), engine_->status());
     TimerPanel& p = *panel;
     engine_->timer().setPanel(std::move(panel));
     engine_->timer().start();
@@ -185,7 +185,7 @@ TEST_F(PanelPlacesX11, ThePanelsAreSeeThroughOnlyWhereACompositorBlendsThem) {
       compositor = start("xcompmgr", {});
       ASSERT_TRUE(pumpUntil([] { return desktopComposites(); }, 10s)) << "xcompmgr never took the screen";
     }
-    TimerPanel timer(*engine_);
+    TimerPanel timer(engine_->timer(), engine_->document(), engine_->status());
     timer.show();
     engine_->setTeleprompter(makeTeleprompter(*engine_));
     engine_->teleprompter()->show();
@@ -220,7 +220,7 @@ TEST_F(PanelPlacesX11, ASavedPlaceIsKeptWhileAMonitorShowsItAndGivenUpOnceItIsGo
   ASSERT_TRUE(run("xrandr", {"--delmonitor", "STUDIO"}, 30s));
   const bool gone = pumpUntil([] { return QGuiApplication::screens().size() == 1; });
   if (gone) {
-    auto panel = std::make_unique<TimerPanel>(*engine_);
+    auto panel = std::make_unique<TimerPanel>(engine_->timer(), engine_->document(), engine_->status());
     TimerPanel& p = *panel;
     engine_->timer().setPanel(std::move(panel));
     engine_->timer().start();

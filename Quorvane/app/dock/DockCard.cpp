@@ -1,7 +1,7 @@
 #include "app/dock/DockCard.h"
 
 #include "app/controls/LiteralText.h"
-#include "engine/StudioEngine.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 
 #include <QContextMenuEvent>
@@ -9,17 +9,12 @@
 
 namespace qv {
 
-DockCard::DockCard(StudioEngine& engine, KnobPainter knob, QWidget* parent)
-    : OutputCard({}, [this] { act(); },
-                 new CardKnob([&engine, knob](QPainter& painter, const QWidget& view, const QRectF& bounds,
-                                              double turn) { knob(engine, painter, view, bounds, turn); }),
-                 parent),
-      engine_(engine) {
+DockCard::DockCard(KnobPainter knob, QWidget* parent)
+    : OutputCard({}, [this] { act(); }, new CardKnob(std::move(knob)), parent) {
   knob_ = static_cast<CardKnob*>(OutputCard::knob());
-  // The outputs' states and the settings; the take's clock is the record card's own.
-  for (auto signal : {&StudioEngine::changed, &StudioEngine::settingsChanged})
-    connect(&engine_, signal, this, [this] { refresh(); });
 }
+
+void DockCard::refreshOnSettings(const StageDocument& document) { refreshOn(&document, &StageDocument::changed); }
 
 void DockCard::refresh() {
   const CardLook shown = look();

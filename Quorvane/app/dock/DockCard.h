@@ -1,10 +1,10 @@
 #pragma once
-// An output card of the dock: an OutputCard that reads its look from the engine on
-// every published change and opens its output's secondary actions on a right click.
-// It keeps nothing of the engine's state; the look, the click and the menu are
-// worked out from the engine each time.
+// An output card of the dock: an OutputCard that reads its look from the live
+// parts it shows when one of their signals says they changed, and opens its
+// output's secondary actions on a right click. It keeps nothing of their state;
+// the look, the click and the menu are worked out from them each time.
 //
-// Thread: main; the engine's signals arrive on the main thread.
+// Thread: main; the parts' signals arrive on the main thread.
 
 #include "app/controls/OutputCard.h"
 #include "app/dock/CardKnob.h"
@@ -13,12 +13,13 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 
 namespace qv {
 
-class StudioEngine;
+class StageDocument;
 
 class DockCard : public OutputCard {
  public:
@@ -28,15 +29,21 @@ class DockCard : public OutputCard {
   // The menu a right click opened and that is still up, else null.
   QMenu* openMenu() const { return openMenu_; }
 
-  // Shows the engine's current state.
+  // Shows the current state.
   virtual void refresh();
 
  protected:
-  // Draws the knob for the engine's state; see CardKnob::Painter.
-  using KnobPainter = void (*)(const StudioEngine& engine, QPainter& painter, const QWidget& knob,
-                               const QRectF& bounds, double turn);
+  // Draws the knob for the current state; see CardKnob::Painter.
+  using KnobPainter = std::function<void(QPainter& painter, const QWidget& knob, const QRectF& bounds, double turn)>;
 
-  DockCard(StudioEngine& engine, KnobPainter knob, QWidget* parent);
+  DockCard(KnobPainter knob, QWidget* parent);
+
+  // Shows the state again on every `signal` of `sender`, whatever it carries.
+  template <typename Sender, typename Signal> void refreshOn(const Sender* sender, Signal signal) {
+    connect(sender, signal, this, [this] { refresh(); });
+  }
+  // The settings the card shows: the document's commits.
+  void refreshOnSettings(const StageDocument& document);
 
   virtual CardLook look() const = 0;
   // What a click does.
@@ -45,7 +52,6 @@ class DockCard : public OutputCard {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
   CardKnob* cardKnob() const { return knob_; }
-  StudioEngine& engine_;
 
  private:
   CardKnob* knob_;

@@ -5,7 +5,9 @@
 #include "app/controls/LevelMeter.h"
 #include "app/controls/Palette.h"
 #include "app/dock/DockSymbol.h"
-#include "engine/StudioEngine.h"
+#include "engine/SourceCatalog.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 
 #include <QEvent>
@@ -33,14 +35,18 @@ double blockTop() {
 }
 }  // namespace
 
-MicMeterCard::MicMeterCard(StudioEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine), meter_(new LevelMeter(engine.micLevel(), meterSegments, this)) {
+MicMeterCard::MicMeterCard(const StudioStatus& status, const SourceCatalog& sources, const StageDocument& document,
+                           QWidget* parent)
+    : QWidget(parent),
+      sources_(sources),
+      document_(document),
+      meter_(new LevelMeter(status.micLevel(), meterSegments, this)) {
   setFixedHeight(cardHeight);
   setToolTip(localized(
       QStringLiteral("Live input level of your microphone. Pick a different mic in the inspector's Audio settings")));
-  connect(&engine_.sources(), &SourceCatalog::devicesChanged, this, &MicMeterCard::refresh);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &MicMeterCard::refresh);
-  connect(&engine_, &StudioEngine::micLevelChanged, meter_, &LevelMeter::setLevel);
+  connect(&sources_, &SourceCatalog::devicesChanged, this, &MicMeterCard::refresh);
+  connect(&document_, &StageDocument::changed, this, &MicMeterCard::refresh);
+  connect(&status, &StudioStatus::micLevelChanged, meter_, &LevelMeter::setLevel);
   refresh();
 }
 
@@ -55,7 +61,7 @@ QString MicMeterCard::microphoneName(const std::vector<MediaDeviceInfo>& microph
 }
 
 QString MicMeterCard::shownName() const {
-  return localizedName(microphoneName(engine_.sources().microphones(), engine_.settings().microphoneID));
+  return localizedName(microphoneName(sources_.microphones(), document_.settings().microphoneID));
 }
 
 void MicMeterCard::refresh() {

@@ -15,11 +15,14 @@
 namespace qv {
 
 class LevelMeter;
-class StudioEngine;
+class SourceCatalog;
+class StageDocument;
+class StudioStatus;
 
 class MicMeterCard : public QWidget {
  public:
-  explicit MicMeterCard(StudioEngine& engine, QWidget* parent = nullptr);
+  MicMeterCard(const StudioStatus& status, const SourceCatalog& sources, const StageDocument& document,
+               QWidget* parent = nullptr);
 
   // The chosen microphone's name; the first one's when none is chosen or the chosen
   // one is gone; "No microphone" (a key) when there is none.
@@ -41,7 +44,8 @@ class MicMeterCard : public QWidget {
   void placeMeter();
   double textLeft() const;
 
-  StudioEngine& engine_;
+  const SourceCatalog& sources_;
+  const StageDocument& document_;
   LevelMeter* meter_;
 };
 

@@ -9,7 +9,8 @@
 #include "app/dock/RecordCard.h"
 #include "app/dock/StreamCard.h"
 #include "app/dock/VirtualCameraCard.h"
-#include "engine/StudioEngine.h"
+#include "engine/LiveStreamControl.h"
+#include "engine/StudioStatus.h"
 #include "platform/Localization.h"
 
 #include <QEvent>
@@ -29,8 +30,8 @@ constexpr QMargins rowPadding{20, 12, 20, 14};
 const ControlFont taglineFont{11.5};
 }  // namespace
 
-OutputDock::OutputDock(StudioEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine), hairline_(new Hairline(this)) {
+OutputDock::OutputDock(Parts parts, QWidget* parent)
+    : QWidget(parent), parts_(std::move(parts)), hairline_(new Hairline(this)) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(rowPadding);
   row->setSpacing(groupGap);
@@ -39,7 +40,7 @@ OutputDock::OutputDock(StudioEngine& engine, QWidget* parent)
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   hairline_->raise();
 
-  connect(&engine_, &StudioEngine::changed, this, &OutputDock::followStreamSetup);
+  connect(&parts_.status, &StudioStatus::streamChanged, this, &OutputDock::followStreamSetup);
   // A request made before the dock existed is answered once the dock has its window.
   QTimer::singleShot(0, this, &OutputDock::followStreamSetup);
 }
@@ -50,7 +51,7 @@ QWidget* OutputDock::makeAudioGroup() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(columnGap);
   column->addWidget(new SectionLabel(QStringLiteral(QV_TEXT("Audio")), group), 0, Qt::AlignLeft);
-  mic_ = new MicMeterCard(engine_, group);
+  mic_ = new MicMeterCard(parts_.status, parts_.sources, parts_.document, group);
   mic_->setFixedWidth(micCardWidth);
   column->addWidget(mic_, 0, Qt::AlignLeft);
   return group;
@@ -73,9 +74,10 @@ QWidget* OutputDock::makeOutputsGroup() {
 
   auto* cards = new QHBoxLayout;
   cards->setSpacing(cardGap);
-  record_ = new RecordCard(engine_, group);
-  virtualCamera_ = new VirtualCameraCard(engine_, group);
-  stream_ = new StreamCard(engine_, group);
+  record_ = new RecordCard(parts_.status, parts_.takes, parts_.document, parts_.actions, group);
+  virtualCamera_ = new VirtualCameraCard(parts_.status, parts_.virtualCamera, parts_.document,
+                                         parts_.actions.setVirtualCameraOn, group);
+  stream_ = new StreamCard(parts_.status, parts_.liveStream, parts_.document, group);
   // Equal stretch: the three share the width beside the audio group.
   for (QWidget* card : {static_cast<QWidget*>(record_), static_cast<QWidget*>(virtualCamera_),
                         static_cast<QWidget*>(stream_)})
@@ -85,12 +87,12 @@ QWidget* OutputDock::makeOutputsGroup() {
 }
 
 void OutputDock::followStreamSetup() {
-  if (!engine_.liveStream().showsSetup()) {
+  if (!parts_.liveStream.showsSetup()) {
     if (sheet_) sheet_->close();
     return;
   }
   if (sheet_) return;  // one sheet at a time
-  auto* sheet = new StreamSetupView(engine_, this);
+  StreamSetupView* sheet = parts_.makeStreamSetup(this);
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   // Gone from the dock as soon as it closes, before its deferred deletion.
   connect(sheet, &QDialog::finished, this, [this, sheet] {

@@ -1,12 +1,15 @@
 #pragma once
 // The output dock across the bottom of the studio page: the microphone every output
 // hears with its level, and the record, virtual-camera and stream cards side by side.
-// It also presents the go-live sheet while the engine asks for it. It keeps no state
-// of the engine's; the cards read the engine on every change.
+// It also presents the go-live sheet while the stream control asks for it. It keeps
+// no state of the live parts; each card reads the parts it shows when they change.
 //
 // Thread: main.
 
 #include "app/golive/StreamSetupView.h"
+#include "engine/StudioActions.h"
+
+#include <functional>
 
 #include <QPointer>
 #include <QWidget>
@@ -18,14 +21,32 @@ namespace qv {
 class Hairline;
 class MicMeterCard;
 class RecordCard;
+class LiveStreamControl;
+class SourceCatalog;
+class StageDocument;
 class StreamCard;
-class StudioEngine;
+class StudioStatus;
+class TakeControl;
 class VirtualCameraCard;
+class VirtualCameraControl;
 
 class OutputDock : public QWidget {
   Q_OBJECT
  public:
-  explicit OutputDock(StudioEngine& engine, QWidget* parent = nullptr);
+  // What the dock's cards show and drive.
+  struct Parts {
+    StudioStatus& status;
+    StageDocument& document;
+    TakeControl& takes;
+    VirtualCameraControl& virtualCamera;
+    LiveStreamControl& liveStream;
+    SourceCatalog& sources;
+    StudioActions actions;
+    // Makes the go-live sheet over `parent`.
+    std::function<StreamSetupView*(QWidget* parent)> makeStreamSetup;
+  };
+
+  explicit OutputDock(Parts parts, QWidget* parent = nullptr);
 
   static constexpr int micCardWidth = 216;
 
@@ -49,7 +70,7 @@ class OutputDock : public QWidget {
   // The tagline's colour for the current appearance.
   void colourTagline();
 
-  StudioEngine& engine_;
+  Parts parts_;
   Hairline* hairline_;
   QLabel* tagline_ = nullptr;
   MicMeterCard* mic_ = nullptr;

@@ -3,7 +3,9 @@
 #include "app/controls/LiteralText.h"
 
 #include "app/controls/Palette.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "engine/TakeControl.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 
@@ -18,9 +20,8 @@ namespace {
 constexpr double markSize = 14;
 constexpr double stopCornerRadius = 3;
 
-void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds,
-               double /*turn*/) {
-  const bool recording = engine.isRecording();
+void paintKnob(const StudioStatus& status, QPainter& painter, const QWidget& knob, const QRectF& bounds) {
+  const bool recording = status.isRecording();
   painter.setPen(Qt::NoPen);
   painter.setBrush((recording ? Palette::red : Palette::control).resolve(knob));
   painter.drawEllipse(bounds);
@@ -36,9 +37,10 @@ void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& kno
 
 }  // namespace
 
-RecordCard::Reading RecordCard::Reading::of(const StudioEngine& engine) {
-  return {engine.isRecording(),     engine.isPaused(),         engine.recordElapsed(),
-          engine.takes().isFinishingTake(), engine.settings().quality, engine.settings().fps};
+RecordCard::Reading RecordCard::Reading::of(const StudioStatus& status, const TakeControl& takes,
+                                            const StudioSettings& settings) {
+  return {status.isRecording(),    status.isPaused(), status.recordElapsed(),
+          takes.isFinishingTake(), settings.quality,  settings.fps};
 }
 
 CardLook RecordCard::look(const Reading& r) {
@@ -67,27 +69,37 @@ CardLook RecordCard::look(const Reading& r) {
   return look;
 }
 
-RecordCard::RecordCard(StudioEngine& engine, QWidget* parent)
-    : DockCard(engine, paintKnob, parent) {
-  connect(&engine_, &StudioEngine::statusChanged, this, [this] { refresh(); });  // the take's clock
+RecordCard::RecordCard(const StudioStatus& status, const TakeControl& takes, const StageDocument& document,
+                       StudioActions actions, QWidget* parent)
+    : DockCard([&status](QPainter& painter, const QWidget& knob, const QRectF& bounds,
+                         double) { paintKnob(status, painter, knob, bounds); },
+               parent),
+      status_(status),
+      takes_(takes),
+      document_(document),
+      actions_(std::move(actions)) {
+  // The take's state and clock, its saving, and the quality and rate it records at.
+  refreshOn(&status_, &StudioStatus::recordingChanged);
+  refreshOn(&status_, &StudioStatus::takesChanged);
+  refreshOnSettings(document_);
   refresh();
 }
 
-CardLook RecordCard::look() const { return look(Reading::of(engine_)); }
+CardLook RecordCard::look() const { return look(Reading::of(status_, takes_, document_.settings())); }
 
 void RecordCard::act() {
-  if (engine_.isRecording()) engine_.stopRecording();
-  else engine_.startRecording();
+  if (status_.isRecording()) actions_.stopRecording();
+  else actions_.startRecording();
 }
 
 std::unique_ptr<QMenu> RecordCard::makeMenu() {
-  if (!engine_.isRecording()) return nullptr;
+  if (!status_.isRecording()) return nullptr;
   auto menu = std::make_unique<QMenu>(this);
-  const bool paused = engine_.isPaused();
+  const bool paused = status_.isPaused();
   QAction* item = addMenuItem(*menu, paused ? QStringLiteral("Resume") : QStringLiteral("Pause"),
                               paused ? QStringLiteral(QV_TEXT("Continue recording (Ctrl+Shift+P)"))
                                      : QStringLiteral(QV_TEXT("Pause recording without ending the take (Ctrl+Shift+P)")));
-  connect(item, &QAction::triggered, this, [this] { engine_.togglePause(); });
+  connect(item, &QAction::triggered, this, [this] { actions_.togglePause(); });
   return menu;
 }
 

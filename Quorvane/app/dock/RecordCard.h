@@ -6,14 +6,20 @@
 // Thread: main.
 
 #include "app/dock/DockCard.h"
+#include "engine/StudioActions.h"
 
 #include <cstdint>
 
 namespace qv {
 
+class StageDocument;
+class StudioStatus;
+struct StudioSettings;
+class TakeControl;
+
 class RecordCard : public DockCard {
  public:
-  // What the card reads from the engine.
+  // What the card reads from the status, the takes and the settings.
   struct Reading {
     bool isRecording = false;
     bool isPaused = false;
@@ -22,18 +28,26 @@ class RecordCard : public DockCard {
     int64_t quality = 1080;    // the recording's shorter side
     int64_t fps = 30;
 
-    static Reading of(const StudioEngine& engine);
+    static Reading of(const StudioStatus& status, const TakeControl& takes, const StudioSettings& settings);
   };
 
   static CardLook look(const Reading& reading);
 
-  explicit RecordCard(StudioEngine& engine, QWidget* parent = nullptr);
+  // `actions`: starting, stopping and pausing the take.
+  RecordCard(const StudioStatus& status, const TakeControl& takes, const StageDocument& document,
+             StudioActions actions, QWidget* parent = nullptr);
 
   std::unique_ptr<QMenu> makeMenu() override;
 
  protected:
   CardLook look() const override;
   void act() override;
+
+ private:
+  const StudioStatus& status_;
+  const TakeControl& takes_;
+  const StageDocument& document_;
+  StudioActions actions_;
 };
 
 }  // namespace qv

@@ -3,7 +3,9 @@
 #include "app/controls/DesktopOpen.h"
 #include "app/controls/Palette.h"
 #include "app/dock/DockSymbol.h"
-#include "engine/StudioEngine.h"
+#include "engine/LiveStreamControl.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 
 #include <QMenu>
@@ -19,9 +21,9 @@ constexpr double symbolPoints = 15;
 constexpr double spinnerSize = 16;  // a small busy indicator
 constexpr double spinnerLine = 2;
 
-void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds,
+void paintKnob(const StudioStatus& status, QPainter& painter, const QWidget& knob, const QRectF& bounds,
                double turn) {
-  const Kind state = engine.streamState().kind;
+  const Kind state = status.streamState().kind;
   const bool live = state == Kind::live;
   painter.setPen(Qt::NoPen);
   painter.setBrush((live ? Palette::accent : Palette::control).resolve(knob));
@@ -39,10 +41,10 @@ void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& kno
 
 }  // namespace
 
-StreamCard::Reading StreamCard::Reading::of(const StudioEngine& engine) {
-  const StreamPlatform platform = engine.settings().streamPlatform;
-  const StreamState& state = engine.streamState();
-  return {state.kind, platform, engine.liveStream().isReady(platform), state.connectionLost};
+StreamCard::Reading StreamCard::Reading::of(const StudioStatus& status, const LiveStreamControl& stream,
+                                            StreamPlatform platform) {
+  const StreamState& state = status.streamState();
+  return {state.kind, platform, stream.isReady(platform), state.connectionLost};
 }
 
 CardLook StreamCard::look(const Reading& r) {
@@ -93,30 +95,39 @@ CardLook StreamCard::look(const Reading& r) {
   return look;
 }
 
-StreamCard::StreamCard(StudioEngine& engine, QWidget* parent)
-    : DockCard(engine, paintKnob, parent) {
+StreamCard::StreamCard(const StudioStatus& status, LiveStreamControl& stream, const StageDocument& document,
+                       QWidget* parent)
+    : DockCard([&status](QPainter& painter, const QWidget& knob, const QRectF& bounds,
+                         double turn) { paintKnob(status, painter, knob, bounds, turn); },
+               parent),
+      status_(status),
+      stream_(stream),
+      document_(document) {
+  // The stream's state and its keys, and the platform chosen.
+  refreshOn(&status_, &StudioStatus::streamChanged);
+  refreshOnSettings(document_);
   refresh();
 }
 
 void StreamCard::refresh() {
   DockCard::refresh();
-  cardKnob()->setSpinning(engine_.streamState().kind == Kind::connecting);
+  cardKnob()->setSpinning(status_.streamState().kind == Kind::connecting);
 }
 
-CardLook StreamCard::look() const { return look(Reading::of(engine_)); }
+CardLook StreamCard::look() const { return look(Reading::of(status_, stream_, document_.settings().streamPlatform)); }
 
-void StreamCard::act() { engine_.liveStream().toggle(); }
+void StreamCard::act() { stream_.toggle(); }
 
 std::unique_ptr<QMenu> StreamCard::makeMenu() {
   auto menu = std::make_unique<QMenu>(this);
   QAction* settings = addMenuItem(*menu, QString::fromUtf8(QV_TEXT("Stream settings…")),
                                   QStringLiteral(QV_TEXT("Choose the platform, stream key and quality")));
-  connect(settings, &QAction::triggered, this, [this] { engine_.liveStream().setShowSetup(true); });
-  if (engine_.liveStream().watchURL()) {
+  connect(settings, &QAction::triggered, this, [this] { stream_.setShowSetup(true); });
+  if (stream_.watchURL()) {
     QAction* page = addMenuItem(*menu, QStringLiteral(QV_TEXT("Open live page")),
                                 QStringLiteral(QV_TEXT("Open your live stream in the browser")));
     connect(page, &QAction::triggered, this, [this] {
-      if (const auto& url = engine_.liveStream().watchURL()) openOnDesktop(*url, this);
+      if (const auto& url = stream_.watchURL()) openOnDesktop(*url, this);
     });
   }
   return menu;

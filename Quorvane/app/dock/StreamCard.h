@@ -12,21 +12,26 @@
 
 namespace qv {
 
+class LiveStreamControl;
+class StageDocument;
+class StudioStatus;
+
 class StreamCard : public DockCard {
  public:
-  // What the card reads from the engine.
+  // What the card reads from the status, the stream control and the settings.
   struct Reading {
     StreamState::Kind state = StreamState::Kind::idle;
     StreamPlatform platform = StreamPlatform::youtube;
     bool platformReady = false;  // going live needs no setup first
     bool connectionLost = false;  // failed after being live
 
-    static Reading of(const StudioEngine& engine);
+    static Reading of(const StudioStatus& status, const LiveStreamControl& stream, StreamPlatform platform);
   };
 
   static CardLook look(const Reading& reading);
 
-  explicit StreamCard(StudioEngine& engine, QWidget* parent = nullptr);
+  StreamCard(const StudioStatus& status, LiveStreamControl& stream, const StageDocument& document,
+             QWidget* parent = nullptr);
 
   std::unique_ptr<QMenu> makeMenu() override;
   void refresh() override;
@@ -34,6 +39,11 @@ class StreamCard : public DockCard {
  protected:
   CardLook look() const override;
   void act() override;
+
+ private:
+  const StudioStatus& status_;
+  LiveStreamControl& stream_;
+  const StageDocument& document_;
 };
 
 }  // namespace qv

@@ -3,7 +3,8 @@
 #include "app/controls/LiteralText.h"
 #include "app/controls/Palette.h"
 #include "app/dock/DockSymbol.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "engine/VirtualCameraControl.h"
 #include "platform/Localization.h"
 
@@ -24,9 +25,8 @@ struct FitChoice {
 constexpr FitChoice fitChoices[] = {{VirtualCameraFit::full, "Full frame"},
                                     {VirtualCameraFit::center43, "Safe center (4:3)"}};
 
-void paintKnob(const StudioEngine& engine, QPainter& painter, const QWidget& knob, const QRectF& bounds,
-               double /*turn*/) {
-  const bool on = engine.virtualCameraOn();
+void paintKnob(const StudioStatus& status, QPainter& painter, const QWidget& knob, const QRectF& bounds) {
+  const bool on = status.virtualCameraOn();
   painter.setPen(Qt::NoPen);
   painter.setBrush((on ? Palette::accent : Palette::control).resolve(knob));
   painter.drawEllipse(bounds);
@@ -55,17 +55,26 @@ CardLook VirtualCameraCard::look(bool on, bool refused) {
   return look;
 }
 
-VirtualCameraCard::VirtualCameraCard(StudioEngine& engine, QWidget* parent)
-    : DockCard(engine, paintKnob, parent) {
+VirtualCameraCard::VirtualCameraCard(const StudioStatus& status, const VirtualCameraControl& camera,
+                                     StageDocument& document, std::function<void(bool on)> switchOn,
+                                     QWidget* parent)
+    : DockCard([&status](QPainter& painter, const QWidget& knob, const QRectF& bounds,
+                         double) { paintKnob(status, painter, knob, bounds); },
+               parent),
+      status_(status),
+      camera_(camera),
+      document_(document),
+      switchOn_(std::move(switchOn)) {
+  // The switch and whether another program holds the camera.
+  refreshOn(&status_, &StudioStatus::virtualCameraChanged);
+  refreshOnSettings(document_);
   refresh();
 }
 
-CardLook VirtualCameraCard::look() const {
-  return look(engine_.virtualCameraOn(), engine_.virtualCamera().isRefused());
-}
+CardLook VirtualCameraCard::look() const { return look(status_.virtualCameraOn(), camera_.isRefused()); }
 
 // The engine's observer of the switch starts or stops the camera.
-void VirtualCameraCard::act() { engine_.setVirtualCameraOn(!engine_.virtualCameraOn()); }
+void VirtualCameraCard::act() { switchOn_(!status_.virtualCameraOn()); }
 
 std::unique_ptr<QMenu> VirtualCameraCard::makeMenu() {
   auto menu = std::make_unique<QMenu>(this);
@@ -73,14 +82,14 @@ std::unique_ptr<QMenu> VirtualCameraCard::makeMenu() {
   framing->menuAction()->setToolTip(localized(QStringLiteral("How the stage is fitted into the camera frame call apps expect")));
   menu->setToolTipsVisible(true);
   auto* group = new QActionGroup(framing);
-  const VirtualCameraFit current = engine_.settings().virtualCameraFit;
+  const VirtualCameraFit current = document_.settings().virtualCameraFit;
   for (const FitChoice& choice : fitChoices) {
     QAction* item = framing->addAction(literalText(localized(QString::fromUtf8(choice.title))));
     item->setCheckable(true);
     item->setChecked(choice.fit == current);
     group->addAction(item);
     connect(item, &QAction::triggered, this, [this, fit = choice.fit] {
-      engine_.document().edit(localized(QStringLiteral("Virtual Camera Framing")),
+      document_.edit(localized(QStringLiteral("Virtual Camera Framing")),
                               [fit](StudioSettings& s) { s.virtualCameraFit = fit; });
     });
   }

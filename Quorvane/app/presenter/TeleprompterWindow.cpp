@@ -193,7 +193,10 @@ std::unique_ptr<Teleprompter> makeTeleprompter(StudioEngine& engine) {
   };
   auto teleprompter = std::make_unique<Teleprompter>([e = &engine] { return &e->settings(); }, makePanel);
   *self = teleprompter.get();
-  QObject::connect(teleprompter.get(), &Teleprompter::changed, &engine, &StudioEngine::changed);
+  QObject::connect(teleprompter.get(), &Teleprompter::changed, &engine, [e = &engine] {
+    emit e->status().teleprompterChanged();
+    emit e->changed();
+  });
   return teleprompter;
 }
 

@@ -2,7 +2,8 @@
 
 #include "app/presenter/FloatingPanel.h"
 #include "engine/MeetingTimer.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 #include "app/presenter/PanelSurroundings.h"
@@ -66,7 +67,8 @@ void fitWidth(QWidget& window) {
 
 }  // namespace
 
-TimerPanel::TimerPanel(StudioEngine& engine) : engine_(engine) {}
+TimerPanel::TimerPanel(MeetingTimer& timer, const StageDocument& document, const StudioStatus& status)
+    : timer_(timer), document_(document), status_(status) {}
 
 TimerPanel::~TimerPanel() { delete window_.data(); }
 
@@ -114,10 +116,10 @@ void TimerPanel::build() {
   auto* less = button(QV_TEXT("−1 min"), QV_TEXT("Take one minute off"));
   auto* more = button(QV_TEXT("+1 min"), QV_TEXT("Add one minute"));
   auto* stop = button(QV_TEXT("Stop"), QV_TEXT("Stop the timer and close this panel"));
-  QObject::connect(pause_, &QPushButton::clicked, window, [this] { engine_.timer().pauseOrResume(); });
-  QObject::connect(less, &QPushButton::clicked, window, [this] { engine_.timer().removeMinute(); });
-  QObject::connect(more, &QPushButton::clicked, window, [this] { engine_.timer().addMinute(); });
-  QObject::connect(stop, &QPushButton::clicked, window, [this] { engine_.timer().stop(); });
+  QObject::connect(pause_, &QPushButton::clicked, window, [this] { timer_.pauseOrResume(); });
+  QObject::connect(less, &QPushButton::clicked, window, [this] { timer_.removeMinute(); });
+  QObject::connect(more, &QPushButton::clicked, window, [this] { timer_.addMinute(); });
+  QObject::connect(stop, &QPushButton::clicked, window, [this] { timer_.stop(); });
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(6);
@@ -133,8 +135,8 @@ void TimerPanel::build() {
   tick_ = new QTimer(window);
   tick_->setInterval(500);
   QObject::connect(tick_, &QTimer::timeout, window, [this] { refresh(); });
-  QObject::connect(&engine_, &StudioEngine::changed, window, [this] { refresh(); });
-  QObject::connect(&engine_, &StudioEngine::settingsChanged, window, [this] { refresh(); });
+  QObject::connect(&status_, &StudioStatus::timerChanged, window, [this] { refresh(); });
+  QObject::connect(&document_, &StageDocument::changed, window, [this] { refresh(); });
 }
 
 void TimerPanel::place() {
@@ -153,7 +155,7 @@ void TimerPanel::place() {
 
 void TimerPanel::refresh() {
   if (!window_) return;
-  const TimerFace face = TimerFace::at(engine_.timer().state(), engine_.settings().timer, MeetingTimer::date());
+  const TimerFace face = TimerFace::at(timer_.state(), document_.settings().timer, MeetingTimer::date());
   time_->setText(face.text);
   QFont font = time_->font();
   font.setPixelSize(digitsSizeFor(face.text, font, width - 24));

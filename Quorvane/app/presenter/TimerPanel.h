@@ -21,7 +21,9 @@ class QTimer;
 namespace qv {
 
 class FloatingPanel;
-class StudioEngine;
+class MeetingTimer;
+class StageDocument;
+class StudioStatus;
 
 class TimerPanel : public TimerPanelController {
  public:
@@ -30,7 +32,8 @@ class TimerPanel : public TimerPanelController {
   static constexpr int digitsSize = 44;
   static inline const char* frameKey = "TimerPanel";
 
-  explicit TimerPanel(StudioEngine& engine);
+  // `status`: where the timer announces its changes.
+  TimerPanel(MeetingTimer& timer, const StageDocument& document, const StudioStatus& status);
   ~TimerPanel() override;
 
   void show() override;
@@ -48,7 +51,9 @@ class TimerPanel : public TimerPanelController {
   void refresh();
   void saveFrame();
 
-  StudioEngine& engine_;
+  MeetingTimer& timer_;
+  const StageDocument& document_;
+  const StudioStatus& status_;
   QPointer<FloatingPanel> window_;
   QLabel* time_ = nullptr;
   QPushButton* pause_ = nullptr;

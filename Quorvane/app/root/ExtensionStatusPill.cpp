@@ -3,8 +3,6 @@
 #include "app/controls/ControlFont.h"
 #include "app/controls/LeadingEdge.h"
 #include "app/controls/Palette.h"
-#include "engine/StudioEngine.h"
-#include "engine/VirtualCameraControl.h"
 #include "outputs/CameraExtensionManager.h"
 
 #include <QFontMetricsF>
@@ -23,8 +21,8 @@ constexpr double dotSize = 7;
 constexpr double spacing = 7;
 }  // namespace
 
-ExtensionStatusPill::ExtensionStatusPill(StudioEngine& engine, QWidget* parent)
-    : QWidget(parent), manager_(engine.virtualCamera().extensionManager()) {
+ExtensionStatusPill::ExtensionStatusPill(CameraExtensionManager& manager, QWidget* parent)
+    : QWidget(parent), manager_(manager) {
   setObjectName(QStringLiteral("extensionStatusPill"));
   setFixedHeight(static_cast<int>(pillHeight));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

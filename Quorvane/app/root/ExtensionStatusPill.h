@@ -11,11 +11,10 @@
 namespace qv {
 
 class CameraExtensionManager;
-class StudioEngine;
 
 class ExtensionStatusPill : public QWidget {
  public:
-  explicit ExtensionStatusPill(StudioEngine& engine, QWidget* parent = nullptr);
+  explicit ExtensionStatusPill(CameraExtensionManager& manager, QWidget* parent = nullptr);
 
   QString text() const;
   QSize sizeHint() const override;

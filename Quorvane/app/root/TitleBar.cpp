@@ -21,12 +21,12 @@
 
 namespace qv {
 
-TitleBar::TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
+TitleBar::TitleBar(CameraExtensionManager& extensions, StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
     : SurfacePanel(Qt::BottomEdge, parent),
       chooser_(new Segmented<MainTab>(std::vector<MainTab>(allMainTabs.begin(), allMainTabs.end()), std::move(tab),
                                       [](const MainTab& t) { return rawValue(t); }, false, 28,
                                       [](const MainTab& t) { return helpKey(t); }, this)),
-      pill_(new ExtensionStatusPill(engine, this)),
+      pill_(new ExtensionStatusPill(extensions, this)),
       projectMenu_(new ProjectMenu(engine, this)),
       settings_(new QToolButton(this)) {
   setObjectName(QStringLiteral("titleBar"));

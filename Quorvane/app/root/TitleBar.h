@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace qv {
 
+class CameraExtensionManager;
 class ExtensionStatusPill;
 class ProjectMenu;
 class SegmentedTrack;
@@ -25,7 +26,8 @@ class TitleBar : public SurfacePanel {
   static constexpr int barHeight = 52;
   static constexpr int chooserWidth = 240;
 
-  TitleBar(StudioEngine& engine, Binding<MainTab> tab, QWidget* parent = nullptr);
+  // `extensions`: the virtual camera's set-up, which the pill shows.
+  TitleBar(CameraExtensionManager& extensions, StudioEngine& engine, Binding<MainTab> tab, QWidget* parent = nullptr);
 
   SegmentedTrack* tabChooser() const { return chooser_; }
   ExtensionStatusPill* statusPill() const { return pill_; }

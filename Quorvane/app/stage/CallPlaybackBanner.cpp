@@ -60,8 +60,11 @@ QIcon stopIcon(const QColor& ink) {
 }  // namespace
 
 CallPlaybackBanner::CallPlaybackBanner(StudioEngine& engine, QWidget* parent)
+    : CallPlaybackBanner(engine.callPlayback(), engine.status(), parent) {}
+
+CallPlaybackBanner::CallPlaybackBanner(CallPlayback& playback, const StudioStatus& status, QWidget* parent)
     : QWidget(parent),
-      engine_(engine),
+      playback_(playback),
       title_(new StageLabel(titleFont, std::nullopt, this)),
       stop_(makeSmallButton(QStringLiteral(QV_TEXT("Stop")), QStringLiteral(QV_TEXT("Stop the take and return to the live stage")), this,
                             stopIcon(palette().color(QPalette::ButtonText)))) {
@@ -72,8 +75,8 @@ CallPlaybackBanner::CallPlaybackBanner(StudioEngine& engine, QWidget* parent)
   row->addWidget(new PlayGlyph(this), 0, Qt::AlignVCenter);
   row->addWidget(title_, 1, Qt::AlignVCenter);
   row->addWidget(stop_, 0, Qt::AlignVCenter);
-  connect(stop_, &QPushButton::clicked, this, [this] { engine_.callPlayback().stop(); });
-  connect(&engine_, &StudioEngine::changed, this, &CallPlaybackBanner::refresh);
+  connect(stop_, &QPushButton::clicked, this, [this] { playback_.stop(); });
+  connect(&status, &StudioStatus::callPlaybackChanged, this, &CallPlaybackBanner::refresh);
   refresh();
 }
 
@@ -87,7 +90,7 @@ QString CallPlaybackBanner::sentenceFor(const QString& file) {
 }
 
 void CallPlaybackBanner::refresh() {
-  const std::optional<QString>& playing = engine_.callPlayback().playing();
+  const std::optional<QString>& playing = playback_.playing();
   // The title is read from disk only when another file starts playing.
   if (playing && *playing != shownFile_) {
     shownFile_ = *playing;

@@ -11,12 +11,16 @@ class QPushButton;
 
 namespace qv {
 
+class CallPlayback;
 class StageLabel;
 class StudioEngine;
+class StudioStatus;
 
 class CallPlaybackBanner : public QWidget {
   Q_OBJECT
  public:
+  CallPlaybackBanner(CallPlayback& playback, const StudioStatus& status, QWidget* parent = nullptr);
+  // The editor's stage hands the engine still.
   explicit CallPlaybackBanner(StudioEngine& engine, QWidget* parent = nullptr);
 
   static constexpr int bannerHeight = 34;
@@ -36,7 +40,7 @@ class CallPlaybackBanner : public QWidget {
  private:
   void refresh();
 
-  StudioEngine& engine_;
+  CallPlayback& playback_;
   StageLabel* title_;
   QPushButton* stop_;
   QString shownFile_;

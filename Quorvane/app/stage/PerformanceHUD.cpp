@@ -3,7 +3,8 @@
 #include "app/controls/Palette.h"
 #include "app/shell/ApplicationAppearance.h"
 #include "app/stage/StageLabel.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 
 #include <QPainter>
@@ -22,9 +23,10 @@ constexpr double plateOpacity = 0.7;
 constexpr double lateShare = 0.85;
 }  // namespace
 
-PerformanceHUD::PerformanceHUD(StudioEngine& engine, QWidget* parent)
+PerformanceHUD::PerformanceHUD(const StudioStatus& status, const StageDocument& document, QWidget* parent)
     : QWidget(parent),
-      engine_(engine),
+      status_(status),
+      document_(document),
       fps_(new StageLabel(lineFont, std::nullopt, this)),
       render_(new StageLabel(lineFont, std::nullopt, this)),
       late_(new StageLabel(lineFont, std::nullopt, this)),
@@ -38,8 +40,8 @@ PerformanceHUD::PerformanceHUD(StudioEngine& engine, QWidget* parent)
   layout->setSpacing(2);
   for (StageLabel* label : {fps_, render_, late_, outputDrops_}) layout->addWidget(label);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(&engine_, &StudioEngine::statusChanged, this, &PerformanceHUD::refresh);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &PerformanceHUD::refresh);
+  connect(&status_, &StudioStatus::performanceChanged, this, &PerformanceHUD::refresh);
+  connect(&document_, &StageDocument::changed, this, &PerformanceHUD::refresh);
   refresh();
 }
 
@@ -77,13 +79,13 @@ QStringList PerformanceHUD::lines() const {
 }
 
 void PerformanceHUD::refresh() {
-  const PerformanceMonitor::Snapshot& snapshot = engine_.performance();
+  const PerformanceMonitor::Snapshot& snapshot = status_.performance();
   fps_->setText(fpsLine(snapshot));
   render_->setText(renderLine(snapshot));
   late_->setText(lateFramesLine(snapshot));
   outputDrops_->setText(outputDropsLine(snapshot));
   outputDrops_->setVisible(!outputDrops_->text().isEmpty());
-  render_->setColour(renderLineIsLate(snapshot.p95Ms, engine_.settings().fps) ? std::optional(Palette::red)
+  render_->setColour(renderLineIsLate(snapshot.p95Ms, document_.settings().fps) ? std::optional(Palette::red)
                                                                               : std::optional(Palette::textPrimary));
 }
 

@@ -15,13 +15,14 @@
 
 namespace qv {
 
+class StageDocument;
 class StageLabel;
-class StudioEngine;
+class StudioStatus;
 
 class PerformanceHUD : public QWidget {
   Q_OBJECT
  public:
-  explicit PerformanceHUD(StudioEngine& engine, QWidget* parent = nullptr);
+  PerformanceHUD(const StudioStatus& status, const StageDocument& document, QWidget* parent = nullptr);
 
   // Milliseconds one frame may take at `fps`; a rate below 2 counts as 1.
   static double frameBudgetMs(int64_t fps);
@@ -43,7 +44,8 @@ class PerformanceHUD : public QWidget {
  private:
   void refresh();
 
-  StudioEngine& engine_;
+  const StudioStatus& status_;
+  const StageDocument& document_;
   StageLabel* fps_;
   StageLabel* render_;
   StageLabel* late_;

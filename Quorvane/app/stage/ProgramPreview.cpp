@@ -29,8 +29,8 @@ ProgramPreview::ProgramPreview(StudioEngine& engine, QWidget* parent)
       live_(new LivePreviewWidget(this)),
       border_(new PreviewBorder(this)),
       prompt_(new CapturePrompt(this)),
-      hud_(new PerformanceHUD(engine, this)),
-      banner_(new CallPlaybackBanner(engine, this)) {
+      hud_(new PerformanceHUD(engine.status(), engine.document(), this)),
+      banner_(new CallPlaybackBanner(engine.callPlayback(), engine.status(), this)) {
   // The stage is a picture: it never mirrors, whatever the interface language.
   setLayoutDirection(Qt::LeftToRight);
   setAccessibleName(localized(QStringLiteral("Program preview")));

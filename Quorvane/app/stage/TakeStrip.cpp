@@ -6,7 +6,8 @@
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"
 #include "engine/ProjectControl.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "engine/TakeControl.h"
 #include "platform/Localization.h"
 #include "takes/TakeFiles.h"
 
@@ -24,9 +25,11 @@ const ControlFont statusFont{11.5};
 constexpr double cornerRadius = 10;
 }  // namespace
 
-TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
+TakeStrip::TakeStrip(const StudioStatus& status, TakeControl& takes, const ProjectControl& projects, QWidget* parent)
     : QWidget(parent),
-      engine_(engine),
+      statusOfStudio_(status),
+      takes_(takes),
+      projects_(projects),
       reveal_([this](const QString& file) { revealOnDesktop(file, this); }),
       title_(new StageLabel(titleFont, std::nullopt, this)),
       clock_(new StageLabel(clockFont, Palette::textSecondary, this)),
@@ -62,20 +65,21 @@ TakeStrip::TakeStrip(StudioEngine& engine, QWidget* parent)
   connect(post_, &QPushButton::clicked, this, [this] {
     // The project's name at the moment of the click, not the take's.
     const QString movie = savedMovie();
-    if (!movie.isEmpty()) engine_.takes().postToSocial(movie, engine_.projects().projectName());
+    if (!movie.isEmpty()) takes_.postToSocial(movie, projects_.projectName());
   });
-  connect(&engine_, &StudioEngine::changed, this, &TakeStrip::refresh);
-  connect(&engine_, &StudioEngine::statusChanged, this, &TakeStrip::refresh);
+  // The take's state and clock, the take being saved and the last one, the next take number.
+  for (auto group : {&StudioStatus::recordingChanged, &StudioStatus::takesChanged, &StudioStatus::projectsChanged})
+    connect(&statusOfStudio_, group, this, &TakeStrip::refresh);
   refresh();
 }
 
 QString TakeStrip::savedMovie() const {
-  const auto& take = engine_.takes().lastTake();
+  const auto& take = takes_.lastTake();
   return take ? takeMoviePath(take->folder, TakeMovie::program) : QString();
 }
 
 void TakeStrip::refresh() {
-  const TakeStripContent content = TakeStripContent::of(TakeStripState::of(engine_));
+  const TakeStripContent content = TakeStripContent::of(TakeStripState::of(statusOfStudio_, takes_, projects_));
   if (content == content_) return;
   content_ = content;
   title_->setText(content.title);

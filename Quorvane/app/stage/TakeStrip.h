@@ -17,7 +17,9 @@ namespace qv {
 
 class BusySpinner;
 class StageLabel;
-class StudioEngine;
+class ProjectControl;
+class StudioStatus;
+class TakeControl;
 
 class TakeStrip : public QWidget {
   Q_OBJECT
@@ -25,7 +27,7 @@ class TakeStrip : public QWidget {
   // Shows a file selected in the file manager.
   using Reveal = std::function<void(const QString& file)>;
 
-  explicit TakeStrip(StudioEngine& engine, QWidget* parent = nullptr);
+  TakeStrip(const StudioStatus& status, TakeControl& takes, const ProjectControl& projects, QWidget* parent = nullptr);
 
   static constexpr int stripHeight = 44;
   // The row's margin at each end and the room between its parts.
@@ -52,7 +54,9 @@ class TakeStrip : public QWidget {
   // "program.mov" of the saved take; empty without one.
   QString savedMovie() const;
 
-  StudioEngine& engine_;
+  const StudioStatus& statusOfStudio_;
+  TakeControl& takes_;
+  const ProjectControl& projects_;
   Reveal reveal_;
   TakeStripContent content_;
   StageLabel* title_;

@@ -1,7 +1,8 @@
 #include "app/stage/TakeStripContent.h"
 
 #include "engine/ProjectControl.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "engine/TakeControl.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 
@@ -16,9 +17,10 @@ QString withNumber(const char* key, long long number) {
 
 }  // namespace
 
-TakeStripState TakeStripState::of(const StudioEngine& engine) {
-  return {engine.isRecording(), engine.projects().takeNumber(), engine.recordElapsed(), engine.takes().isFinishingTake(),
-          engine.takes().lastTake()};
+TakeStripState TakeStripState::of(const StudioStatus& status, const TakeControl& takes,
+                                  const ProjectControl& projects) {
+  return {status.isRecording(), projects.takeNumber(), status.recordElapsed(), takes.isFinishingTake(),
+          takes.lastTake()};
 }
 
 TakeStripContent TakeStripContent::of(const TakeStripState& state) {

@@ -13,9 +13,11 @@
 
 namespace qv {
 
-class StudioEngine;
+class ProjectControl;
+class StudioStatus;
+class TakeControl;
 
-// The engine's published take fields that the strip reads.
+// The take fields of the status, the takes and the project that the strip reads.
 struct TakeStripState {
   bool isRecording = false;
   int takeNumber = 1;
@@ -23,7 +25,7 @@ struct TakeStripState {
   bool isFinishingTake = false;
   std::optional<TakeSummary> lastTake;
 
-  static TakeStripState of(const StudioEngine& engine);
+  static TakeStripState of(const StudioStatus& status, const TakeControl& takes, const ProjectControl& projects);
 };
 
 struct TakeStripContent {

@@ -23,13 +23,14 @@ DocumentBinding stageEdits(StudioEngine& engine) { return DocumentBinding(engine
 StageColumn::StageColumn(StudioEngine& engine, QWidget* parent)
     : QWidget(parent),
       engine_(engine),
-      status_(new StageStatus(engine, this)),
-      tools_(new ToolRow(engine, this)),
+      status_(new StageStatus(engine.status(), this)),
+      tools_(new ToolRow(engine.status(), engine.document(), engine.drawing(), engine.timer(),
+                         [&engine] { return engine.teleprompter(); }, this)),
       aspect_(new AspectPicker(stageEdits(engine).field(&StudioSettings::aspect),
                                stageEdits(engine).field(&StudioSettings::customAspectWidth),
                                stageEdits(engine).field(&StudioSettings::customAspectHeight), 26, this)),
       preview_(new ProgramPreview(engine, this)),
-      takeStrip_(new TakeStrip(engine, this)) {
+      takeStrip_(new TakeStrip(engine.status(), engine.takes(), engine.projects(), this)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(paddingX, paddingY, paddingX, paddingY);
   column->setSpacing(14);

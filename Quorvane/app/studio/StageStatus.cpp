@@ -4,7 +4,7 @@
 #include "app/controls/ControlFont.h"
 #include "app/controls/Palette.h"
 #include "app/studio/StreamingMark.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
 #include "platform/Localization.h"
 
 #include <QHBoxLayout>
@@ -12,8 +12,8 @@
 
 namespace qv {
 
-StageStatus::StageStatus(StudioEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine), marksLayout_(new QHBoxLayout) {
+StageStatus::StageStatus(const StudioStatus& status, QWidget* parent)
+    : QWidget(parent), status_(status), marksLayout_(new QHBoxLayout) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
@@ -24,7 +24,8 @@ StageStatus::StageStatus(StudioEngine& engine, QWidget* parent)
   marksLayout_->setSpacing(10);
   row->addLayout(marksLayout_);
   row->addStretch(1);
-  connect(&engine_, &StudioEngine::changed, this, &StageStatus::refresh);
+  for (auto group : {&StudioStatus::recordingChanged, &StudioStatus::virtualCameraChanged, &StudioStatus::streamChanged})
+    connect(&status_, group, this, &StageStatus::refresh);
   refresh();
 }
 
@@ -52,7 +53,7 @@ QWidget* StageStatus::makeMark(StageMark mark) {
 
 void StageStatus::refresh() {
   std::vector<StageMark> marks =
-      stageMarks(engine_.isRecording(), engine_.isPaused(), engine_.virtualCameraOn(), engine_.streamState());
+      stageMarks(status_.isRecording(), status_.isPaused(), status_.virtualCameraOn(), status_.streamState());
   if (marks == shown_) return;
   while (QLayoutItem* item = marksLayout_->takeAt(0)) {
     delete item->widget();

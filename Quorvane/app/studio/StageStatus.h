@@ -14,11 +14,11 @@ class QHBoxLayout;
 
 namespace qv {
 
-class StudioEngine;
+class StudioStatus;
 
 class StageStatus : public QWidget {
  public:
-  explicit StageStatus(StudioEngine& engine, QWidget* parent = nullptr);
+  explicit StageStatus(const StudioStatus& status, QWidget* parent = nullptr);
 
   // The marks on show, left to right, as their accessible texts.
   QStringList markTexts() const;
@@ -27,7 +27,7 @@ class StageStatus : public QWidget {
   void refresh();
   QWidget* makeMark(StageMark mark);
 
-  StudioEngine& engine_;
+  const StudioStatus& status_;
   QHBoxLayout* marksLayout_;
   std::vector<StageMark> shown_;
 };

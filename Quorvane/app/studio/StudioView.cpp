@@ -1,7 +1,7 @@
 #include "app/studio/StudioView.h"
 
-#include "app/dock/OutputDock.h"
 #include "app/inspector/InspectorView.h"
+#include "app/golive/StreamSetupView.h"
 #include "engine/StudioEngine.h"
 #include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
@@ -11,12 +11,23 @@
 
 namespace qv {
 
+OutputDock::Parts outputDockParts(StudioEngine& engine) {
+  return {engine.status(),
+          engine.document(),
+          engine.takes(),
+          engine.virtualCamera(),
+          engine.liveStream(),
+          engine.sources(),
+          engine.actions(),
+          [&engine](QWidget* parent) { return new StreamSetupView(engine, parent); }};
+}
+
 StudioView::StudioView(StudioEngine& engine, QWidget* parent)
     : QWidget(parent),
       sidebar_(new SidebarView(engine, this)),
       stage_(new StageColumn(engine, this)),
       inspector_(new InspectorView(engine, this)),
-      dock_(new OutputDock(engine, this)) {
+      dock_(new OutputDock(outputDockParts(engine), this)) {
   setObjectName(QStringLiteral("studio"));
   auto* columns = new QHBoxLayout;
   columns->setContentsMargins(0, 0, 0, 0);

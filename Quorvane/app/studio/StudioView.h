@@ -4,15 +4,19 @@
 //
 // Thread: main.
 
+#include "app/dock/OutputDock.h"
+
 #include <QWidget>
 
 namespace qv {
 
 class InspectorView;
-class OutputDock;
 class SidebarView;
 class StageColumn;
 class StudioEngine;
+
+// The engine's parts the output dock shows and drives.
+OutputDock::Parts outputDockParts(StudioEngine& engine);
 
 class StudioView : public QWidget {
  public:

@@ -4,7 +4,9 @@
 #include "app/studio/ToolButton.h"
 #include "engine/DrawingTools.h"
 #include "engine/MeetingTimer.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "engine/TeleprompterController.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 
 #include <QHBoxLayout>
@@ -23,37 +25,43 @@ QString helpWithReason(const QString& help, bool ready, const QString& reason) {
 
 }  // namespace
 
-ToolRow::ToolRow(StudioEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
+ToolRow::ToolRow(const StudioStatus& status, StageDocument& document, DrawingTools& drawing, MeetingTimer& timer,
+                 std::function<TeleprompterController*()> teleprompter, QWidget* parent)
+    : QWidget(parent), document_(document), drawing_(drawing) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(2);
-  StudioEngine* e = &engine_;
-  add("Auto-zoom", "plus.magnifyingglass", [e] { return e->settings().autoZoom; },
-      [e] {
-        e->document().edit(localized(QStringLiteral("Auto-zoom")), [](StudioSettings& s) { s.autoZoom = !s.autoZoom; });
+  StageDocument* doc = &document;
+  DrawingTools* d = &drawing;
+  MeetingTimer* t = &timer;
+  const auto prompter = std::move(teleprompter);
+  add("Auto-zoom", "plus.magnifyingglass", [doc] { return doc->settings().autoZoom; },
+      [doc] {
+        doc->edit(localized(QStringLiteral("Auto-zoom")), [](StudioSettings& s) { s.autoZoom = !s.autoZoom; });
       },
       localized(QStringLiteral("Zoom in on clicks")));
-  add("Spotlight", "light.max", [e] { return e->drawing().spotlightOn(); }, [e] { e->drawing().toggleSpotlight(); },
+  add("Spotlight", "light.max", [d] { return d->spotlightOn(); }, [d] { d->toggleSpotlight(); },
       localized(QStringLiteral("Dim everything except around the cursor (Meta+Alt+S)")));
-  draw_ = add(QV_TEXT("Draw"), "pencil.tip", [e] { return e->drawing().drawOn(); },
-              [e] {
-                if (e->drawing().drawOn()) e->drawing().stop();
-                else e->drawing().start(DrawOverlayController::Mode::draw);
+  draw_ = add(QV_TEXT("Draw"), "pencil.tip", [d] { return d->drawOn(); },
+              [d] {
+                if (d->drawOn()) d->stop();
+                else d->start(DrawOverlayController::Mode::draw);
               },
               {});
-  laser_ = add(QV_TEXT("Laser"), "wand.and.rays", [e] { return e->drawing().laserOn(); },
-               [e] { e->drawing().toggleLaser(); }, {});
-  add(QV_TEXT("Prompter"), "text.alignleft", [e] { return e->teleprompter() && e->teleprompter()->isVisible(); },
-      [e] {
-        if (e->teleprompter()) e->teleprompter()->toggleVisibility();
+  laser_ = add(QV_TEXT("Laser"), "wand.and.rays", [d] { return d->laserOn(); },
+               [d] { d->toggleLaser(); }, {});
+  add(QV_TEXT("Prompter"), "text.alignleft", [prompter] { return prompter() && prompter()->isVisible(); },
+      [prompter] {
+        if (TeleprompterController* shown = prompter()) shown->toggleVisibility();
       },
       localized(QStringLiteral("Teleprompter (Ctrl+Shift+T plays and pauses)")));
-  add("Timer", "timer", [e] { return e->timer().isRunning(); }, [e] { e->timer().toggle(); },
+  add("Timer", "timer", [t] { return t->isRunning(); }, [t] { t->toggle(); },
       localized(QStringLiteral("Start or stop the timer")));
-  watermarks_ = add(QV_TEXT("Watermarks"), "seal", [e] { return e->document().watermarksVisible(); }, [e] { e->document().toggleWatermarks(); },
+  watermarks_ = add(QV_TEXT("Watermarks"), "seal", [doc] { return doc->watermarksVisible(); }, [doc] { doc->toggleWatermarks(); },
                     localized(QStringLiteral("Show or hide the watermarks and overlays that stay on every scene")));
-  connect(&engine_, &StudioEngine::changed, this, &ToolRow::refresh);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &ToolRow::refresh);
+  connect(&document_, &StageDocument::changed, this, &ToolRow::refresh);
+  for (auto part : {&StudioStatus::drawingChanged, &StudioStatus::timerChanged, &StudioStatus::teleprompterChanged})
+    connect(&status, part, this, &ToolRow::refresh);
   refresh();
 }
 
@@ -67,8 +75,8 @@ ToolButton* ToolRow::add(const char* title, const char* icon, std::function<bool
 }
 
 void ToolRow::refresh() {
-  const StudioSettings& s = engine_.settings();
-  const bool drawing = engine_.drawing().overlay() != nullptr;
+  const StudioSettings& s = document_.settings();
+  const bool drawing = drawing_.overlay() != nullptr;
   draw_->setToolTip(helpWithReason(drawHelp(s.drawFadeAfter), drawing, noDrawingWindowReason()));
   laser_->setToolTip(helpWithReason(laserHelp(s.laserKey), drawing, noDrawingWindowReason()));
   draw_->setEnabled(drawing);

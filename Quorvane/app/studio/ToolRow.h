@@ -4,20 +4,28 @@
 // Drawing and the laser on a session without the drawing window (one that
 // isn't X11) are shown disabled, saying why, rather than doing nothing.
 //
-// Thread: main; active states and help follow the engine's changes.
+// Thread: main; active states and help follow the settings, the drawing tools,
+// the timer and the teleprompter.
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace qv {
 
-class StudioEngine;
+class DrawingTools;
+class MeetingTimer;
+class StageDocument;
+class StudioStatus;
+class TeleprompterController;
 class ToolButton;
 
 class ToolRow : public QWidget {
  public:
-  explicit ToolRow(StudioEngine& engine, QWidget* parent = nullptr);
+  // `teleprompter`: the script panel, null until there is one.
+  ToolRow(const StudioStatus& status, StageDocument& document, DrawingTools& drawing, MeetingTimer& timer,
+          std::function<TeleprompterController*()> teleprompter, QWidget* parent = nullptr);
 
   // The button titled `titleKey` ("Draw", "Watermarks", …), or null.
   ToolButton* button(const QString& titleKey) const;
@@ -29,7 +37,8 @@ class ToolRow : public QWidget {
                   const QString& help);
   void refresh();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
+  DrawingTools& drawing_;
   std::vector<ToolButton*> buttons_;
   ToolButton* draw_ = nullptr;
   ToolButton* laser_ = nullptr;

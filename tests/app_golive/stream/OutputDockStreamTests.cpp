@@ -8,6 +8,7 @@
 #include "OpenedPages.h"
 #include "app/dock/CardKnob.h"
 #include "app/dock/OutputDock.h"
+#include "app/studio/StudioView.h"
 #include "app/dock/StreamCard.h"
 #include "engine/StudioEngine.h"
 #include "outputs/YouTubeLive.h"
@@ -85,7 +86,7 @@ class OutputDockStream : public ::testing::Test {
 TEST_F(OutputDockStream, TheCardFollowsAYouTubeBroadcastAndOffersItsPage) {
   auto engine = makeEngine();
   ASSERT_TRUE(engine->liveStream().isReady(StreamPlatform::youtube));
-  OutputDock dock(*engine);
+  OutputDock dock(outputDockParts(*engine));
   dock.show();
   StreamCard& card = *dock.streamCard();
   auto& knob = *static_cast<CardKnob*>(card.knob());
