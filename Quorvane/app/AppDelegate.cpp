@@ -38,6 +38,11 @@
 
 namespace qv {
 
+StudioCommands::Parts studioCommandParts(StudioEngine& engine) {
+  return {engine.status(),   engine.document(), engine.drawing(), engine.liveStream(),
+          engine.projects(), engine.timer(),    engine.actions()};
+}
+
 namespace {
 
 // A small window that stays up while the take is written; it can't be closed.
@@ -85,7 +90,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   StudioCommands::Desktop desktop;
   desktop.quit = [this] { requestQuit(); };
   desktop.openSettings = [this] { openSettings(); };
-  commands_ = new StudioCommands(engine_, window_->menuBar(), std::move(desktop));  // owned by the menu bar
+  commands_ = new StudioCommands(studioCommandParts(engine_), window_->menuBar(), std::move(desktop));  // owned by the menu bar
   window_->rootView()->titleBar()->setOpenSettings([this] { openSettings(); });
   setSettingsOpener([this] { openSettings(); });
   window_->rootView()->studio()->sidebar()->scenes()->setOpenSettings([this] { openSettings(); });
@@ -102,7 +107,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   // The drawing window is an X11 one; elsewhere its tools stay disabled, saying why.
   if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     engine_.drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
-  remote_ = std::make_unique<RemotePanelController>(engine_);
+  remote_ = std::make_unique<RemotePanelController>(engine_.status(), engine_.document(), engine_.actions());
   NewsService::shared().start();
   // The window's start-up gate starts the engine, at once or when the onboarding closes.
   connect(window_->rootView(), &RootView::engineStarted, this, [this] {

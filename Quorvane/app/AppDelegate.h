@@ -4,6 +4,7 @@
 // "quorvane", and decides when the application may quit. Main thread only.
 
 #include "app/shell/Diagnostics.h"
+#include "app/commands/StudioCommands.h"
 #include "app/shell/HealthReport.h"
 #include "engine/StudioEngine.h"
 
@@ -24,7 +25,10 @@ class EditorModel;
 class MainWindow;
 class RemotePanelController;
 class SettingsWindow;
-class StudioCommands;
+
+
+// The studio's parts the menu bar's commands read and drive.
+StudioCommands::Parts studioCommandParts(StudioEngine& engine);
 
 class AppDelegate : public QObject {
   Q_OBJECT

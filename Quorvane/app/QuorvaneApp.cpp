@@ -57,10 +57,12 @@ void logMessages(StudioEngine& engine) {
     std::optional<QString> error, notice;
   };
   auto shown = std::make_shared<Shown>();
-  QObject::connect(&engine, &StudioEngine::changed, &engine, [&engine, shown] {
+  const auto log = [&engine, shown] {
     logWhenChanged(shown->error, engine.errorMessage());
     logWhenChanged(shown->notice, engine.takes().notice());
-  });
+  };
+  for (auto group : {&StudioStatus::errorChanged, &StudioStatus::takesChanged})
+    QObject::connect(&engine.status(), group, &engine, log);
 }
 
 // And the editor's, which its own alert shows.

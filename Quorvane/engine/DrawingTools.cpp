@@ -58,6 +58,8 @@ double DrawingTools::mediaNow() const { return double(engine_.clock()) / 1e9; }
 void DrawingTools::setOverlay(std::unique_ptr<DrawOverlayController> overlay) {
   if (overlay_) overlay_->stop();
   overlay_ = std::move(overlay);
+  // Whether there is a drawing window is published: the tools are enabled by it.
+  engine_.changed();
   if (!overlay_) return;
   overlay_->onStroke = [this](const std::vector<Point>& points, bool laser) { strokeFinished(points, laser); };
   overlay_->onStrokeUpdate = [this](const std::optional<std::vector<Point>>& points, bool laser) {

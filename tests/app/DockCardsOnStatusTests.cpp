@@ -96,7 +96,7 @@ TEST_F(DockCardsOnStatusTest, OtherGroupsLeaveTheRecordCardAlone) {
   EXPECT_EQ(card_->refreshes, before + 2);
 }
 
-TEST_F(DockCardsOnStatusTest, AClickAsksForTheTakeTheStatusDoesNotShow) {
+TEST_F(DockCardsOnStatusTest, AClickStartsOrStopsTheTakeAsTheStatusShowsIt) {
   QTest::mouseClick(card_.get(), Qt::LeftButton, {}, card_->rect().center());
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(stops, 0);

@@ -74,7 +74,7 @@ class ProjectDialogTest : public test::StudioEngineHomeTest {
 
 TEST_F(ProjectDialogTest, OneReturnInTheNameFieldCreatesOneProject) {
   QDir().mkpath(projectFolder(QStringLiteral("Alpha")));
-  ProjectDialogView sheet(engine(), ProjectDialog::new_);
+  ProjectDialogView sheet(engine().projects(), engine().status(), [&e = engine()] { return e.isBusy(); }, ProjectDialog::new_);
   sheet.show();
   sheet.nameField()->setFocus();
   sheet.nameField()->setText(QStringLiteral("Alpha"));
@@ -92,7 +92,7 @@ TEST_F(ProjectDialogTest, OneReturnInTheNameFieldCreatesOneProject) {
 TEST_F(ProjectDialogTest, TheOpenListKnowsTheCurrentProjectByItsFolderAndRowsOpen) {
   engine().projects().setProjectName(QStringLiteral("a/b"));
   for (const char* name : {"a-b", "Demo Day", "my demo", "Other"}) QDir().mkpath(projectFolder(QString::fromUtf8(name)));
-  ProjectDialogView sheet(engine(), ProjectDialog::open);
+  ProjectDialogView sheet(engine().projects(), engine().status(), [&e = engine()] { return e.isBusy(); }, ProjectDialog::open);
   EXPECT_EQ(sheet.confirmButton(), nullptr) << "rows open; there is no primary button";
   QListWidget* list = sheet.projectList();
   std::map<QString, bool> enabled;
@@ -125,7 +125,7 @@ TEST_F(ProjectDialogTest, TheNameFieldStartsFromTheDialogAndTheCurrentProject) {
                                          {ProjectDialog::rename, "Demo"}}) {
     SCOPED_TRACE(std::string(rawValue(row.dialog)));
     EXPECT_EQ(ProjectDialogView::prefilledName(row.dialog, QStringLiteral("Demo")), row.name);
-    ProjectDialogView sheet(engine(), row.dialog);
+    ProjectDialogView sheet(engine().projects(), engine().status(), [&e = engine()] { return e.isBusy(); }, row.dialog);
     sheet.show();
     EXPECT_EQ(sheet.nameField()->text(), row.name);
     EXPECT_EQ(sheet.confirmButton()->isEnabled(), !row.name.isEmpty()) << "a blank name can't be confirmed";
@@ -144,7 +144,7 @@ TEST_F(ProjectDialogTest, ReturnOnSpacesOnlyMakesAnUntitledProjectAndLeavesARena
                                          {ProjectDialog::saveAs, "Untitled 2"},
                                          {ProjectDialog::rename, "Untitled 2"}}) {
     SCOPED_TRACE(std::string(rawValue(row.dialog)));
-    ProjectDialogView sheet(engine(), row.dialog);
+    ProjectDialogView sheet(engine().projects(), engine().status(), [&e = engine()] { return e.isBusy(); }, row.dialog);
     sheet.show();
     sheet.nameField()->setFocus();
     sheet.nameField()->setText(QStringLiteral("   "));
@@ -191,7 +191,7 @@ TEST_F(ProjectDialogTest, ANewProjectStartsFromTheRadioAndThePresetStillListed) 
   }
 
   // On the sheet: the picker shows the newest, and appears only for a preset start.
-  ProjectDialogView sheet(engine(), ProjectDialog::new_);
+  ProjectDialogView sheet(engine().projects(), engine().status(), [&e = engine()] { return e.isBusy(); }, ProjectDialog::new_);
   sheet.show();
   EXPECT_FALSE(sheet.presetPicker()->isVisible());
   sheet.startChoice()->button(2)->click();
@@ -202,7 +202,7 @@ TEST_F(ProjectDialogTest, ANewProjectStartsFromTheRadioAndThePresetStillListed) 
 }
 
 TEST_F(ProjectDialogTest, WithoutPresetsTheChoiceSaysSoAndCreateStartsFromThisStage) {
-  ProjectDialogView sheet(engine(), ProjectDialog::new_);
+  ProjectDialogView sheet(engine().projects(), engine().status(), [&e = engine()] { return e.isBusy(); }, ProjectDialog::new_);
   sheet.show();
   sheet.startChoice()->button(2)->click();
   EXPECT_FALSE(sheet.presetPicker()->isVisible());
@@ -238,8 +238,11 @@ TEST_F(ProjectDialogTest, WhileBusyTheSheetsSayWhyAndNoRowOpens) {
   };
   for (const Row& row : busy) {
     SCOPED_TRACE(row.what);
-    ProjectDialogView fresh(engine(), ProjectDialog::new_), copy(engine(), ProjectDialog::saveAs),
-        rename(engine(), ProjectDialog::rename), open(engine(), ProjectDialog::open);
+    const auto busyNow = [&e = engine()] { return e.isBusy(); };
+    ProjectDialogView fresh(engine().projects(), engine().status(), busyNow, ProjectDialog::new_),
+        copy(engine().projects(), engine().status(), busyNow, ProjectDialog::saveAs),
+        rename(engine().projects(), engine().status(), busyNow, ProjectDialog::rename),
+        open(engine().projects(), engine().status(), busyNow, ProjectDialog::open);
     for (ProjectDialogView* sheet : {&fresh, &copy, &rename, &open}) sheet->show();
     EXPECT_TRUE(fresh.hints().isEmpty());
     EXPECT_EQ(enabledRows(open), 1) << "idle: every row but the current one opens";
@@ -254,7 +257,7 @@ TEST_F(ProjectDialogTest, WhileBusyTheSheetsSayWhyAndNoRowOpens) {
     fresh.nameField()->setText(QStringLiteral("Busy"));
     EXPECT_TRUE(fresh.confirmButton()->isEnabled()) << "the engine decides";
     // The menu: no other project opens; renaming stays.
-    ProjectMenu menu(engine());
+    ProjectMenu menu({engine().projects(), engine().takes(), engine().status(), [&e = engine()] { return e.isBusy(); }});
     menu.buildItems();
     bool renameEnabled = false;
     for (QAction* a : menu.menu()->actions())
@@ -296,7 +299,7 @@ TEST_F(ProjectDialogTest, RowsShowTheirTakesAndWhenTheirScenesWereSaved) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(ProjectDialogView::projectDetail(QString::fromUtf8(row.name)), row.detail);
   }
-  ProjectDialogView sheet(engine(), ProjectDialog::open);
+  ProjectDialogView sheet(engine().projects(), engine().status(), [&e = engine()] { return e.isBusy(); }, ProjectDialog::open);
   sheet.show();
   QListWidget* list = sheet.projectList();
   ASSERT_EQ(rows(sheet).size(), 3);

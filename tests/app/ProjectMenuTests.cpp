@@ -65,7 +65,7 @@ TEST_F(ProjectMenuTest, RecentProjectsLeaveOutTheCurrentOneByItsFolder) {
 }
 
 TEST_F(ProjectMenuTest, OpenRecentListsTheTwelveNewestOtherProjects) {
-  ProjectMenu menu(engine());
+  ProjectMenu menu({engine().projects(), engine().takes(), engine().status(), [&e = engine()] { return e.isBusy(); }});
   const QString current = engine().projects().projectName();
   EXPECT_FALSE(recentMenu(menu)->isEnabled()) << "no other project yet";
   makeProject(current, 0);
@@ -82,7 +82,7 @@ TEST_F(ProjectMenuTest, OpenRecentListsTheTwelveNewestOtherProjects) {
 }
 
 TEST_F(ProjectMenuTest, ShowInFolderCreatesAMissingProjectFolder) {
-  ProjectMenu menu(engine());
+  ProjectMenu menu({engine().projects(), engine().takes(), engine().status(), [&e = engine()] { return e.isBusy(); }});
   engine().projects().setProjectName(QStringLiteral("Road/Trip"));
   const QString folder = QDir(projectsFolder()).filePath(QStringLiteral("Road-Trip"));
   ASSERT_FALSE(QFileInfo::exists(folder));

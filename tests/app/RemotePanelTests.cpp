@@ -12,7 +12,7 @@ namespace {
 class RemotePanelTest : public test::StudioEngineTest {};
 
 TEST_F(RemotePanelTest, ChangesOfOneTurnAreAppliedOnceOnALaterTurnAndOffAirNothingShows) {
-  RemotePanelController remote(engine());
+  RemotePanelController remote(engine().status(), engine().document(), engine().actions());
   EXPECT_EQ(remote.updates(), 0) << "applied on a later turn, not within the subscription";
   QCoreApplication::processEvents();
   EXPECT_EQ(remote.updates(), 1) << "the first state arrives once";

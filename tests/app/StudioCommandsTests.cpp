@@ -1,3 +1,4 @@
+#include "app/AppDelegate.h"
 #include "app/commands/StudioCommands.h"
 
 #include "support/QuietEngine.h"
@@ -56,7 +57,7 @@ class StudioCommandsTest : public ::testing::Test {
       informative_.push_back(a.informativeText);
     };
     if (!desktop.beep) desktop.beep = [this] { ++beeps_; };
-    return *new StudioCommands(*engine_, window_->menuBar(), std::move(desktop));
+    return *new StudioCommands(studioCommandParts(*engine_), window_->menuBar(), std::move(desktop));
   }
 
   QMenu* menu(const QString& title) const {

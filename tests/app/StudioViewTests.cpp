@@ -19,6 +19,7 @@
 #include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
 #include "app/studio/StageMarks.h"
+#include "app/scenes/ScenesSection.h"
 #include "app/studio/StageStatus.h"
 #include "app/studio/StudioView.h"
 #include "app/studio/ToolButton.h"
@@ -287,7 +288,7 @@ TEST_F(StudioViewTest, ANarrowToolButtonShowsOnlyItsIconAndKeepsItsHelp) {
 }
 
 TEST_F(StudioViewTest, TheSidebarHintsFollowTheChordAndTheRefusedKeys) {
-  SidebarView sidebar(engine());
+  SidebarView sidebar(new ScenesSection(engine()), engine().status(), engine().document(), engine().desktopInput());
   sidebar.show();
   EXPECT_TRUE(sidebar.chordHint()->text().endsWith(QString::fromUtf8("Meta+Shift+1–9.")));
   EXPECT_TRUE(sidebar.failureHint()->isHidden());

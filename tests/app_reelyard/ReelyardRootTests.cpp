@@ -7,6 +7,7 @@
 #include "ReelyardFixture.h"
 
 #include "app/drovik/DrovikWorkspacePicker.h"
+#include "app/library/LibraryView.h"
 #include "app/reelyard/DrovikFactoryView.h"
 #include "app/reelyard/RYBanner.h"
 #include "app/reelyard/RYBrowser.h"
@@ -100,7 +101,7 @@ class ReelyardRoot : public ReelyardTest {
     ASSERT_TRUE(pollUntil([&] { return done && !DrovikService::shared().isLoading(); }));
   }
   DrovikFactoryView& show() {
-    root = std::make_unique<DrovikFactoryView>(*engine, [](const TakeSummary&) {}, nullptr, clock.clock());
+    root = std::make_unique<DrovikFactoryView>(studioSideOf(*engine), [](const TakeSummary&) {}, nullptr, clock.clock());
     root->resize(1100, 760);
     root->show();
     return *root;
@@ -269,7 +270,7 @@ TEST_F(ReelyardRoot, TheScriptQuestionReplacesKeepsOrCancels) {
     SCOPED_TRACE(c.answer);
     setText(QStringLiteral("Mine"));
     prompterShown = 0;
-    view.store().sendScriptToPrompter(studioHandOver(*engine));
+    view.store().sendScriptToPrompter(studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
     ASSERT_TRUE(pollUntil([&] { return view.alert() != nullptr; }));
     EXPECT_EQ(view.alert()->text(), QStringLiteral("Replace the teleprompter script?"));
     const QStringList titles = [&] {

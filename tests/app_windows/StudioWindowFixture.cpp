@@ -3,6 +3,7 @@
 #include "app/LinkApprovalDialog.h"
 #include "app/MainWindow.h"
 #include "app/controls/DynamicColor.h"
+#include "app/AppDelegate.h"
 #include "app/commands/StudioCommands.h"
 #include "app/golive/PlatformTile.h"
 #include "app/golive/StreamSetupView.h"
@@ -155,7 +156,7 @@ void StudioWindowFixture::TearDown() {
 
 void StudioWindowFixture::openMainWindow() {
   window_ = std::make_unique<MainWindow>(*engine_);
-  new StudioCommands(*engine_, window_->menuBar());  // owned by the menu bar
+  new StudioCommands(studioCommandParts(*engine_), window_->menuBar());  // owned by the menu bar
   engine_->links().setApprovalHandler([this](LinkVerb) { return askLinkApproval(window_.get()); });
   window_->show();
   window_->raise();

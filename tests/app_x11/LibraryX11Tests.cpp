@@ -381,7 +381,7 @@ TEST(LibraryX11, ThePlayerSheetPlaysWithSoundAndLetsGoOfTheMovieOnEscape) {
   ASSERT_EQ(projects[0].takes.size(), 1u);
   const int before = sinkInputs();
 
-  TakePlayerSheet sheet(engine, projects[0].takes[0], defaultSoundOutput(), {});
+  TakePlayerSheet sheet(engine.callPlayback(), engine.status(), projects[0].takes[0], defaultSoundOutput(), {});
   sheet.open();
   EXPECT_TRUE(test::pollUntil([&] { return sheet.player().position() > 0.5; }, 1500ms))
       << "position " << sheet.player().position();

@@ -86,7 +86,7 @@ void WalkFixture::SetUp() {
   engine().timer().setPanel(std::make_unique<TimerPanel>(engine().timer(), engine().document(), engine().status()));
   engine().setTeleprompter(makeTeleprompter(engine()));
   engine().drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
-  remote_ = std::make_unique<RemotePanelController>(engine());
+  remote_ = std::make_unique<RemotePanelController>(engine().status(), engine().document(), engine().actions());
   cameraDaemon_ = std::make_unique<test::VirtualCameraPeer>(VirtualCameraConnection::socketPath());
   serveVideoProjects();
   // 4 March 2026, 09:05: a date each language writes its own way.

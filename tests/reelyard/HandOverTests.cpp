@@ -107,7 +107,7 @@ TEST_F(HandOver, AProjectListedOpenedHandedToTheStudioAndItsTakeSentToAScene) {
   EXPECT_TRUE(store.footage().empty());
 
   setPrompterText(QStringLiteral("Old notes"));  // replaced without a question on a new project
-  store.recordForProject(*store.selectedProject(), studioHandOver(*engine));
+  store.recordForProject(*store.selectedProject(), studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
   EXPECT_EQ(engine->projects().projectName(), "Launch 2");
   EXPECT_TRUE(QFileInfo(projectFolder(QStringLiteral("Launch 2"))).isDir());
   EXPECT_EQ(store.links(), (std::map<QString, QString>{{"p1", "Launch 2"}}));
@@ -156,7 +156,7 @@ TEST_F(HandOver, AProjectListedOpenedHandedToTheStudioAndItsTakeSentToAScene) {
   engine->streamStateChanged(StreamState::live());
   ASSERT_TRUE(pollUntil([&] { return engine->isBusy(); }));
   const int postsBefore = studioPosts;  // going live may bring the studio forward itself
-  store.recordForProject(*store.selectedProject(), studioHandOver(*engine));
+  store.recordForProject(*store.selectedProject(), studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
   EXPECT_EQ(engine->projects().projectName(), "Launch");
   EXPECT_EQ(engine->settings().teleprompterScript, "Mine");
   EXPECT_EQ(store.scriptPrompt(), std::nullopt);
@@ -168,14 +168,14 @@ TEST_F(HandOver, AProjectListedOpenedHandedToTheStudioAndItsTakeSentToAScene) {
 
   // Linked and there with a differing text: nothing moves until the user
   // answers; cancelling leaves the studio as it was, keeping opens the project.
-  store.recordForProject(*store.selectedProject(), studioHandOver(*engine));
+  store.recordForProject(*store.selectedProject(), studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
   EXPECT_EQ(engine->projects().projectName(), "Launch");
   EXPECT_EQ(store.scriptPrompt(), DrovikFactoryStore::ScriptPrompt::record);
   EXPECT_EQ(studioPosts, 1);
   store.clearScriptPrompt();
   EXPECT_EQ(engine->projects().projectName(), "Launch");
-  store.recordForProject(*store.selectedProject(), studioHandOver(*engine));
-  store.resolveScriptPrompt(DrovikFactoryStore::ScriptPrompt::record, true, studioHandOver(*engine));
+  store.recordForProject(*store.selectedProject(), studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
+  store.resolveScriptPrompt(DrovikFactoryStore::ScriptPrompt::record, true, studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
   EXPECT_EQ(engine->projects().projectName(), "Launch 2");
   EXPECT_EQ(engine->settings().teleprompterScript, "Mine");
   EXPECT_EQ(studioPosts, 2);
@@ -186,7 +186,7 @@ TEST_F(HandOver, AProjectListedOpenedHandedToTheStudioAndItsTakeSentToAScene) {
   EXPECT_EQ(store.linkedLocalProject(), std::nullopt);
   store.scanFootage();
   EXPECT_TRUE(store.footage().empty());
-  store.recordForProject(*store.selectedProject(), studioHandOver(*engine));
+  store.recordForProject(*store.selectedProject(), studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
   EXPECT_EQ(engine->projects().projectName(), "Launch 2");
   EXPECT_TRUE(QFileInfo(projectFolder(QStringLiteral("Launch 2"))).isDir());
   EXPECT_EQ(store.linkedLocalProject(), "Launch 2");
@@ -202,7 +202,7 @@ TEST_F(HandOver, AProjectTheEngineCouldNotMakeIsNeitherLinkedNorGivenTheScript) 
   ASSERT_TRUE(QDir().mkpath(QFileInfo(projectsFolder()).absolutePath()));
   ASSERT_TRUE(writeFile(projectsFolder(), "not a folder"));
   setPrompterText(QStringLiteral("Keep me"));
-  store.recordForProject(*store.selectedProject(), studioHandOver(*engine));
+  store.recordForProject(*store.selectedProject(), studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
   EXPECT_TRUE(store.links().empty());
   EXPECT_FALSE(UserDefaults::standard().contains(QString::fromLatin1(DrovikFactoryStore::linksKey)));
   EXPECT_EQ(engine->settings().teleprompterScript, "Keep me");
@@ -217,7 +217,7 @@ TEST_F(HandOver, ALinkedProjectWithoutNarrationOpensWithoutAQuestion) {
   store.link(QStringLiteral("quiet"), QStringLiteral("Quiet"));
   awaitDone([&](auto done) { store.open(QStringLiteral("quiet"), done); });
   setPrompterText(QStringLiteral("Mine"));
-  store.recordForProject(*store.selectedProject(), studioHandOver(*engine));
+  store.recordForProject(*store.selectedProject(), studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
   EXPECT_EQ(engine->projects().projectName(), "Quiet");
   EXPECT_EQ(store.scriptPrompt(), std::nullopt);
   EXPECT_EQ(engine->settings().teleprompterScript, "Mine");
@@ -235,12 +235,12 @@ TEST_F(HandOver, TheScriptAloneAsksBeforeReplacingOtherText) {
                         Case{QStringLiteral("Other"), true}}) {
     setPrompterText(c.before);
     shown = 0;
-    store.sendScriptToPrompter(studioHandOver(*engine));
+    store.sendScriptToPrompter(studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
     EXPECT_EQ(store.scriptPrompt().has_value(), c.asks) << c.before.toStdString();
     EXPECT_EQ(engine->settings().teleprompterScript, c.asks ? c.before : script) << c.before.toStdString();
     EXPECT_EQ(shown, c.asks ? 0 : 1);
     if (c.asks) {
-      store.resolveScriptPrompt(DrovikFactoryStore::ScriptPrompt::send, false, studioHandOver(*engine));
+      store.resolveScriptPrompt(DrovikFactoryStore::ScriptPrompt::send, false, studioHandOver(engine->document(), engine->projects(), engine->teleprompter()));
       EXPECT_EQ(engine->settings().teleprompterScript, script);
       EXPECT_EQ(shown, 1);
     }

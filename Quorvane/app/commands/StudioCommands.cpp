@@ -11,7 +11,9 @@
 #include "engine/DrawingTools.h"
 #include "engine/MeetingTimer.h"
 #include "engine/ProjectControl.h"
-#include "engine/StudioEngine.h"
+#include "engine/LiveStreamControl.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "platform/BuildInfo.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -39,8 +41,8 @@ bool sameCommands(const std::vector<CommandItem>& a, const std::vector<CommandIt
 
 }  // namespace
 
-StudioCommands::StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop desktop)
-    : QObject(menuBar), engine_(engine), menuBar_(menuBar), desktop_(std::move(desktop)) {
+StudioCommands::StudioCommands(Parts parts, QMenuBar* menuBar, Desktop desktop)
+    : QObject(menuBar), parts_(std::move(parts)), menuBar_(menuBar), desktop_(std::move(desktop)) {
   // The desktop's opener, watched: when it finds nothing to open the folder with, the alert says so later.
   if (!desktop_.openURL)
     desktop_.openURL = [this](const QUrl& url) {
@@ -67,13 +69,16 @@ StudioCommands::StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop 
   if (!desktop_.streamDeckFolder) desktop_.streamDeckFolder = streamDeckSupportFolder;
   // Whether a plug-in ships doesn't change while the program runs.
   hasStreamDeckPlugin_ = !desktop_.pluginResource().isEmpty();
-  connect(&engine_, &StudioEngine::changed, this, &StudioCommands::render);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &StudioCommands::render);
+  // Every group an item's title, check or enabled state reads.
+  for (auto group : {&StudioStatus::recordingChanged, &StudioStatus::virtualCameraChanged, &StudioStatus::streamChanged,
+                     &StudioStatus::drawingChanged, &StudioStatus::timerChanged})
+    connect(&parts_.status, group, this, &StudioCommands::render);
+  connect(&parts_.document, &StageDocument::changed, this, &StudioCommands::render);
   render();
 }
 
 CommandState StudioCommands::state() const {
-  const StudioSettings& settings = engine_.settings();
+  const StudioSettings& settings = parts_.document.settings();
   CommandState s;
   for (const StudioScene& scene : settings.scenes) s.scenes.push_back({scene.id, scene.name});
   s.sceneHotkeys = settings.sceneHotkeys;
@@ -82,15 +87,15 @@ CommandState StudioCommands::state() const {
   s.cameraShift = layout.cameraShift;
   s.screenShift = layout.screenShift;
   s.showPerformanceHUD = settings.showPerformanceHUD;
-  s.watermarksVisible = engine_.document().watermarksVisible();
-  s.laserOn = engine_.drawing().laserOn();
-  s.isRecording = engine_.isRecording();
-  s.isPaused = engine_.isPaused();
-  s.virtualCameraOn = engine_.virtualCameraOn();
-  s.isStreamActive = engine_.liveStream().isActive();
-  s.drawOn = engine_.drawing().drawOn();
-  s.timerRunning = engine_.timer().isRunning();
-  s.hasDrawingWindow = engine_.drawing().overlay() != nullptr;
+  s.watermarksVisible = parts_.document.watermarksVisible();
+  s.laserOn = parts_.drawing.laserOn();
+  s.isRecording = parts_.status.isRecording();
+  s.isPaused = parts_.status.isPaused();
+  s.virtualCameraOn = parts_.status.virtualCameraOn();
+  s.isStreamActive = parts_.liveStream.isActive();
+  s.drawOn = parts_.drawing.drawOn();
+  s.timerRunning = parts_.timer.isRunning();
+  s.hasDrawingWindow = parts_.drawing.overlay() != nullptr;
   s.hasStreamDeckPlugin = hasStreamDeckPlugin_;
   s.updateFeedConfigured = updateFeedConfigured();
   s.versionText = versionWithBuild();
@@ -152,10 +157,10 @@ void StudioCommands::perform(const CommandItem& item) {
     case Command::divider: return;
     case Command::about: showAboutPanel(QApplication::activeWindow()); return;
     case Command::checkForUpdates: checkForUpdates(); return;
-    case Command::newProject: engine_.projects().setProjectDialog(ProjectDialog::new_); return;
-    case Command::openProject: engine_.projects().setProjectDialog(ProjectDialog::open); return;
-    case Command::saveProject: engine_.projects().saveProject(); return;
-    case Command::saveProjectAs: engine_.projects().setProjectDialog(ProjectDialog::saveAs); return;
+    case Command::newProject: parts_.projects.setProjectDialog(ProjectDialog::new_); return;
+    case Command::openProject: parts_.projects.setProjectDialog(ProjectDialog::open); return;
+    case Command::saveProject: parts_.projects.saveProject(); return;
+    case Command::saveProjectAs: parts_.projects.setProjectDialog(ProjectDialog::saveAs); return;
     case Command::quit: desktop_.quit(); return;
     case Command::installStreamDeckPlugin: installStreamDeckPlugin(); return;
     case Command::showDiagnosticsFolder: openFolder(diagnosticsFolder()); return;
@@ -169,34 +174,34 @@ void StudioCommands::perform(const CommandItem& item) {
 
 void StudioCommands::performStage(const CommandItem& item) {
   switch (item.command) {
-    case Command::scene: engine_.document().activateScene(item.sceneID); return;
-    case Command::newScene: engine_.document().addScene(QString()); return;
-    case Command::laser: engine_.drawing().toggleLaser(); return;
-    case Command::watermarks: engine_.document().toggleWatermarks(); return;
-    case Command::resetPositions: engine_.resetPositions(true, true); return;
+    case Command::scene: parts_.document.activateScene(item.sceneID); return;
+    case Command::newScene: parts_.document.addScene(QString()); return;
+    case Command::laser: parts_.drawing.toggleLaser(); return;
+    case Command::watermarks: parts_.document.toggleWatermarks(); return;
+    case Command::resetPositions: parts_.actions.resetPositions(true, true); return;
     case Command::recording:
-      if (engine_.isRecording()) {
-        engine_.stopRecording();
+      if (parts_.status.isRecording()) {
+        parts_.actions.stopRecording();
       } else {
-        engine_.startRecording();
+        parts_.actions.startRecording();
       }
       return;
-    case Command::pause: engine_.togglePause(); return;
+    case Command::pause: parts_.actions.togglePause(); return;
     // The assignment runs the switch's change handling, which may refuse it.
-    case Command::virtualCamera: engine_.setVirtualCameraOn(!engine_.virtualCameraOn()); return;
-    case Command::streaming: engine_.liveStream().toggle(); return;
-    case Command::spotlight: engine_.drawing().toggleSpotlight(); return;
+    case Command::virtualCamera: parts_.actions.setVirtualCameraOn(!parts_.status.virtualCameraOn()); return;
+    case Command::streaming: parts_.liveStream.toggle(); return;
+    case Command::spotlight: parts_.drawing.toggleSpotlight(); return;
     case Command::drawing:
-      if (engine_.drawing().drawOn()) {
-        engine_.drawing().stop();
+      if (parts_.drawing.drawOn()) {
+        parts_.drawing.stop();
       } else {
-        engine_.drawing().start(DrawOverlayController::Mode::draw);
+        parts_.drawing.start(DrawOverlayController::Mode::draw);
       }
       return;
-    case Command::teleprompter: engine_.toggleTeleprompterPlayback(); return;
-    case Command::timer: engine_.timer().toggle(); return;
+    case Command::teleprompter: parts_.actions.toggleTeleprompterPlayback(); return;
+    case Command::timer: parts_.timer.toggle(); return;
     case Command::performanceOverlay: {
-      engine_.document().edit(localized(QStringLiteral("Performance Overlay")),
+      parts_.document.edit(localized(QStringLiteral("Performance Overlay")),
                               [](StudioSettings& s) { s.showPerformanceHUD = !s.showPerformanceHUD; });
       return;
     }

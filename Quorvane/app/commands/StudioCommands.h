@@ -24,9 +24,16 @@ class QMenu;
 class QMenuBar;
 class QUrl;
 
+#include "engine/StudioActions.h"
+
 namespace qv {
 
-class StudioEngine;
+class DrawingTools;
+class LiveStreamControl;
+class MeetingTimer;
+class ProjectControl;
+class StageDocument;
+class StudioStatus;
 class UpdateChecker;
 
 class StudioCommands : public QObject {
@@ -47,7 +54,18 @@ class StudioCommands : public QObject {
     std::function<void()> openSettings;
   };
 
-  StudioCommands(StudioEngine& engine, QMenuBar* menuBar, Desktop desktop = {});
+  // The studio's parts the items read and drive; each lives as long as the studio.
+  struct Parts {
+    const StudioStatus& status;
+    StageDocument& document;
+    DrawingTools& drawing;
+    LiveStreamControl& liveStream;
+    ProjectControl& projects;
+    MeetingTimer& timer;
+    StudioActions actions;
+  };
+
+  StudioCommands(Parts parts, QMenuBar* menuBar, Desktop desktop = {});
 
   // The engine's state as the menus read it.
   CommandState state() const;
@@ -75,7 +93,7 @@ class StudioCommands : public QObject {
   void checkForUpdates();
 
  private:
-  StudioEngine& engine_;
+  Parts parts_;
   QPointer<QMenuBar> menuBar_;
   Desktop desktop_;
   bool hasStreamDeckPlugin_ = false;

@@ -155,7 +155,9 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
 
   // The call's playback shows over the page, as over the studio's preview.
   banner_ = new CallPlaybackBanner(engine_, this);
-  connect(&engine_, &StudioEngine::changed, this, &LibraryView::engineChanged);
+  // The call playback's banner and the last take.
+  for (auto part : {&StudioStatus::callPlaybackChanged, &StudioStatus::takesChanged})
+    connect(&engine_.status(), part, this, &LibraryView::engineChanged);
   settle_.setSingleShot(true);
   settle_.setInterval(300);
   connect(&settle_, &QTimer::timeout, this, &LibraryView::foldersChanged);
@@ -164,10 +166,15 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
   placeBanner();
 }
 
+StudioSide studioSideOf(StudioEngine& engine) {
+  return {engine.document(), engine.projects(), [&engine] { return engine.teleprompter(); },
+          engine.takes(),   engine.status(),   [&engine] { return engine.isBusy(); }};
+}
+
 void LibraryView::showSection(LibrarySection section) {
   const bool factory = section == LibrarySection::factory;
   if (factory && !factory_) {
-    factory_ = new DrovikFactoryView(engine_, onEdit_, factoryHost_);
+    factory_ = new DrovikFactoryView(studioSideOf(engine_), onEdit_, factoryHost_);
     factoryHost_->layout()->addWidget(factory_);
   } else if (!factory && factory_) {
     delete factory_;
@@ -496,7 +503,7 @@ TakePlayerSheet* LibraryView::playerSheet() const { return player_; }
 
 void LibraryView::play(const TakeSummary& take) {
   if (player_) return;
-  auto* sheet = new TakePlayerSheet(engine_, take, defaultSoundOutput(), [this, take] {
+  auto* sheet = new TakePlayerSheet(engine_.callPlayback(), engine_.status(), take, defaultSoundOutput(), [this, take] {
     if (player_) player_->reject();
     if (onEdit_) onEdit_(take);
   }, window());

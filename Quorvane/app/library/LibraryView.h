@@ -13,6 +13,7 @@
 // the listing is handed to the main thread by a queued call, where the folders
 // are watched.
 
+#include "app/reelyard/StudioHandOver.h"
 #include "takes/LibraryQuery.h"
 #include "takes/TakeFolders.h"
 #include "takes/TranscriptLoader.h"
@@ -46,6 +47,9 @@ class TakeCard;
 class TakePlayerSheet;
 struct TakeCardActions;
 class ToneLabel;
+
+// The studio's parts the video projects reach, from the engine.
+StudioSide studioSideOf(StudioEngine& engine);
 
 class LibraryView : public QWidget {
  public:

@@ -5,7 +5,7 @@
 #include "app/controls/SymbolIcon.h"
 #include "app/controls/ToneLabel.h"
 #include "engine/ProjectControl.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
 #include "platform/DateText.h"
 #include "platform/Localization.h"
 #include "platform/HomePath.h"
@@ -153,8 +153,9 @@ ProjectStart ProjectDialogView::startFor(int start, const std::optional<QString>
   return ProjectStart::current();  // the pick vanished meanwhile
 }
 
-ProjectDialogView::ProjectDialogView(StudioEngine& engine, ProjectDialog dialog, QWidget* parent)
-    : QDialog(parent), engine_(engine), dialog_(dialog) {
+ProjectDialogView::ProjectDialogView(ProjectControl& projects, const StudioStatus& status,
+                                     std::function<bool()> isBusy, ProjectDialog dialog, QWidget* parent)
+    : QDialog(parent), projects_(projects), isBusy_(std::move(isBusy)), dialog_(dialog) {
   setObjectName(QStringLiteral("projectDialog"));
   setWindowTitle(localized(titleOf(dialog)));
   setFixedWidth(440);
@@ -190,13 +191,17 @@ ProjectDialogView::ProjectDialogView(StudioEngine& engine, ProjectDialog dialog,
 
   // The listings follow the engine; reading them is left for changes that can
   // alter them.
-  connect(&engine_, &StudioEngine::changed, this, [this, seen = std::tuple<int, int, QString, bool>{}]() mutable {
-    const ProjectControl& p = engine_.projects();
-    const auto now = std::make_tuple(p.projectsVersion(), p.presetsVersion(), p.projectName(), engine_.isBusy());
-    if (now == seen) return;
-    seen = now;
+  const auto follow = [this, seen = std::make_shared<std::tuple<int, int, QString, bool>>()] {
+    const ProjectControl& p = projects_;
+    const auto now = std::make_tuple(p.projectsVersion(), p.presetsVersion(), p.projectName(), isBusy_());
+    if (now == *seen) return;
+    *seen = now;
     refresh();
-  });
+  };
+  // The project control, and the groups that make the studio busy.
+  for (auto group : {&StudioStatus::projectsChanged, &StudioStatus::recordingChanged,
+                     &StudioStatus::virtualCameraChanged, &StudioStatus::streamChanged})
+    connect(&status, group, this, follow);
   refresh();
 }
 
@@ -282,7 +287,7 @@ void ProjectDialogView::buildOpenList(QVBoxLayout* column) {
   // A row opens its project: the list has no primary button.
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* row) {
     if (!(row->flags() & Qt::ItemIsEnabled)) return;
-    engine_.projects().openProject(row->data(Qt::UserRole).toString());
+    projects_.openProject(row->data(Qt::UserRole).toString());
     accept();
   });
   connect(list_, &QListWidget::itemClicked, list_, &QListWidget::itemActivated);
@@ -296,7 +301,7 @@ QStringList ProjectDialogView::hints() const {
 }
 
 void ProjectDialogView::refresh() {
-  if (busy_) busy_->setVisible(engine_.isBusy());
+  if (busy_) busy_->setVisible(isBusy_());
   if (list_) refreshRows();
   if (presetChoice_) refreshPresets();
 }
@@ -304,8 +309,8 @@ void ProjectDialogView::refresh() {
 void ProjectDialogView::refreshRows() {
   // The current project is known by its folder ("a/b" lives in "a-b"); while
   // the engine is busy no project opens.
-  const QString current = sanitizedName(engine_.projects().projectName());
-  const bool busy = engine_.isBusy();
+  const QString current = sanitizedName(projects_.projectName());
+  const bool busy = isBusy_();
   list_->clear();
   // Every project has its row; the search hides those it doesn't match.
   const QStringList names = projectNames();
@@ -343,7 +348,7 @@ void ProjectDialogView::refreshPresets() {
 
 void ProjectDialogView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (name_ && !event->spontaneous()) name_->setText(prefilledName(dialog_, engine_.projects().projectName()));
+  if (name_ && !event->spontaneous()) name_->setText(prefilledName(dialog_, projects_.projectName()));
 }
 
 void ProjectDialogView::keyPressEvent(QKeyEvent* event) {
@@ -358,7 +363,7 @@ void ProjectDialogView::keyPressEvent(QKeyEvent* event) {
 void ProjectDialogView::commit() {
   if (committed_) return;
   committed_ = true;
-  ProjectControl& projects = engine_.projects();
+  ProjectControl& projects = projects_;
   switch (dialog_) {
     case ProjectDialog::new_:
       projects.newProject(name_->text(), startFor(start_->checkedId(), pickedPreset_, listPresets()));

@@ -28,13 +28,19 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
+#include <functional>
+
 namespace qv {
 
-class StudioEngine;
+class ProjectControl;
+class StudioStatus;
 
 class ProjectDialogView : public QDialog {
  public:
-  ProjectDialogView(StudioEngine& engine, ProjectDialog dialog, QWidget* parent = nullptr);
+  // `status`: where the projects and the busy state announce their changes;
+  // `isBusy`: recording, virtual camera on, or a stream connecting or live.
+  ProjectDialogView(ProjectControl& projects, const StudioStatus& status, std::function<bool()> isBusy,
+                    ProjectDialog dialog, QWidget* parent = nullptr);
 
   // What the name field starts with: empty for a new project and opening, the
   // name and " copy" for saving as, the name itself for renaming.
@@ -76,7 +82,8 @@ class ProjectDialogView : public QDialog {
   void refreshRows();
   void refreshPresets();
 
-  StudioEngine& engine_;
+  ProjectControl& projects_;
+  std::function<bool()> isBusy_;
   ProjectDialog dialog_;
   bool committed_ = false;
   std::optional<QString> pickedPreset_;  // stays empty until the user picks one

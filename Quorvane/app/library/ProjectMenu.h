@@ -12,13 +12,26 @@
 
 class QMenu;
 
+#include <functional>
+
 namespace qv {
 
-class StudioEngine;
+class ProjectControl;
+class StudioStatus;
+class TakeControl;
 
 class ProjectMenu : public QToolButton {
  public:
-  explicit ProjectMenu(StudioEngine& engine, QWidget* parent = nullptr);
+  // What the menu shows and drives; each lives as long as the studio.
+  struct Parts {
+    ProjectControl& projects;
+    const TakeControl& takes;
+    const StudioStatus& status;
+    // Recording, virtual camera on, or a stream connecting or live.
+    std::function<bool()> isBusy;
+  };
+
+  explicit ProjectMenu(Parts parts, QWidget* parent = nullptr);
 
   static constexpr int recentCount = 12;
   // The projects "Open Recent" lists: the most recently saved first, the
@@ -34,7 +47,7 @@ class ProjectMenu : public QToolButton {
  private:
   void refresh();
 
-  StudioEngine& engine_;
+  Parts parts_;
   QMenu* recent_ = nullptr;  // "Open Recent", made with the items
 };
 

@@ -6,7 +6,7 @@
 #include "app/controls/ToneLabel.h"
 #include "app/stage/MoviePlayerView.h"
 #include "engine/CallPlayback.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
 #include "media/MoviePlayer.h"
 #include "platform/DateText.h"
 #include "platform/Localization.h"
@@ -23,10 +23,10 @@
 
 namespace qv {
 
-TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::shared_ptr<SoundOutput> sound,
+TakePlayerSheet::TakePlayerSheet(CallPlayback& playback, const StudioStatus& status, TakeSummary take, std::shared_ptr<SoundOutput> sound,
                                  std::function<void()> onEdit, QWidget* parent)
     : QDialog(parent),
-      engine_(engine),
+      playback_(playback),
       take_(std::move(take)),
       onEdit_(std::move(onEdit)),
       player_(std::make_unique<MoviePlayer>(std::move(sound))),
@@ -60,12 +60,12 @@ TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::sh
   call_->setObjectName(QStringLiteral("callPlayback"));
   call_->setAutoDefault(false);
   connect(call_, &QPushButton::clicked, this, [this] {
-    if (engine_.callPlayback().playing() == moviePath()) {
-      engine_.callPlayback().stop();
+    if (playback_.playing() == moviePath()) {
+      playback_.stop();
       return;
     }
     player_->pause();
-    engine_.callPlayback().play(moviePath());
+    playback_.play(moviePath());
   });
   auto* doneButton = new QPushButton(localized(QStringLiteral("Done")), this);
   doneButton->setObjectName(QStringLiteral("donePlayer"));
@@ -86,7 +86,7 @@ TakePlayerSheet::TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::sh
   column->addLayout(header);
   column->addWidget(view_, 1);
 
-  connect(&engine_, &StudioEngine::changed, this, &TakePlayerSheet::followCall);
+  connect(&status, &StudioStatus::callPlaybackChanged, this, &TakePlayerSheet::followCall);
   followAppearance(*call_, [this](Appearance) { followCall(); });
 }
 
@@ -95,7 +95,7 @@ TakePlayerSheet::~TakePlayerSheet() = default;
 QString TakePlayerSheet::moviePath() const { return takeMoviePath(take_.folder, TakeMovie::program); }
 
 void TakePlayerSheet::followCall() {
-  const bool ours = engine_.callPlayback().playing() == moviePath();
+  const bool ours = playback_.playing() == moviePath();
   call_->setText(localized(ours ? QStringLiteral("Stop call playback") : QStringLiteral("Play into call")));
   // Ink and symbol in the appearance shown now, red while the take plays into the call.
   const QColor ink = (ours ? Palette::red : Palette::textPrimary).resolve(appearanceAround(*call_));

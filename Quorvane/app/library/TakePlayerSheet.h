@@ -21,12 +21,14 @@ namespace qv {
 class MoviePlayer;
 class MoviePlayerView;
 class SoundOutput;
-class StudioEngine;
+class CallPlayback;
+class StudioStatus;
 
 class TakePlayerSheet : public QDialog {
  public:
   // `sound`: where the take's sound goes (null: silent).
-  TakePlayerSheet(StudioEngine& engine, TakeSummary take, std::shared_ptr<SoundOutput> sound,
+  // `status`: where the call playback announces its changes.
+  TakePlayerSheet(CallPlayback& playback, const StudioStatus& status, TakeSummary take, std::shared_ptr<SoundOutput> sound,
                   std::function<void()> onEdit, QWidget* parent = nullptr);
   ~TakePlayerSheet() override;
 
@@ -43,7 +45,7 @@ class TakePlayerSheet : public QDialog {
  private:
   void followCall();
 
-  StudioEngine& engine_;
+  CallPlayback& playback_;
   TakeSummary take_;
   std::function<void()> onEdit_;
   std::unique_ptr<MoviePlayer> player_;

@@ -9,7 +9,8 @@
 #include "app/presenter/FloatingPanel.h"
 #include "app/presenter/PanelSurroundings.h"
 #include "app/presenter/RemoteTiles.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "presenter/PanelPlaces.h"
@@ -45,17 +46,17 @@ class DividerBox : public QWidget {
   void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), RemoteColours::divider.resolve(*this)); }
 };
 
-QWidget* statusGroup(StudioEngine& engine, QWidget* parent) {
+QWidget* statusGroup(const StudioStatus& status, QWidget* parent) {
   auto* group = new QWidget(parent);
   auto* row = new QHBoxLayout(group);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
-  for (const RemoteFace::Badge& b : RemoteFace::badges(engine.isRecording(), engine.isPaused(), engine.virtualCameraOn())) {
+  for (const RemoteFace::Badge& b : RemoteFace::badges(status.isRecording(), status.isPaused(), status.virtualCameraOn())) {
     row->addWidget(b.red ? new Badge(b.text, Palette::red, Palette::onRed, true, group)
                          : new Badge(b.text, Palette::accent, Palette::onAccent, false, group));
     if (b.red) {
       auto* time = new ToneLabel(RemoteColours::text, ControlFont{12.5, QFont::Normal, true}, group);
-      time->setText(clockText(std::max(0.0, engine.recordElapsed())));
+      time->setText(clockText(std::max(0.0, status.recordElapsed())));
       time->setObjectName(QStringLiteral("elapsed"));
       time->setWordWrap(false);
       row->addWidget(time);
@@ -130,14 +131,24 @@ class RemoteWindow : public FloatingPanel {
 };
 
 
-RemotePanelController::RemotePanelController(StudioEngine& engine) : engine_(engine) {
-  connect(&engine_, &StudioEngine::changed, this, &RemotePanelController::schedule);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &RemotePanelController::schedule);
+RemotePanelController::RemotePanelController(const StudioStatus& status, StageDocument& document,
+                                             StudioActions actions)
+    : status_(status), document_(document), actions_(std::move(actions)) {
+  // The take's state and the virtual camera; the clock alone rebuilds nothing.
+  const auto follow = [this, seen = std::make_shared<std::tuple<bool, bool, bool>>(false, false, false)] {
+    const auto now = std::make_tuple(status_.isRecording(), status_.isPaused(), status_.virtualCameraOn());
+    if (now == *seen) return;
+    *seen = now;
+    schedule();
+  };
+  for (auto group : {&StudioStatus::recordingChanged, &StudioStatus::virtualCameraChanged})
+    connect(&status_, group, this, follow);
+  connect(&document_, &StageDocument::changed, this, &RemotePanelController::schedule);
   // The elapsed time ticks on its own, without rebuilding the panel under the pointer.
-  connect(&engine_, &StudioEngine::statusChanged, this, [this] {
+  connect(&status_, &StudioStatus::recordingChanged, this, [this] {
     if (!panel_) return;
     if (auto* elapsed = panel_->findChild<QLabel*>(QStringLiteral("elapsed")))
-      elapsed->setText(clockText(std::max(0.0, engine_.recordElapsed())));
+      elapsed->setText(clockText(std::max(0.0, status_.recordElapsed())));
   });
   schedule();  // the first state, once, right after subscribing
 }
@@ -157,7 +168,7 @@ void RemotePanelController::schedule() {
 
 void RemotePanelController::update() {
   ++updates_;
-  if (RemoteFace::shown(engine_.isRecording(), engine_.virtualCameraOn(), engine_.settings().showRemoteWhenLive)) {
+  if (RemoteFace::shown(status_.isRecording(), status_.virtualCameraOn(), document_.settings().showRemoteWhenLive)) {
     show();
   } else if (panel_) {
     panel_->orderOut();
@@ -182,7 +193,7 @@ void RemotePanelController::setExpanded(bool expanded) {
   if (panel_) rebuild();
 }
 
-// The card or the pill for the engine's state now.
+// The card or the pill for the studio's state now.
 void RemotePanelController::rebuild() {
   delete panel_->layout();
   const QList<QWidget*> old = panel_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -190,11 +201,10 @@ void RemotePanelController::rebuild() {
     child->hide();
     child->deleteLater();
   }
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = document_.settings();
   const auto scenes = RemoteFace::scenes(s, sceneChordText(s.sceneHotkeys));
-  StudioEngine* e = &engine_;
-  const auto switching = [e](QAbstractButton* button, const QUuid& id) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [e, id] { e->document().activateScene(id); });
+  const auto switching = [this](QAbstractButton* button, const QUuid& id) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, id] { document_.activateScene(id); });
   };
   if (expanded_) {
     panel_->setMinimumHeight(0);
@@ -208,7 +218,7 @@ void RemotePanelController::rebuild() {
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 0, 12, 0);
     headerRow->setSpacing(8);
-    headerRow->addWidget(statusGroup(engine_, header));
+    headerRow->addWidget(statusGroup(status_, header));
     headerRow->addStretch(1);
     auto* collapse = chevron("chevron.down", 32, false, QV_TEXT("Collapse remote"), QV_TEXT("Shrink the remote to a compact pill"), header);
     connect(collapse, &QAbstractButton::clicked, this, [this] { setExpanded(false); });
@@ -228,21 +238,21 @@ void RemotePanelController::rebuild() {
     auto* controls = new QHBoxLayout(band);
     controls->setContentsMargins(12, 12, 12, 12);
     controls->setSpacing(8);
-    for (const RemoteFace::Button& b : RemoteFace::buttons(engine_.isRecording(), engine_.isPaused())) {
+    for (const RemoteFace::Button& b : RemoteFace::buttons(status_.isRecording(), status_.isPaused())) {
       const bool red = b.action != RemoteFace::Action::pause;
       auto* button = new RemoteButton(b.title, {},
                                       {red ? Palette::red : RemoteColours::raised, 1,
                                        red ? Palette::onRed : RemoteColours::text},
                                       band);
       button->setToolTip(b.help);
-      connect(button, &QAbstractButton::clicked, this, [e, action = b.action] {
-        if (action == RemoteFace::Action::record) e->startRecording();
-        else if (action == RemoteFace::Action::stop) e->stopRecording();
-        else e->togglePause();
+      connect(button, &QAbstractButton::clicked, this, [this, action = b.action] {
+        if (action == RemoteFace::Action::record) actions_.startRecording();
+        else if (action == RemoteFace::Action::stop) actions_.stopRecording();
+        else actions_.togglePause();
       });
       controls->addWidget(button, 1);
     }
-    const bool on = engine_.virtualCameraOn();
+    const bool on = status_.virtualCameraOn();
     const RemoteFace::Camera camera = RemoteFace::camera(on);
     auto* cam = new RemoteButton({}, camera.symbol,
                                  on ? RemoteButton::Look{Palette::accent, 0.12, Palette::accentText, Palette::accent, 0.55}
@@ -251,7 +261,7 @@ void RemotePanelController::rebuild() {
                                  band);
     cam->setToolTip(camera.help);
     cam->setAccessibleName(camera.accessible);
-    connect(cam, &QAbstractButton::clicked, this, [e] { e->setVirtualCameraOn(!e->virtualCameraOn()); });
+    connect(cam, &QAbstractButton::clicked, this, [this] { actions_.setVirtualCameraOn(!status_.virtualCameraOn()); });
     controls->addWidget(cam);
     column->addWidget(band);
     panel_->setForm(true, band);
@@ -262,7 +272,7 @@ void RemotePanelController::rebuild() {
     auto* row = new QHBoxLayout(panel_);
     row->setContentsMargins(14, 0, 8, 0);
     row->setSpacing(10);
-    row->addWidget(statusGroup(engine_, panel_));
+    row->addWidget(statusGroup(status_, panel_));
     auto* divider = new DividerBox(panel_);
     divider->setFixedSize(1, 20);
     row->addWidget(divider);

@@ -13,16 +13,20 @@
 #include <QObject>
 #include <QPointer>
 
+#include "engine/StudioActions.h"
+
 namespace qv {
 
 class RemoteWindow;
-class StudioEngine;
+class StageDocument;
+class StudioStatus;
 
 class RemotePanelController : public QObject {
  public:
   static constexpr int cardWidth = 320;
 
-  explicit RemotePanelController(StudioEngine& engine);
+  // `actions`: recording and the virtual camera switch.
+  RemotePanelController(const StudioStatus& status, StageDocument& document, StudioActions actions);
   ~RemotePanelController() override;
 
   // The panel; null until it is first shown.
@@ -38,7 +42,9 @@ class RemotePanelController : public QObject {
   void show();
   void rebuild();
 
-  StudioEngine& engine_;
+  const StudioStatus& status_;
+  StageDocument& document_;
+  StudioActions actions_;
   QPointer<RemoteWindow> panel_;
   bool expanded_ = true;
   bool pending_ = false;

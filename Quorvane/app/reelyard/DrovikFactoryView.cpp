@@ -10,7 +10,8 @@
 #include "app/shell/ServiceAddressOpen.h"
 #include "capture/PulseSoundOutput.h"
 #include "drovik/DrovikService.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "engine/TakeControl.h"
 #include "platform/DesktopMotion.h"
 #include "platform/Localization.h"
 #include "reelyard/RYSite.h"
@@ -48,10 +49,10 @@ void fadeIn(QWidget* screen) {
 
 }  // namespace
 
-DrovikFactoryView::DrovikFactoryView(StudioEngine& engine, std::function<void(const TakeSummary&)> onEdit,
+DrovikFactoryView::DrovikFactoryView(StudioSide studio, std::function<void(const TakeSummary&)> onEdit,
                                      QWidget* parent, DrovikFactoryStore::Clock clock)
     : QWidget(parent),
-      engine_(engine),
+      studio_(std::move(studio)),
       onEdit_(std::move(onEdit)),
       drovik_(DrovikService::shared()),
       store_(std::move(clock)),
@@ -68,12 +69,12 @@ DrovikFactoryView::DrovikFactoryView(StudioEngine& engine, std::function<void(co
   stack_->addWidget(makeNotConnected());
   workspace_ = drovik_.workspaceID();
   keyGeneration_ = drovik_.keyGeneration();
-  lastTake_ = engine_.takes().lastTake();
+  lastTake_ = studio_.takes.lastTake();
   connect(&drovik_, &DrovikService::changed, this, &DrovikFactoryView::follow);
   connect(&store_, &DrovikFactoryStore::changed, this, &DrovikFactoryView::follow);
-  connect(&engine_, &StudioEngine::changed, this, [this] {
-    if (engine_.takes().lastTake() == lastTake_) return;
-    lastTake_ = engine_.takes().lastTake();
+  connect(&studio_.status, &StudioStatus::takesChanged, this, [this] {
+    if (studio_.takes.lastTake() == lastTake_) return;
+    lastTake_ = studio_.takes.lastTake();
     if (working_) store_.scanFootage();
   });
   follow();
@@ -128,7 +129,7 @@ void DrovikFactoryView::enter() {
   if (working_ || !isVisible() || screen_ == Screen::notConnected) return;
   working_ = true;
   workspace_ = drovik_.workspaceID();
-  lastTake_ = engine_.takes().lastTake();
+  lastTake_ = studio_.takes.lastTake();
   store_.scanFootage();
   store_.loadProjects();
   store_.poll();
@@ -190,7 +191,7 @@ void DrovikFactoryView::followOnce() {
       actions.onStart = [this] { askToStart(); };
       actions.onSend = [this](const RYFootage& item) { presentSend(item); };
       actions.openSettings = &DrovikFactoryView::openDrovikSettings;
-      shown = project_ = new ReelyardProjectScreen(store_, engine_, std::move(actions), stack_, defaultSoundOutput());
+      shown = project_ = new ReelyardProjectScreen(store_, studio_, std::move(actions), stack_, defaultSoundOutput());
     }
     if (shown != panel_) stack_->addWidget(shown);
     stack_->setCurrentWidget(shown);
@@ -235,7 +236,7 @@ void DrovikFactoryView::askAboutScript() {
   alert_->setWindowModality(Qt::WindowModal);
   alert_->setAttribute(Qt::WA_DeleteOnClose);
   connect(alert_, &QMessageBox::buttonClicked, this, [this, prompt, replace, keep](QAbstractButton* b) {
-    if (b == replace || b == keep) store_.resolveScriptPrompt(prompt, b == keep, studioHandOver(engine_));
+    if (b == replace || b == keep) store_.resolveScriptPrompt(prompt, b == keep, studio_.handOver());
   });
   // Any way of closing it drops the question.
   connect(alert_, &QMessageBox::finished, this, [this] {

@@ -13,6 +13,7 @@
 //
 // Thread: main; the callbacks run on the main thread.
 
+#include "app/reelyard/StudioHandOver.h"
 #include "reelyard/DrovikFactoryStore.h"
 #include "reelyard/RYValues.h"
 #include "takes/TakeFolders.h"
@@ -32,7 +33,6 @@ class DrovikService;
 class RYBrowser;
 class RYStateView;
 class ReelyardProjectScreen;
-class StudioEngine;
 
 class DrovikFactoryView : public QWidget {
  public:
@@ -40,7 +40,7 @@ class DrovikFactoryView : public QWidget {
   // Makes the send sheet for a footage item; RYSendSheet unless a test sets another.
   using SendSheetMaker = std::function<QWidget*(DrovikFactoryStore& store, const RYFootage& item, QWidget* parent)>;
 
-  DrovikFactoryView(StudioEngine& engine, std::function<void(const TakeSummary&)> onEdit, QWidget* parent = nullptr,
+  DrovikFactoryView(StudioSide studio, std::function<void(const TakeSummary&)> onEdit, QWidget* parent = nullptr,
                     DrovikFactoryStore::Clock clock = DrovikFactoryStore::systemClock());
   ~DrovikFactoryView() override;
 
@@ -76,7 +76,7 @@ class DrovikFactoryView : public QWidget {
   void askAboutScript();
   QWidget* makeNotConnected();
 
-  StudioEngine& engine_;
+  StudioSide studio_;
   std::function<void(const TakeSummary&)> onEdit_;
   DrovikService& drovik_;
   DrovikFactoryStore store_;

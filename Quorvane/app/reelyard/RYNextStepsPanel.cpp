@@ -7,7 +7,6 @@
 #include "app/reelyard/RYPalette.h"
 #include "app/reelyard/StudioHandOver.h"
 #include "app/stage/BusySpinner.h"
-#include "engine/StudioEngine.h"
 #include "platform/Localization.h"
 #include "reelyard/DrovikFactoryStore.h"
 #include "reelyard/RYProjectFacts.h"
@@ -19,9 +18,9 @@
 
 namespace qv {
 
-RYNextStepsPanel::RYNextStepsPanel(DrovikFactoryStore& store, StudioEngine& engine, std::function<void()> onStart,
+RYNextStepsPanel::RYNextStepsPanel(DrovikFactoryStore& store, const StudioSide& studio, std::function<void()> onStart,
                                    QWidget* parent)
-    : QWidget(parent), store_(store), engine_(engine) {
+    : QWidget(parent), store_(store), studio_(studio) {
   setObjectName(QStringLiteral("nextSteps"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -64,9 +63,9 @@ RYNextStepsPanel::RYNextStepsPanel(DrovikFactoryStore& store, StudioEngine& engi
   }
   connect(record_, &QPushButton::clicked, this, [this] {
     // The project as it was when the panel was drawn.
-    if (auto project = store_.selectedProject()) store_.recordForProject(*project, studioHandOver(engine_));
+    if (auto project = store_.selectedProject()) store_.recordForProject(*project, studio_.handOver());
   });
-  connect(script_, &QPushButton::clicked, this, [this] { store_.sendScriptToPrompter(studioHandOver(engine_)); });
+  connect(script_, &QPushButton::clicked, this, [this] { store_.sendScriptToPrompter(studio_.handOver()); });
   connect(start_, &QPushButton::clicked, this, [onStart = std::move(onStart)] { onStart(); });
   refresh();
 }
@@ -75,7 +74,7 @@ void RYNextStepsPanel::refresh() {
   const auto project = store_.selectedProject();
   for (QPushButton* b : {record_, script_, start_}) b->setVisible(project.has_value());
   if (!project) return;
-  const bool busy = engine_.isBusy();
+  const bool busy = studio_.isBusy();
   record_->setEnabled(!busy);
   record_->setToolTip(localized(
       busy ? QStringLiteral("Stop recording, streaming or the virtual camera first")

@@ -16,11 +16,11 @@ class QPushButton;
 namespace qv {
 
 class DrovikFactoryStore;
-class StudioEngine;
+struct StudioSide;
 
 class RYNextStepsPanel : public QWidget {
  public:
-  RYNextStepsPanel(DrovikFactoryStore& store, StudioEngine& engine, std::function<void()> onStart,
+  RYNextStepsPanel(DrovikFactoryStore& store, const StudioSide& studio, std::function<void()> onStart,
                    QWidget* parent = nullptr);
   void refresh();
 
@@ -30,7 +30,7 @@ class RYNextStepsPanel : public QWidget {
 
  private:
   DrovikFactoryStore& store_;
-  StudioEngine& engine_;
+  const StudioSide& studio_;
   QPushButton* record_;
   QPushButton* script_;
   QPushButton* start_;

@@ -19,7 +19,8 @@
 #include "app/reelyard/RYStateView.h"
 #include "app/reelyard/RYStatusBadge.h"
 #include "app/shell/ServiceAddressOpen.h"
-#include "engine/StudioEngine.h"
+#include "app/reelyard/StudioHandOver.h"
+#include "engine/StudioStatus.h"
 #include "media/RYHeroPlayer.h"
 #include "platform/Localization.h"
 #include "reelyard/DrovikFactoryStore.h"
@@ -56,11 +57,11 @@ constexpr int titleWidth = 480;
 
 }  // namespace
 
-ReelyardProjectScreen::ReelyardProjectScreen(DrovikFactoryStore& store, StudioEngine& engine, Actions actions,
+ReelyardProjectScreen::ReelyardProjectScreen(DrovikFactoryStore& store, const StudioSide& studio, Actions actions,
                                              QWidget* parent, std::shared_ptr<SoundOutput> sound)
     : QWidget(parent),
       store_(store),
-      engine_(engine),
+      studio_(studio),
       callbacks_(std::move(actions)),
       hero_(std::make_unique<RYHeroPlayer>(std::move(sound))) {
   setObjectName(QStringLiteral("reelyardProjectScreen"));
@@ -82,7 +83,9 @@ ReelyardProjectScreen::ReelyardProjectScreen(DrovikFactoryStore& store, StudioEn
   shownProject_ = store_.selectedID();
   connect(&store_, &DrovikFactoryStore::changed, this, &ReelyardProjectScreen::refresh);
   connect(hero_.get(), &RYHeroPlayer::changed, this, &ReelyardProjectScreen::refreshPlayback);
-  connect(&engine_, &StudioEngine::changed, this, [this] { nextSteps_->refresh(); });
+  // Whether the studio is busy.
+  for (auto group : {&StudioStatus::recordingChanged, &StudioStatus::virtualCameraChanged, &StudioStatus::streamChanged})
+    connect(&studio_.status, group, this, [this] { nextSteps_->refresh(); });
   refresh();
 }
 
@@ -94,7 +97,7 @@ void ReelyardProjectScreen::pressableByReturn() {
 ReelyardProjectScreen::~ReelyardProjectScreen() {
   qApp->removeEventFilter(this);
   disconnect(&store_, nullptr, this, nullptr);
-  disconnect(&engine_, nullptr, this, nullptr);
+  disconnect(&studio_.status, nullptr, this, nullptr);
   disconnect(hero_.get(), nullptr, this, nullptr);
   // The hero's view lets go of the player's picture as it stops.
   hero_->stop();
@@ -192,7 +195,7 @@ QWidget* ReelyardProjectScreen::makePage() {
   side->setContentsMargins(0, 0, 0, 0);
   side->setSpacing(16);
   about_ = new RYAboutPanel;
-  nextSteps_ = new RYNextStepsPanel(store_, engine_, [this] { callbacks_.onStart(); });
+  nextSteps_ = new RYNextStepsPanel(store_, studio_, [this] { callbacks_.onStart(); });
   footage_ = new RYFootageList([this](const TakeSummary& take) { callbacks_.onEdit(take); },
                                [this](const RYFootage& item) { callbacks_.onSend(item); });
   for (QWidget* panel : std::initializer_list<QWidget*>{about_, nextSteps_, footage_}) {

@@ -43,7 +43,7 @@ class RYRefreshButton;
 class RYStatusBadge;
 class RYSceneStrip;
 class SoundOutput;
-class StudioEngine;
+struct StudioSide;
 class ToneLabel;
 
 class ReelyardProjectScreen : public QWidget {
@@ -61,7 +61,7 @@ class ReelyardProjectScreen : public QWidget {
   static bool isWide(double width) { return width >= wideFrom; }
 
   // `sound`: where the hero's movies are heard (null: silent).
-  ReelyardProjectScreen(DrovikFactoryStore& store, StudioEngine& engine, Actions actions, QWidget* parent = nullptr,
+  ReelyardProjectScreen(DrovikFactoryStore& store, const StudioSide& studio, Actions actions, QWidget* parent = nullptr,
                         std::shared_ptr<SoundOutput> sound = nullptr);
   ~ReelyardProjectScreen() override;
 
@@ -108,7 +108,7 @@ class ReelyardProjectScreen : public QWidget {
   void pressableByReturn();
 
   DrovikFactoryStore& store_;
-  StudioEngine& engine_;
+  const StudioSide& studio_;
   Actions callbacks_;
   std::unique_ptr<RYHeroPlayer> hero_;
   std::optional<RYSelection> selection_;

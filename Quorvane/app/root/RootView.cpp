@@ -44,7 +44,8 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
       screenPreflight_(screenPreflight ? std::move(screenPreflight) : std::function<bool()>(screenCapturePreflight)),
       root_(new QStackedWidget(this)),
       working_(new QWidget(root_)),
-      titleBar_(new TitleBar(engine.virtualCamera().extensionManager(), engine, {[this] { return tab_; }, [this](const MainTab& t) { setTab(t); }}, working_)),
+      titleBar_(new TitleBar(engine.virtualCamera().extensionManager(),
+                             {engine.projects(), engine.takes(), engine.status(), [&engine] { return engine.isBusy(); }}, {[this] { return tab_; }, [this](const MainTab& t) { setTab(t); }}, working_)),
       pages_(new QStackedWidget(working_)),
       studio_(new StudioView(engine, pages_)),
       editorModel_(new EditorModel(nullptr, this)),
@@ -83,7 +84,9 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
   // The player is the model's child, so it goes with it.
   editorModel_->transport().attachPlayer(new EditorPlayer(defaultSoundOutput(), editorModel_));
   connect(qApp, &QCoreApplication::aboutToQuit, editorModel_, &EditorModel::flushPendingSave);
-  connect(&engine_, &StudioEngine::changed, this, &RootView::engineChanged);
+  // The error, the take's notice and post request, the project dialog.
+  for (auto group : {&StudioStatus::errorChanged, &StudioStatus::takesChanged, &StudioStatus::projectsChanged})
+    connect(&engine_.status(), group, this, &RootView::engineChanged);
   showCurrent();
   engineChanged();
 }
@@ -267,7 +270,7 @@ void RootView::presentProjectSheet() {
   const std::optional<ProjectDialog>& dialog = engine_.projects().projectDialog();
   if (!dialog || (projectSheet_ && projectSheet_->dialog() == *dialog)) return;
   if (projectSheet_) projectSheet_->close();
-  projectSheet_ = new ProjectDialogView(engine_, *dialog, this);
+  projectSheet_ = new ProjectDialogView(engine_.projects(), engine_.status(), [this] { return engine_.isBusy(); }, *dialog, this);
   projectSheet_->setAttribute(Qt::WA_DeleteOnClose);
   ProjectDialogView* sheet = projectSheet_;
   connect(sheet, &QDialog::finished, this, [this, sheet] {

@@ -21,13 +21,14 @@
 
 namespace qv {
 
-TitleBar::TitleBar(CameraExtensionManager& extensions, StudioEngine& engine, Binding<MainTab> tab, QWidget* parent)
+TitleBar::TitleBar(CameraExtensionManager& extensions, ProjectMenu::Parts project, Binding<MainTab> tab,
+                   QWidget* parent)
     : SurfacePanel(Qt::BottomEdge, parent),
       chooser_(new Segmented<MainTab>(std::vector<MainTab>(allMainTabs.begin(), allMainTabs.end()), std::move(tab),
                                       [](const MainTab& t) { return rawValue(t); }, false, 28,
                                       [](const MainTab& t) { return helpKey(t); }, this)),
       pill_(new ExtensionStatusPill(extensions, this)),
-      projectMenu_(new ProjectMenu(engine, this)),
+      projectMenu_(new ProjectMenu(std::move(project), this)),
       settings_(new QToolButton(this)) {
   setObjectName(QStringLiteral("titleBar"));
   setFixedHeight(barHeight);

@@ -7,6 +7,7 @@
 
 #include "app/controls/Binding.h"
 #include "app/controls/SurfacePanel.h"
+#include "app/library/ProjectMenu.h"
 #include "app/root/MainTab.h"
 
 #include <functional>
@@ -17,9 +18,7 @@ namespace qv {
 
 class CameraExtensionManager;
 class ExtensionStatusPill;
-class ProjectMenu;
 class SegmentedTrack;
-class StudioEngine;
 
 class TitleBar : public SurfacePanel {
  public:
@@ -27,7 +26,8 @@ class TitleBar : public SurfacePanel {
   static constexpr int chooserWidth = 240;
 
   // `extensions`: the virtual camera's set-up, which the pill shows.
-  TitleBar(CameraExtensionManager& extensions, StudioEngine& engine, Binding<MainTab> tab, QWidget* parent = nullptr);
+  TitleBar(CameraExtensionManager& extensions, ProjectMenu::Parts project, Binding<MainTab> tab,
+           QWidget* parent = nullptr);
 
   SegmentedTrack* tabChooser() const { return chooser_; }
   ExtensionStatusPill* statusPill() const { return pill_; }

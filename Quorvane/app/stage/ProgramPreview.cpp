@@ -41,7 +41,10 @@ ProgramPreview::ProgramPreview(StudioEngine& engine, QWidget* parent)
   live_->attach(engine_.previewOutput());
   wasRecording_ = engine_.isRecording();
   border_->setColour(borderColour(engine_.isRecording(), engine_.virtualCameraOn()), false);
-  connect(&engine_, &StudioEngine::changed, this, &ProgramPreview::refresh);
+  // The frame's colour, whether the stage is staged, the capture prompt.
+  for (auto group : {&StudioStatus::recordingChanged, &StudioStatus::virtualCameraChanged,
+                     &StudioStatus::sourcesChanged, &StudioStatus::callPlaybackChanged})
+    connect(&engine_.status(), group, this, &ProgramPreview::refresh);
   connect(&engine_, &StudioEngine::settingsChanged, this, &ProgramPreview::refresh);
   refresh();
 }

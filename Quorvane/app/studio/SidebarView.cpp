@@ -3,11 +3,11 @@
 #include "app/controls/Palette.h"
 #include "app/controls/StudioHints.h"
 #include "app/controls/ToneLabel.h"
-#include "app/inspector/InspectorView.h"
 #include "app/scenes/ScenesSection.h"
 #include "app/settings/SettingsOpener.h"
 #include "engine/DesktopInput.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -19,10 +19,12 @@ namespace {
 const ControlFont hintFont{11};
 }  // namespace
 
-SidebarView::SidebarView(StudioEngine& engine, QWidget* parent)
+SidebarView::SidebarView(ScenesSection* scenes, const StudioStatus& status, const StageDocument& document,
+                         const DesktopInput& input, QWidget* parent)
     : SurfacePanel(Qt::RightEdge, parent),
-      engine_(engine),
-      scenes_(new ScenesSection(engine.document(), engine.sources(), engine.projects(), liveSideOf(engine))),
+      document_(document),
+      input_(input),
+      scenes_(scenes),
       chordHint_(new ToneLabel(Palette::textTertiary, hintFont)),
       failureHint_(new ToneLabel(Palette::red, hintFont)),
       layoutHint_(new ToneLabel(Palette::textTertiary, hintFont)) {
@@ -57,8 +59,8 @@ SidebarView::SidebarView(StudioEngine& engine, QWidget* parent)
   frame->setContentsMargins(0, 0, 1, 0);
   frame->addWidget(scroll);
 
-  connect(&engine_, &StudioEngine::settingsChanged, this, &SidebarView::refresh);
-  connect(&engine_, &StudioEngine::changed, this, &SidebarView::refresh);
+  connect(&document_, &StageDocument::changed, this, &SidebarView::refresh);
+  connect(&status, &StudioStatus::hotkeysChanged, this, &SidebarView::refresh);
   refresh();
 }
 
@@ -70,8 +72,8 @@ bool SidebarView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SidebarView::refresh() {
-  chordHint_->setText(sceneHotkeyHint(engine_.settings().sceneHotkeys));
-  const int failures = engine_.desktopInput().hotkeyFailures();
+  chordHint_->setText(sceneHotkeyHint(document_.settings().sceneHotkeys));
+  const int failures = input_.hotkeyFailures();
   failureHint_->setVisible(failures >= 1);
   if (failures >= 1) failureHint_->setText(hotkeyFailureHint(failures));
 }

@@ -11,15 +11,20 @@
 
 namespace qv {
 
+class DesktopInput;
 class ScenesSection;
-class StudioEngine;
+class StageDocument;
+class StudioStatus;
 class ToneLabel;
 
 class SidebarView : public SurfacePanel {
  public:
   static constexpr int sidebarWidth = 236;
 
-  explicit SidebarView(StudioEngine& engine, QWidget* parent = nullptr);
+  // Shows `scenes` (and takes it) above the hints, which follow the settings and
+  // the global hot keys that couldn't be registered.
+  SidebarView(ScenesSection* scenes, const StudioStatus& status, const StageDocument& document,
+              const DesktopInput& input, QWidget* parent = nullptr);
 
   ScenesSection* scenes() const { return scenes_; }
   ToneLabel* chordHint() const { return chordHint_; }
@@ -32,7 +37,8 @@ class SidebarView : public SurfacePanel {
  private:
   void refresh();
 
-  StudioEngine& engine_;
+  const StageDocument& document_;
+  const DesktopInput& input_;
   ScenesSection* scenes_;
   ToneLabel* chordHint_;
   ToneLabel* failureHint_;

@@ -1,6 +1,7 @@
 #include "app/studio/StudioView.h"
 
 #include "app/inspector/InspectorView.h"
+#include "app/scenes/ScenesSection.h"
 #include "app/golive/StreamSetupView.h"
 #include "engine/StudioEngine.h"
 #include "app/studio/SidebarView.h"
@@ -24,7 +25,7 @@ OutputDock::Parts outputDockParts(StudioEngine& engine) {
 
 StudioView::StudioView(StudioEngine& engine, QWidget* parent)
     : QWidget(parent),
-      sidebar_(new SidebarView(engine, this)),
+      sidebar_(new SidebarView(new ScenesSection(engine.document(), engine.sources(), engine.projects(), liveSideOf(engine)), engine.status(), engine.document(), engine.desktopInput(), this)),
       stage_(new StageColumn(engine, this)),
       inspector_(new InspectorView(engine, this)),
       dock_(new OutputDock(outputDockParts(engine), this)) {
