@@ -10,6 +10,7 @@
 #include "app/stage/PerformanceHUD.h"
 #include "app/stage/PreviewBorder.h"
 #include "app/stage/ProgramPreview.h"
+#include "app/studio/StudioView.h"
 #include "app/stage/StageDragOverlay.h"
 #include "app/stage/StageLabel.h"
 #include "outputs/PreviewOutput.h"
@@ -181,7 +182,7 @@ TEST_F(ProgramPreviewTest, TheReadOutIsDarkWhateverTheAppearanceAndShowsTheEngin
 
 TEST_F(ProgramPreviewTest, LaysThePictureItsFrameAndWhatIsOverItOnTheFittedRectangle) {
   test::AppearanceScope scope(Appearance::light);
-  ProgramPreview preview(engine());
+  ProgramPreview preview(programPreviewParts(engine()));
   preview.resize(800, 800);
   preview.show();
   const QRect picture(0, 175, 800, 450);  // 1920 x 1080 in 800 x 800
@@ -232,7 +233,7 @@ TEST_F(ProgramPreviewTest, BlackBeforeTheFirstFrameThenTheEnginesProgramWithASha
   changeSettings([](StudioSettings& s) { s.quality = 360; });
   QWidget window;
   window.resize(680, 480);
-  auto* preview = new ProgramPreview(engine(), &window);
+  auto* preview = new ProgramPreview(programPreviewParts(engine()), &window);
   // Room above and below the picture, where its shadow shows.
   preview->setGeometry(20, 20, 640, 440);
   window.show();

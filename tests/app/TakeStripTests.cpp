@@ -5,6 +5,7 @@
 #include "app/stage/BusySpinner.h"
 #include "app/stage/CallPlaybackBanner.h"
 #include "app/stage/ProgramPreview.h"
+#include "app/studio/StudioView.h"
 #include "app/stage/StageLabel.h"
 #include "app/stage/TakeStrip.h"
 #include "engine/CallPlayback.h"
@@ -119,7 +120,7 @@ TEST_F(CallPlaybackTest, TheTitleIsTheTakesTitleElseItsFoldersName) {
 
 TEST_F(CallPlaybackTest, WhileAFilePlaysIntoTheCallTheBannerTopsThePictureAndStopEndsIt) {
   const QString movie = clip(takeFolder(QStringLiteral("Take 3"), "Launch demo") + "/program.mov");
-  ProgramPreview preview(engine());
+  ProgramPreview preview(programPreviewParts(engine()));
   preview.resize(800, 500);
   preview.show();
   CallPlaybackBanner* banner = preview.banner();

@@ -193,7 +193,7 @@ TEST_F(LiveStudioX11, TheProgramPreviewShowsTheComposedProgram) {
   test::PrivateHome privateHome(home.filePath(QStringLiteral("home")));
   UserDefaults::setStandardPath(home.filePath(QStringLiteral("defaults.conf")));
   StudioEngine engine(clipEngine());
-  ProgramPreview preview(engine);
+  ProgramPreview preview(programPreviewParts(engine));
   preview.resize(960, 700);
   preview.show();
   engine.start();
@@ -234,7 +234,7 @@ TEST_F(LiveStudioX11, TheTakeStripAndThePreviewsFrameFollowARealTake) {
   StudioSettings s = engine.settings();
   s.quality = 360;
   engine.setSettings(s);
-  ProgramPreview preview(engine);
+  ProgramPreview preview(programPreviewParts(engine));
   TakeStrip strip(engine.status(), engine.takes(), engine.projects());
   std::vector<QString> revealed;
   strip.setReveal([&](const QString& file) { revealed.push_back(file); });

@@ -10,7 +10,8 @@
 #include "app/stage/PreviewShadow.h"
 #include "app/stage/StageDragOverlay.h"
 #include "engine/CallPlayback.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 
 #include <QEvent>
@@ -23,14 +24,14 @@
 
 namespace qv {
 
-ProgramPreview::ProgramPreview(StudioEngine& engine, QWidget* parent)
+ProgramPreview::ProgramPreview(Parts parts, QWidget* parent)
     : QWidget(parent),
-      engine_(engine),
+      parts_(std::move(parts)),
       live_(new LivePreviewWidget(this)),
       border_(new PreviewBorder(this)),
       prompt_(new CapturePrompt(this)),
-      hud_(new PerformanceHUD(engine.status(), engine.document(), this)),
-      banner_(new CallPlaybackBanner(engine.callPlayback(), engine.status(), this)) {
+      hud_(new PerformanceHUD(parts_.status, parts_.document, this)),
+      banner_(new CallPlaybackBanner(parts_.callPlayback, parts_.status, this)) {
   // The stage is a picture: it never mirrors, whatever the interface language.
   setLayoutDirection(Qt::LeftToRight);
   setAccessibleName(localized(QStringLiteral("Program preview")));
@@ -38,14 +39,14 @@ ProgramPreview::ProgramPreview(StudioEngine& engine, QWidget* parent)
   setMinimumSize(160, 90);
   live_->setMinimumSize(0, 0);
   live_->setObjectName(QLatin1String(stagePictureName));
-  live_->attach(engine_.previewOutput());
-  wasRecording_ = engine_.isRecording();
-  border_->setColour(borderColour(engine_.isRecording(), engine_.virtualCameraOn()), false);
+  live_->attach(parts_.preview);
+  wasRecording_ = parts_.status.isRecording();
+  border_->setColour(borderColour(parts_.status.isRecording(), parts_.status.virtualCameraOn()), false);
   // The frame's colour, whether the stage is staged, the capture prompt.
   for (auto group : {&StudioStatus::recordingChanged, &StudioStatus::virtualCameraChanged,
                      &StudioStatus::sourcesChanged, &StudioStatus::callPlaybackChanged})
-    connect(&engine_.status(), group, this, &ProgramPreview::refresh);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &ProgramPreview::refresh);
+    connect(&parts_.status, group, this, &ProgramPreview::refresh);
+  connect(&parts_.document, &StageDocument::changed, this, &ProgramPreview::refresh);
   refresh();
 }
 
@@ -63,14 +64,14 @@ DynamicColor ProgramPreview::borderColour(bool isRecording, bool virtualCameraOn
 StageDragOverlay* ProgramPreview::dragOverlay() const { return drag_; }
 
 void ProgramPreview::refresh() {
-  const bool recording = engine_.isRecording();
+  const bool recording = parts_.status.isRecording();
   // Only a take starting or stopping eases the frame's colour.
-  border_->setColour(borderColour(recording, engine_.virtualCameraOn()), recording != wasRecording_);
+  border_->setColour(borderColour(recording, parts_.status.virtualCameraOn()), recording != wasRecording_);
   wasRecording_ = recording;
 
-  const bool staging = engine_.sourcesRunning() && !engine_.callPlayback().playing();
+  const bool staging = parts_.status.sourcesRunning() && !parts_.callPlayback.playing();
   if (staging && !drag_) {
-    drag_ = new StageDragOverlay(engine_, this);
+    drag_ = parts_.makeDragOverlay(this);
     drag_->stackUnder(prompt_);
     drag_->show();
   } else if (!staging && drag_) {
@@ -80,8 +81,8 @@ void ProgramPreview::refresh() {
     drag_->deleteLater();
     drag_ = nullptr;
   }
-  prompt_->setVisible(!engine_.sourcesRunning());
-  hud_->setVisible(engine_.settings().showPerformanceHUD);
+  prompt_->setVisible(!parts_.status.sourcesRunning());
+  hud_->setVisible(parts_.document.settings().showPerformanceHUD);
   layOut();
 }
 
@@ -97,7 +98,7 @@ void ProgramPreview::changeEvent(QEvent* event) {
 }
 
 void ProgramPreview::layOut() {
-  const QRect picture = pictureRect(engine_.settings().outputSize(), rect());
+  const QRect picture = pictureRect(parts_.document.settings().outputSize(), rect());
   if (picture != picture_) {
     picture_ = picture;
     shadow_ = QImage();

@@ -17,20 +17,35 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace qv {
 
+class CallPlayback;
 class CallPlaybackBanner;
 class CapturePrompt;
 class LivePreviewWidget;
 class PerformanceHUD;
 class PreviewBorder;
+class PreviewOutput;
+class StageDocument;
 class StageDragOverlay;
-class StudioEngine;
+class StudioStatus;
 
 class ProgramPreview : public QWidget {
   Q_OBJECT
  public:
-  explicit ProgramPreview(StudioEngine& engine, QWidget* parent = nullptr);
+  // What the preview shows and drives; each lives as long as the studio.
+  struct Parts {
+    const StudioStatus& status;
+    const StageDocument& document;
+    CallPlayback& callPlayback;
+    PreviewOutput& preview;
+    // Makes the stage drag layer over `parent`.
+    std::function<StageDragOverlay*(QWidget* parent)> makeDragOverlay;
+  };
+
+  explicit ProgramPreview(Parts parts, QWidget* parent = nullptr);
 
   static constexpr double cornerRadius = 10;
   static constexpr int shadowBlur = 30;
@@ -64,7 +79,7 @@ class ProgramPreview : public QWidget {
   void placeOverlays();
   static void fadeToEdges(QImage& shadow, const QRect& bounds);
 
-  StudioEngine& engine_;
+  Parts parts_;
   LivePreviewWidget* live_;
   PreviewBorder* border_;
   QPointer<StageDragOverlay> drag_;

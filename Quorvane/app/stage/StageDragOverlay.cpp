@@ -65,7 +65,10 @@ StageDragOverlay::StageDragOverlay(StudioEngine& engine, QWidget* parent)
   setMouseTracking(true);
   connect(resetButton_, &QAbstractButton::clicked, this, [this] { engine_.resetPositions(true, true); });
   connect(&engine_, &StudioEngine::settingsChanged, this, &StageDragOverlay::refresh);
-  connect(&engine_, &StudioEngine::changed, this, &StageDragOverlay::refresh);
+  // The layout and the camera's picture place the layers; the selection is drawn.
+  for (auto group : {&StudioStatus::layoutChanged, &StudioStatus::captureChanged})
+    connect(&engine_.status(), group, this, &StageDragOverlay::refresh);
+  connect(&engine_.document(), &StageDocument::selectionChanged, this, &StageDragOverlay::refresh);
   placeResetButton();
 }
 

@@ -5,6 +5,7 @@
 #include "app/stage/ProgramPreview.h"
 #include "app/stage/TakeStrip.h"
 #include "app/studio/StageStatus.h"
+#include "app/studio/StudioView.h"
 #include "app/studio/ToolRow.h"
 #include "engine/StudioEngine.h"
 #include "platform/Localization.h"
@@ -29,7 +30,7 @@ StageColumn::StageColumn(StudioEngine& engine, QWidget* parent)
       aspect_(new AspectPicker(stageEdits(engine).field(&StudioSettings::aspect),
                                stageEdits(engine).field(&StudioSettings::customAspectWidth),
                                stageEdits(engine).field(&StudioSettings::customAspectHeight), 26, this)),
-      preview_(new ProgramPreview(engine, this)),
+      preview_(new ProgramPreview(programPreviewParts(engine), this)),
       takeStrip_(new TakeStrip(engine.status(), engine.takes(), engine.projects(), this)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(paddingX, paddingY, paddingX, paddingY);

@@ -3,6 +3,7 @@
 #include "app/inspector/InspectorView.h"
 #include "app/scenes/ScenesSection.h"
 #include "app/golive/StreamSetupView.h"
+#include "app/stage/StageDragOverlay.h"
 #include "engine/StudioEngine.h"
 #include "app/studio/SidebarView.h"
 #include "app/studio/StageColumn.h"
@@ -21,6 +22,11 @@ OutputDock::Parts outputDockParts(StudioEngine& engine) {
           engine.sources(),
           engine.actions(),
           [&engine](QWidget* parent) { return new StreamSetupView(engine, parent); }};
+}
+
+ProgramPreview::Parts programPreviewParts(StudioEngine& engine) {
+  return {engine.status(), engine.document(), engine.callPlayback(), engine.previewOutput(),
+          [&engine](QWidget* parent) { return new StageDragOverlay(engine, parent); }};
 }
 
 StudioView::StudioView(StudioEngine& engine, QWidget* parent)

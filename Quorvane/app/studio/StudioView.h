@@ -5,6 +5,7 @@
 // Thread: main.
 
 #include "app/dock/OutputDock.h"
+#include "app/stage/ProgramPreview.h"
 
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class StudioEngine;
 
 // The engine's parts the output dock shows and drives.
 OutputDock::Parts outputDockParts(StudioEngine& engine);
+// The engine's parts the program preview shows, and its drag layer.
+ProgramPreview::Parts programPreviewParts(StudioEngine& engine);
 
 class StudioView : public QWidget {
  public:
