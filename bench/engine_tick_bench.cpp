@@ -51,6 +51,7 @@
 #include "app/root/StartupGate.h"
 #include "app/stage/LivePreviewWidget.h"
 #include "app/stage/ProgramPreview.h"
+#include "app/studio/StudioView.h"
 #include "engine/DesktopInput.h"
 #include "engine/StudioEngine.h"
 #include "engine/TakeControl.h"
@@ -286,7 +287,7 @@ void BM_TicksIn3sWhilePreviewResizes(benchmark::State& state) {
     rig.handOff(0);
     rig.settle();
     // The studio's program preview: its picture, frame, shadow and drag layer.
-    ProgramPreview widget(rig.engine());
+    ProgramPreview widget(programPreviewParts(rig.engine()));
     widget.resize(960, 540);
     widget.show();
     QCoreApplication::processEvents();

@@ -21,6 +21,7 @@
 #include "app/stage/CapturePrompt.h"
 #include "app/stage/LivePreviewWidget.h"
 #include "app/stage/ProgramPreview.h"
+#include "app/studio/StudioView.h"
 #include "engine/StudioEngine.h"
 #include "outputs/PreviewOutput.h"
 #include "platform/UserDefaults.h"
@@ -85,7 +86,7 @@ class PreviewRig {
 void BM_ProgramPreviewFrame1080p30(benchmark::State& state) {
   const QSize size(int(state.range(0)), int(state.range(1)));
   PreviewRig rig;
-  ProgramPreview preview(rig.engine());
+  ProgramPreview preview(programPreviewParts(rig.engine()));
   preview.resize(size);
   preview.show();
   // As while capture runs: the engine here never starts, so its prompt would

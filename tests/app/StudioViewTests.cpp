@@ -288,7 +288,7 @@ TEST_F(StudioViewTest, ANarrowToolButtonShowsOnlyItsIconAndKeepsItsHelp) {
 }
 
 TEST_F(StudioViewTest, TheSidebarHintsFollowTheChordAndTheRefusedKeys) {
-  SidebarView sidebar(new ScenesSection(engine()), engine().status(), engine().document(), engine().desktopInput());
+  SidebarView sidebar(new ScenesSection(engine().document(), engine().sources(), engine().projects(), liveSideOf(engine())), engine().status(), engine().document(), engine().desktopInput());
   sidebar.show();
   EXPECT_TRUE(sidebar.chordHint()->text().endsWith(QString::fromUtf8("Meta+Shift+1–9.")));
   EXPECT_TRUE(sidebar.failureHint()->isHidden());

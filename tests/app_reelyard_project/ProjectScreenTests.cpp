@@ -13,7 +13,9 @@
 #include "app/reelyard/RYPlaybackBar.h"
 #include "app/reelyard/RYSceneStrip.h"
 #include "app/reelyard/RYSceneTile.h"
+#include "app/library/LibraryView.h"
 #include "app/reelyard/ReelyardProjectScreen.h"
+#include "app/reelyard/StudioHandOver.h"
 #include "engine/StudioEngine.h"
 #include "media/RYHeroPlayer.h"
 #include "reelyard/DrovikFactoryStore.h"
@@ -78,7 +80,7 @@ class ProjectScreen : public ReelyardTest {
                                                },
                                                [](const TakeSummary&) {}, [this] { ++starts; },
                                                [](const RYFootage&) {}, [] {}};
-    screen = std::make_unique<ReelyardProjectScreen>(*store, *engine, callbacks, &window);
+    screen = std::make_unique<ReelyardProjectScreen>(*store, studioOf(*engine), callbacks, &window);
     window.resize(width, 800);
     screen->resize(width, 800);
     window.show();
@@ -95,6 +97,12 @@ class ProjectScreen : public ReelyardTest {
   std::unique_ptr<StudioEngine> engine;
   std::unique_ptr<DrovikFactoryStore> store;
   KeyWitness window;
+  // The studio side the screen reads, kept as long as the screen.
+  const StudioSide& studioOf(StudioEngine& e) {
+    studio = std::make_unique<StudioSide>(studioSideOf(e));
+    return *studio;
+  }
+  std::unique_ptr<StudioSide> studio;
   std::unique_ptr<ReelyardProjectScreen> screen;
   int backs = 0, starts = 0;
 };
@@ -255,7 +263,7 @@ TEST_F(ProjectScreen, ErrorsShowFullScreenWithoutADetailAndAsABannerBesideOne) {
   fake.addProject({}, {{"id", "p1"}, {"name", "Errors"}}, scenes(1));
   store = std::make_unique<DrovikFactoryStore>();
   awaitDone([&](auto done) { store->loadProjects(done); });
-  screen = std::make_unique<ReelyardProjectScreen>(*store, *engine, ReelyardProjectScreen::Actions{
+  screen = std::make_unique<ReelyardProjectScreen>(*store, studioOf(*engine), ReelyardProjectScreen::Actions{
       [] {}, [](const TakeSummary&) {}, [] {}, [](const RYFootage&) {}, [] {}}, &window);
   window.show();
   auto shown = [&](const char* name) {

@@ -11,7 +11,9 @@
 #include "app/reelyard/RYSceneStrip.h"
 #include "app/reelyard/RYSceneTile.h"
 #include "app/reelyard/RYSendSheet.h"
+#include "app/library/LibraryView.h"
 #include "app/reelyard/ReelyardProjectScreen.h"
+#include "app/reelyard/StudioHandOver.h"
 #include "app/shell/ApplicationAppearance.h"
 #include "engine/StudioEngine.h"
 #include "reelyard/DrovikFactoryStore.h"
@@ -81,6 +83,12 @@ class ScreenPictures : public ReelyardTest, public ::testing::WithParamInterface
   std::unique_ptr<StudioEngine> engine;
   std::unique_ptr<DrovikFactoryStore> store;
   QWidget window;
+  // The studio side the screen reads, kept as long as the screen.
+  const StudioSide& studioOf(StudioEngine& e) {
+    studio = std::make_unique<StudioSide>(studioSideOf(e));
+    return *studio;
+  }
+  std::unique_ptr<StudioSide> studio;
   std::unique_ptr<ReelyardProjectScreen> screen;
 };
 
@@ -113,8 +121,7 @@ TEST_P(ScreenPictures, AProjectWaitingForARecordingWithItsFootage) {
   store.link(QStringLiteral("p1"), QStringLiteral("Launch video"));
   awaitDone([&](auto done) { store.loadProjects(done); });
   window.resize(1280, 900);
-  screen = std::make_unique<ReelyardProjectScreen>(
-      store, *engine,
+  screen = std::make_unique<ReelyardProjectScreen>(store, studioOf(*engine),
       ReelyardProjectScreen::Actions{[] {}, [](const TakeSummary&) {}, [] {}, [](const RYFootage&) {}, [] {}},
       &window);
   screen->resize(1280, 900);
@@ -214,8 +221,7 @@ TEST_P(ScreenPictures, TheNarrationIsDrawnAtNineTenthsOfThePrimaryText) {
   store = std::make_unique<DrovikFactoryStore>();
   awaitDone([&](auto done) { store->loadProjects(done); });
   window.resize(1280, 900);
-  screen = std::make_unique<ReelyardProjectScreen>(
-      *store, *engine,
+  screen = std::make_unique<ReelyardProjectScreen>(*store, studioOf(*engine),
       ReelyardProjectScreen::Actions{[] {}, [](const TakeSummary&) {}, [] {}, [](const RYFootage&) {}, [] {}},
       &window);
   screen->resize(1280, 900);

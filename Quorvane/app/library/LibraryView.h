@@ -19,6 +19,7 @@
 #include "takes/TranscriptLoader.h"
 
 #include <QFileSystemWatcher>
+#include <QMessageBox>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
