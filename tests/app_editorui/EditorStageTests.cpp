@@ -207,7 +207,7 @@ TEST_F(EditorStageTest, TheOverlayCoversExactlyThePictureOfTheOutputShape) {
   EditDocument doc = documentWithScenes(20, {{0, StageScene::screenAndCamera}});
   doc.settings.aspect = StageAspect::portrait;
   open(doc);
-  EditorStage stage(engine(), model());
+  EditorStage stage(engine().callPlayback(), engine().status(), model());
   stage.resize(1000, 700);
   stage.show();
   const QRect picture = stage.overlay()->geometry();

@@ -61,7 +61,8 @@ class TransportBarTest : public test::EditorViewsTest {
     window_.resize(900, 200);
     auto* column = new QVBoxLayout(&window_);
     field_ = new QLineEdit(&window_);
-    bar_ = new TransportBar(engine(), model(), [this] { ++exportAsked_; }, &window_);
+    bar_ = new TransportBar({engine().status(), engine().callPlayback(), engine().takes()}, model(),
+                            [this] { ++exportAsked_; }, &window_);
     column->addWidget(field_);
     column->addWidget(bar_);
     window_.show();

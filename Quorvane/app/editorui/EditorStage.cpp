@@ -11,7 +11,7 @@
 #include "editor/EditorModel.h"
 #include "editor/EditorTransport.h"
 #include "editor/EditorPlayer.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +26,12 @@ const ControlFont noteFont{15, QFont::Medium};
 
 }  // namespace
 
-EditorStage::EditorStage(StudioEngine& engine, EditorModel& model, QWidget* parent)
+EditorStage::EditorStage(CallPlayback& playback, const StudioStatus& status, EditorModel& model, QWidget* parent)
     : QWidget(parent),
       model_(model),
       surface_(new PlayerSurface(this)),
       overlay_(new EditorStageDragOverlay(model, this)),
-      banner_(new CallPlaybackBanner(engine, this)) {
+      banner_(new CallPlaybackBanner(playback, status, this)) {
   // The stage is a picture: it never mirrors, whatever the interface language.
   setLayoutDirection(Qt::LeftToRight);
   // The player's frames while it plays; the exact frame at the playhead otherwise.
@@ -51,7 +51,7 @@ EditorStage::EditorStage(StudioEngine& engine, EditorModel& model, QWidget* pare
   setMinimumSize(160, 90);
   connect(&model_, &EditorModel::docChanged, this, &EditorStage::place);
   // The banner's width follows its sentence.
-  connect(&engine, &StudioEngine::changed, this, &EditorStage::place);
+  connect(&status, &StudioStatus::callPlaybackChanged, this, &EditorStage::place);
   place();
 }
 

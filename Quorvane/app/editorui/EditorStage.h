@@ -12,12 +12,13 @@
 
 namespace qv {
 
+class CallPlayback;
 class CallPlaybackBanner;
 class EditorModel;
 class EditorStageDragOverlay;
 class PlayerSurface;
 class StillFrames;
-class StudioEngine;
+class StudioStatus;
 class ToneLabel;
 
 class EditorStage : public QWidget {
@@ -25,7 +26,8 @@ class EditorStage : public QWidget {
  public:
   static constexpr int bannerTop = 8;
 
-  EditorStage(StudioEngine& engine, EditorModel& model, QWidget* parent = nullptr);
+  // `playback` and `status` feed the call playback banner; both outlive the stage.
+  EditorStage(CallPlayback& playback, const StudioStatus& status, EditorModel& model, QWidget* parent = nullptr);
 
   PlayerSurface* surface() const { return surface_; }
   EditorStageDragOverlay* overlay() const { return overlay_; }

@@ -83,7 +83,9 @@ EditorView::EditorView(StudioEngine& engine, EditorModel& model, QWidget* parent
   connect(&model_, &EditorModel::docChanged, this, &EditorView::documentChanged);
   connect(&model_, &EditorModel::stateChanged, this, &EditorView::presentError);
   connect(&model_, &EditorModel::stateChanged, this, &EditorView::showOpening);
-  connect(&engine_, &StudioEngine::changed, this, &EditorView::engineChanged);
+  // A take saved, or another project's (whose last take is let go).
+  for (auto part : {&StudioStatus::takesChanged, &StudioStatus::projectsChanged})
+    connect(&engine_.status(), part, this, &EditorView::engineChanged);
   documentChanged();
 }
 
@@ -141,8 +143,9 @@ void EditorView::documentChanged() {
   }
   column_ = new QWidget(middle_);
   column_->setObjectName(QStringLiteral("editorColumn"));
-  stage_ = new EditorStage(engine_, model_, column_);
-  transport_ = new TransportBar(engine_, model_, [this] { openExportSheet(); }, column_);
+  stage_ = new EditorStage(engine_.callPlayback(), engine_.status(), model_, column_);
+  transport_ = new TransportBar({engine_.status(), engine_.callPlayback(), engine_.takes()}, model_,
+                              [this] { openExportSheet(); }, column_);
   auto* stack = new QVBoxLayout(column_);
   stack->setContentsMargins(20, 16, 20, 16);
   stack->setSpacing(12);

@@ -11,7 +11,8 @@
 #include "editor/EditorTransport.h"
 #include "editor/EditorExport.h"
 #include "engine/CallPlayback.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "engine/TakeControl.h"
 #include "inspector/ValueTexts.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -101,9 +102,9 @@ TransportTime transportTime(const EditDocument& doc, double playhead) {
           localizedFormat(QStringLiteral(" / %1$@"), {clockText(length)})};
 }
 
-TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::function<void()> showExport, QWidget* parent)
+TransportBar::TransportBar(Parts parts, EditorModel& model, std::function<void()> showExport, QWidget* parent)
     : QWidget(parent),
-      engine_(engine),
+      parts_(parts),
       model_(model),
       showExport_(std::move(showExport)),
       play_(new PlayButton(this)),
@@ -185,7 +186,7 @@ TransportBar::TransportBar(StudioEngine& engine, EditorModel& model, std::functi
     refreshTime();
     refreshControls();
   });
-  connect(&engine_, &StudioEngine::changed, this, &TransportBar::refreshControls);
+  connect(&parts_.status, &StudioStatus::callPlaybackChanged, this, &TransportBar::refreshControls);
   // The time's two inks, the call symbol and the busy words are set as they change; a
   // switch of appearance sets them again.
   followAppearance(*this, [this](Appearance) {
@@ -222,7 +223,7 @@ void TransportBar::refreshControls() {
   undoKey_->setEnabled(undo_->isEnabled());
   redoKey_->setEnabled(redo_->isEnabled());
 
-  const bool inCall = engine_.callPlayback().playing().has_value();
+  const bool inCall = parts_.callPlayback.playing().has_value();
   call_->setText(localized(inCall ? QStringLiteral("Stop call playback") : QStringLiteral("Play into call")));
   call_->setIcon(inCall ? QIcon(symbolPixmap(QStringLiteral("stop.fill"), 16, Palette::red.resolve(*this),
                                              devicePixelRatioF()))
@@ -263,17 +264,17 @@ void TransportBar::refreshExport() {
 }
 
 void TransportBar::playIntoCall() {
-  if (engine_.callPlayback().playing()) {
-    engine_.callPlayback().stop();
+  if (parts_.callPlayback.playing()) {
+    parts_.callPlayback.stop();
     return;
   }
   // The take as recorded, not the edit.
-  if (model_.take()) engine_.callPlayback().play(takeMoviePath(model_.take()->folder, TakeMovie::program));
+  if (model_.take()) parts_.callPlayback.play(takeMoviePath(model_.take()->folder, TakeMovie::program));
 }
 
 void TransportBar::post() {
   if (!model_.exports().lastExport()) return;
-  engine_.takes().postToSocial(*model_.exports().lastExport(), QFileInfo(*model_.exports().lastExport()).completeBaseName());
+  parts_.takes.postToSocial(*model_.exports().lastExport(), QFileInfo(*model_.exports().lastExport()).completeBaseName());
 }
 
 }  // namespace qv

@@ -24,9 +24,11 @@ class QShortcut;
 namespace qv {
 
 class BusySpinner;
+class CallPlayback;
 class ElidedLabel;
 class EditorModel;
-class StudioEngine;
+class StudioStatus;
+class TakeControl;
 
 // The two runs of the time text: the edited time at `playhead` and " / " with
 // the edited length (whole seconds).
@@ -43,7 +45,14 @@ class TransportBar : public QWidget {
   static constexpr int playSide = 44;
   static constexpr int progressWidth = 120;
 
-  TransportBar(StudioEngine& engine, EditorModel& model, std::function<void()> showExport, QWidget* parent = nullptr);
+  // What the bar reads and drives of the studio; each outlives the bar.
+  struct Parts {
+    const StudioStatus& status;
+    CallPlayback& callPlayback;
+    TakeControl& takes;
+  };
+
+  TransportBar(Parts parts, EditorModel& model, std::function<void()> showExport, QWidget* parent = nullptr);
 
   QPushButton* playButton() const { return play_; }
   QPushButton* undoButton() const { return undo_; }
@@ -70,7 +79,7 @@ class TransportBar : public QWidget {
   void playIntoCall();
   void post();
 
-  StudioEngine& engine_;
+  Parts parts_;
   EditorModel& model_;
   std::function<void()> showExport_;
   QPushButton* play_;

@@ -154,7 +154,7 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
   column->addWidget(sections_, 1);
 
   // The call's playback shows over the page, as over the studio's preview.
-  banner_ = new CallPlaybackBanner(engine_, this);
+  banner_ = new CallPlaybackBanner(engine_.callPlayback(), engine_.status(), this);
   // The call playback's banner and the last take.
   for (auto part : {&StudioStatus::callPlaybackChanged, &StudioStatus::takesChanged})
     connect(&engine_.status(), part, this, &LibraryView::engineChanged);

@@ -4,7 +4,7 @@
 #include "app/stage/SmallButton.h"
 #include "app/stage/StageLabel.h"
 #include "engine/CallPlayback.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
 #include "platform/Localization.h"
 #include "takes/TakeFolders.h"
 
@@ -58,9 +58,6 @@ QIcon stopIcon(const QColor& ink) {
 }
 
 }  // namespace
-
-CallPlaybackBanner::CallPlaybackBanner(StudioEngine& engine, QWidget* parent)
-    : CallPlaybackBanner(engine.callPlayback(), engine.status(), parent) {}
 
 CallPlaybackBanner::CallPlaybackBanner(CallPlayback& playback, const StudioStatus& status, QWidget* parent)
     : QWidget(parent),

@@ -13,15 +13,12 @@ namespace qv {
 
 class CallPlayback;
 class StageLabel;
-class StudioEngine;
 class StudioStatus;
 
 class CallPlaybackBanner : public QWidget {
   Q_OBJECT
  public:
   CallPlaybackBanner(CallPlayback& playback, const StudioStatus& status, QWidget* parent = nullptr);
-  // The editor's stage hands the engine still.
-  explicit CallPlaybackBanner(StudioEngine& engine, QWidget* parent = nullptr);
 
   static constexpr int bannerHeight = 34;
 
