@@ -81,7 +81,7 @@ class StreamSetupViewTest : public ::testing::Test {
   StreamSetupView& sheet() {
     if (!sheet_) {
       engine_->liveStream().setShowSetup(true);
-      sheet_ = std::make_unique<StreamSetupView>(*engine_);
+      sheet_ = std::make_unique<StreamSetupView>(engine_->document(), engine_->liveStream(), engine_->status());
       sheet_->show();
     }
     return *sheet_;

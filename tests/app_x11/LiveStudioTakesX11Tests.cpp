@@ -92,7 +92,7 @@ TEST_F(LiveStudioX11, TheSheetsShapeButtonWaitsForTheTakeToEnd) {
   engine.start();
   ASSERT_TRUE(pumpUntil([&] { return engine.sourcesRunning(); }, 60s)) << "capture never started";
 
-  StreamSetupView sheet(engine);
+  StreamSetupView sheet(engine.document(), engine.liveStream(), engine.status());
   sheet.selectPlatform(StreamPlatform::tiktok);
   ASSERT_FALSE(sheet.shapeWarning()->isHidden());
   EXPECT_TRUE(sheet.shapeButton()->isEnabled());

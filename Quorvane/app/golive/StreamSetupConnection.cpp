@@ -9,7 +9,7 @@
 #include "app/controls/Segmented.h"
 #include "app/golive/SheetLabel.h"
 #include "app/golive/StreamSetupView.h"
-#include "engine/StudioEngine.h"
+#include "engine/LiveStreamControl.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
 #include "platform/Localization.h"
@@ -104,7 +104,7 @@ QVBoxLayout* column(QWidget* owner, int spacing) {
 }  // namespace
 
 QWidget* StreamSetupView::makeConnection() {
-  return usesYouTubeAccount() ? makeAccountForm() : makeKeyForm(engine_.settings().streamPlatform);
+  return usesYouTubeAccount() ? makeAccountForm() : makeKeyForm(settings().streamPlatform);
 }
 
 QWidget* StreamSetupView::makeAccountForm() {
@@ -126,7 +126,7 @@ QWidget* StreamSetupView::makeAccountForm() {
     stack->addLayout(row);
 
     stack->addWidget(styledLabel(localized(QStringLiteral("Title")), 12, Palette::textSecondary, form));
-    auto* titleField = styledField(new QLineEdit(engine_.settings().streamTitle, form));
+    auto* titleField = styledField(new QLineEdit(settings().streamTitle, form));
     titleField->setPlaceholderText(localized(QStringLiteral("Live with Quorvane")));
     titleField->setToolTip(localized(QStringLiteral("The broadcast title viewers see on YouTube")));
     connect(titleField, &QLineEdit::textEdited, this,
@@ -141,7 +141,7 @@ QWidget* StreamSetupView::makeAccountForm() {
     };
     auto* visibility = new Segmented<QString>(
         {QStringLiteral("public"), QStringLiteral("unlisted"), QStringLiteral("private")},
-        {[this] { return engine_.settings().youtubePrivacy; },
+        {[this] { return settings().youtubePrivacy; },
          [this](const QString& v) { changeSettings([&v](StudioSettings& s) { s.youtubePrivacy = v; }); }},
         [](const QString& o) { return localized(privacyTitle(o)); }, false, 26, help, form);
     stack->addWidget(visibility);
@@ -199,18 +199,18 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
   if (hasServerField(platform)) {
     stack->addWidget(styledLabel(localized(QStringLiteral("Stream URL")), 12, Palette::textSecondary, form));
-    urlField_ = styledField(new QLineEdit(engine_.liveStream().serverURL(platform), form));
+    urlField_ = styledField(new QLineEdit(liveStream_.serverURL(platform), form));
     urlField_->setPlaceholderText(localized(QStringLiteral("rtmps://…")));
     urlField_->setToolTip(
         localizedFormat(QStringLiteral("Server address from %1$@, usually starting with rtmp:// or rtmps://"), {name}));
     connect(urlField_, &QLineEdit::textEdited, this,
-            [this, platform](const QString& text) { engine_.liveStream().setServer(text, platform); });
+            [this, platform](const QString& text) { liveStream_.setServer(text, platform); });
     stack->addWidget(urlField_);
   }
 
   stack->addWidget(styledLabel(localized(QStringLiteral("Stream key")), 12, Palette::textSecondary, form));
   auto* keyRow = new QHBoxLayout;
-  keyField_ = styledField(new QLineEdit(engine_.liveStream().key(platform), form));
+  keyField_ = styledField(new QLineEdit(liveStream_.key(platform), form));
   keyField_->setEchoMode(QLineEdit::Password);
   keyField_->setPlaceholderText(localizedFormat(QStringLiteral("Paste from %1$@"), {name}));
   keyField_->setToolTip(localizedFormat(QStringLiteral("Secret key from %1$@. Stored in your keyring. Never share it"), {name}));
@@ -240,10 +240,10 @@ QWidget* StreamSetupView::makeKeyForm(StreamPlatform platform) {
 
 // ---- actions --------------------------------------------------------------------------
 
-void StreamSetupView::keyEdited(const QString& text) { saveKey(text.trimmed(), engine_.settings().streamPlatform); }
+void StreamSetupView::keyEdited(const QString& text) { saveKey(text.trimmed(), settings().streamPlatform); }
 
 void StreamSetupView::saveKey(const QString& key, StreamPlatform platform) {
-  engine_.liveStream().setKey(key, platform);
+  liveStream_.setKey(key, platform);
   refresh();
 }
 
@@ -252,9 +252,9 @@ void StreamSetupView::pasteFromClipboard() {
   if (text.isEmpty()) return;
   const QString test = text.toLower();
   const bool isURL = test.startsWith(QStringLiteral("rtmp://")) || test.startsWith(QStringLiteral("rtmps://"));
-  const StreamPlatform platform = engine_.settings().streamPlatform;
+  const StreamPlatform platform = settings().streamPlatform;
   if (isURL && hasServerField(platform)) {
-    engine_.liveStream().setServer(text, platform);
+    liveStream_.setServer(text, platform);
     return;
   }
   saveKey(text, platform);
@@ -270,19 +270,20 @@ void StreamSetupView::signIn() {
   refresh();
   // The sign-in outlives a closed sheet; its answer is then only stored.
   QPointer<StreamSetupView> self(this);
-  StudioEngine* engine = &engine_;
-  engine_.liveStream().youTube().signIn([self, engine](ServiceOutcome<Done> result) {
+  LiveStreamControl* liveStream = &liveStream_;
+  liveStream_.youTube().signIn([self, liveStream](ServiceOutcome<Done> result) {
     if (self) {
       self->signingIn_ = false;
       if (const auto* e = std::get_if<ServiceError>(&result)) self->signInError_ = e->message;
     }
-    emit engine->changed();
+    // The account is the stream control's: every view of it hears of the change.
+    emit liveStream->changed();
   });
 }
 
 void StreamSetupView::signOut() {
-  engine_.liveStream().youTube().signOut();
-  emit engine_.changed();
+  liveStream_.youTube().signOut();
+  emit liveStream_.changed();
 }
 
 }  // namespace qv

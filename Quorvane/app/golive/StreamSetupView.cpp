@@ -9,7 +9,9 @@
 #include "app/golive/PlatformTile.h"
 #include "app/golive/SheetLabel.h"
 #include "app/pickers/AspectPicker.h"
-#include "engine/StudioEngine.h"
+#include "engine/LiveStreamControl.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "outputs/YouTubeLive.h"
 #include "platform/InfoDictionary.h"
 #include "platform/Localization.h"
@@ -41,8 +43,9 @@ StageAspect expectedAspect(StreamPlatform platform) {
 
 }  // namespace
 
-StreamSetupView::StreamSetupView(StudioEngine& engine, QWidget* parent)
-    : QDialog(parent), engine_(engine) {
+StreamSetupView::StreamSetupView(StageDocument& document, LiveStreamControl& liveStream, StudioStatus& status,
+                                 QWidget* parent)
+    : QDialog(parent), document_(document), liveStream_(liveStream), status_(status) {
   setWindowTitle(localized(QStringLiteral("Go live")));
   setModal(true);
   setFixedSize(560, 600);
@@ -61,15 +64,20 @@ StreamSetupView::StreamSetupView(StudioEngine& engine, QWidget* parent)
   stack->addWidget(makeScrollArea(), 1);
   stack->addWidget(makeFooter());
 
-  connect(&engine_, &StudioEngine::settingsChanged, this, &StreamSetupView::refresh);
-  connect(&engine_, &StudioEngine::changed, this, &StreamSetupView::refresh);
+  connect(&document_, &StageDocument::changed, this, &StreamSetupView::refresh);
+  // The stream's state, its keys and servers, and the account's sign-in.
+  connect(&status_, &StudioStatus::streamChanged, this, &StreamSetupView::refresh);
+  // The stage shape cannot change while a take runs.
+  connect(&status_, &StudioStatus::recordingChanged, this, &StreamSetupView::refresh);
   refresh();
 }
 
 StreamSetupView::~StreamSetupView() = default;
 
+const StudioSettings& StreamSetupView::settings() const { return document_.settings(); }
+
 void StreamSetupView::changeSettings(const std::function<void(StudioSettings&)>& change) {
-  engine_.document().edit(localized(QStringLiteral("Change Stream Setup")), change);
+  document_.edit(localized(QStringLiteral("Change Stream Setup")), change);
 }
 
 // ---- frame ----------------------------------------------------------------------------
@@ -193,22 +201,22 @@ QWidget* StreamSetupView::makeFooter() {
 // ---- state ----------------------------------------------------------------------------
 
 bool StreamSetupView::usesYouTubeAccount() const {
-  return engine_.settings().streamPlatform == StreamPlatform::youtube &&
-         !infoString(QStringLiteral("QVYouTubeClientID")).isEmpty() && engine_.settings().youtubeUseAccount;
+  return settings().streamPlatform == StreamPlatform::youtube &&
+         !infoString(QStringLiteral("QVYouTubeClientID")).isEmpty() && settings().youtubeUseAccount;
 }
 
 std::optional<QString> StreamSetupView::footerMessage() const {
   if (signInError_) return signInError_;
-  const StreamState& state = engine_.streamState();
+  const StreamState& state = status_.streamState();
   if (state.kind == StreamState::Kind::failed) return state.message;
   return std::nullopt;
 }
 
 void StreamSetupView::refresh() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = settings();
   const StreamPlatform platform = s.streamPlatform;
   const QString name = displayName(platform);
-  for (const auto& [p, tile] : tiles_) tile->setMarks(p == platform, engine_.liveStream().isReady(p));
+  for (const auto& [p, tile] : tiles_) tile->setMarks(p == platform, liveStream_.isReady(p));
 
   const QString form = QStringLiteral("%1/%2/%3/%4")
                            .arg(int(platform))
@@ -230,9 +238,9 @@ void StreamSetupView::refresh() {
     scrollContent_->insertWidget(0, connection_);
     connection_->show();  // at once, not on the layout's later turn
   }
-  const QString key = engine_.liveStream().key(platform);
+  const QString key = liveStream_.key(platform);
   if (keyField_ && keyField_->text() != key) keyField_->setText(key);
-  const QString server = engine_.liveStream().serverURL(platform);
+  const QString server = liveStream_.serverURL(platform);
   if (urlField_ && urlField_->text() != server) urlField_->setText(server);
 
   refreshShape();
@@ -249,7 +257,7 @@ void StreamSetupView::refresh() {
   const std::optional<QString> message = footerMessage();
   footer_->setText(message ? QStringLiteral("⚠ ") + *message : QString());
   footer_->setVisible(message.has_value());
-  const bool ready = engine_.liveStream().isReady(platform);
+  const bool ready = liveStream_.isReady(platform);
   goLive_->setText(literalText(localizedFormat(QStringLiteral("Go live on %1$@"), {name})));
   goLive_->setEnabled(ready);
   goLive_->setToolTip(ready ? localizedFormat(QStringLiteral("Start streaming the stage to %1$@ now (Return)"), {name})
@@ -257,8 +265,8 @@ void StreamSetupView::refresh() {
 }
 
 void StreamSetupView::refreshShape() {
-  const StreamPlatform platform = engine_.settings().streamPlatform;
-  const StageAspect aspect = engine_.settings().aspect;
+  const StreamPlatform platform = settings().streamPlatform;
+  const StageAspect aspect = settings().aspect;
   const StageAspect expected = expectedAspect(platform);
   const bool warn = changesKeyEveryLive(platform) && aspect != expected;
   shapeWarning_->setVisible(warn);
@@ -272,7 +280,7 @@ void StreamSetupView::refreshShape() {
   shapeBody_->setText(localizedFormat(QStringLiteral("Your stage is %1$@. Switch it to %2$@ so nothing gets cropped."),
                                       {aspectLabel(aspect), aspectLabel(expected)}));
   shapeButton_->setText(literalText(localizedFormat(QStringLiteral("Switch stage to %1$@"), {aspectLabel(expected)})));
-  const bool recording = engine_.isRecording();
+  const bool recording = status_.isRecording();
   shapeButton_->setEnabled(!recording);
   shapeButton_->setToolTip(recording ? localized(QStringLiteral("Stop recording to change the stage shape"))
                                      : localizedFormat(QStringLiteral("Change the stage shape to match %1$@"), {name}));
@@ -287,21 +295,21 @@ void StreamSetupView::selectPlatform(StreamPlatform platform) {
 }
 
 void StreamSetupView::switchStageShape() {
-  const StageAspect expected = expectedAspect(engine_.settings().streamPlatform);
+  const StageAspect expected = expectedAspect(settings().streamPlatform);
   changeSettings([expected](StudioSettings& s) { s.aspect = expected; });
 }
 
 void StreamSetupView::goLive() {
   // Return reaches the default button even where a click could not.
-  if (!engine_.liveStream().isReady(engine_.settings().streamPlatform)) return;
-  engine_.liveStream().goLive();
+  if (!liveStream_.isReady(settings().streamPlatform)) return;
+  liveStream_.goLive();
   close();
 }
 
 void StreamSetupView::close() { reject(); }
 
 void StreamSetupView::done(int result) {
-  engine_.liveStream().setShowSetup(false);
+  liveStream_.setShowSetup(false);
   QDialog::done(result);
 }
 

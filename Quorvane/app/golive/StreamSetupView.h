@@ -1,9 +1,9 @@
 #pragma once
 // The go-live sheet: choose a platform, connect it (YouTube sign-in, or a server URL
 // and a stream key), check the stage shape, choose a bit rate and go live. It owns no
-// model: every choice is a field of the engine's settings, a Keychain item or an
-// engine operation; only whether a sign-in runs and its last error are its own.
-// Closing it by any means clears the engine's request to show it.
+// model: every choice is a field of the document's settings, a Keychain item or a
+// stream control operation; only whether a sign-in runs and its last error are its
+// own. Closing it by any means clears the stream control's request to show it.
 //
 // Thread: main.
 
@@ -23,15 +23,20 @@ class QVBoxLayout;
 
 namespace qv {
 
+class LiveStreamControl;
 class PlatformTile;
-class StudioEngine;
+class StageDocument;
+class StudioStatus;
 struct StudioSettings;
 
 class StreamSetupView : public QDialog {
   Q_OBJECT
 
  public:
-  explicit StreamSetupView(StudioEngine& engine, QWidget* parent = nullptr);
+  // The settings are the document's; the stream state and whether a take runs come
+  // from the status.
+  StreamSetupView(StageDocument& document, LiveStreamControl& liveStream, StudioStatus& status,
+                  QWidget* parent = nullptr);
   ~StreamSetupView() override;
 
   // ---- actions ---------------------------------------------------------------------
@@ -71,7 +76,7 @@ class StreamSetupView : public QDialog {
   void done(int result) override;
 
  private:
-  // Assigns the engine a copy of its settings with `change` applied.
+  // Commits a copy of the settings with `change` applied.
   void changeSettings(const std::function<void(StudioSettings&)>& change);
 
   QWidget* makeChooser();
@@ -90,7 +95,11 @@ class StreamSetupView : public QDialog {
   void refresh();
   void refreshShape();
 
-  StudioEngine& engine_;
+  const StudioSettings& settings() const;
+
+  StageDocument& document_;
+  LiveStreamControl& liveStream_;
+  StudioStatus& status_;
   bool signingIn_ = false;
   std::optional<QString> signInError_;
 

@@ -50,8 +50,18 @@ LiveSide& liveSideOf(StudioEngine& engine) {
                              [&engine](const QString& message) { engine.setErrorMessage(message); }},
                             &engine);
   live->setObjectName(liveSideName);
-  QObject::connect(&engine, &StudioEngine::changed, live, &LiveSide::changed);
-  QObject::connect(&engine, &StudioEngine::micLevelChanged, live, &LiveSide::micLevelChanged);
+  // Everything the live side publishes: its own fields and the state of its parts.
+  StudioStatus& status = engine.status();
+  for (void (StudioStatus::*group)() :
+       {&StudioStatus::recordingChanged, &StudioStatus::layoutChanged, &StudioStatus::virtualCameraChanged,
+        &StudioStatus::streamChanged, &StudioStatus::errorChanged, &StudioStatus::sourcesChanged,
+        &StudioStatus::takesChanged, &StudioStatus::projectsChanged, &StudioStatus::drawingChanged,
+        &StudioStatus::captureChanged, &StudioStatus::timerChanged, &StudioStatus::callPlaybackChanged,
+        &StudioStatus::hotkeysChanged, &StudioStatus::teleprompterChanged})
+    QObject::connect(&status, group, live, &LiveSide::changed);
+  // A new selection redraws the forms too.
+  QObject::connect(&engine.document(), &StageDocument::selectionChanged, live, &LiveSide::changed);
+  QObject::connect(&status, &StudioStatus::micLevelChanged, live, &LiveSide::micLevelChanged);
   return *live;
 }
 

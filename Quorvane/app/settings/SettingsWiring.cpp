@@ -23,11 +23,11 @@ SettingsEnvironment settingsEnvironmentOf(StudioEngine& engine) {
   e.streamReady = [&engine](StreamPlatform platform) { return engine.liveStream().isReady(platform); };
   e.signOutOfYouTube = [&engine] {
     engine.liveStream().youTube().signOut();
-    // Every view of the engine reads the signed-out state now.
-    emit engine.changed();
+    // The account is the stream control's: every view of it reads the signed-out state now.
+    emit engine.liveStream().changed();
   };
   e.openStreamSetup = [&engine](QWidget* window) {
-    auto* sheet = new StreamSetupView(engine, window);
+    auto* sheet = new StreamSetupView(engine.document(), engine.liveStream(), engine.status(), window);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     openWindowAlert(*sheet, window);
   };

@@ -48,13 +48,13 @@ StageColumn::StageColumn(StudioEngine& engine, QWidget* parent)
   column->addWidget(headerBox);
   column->addWidget(preview_, 1);
   column->addWidget(takeStrip_);
-  connect(&engine_, &StudioEngine::changed, this, &StageColumn::refresh);
-  connect(&engine_, &StudioEngine::settingsChanged, this, &StageColumn::refresh);
+  connect(&engine.document(), &StageDocument::changed, this, &StageColumn::refresh);
+  connect(&engine.status(), &StudioStatus::recordingChanged, this, &StageColumn::refresh);
   refresh();
 }
 
 void StageColumn::refresh() {
-  aspect_->setEnabled(!engine_.isRecording());
+  aspect_->setEnabled(!engine_.status().isRecording());
   aspect_->refresh();
 }
 

@@ -21,7 +21,7 @@ OutputDock::Parts outputDockParts(StudioEngine& engine) {
           engine.liveStream(),
           engine.sources(),
           engine.actions(),
-          [&engine](QWidget* parent) { return new StreamSetupView(engine, parent); }};
+          [&engine](QWidget* parent) { return new StreamSetupView(engine.document(), engine.liveStream(), engine.status(), parent); }};
 }
 
 ProgramPreview::Parts programPreviewParts(StudioEngine& engine) {

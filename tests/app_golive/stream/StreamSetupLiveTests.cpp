@@ -47,7 +47,7 @@ TEST(StreamSetupLive, GoLiveWithACustomServerPublishesWhatFfprobeReads) {
   engine.liveStream().setShowSetup(true);
 
   {
-    StreamSetupView sheet(engine);
+    StreamSetupView sheet(engine.document(), engine.liveStream(), engine.status());
     sheet.show();
     QTest::keyClicks(sheet.serverField(), QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.rtmpPort()));
     QTest::keyClicks(sheet.keyField(), QStringLiteral("sheet-key"));
