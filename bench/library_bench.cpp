@@ -28,6 +28,7 @@
 // Needs an X server: scripts/with-xvfb.sh build/bench/bench_library_bench
 
 #include "app/library/LibraryView.h"
+#include "app/root/RootView.h"
 #include "app/library/TakeCard.h"
 #include "app/library/ThumbnailImage.h"
 #include "engine/StudioEngine.h"
@@ -304,7 +305,7 @@ void BM_LibraryOf500Takes(benchmark::State& state) {
   QStackedWidget pages;
   auto* studioPage = new QWidget(&pages);
   pages.addWidget(studioPage);
-  LibraryView view(engine, {}, {}, &pages);
+  LibraryView view(libraryParts(engine), {}, {}, &pages);
   pages.addWidget(&view);
   pages.setCurrentWidget(studioPage);
   pages.resize(1280, 800);

@@ -43,6 +43,13 @@ StudioCommands::Parts studioCommandParts(StudioEngine& engine) {
           engine.projects(), engine.timer(),    engine.actions()};
 }
 
+std::unique_ptr<Teleprompter> studioTeleprompter(StudioEngine& engine) {
+  return makeTeleprompter(engine.document(), [e = &engine] {
+    emit e->status().teleprompterChanged();
+    emit e->changed();
+  });
+}
+
 namespace {
 
 // A small window that stays up while the take is written; it can't be closed.
@@ -103,7 +110,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     pelmora.handleCallback(callback);
   });
   engine_.timer().setPanel(std::make_unique<TimerPanel>(engine_.timer(), engine_.document(), engine_.status()));
-  engine_.setTeleprompter(makeTeleprompter(engine_));
+  engine_.setTeleprompter(studioTeleprompter(engine_));
   // The drawing window is an X11 one; elsewhere its tools stay disabled, saying why.
   if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
     engine_.drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));

@@ -25,10 +25,13 @@ class EditorModel;
 class MainWindow;
 class RemotePanelController;
 class SettingsWindow;
+class Teleprompter;
 
 
 // The studio's parts the menu bar's commands read and drive.
 StudioCommands::Parts studioCommandParts(StudioEngine& engine);
+// The studio's teleprompter and its window; its changes reach the engine's status.
+std::unique_ptr<Teleprompter> studioTeleprompter(StudioEngine& engine);
 
 class AppDelegate : public QObject {
   Q_OBJECT

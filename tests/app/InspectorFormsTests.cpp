@@ -6,6 +6,7 @@
 #include "V4l2Fixtures.h"
 #include "capture/FileCamera.h"
 #include "capture/V4l2FormatTable.h"
+#include "app/AppDelegate.h"
 #include "app/controls/ColorWell.h"
 #include "app/inspector/InspectorView.h"
 #include "app/controls/InspectorSection.h"
@@ -509,7 +510,7 @@ TEST_F(InspectorForms, TheTeleprompterButtonsDriveTheRealTeleprompter) {
     EXPECT_FALSE(form.showButton()->isEnabled());  // no teleprompter: disabled, saying why
     EXPECT_FALSE(form.showButton()->toolTip().isEmpty());
   }
-  engine().setTeleprompter(makeTeleprompter(engine()));
+  engine().setTeleprompter(studioTeleprompter(engine()));
   PresenterInspector form(engine().document(), liveSideOf(engine()), presenterPartsOf(engine()));
   place(form);
   EXPECT_EQ(form.showButton()->text(), QStringLiteral("Show"));

@@ -7,6 +7,7 @@
 #include "app/library/LibraryView.h"
 #include "app/library/TakeCard.h"
 #include "app/library/ThumbnailImage.h"
+#include "app/root/RootView.h"
 #include "app/stage/CallPlaybackBanner.h"
 #include "engine/CallPlayback.h"
 #include "engine/StudioEngine.h"
@@ -57,7 +58,7 @@ class LibraryViewTest : public test::StudioEngineTest {
   LibraryView& view() {
     if (!view_) {
       view_ = std::make_unique<LibraryView>(
-          engine(), [this](const TakeSummary& take) { edited_ << take.name; }, [this] { ++changed_; });
+          libraryParts(engine()), [this](const TakeSummary& take) { edited_ << take.name; }, [this] { ++changed_; });
       view_->resize(1100, 800);
       view_->show();
       // New manifests are read off the main thread; the listing follows, and

@@ -5,6 +5,7 @@
 #include "app/controls/Palette.h"
 #include "app/shell/ApplicationAppearance.h"
 #include "app/stage/StageResetButton.h"
+#include "app/studio/StudioView.h"
 #include "inspector/InspectorTab.h"
 #include "model/LayoutGeometry.h"
 
@@ -26,7 +27,7 @@ class StageDragOverlayTest : public test::StageDragTest {
  protected:
   void SetUp() override {
     StageDragTest::SetUp();
-    overlay_ = std::make_unique<StageDragOverlay>(*engine_);
+    overlay_ = std::make_unique<StageDragOverlay>(stageDragOverlayParts(*engine_));
     overlay_->resize(960, 540);
     overlay_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(overlay_.get()));

@@ -173,7 +173,7 @@ TEST_F(StudioCommandsTest, DrawingItemsWithoutTheDrawingWindowAreDisabledWithThe
 
 // With its window the teleprompter's item plays and pauses it, showing it first.
 TEST_F(StudioCommandsTest, TheTeleprompterItemPlaysAndPausesTheScript) {
-  engine_->setTeleprompter(makeTeleprompter(*engine_));
+  engine_->setTeleprompter(studioTeleprompter(*engine_));
   commands();
   QAction* item = stage(QStringLiteral("Teleprompter Play/Pause"));
   ASSERT_TRUE(item);

@@ -2,6 +2,7 @@
 #include "engine/DesktopInput.h"
 #include "engine/DrawingTools.h"
 #include "engine/MeetingTimer.h"
+#include "app/AppDelegate.h"
 #include "app/presenter/TeleprompterWindow.h"
 #include "presenter/Teleprompter.h"
 #include "support/TestSupport.h"
@@ -219,7 +220,7 @@ int inkPixels(QWidget& widget) {
 // shows a drawn symbol rather than an empty box.
 // With its window the teleprompter's button shows and hides it, lit while shown.
 TEST_F(StudioViewTest, ThePrompterButtonShowsAndHidesTheTeleprompter) {
-  engine().setTeleprompter(makeTeleprompter(engine()));
+  engine().setTeleprompter(studioTeleprompter(engine()));
   ToolRow row(engine().status(), engine().document(), engine().drawing(), engine().timer(),
               [this] { return engine().teleprompter(); });
   ToolButton* prompter = row.button(QStringLiteral("Prompter"));

@@ -7,7 +7,7 @@
 #include "ReelyardFixture.h"
 
 #include "app/drovik/DrovikWorkspacePicker.h"
-#include "app/library/LibraryView.h"
+#include "app/root/RootView.h"
 #include "app/reelyard/DrovikFactoryView.h"
 #include "app/reelyard/RYBanner.h"
 #include "app/reelyard/RYBrowser.h"

@@ -13,7 +13,7 @@
 #include "app/reelyard/RYPlaybackBar.h"
 #include "app/reelyard/RYSceneStrip.h"
 #include "app/reelyard/RYSceneTile.h"
-#include "app/library/LibraryView.h"
+#include "app/root/RootView.h"
 #include "app/reelyard/ReelyardProjectScreen.h"
 #include "app/reelyard/StudioHandOver.h"
 #include "engine/StudioEngine.h"

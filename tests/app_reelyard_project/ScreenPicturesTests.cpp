@@ -11,7 +11,7 @@
 #include "app/reelyard/RYSceneStrip.h"
 #include "app/reelyard/RYSceneTile.h"
 #include "app/reelyard/RYSendSheet.h"
-#include "app/library/LibraryView.h"
+#include "app/root/RootView.h"
 #include "app/reelyard/ReelyardProjectScreen.h"
 #include "app/reelyard/StudioHandOver.h"
 #include "app/shell/ApplicationAppearance.h"

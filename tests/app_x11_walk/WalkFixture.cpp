@@ -1,6 +1,7 @@
 #include "WalkFixture.h"
 
 #include "V4l2Fixtures.h"
+#include "app/AppDelegate.h"
 #include "app/MainWindow.h"
 #include "app/controls/Segmented.h"
 #include "app/dock/RecordCard.h"
@@ -84,7 +85,7 @@ void WalkFixture::SetUp() {
   StudioWindowFixture::SetUp();
   // The presenter's panels as the application gives them to the engine.
   engine().timer().setPanel(std::make_unique<TimerPanel>(engine().timer(), engine().document(), engine().status()));
-  engine().setTeleprompter(makeTeleprompter(engine()));
+  engine().setTeleprompter(studioTeleprompter(engine()));
   engine().drawing().setOverlay(std::make_unique<DrawOverlay>(Teleprompter::monotonicSeconds));
   remote_ = std::make_unique<RemotePanelController>(engine().status(), engine().document(), engine().actions());
   cameraDaemon_ = std::make_unique<test::VirtualCameraPeer>(VirtualCameraConnection::socketPath());

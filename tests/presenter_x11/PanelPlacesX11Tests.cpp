@@ -7,6 +7,7 @@
 #include "Spawned.h"
 #include "StudioApp.h"
 #include "support/TestSupport.h"
+#include "app/AppDelegate.h"
 #include "app/presenter/FloatingPanel.h"
 #include "app/presenter/TeleprompterWindow.h"
 #include "app/presenter/TimerPanel.h"
@@ -129,7 +130,7 @@ TEST_F(PanelPlacesX11, TheTeleprompterOpensUnderTheCameraAndMirrorsOnlyItsScript
   StudioSettings s = engine_->settings();
   s.teleprompterScript = QStringLiteral("Left words only");
   engine_->setSettings(s);
-  engine_->setTeleprompter(makeTeleprompter(*engine_));
+  engine_->setTeleprompter(studioTeleprompter(*engine_));
   engine_->teleprompter()->show();
   QWidget* window = nullptr;
   ASSERT_TRUE(pumpUntil([&] {
@@ -187,7 +188,7 @@ TEST_F(PanelPlacesX11, ThePanelsAreSeeThroughOnlyWhereACompositorBlendsThem) {
     }
     TimerPanel timer(engine_->timer(), engine_->document(), engine_->status());
     timer.show();
-    engine_->setTeleprompter(makeTeleprompter(*engine_));
+    engine_->setTeleprompter(studioTeleprompter(*engine_));
     engine_->teleprompter()->show();
     pump(800ms);
     const QString path = dir_.filePath(QStringLiteral("grounds-%1.png").arg(composited));

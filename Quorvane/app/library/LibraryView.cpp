@@ -13,7 +13,7 @@
 #include "app/stage/CallPlaybackBanner.h"
 #include "capture/PulseSoundOutput.h"
 #include "engine/CallPlayback.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
 #include "engine/TakeControl.h"
 #include "media/TakeThumbnails.h"
 #include "platform/DateText.h"
@@ -79,13 +79,13 @@ QStringList takeTreeFolders() {
 
 }  // namespace
 
-LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSummary&)> onEdit,
+LibraryView::LibraryView(Parts parts, std::function<void(const TakeSummary&)> onEdit,
                          std::function<void()> onChanged, QWidget* parent)
     : QWidget(parent),
-      engine_(engine),
+      parts_(std::move(parts)),
       onEdit_(std::move(onEdit)),
       onChanged_(std::move(onChanged)),
-      lastTake_(engine.takes().lastTake()),
+      lastTake_(parts_.takes.lastTake()),
       sections_(new QStackedWidget(this)) {
   setObjectName(QStringLiteral("library"));
   listingPool_.setMaxThreadCount(1);
@@ -154,10 +154,10 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
   column->addWidget(sections_, 1);
 
   // The call's playback shows over the page, as over the studio's preview.
-  banner_ = new CallPlaybackBanner(engine_.callPlayback(), engine_.status(), this);
+  banner_ = new CallPlaybackBanner(parts_.callPlayback, parts_.studio.status, this);
   // The call playback's banner and the last take.
   for (auto part : {&StudioStatus::callPlaybackChanged, &StudioStatus::takesChanged})
-    connect(&engine_.status(), part, this, &LibraryView::engineChanged);
+    connect(&parts_.studio.status, part, this, &LibraryView::engineChanged);
   settle_.setSingleShot(true);
   settle_.setInterval(300);
   connect(&settle_, &QTimer::timeout, this, &LibraryView::foldersChanged);
@@ -166,15 +166,10 @@ LibraryView::LibraryView(StudioEngine& engine, std::function<void(const TakeSumm
   placeBanner();
 }
 
-StudioSide studioSideOf(StudioEngine& engine) {
-  return {engine.document(), engine.projects(), [&engine] { return engine.teleprompter(); },
-          engine.takes(),   engine.status(),   [&engine] { return engine.isBusy(); }};
-}
-
 void LibraryView::showSection(LibrarySection section) {
   const bool factory = section == LibrarySection::factory;
   if (factory && !factory_) {
-    factory_ = new DrovikFactoryView(studioSideOf(engine_), onEdit_, factoryHost_);
+    factory_ = new DrovikFactoryView(parts_.studio, onEdit_, factoryHost_);
     factoryHost_->layout()->addWidget(factory_);
   } else if (!factory && factory_) {
     delete factory_;
@@ -284,8 +279,8 @@ void LibraryView::foldersChanged() {
 void LibraryView::engineChanged() {
   placeBanner();
   // A take written completely: listed without the user asking.
-  if (engine_.takes().lastTake() == lastTake_) return;
-  lastTake_ = engine_.takes().lastTake();
+  if (parts_.takes.lastTake() == lastTake_) return;
+  lastTake_ = parts_.takes.lastTake();
   reload();
 }
 
@@ -490,11 +485,11 @@ TakeCardActions LibraryView::cardActions() {
   actions.edit = [this](const TakeSummary& take) { if (onEdit_) onEdit_(take); };
   actions.rename = [this](const TakeSummary& take) { askRename(take); };
   actions.trash = [this](const TakeSummary& take) { askTrash(take); };
-  actions.playIntoCall = [this](const TakeSummary& take) { engine_.callPlayback().play(moviePath(take)); };
+  actions.playIntoCall = [this](const TakeSummary& take) { parts_.callPlayback.play(moviePath(take)); };
   actions.openInPlayer = [this](const TakeSummary& take) { openOnDesktop(QUrl::fromLocalFile(moviePath(take)), this); };
   actions.reveal = [this](const TakeSummary& take) { revealOnDesktop(moviePath(take), this); };
   actions.post = [this](const TakeSummary& take) {
-    engine_.takes().postToSocial(moviePath(take), take.title.value_or(take.name));
+    parts_.takes.postToSocial(moviePath(take), take.title.value_or(take.name));
   };
   return actions;
 }
@@ -503,7 +498,7 @@ TakePlayerSheet* LibraryView::playerSheet() const { return player_; }
 
 void LibraryView::play(const TakeSummary& take) {
   if (player_) return;
-  auto* sheet = new TakePlayerSheet(engine_.callPlayback(), engine_.status(), take, defaultSoundOutput(), [this, take] {
+  auto* sheet = new TakePlayerSheet(parts_.callPlayback, parts_.studio.status, take, defaultSoundOutput(), [this, take] {
     if (player_) player_->reject();
     if (onEdit_) onEdit_(take);
   }, window());
@@ -575,9 +570,9 @@ void LibraryView::commitRename(const TakeSummary& take, const QString& newName) 
 }
 
 void LibraryView::moveToTrash(const TakeSummary& take) {
-  const auto& playing = engine_.callPlayback().playing();
+  const auto& playing = parts_.callPlayback.playing();
   if (playing && QFileInfo(*playing).absolutePath() == QFileInfo(take.folder).absoluteFilePath())
-    engine_.callPlayback().stop();
+    parts_.callPlayback.stop();
   if (const auto error = moveTakeToTrash(take.folder)) showError(error->description);
   TakeThumbnails::shared().forget(moviePath(take));
   reload();

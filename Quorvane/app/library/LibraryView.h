@@ -40,21 +40,26 @@ class QToolButton;
 
 namespace qv {
 
+class CallPlayback;
 class CallPlaybackBanner;
 class DrovikFactoryView;
 class CardGrid;
-class StudioEngine;
 class TakeCard;
+class TakeControl;
 class TakePlayerSheet;
 struct TakeCardActions;
 class ToneLabel;
 
-// The studio's parts the video projects reach, from the engine.
-StudioSide studioSideOf(StudioEngine& engine);
-
 class LibraryView : public QWidget {
  public:
-  LibraryView(StudioEngine& engine, std::function<void(const TakeSummary&)> onEdit, std::function<void()> onChanged,
+  // What the page shows and drives; each lives as long as the studio.
+  struct Parts {
+    StudioSide studio;  // what the video projects reach; its status tells of new takes and the call's playback
+    TakeControl& takes;
+    CallPlayback& callPlayback;
+  };
+
+  LibraryView(Parts parts, std::function<void(const TakeSummary&)> onEdit, std::function<void()> onChanged,
               QWidget* parent = nullptr);
   ~LibraryView() override;
 
@@ -121,7 +126,7 @@ class LibraryView : public QWidget {
   // Shows the section; the video-project one is made on showing and dropped on leaving.
   void showSection(LibrarySection section);
 
-  StudioEngine& engine_;
+  Parts parts_;
   std::function<void(const TakeSummary&)> onEdit_;
   std::function<void()> onChanged_;
   std::vector<ProjectSummary> projects_;

@@ -1,7 +1,7 @@
 #include "app/presenter/TeleprompterWindow.h"
 
 #include "app/controls/SymbolIcon.h"
-#include "engine/StudioEngine.h"
+#include "model/StageDocument.h"
 #include "platform/Localization.h"
 #include "presenter/PanelPlaces.h"
 #include "presenter/Teleprompter.h"
@@ -42,15 +42,15 @@ const QColor readingLineColour(0x6B, 0xB3, 0xFF, 128);
 // The script, moved up by the teleprompter's offset, and the reading line over it.
 class ScriptArea : public QWidget {
  public:
-  ScriptArea(StudioEngine& engine, Teleprompter& teleprompter, QWidget* parent)
-      : QWidget(parent), engine_(engine), teleprompter_(teleprompter) {
+  ScriptArea(const StageDocument& document, Teleprompter& teleprompter, QWidget* parent)
+      : QWidget(parent), document_(document), teleprompter_(teleprompter) {
     setObjectName(QStringLiteral("teleprompterScript"));
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    const StudioSettings& s = engine_.settings();
+    const StudioSettings& s = document_.settings();
     QPainter painter(this);
     fillGround(*this, painter, panelGround, panelAlpha);
     page_.layOut(TeleprompterPage::shownText(s.teleprompterScript), s.teleprompterFontSize, width());
@@ -61,7 +61,7 @@ class ScriptArea : public QWidget {
   void mousePressEvent(QMouseEvent* event) override { event->ignore(); }
 
  private:
-  StudioEngine& engine_;
+  const StageDocument& document_;
   Teleprompter& teleprompter_;
   TeleprompterPage page_;
 };
@@ -104,11 +104,11 @@ QToolButton* barButton(const char* symbol, const QString& accessible, QWidget* p
 
 }  // namespace
 
-TeleprompterWindow::TeleprompterWindow(StudioEngine& engine, Teleprompter& teleprompter)
-    : FloatingPanel(localized(QStringLiteral("Teleprompter"))), engine_(engine), teleprompter_(teleprompter) {
+TeleprompterWindow::TeleprompterWindow(StageDocument& document, Teleprompter& teleprompter)
+    : FloatingPanel(localized(QStringLiteral("Teleprompter"))), document_(document), teleprompter_(teleprompter) {
   resize(width, height);
   setMinimumSize(320, 120);
-  script_ = new ScriptArea(engine, teleprompter, this);
+  script_ = new ScriptArea(document, teleprompter, this);
 
   auto* bar = new ControlBar(this);
   bar->setFixedHeight(barHeight);
@@ -153,13 +153,12 @@ TeleprompterWindow::TeleprompterWindow(StudioEngine& engine, Teleprompter& telep
   connect(top_, &QToolButton::clicked, this, [this] { teleprompter_.backToTop(); });
   connect(close_, &QToolButton::clicked, this, [this] { teleprompter_.hide(); });
   connect(speed_, &QSlider::valueChanged, this, [this](int value) {
-    if (value == int(engine_.settings().teleprompterSpeed + 0.5)) return;
-    engine_.document().edit(localized(QStringLiteral("Speed")),
-                            [value](StudioSettings& s) { s.teleprompterSpeed = value; });
+    if (value == int(document_.settings().teleprompterSpeed + 0.5)) return;
+    document_.edit(localized(QStringLiteral("Speed")), [value](StudioSettings& s) { s.teleprompterSpeed = value; });
   });
   connect(&teleprompter, &Teleprompter::changed, this, &TeleprompterWindow::refresh);
   connect(&teleprompter, &Teleprompter::scrolled, script_, qOverload<>(&QWidget::update));
-  connect(&engine_, &StudioEngine::settingsChanged, this, &TeleprompterWindow::refresh);
+  connect(&document_, &StageDocument::changed, this, &TeleprompterWindow::refresh);
   refresh();
 }
 
@@ -170,17 +169,17 @@ void TeleprompterWindow::refresh() {
   play_->setToolTip(localized(scrolling ? QStringLiteral("Pause the script (Ctrl+Shift+T)")
                                         : QStringLiteral("Start scrolling the script (Ctrl+Shift+T)")));
   const QSignalBlocker quiet(speed_);
-  speed_->setValue(int(engine_.settings().teleprompterSpeed + 0.5));
+  speed_->setValue(int(document_.settings().teleprompterSpeed + 0.5));
   script_->update();
 }
 
-std::unique_ptr<Teleprompter> makeTeleprompter(StudioEngine& engine) {
+std::unique_ptr<Teleprompter> makeTeleprompter(StageDocument& document, std::function<void()> changed) {
   // The window exists once the first show made it; the teleprompter, once made.
   auto window = std::make_shared<QPointer<TeleprompterWindow>>();
   auto self = std::make_shared<Teleprompter*>(nullptr);
-  const auto makePanel = [&engine, self, window] {
+  const auto makePanel = [&document, self, window] {
     Teleprompter* t = *self;
-    auto* w = new TeleprompterWindow(engine, *t);
+    auto* w = new TeleprompterWindow(document, *t);
     *window = w;
     QObject::connect(t, &QObject::destroyed, w, [w] { delete w; });
     if (const QScreen* main = QGuiApplication::primaryScreen()) w->move(teleprompterPlace(main->availableGeometry()));
@@ -191,12 +190,9 @@ std::unique_ptr<Teleprompter> makeTeleprompter(StudioEngine& engine) {
                                  if (*window) (*window)->orderOut();
                                }};
   };
-  auto teleprompter = std::make_unique<Teleprompter>([e = &engine] { return &e->settings(); }, makePanel);
+  auto teleprompter = std::make_unique<Teleprompter>([d = &document] { return &d->settings(); }, makePanel);
   *self = teleprompter.get();
-  QObject::connect(teleprompter.get(), &Teleprompter::changed, &engine, [e = &engine] {
-    emit e->status().teleprompterChanged();
-    emit e->changed();
-  });
+  QObject::connect(teleprompter.get(), &Teleprompter::changed, &document, std::move(changed));
   return teleprompter;
 }
 

@@ -3,10 +3,11 @@
 // line, and under it play or pause, back to the top, the speed, the chord that
 // plays and pauses, and close. Mirroring flips only the script.
 //
-// Thread: main; follows the engine's settings and the teleprompter's changes.
+// Thread: main; follows the stage document's settings and the teleprompter's changes.
 
 #include "app/presenter/FloatingPanel.h"
 
+#include <functional>
 #include <memory>
 
 class QSlider;
@@ -14,7 +15,7 @@ class QToolButton;
 
 namespace qv {
 
-class StudioEngine;
+class StageDocument;
 class Teleprompter;
 
 class TeleprompterWindow : public FloatingPanel {
@@ -23,7 +24,7 @@ class TeleprompterWindow : public FloatingPanel {
   static constexpr int height = 240;
   static constexpr int barHeight = 36;
 
-  TeleprompterWindow(StudioEngine& engine, Teleprompter& teleprompter);
+  TeleprompterWindow(StageDocument& document, Teleprompter& teleprompter);
 
   QToolButton* playButton() const { return play_; }
   QToolButton* topButton() const { return top_; }
@@ -34,7 +35,7 @@ class TeleprompterWindow : public FloatingPanel {
  private:
   void refresh();
 
-  StudioEngine& engine_;
+  StageDocument& document_;
   Teleprompter& teleprompter_;
   QWidget* script_ = nullptr;
   QToolButton* play_ = nullptr;
@@ -43,8 +44,8 @@ class TeleprompterWindow : public FloatingPanel {
   QSlider* speed_ = nullptr;
 };
 
-// The engine's teleprompter with its window, made on the first show and gone
-// with the teleprompter; its changes reach the engine's `changed`.
-std::unique_ptr<Teleprompter> makeTeleprompter(StudioEngine& engine);
+// The studio's teleprompter with its window, made on the first show and gone
+// with the teleprompter; `changed` runs (main thread) after each of its changes.
+std::unique_ptr<Teleprompter> makeTeleprompter(StageDocument& document, std::function<void()> changed);
 
 }  // namespace qv

@@ -38,6 +38,15 @@
 
 namespace qv {
 
+StudioSide studioSideOf(StudioEngine& engine) {
+  return {engine.document(), engine.projects(), [&engine] { return engine.teleprompter(); },
+          engine.takes(),   engine.status(),   [&engine] { return engine.isBusy(); }};
+}
+
+LibraryView::Parts libraryParts(StudioEngine& engine) {
+  return {studioSideOf(engine), engine.takes(), engine.callPlayback()};
+}
+
 RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, QWidget* parent)
     : QWidget(parent),
       engine_(engine),
@@ -51,7 +60,7 @@ RootView::RootView(StudioEngine& engine, std::function<bool()> screenPreflight, 
       editorModel_(new EditorModel(nullptr, this)),
       editor_(new EditorView(engine, *editorModel_, pages_)),
       library_(new LibraryView(
-          engine,
+          libraryParts(engine),
           [this](const TakeSummary& take) {
             editorModel_->open(take);
             setTab(MainTab::edit);

@@ -11,6 +11,7 @@
 //
 // Thread: main.
 
+#include "app/library/LibraryView.h"
 #include "app/root/MainTab.h"
 #include "app/settings/OnboardingView.h"
 
@@ -27,13 +28,17 @@ namespace qv {
 
 class EditorModel;
 class EditorView;
-class LibraryView;
 class PostToSocialView;
 class SettingsNotice;
 class ProjectDialogView;
 class StudioEngine;
 class StudioView;
 class TitleBar;
+
+// The studio's parts the video projects reach, from the engine.
+StudioSide studioSideOf(StudioEngine& engine);
+// The engine's parts the library shows and drives.
+LibraryView::Parts libraryParts(StudioEngine& engine);
 
 class RootView : public QWidget {
   Q_OBJECT

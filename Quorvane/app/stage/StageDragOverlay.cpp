@@ -2,7 +2,8 @@
 
 #include "app/controls/Palette.h"
 #include "app/stage/StageResetButton.h"
-#include "engine/StudioEngine.h"
+#include "engine/StudioStatus.h"
+#include "model/StageDocument.h"
 #include "inspector/InspectorTab.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
@@ -60,15 +61,15 @@ QColor withOpacity(QColor colour, double opacity) {
 
 }  // namespace
 
-StageDragOverlay::StageDragOverlay(StudioEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine), resetButton_(new StageResetButton(this)) {
+StageDragOverlay::StageDragOverlay(Parts parts, QWidget* parent)
+    : QWidget(parent), parts_(std::move(parts)), resetButton_(new StageResetButton(this)) {
   setMouseTracking(true);
-  connect(resetButton_, &QAbstractButton::clicked, this, [this] { engine_.resetPositions(true, true); });
-  connect(&engine_, &StudioEngine::settingsChanged, this, &StageDragOverlay::refresh);
+  connect(resetButton_, &QAbstractButton::clicked, this, [this] { parts_.resetPositions(true, true); });
+  connect(&parts_.document, &StageDocument::changed, this, &StageDragOverlay::refresh);
   // The layout and the camera's picture place the layers; the selection is drawn.
   for (auto group : {&StudioStatus::layoutChanged, &StudioStatus::captureChanged})
-    connect(&engine_.status(), group, this, &StageDragOverlay::refresh);
-  connect(&engine_.document(), &StageDocument::selectionChanged, this, &StageDragOverlay::refresh);
+    connect(&parts_.status, group, this, &StageDragOverlay::refresh);
+  connect(&parts_.document, &StageDocument::selectionChanged, this, &StageDragOverlay::refresh);
   placeResetButton();
 }
 
@@ -76,8 +77,8 @@ Size StageDragOverlay::viewSize() const { return {double(width()), double(height
 
 StageDragGeometry StageDragOverlay::stageGeometry() const {
   return StageDragGeometry(
-      engine_.settings(), engine_.layout(), engine_.document().selectedOverlayID(),
-      [&engine = engine_](const LayoutFrame& frame) { return engine.visibleCameraRect(frame); }, viewSize(), drag_);
+      parts_.document.settings(), parts_.status.layout(), parts_.document.selectedOverlayID(),
+      parts_.live.visibleCameraRect, viewSize(), drag_);
 }
 
 std::optional<StageDragTarget> StageDragOverlay::activeTarget() const {
@@ -171,28 +172,28 @@ void StageDragOverlay::hoverChanged(const std::optional<Point>& location) {
 void StageDragOverlay::clicked(Point location) {
   const std::optional<Target> t = stageGeometry().target(location);
   if (t && t->isOverlayKind()) {
-    engine_.document().setSelectedOverlayID(t->id);
+    parts_.document.setSelectedOverlayID(t->id);
     storeInspectorTab(UserDefaults::standard(), InspectorTab::overlays);
   } else {
-    engine_.document().setSelectedOverlayID(std::nullopt);
+    parts_.document.setSelectedOverlayID(std::nullopt);
   }
 }
 
 void StageDragOverlay::doubleClicked(Point location) {
   const std::optional<Target> t = stageGeometry().target(location);
   if (!t) return;
-  if (t->kind == Target::Kind::camera) engine_.resetPositions(true, false);
-  if (t->kind == Target::Kind::screen) engine_.resetPositions(false, true);
+  if (t->kind == Target::Kind::camera) parts_.resetPositions(true, false);
+  if (t->kind == Target::Kind::screen) parts_.resetPositions(false, true);
 }
 
 bool StageDragOverlay::beginDrag(Point start) {
   const std::optional<Target> t = stageGeometry().target(start);
   if (!t) return false;
-  const LayoutParams params = engine_.settings().layoutParams();
+  const LayoutParams params = parts_.document.settings().layoutParams();
   DragState d{*t, params.cameraShift, params.screenShift, params.cameraShift, params.screenShift, {}, {}};
   if (t->isOverlayKind()) {
-    d.startOverlay = d.overlay = engine_.document().overlay(t->id);
-    engine_.document().setSelectedOverlayID(t->id);
+    d.startOverlay = d.overlay = parts_.document.overlay(t->id);
+    parts_.document.setSelectedOverlayID(t->id);
   }
   drag_ = std::move(d);
   setCursor(Qt::ClosedHandCursor);
@@ -204,9 +205,9 @@ void StageDragOverlay::dragChanged(Point start, Size translation) {
   if (!drag_ && !beginDrag(start)) return;
   drag_ = stageGeometry().dragged(*drag_, translation);
   if (drag_->target.isOverlayKind()) {
-    if (drag_->overlay) engine_.previewOverlay(*drag_->overlay);
+    if (drag_->overlay) parts_.live.previewOverlay(*drag_->overlay);
   } else {
-    engine_.previewShifts(drag_->camera, drag_->screen);
+    parts_.live.previewShifts(drag_->camera, drag_->screen);
   }
   refresh();
 }
@@ -215,9 +216,9 @@ void StageDragOverlay::dragEnded() {
   if (!drag_) return;
   const DragState d = *std::exchange(drag_, std::nullopt);
   if (!d.target.isOverlayKind()) {
-    engine_.document().setShifts(d.camera, d.screen);
+    parts_.document.setShifts(d.camera, d.screen);
   } else if (d.overlay) {
-    engine_.document().updateOverlay(d.overlay->id, [edited = *d.overlay](StageOverlay& stored) { stored = edited; });
+    parts_.document.updateOverlay(d.overlay->id, [edited = *d.overlay](StageOverlay& stored) { stored = edited; });
   }
   setCursor(Qt::OpenHandCursor);
   refresh();
@@ -231,7 +232,7 @@ void StageDragOverlay::refresh() {
 }
 
 void StageDragOverlay::placeResetButton() {
-  const StudioSettings& s = engine_.settings();
+  const StudioSettings& s = parts_.document.settings();
   const bool shifted = s.cameraShiftX != 0 || s.cameraShiftY != 0 || s.screenShiftX != 0 || s.screenShiftY != 0;
   const QSize size = resetButton_->sizeHint();
   resetButton_->setGeometry(width() - resetInset - size.width(), height() - resetInset - size.height(), size.width(),

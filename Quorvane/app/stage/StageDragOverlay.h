@@ -27,14 +27,16 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
 
 namespace qv {
 
-class StudioEngine;
+class StageDocument;
 class StageResetButton;
+class StudioStatus;
 
 class StageDragOverlay : public QWidget {
   Q_OBJECT
@@ -46,7 +48,23 @@ class StageDragOverlay : public QWidget {
   static constexpr double dragThreshold = 2;
   static constexpr int resetInset = 10;
 
-  explicit StageDragOverlay(StudioEngine& engine, QWidget* parent = nullptr);
+  // What only the live side has: the program shows a drag before the settings
+  // hold it, and knows where the camera's picture shows in its slot. Main thread.
+  struct LiveStage {
+    std::function<void(Point camera, Point screen)> previewShifts;
+    std::function<void(const StageOverlay& overlay)> previewOverlay;
+    std::function<Rect(const LayoutFrame& frame)> visibleCameraRect;
+  };
+  // What the layer shows and edits; each lives as long as the studio.
+  struct Parts {
+    StageDocument& document;
+    const StudioStatus& status;
+    // Puts the camera's and/or the screen's stage offsets back to none.
+    std::function<void(bool camera, bool screen)> resetPositions;
+    LiveStage live;
+  };
+
+  explicit StageDragOverlay(Parts parts, QWidget* parent = nullptr);
 
   // The displayed size of the stage: this widget's size, set by the preview.
   Size viewSize() const;
@@ -90,7 +108,7 @@ class StageDragOverlay : public QWidget {
   void placeResetButton();
   void refresh();
 
-  StudioEngine& engine_;
+  Parts parts_;
   std::optional<DragState> drag_;
   std::optional<Target> hover_;
   StageResetButton* resetButton_ = nullptr;

@@ -26,7 +26,16 @@ OutputDock::Parts outputDockParts(StudioEngine& engine) {
 
 ProgramPreview::Parts programPreviewParts(StudioEngine& engine) {
   return {engine.status(), engine.document(), engine.callPlayback(), engine.previewOutput(),
-          [&engine](QWidget* parent) { return new StageDragOverlay(engine, parent); }};
+          [&engine](QWidget* parent) { return new StageDragOverlay(stageDragOverlayParts(engine), parent); }};
+}
+
+StageDragOverlay::Parts stageDragOverlayParts(StudioEngine& engine) {
+  return {engine.document(),
+          engine.status(),
+          engine.actions().resetPositions,
+          {[&engine](Point camera, Point screen) { engine.previewShifts(camera, screen); },
+           [&engine](const StageOverlay& overlay) { engine.previewOverlay(overlay); },
+           [&engine](const LayoutFrame& frame) { return engine.visibleCameraRect(frame); }}};
 }
 
 StudioView::StudioView(StudioEngine& engine, QWidget* parent)

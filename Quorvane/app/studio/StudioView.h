@@ -6,6 +6,7 @@
 
 #include "app/dock/OutputDock.h"
 #include "app/stage/ProgramPreview.h"
+#include "app/stage/StageDragOverlay.h"
 
 #include <QWidget>
 
@@ -20,6 +21,8 @@ class StudioEngine;
 OutputDock::Parts outputDockParts(StudioEngine& engine);
 // The engine's parts the program preview shows, and its drag layer.
 ProgramPreview::Parts programPreviewParts(StudioEngine& engine);
+// The engine's parts the stage drag layer shows and edits.
+StageDragOverlay::Parts stageDragOverlayParts(StudioEngine& engine);
 
 class StudioView : public QWidget {
  public:
