@@ -23,6 +23,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -52,8 +54,15 @@ LiveSide& liveSideOf(StudioEngine& engine) {
   live->setObjectName(liveSideName);
   // Everything the live side publishes: its own fields and the state of its parts.
   StudioStatus& status = engine.status();
+  // The recording group also fires at every step of the take's clock, which
+  // no form shows: only a start, stop or pause reaches the forms.
+  QObject::connect(&status, &StudioStatus::recordingChanged, live,
+                   [live, &status, was = std::pair{status.isRecording(), status.isPaused()}]() mutable {
+                     const std::pair now{status.isRecording(), status.isPaused()};
+                     if (std::exchange(was, now) != now) emit live->changed();
+                   });
   for (void (StudioStatus::*group)() :
-       {&StudioStatus::recordingChanged, &StudioStatus::layoutChanged, &StudioStatus::virtualCameraChanged,
+       {&StudioStatus::layoutChanged, &StudioStatus::virtualCameraChanged,
         &StudioStatus::streamChanged, &StudioStatus::errorChanged, &StudioStatus::sourcesChanged,
         &StudioStatus::takesChanged, &StudioStatus::projectsChanged, &StudioStatus::drawingChanged,
         &StudioStatus::captureChanged, &StudioStatus::timerChanged, &StudioStatus::callPlaybackChanged,
