@@ -252,7 +252,9 @@ std::optional<QString> RtmpPublisher::connectAndPublish() {
   }
   deadlineNanos_ = 0;
   if (err < 0) {
-    if (err == AVERROR_EXIT && timedOut_) return localized(QStringLiteral("The server didn't answer in time."));
+    // The socket's own time-out can come first on a loaded machine: the same failure.
+    if ((err == AVERROR_EXIT && timedOut_) || err == AVERROR(ETIMEDOUT))
+      return localized(QStringLiteral("The server didn't answer in time."));
     return FfmpegLog::redact(describe(err));
   }
   d.headerWritten = true;
