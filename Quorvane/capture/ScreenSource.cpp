@@ -86,6 +86,7 @@ std::optional<AppError> ScreenSource::startAudio() {
     systemAudio_->onSamples = [this](const AudioSamples& samples) {
       if (onAudio) onAudio(samples);
     };
+    systemAudioMade_ = systemAudio_.get();
   }
   return systemAudio_->start();
 }
@@ -125,7 +126,10 @@ ScreenSource::Clock::time_point ScreenSource::nextReadTime(Clock::time_point due
 
 bool ScreenSource::isCapturing() const { return running_; }
 
-ScreenSource::Drops ScreenSource::drops() const { return {droppedQueueFull_.load(), droppedUnreadable_.load()}; }
+ScreenSource::Drops ScreenSource::drops() const {
+  const SystemAudioSource* audio = systemAudioMade_.load();
+  return {droppedQueueFull_.load(), droppedUnreadable_.load(), audio ? audio->dropCounts() : AudioDropCounts{}};
+}
 
 void ScreenSource::captureLoop(std::unique_ptr<ScreenGrabber> grabber, CapturePlan plan, int fps,
                                uint64_t generation) {

@@ -13,6 +13,7 @@
 // from those callbacks. `frameLock_` guards the content frame and window
 // tracking, read by the engine from its render queue and the main thread.
 
+#include "capture/AudioDropCounters.h"
 #include "capture/CapturePlan.h"
 #include "capture/ScreenDescription.h"
 #include "capture/ScreenGrabber.h"
@@ -61,6 +62,7 @@ class ScreenSource {
   struct Drops {
     uint64_t queueFull = 0;   // frames read while `queueDepth` were still waiting for `onVideo`
     uint64_t unreadable = 0;  // changes whose picture could not be read or framed
+    AudioDropCounts systemAudio;  // what the desktop's sound lost, over every start with it
     friend bool operator==(const Drops&, const Drops&) = default;
   };
 
@@ -130,6 +132,8 @@ class ScreenSource {
   // Made on the first start with audio, so a source that never records sound
   // never talks to the sound server.
   std::unique_ptr<SystemAudioSource> systemAudio_;
+  // The same source for drops(), which any thread may call while a start makes it.
+  std::atomic<const SystemAudioSource*> systemAudioMade_{nullptr};
 
   mutable std::mutex frameLock_;
   Rect contentFrame_;

@@ -7,6 +7,7 @@ namespace qv {
 const QString CaptureSourceName::screen = QStringLiteral(QV_TEXT("screen"));
 const QString CaptureSourceName::camera = QStringLiteral(QV_TEXT("camera"));
 const QString CaptureSourceName::microphone = QStringLiteral(QV_TEXT("microphone"));
+const QString CaptureSourceName::computerSound = QStringLiteral(QV_TEXT("computer sound"));
 
 int64_t droppedFrames(const CameraDropCounts& counts) {
   return counts.framesLostByDevice + counts.framesLate + counts.framesRefused;

@@ -23,6 +23,7 @@ struct CaptureSourceName {
   static const QString screen;
   static const QString camera;
   static const QString microphone;
+  static const QString computerSound;  // what the desktop plays, taken with the screen
 };
 
 // Camera frames that never reached the program: lost by the device, late or

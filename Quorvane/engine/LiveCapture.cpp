@@ -65,6 +65,7 @@ std::vector<SourceDrops> LiveCapture::drops() const {
   std::vector<SourceDrops> list;
   const ScreenSource::Drops screen = screen_->drops();
   appendDrops(list, CaptureSourceName::screen, int64_t(screen.queueFull + screen.unreadable));
+  appendDrops(list, CaptureSourceName::computerSound, droppedAudio(screen.systemAudio));
   appendDrops(list, CaptureSourceName::camera, droppedFrames(camera_->dropCounts()));
   if (microphone_) appendDrops(list, CaptureSourceName::microphone, droppedAudio(microphone_->dropCounts()));
   return list;

@@ -7137,6 +7137,10 @@
             <translation>مطويّ</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>صوت الحاسوب</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>المُسقطة: %1$@</translation>
         </message>

@@ -7109,6 +7109,10 @@
             <translation>eingeklappt</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>Computerton</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>verworfen: %1$@</translation>
         </message>

@@ -7093,6 +7093,10 @@
             <translation>contraída</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>sonido del ordenador</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>descartados: %1$@</translation>
         </message>

@@ -7093,6 +7093,10 @@
             <translation>réduite</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>son de l'ordinateur</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>abandonnées : %1$@</translation>
         </message>

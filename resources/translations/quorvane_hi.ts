@@ -7093,6 +7093,10 @@
             <translation>संक्षिप्त</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>कंप्यूटर की आवाज़</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>छूटे: %1$@</translation>
         </message>

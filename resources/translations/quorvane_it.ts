@@ -7093,6 +7093,10 @@
             <translation>compressa</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>audio del computer</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>scartati: %1$@</translation>
         </message>

@@ -7082,6 +7082,10 @@
             <translation>折りたたみ</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>コンピューター音</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>ドロップ: %1$@</translation>
         </message>

@@ -7082,6 +7082,10 @@
             <translation>접힘</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>컴퓨터 소리</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>드롭: %1$@</translation>
         </message>

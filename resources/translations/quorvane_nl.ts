@@ -7093,6 +7093,10 @@
             <translation>samengevouwen</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>computergeluid</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>verloren: %1$@</translation>
         </message>

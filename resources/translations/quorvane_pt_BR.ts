@@ -7093,6 +7093,10 @@
             <translation>recolhida</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>som do computador</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>descartados: %1$@</translation>
         </message>

@@ -7104,6 +7104,10 @@
             <translation>свёрнут</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>звук компьютера</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>пропущено: %1$@</translation>
         </message>

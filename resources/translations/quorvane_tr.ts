@@ -7082,6 +7082,10 @@
             <translation>daraltıldı</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>bilgisayar sesi</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>düşen: %1$@</translation>
         </message>

@@ -7082,6 +7082,10 @@
             <translation>已折叠</translation>
         </message>
         <message>
+            <source>computer sound</source>
+            <translation>电脑声音</translation>
+        </message>
+        <message>
             <source>dropped: %1$@</source>
             <translation>丢帧：%1$@</translation>
         </message>

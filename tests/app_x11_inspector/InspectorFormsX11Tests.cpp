@@ -223,12 +223,24 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
   }
 }
 
-// A change made just before quitting: the window shows it at once, the file
-// gets it only after a delay (lengthened here to a minute), and quitting within
-// that delay still leaves it on disk, in the settings and in the project's file.
-TEST_F(InspectorFormsX11, AChangeMadeJustBeforeQuittingIsOnDiskAfterwards) {
-  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString(), "QV_DEFAULTS_SAVE_DELAY_MS=60000"}, QStringLiteral("light"),
-                seedCameraOnCameraTab);
+// The clip's top-left mark at the right of the stage (mirrored) or at its left.
+std::function<std::string(const QImage&)> markAtRight(bool right) {
+  return [right](const QImage& s) -> std::string {
+    const auto middle = markMiddle(s);
+    if (!middle) return "no camera mark";
+    return (*middle > stageMiddle(s)) == right ? "" : right ? "the mark isn't at the right" : "the mark isn't at the left";
+  };
+}
+
+// The window as it opens on the Camera tab, mirrored, after one click on its
+// Mirror switch: the window and the switch's place once the stage shows the
+// camera unmirrored.
+struct MirrorTurnedOff {
+  std::string window;
+  QPoint mirror;
+};
+
+void turnMirrorOff(StudioApp& app, std::optional<MirrorTurnedOff>& off) {
   std::optional<PanelPlaces> places;
   std::string last;
   QImage shot = app.awaitShot(firstLook(places, Appearance::light), last);
@@ -238,20 +250,26 @@ TEST_F(InspectorFormsX11, AChangeMadeJustBeforeQuittingIsOnDiskAfterwards) {
   const std::optional<QPoint> mirror = mirrorSwitch(shot, *places, Appearance::light);
   ASSERT_TRUE(mirror) << "no Mirror switch";
   ASSERT_TRUE(storedSettings(app).mirrorCamera);
-
-  // Unmirrored, the clip's top-left mark shows at the left of the stage. A bare X
-  // server may drop the very first click of a fresh window: a user would click again.
-  const auto unmirrored = [&](const QImage& s) -> std::string {
-    const auto middle = markMiddle(s);
-    return middle && *middle < stageMiddle(s) ? "" : "the mark didn't move to the left";
-  };
+  // A bare X server may drop the very first click of a fresh window: a user would click again.
   ASSERT_TRUE(test::clickAt(*window, *mirror + QPoint(0, 2)));
-  shot = app.awaitShot(unmirrored, last, 10s);
+  shot = app.awaitShot(markAtRight(false), last, 10s);
   if (shot.isNull()) {
     ASSERT_TRUE(test::clickAt(*window, *mirror + QPoint(0, 2)));
-    shot = app.awaitShot(unmirrored, last, 30s);
+    shot = app.awaitShot(markAtRight(false), last, 30s);
   }
   ASSERT_FALSE(shot.isNull()) << last;
+  off = MirrorTurnedOff{*window, *mirror};
+}
+
+// A change made just before quitting: the window shows it at once, the file
+// gets it only after a delay (lengthened here to a minute), and quitting within
+// that delay still leaves it on disk, in the settings and in the project's file.
+TEST_F(InspectorFormsX11, AChangeMadeJustBeforeQuittingIsOnDiskAfterwards) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString(), "QV_DEFAULTS_SAVE_DELAY_MS=60000"}, QStringLiteral("light"),
+                seedCameraOnCameraTab);
+  std::optional<MirrorTurnedOff> off;
+  turnMirrorOff(app, off);
+  ASSERT_TRUE(off);
   EXPECT_TRUE(storedSettings(app).mirrorCamera) << "written before the delay ran out";
 
   EXPECT_EQ(app.close(), std::optional<int>(0));
@@ -261,6 +279,35 @@ TEST_F(InspectorFormsX11, AChangeMadeJustBeforeQuittingIsOnDiskAfterwards) {
   StudioSettings read;
   ASSERT_TRUE(read.applyPreset(project.readAll()));
   EXPECT_FALSE(read.mirrorCamera);
+}
+
+// Ctrl+Z on the studio page takes the last stage change back, and Ctrl+Shift+Z
+// makes it again: the stage, the switch and the stored settings all follow.
+TEST_F(InspectorFormsX11, CtrlZOnTheStudioPageUndoesTheLastChangeAndCtrlShiftZRedoesIt) {
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, QStringLiteral("light"), seedCameraOnCameraTab);
+  std::optional<MirrorTurnedOff> off;
+  turnMirrorOff(app, off);
+  ASSERT_TRUE(off);
+  const auto stored = [&](bool mirrored) {
+    return test::pollUntil([&] { return storedSettings(app).mirrorCamera == mirrored; }, 30s);
+  };
+  ASSERT_TRUE(stored(false)) << "the click stored nothing";
+
+  const auto chord = [&](const char* keys) {
+    return run("xdotool", {"mousemove", "--window", off->window, "400", "300", "key", "--clearmodifiers", keys}, 30s);
+  };
+  std::string last;
+  ASSERT_TRUE(chord("ctrl+z"));
+  QImage shot = app.awaitShot(markAtRight(true), last);
+  ASSERT_FALSE(shot.isNull()) << "Ctrl+Z: " << last;
+  EXPECT_TRUE(stored(true)) << "Ctrl+Z left the change in the settings";
+  EXPECT_TRUE(near(shot.pixel(off->mirror), Palette::accent.resolve(Appearance::light), 3)) << "the switch shows off";
+
+  ASSERT_TRUE(chord("ctrl+shift+z"));
+  shot = app.awaitShot(markAtRight(false), last);
+  ASSERT_FALSE(shot.isNull()) << "Ctrl+Shift+Z: " << last;
+  EXPECT_TRUE(stored(false)) << "Ctrl+Shift+Z didn't make the change again";
+  EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Spawned.h"
 #include "capture/ScreenFraming.h"
 #include "capture/ScreenSource.h"
+#include "capture/SourceDrops.h"
 #include "capture/ShareableContent.h"
 #include "capture/X11ScreenGrabber.h"
 #include "platform/HostClock.h"
@@ -634,6 +635,28 @@ TEST(ScreenCaptureX11, SystemAudioRunsWithTheCaptureAndStopsWithIt) {
   EXPECT_TRUE(frames.waitForAudio(0ms).empty()) << "audio after a start without it";
 }
 
+
+// The desktop's sound throws buffers away when its consumer stalls; the screen's
+// drops carry that count, so the performance read-out and the health report see it.
+TEST(ScreenCaptureX11, WhatTheDesktopsSoundDropsIsCountedWithTheScreensDrops) {
+  ScreenSource source;
+  std::atomic<bool> stalling{true};
+  source.onVideo = [](const PixelBuffer&, int64_t) {};
+  source.onAudio = [&](const AudioSamples&) {
+    for (int i = 0; i < 1000 && stalling && source.drops().systemAudio.droppedBuffers == 0; ++i)
+      std::this_thread::sleep_for(10ms);
+    stalling = false;
+  };
+  EXPECT_EQ(source.drops().systemAudio, AudioDropCounts{}) << "counted before any sound";
+  ASSERT_FALSE(source.start(CaptureTarget::display(std::nullopt), 30, true, screenDescriptions()));
+  for (int i = 0; i < 1500 && source.drops().systemAudio.droppedBuffers == 0; ++i) std::this_thread::sleep_for(10ms);
+  const ScreenSource::Drops drops = source.drops();
+  stalling = false;
+  source.stop();
+  EXPECT_GT(drops.systemAudio.droppedBuffers, 0) << "a stalled consumer never made the sound drop";
+  EXPECT_GT(drops.systemAudio.droppedFrames, 0);
+  EXPECT_GT(droppedAudio(source.drops().systemAudio), 0) << "the count went away with the stop";
+}
 
 TEST(ScreenCaptureX11, WindowGoneBetweenListingAndStartCapturesTheFirstDisplay) {
   ColourWindows helper({"racing:300x200+100+100:ff0000:0000ff"});

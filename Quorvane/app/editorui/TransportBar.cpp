@@ -5,6 +5,7 @@
 #include "app/controls/ElidedLabel.h"
 #include "app/controls/Palette.h"
 #include "app/controls/SymbolIcon.h"
+#include "app/controls/WindowKey.h"
 #include "app/stage/BusySpinner.h"
 #include "editor/EditTimeline.h"
 #include "editor/EditorModel.h"
@@ -81,14 +82,6 @@ QPushButton* symbolButton(const QString& symbol, const QString& accessible, cons
   button->setToolTip(localized(help));
   button->setFocusPolicy(Qt::NoFocus);
   return button;
-}
-
-QShortcut* windowKey(const QKeySequence& keys, QWidget* owner, std::function<void()> act) {
-  auto* shortcut = new QShortcut(keys, owner);
-  shortcut->setContext(Qt::WindowShortcut);
-  shortcut->setAutoRepeat(false);
-  QObject::connect(shortcut, &QShortcut::activated, owner, std::move(act));
-  return shortcut;
 }
 
 QString colourName(const DynamicColor& colour, const QWidget& on) { return colour.resolve(on).name(QColor::HexArgb); }

@@ -1,5 +1,6 @@
 #include "app/studio/StudioView.h"
 
+#include "app/controls/WindowKey.h"
 #include "app/inspector/InspectorView.h"
 #include "app/scenes/ScenesSection.h"
 #include "app/golive/StreamSetupView.h"
@@ -56,6 +57,11 @@ StudioView::StudioView(StudioEngine& engine, QWidget* parent)
   page->setSpacing(0);
   page->addLayout(columns, 1);
   page->addWidget(dock_);
+  // The stage's own history: the editor page keeps its own chords, and only the
+  // page on show answers. A focused text field takes the chords for its text first.
+  StageDocument& document = engine.document();
+  windowKey(QKeySequence(Qt::CTRL | Qt::Key_Z), this, [&document] { document.undo(); });
+  windowKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, [&document] { document.redo(); });
 }
 
 }  // namespace qv
