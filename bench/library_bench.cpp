@@ -1,4 +1,4 @@
-// The library page with 500 takes in 25 projects, written as the recorder
+// The library page with 500 takes in 25 projects (or 2,000 in 100), written as the recorder
 // writes them (a manifest holding every setting, a real 10 s movie each): the
 // page is shown, scrolled to the end and back at a steady pace, while a 4 ms
 // main-thread heartbeat records its longest gap.
@@ -11,7 +11,7 @@
 //   regenerated_on_return  frames of the top cards no longer kept when the
 //                          page comes back to the top after a jump to the end
 //                          (the scroll bar dragged down and up; goal 0)
-//   regenerated_after_pass the same after a steady pass through all 500 takes
+//   regenerated_after_pass the same after a steady pass through all the takes
 //                          (500 resting frames of 640 × 360 outgrow the
 //                          256 MiB the frames may hold)
 //   thumb_ratio            our CPU time for the 24 frames of one movie over 24
@@ -26,6 +26,8 @@
 // the heartbeat's gaps are the events' own.
 //
 // Needs an X server: scripts/with-xvfb.sh build/bench/bench_library_bench
+// Each size in its own process, since the frames' cache is the process's:
+//   --benchmark_filter=Library/takes:500/   or   …/takes:2000/
 
 #include "app/library/LibraryView.h"
 #include "app/root/RootView.h"
@@ -68,7 +70,6 @@
 namespace qv {
 namespace {
 
-constexpr int projectCount = 25;
 constexpr int takesPerProject = 20;
 constexpr double movieSeconds = 10;
 
@@ -96,11 +97,11 @@ bool makeMovie(const QString& path, int seed) {
                  "libx264", "-preset", "veryfast", "-g", "60", "-pix_fmt", "yuv420p", "-f", "mov", path});
 }
 
-// The projects root in a home of the benchmark's own: 25 projects of 20
-// takes, each movie a hard link to one of five made by ffmpeg.
+// The projects root in a home of the benchmark's own: projects of 20 takes,
+// each movie a hard link to one of five made by ffmpeg.
 class LibraryTree {
  public:
-  LibraryTree() {
+  explicit LibraryTree(int projectCount) {
     qputenv("HOME", QFile::encodeName(dir_.filePath(QStringLiteral("home"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
     UserDefaults::setStandardPath(dir_.filePath(QStringLiteral("defaults.conf")));
@@ -269,8 +270,9 @@ double ffmpegThumbnailCpu(const QString& movie) {
   return childCpuSeconds() - before;
 }
 
-void BM_LibraryOf500Takes(benchmark::State& state) {
-  LibraryTree tree;
+void BM_Library(benchmark::State& state) {
+  const int takes = int(state.range(0));
+  LibraryTree tree(takes / takesPerProject);
   if (!tree.ready()) {
     state.SkipWithError("ffmpeg could not make the take movies");
     return;
@@ -384,11 +386,11 @@ void BM_LibraryOf500Takes(benchmark::State& state) {
     state.counters["max_main_stall_ms"] = beat.maxGapMs();
     state.counters["max_main_event_cpu_ms"] = std::max(mostCpuMs, app.takeLongestMs());
     state.counters["cards_alive_max"] = alive;
-    state.counters["takes"] = projectCount * takesPerProject;
+    state.counters["takes"] = takes;
   }
 }
 // Once: the first showing is the one that reads every manifest.
-BENCHMARK(BM_LibraryOf500Takes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Library)->ArgName("takes")->Arg(500)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv

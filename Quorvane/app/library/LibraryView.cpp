@@ -161,7 +161,7 @@ LibraryView::LibraryView(Parts parts, std::function<void(const TakeSummary&)> on
   settle_.setSingleShot(true);
   settle_.setInterval(300);
   connect(&settle_, &QTimer::timeout, this, &LibraryView::foldersChanged);
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
+  connect(&watcher_, &FolderWatch::changed, &settle_, qOverload<>(&QTimer::start));
   rebuild();
   placeBanner();
 }
@@ -301,19 +301,11 @@ void LibraryView::reload() {
   });
 }
 
-void LibraryView::watch(const QStringList& folders) {
-  const QStringList now = watcher_.directories();
-  const QSet<QString> watched(now.cbegin(), now.cend());
-  const QSet<QString> wanted(folders.cbegin(), folders.cend());
-  if (const QSet<QString> gone = watched - wanted; !gone.isEmpty()) watcher_.removePaths(gone.values());
-  if (const QSet<QString> added = wanted - watched; !added.isEmpty()) watcher_.addPaths(added.values());
-}
-
 void LibraryView::listed(std::vector<ProjectSummary> projects, const QStringList& watchFolders) {
   projects_ = std::move(projects);
   listingComplete_ = true;
   stale_ = false;
-  watch(watchFolders);
+  watcher_.watch(watchFolders);
   const QString filter = UserDefaults::standard().string(projectKey).value_or(QString());
   if (!filter.isEmpty() &&
       std::none_of(projects_.begin(), projects_.end(), [&](const ProjectSummary& p) { return p.name == filter; }))

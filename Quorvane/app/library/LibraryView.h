@@ -13,12 +13,12 @@
 // the listing is handed to the main thread by a queued call, where the folders
 // are watched.
 
+#include "app/library/FolderWatch.h"
 #include "app/reelyard/StudioHandOver.h"
 #include "takes/LibraryQuery.h"
 #include "takes/TakeFolders.h"
 #include "takes/TranscriptLoader.h"
 
-#include <QFileSystemWatcher>
 #include <QMessageBox>
 #include <QPointer>
 #include <QThreadPool>
@@ -102,7 +102,6 @@ class LibraryView : public QWidget {
   // Shows a reload's listing; `watchFolders` tell of takes coming and going.
   void listed(std::vector<ProjectSummary> projects, const QStringList& watchFolders);
   // Watches these folders, and no others.
-  void watch(const QStringList& folders);
   // A watched folder changed on disk.
   void foldersChanged();
   void rebuild();
@@ -158,7 +157,7 @@ class LibraryView : public QWidget {
   QPointer<QMessageBox> alert_;
   QPointer<TakePlayerSheet> player_;
   // The projects root, its project folders and their take folders.
-  QFileSystemWatcher watcher_;
+  FolderWatch watcher_;
   QTimer settle_;  // a copy changes a folder many times: one reload once it settles
   bool stale_ = false;  // changed on disk while the page was hidden
   // Reads new manifests; last, so it is waited for first.
