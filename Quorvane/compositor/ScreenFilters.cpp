@@ -6,6 +6,7 @@
 #include "imaging/BilinearScaler.h"
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
+#include "imaging/MeanPasses.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -91,12 +92,22 @@ PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rec
 
 namespace {
 
-// `src` scaled by `k` about `c` (buffer coordinates): each pixel p reads c + (p - c) k.
-// A scaling is separable: the two-pass scaler costs a fraction of a general warp.
-void scaledAbout(BilinearScaler& scaler, const cv::Mat& src, cv::Mat& dst, double k, Point c) {
-  dst.create(src.size(), src.type());
-  const BilinearScaler::Axis x{c.x * (1 - k) + 0.5 * k - 0.5, k}, y{c.y * (1 - k) + 0.5 * k - 0.5, k};
-  scaler.scale(src, dst, x, y, BilinearScaler::Edge::clamp);
+// The blurs' working pictures, kept by the thread from one tick to the next:
+// stage-sized buffers made anew each tick cost their page faults every time.
+// They are the size of the screen's picture on the stage (the compositor's
+// threads only blur that).
+struct BlurScratch {
+  cv::Mat work, next;
+};
+
+BlurScratch& blurScratch() {
+  thread_local BlurScratch scratch;
+  return scratch;
+}
+
+// The axes of a scaling by `k` about `c` (buffer coordinates): each pixel p reads c + (p - c) k.
+std::pair<BilinearScaler::Axis, BilinearScaler::Axis> scalingAbout(double k, Point c) {
+  return {{c.x * (1 - k) + 0.5 * k - 0.5, k}, {c.y * (1 - k) + 0.5 * k - 0.5, k}};
 }
 
 }  // namespace
@@ -108,32 +119,32 @@ void zoomBlur(PlacedImage& picture, double amount, Point centre) {
   // The samples run from the pixel itself to `amount` percent of the way to the
   // centre in steps of one ratio. All are scalings about the one centre, so each
   // pass averages the picture so far with itself scaled by the ratio to the power
-  // of the samples it holds: 32 samples take five warps, not 32, which a 1080p
+  // of the samples it holds: 32 samples take five passes, not 32, which a 1080p
   // tick has no time for while the zoom moves.
   const int wanted = std::clamp(int(std::ceil(amount)) + 2, 4, 32);
   const int passes = int(std::ceil(std::log2(double(wanted))));
   const double step = std::pow(1 - std::min(amount, 100.0) / 100.0, 1.0 / double((1 << passes) - 1));
   // A streak of a few percent hides the finest detail: it is drawn at half size.
   const bool halved = amount >= 10 && src.width() >= 64 && src.height() >= 64;
-  cv::Mat work;
-  if (halved) {
-    cv::resize(matView(src), work, cv::Size((src.width() + 1) / 2, (src.height() + 1) / 2), 0, 0, cv::INTER_AREA);
-    c = {c.x * work.cols / src.width(), c.y * work.rows / src.height()};
-  } else {
-    matView(src).copyTo(work);
-  }
-  cv::Mat moved;
-  BilinearScaler scaler;
-  double k = step;
-  for (int i = 0; i < passes; ++i, k *= k) {
-    scaledAbout(scaler, work, moved, k, c);
-    cv::addWeighted(work, 0.5, moved, 0.5, 0, work);
-  }
   PixelBuffer out = PixelBuffer::make(src.width(), src.height(), src.format(), PixelBuffer::Contents::undefined);
   if (out.isNull()) return;
   cv::Mat dst = matView(out);
-  if (halved) cv::resize(work, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
-  else work.copyTo(dst);
+  BlurScratch& s = blurScratch();
+  cv::Mat from = matView(src);
+  if (halved) {
+    cv::resize(from, s.work, cv::Size((src.width() + 1) / 2, (src.height() + 1) / 2), 0, 0, cv::INTER_AREA);
+    c = {c.x * s.work.cols / src.width(), c.y * s.work.rows / src.height()};
+    from = s.work;
+  }
+  double k = step;
+  for (int i = 0; i < passes; ++i, k *= k) {
+    // The last full-size pass writes the result itself.
+    cv::Mat& to = !halved && i == passes - 1 ? dst : (from.data == s.next.data ? s.work : s.next);
+    const auto [x, y] = scalingAbout(k, c);
+    meanWithScaled(from, to, x, y, BilinearScaler::Edge::clamp);
+    from = to;
+  }
+  if (halved) cv::resize(from, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
   picture.pixels = out;
 }
 
@@ -146,26 +157,24 @@ void motionBlur(PlacedImage& picture, double radius, double angle) {
   // doubling passes as the zoom blur's are: each pass averages the picture so far
   // with itself moved by the span it holds. A kernel as long as the line costs a
   // 1080p tick far more than its frame time.
-  const cv::Mat from = matView(src);
   const int passes = std::clamp(int(std::ceil(std::log2(4 * std::ceil(radius) + 1))), 2, 6);
   const double step = 2 * radius / double((1 << passes) - 1);
-  // A shift is a scaling by one: the two-pass scaler, not a general warp.
-  BilinearScaler scaler;
-  const auto moved = [&](const cv::Mat& source, cv::Mat& to, double t) {
-    to.create(source.size(), source.type());
-    scaler.scale(source, to, {t * dx, 1}, {t * dy, 1}, BilinearScaler::Edge::clamp);
-  };
-  cv::Mat work, shifted;
-  moved(from, work, -radius);
-  double span = step;
-  for (int i = 0; i < passes; ++i, span *= 2) {
-    moved(work, shifted, span);
-    cv::addWeighted(work, 0.5, shifted, 0.5, 0, work);
-  }
   PixelBuffer out = PixelBuffer::make(src.width(), src.height(), src.format(), PixelBuffer::Contents::undefined);
   if (out.isNull()) return;
   cv::Mat dst = matView(out);
-  work.copyTo(dst);
+  BlurScratch& s = blurScratch();
+  // A shift is a scaling by one: the two-pass scaler, not a general warp.
+  const auto shift = [&](double t) { return std::pair{BilinearScaler::Axis{t * dx, 1}, BilinearScaler::Axis{t * dy, 1}}; };
+  const auto [x0, y0] = shift(-radius);
+  scaledInBands(matView(src), s.work, x0, y0, BilinearScaler::Edge::clamp);
+  cv::Mat from = s.work;
+  double span = step;
+  for (int i = 0; i < passes; ++i, span *= 2) {
+    cv::Mat& to = i == passes - 1 ? dst : (from.data == s.next.data ? s.work : s.next);
+    const auto [x, y] = shift(span);
+    meanWithScaled(from, to, x, y, BilinearScaler::Edge::clamp);
+    from = to;
+  }
   picture.pixels = out;
 }
 

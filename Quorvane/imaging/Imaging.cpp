@@ -1,5 +1,6 @@
 #include "imaging/Imaging.h"
 
+#include "imaging/ParallelLoops.h"
 #include "imaging/SharedPictures.h"
 
 #include <opencv2/imgproc.hpp>
@@ -18,21 +19,6 @@
 namespace qv {
 
 namespace {
-
-// A band is at least this many rows and this many pixels; a pass with room for
-// one band only runs on the calling thread. Waking the worker pool for less (a
-// preview-sized picture) costs more than it saves, and the woken workers spin.
-constexpr int bandRows = 32;
-constexpr double bandPixels = 1 << 17;
-
-template <typename Body> void forRowBands(int rows, int columns, Body&& body) {
-  const double bands = std::min(double(rows) / bandRows, double(rows) * std::max(columns, 0) / bandPixels);
-  if (bands < 2) {
-    body(0, rows);
-    return;
-  }
-  cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& r) { body(r.start, r.end); }, bands);
-}
 
 // A new buffer holding `source`'s pixels.
 PixelBuffer copiedFrom(const cv::Mat& source, PixelFormat format) {

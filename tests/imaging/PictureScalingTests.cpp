@@ -1,11 +1,14 @@
 // The fixed-point picture kernels against plain double-precision references:
 // the exact halving and the bilinear scaler, on odd sizes, sizes that end
-// partway through a vector block, one-pixel pictures and both kinds of edge.
+// partway through a vector block, one-pixel pictures and both kinds of edge;
+// and the blurs' passes against the same work done picture by picture.
 
 #include "imaging/BilinearScaler.h"
+#include "imaging/MeanPasses.h"
 #include "imaging/PictureHalving.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/core.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +171,74 @@ TEST(BilinearScaler, AnEdgeHalfwayThroughAPixelHalfCoversIt) {
   scaler.scale(white, out, ax, ay, BilinearScaler::Edge::clamp);
   EXPECT_EQ(at(out, 0, 2, 3), 255);
   EXPECT_EQ(at(out, 8, 2, 3), 255);
+}
+
+// ---- the blurs' passes -------------------------------------------------------
+
+// Resampled and averaged a row at a time in bands, against the same work done
+// picture by picture: the whole picture scaled, then cv::addWeighted of the
+// two. Byte for byte, on sizes that split into several bands and ones that
+// don't, with pictures whose sums are often odd.
+
+int differingBytes(const cv::Mat& a, const cv::Mat& b) {
+  cv::Mat diff;
+  cv::compare(a.reshape(1), b.reshape(1), diff, cv::CMP_NE);
+  return cv::countNonZero(diff);
+}
+
+struct Case {
+  const char* name;
+  cv::Size size;
+  BilinearScaler::Axis x, y;
+  BilinearScaler::Edge edge;
+};
+
+const Case cases[] = {
+    {"a pan's shift, stage-sized", {1600, 900}, {-7.37, 1}, {3.81, 1}, BilinearScaler::Edge::clamp},
+    {"a zoom's scaling about a point", {1600, 900}, {52.4, 0.934}, {21.9, 0.934}, BilinearScaler::Edge::clamp},
+    {"a whole-pixel shift", {801, 451}, {5, 1}, {-3, 1}, BilinearScaler::Edge::clamp},
+    {"transparent edges", {1280, 720}, {-2.5, 1}, {0.75, 1}, BilinearScaler::Edge::transparent},
+    {"too small for two bands", {37, 23}, {0.3, 0.9}, {-0.6, 1}, BilinearScaler::Edge::clamp},
+};
+
+TEST(MeanPasses, AveragedRowByRowEqualsTheAverageOfTheWholeScaledPicture) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const cv::Mat src = randomPicture(c.size.width, c.size.height, unsigned(c.size.area()));
+    cv::Mat scaled(src.size(), src.type()), expected;
+    BilinearScaler().scale(src, scaled, c.x, c.y, c.edge);
+    cv::addWeighted(src, 0.5, scaled, 0.5, 0, expected);
+    cv::Mat averaged;
+    meanWithScaled(src, averaged, c.x, c.y, c.edge);
+    ASSERT_EQ(averaged.size(), src.size());
+    EXPECT_EQ(differingBytes(averaged, expected), 0);
+    cv::Mat inBands;
+    scaledInBands(src, inBands, c.x, c.y, c.edge);
+    EXPECT_EQ(differingBytes(inBands, scaled), 0);
+  }
+}
+
+TEST(MeanPasses, RoundsHalvesToEvenAsAddWeightedDoes) {
+  // Every pair of byte values once: the mean of an odd sum lies halfway.
+  cv::Mat a(256, 256, CV_8UC4), b(256, 256, CV_8UC4);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      a.at<cv::Vec4b>(y, x) = cv::Vec4b(uint8_t(x), uint8_t(y), uint8_t(255 - x), uint8_t(x ^ y));
+      b.at<cv::Vec4b>(y, x) = cv::Vec4b(uint8_t(y), uint8_t(x), uint8_t(y), uint8_t(255 - y));
+    }
+  // A zero shift resamples `b` into itself: the pass is then the mean of a and b.
+  cv::Mat expected, averaged;
+  cv::addWeighted(b, 0.5, b, 0.5, 0, expected);
+  ASSERT_EQ(differingBytes(expected, b), 0);
+  cv::Mat pair;
+  cv::hconcat(a, b, pair);
+  // Each half of `pair` read back shifted by 256 pixels: a's pixels meet b's.
+  meanWithScaled(pair(cv::Rect(0, 0, 256, 256)).clone(), averaged, {0, 1}, {0, 1}, BilinearScaler::Edge::clamp);
+  EXPECT_EQ(differingBytes(averaged, a), 0) << "the mean of a picture with itself is the picture";
+  cv::Mat shiftedBack(256, 512, CV_8UC4), mixed;
+  meanWithScaled(pair, shiftedBack, {256, 1}, {0, 1}, BilinearScaler::Edge::clamp);
+  cv::addWeighted(a, 0.5, b, 0.5, 0, mixed);
+  EXPECT_EQ(differingBytes(shiftedBack(cv::Rect(0, 0, 256, 256)), mixed), 0);
 }
 
 }  // namespace
