@@ -2,9 +2,12 @@
 
 #include "compositor/ImageFunctions.h"
 #include "compositor/ScreenFilters.h"
+#include "imaging/ImageSpace.h"
+#include "imaging/Imaging.h"
 #include "platform/Color.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -20,7 +23,24 @@ void drawDeviceFrame(Canvas& canvas, const ScreenGeometry& g, double alpha) {
   canvas.draw(composited(bezel, rim), alpha);
 }
 
+// The whole pixels inside `r`.
+IntRect inside(const Rect& r) {
+  const int x0 = int(std::ceil(r.minX())), y0 = int(std::ceil(r.minY()));
+  const int x1 = int(std::floor(r.maxX())), y1 = int(std::floor(r.maxY()));
+  return x1 > x0 && y1 > y0 ? IntRect{x0, y0, x1 - x0, y1 - y0} : IntRect{};
+}
+
 }  // namespace
+
+IntRect hiddenUnderScreen(const PlacedImage& picture, const ScreenGeometry& g, double opacity) {
+  if (picture.isEmpty() || opacity < 0.999) return {};
+  // Clear of the rounded corners and their soft edge.
+  const double inset = std::ceil(std::max(g.radius, 0.0)) + 1;
+  const IntRect hidden = inside(grown(g.target, -inset)).intersected(picture.extent());
+  if (hidden.isEmpty()) return {};
+  const Rect inPicture = bufferRect(hidden.rect(), picture.extent().rect());
+  return isOpaque(picture.pixels, IntRect::nearest(inPicture)) ? hidden : IntRect{};
+}
 
 PlacedImage screenPicture(const PixelBuffer& screen, const ScreenLookValues& look, const ScreenGeometry& g,
                           const ScreenBlur& blur, Reduction reduction) {
@@ -44,7 +64,9 @@ std::optional<ScreenPlacement> drawScreenLayer(Canvas& canvas, const CompositeIn
   const PlacedImage clipped = screenPicture(screen, look, g, screenBlur(inputs.anim, g, H),
                                             Reduction::halved);
 
-  if (look.shadowAmount > 0.01 && shadow) canvas.draw(shadow(g.outer, g.radius + g.bezel, m), look.shadowAmount * o);
+  // The opaque screen drawn last covers most of its shadow: that part is left out.
+  if (look.shadowAmount > 0.01 && shadow)
+    canvas.draw(shadow(g.outer, g.radius + g.bezel, m), look.shadowAmount * o, hiddenUnderScreen(clipped, g, o));
   if (g.bezel > 0.5) drawDeviceFrame(canvas, g, std::clamp(look.deviceAmount, 0.0, 1.0) * o);
   const double border = look.borderWidth * m;
   if (border > 0.5 && g.bezel < 0.5)

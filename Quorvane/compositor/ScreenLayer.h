@@ -36,6 +36,11 @@ using ShadowMaker = std::function<PlacedImage(const Rect&, double, double)>;
 PlacedImage screenPicture(const PixelBuffer& screen, const ScreenLookValues& look, const ScreenGeometry& geometry,
                           const ScreenBlur& blur, Reduction reduction = Reduction::averaged);
 
+// Where `picture` (the screen picture for `geometry`), drawn at `opacity`,
+// covers what lies under it whole: inside its rounded corners, where every
+// pixel is opaque. Empty when it is faded or not opaque there.
+IntRect hiddenUnderScreen(const PlacedImage& picture, const ScreenGeometry& geometry, double opacity);
+
 // Draws the layer when the layout shows the screen (opacity above 0.001) and a
 // screen frame is present; nothing otherwise.
 std::optional<ScreenPlacement> drawScreenLayer(Canvas& canvas, const CompositeInputs& inputs,

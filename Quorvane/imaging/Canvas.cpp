@@ -15,10 +15,13 @@ void Canvas::clear() { fill(target_, 0); }
 
 void Canvas::replace(const PixelBuffer& frame) { copyPixels(target_, frame); }
 
-void Canvas::draw(const PlacedImage& image, double alpha) {
+void Canvas::draw(const PlacedImage& image, double alpha) { draw(image, alpha, IntRect{}); }
+
+void Canvas::draw(const PlacedImage& image, double alpha, const IntRect& hidden) {
   if (image.isEmpty()) return;
   const Rect at = bufferRect(image.extent().rect(), extent());
-  sourceOver(target_, image.pixels, int(at.x), int(at.y), alpha);
+  const IntRect skipped = hidden.isEmpty() ? IntRect{} : IntRect::nearest(bufferRect(hidden.rect(), extent()));
+  sourceOver(target_, image.pixels, int(at.x), int(at.y), alpha, skipped);
 }
 
 void Canvas::fillRoundedRect(const QColor& color, const Rect& imageRect, double radius, double alpha) {

@@ -34,6 +34,9 @@ class Canvas {
   void replace(const PixelBuffer& frame);
   // `image` at opacity `alpha` over what is drawn so far.
   void draw(const PlacedImage& image, double alpha = 1.0);
+  // The same, leaving out `hidden` (image space): the part an opaque picture
+  // drawn next covers whole, so what is drawn there now never shows.
+  void draw(const PlacedImage& image, double alpha, const IntRect& hidden);
   // A filled rounded rectangle at `alpha`: the same pixels as drawing
   // roundedRectImage(color, rect, radius) with that alpha, without the image.
   void fillRoundedRect(const QColor& color, const Rect& imageRect, double radius, double alpha = 1.0);

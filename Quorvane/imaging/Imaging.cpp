@@ -490,26 +490,49 @@ void overRowFaded(uint32_t* d, const uint32_t* s, int n, uint32_t f) {
 
 }  // namespace
 
-void sourceOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y, double alpha) {
+void sourceOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y, double alpha, const IntRect& skipped) {
   if (!isFrame(dst)) return;
   cv::Mat view = matView(dst);
-  sourceOver(view, src, x, y, alpha);
+  sourceOver(view, src, x, y, alpha, skipped);
 }
 
-void sourceOver(cv::Mat& dst, const PixelBuffer& src, int x, int y, double alpha) {
+void sourceOver(cv::Mat& dst, const PixelBuffer& src, int x, int y, double alpha, const IntRect& skipped) {
   if (dst.type() != CV_8UC4 || !isFrame(src)) return;
   const uint32_t f = opacityFactor(alpha);
   if (f == 0) return;
   const IntRect r = IntRect{x, y, src.width(), src.height()}.intersected({0, 0, dst.cols, dst.rows});
   if (r.isEmpty()) return;
+  const IntRect hole = skipped.intersected(r);
+  const auto over = [&](uint32_t* d, const uint32_t* s, int n) {
+    if (n <= 0) return;
+    if (f == 255) overRow(d, s, n);
+    else overRowFaded(d, s, n, f);
+  };
   forRowBands(r.height, r.width, [&](int y0, int y1) {
     for (int row = r.y + y0; row < r.y + y1; ++row) {
       uint32_t* d = dst.ptr<uint32_t>(row) + r.x;
       const uint32_t* s = pixelRow(src, row - y) + (r.x - x);
-      if (f == 255) overRow(d, s, r.width);
-      else overRowFaded(d, s, r.width, f);
+      if (hole.isEmpty() || row < hole.y || row >= hole.maxY()) {
+        over(d, s, r.width);
+        continue;
+      }
+      // Either side of the hole.
+      over(d, s, hole.x - r.x);
+      const int right = hole.maxX() - r.x;
+      over(d + right, s + right, r.width - right);
     }
   });
+}
+
+bool isOpaque(const PixelBuffer& buffer, const IntRect& region) {
+  if (!isFrame(buffer) || region.intersected({0, 0, buffer.width(), buffer.height()}) != region) return false;
+  for (int row = region.y; row < region.maxY(); ++row) {
+    const uint32_t* p = pixelRow(buffer, row) + region.x;
+    uint32_t all = 0xFF000000u;
+    for (int i = 0; i < region.width; ++i) all &= p[i];
+    if (all != 0xFF000000u) return false;
+  }
+  return true;
 }
 
 }  // namespace qv

@@ -101,8 +101,13 @@ void blendWithMask(PixelBuffer& background, const PixelBuffer& foreground, const
 
 // `src` at opacity `alpha` composited over `dst` with its top-left at (x, y) of
 // `dst` (clipped). From 0.999 up the opacity is full; at 0 or below nothing is drawn.
-void sourceOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y, double alpha = 1.0);
+// Pixels of `dst` inside `skipped` (buffer space) are left as they are.
+void sourceOver(PixelBuffer& dst, const PixelBuffer& src, int x, int y, double alpha = 1.0,
+                const IntRect& skipped = {});
 // The same onto a BGRA view of memory that is not a PixelBuffer's (shared memory).
-void sourceOver(cv::Mat& dst, const PixelBuffer& src, int x, int y, double alpha = 1.0);
+void sourceOver(cv::Mat& dst, const PixelBuffer& src, int x, int y, double alpha = 1.0, const IntRect& skipped = {});
+
+// Whether every pixel of `region` (buffer space, inside the buffer) has full alpha.
+bool isOpaque(const PixelBuffer& buffer, const IntRect& region);
 
 }  // namespace qv

@@ -4,6 +4,9 @@
 // test uses a place that is not symmetric, so a flip would show.
 
 #include "compositor/Compositor.h"
+#include "compositor/ScreenLayer.h"
+#include "compositor/TextImages.h"
+#include "imaging/Canvas.h"
 #include "imaging/PixelChecks.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +177,69 @@ TEST(ScreenLayerPixels, TheShadowFallsBelowThePicture) {
   const int below = int(rgbAt(frame, 100, 91) & 0xFF), above = int(rgbAt(frame, 100, 8) & 0xFF);
   EXPECT_LT(below, 250);
   EXPECT_LT(below, above);
+}
+
+// The screen layer as drawn whole, in order: the shadow all of it, then the
+// picture over it (no border or bezel).
+PixelBuffer shadowThenScreen(const CompositeInputs& inputs, PixelBuffer onto) {
+  Canvas canvas(onto);
+  const double W = canvas.width(), H = canvas.height(), m = std::min(W, H);
+  const ScreenLookValues look = resolvedScreenLook(inputs.settings, inputs.anim);
+  const Rect extent{0, 0, double(inputs.screen->width()), double(inputs.screen->height())};
+  const ScreenGeometry g = screenGeometry(look, inputs.visibleRect, inputs.frame.screen, extent, W, H);
+  TextImages shadows;
+  canvas.draw(shadows.shadowImage(g.outer, g.radius + g.bezel, m), look.shadowAmount * inputs.frame.screenOpacity);
+  canvas.draw(screenPicture(*inputs.screen, look, g, screenBlur(inputs.anim, g, H), Reduction::halved),
+              inputs.frame.screenOpacity);
+  return onto;
+}
+
+TEST(ScreenLayerPixels, TheShadowLeftOutUnderTheScreenGivesTheFrameOfTheWholeShadow) {
+  // Sharp colour steps everywhere and a backdrop that is not flat: a shadow
+  // pixel left out where it would show, or drawn where it shouldn't, changes bytes.
+  PixelBuffer backdropPicture = PixelBuffer::make(400, 240);
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 400; ++x) reinterpret_cast<uint32_t*>(backdropPicture.row(y))[x] = opaque((x * 5) << 16 | (y * 3) << 8 | 0x40);
+  PixelBuffer withAClearPixel = quadrants().deepCopy();
+  reinterpret_cast<uint32_t*>(withAClearPixel.row(20))[40] = 0x80402010;
+  struct Case {
+    const char* name;
+    PixelBuffer screen;
+    double corner, opacity;
+    Rect visible;
+    Point pan;
+    bool leavesOut;
+  };
+  const std::vector<Case> cases{
+      {"square corners", quadrants(), 0, 1, {0, 0, 1, 1}, {}, true},
+      {"rounded corners", quadrants(), 0.06, 1, {0, 0, 1, 1}, {}, true},
+      {"zoomed in while panning", quadrants(), 0.03, 1, {0.2, 0.1, 0.5, 0.5}, {2, 1}, true},
+      {"a see-through pixel in the picture", withAClearPixel, 0.03, 1, {0, 0, 1, 1}, {}, false},
+      {"faded", quadrants(), 0.03, 0.6, {0, 0, 1, 1}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CompositeInputs inputs = plainScreen(c.screen);
+    inputs.frame.screen = {40, 20, 320, 160};
+    inputs.frame.screenOpacity = c.opacity;
+    inputs.anim.shadow = 1;
+    inputs.anim.screenCornerRadius = c.corner;
+    inputs.visibleRect = c.visible;
+    inputs.anim.panVelocity = c.pan;
+    PixelBuffer drawn = backdropPicture.deepCopy();
+    Canvas canvas(drawn);
+    TextImages shadows;
+    ASSERT_TRUE(drawScreenLayer(canvas, inputs, [&](const Rect& r, double radius, double unit) {
+      return shadows.shadowImage(r, radius, unit);
+    }));
+    const PixelBuffer whole = shadowThenScreen(inputs, backdropPicture.deepCopy());
+    EXPECT_EQ(test::bufferDistance(drawn, whole), 0);
+    // Whether the case took the shorter way at all.
+    const ScreenLookValues look = resolvedScreenLook(inputs.settings, inputs.anim);
+    const ScreenGeometry g = screenGeometry(look, c.visible, inputs.frame.screen, {0, 0, 80, 40}, 400, 240);
+    const PlacedImage picture = screenPicture(c.screen, look, g, screenBlur(inputs.anim, g, 240), Reduction::halved);
+    EXPECT_EQ(!hiddenUnderScreen(picture, g, c.opacity).isEmpty(), c.leavesOut);
+  }
 }
 
 TEST(ScreenLayerPixels, PanBlurSmearsAlongTheMotionOnly) {
