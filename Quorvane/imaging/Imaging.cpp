@@ -253,6 +253,24 @@ PixelBuffer warped(const PixelBuffer& src, const cv::Matx23d& transform, int wid
   return out;
 }
 
+namespace {
+
+// A view of `size` on memory kept by the thread from one wide blur to the next:
+// a stage-sized shadow is made anew on every tick of a layout change, and
+// fresh memory of that size costs its page faults each time. Only up to about
+// a 1080p stage's size: a thread that blurred a larger picture once doesn't
+// hold on to that much.
+cv::Mat blurScratch(cv::Size size, int type) {
+  constexpr double keptPixels = 2600.0 * 1500.0;
+  if (double(size.width) * size.height > keptPixels) return cv::Mat(size, type);
+  thread_local cv::Mat kept;
+  if (kept.type() != type || kept.cols < size.width || kept.rows < size.height)
+    kept.create(std::max(kept.rows, size.height), std::max(kept.cols, size.width), type);
+  return kept(cv::Rect(0, 0, size.width, size.height));
+}
+
+}  // namespace
+
 void gaussianBlur(PixelBuffer& buffer, double sigma, Edges edges) {
   if (buffer.isNull() || !(sigma > 0.01)) return;
   const int border = edges == Edges::clamp ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT;
@@ -273,7 +291,7 @@ void gaussianBlur(PixelBuffer& buffer, double sigma, Edges edges) {
   const int pad = 2 * f;
   const int right = pad + (f - (full.cols + 2 * pad) % f) % f;
   const int bottom = pad + (f - (full.rows + 2 * pad) % f) % f;
-  cv::Mat padded;
+  cv::Mat padded = blurScratch(cv::Size(full.cols + pad + right, full.rows + pad + bottom), full.type());
   cv::copyMakeBorder(full, padded, pad, bottom, pad, right, border, cv::Scalar::all(0));
   const double reduced = std::sqrt(sigma * sigma - f * f / 4.0) / f;
   cv::Mat small;

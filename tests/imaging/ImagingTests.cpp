@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace qv {
@@ -196,6 +197,32 @@ TEST(SourceOver, ClipsAtTheDestinationsEdges) {
   EXPECT_EQ(pixelAt(dst, 0, 7), opaque(0x000000));
 }
 
+TEST(SourceOver, ASkippedRectangleIsLeftAsItWasAndTheRestIsDrawnAsWhole) {
+  PixelBuffer src = PixelBuffer::make(40, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) reinterpret_cast<uint32_t*>(src.row(y))[x] = (uint32_t(x * 6) << 24) | 0x00102030u * (y % 4);
+  const PixelBuffer under = test::filled(60, 50, opaque(0x405060));
+  struct Case {
+    const char* name;
+    IntRect skipped;
+    double alpha;
+  };
+  const Case cases[] = {{"inside", {10, 12, 20, 15}, 1},          {"across an edge", {-5, 30, 30, 40}, 1},
+                        {"faded", {12, 10, 8, 8}, 0.5},          {"outside the picture", {0, 0, 4, 4}, 1},
+                        {"nothing skipped", {}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PixelBuffer whole = under.deepCopy(), skipping = under.deepCopy();
+    sourceOver(whole, src, 7, 9, c.alpha);
+    sourceOver(skipping, src, 7, 9, c.alpha, c.skipped);
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 60; ++x) {
+        const bool in = x >= c.skipped.x && x < c.skipped.maxX() && y >= c.skipped.y && y < c.skipped.maxY();
+        ASSERT_EQ(pixelAt(skipping, x, y), in ? pixelAt(under, x, y) : pixelAt(whole, x, y)) << x << "," << y;
+      }
+  }
+}
+
 TEST(PixelKernels, ScaleBlendAndMaskPremultipliedPixels) {
   PixelBuffer image = test::filled(2, 1, opaque(0xFF8040));
   scaleAlpha(image, 0.5);
@@ -274,6 +301,29 @@ TEST(GaussianBlur, AWideBlurOnAReducedCopyMatchesTheFullSizeBlur) {
         }
       EXPECT_LE(worst, 3) << wx << "," << wy;
     }
+  }
+}
+
+TEST(GaussianBlur, AWideBlurAfterALargerOneGivesWhatAFreshThreadGives) {
+  // The wide blur keeps its padded copy's memory per thread: what an earlier,
+  // larger blur left there must not reach the next one.
+  struct Case {
+    const char* name;
+    int width, height;
+    double sigma;
+    Edges edges;
+  };
+  const Case cases[] = {{"transparent edges", 333, 211, 23.76, Edges::transparent},
+                        {"repeated edges", 480, 270, 12, Edges::clamp},
+                        {"a thin strip", 640, 9, 40, Edges::transparent}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PixelBuffer fresh = blurFixture(c.width, c.height), afterOther = fresh.deepCopy();
+    std::thread([&] { gaussianBlur(fresh, c.sigma, c.edges); }).join();
+    PixelBuffer larger = test::filled(900, 500, opaque(0xF0E0D0));
+    gaussianBlur(larger, 30, Edges::clamp);
+    gaussianBlur(afterOther, c.sigma, c.edges);
+    EXPECT_EQ(test::bufferDistance(afterOther, fresh), 0);
   }
 }
 
