@@ -46,13 +46,26 @@ inline int towards(int a, int b, int w) { return a + (((b - a) * w + (1 << 14)) 
   return _mm256_add_epi16(left, _mm256_mulhrs_epi16(_mm256_sub_epi16(right, left), weights));
 }
 
+// The same where pixels i ... i + 3 read neighbours side by side with one
+// weight (a shift's taps): the pairs are two plain loads.
+[[gnu::target("avx2")]] inline __m256i fourAlongAvx2(const uint16_t* row, const int* first, const int16_t* w, int i) {
+  const uint16_t* p = row + 4 * first[i];
+  const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i right = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 4));
+  const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 4 * i));
+  return _mm256_add_epi16(left, _mm256_mulhrs_epi16(_mm256_sub_epi16(right, left), weights));
+}
+
 [[gnu::target("avx2")]] int blendColumnsAvx2(const uint16_t* row, const int* first, const int16_t* w, uint8_t* out,
-                                             int pixels) {
+                                             int pixels, int alongFrom, int alongTo) {
   const __m256i toLevel = _mm256_set1_epi16(1 << (15 - below));  // rounds off the bits below
   int x = 0;
   for (; x + 8 <= pixels; x += 8) {
-    const __m256i lo = _mm256_mulhrs_epi16(fourPixelsAvx2(row, first, w, x), toLevel);
-    const __m256i hi = _mm256_mulhrs_epi16(fourPixelsAvx2(row, first, w, x + 4), toLevel);
+    const bool along = x >= alongFrom && x + 8 <= alongTo;
+    const __m256i a = along ? fourAlongAvx2(row, first, w, x) : fourPixelsAvx2(row, first, w, x);
+    const __m256i b = along ? fourAlongAvx2(row, first, w, x + 4) : fourPixelsAvx2(row, first, w, x + 4);
+    const __m256i lo = _mm256_mulhrs_epi16(a, toLevel);
+    const __m256i hi = _mm256_mulhrs_epi16(b, toLevel);
     // Packing works within lanes: put the four pairs of pixels back in order.
     const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * x), bytes);
@@ -120,6 +133,15 @@ void BilinearScaler::makeColumnTaps(Axis axis, int sourceCount, Edge edge, int c
     taps.first[size_t(i)] = j + 1;  // the blended row starts with a clear pixel
     std::fill_n(columnWeights_.begin() + 4 * i, 4, int16_t(w));
   }
+  // The longest run of pixels that read side-by-side neighbours with one weight.
+  along_ = {0, 0};
+  for (int from = 0, i = 1; i <= count; ++i) {
+    const bool continues = i < count && taps.first[size_t(i)] == taps.first[size_t(i) - 1] + 1 &&
+                           columnWeights_[4 * size_t(i)] == columnWeights_[4 * size_t(i) - 4];
+    if (continues) continue;
+    if (i - from > along_.second - along_.first) along_ = {from, i};
+    from = i;
+  }
 }
 
 void BilinearScaler::blendRows(const uint8_t* a, int wa, const uint8_t* b, int wb, int pixels) {
@@ -154,7 +176,7 @@ void BilinearScaler::blendColumns(uint8_t* out, int pixels) const {
   const int16_t* w = columnWeights_.data();
   int x = 0;
 #if defined(__x86_64__)
-  if (processorHasAvx2()) x = blendColumnsAvx2(row, first, w, out, pixels);
+  if (processorHasAvx2()) x = blendColumnsAvx2(row, first, w, out, pixels, along_.first, along_.second);
 #endif
 #if defined(__SSE2__)
   // Two pixels at a time; SSE2 has no rounding high multiply, so the product

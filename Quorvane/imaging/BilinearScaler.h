@@ -13,6 +13,7 @@
 #include <opencv2/core.hpp>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -63,6 +64,7 @@ class BilinearScaler {
   Taps rows_;
   std::vector<int16_t> rowWeights_;     // pairs
   std::vector<int16_t> columnWeights_;  // each repeated for the four channels
+  std::pair<int, int> along_{0, 0};     // output pixels [first, second) read neighbours in order, one weight
   std::vector<uint16_t> row_;           // two source rows blended, 7 bits below the level, between clear pixels
   int64_t blended_ = -1;                // which: first row and weights packed
 };

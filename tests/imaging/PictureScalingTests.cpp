@@ -157,6 +157,34 @@ TEST(BilinearScaler, TheSameSizeIsAnExactCopyAndStripsMatchTheWhole) {
   EXPECT_EQ(largestDifference(whole, strips), 0);
 }
 
+TEST(BilinearScaler, AShiftReadingNeighboursInOrderGivesThePixelByPixelBlend) {
+  // A shift's taps read side-by-side pixels with one weight, which the vector
+  // path loads whole. Pieces narrower than its block of eight take the pixel by
+  // pixel path: put together they must give the same bytes. The origins are
+  // exact in binary, so each piece's taps are the whole's.
+  struct Case {
+    const char* name;
+    double x, y;
+    BilinearScaler::Edge edge;
+  };
+  const Case cases[] = {{"left and down by fractions", -7.375, 3.8125, BilinearScaler::Edge::clamp},
+                        {"right, past the edge", 12.25, -0.5, BilinearScaler::Edge::clamp},
+                        {"whole pixels", 5, 2, BilinearScaler::Edge::clamp},
+                        {"transparent edges", -2.625, 0.125, BilinearScaler::Edge::transparent}};
+  const cv::Mat src = randomPicture(203, 37, 11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cv::Mat whole(37, 203, CV_8UC4), pieces(37, 203, CV_8UC4);
+    BilinearScaler().scale(src, whole, {c.x, 1}, {c.y, 1}, c.edge);
+    for (int x0 = 0; x0 < 203; x0 += 7) {
+      const int w = std::min(7, 203 - x0);
+      cv::Mat piece = pieces(cv::Rect(x0, 0, w, 37));
+      BilinearScaler().scale(src, piece, {c.x + x0, 1}, {c.y, 1}, c.edge);
+    }
+    EXPECT_EQ(largestDifference(whole, pieces), 0);
+  }
+}
+
 TEST(BilinearScaler, AnEdgeHalfwayThroughAPixelHalfCoversIt) {
   // An opaque white picture placed from half a pixel in: the first column is
   // half covered, the rest whole; clamped, the first column is whole too.
