@@ -24,7 +24,8 @@ for _ in $(seq 500); do
   sleep 0.01
 done
 [[ -s "$runtime/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$runtime/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
+# QV_X_SERVER_PID lets a benchmark tell the server's CPU from its own.
+export DISPLAY=":$(head -n1 "$runtime/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" QV_X_SERVER_PID="$xvfb"
 status=0
 "$@" || status=$?
 exit "$status"
