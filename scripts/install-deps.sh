@@ -20,7 +20,7 @@ build_pkgs=(
   nlohmann-json3-dev qtkeychain-qt6-dev libsecret-1-0
   libopencv-dev libtbb-dev libicu-dev libflatbuffers-dev libxnnpack-dev libpthreadpool-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-  libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-randr0-dev libxcb-xfixes0-dev
+  libxcb1-dev libxcb-shm0-dev libxcb-render0-dev libxcb-composite0-dev libxcb-randr0-dev libxcb-xfixes0-dev
   libxcb-damage0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxkbcommon-dev libxkbcommon-x11-dev
   libxcb-xkb-dev libxcb-shape0-dev libxcursor-dev adwaita-icon-theme
   libpulse-dev libv4l-dev libudev-dev

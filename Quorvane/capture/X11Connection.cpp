@@ -5,6 +5,7 @@
 #include <xcb/composite.h>
 #include <xcb/damage.h>
 #include <xcb/randr.h>
+#include <xcb/render.h>
 #include <xcb/shm.h>
 #include <xcb/xfixes.h>
 
@@ -85,6 +86,7 @@ void X11Connection::queryExtensions() {
   hasRandr_ = present(&xcb_randr_id);
   hasXFixes_ = present(&xcb_xfixes_id);
   hasDamage_ = present(&xcb_damage_id);
+  hasRender_ = present(&xcb_render_id);
   // Each extension answers only after its version has been agreed.
   if (hasXFixes_) {
     XcbReply<xcb_xfixes_query_version_reply_t> r(
@@ -113,6 +115,12 @@ void X11Connection::queryExtensions() {
     XcbReply<xcb_shm_query_version_reply_t> r(
         xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_), nullptr));
     hasShm_ = bool(r);
+    hasSharedPixmaps_ = r && r->shared_pixmaps && r->pixmap_format == XCB_IMAGE_FORMAT_Z_PIXMAP;
+  }
+  if (hasRender_) {
+    XcbReply<xcb_render_query_version_reply_t> r(
+        xcb_render_query_version_reply(connection_, xcb_render_query_version(connection_, 0, 11), nullptr));
+    hasRender_ = bool(r);
   }
 }
 

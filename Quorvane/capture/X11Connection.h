@@ -1,7 +1,7 @@
 #pragma once
 // One connection to the X server with what capture needs from it: the root
 // window, atoms, properties, and which extensions (MIT-SHM, Composite, DAMAGE,
-// XFixes, RandR) the server offers.
+// XFixes, RandR, Render) the server offers.
 //
 // Thread: an xcb connection may be shared, but each X11Connection here is used by
 // one thread at a time (the one that owns it).
@@ -56,6 +56,9 @@ class X11Connection {
   uint8_t rootDepth() const { return screen_->root_depth; }
 
   bool hasShm() const { return hasShm_; }
+  // Pixmaps over shared memory, as MIT-SHM may offer them.
+  bool hasSharedPixmaps() const { return hasSharedPixmaps_; }
+  bool hasRender() const { return hasRender_; }
   bool hasComposite() const { return hasComposite_; }
   bool hasDamage() const { return hasDamage_; }
   bool hasXFixes() const { return hasXFixes_; }
@@ -78,6 +81,8 @@ class X11Connection {
   xcb_connection_t* connection_ = nullptr;
   xcb_screen_t* screen_ = nullptr;
   bool hasShm_ = false;
+  bool hasSharedPixmaps_ = false;
+  bool hasRender_ = false;
   bool hasComposite_ = false;
   bool hasDamage_ = false;
   bool hasXFixes_ = false;

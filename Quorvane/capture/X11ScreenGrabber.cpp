@@ -30,7 +30,7 @@ uint8_t eventType(const xcb_generic_event_t* e) { return e->response_type & 0x7f
 }  // namespace
 
 X11ScreenGrabber::X11ScreenGrabber(std::unique_ptr<X11Connection> connection, bool sharedMemory)
-    : x_(std::move(connection)), sharedMemory_(sharedMemory), segments_(x_->get()) {}
+    : x_(std::move(connection)), sharedMemory_(sharedMemory), segments_(x_->get()), renderReader_(*x_) {}
 
 size_t X11ScreenGrabber::imageBytes(int width, int height) {
   if (width <= 0 || height <= 0) return 0;
@@ -333,6 +333,20 @@ X11ScreenGrabber::Pixels X11ScreenGrabber::readImage(xcb_drawable_t drawable, in
   return pixels;
 }
 
+// A frame's segment filled opaque by the server; empty when the server can't.
+X11ScreenGrabber::Pixels X11ScreenGrabber::readRendered(const IntRect& region) {
+  if (!renderReader_.usable()) return {};
+  auto segment = segmentFor(region.width, region.height, Into::frame);
+  if (!segment || !renderReader_.read(*segment, region)) return {};
+  Pixels pixels;
+  pixels.width = region.width;
+  pixels.height = region.height;
+  pixels.alphaSet = true;
+  pixels.bytes = segment->bytes;
+  pixels.segment = std::move(segment);
+  return pixels;
+}
+
 // The picture copied whole into a pooled BGRA frame.
 PixelBuffer X11ScreenGrabber::copied(const uint8_t* bytes, int width, int height, bool opaque) {
   if (!pool_ || pool_->width() != width || pool_->height() != height) {
@@ -389,6 +403,9 @@ X11ScreenGrabber::Pixels X11ScreenGrabber::capture(Into into) {
   xcb_connection_t* c = x_->get();
   if (const auto* region = std::get_if<Region>(&source_)) {
     const IntRect& f = region->frame;
+    if (into == Into::frame) {
+      if (Pixels rendered = readRendered(f)) return rendered;
+    }
     return readImage(x_->root(), f.x, f.y, f.width, f.height, into);
   }
   const uint32_t id = std::get<FollowedWindow>(source_).id;
@@ -418,7 +435,7 @@ PixelBuffer X11ScreenGrabber::grab() {
   Pixels p = capture(Into::frame);
   if (!p) return {};
   if (!p.segment) return copied(p.bytes, p.width, p.height, p.opaque);
-  if (p.opaque) makeOpaque(p.bytes, size_t(p.width) * size_t(p.height));
+  if (p.opaque && !p.alphaSet) makeOpaque(p.bytes, size_t(p.width) * size_t(p.height));
   return X11SharedSegments::frame(std::move(p.segment), p.width, p.height);
 }
 

@@ -4,13 +4,15 @@
 // it can move, be covered or resize), DAMAGE to tell when nothing has changed, and
 // XFixes for the pointer's position and picture. The pointer itself is never in a
 // picture. Through MIT-SHM a grabbed frame is the server's picture itself, not a
-// copy (X11SharedSegments.h).
+// copy (X11SharedSegments.h); where it can, the server also makes a screen's
+// picture opaque as it writes it (X11RenderReader.h).
 //
 // Thread: owns its own X connection; used by one thread at a time. Its frames
 // may be let go on any thread, also after the grabber is gone.
 
 #include "capture/ScreenGrabber.h"
 #include "capture/X11Connection.h"
+#include "capture/X11RenderReader.h"
 #include "capture/X11SharedSegments.h"
 #include "imaging/PixelBufferPool.h"
 
@@ -48,6 +50,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
     int width = 0;
     int height = 0;
     bool opaque = true;  // depth 24: the fourth byte is undefined
+    bool alphaSet = false;  // the server already set it
     std::shared_ptr<X11SharedSegments::Segment> segment;
     XcbReply<xcb_get_image_reply_t> reply;
     explicit operator bool() const { return bytes != nullptr; }
@@ -63,6 +66,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
   void drainEvents();
   std::shared_ptr<X11SharedSegments::Segment> segmentFor(int width, int height, Into into);
   Pixels readImage(xcb_drawable_t drawable, int x, int y, int width, int height, Into into);
+  Pixels readRendered(const IntRect& region);
   Pixels capture(Into into);
   PixelBuffer copied(const uint8_t* bytes, int width, int height, bool opaque);
   static PixelBuffer scaled(const uint8_t* bytes, int width, int height, bool opaque, int toWidth, int toHeight);
@@ -72,6 +76,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
   std::unique_ptr<X11Connection> x_;
   bool sharedMemory_ = true;
   X11SharedSegments segments_;
+  X11RenderReader renderReader_;
   std::shared_ptr<X11SharedSegments::Segment> scratch_;
   std::unique_ptr<PixelBufferPool> pool_;
   Source source_;

@@ -47,7 +47,11 @@ X11SharedSegments::~X11SharedSegments() {
   xcb_flush(connection_);
 }
 
-void X11SharedSegments::detach(std::unique_ptr<Segment> segment) { xcb_shm_detach(connection_, segment->id); }
+void X11SharedSegments::detach(std::unique_ptr<Segment> segment) {
+  if (segment->picture) xcb_render_free_picture(connection_, segment->picture);
+  if (segment->pixmap) xcb_free_pixmap(connection_, segment->pixmap);
+  xcb_shm_detach(connection_, segment->id);
+}
 
 std::shared_ptr<X11SharedSegments::Segment> X11SharedSegments::take(std::size_t size) {
   if (failed_ || size == 0) return nullptr;

@@ -9,6 +9,7 @@
 
 #include "imaging/PixelBuffer.h"
 
+#include <xcb/render.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -23,6 +24,12 @@ class X11SharedSegments {
     xcb_shm_seg_t id = 0;
     uint8_t* bytes = nullptr;
     std::size_t size = 0;
+    // A server pixmap over this memory and a Render picture of it, made by
+    // the first read that wants them (X11RenderReader.h); freed with the segment.
+    uint32_t pixmap = 0;
+    uint32_t picture = 0;
+    int pixmapWidth = 0;
+    int pixmapHeight = 0;
     Segment() = default;
     Segment(const Segment&) = delete;
     Segment& operator=(const Segment&) = delete;

@@ -7,7 +7,9 @@
 #include "capture/ScreenSource.h"
 #include "capture/SourceDrops.h"
 #include "capture/ShareableContent.h"
+#include "capture/X11RenderReader.h"
 #include "capture/X11ScreenGrabber.h"
+#include "capture/X11SharedSegments.h"
 #include "platform/HostClock.h"
 
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -893,6 +896,30 @@ TEST(ScreenCaptureX11, BothPathsShowTheWindowsAtTheirPlacesAndThePointer) {
       for (int x = 0; x < shape.width(); ++x) opaque += shape.row(y)[4 * x + 3] == 0xFF;
     EXPECT_GT(opaque, 10) << "the pointer's picture is empty";
   }
+}
+
+// Copied by the server into shared memory, a screen's picture arrives opaque
+// and exactly as the server shows it, without the pointer, whatever the memory
+// held before; one segment serves areas of two shapes with the same byte count.
+TEST(ScreenCaptureX11, RenderedReadsAreTheServersPictureOpaqueWhateverTheMemoryHeld) {
+  ColourWindows helper({"left:300x200+100+100:ff0000:0000ff", "right:400x300+1200+100:00ff00:ffff00"});
+  ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "1010", "210"}));
+  const QImage picture = serverPicture();
+  auto connection = openConnection();
+  X11SharedSegments segments(connection->get());
+  X11RenderReader reader(*connection);
+  const auto segment = segments.take(X11ScreenGrabber::imageBytes(420, 330));
+  ASSERT_TRUE(segment);
+  for (const IntRect region : {IntRect{900, 50, 420, 330}, IntRect{950, 0, 330, 420}}) {
+    SCOPED_TRACE(region.width);
+    std::memset(segment->bytes, 0, segment->size);
+    ASSERT_TRUE(reader.read(*segment, region));
+    const PixelBuffer frame = X11SharedSegments::frame(segment, region.width, region.height);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(rgbAt(frame, 1210 - region.x, 110 - region.y), 0xffff00u);
+    EXPECT_EQ(differingPixels(frame, picture, region.x, region.y), 0);
+  }
+  EXPECT_TRUE(reader.usable());
 }
 
 // Shared memory the server writes into is never written again while a frame
