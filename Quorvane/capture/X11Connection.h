@@ -54,6 +54,7 @@ class X11Connection {
   int rootWidth() const { return screen_->width_in_pixels; }
   int rootHeight() const { return screen_->height_in_pixels; }
   uint8_t rootDepth() const { return screen_->root_depth; }
+  xcb_visualid_t rootVisual() const { return screen_->root_visual; }
 
   bool hasShm() const { return hasShm_; }
   // Pixmaps over shared memory, as MIT-SHM may offer them.

@@ -15,7 +15,7 @@ bool isArgb32(const xcb_render_pictforminfo_t& f) {
          d.blue_mask == 0xff;
 }
 
-// The format Render gives the root's visual; 0 when the visual is not listed.
+// The format Render gives a visual; 0 when the visual is not listed.
 xcb_render_pictformat_t visualFormat(const xcb_render_query_pict_formats_reply_t& reply, xcb_visualid_t visual) {
   for (auto s = xcb_render_query_pict_formats_screens_iterator(&reply); s.rem; xcb_render_pictscreen_next(&s)) {
     for (auto d = xcb_render_pictscreen_depths_iterator(s.data); d.rem; xcb_render_pictdepth_next(&d)) {
@@ -41,38 +41,36 @@ bool X11RenderReader::fail() {
   return false;
 }
 
-// Once per connection: the formats, and a picture of the root that includes
-// the windows on it, as an image of the root does.
+// Once per connection: the formats, and the 32-bit one every read writes.
 bool X11RenderReader::prepare() {
   if (prepared_) return true;
-  if (!x_.hasShm() || !x_.hasSharedPixmaps() || !x_.hasRender() || x_.rootDepth() != 24) return fail();
+  if (failed_ || !x_.hasShm() || !x_.hasSharedPixmaps() || !x_.hasRender()) return fail();
   xcb_connection_t* c = x_.get();
-  XcbReply<xcb_render_query_pict_formats_reply_t> formats(
-      xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr));
-  if (!formats) return fail();
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  xcb_render_pictformat_t rootFormat = visualFormat(*formats, screen->root_visual);
-  bool rootWithoutAlpha = false;
-  for (auto f = xcb_render_query_pict_formats_formats_iterator(formats.get()); f.rem;
+  formats_.reset(xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr));
+  if (!formats_) return fail();
+  for (auto f = xcb_render_query_pict_formats_formats_iterator(formats_.get()); f.rem;
        xcb_render_pictforminfo_next(&f)) {
     if (isArgb32(*f.data)) argbFormat_ = f.data->id;
-    if (f.data->id == rootFormat)
-      rootWithoutAlpha = f.data->type == XCB_RENDER_PICT_TYPE_DIRECT && f.data->direct.alpha_mask == 0;
   }
-  if (!argbFormat_ || !rootFormat || !rootWithoutAlpha) return fail();
-  const xcb_render_picture_t picture = xcb_generate_id(c);
-  const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
-  XcbReply<xcb_generic_error_t> error{xcb_request_check(
-      c, xcb_render_create_picture_checked(c, picture, x_.root(), rootFormat, XCB_RENDER_CP_SUBWINDOW_MODE,
-                                           &includeInferiors))};
-  if (error) return fail();
-  rootPicture_ = picture;
+  if (!argbFormat_) return fail();
   prepared_ = true;
   return true;
 }
 
-// A segment's pixmap keeps its size; one of another size (a resized area with
-// the same byte count) is made afresh.
+// The visual's format when it is direct colour without alpha (whose pixels
+// Render reads as opaque); 0 otherwise.
+xcb_render_pictformat_t X11RenderReader::opaqueFormat(xcb_visualid_t visual) const {
+  const xcb_render_pictformat_t format = visualFormat(*formats_, visual);
+  for (auto f = xcb_render_query_pict_formats_formats_iterator(formats_.get()); f.rem;
+       xcb_render_pictforminfo_next(&f)) {
+    if (f.data->id == format)
+      return f.data->type == XCB_RENDER_PICT_TYPE_DIRECT && f.data->direct.alpha_mask == 0 ? format : 0;
+  }
+  return 0;
+}
+
+// A segment's pixmap keeps its size; one of another size (a resized window or
+// an area with the same byte count) is made afresh.
 bool X11RenderReader::prepareTarget(X11SharedSegments::Segment& segment, int width, int height) {
   if (segment.picture && segment.pixmapWidth == width && segment.pixmapHeight == height) return true;
   xcb_connection_t* c = x_.get();
@@ -94,15 +92,36 @@ bool X11RenderReader::prepareTarget(X11SharedSegments::Segment& segment, int wid
   return true;
 }
 
-bool X11RenderReader::read(X11SharedSegments::Segment& segment, const IntRect& region) {
-  if (failed_ || region.isEmpty() || size_t(region.width) * size_t(region.height) * 4 > segment.size) return false;
-  if (!prepare() || !prepareTarget(segment, region.width, region.height)) return false;
+// Windows are read with the windows on them, as an image of them shows. The
+// root's picture is kept; others are made for one read (a followed window's
+// pixmap is named afresh for every picture).
+xcb_render_picture_t X11RenderReader::pictureOf(xcb_drawable_t drawable, xcb_render_pictformat_t format) {
+  if (drawable == x_.root() && rootPicture_) return rootPicture_;
   xcb_connection_t* c = x_.get();
-  xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, rootPicture_, XCB_NONE, segment.picture, int16_t(region.x),
-                       int16_t(region.y), 0, 0, 0, 0, uint16_t(region.width), uint16_t(region.height));
-  // The server answers in order: once this reply is in, the copy is in memory.
-  XcbReply<xcb_get_input_focus_reply_t> done(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-  return bool(done);
+  const xcb_render_picture_t picture = xcb_generate_id(c);
+  const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
+  xcb_render_create_picture(c, picture, drawable, format, XCB_RENDER_CP_SUBWINDOW_MODE, &includeInferiors);
+  if (drawable == x_.root()) rootPicture_ = picture;
+  return picture;
+}
+
+bool X11RenderReader::read(X11SharedSegments::Segment& segment, xcb_drawable_t drawable, xcb_visualid_t visual,
+                           const IntRect& area) {
+  if (area.isEmpty() || size_t(area.width) * size_t(area.height) * 4 > segment.size) return false;
+  if (!prepare()) return false;
+  const xcb_render_pictformat_t format = opaqueFormat(visual);
+  if (!format || !prepareTarget(segment, area.width, area.height)) return false;
+  xcb_connection_t* c = x_.get();
+  const xcb_render_picture_t source = pictureOf(drawable, format);
+  const xcb_void_cookie_t copied =
+      xcb_render_composite_checked(c, XCB_RENDER_PICT_OP_SRC, source, XCB_NONE, segment.picture, int16_t(area.x),
+                                   int16_t(area.y), 0, 0, 0, 0, uint16_t(area.width), uint16_t(area.height));
+  if (source != rootPicture_) xcb_render_free_picture(c, source);
+  // The server answers in order: once the check is back, the copy is in memory.
+  XcbReply<xcb_generic_error_t> error{xcb_request_check(c, copied)};
+  // The root never goes away: a refused read of it won't be tried again.
+  if (error && drawable == x_.root()) return fail();
+  return !error;
 }
 
 }  // namespace qv

@@ -220,6 +220,9 @@ std::optional<AppError> X11ScreenGrabber::begin(const Source& source) {
     const auto& window = std::get<FollowedWindow>(source);
     if (!windowFrame(window.id)) return captureErrors::capturedWindowClosed();
     watched = window.id;
+    XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window.id), nullptr));
+    windowVisual_ = attributes ? attributes->visual : XCB_NONE;
     // Told when the window goes away, so a capture of it can end even though
     // it sends no more damage.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -248,6 +251,7 @@ void X11ScreenGrabber::end() {
   if (redirected_ != XCB_NONE) xcb_composite_unredirect_window(c, redirected_, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
   damage_ = 0;
   redirected_ = XCB_NONE;
+  windowVisual_ = XCB_NONE;
   capturing_ = false;
   xcb_flush(c);
   drainEvents();
@@ -334,13 +338,14 @@ X11ScreenGrabber::Pixels X11ScreenGrabber::readImage(xcb_drawable_t drawable, in
 }
 
 // A frame's segment filled opaque by the server; empty when the server can't.
-X11ScreenGrabber::Pixels X11ScreenGrabber::readRendered(const IntRect& region) {
-  if (!renderReader_.usable()) return {};
-  auto segment = segmentFor(region.width, region.height, Into::frame);
-  if (!segment || !renderReader_.read(*segment, region)) return {};
+X11ScreenGrabber::Pixels X11ScreenGrabber::readRendered(xcb_drawable_t drawable, xcb_visualid_t visual,
+                                                        const IntRect& area) {
+  if (!renderReader_.usable() || visual == XCB_NONE) return {};
+  auto segment = segmentFor(area.width, area.height, Into::frame);
+  if (!segment || !renderReader_.read(*segment, drawable, visual, area)) return {};
   Pixels pixels;
-  pixels.width = region.width;
-  pixels.height = region.height;
+  pixels.width = area.width;
+  pixels.height = area.height;
   pixels.alphaSet = true;
   pixels.bytes = segment->bytes;
   pixels.segment = std::move(segment);
@@ -403,8 +408,8 @@ X11ScreenGrabber::Pixels X11ScreenGrabber::capture(Into into) {
   xcb_connection_t* c = x_->get();
   if (const auto* region = std::get_if<Region>(&source_)) {
     const IntRect& f = region->frame;
-    if (into == Into::frame) {
-      if (Pixels rendered = readRendered(f)) return rendered;
+    if (into == Into::frame && x_->rootDepth() == 24) {
+      if (Pixels rendered = readRendered(x_->root(), x_->rootVisual(), f)) return rendered;
     }
     return readImage(x_->root(), f.x, f.y, f.width, f.height, into);
   }
@@ -412,25 +417,29 @@ X11ScreenGrabber::Pixels X11ScreenGrabber::capture(Into into) {
   XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
   if (!geometry || geometry->width == 0 || geometry->height == 0) return {};
   const int width = geometry->width, height = geometry->height;
+  const bool opaque = geometry->depth != 32;
+  // The window's pixmap is replaced whenever it is resized or mapped again, so
+  // it is named afresh for every picture.
+  xcb_drawable_t drawable = id;
+  int offset = 0;
+  if (redirected_ != XCB_NONE) {
+    drawable = xcb_generate_id(c);
+    xcb_composite_name_window_pixmap(c, id, drawable);
+    offset = geometry->border_width;
+  }
   Pixels pixels;
-  if (redirected_ == XCB_NONE) {
-    pixels = readImage(id, 0, 0, width, height, into);
-  } else {
-    // The window's pixmap is replaced whenever it is resized or mapped again, so
-    // it is named afresh for every picture.
-    xcb_pixmap_t pixmap = xcb_generate_id(c);
-    xcb_composite_name_window_pixmap(c, id, pixmap);
-    const int border = geometry->border_width;
-    pixels = readImage(pixmap, border, border, width, height, into);
-    xcb_free_pixmap(c, pixmap);
+  if (into == Into::frame && opaque) pixels = readRendered(drawable, windowVisual_, {offset, offset, width, height});
+  if (!pixels) pixels = readImage(drawable, offset, offset, width, height, into);
+  if (drawable != id) {
+    xcb_free_pixmap(c, drawable);
     xcb_flush(c);
   }
-  pixels.opaque = geometry->depth != 32;
+  pixels.opaque = opaque;
   return pixels;
 }
 
-// Through shared memory the segment itself becomes the frame: made opaque in
-// place, never copied.
+// Through shared memory the segment itself becomes the frame, never copied:
+// written opaque by the server, or else made opaque in place.
 PixelBuffer X11ScreenGrabber::grab() {
   Pixels p = capture(Into::frame);
   if (!p) return {};

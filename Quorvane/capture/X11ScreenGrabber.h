@@ -66,7 +66,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
   void drainEvents();
   std::shared_ptr<X11SharedSegments::Segment> segmentFor(int width, int height, Into into);
   Pixels readImage(xcb_drawable_t drawable, int x, int y, int width, int height, Into into);
-  Pixels readRendered(const IntRect& region);
+  Pixels readRendered(xcb_drawable_t drawable, xcb_visualid_t visual, const IntRect& area);
   Pixels capture(Into into);
   PixelBuffer copied(const uint8_t* bytes, int width, int height, bool opaque);
   static PixelBuffer scaled(const uint8_t* bytes, int width, int height, bool opaque, int toWidth, int toHeight);
@@ -84,6 +84,7 @@ class X11ScreenGrabber final : public ScreenGrabber {
   bool changed_ = true;
   uint32_t damage_ = 0;
   xcb_window_t redirected_ = XCB_NONE;
+  xcb_visualid_t windowVisual_ = XCB_NONE;  // the followed window's
   std::optional<CursorImage> lastCursor_;
   std::optional<xcb_xfixes_get_cursor_image_cookie_t> pendingPointer_;
 };

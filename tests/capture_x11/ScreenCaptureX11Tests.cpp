@@ -898,9 +898,10 @@ TEST(ScreenCaptureX11, BothPathsShowTheWindowsAtTheirPlacesAndThePointer) {
   }
 }
 
-// Copied by the server into shared memory, a screen's picture arrives opaque
-// and exactly as the server shows it, without the pointer, whatever the memory
-// held before; one segment serves areas of two shapes with the same byte count.
+// Copied by the server into shared memory, a screen's or a window's picture
+// arrives opaque and exactly as the server shows it, without the pointer,
+// whatever the memory held before; one segment serves areas of two shapes with
+// the same byte count.
 TEST(ScreenCaptureX11, RenderedReadsAreTheServersPictureOpaqueWhateverTheMemoryHeld) {
   ColourWindows helper({"left:300x200+100+100:ff0000:0000ff", "right:400x300+1200+100:00ff00:ffff00"});
   ASSERT_TRUE(run("xdotool", {"mousemove", "--sync", "1010", "210"}));
@@ -913,12 +914,24 @@ TEST(ScreenCaptureX11, RenderedReadsAreTheServersPictureOpaqueWhateverTheMemoryH
   for (const IntRect region : {IntRect{900, 50, 420, 330}, IntRect{950, 0, 330, 420}}) {
     SCOPED_TRACE(region.width);
     std::memset(segment->bytes, 0, segment->size);
-    ASSERT_TRUE(reader.read(*segment, region));
+    ASSERT_TRUE(reader.read(*segment, connection->root(), connection->rootVisual(), region));
     const PixelBuffer frame = X11SharedSegments::frame(segment, region.width, region.height);
     ASSERT_TRUE(frame);
     EXPECT_EQ(rgbAt(frame, 1210 - region.x, 110 - region.y), 0xffff00u);
     EXPECT_EQ(differingPixels(frame, picture, region.x, region.y), 0);
   }
+  const auto window = rawWindow("right");
+  ASSERT_TRUE(window);
+  XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+      connection->get(), xcb_get_window_attributes(connection->get(), window->id), nullptr));
+  ASSERT_TRUE(attributes);
+  const auto windowSegment = segments.take(X11ScreenGrabber::imageBytes(window->frame.width, window->frame.height));
+  ASSERT_TRUE(windowSegment);
+  std::memset(windowSegment->bytes, 0, windowSegment->size);
+  ASSERT_TRUE(reader.read(*windowSegment, window->id, attributes->visual,
+                          {0, 0, window->frame.width, window->frame.height}));
+  const PixelBuffer frame = X11SharedSegments::frame(windowSegment, window->frame.width, window->frame.height);
+  EXPECT_EQ(differingPixels(frame, picture, window->frame.x, window->frame.y), 0);
   EXPECT_TRUE(reader.usable());
 }
 
