@@ -3,7 +3,10 @@
 // editor's exporter and, in the same run, by the ffmpeg command line doing the
 // same work: both HEVC movies decoded, the screen scaled into the stage, a round
 // camera on a plain backdrop, the same cut, the same x264 settings, AAC and the
-// index first. `cpu_ratio` is our CPU time (every thread, getrusage) over the
+// index first. A run whose two movies differ in picture beyond what the two
+// scalers' sub-pixel placing makes of the screen's one-pixel lines (PSNR under
+// 23 dB, `psnr_db`; a frame off at the cut gives 19-21, a stretched screen 16)
+// is refused. `cpu_ratio` is our CPU time (every thread, getrusage) over the
 // peer's (wait4); `realtime_factor` is the kept length over our wall time, and
 // `cli_realtime_factor` the peer's. A run whose encoders wrote different
 // options is refused.
@@ -31,6 +34,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -49,6 +54,7 @@ constexpr int kFps = 30;
 constexpr int kRing = 30;
 constexpr double cutFrom = 8, cutTo = 10;
 constexpr uint32_t backdrop = 0x203040;
+constexpr double minimumPsnr = 23;
 int seconds = 20;
 bool printPeer = false;
 QString keepIn;
@@ -123,6 +129,20 @@ EditDocument editOf(const TakeBundle& take) {
   return doc;
 }
 
+// The mean PSNR (dB) of `a`'s pictures against `b`'s, by ffmpeg's psnr
+// filter; 0 when it couldn't be measured.
+double picturePsnr(const QString& ffmpeg, const QString& a, const QString& b) {
+  QProcess p;
+  p.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-i"), a,
+                   QStringLiteral("-i"), b, QStringLiteral("-lavfi"), QStringLiteral("[0:v][1:v]psnr"),
+                   QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+  if (!p.waitForFinished(300000) || p.exitCode() != 0) return 0;
+  const QString log = QString::fromUtf8(p.readAllStandardError());
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("average:([0-9.]+|inf)")).match(log);
+  if (!m.hasMatch()) return 0;
+  return m.captured(1) == QStringLiteral("inf") ? 99 : m.captured(1).toDouble();
+}
+
 QString even(double v) { return QString::number(2 * int(std::lround(v / 2))); }
 
 // The peer's command: the kept ranges of both movies and the sound, the screen
@@ -132,17 +152,22 @@ QStringList peerArguments(const TakeBundle& take, const EditDocument& doc, const
   const LayoutFrame frame = TimelineEvaluator(doc, take.manifest, take.events).layoutFrame(1.0);
   const Size size = doc.settings.outputSize();
   const VideoTrackSettings v = ExportEncoding::video(size, kFps);
-  const QString keep = QStringLiteral("not(between(t,%1,%2))").arg(cutFrom).arg(cutTo);
+  // The cut takes the frames from its start up to, not including, its end, as ours does.
+  const QString keep = QStringLiteral("lt(t,%1)+gte(t,%2)").arg(cutFrom).arg(cutTo);
   const QString d = even(frame.camera.width);
   const QString graph =
       QStringLiteral("color=c=0x%1:s=%2x%3:r=%4[bg];").arg(backdrop, 6, 16, QLatin1Char('0')).arg(size.width).arg(size.height).arg(kFps) +
-      QStringLiteral("[0:v]select='%1',setpts=N/%2/TB,scale=%3:%4:flags=bilinear[s];")
+      // The screen keeps its shape, fitted and centred in its place, as ours is.
+      QStringLiteral("[0:v]select='%1',setpts=N/%2/TB,scale=%3:%4:force_original_aspect_ratio=decrease:"
+                     "force_divisible_by=2:flags=bilinear[s];")
           .arg(keep).arg(kFps).arg(even(frame.screen.width), even(frame.screen.height)) +
       QStringLiteral("[1:v]select='%1',setpts=N/%2/TB,scale=-2:%3:flags=bilinear,crop=%3:%3,format=yuva420p[c0];")
           .arg(keep).arg(kFps).arg(d) +
       QStringLiteral("[3:v]scale=%1:%1,format=gray[m];[c0][m]alphamerge[c];").arg(d) +
-      QStringLiteral("[bg][s]overlay=%1:%2:shortest=1[t];[t][c]overlay=%3:%4:shortest=1,format=yuv420p[v];")
-          .arg(int(frame.screen.x)).arg(int(frame.screen.y)).arg(int(frame.camera.x)).arg(int(frame.camera.y)) +
+      QStringLiteral("[bg][s]overlay=x='%1+(%5-w)/2':y='%2+(%6-h)/2':shortest=1[t];"
+                     "[t][c]overlay=%3:%4:shortest=1,format=yuv420p[v];")
+          .arg(int(frame.screen.x)).arg(int(frame.screen.y)).arg(int(frame.camera.x)).arg(int(frame.camera.y))
+          .arg(even(frame.screen.width), even(frame.screen.height)) +
       QStringLiteral("[2:a:0]aselect='%1',asetpts=N/SR/TB[a]").arg(keep);
   QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")};
   for (const QString& movie : {kScreenMovieFile, kCameraMovieFile, kProgramMovieFile})
@@ -224,6 +249,16 @@ void BM_Export1080p30(benchmark::State& state) {
     if (options.isEmpty() || options != bench::encoderOptions(peer)) {
       std::fprintf(stderr, "ours: %s\ncli:  %s\n", options.constData(), bench::encoderOptions(peer).constData());
       state.SkipWithError("our movie and the peer's were encoded with different options");
+      return;
+    }
+    // The same edit drawn by both: the ratio compares the same work only
+    // when the pictures agree.
+    const double psnr = picturePsnr(ffmpeg, ours, peer);
+    state.counters["psnr_db"] = psnr;
+    if (psnr < minimumPsnr) {
+      state.SkipWithError(("our movie and the peer's show different pictures: PSNR " + std::to_string(psnr) +
+                           " dB, under " + std::to_string(minimumPsnr))
+                              .c_str());
       return;
     }
     state.SetIterationTime(ourWall);
