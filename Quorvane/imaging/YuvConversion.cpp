@@ -1,6 +1,12 @@
 #include "imaging/YuvConversion.h"
 
+#include "imaging/VectorUnits.h"
+
 #include <opencv2/core/hal/intrin.hpp>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 
@@ -116,11 +122,10 @@ v_int16x8 blockSums(const v_int16x8 (&top)[2], const v_int16x8 (&bottom)[2]) {
   return cv::v_pack(cv::v_dotprod(top[0] + bottom[0], one), cv::v_dotprod(top[1] + bottom[1], one));
 }
 
-// Sixteen columns of two rows; returns the first column not done.
-int convertVector(const uint8_t* top, const uint8_t* bottom, int width, int row, const YuvPlanes& out) {
+// Sixteen columns of two rows from column `x` on; returns the first column not done.
+int convertVector(const uint8_t* top, const uint8_t* bottom, int x, int width, int row, const YuvPlanes& out) {
   uint8_t* y0 = out.y + row * out.yBytesPerRow;
   uint8_t* y1 = y0 + out.yBytesPerRow;
-  int x = 0;
   for (; x + 16 <= width; x += 16) {
     const Channels a = load16(top + x * 4);
     const Channels c = load16(bottom + x * 4);
@@ -142,18 +147,111 @@ int convertVector(const uint8_t* top, const uint8_t* bottom, int width, int row,
   return x;
 }
 #else
-int convertVector(const uint8_t*, const uint8_t*, int, int, const YuvPlanes&) { return 0; }
+int convertVector(const uint8_t*, const uint8_t*, int x, int, int, const YuvPlanes&) { return x; }
 #endif
+
+#if defined(__x86_64__)
+// The same sums as above, 32 columns at a time. Every weighted sum is taken per
+// pixel (a channel times its weight, added in pairs) and then over the pixels
+// of a 2 x 2 block: in integers that is exactly the block's channel sums
+// times the weights, so the values match the narrower paths bit for bit.
+[[gnu::target("avx2")]] inline __m256i weightsAvx2(int b, int g, int r) {
+  return _mm256_setr_epi16(short(b), short(g), short(r), 0, short(b), short(g), short(r), 0, short(b), short(g),
+                           short(r), 0, short(b), short(g), short(r), 0);
+}
+
+// Pixels 0-3 and 4-7 of eight BGRA pixels, each channel 16 bits wide.
+[[gnu::target("avx2")]] inline void widenAvx2(const uint8_t* pixels, __m256i& low, __m256i& high) {
+  low = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+  high = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 16)));
+}
+
+// 32 luma bytes of one row in order, from its 32 pixels' per-pixel sums
+// (`sums[j]` holds pixels 8j..8j+7 as [0 1 4 5 | 2 3 6 7]).
+[[gnu::target("avx2")]] inline void storeLumaAvx2(uint8_t* to, const __m256i (&sums)[4]) {
+  const __m256i half16 = _mm256_set1_epi32(half), sixteen = _mm256_set1_epi16(16);
+  __m256i s[4];
+  for (int j = 0; j < 4; ++j) s[j] = _mm256_srai_epi32(_mm256_add_epi32(sums[j], half16), 15);
+  const __m256i a = _mm256_add_epi16(_mm256_packs_epi32(s[0], s[1]), sixteen);
+  const __m256i b = _mm256_add_epi16(_mm256_packs_epi32(s[2], s[3]), sixteen);
+  const __m256i bytes = _mm256_packus_epi16(a, b);
+  const __m128i lo = _mm256_castsi256_si128(bytes), hi = _mm256_extracti128_si256(bytes, 1);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi16(lo, hi));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), _mm_unpackhi_epi16(lo, hi));
+}
+
+// Sixteen blocks' chroma, still 16 bits wide and in the order
+// [0 2 4 6 8 10 12 14 | 1 3 5 7 9 11 13 15], from the per-pixel sums of both rows.
+[[gnu::target("avx2")]] inline __m256i chromaAvx2(const __m256i (&top)[8], const __m256i (&bottom)[8],
+                                                 const __m256i& weights) {
+  __m256i pixels[8];
+  for (int k = 0; k < 8; ++k)
+    pixels[k] = _mm256_add_epi32(_mm256_madd_epi16(top[k], weights), _mm256_madd_epi16(bottom[k], weights));
+  __m256i columns[4];
+  for (int j = 0; j < 4; ++j) columns[j] = _mm256_hadd_epi32(pixels[2 * j], pixels[2 * j + 1]);
+  const __m256i half16 = _mm256_set1_epi32(half);
+  const __m256i a = _mm256_srai_epi32(_mm256_add_epi32(_mm256_hadd_epi32(columns[0], columns[1]), half16), 15);
+  const __m256i b = _mm256_srai_epi32(_mm256_add_epi32(_mm256_hadd_epi32(columns[2], columns[3]), half16), 15);
+  return _mm256_add_epi16(_mm256_packs_epi32(a, b), _mm256_set1_epi16(128));
+}
+
+[[gnu::target("avx2")]] int convertAvx2(const uint8_t* top, const uint8_t* bottom, int width, int row,
+                                        const YuvPlanes& out) {
+  uint8_t* y0 = out.y + row * out.yBytesPerRow;
+  uint8_t* y1 = y0 + out.yBytesPerRow;
+  const int chromaRow = row / 2;
+  const __m256i luma = weightsAvx2(yB, yG, yR), blue = weightsAvx2(uB, uG, uR), red = weightsAvx2(vB, vG, vR);
+  int x = 0;
+  for (; x + 32 <= width; x += 32) {
+    __m256i t[8], b[8];
+    for (int j = 0; j < 4; ++j) {
+      widenAvx2(top + (x + 8 * j) * 4, t[2 * j], t[2 * j + 1]);
+      widenAvx2(bottom + (x + 8 * j) * 4, b[2 * j], b[2 * j + 1]);
+    }
+    __m256i topSums[4], bottomSums[4];
+    for (int j = 0; j < 4; ++j) {
+      topSums[j] = _mm256_hadd_epi32(_mm256_madd_epi16(t[2 * j], luma), _mm256_madd_epi16(t[2 * j + 1], luma));
+      bottomSums[j] = _mm256_hadd_epi32(_mm256_madd_epi16(b[2 * j], luma), _mm256_madd_epi16(b[2 * j + 1], luma));
+    }
+    storeLumaAvx2(y0 + x, topSums);
+    storeLumaAvx2(y1 + x, bottomSums);
+    const __m256i bytes = _mm256_packus_epi16(chromaAvx2(t, b, blue), chromaAvx2(t, b, red));
+    const __m128i lo = _mm256_castsi256_si128(bytes), hi = _mm256_extracti128_si256(bytes, 1);
+    const __m128i u = _mm_unpacklo_epi8(lo, hi), v = _mm_unpackhi_epi8(lo, hi);
+    if (out.interleaved) {
+      uint8_t* uv = out.u + chromaRow * out.uBytesPerRow + x;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(uv), _mm_unpacklo_epi8(u, v));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(uv + 16), _mm_unpackhi_epi8(u, v));
+    } else {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out.u + chromaRow * out.uBytesPerRow + x / 2), u);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out.v + chromaRow * out.vBytesPerRow + x / 2), v);
+    }
+  }
+  return x;
+}
+#else
+int convertAvx2(const uint8_t*, const uint8_t*, int, int, const YuvPlanes&) { return 0; }
+#endif
+
+void convertRows(const uint8_t* bgra, int bgraBytesPerRow, int width, int height, const YuvPlanes& out, bool wide) {
+  for (int row = 0; row + 1 < height; row += 2) {
+    const uint8_t* top = bgra + row * bgraBytesPerRow;
+    const uint8_t* bottom = top + bgraBytesPerRow;
+    int done = wide ? convertAvx2(top, bottom, width, row, out) : 0;
+    done = convertVector(top, bottom, done, width, row, out);
+    convertTail(top, bottom, done, width, row, out);
+  }
+}
 
 }  // namespace
 
 void convertBgraToYuv420(const uint8_t* bgra, int bgraBytesPerRow, int width, int height, const YuvPlanes& out) {
-  for (int row = 0; row + 1 < height; row += 2) {
-    const uint8_t* top = bgra + row * bgraBytesPerRow;
-    const uint8_t* bottom = top + bgraBytesPerRow;
-    const int done = convertVector(top, bottom, width, row, out);
-    convertTail(top, bottom, done, width, row, out);
-  }
+  convertRows(bgra, bgraBytesPerRow, width, height, out, processorHasAvx2());
+}
+
+void convertBgraToYuv420Baseline(const uint8_t* bgra, int bgraBytesPerRow, int width, int height,
+                                 const YuvPlanes& out) {
+  convertRows(bgra, bgraBytesPerRow, width, height, out, false);
 }
 
 }  // namespace qv

@@ -20,7 +20,11 @@ struct YuvPlanes {
   bool interleaved = false;
 };
 
-// Converts `width` × `height` pixels; both must be even.
+// Converts `width` × `height` pixels; both must be even. Processors with AVX2
+// take a wider path with the same results.
 void convertBgraToYuv420(const uint8_t* bgra, int bgraBytesPerRow, int width, int height, const YuvPlanes& out);
+// The same on the baseline path only, to hold the wider one to it.
+void convertBgraToYuv420Baseline(const uint8_t* bgra, int bgraBytesPerRow, int width, int height,
+                                 const YuvPlanes& out);
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 // The encoders' BGRA to 4:2:0 conversion: exact BT.709 limited-range values
 // for plain colours, agreement with libswscale on a busy picture whose width
-// leaves a tail past the vector loop, and NV12 as I420 interleaved.
+// leaves a tail past the vector loop, NV12 as I420 interleaved, and the wide
+// vector path the same, byte for byte, as the baseline one.
+#include "imaging/VectorUnits.h"
 #include "imaging/YuvConversion.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +110,31 @@ TEST(YuvConversion, ABusyPictureAgreesWithLibswscaleAndNv12IsI420Interleaved) {
   for (size_t i = 0; i < ours.u.size(); ++i) {
     ASSERT_EQ(uv[2 * i], ours.u[i]) << i;
     ASSERT_EQ(uv[2 * i + 1], ours.v[i]) << i;
+  }
+}
+
+TEST(YuvConversion, TheWideVectorPathGivesTheBaselinePathsBytes) {
+  if (!processorHasAvx2()) GTEST_SKIP() << "this processor has no AVX2";
+  // Full-range noise with plain, dark and bright runs, on widths that end on
+  // the wide loop, past it on the narrow one, and in the 2 x 2 tail.
+  for (const int w : {64, 1920, 1926, 1942, 98}) {
+    const int h = 6, stride = w * 4 + 40;
+    std::vector<uint8_t> in(size_t(stride) * h);
+    std::mt19937 random{uint32_t(w)};
+    for (auto& byte : in) byte = uint8_t(random());
+    for (int x = 0; x < w / 3; ++x)
+      for (int k = 0; k < 4; ++k) in[size_t(2) * stride + x * 4 + k] = x % 2 ? 255 : 0;
+    I420 wide(w, h), base(w, h);
+    convertBgraToYuv420(in.data(), stride, w, h, wide.planes());
+    convertBgraToYuv420Baseline(in.data(), stride, w, h, base.planes());
+    EXPECT_EQ(wide.y, base.y) << w;
+    EXPECT_EQ(wide.u, base.u) << w;
+    EXPECT_EQ(wide.v, base.v) << w;
+    std::vector<uint8_t> y(size_t(w) * h), uv(size_t(w) * (h / 2)), baseY(y.size()), baseUV(uv.size());
+    convertBgraToYuv420(in.data(), stride, w, h, {y.data(), w, uv.data(), w, nullptr, 0, true});
+    convertBgraToYuv420Baseline(in.data(), stride, w, h, {baseY.data(), w, baseUV.data(), w, nullptr, 0, true});
+    EXPECT_EQ(y, baseY) << w;
+    EXPECT_EQ(uv, baseUV) << w;
   }
 }
 
