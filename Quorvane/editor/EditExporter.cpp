@@ -46,7 +46,8 @@ int64_t nanosOf(int64_t frame, int fps) { return frame * 1'000'000'000 / fps; }
 
 // Sends frames and their sound to the writer in order. One compositor reads
 // each source movie once, forward; its workers draw several frames at once, as
-// far ahead of the encoder as the memory allowance lets them.
+// far ahead of the encoder as the memory allowance lets them, and convert each
+// for the encoder as soon as it is drawn.
 class FrameRun {
  public:
   FrameRun(const BuiltComposition& built, MovieWriter& writer)
@@ -64,12 +65,13 @@ class FrameRun {
   // The next frame in; an error when it couldn't be drawn or written.
   std::optional<EditorError> step() {
     while (requested_ < frames_ && requested_ < written_ + ahead_) request(requested_++);
-    FrameResult result = pending_.front().get();
+    Prepared result = pending_.front().get();
     pending_.pop_front();
     // The frame's own error says which movie couldn't be read.
     if (auto* error = std::get_if<EditorError>(&result))
       return EditorError::app(43, QStringLiteral("Export failed."), error->description);
-    if (!writer_.appendVideo(std::get<PixelBuffer>(result), nanosOf(written_, fps_))) return writeError();
+    if (!writer_.appendVideo(std::move(std::get<EncoderPicture>(result)), nanosOf(written_, fps_)))
+      return writeError();
     ++written_;
     const int64_t soundUntil = written_ == frames_ ? audio_.length() : CompositionAudio::frameOf(double(written_) / fps_);
     if (!addSound(std::min(soundUntil, audio_.length()))) return writeError();
@@ -87,10 +89,18 @@ class FrameRun {
   static constexpr int maximumWorkers = 6;
   static constexpr double aheadBytes = 256.0 * 1024 * 1024;
 
+  using Prepared = std::variant<EncoderPicture, EditorError>;
+
+  // The answer comes on a compose worker, where the frame was just drawn.
   void request(int64_t frame) {
-    auto promise = std::make_shared<std::promise<FrameResult>>();
+    auto promise = std::make_shared<std::promise<Prepared>>();
     pending_.push_back(promise->get_future());
-    compositor_->request(double(frame) / fps_, [promise](FrameResult r) { promise->set_value(std::move(r)); });
+    compositor_->request(double(frame) / fps_, [promise, &writer = writer_](FrameResult r) {
+      if (auto* error = std::get_if<EditorError>(&r)) return promise->set_value(std::move(*error));
+      EncoderPicture picture = writer.prepareVideo(std::get<PixelBuffer>(r));
+      if (!picture) return promise->set_value(failed());
+      promise->set_value(std::move(picture));
+    });
   }
 
   bool addSound(int64_t until) {
@@ -116,7 +126,7 @@ class FrameRun {
   const int64_t frames_;
   std::unique_ptr<EditorCompositor> compositor_;
   int64_t ahead_ = 1;
-  std::deque<std::future<FrameResult>> pending_;
+  std::deque<std::future<Prepared>> pending_;
   int64_t requested_ = 0;
   int64_t written_ = 0;
   int64_t soundAt_ = 0;

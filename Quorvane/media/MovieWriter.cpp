@@ -9,6 +9,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 }
 
@@ -39,15 +40,32 @@ struct AudioTrack : Track {
   int64_t encodedEnd = 0;
 };
 
+struct PoolFree {
+  void operator()(AVBufferPool* p) const { av_buffer_pool_uninit(&p); }
+};
+
 struct VideoTrack : Track {
   VideoTrackSettings settings;  // as opened, without its alternatives
-  FramePtr frame;                           // the converted picture, in memory
+  AVPixelFormat picture = AV_PIX_FMT_YUV420P;  // what converted pictures are: hardware takes NV12
+  // Converted pictures' memory, handed out again once the encoder let go: a
+  // fresh allocation each frame costs page faults. Its own lock; the buffers
+  // outlive it.
+  std::unique_ptr<AVBufferPool, PoolFree> pictures;
   std::unique_ptr<VaapiSurfaces> surfaces;  // hardware encoding: where the picture is copied to
   int64_t lastPts = INT64_MIN;
   int64_t written = 0;
 };
 
 }  // namespace
+
+struct EncoderPicture::Frame {
+  FramePtr frame;
+};
+
+EncoderPicture::EncoderPicture() = default;
+EncoderPicture::~EncoderPicture() = default;
+EncoderPicture::EncoderPicture(EncoderPicture&&) noexcept = default;
+EncoderPicture& EncoderPicture::operator=(EncoderPicture&&) noexcept = default;
 
 struct MovieWriter::Impl {
   AVFormatContext* format = nullptr;
@@ -101,6 +119,9 @@ struct MovieWriter::Impl {
 };
 
 namespace {
+
+// Rows start on a 64-byte boundary, as encoders' vector code likes.
+constexpr int pictureAlignment = 64;
 
 bool openEncoder(AVCodecContext* c, const AVCodec* codec, AVDictionary** options, QString* error) {
   const int rc = avcodec_open2(c, codec, options);
@@ -189,12 +210,10 @@ bool MovieWriter::Impl::openVideo(const VideoTrackSettings& s) {
   t.stream->avg_frame_rate = c->framerate;
 
   // Hardware takes NV12 surfaces; the picture is converted in memory first.
-  const AVPixelFormat picture = t.surfaces ? AV_PIX_FMT_NV12 : AV_PIX_FMT_YUV420P;
-  t.frame.reset(av_frame_alloc());
-  t.frame->format = picture;
-  t.frame->width = c->width;
-  t.frame->height = c->height;
-  if (av_frame_get_buffer(t.frame.get(), 0) < 0) return fail(QStringLiteral("Couldn't allocate a frame"), AVERROR(ENOMEM));
+  t.picture = t.surfaces ? AV_PIX_FMT_NV12 : AV_PIX_FMT_YUV420P;
+  const int bytes = av_image_get_buffer_size(t.picture, c->width, c->height, pictureAlignment);
+  t.pictures.reset(bytes > 0 ? av_buffer_pool_init(size_t(bytes), nullptr) : nullptr);
+  if (!t.pictures) return fail(QStringLiteral("Couldn't allocate a frame"), AVERROR(ENOMEM));
   video = std::move(t);
   return true;
 }
@@ -294,31 +313,60 @@ std::unique_ptr<MovieWriter> MovieWriter::create(const QString& path, const Movi
 bool MovieWriter::appendVideo(const PixelBuffer& bgra, int64_t timeNanos) {
   Impl& d = *impl_;
   if (d.finished || !d.video || bgra.isNull() || bgra.format() != PixelFormat::bgra32Premultiplied) return false;
-  VideoTrack& v = *d.video;
+  const VideoTrack& v = *d.video;
   if (bgra.width() != v.codec->width || bgra.height() != v.codec->height) {
     lastError_ = QStringLiteral("A %1 × %2 picture can't go into a %3 × %4 movie")
                      .arg(bgra.width()).arg(bgra.height()).arg(v.codec->width).arg(v.codec->height);
     return false;
   }
+  return appendVideo(prepareVideo(bgra), timeNanos);
+}
+
+EncoderPicture MovieWriter::prepareVideo(const PixelBuffer& bgra) const {
+  const Impl& d = *impl_;
+  if (!d.video || bgra.isNull() || bgra.format() != PixelFormat::bgra32Premultiplied) return {};
+  // The track's settings, not its encoder: the encoding thread may be in there.
+  const VideoTrack& v = *d.video;
+  const int width = v.settings.width, height = v.settings.height;
+  if (bgra.width() != width || bgra.height() != height) return {};
+  FramePtr frame(av_frame_alloc());
+  if (!frame) return {};
+  frame->buf[0] = av_buffer_pool_get(v.pictures.get());
+  if (!frame->buf[0]) return {};
+  if (av_image_fill_arrays(frame->data, frame->linesize, frame->buf[0]->data, v.picture, width, height,
+                           pictureAlignment) < 0)
+    return {};
+  frame->format = v.picture;
+  frame->width = width;
+  frame->height = height;
+  const bool nv12 = v.picture == AV_PIX_FMT_NV12;
+  convertBgraToYuv420(bgra.data(), bgra.bytesPerRow(), width, height,
+                      {frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1],
+                       nv12 ? nullptr : frame->data[2], nv12 ? 0 : frame->linesize[2], nv12});
+  EncoderPicture picture;
+  picture.frame_ = std::make_unique<EncoderPicture::Frame>();
+  picture.frame_->frame = std::move(frame);
+  return picture;
+}
+
+bool MovieWriter::appendVideo(EncoderPicture picture, int64_t timeNanos) {
+  Impl& d = *impl_;
+  if (d.finished || !d.video || !picture) return false;
+  VideoTrack& v = *d.video;
   const int64_t pts = av_rescale_q(timeNanos, nanos, v.codec->time_base);
   if (pts <= v.lastPts || timeNanos < 0) return false;
-  if (av_frame_make_writable(v.frame.get()) < 0) return false;
-  AVFrame* f = v.frame.get();
-  const bool nv12 = f->format == AV_PIX_FMT_NV12;
-  convertBgraToYuv420(bgra.data(), bgra.bytesPerRow(), bgra.width(), bgra.height(),
-                      {f->data[0], f->linesize[0], f->data[1], f->linesize[1], nv12 ? nullptr : f->data[2],
-                       nv12 ? 0 : f->linesize[2], nv12});
-  v.frame->pts = pts;
+  AVFrame* frame = picture.frame_->frame.get();
+  frame->pts = pts;
   FramePtr surface;
   if (v.surfaces) {
-    surface = v.surfaces->upload(*v.frame);
+    surface = v.surfaces->upload(*frame);
     if (!surface) {
       d.fail(QStringLiteral("Couldn't hand the picture to the video hardware"), AVERROR(EIO));
       lastError_ = d.error;
       return false;
     }
   }
-  if (!d.encode(v, surface ? surface.get() : v.frame.get())) {
+  if (!d.encode(v, surface ? surface.get() : frame)) {
     lastError_ = d.error;
     return false;
   }

@@ -61,6 +61,22 @@ struct MovieSettings {
   bool fastStart = false;
 };
 
+// A picture already in the video track's own layout, converted from BGRA by
+// `MovieWriter::prepareVideo`. Move-only; any thread.
+class EncoderPicture {
+ public:
+  EncoderPicture();
+  ~EncoderPicture();
+  EncoderPicture(EncoderPicture&&) noexcept;
+  EncoderPicture& operator=(EncoderPicture&&) noexcept;
+  explicit operator bool() const { return bool(frame_); }
+
+ private:
+  friend class MovieWriter;
+  struct Frame;
+  std::unique_ptr<Frame> frame_;
+};
+
 class MovieWriter {
  public:
   ~MovieWriter();
@@ -74,6 +90,14 @@ class MovieWriter {
   // A picture of the video track's size (another size is refused); times must
   // increase. False when the picture was not taken.
   bool appendVideo(const PixelBuffer& bgra, int64_t timeNanos);
+  // `bgra` converted for the video track, for `appendVideo` below: the
+  // conversion is a pass over the whole picture, cheapest where the picture
+  // was just drawn and still in the cache, and off the encoding thread. Null
+  // for a picture of another size or format. Any thread, also while another
+  // calls the writer: it reads only what the track opened with.
+  EncoderPicture prepareVideo(const PixelBuffer& bgra) const;
+  // A prepared picture in; as the BGRA one otherwise.
+  bool appendVideo(EncoderPicture picture, int64_t timeNanos);
   // `frames` frames of the track's channel count. A gap before `timeNanos` is
   // filled with silence and an overlap is cut, so sound stays on its clock. A
   // track that falls more than a second behind the pictures is filled with

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <deque>
+#include <future>
 
 using namespace qv;
 using qv::test::MediaFolder;
@@ -161,6 +163,52 @@ TEST(MovieWriter, RefusesAnotherSizeAndTimesThatDoNotIncrease) {
   EXPECT_TRUE(w->appendVideo(picture(320, 240, 0), 2 * second / 30));
   EXPECT_TRUE(w->finish());
   EXPECT_EQ(w->videoFramesWritten(), 2);
+}
+
+// The video frames' checksums, one line a frame, as FFmpeg decodes them.
+QString videoChecksums(const QString& path) {
+  const auto r = qv::test::toolOutput(QStringLiteral("ffmpeg"),
+                                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                       QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-f"),
+                                       QStringLiteral("framemd5"), QStringLiteral("-")});
+  if (!r) return {};
+  QStringList frames;
+  for (const QString& line : r->out.split(u'\n'))
+    if (!line.startsWith(u'#') && !line.trimmed().isEmpty()) frames.append(line);
+  return frames.join(u'\n');
+}
+
+TEST(MovieWriter, PicturesPreparedOnOtherThreadsMakeTheSameMovieAsBgraOnes) {
+  MediaFolder folder;
+  QString error;
+  const MovieSettings m = settingsFor(VideoTrackSettings::Codec::h264, {});
+  const QString direct = folder.path(QStringLiteral("direct.mp4")), prepared = folder.path(QStringLiteral("prepared.mp4"));
+  auto a = MovieWriter::create(direct, m, &error);
+  ASSERT_TRUE(a) << error.toStdString();
+  for (int64_t f = 0; f < 40; ++f) ASSERT_TRUE(a->appendVideo(picture(320, 240, uint8_t(f * 6)), f * second / 30));
+  ASSERT_TRUE(a->finish());
+
+  auto b = MovieWriter::create(prepared, m, &error);
+  ASSERT_TRUE(b) << error.toStdString();
+  EXPECT_FALSE(b->prepareVideo(picture(640, 480, 0)));
+  // Several converted at once while the writer encodes, as the exporter does.
+  std::deque<std::future<EncoderPicture>> ahead;
+  MovieWriter& writer = *b;
+  for (int64_t f = 0, asked = 0; f < 40; ++f) {
+    for (; asked < 40 && asked < f + 4; ++asked)
+      ahead.push_back(std::async(std::launch::async, [&writer, asked] {
+        return writer.prepareVideo(picture(320, 240, uint8_t(asked * 6)));
+      }));
+    EncoderPicture next = ahead.front().get();
+    ahead.pop_front();
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(b->appendVideo(std::move(next), f * second / 30)) << b->lastError().toStdString();
+  }
+  ASSERT_TRUE(b->finish());
+  EXPECT_EQ(b->videoFramesWritten(), 40);
+  const QString checksums = videoChecksums(direct);
+  EXPECT_EQ(checksums.count(u'\n'), 39);
+  EXPECT_EQ(videoChecksums(prepared), checksums);
 }
 
 TEST(MovieWriter, AnOddSizeOrAMissingFolderIsAClearError) {
