@@ -1,6 +1,7 @@
 #include "editor/CompositionBuilder.h"
 
 #include "editor/EditTimeline.h"
+#include "editor/TakeEventTracks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -198,8 +199,8 @@ VideoComposition videoCompositionFor(const BuiltComposition& built, const TakeBu
   VideoComposition video;
   video.frameRate = compositionFrameRate(doc.settings.fps);
   video.renderSize = sanitizedFrameSize(doc.settings.outputSize());
-  video.instructions =
-      instructionsFor(built, std::make_shared<const TimelineEvaluator>(doc, take.manifest, take.events));
+  // The log's tracks are shared with the take's other compositions: an edit doesn't read it again.
+  video.instructions = instructionsFor(built, takeEvaluator(take, doc));
   return video;
 }
 

@@ -3,6 +3,7 @@
 #include "editor/EditorModel.h"
 #include "editor/EditorPlayer.h"
 #include "editor/EditorTransport.h"
+#include "editor/TakeEventTracks.h"
 
 #include "media/MediaProbe.h"
 #include "platform/MediaFileKind.h"
@@ -147,10 +148,12 @@ bool EditorBlocks::addZoom() {
   if (const auto loaded = player ? player->loaded() : std::nullopt;
       loaded && take && loaded->folder == take->folder && !loaded->built->video.instructions.empty())
     evaluator = loaded->built->video.instructions.front().evaluator;
-  if (!evaluator || evaluator->doc().duration != doc->duration)
-    evaluator = std::make_shared<const TimelineEvaluator>(*doc, take ? std::optional(take->manifest) : std::nullopt,
-                                                          take ? take->events.list() : std::vector<TakeEvent>{});
-  const Point centre = pointerAt(evaluator->cursorSmooth(), std::max(s, 0.0)).value_or(Point{0.5, 0.5});
+  std::shared_ptr<const TimelineEvaluator::EventTracks> tracks;
+  if (evaluator && evaluator->doc().duration == doc->duration)
+    tracks = evaluator->eventTracks();
+  else
+    tracks = take ? takeEventTracks(*take, doc->duration) : TimelineEvaluator::trackEvents({}, doc->duration);
+  const Point centre = pointerAt(tracks->smooth, std::max(s, 0.0)).value_or(Point{0.5, 0.5});
   ZoomBlock zoom;
   zoom.start = s;
   zoom.end = e;

@@ -38,6 +38,8 @@ class SharedEvents {
   bool empty() const { return list().empty(); }
   // Whether two bundles hold the very same log (not an equal copy).
   bool sameAs(const SharedEvents& other) const { return list_ == other.list_; }
+  // The list itself (none for an empty log read from nothing).
+  const std::shared_ptr<const std::vector<TakeEvent>>& shared() const { return list_; }
 
  private:
   static const std::vector<TakeEvent>& none() {

@@ -27,35 +27,46 @@ Point centreOf(const Rect& r) { return {r.midX(), r.midY()}; }
 
 }  // namespace
 
+std::shared_ptr<const TimelineEvaluator::EventTracks> TimelineEvaluator::trackEvents(const std::vector<TakeEvent>& events,
+                                                                                    double duration) {
+  auto made = std::make_shared<EventTracks>();
+  made->duration = duration;
+  made->tracks = timelineTracks(events, duration);
+  made->raw = resampleCursor(made->tracks.pointer, pointerTrackLength(duration), kPointerStep);
+  made->smooth = smoothCursor(made->raw, kPointerStep, drawRate);
+  made->camera = smoothCursor(made->raw, kPointerStep, cameraRate);
+  return made;
+}
+
 TimelineEvaluator::TimelineEvaluator(EditDocument doc, const std::optional<TakeManifest>& manifest,
                                      const std::vector<TakeEvent>& events)
+    : TimelineEvaluator(trackEvents(events, doc.duration), doc, manifest) {}
+
+TimelineEvaluator::TimelineEvaluator(std::shared_ptr<const EventTracks> tracks, EditDocument doc,
+                                     const std::optional<TakeManifest>& manifest)
     : doc_(std::move(doc)),
       canvas_(doc_.settings.outputSize()),
       contentPointWidth_(contentWidth(manifest)),
       drawCursor_(manifest && manifest->cursorDrawnByApp.value_or(false)),
-      tracks_(timelineTracks(events, doc_.duration)),
-      videoFrames_(std::make_unique<VideoOverlayFrames>()) {
-  cursorRaw_ = resampleCursor(tracks_.pointer, pointerTrackLength(doc_.duration), kPointerStep);
-  cursorSmooth_ = smoothCursor(cursorRaw_, kPointerStep, drawRate);
-  cursorCamera_ = smoothCursor(cursorRaw_, kPointerStep, cameraRate);
-}
+      events_(tracks ? std::move(tracks) : trackEvents({}, doc_.duration)),
+      videoFrames_(std::make_unique<VideoOverlayFrames>()) {}
 
 std::optional<Point> TimelineEvaluator::cursor(double t, bool smoothed) const {
-  return pointerAt(smoothed ? cursorSmooth_ : cursorRaw_, t);
+  return pointerAt(smoothed ? events_->smooth : events_->raw, t);
 }
 
 std::optional<Point> TimelineEvaluator::spotlightAt(double t, const std::optional<Point>& pointer) const {
-  const auto& spans = tracks_.spotlight;
+  const auto& spans = events_->tracks.spotlight;
   const bool on = std::any_of(spans.begin(), spans.end(), [t](const TimelineSpan& s) { return s.lower <= t && t <= s.upper; });
   if (!on) return std::nullopt;
-  return pointer ? pointer : pointerAt(cursorSmooth_, t);
+  return pointer ? pointer : pointerAt(events_->smooth, t);
 }
 
 LookAnimation TimelineEvaluator::lookAnimation(const StudioSettings& s, const ZoomState& zoom, double t) const {
   LookAnimation a;
   a.spotlight = 1;
   if (!s.zoomMotionBlur) return a;
-  const ZoomState before = zoomAt(doc_.zooms, cursorCamera_, std::max(t - blurInterval, 0.0));
+  const ZoomState before = zoomAt(doc_.zooms, events_->camera, std::max(t - blurInterval, 0.0));
   a.zoomVelocity = (zoom.level - before.level) / blurInterval;
   if (zoom.level > motiontiming::zoomedAbove) {
     const Point now = centreOf(visibleRectFor(zoom));
@@ -80,17 +91,17 @@ CompositeInputs TimelineEvaluator::inputs(double t, std::optional<PixelBuffer> s
   in.camera = std::move(camera);
   if (s.removeBackground || s.blurBackground) in.cameraMask = std::move(mask);
   in.cameraBlend = 1;
-  in.clicks = clickMarksAt(tracks_.clicks, s.clickDuration, t);
+  in.clicks = clickMarksAt(events_->tracks.clicks, s.clickDuration, t);
 
   OverlayInputs& o = in.overlays;
   if (drawCursor_) o.cursor = cursor(t, doc_.smoothCursor);
   o.contentPointWidth = contentPointWidth_;
   o.cursorAsTouch = s.captureKind == CaptureKind::mirroring;
-  const KeystrokeBadge badge = keystrokeBadgeAt(tracks_.keystrokes, t);
+  const KeystrokeBadge badge = keystrokeBadgeAt(events_->tracks.keystrokes, t);
   if (s.showKeystrokes) o.keystroke = badge.text;
   o.keystrokeOpacity = badge.opacity;
   o.spotlight = spotlightAt(t, o.cursor);
-  o.strokes = strokeMarksAt(tracks_.strokes, tracks_.strokeClears, t);
+  o.strokes = strokeMarksAt(events_->tracks.strokes, events_->tracks.strokeClears, t);
   if (doc_.showCaptions) {
     const auto& lines = doc_.captions;
     const auto line = std::find_if(lines.begin(), lines.end(), [t](const CaptionLine& c) { return c.start <= t && t < c.end; });

@@ -239,6 +239,65 @@ TEST_F(Composition, APicturesOnlyBuildHasThePlayersVideoAndNoSound) {
     EXPECT_FALSE(file.endsWith(QStringLiteral("program.mov"))) << file.toStdString();
 }
 
+// A pointer moving across the take, 30 samples a second, as a presenter's log has.
+std::vector<TakeEvent> pointerLog(double seconds) {
+  std::vector<TakeEvent> log;
+  for (int k = 0; k < int(seconds * 30); ++k) {
+    TakeEvent e(k / 30.0, TakeEvent::Kind::cursor);
+    e.x = 0.2 + 0.6 * k / (seconds * 30);
+    e.y = 0.5;
+    log.push_back(e);
+  }
+  return log;
+}
+
+TEST_F(Composition, AnEditsDrawingAndRebuildReuseTheLogsTracks) {
+  take.events = pointerLog(take.manifest.duration);
+  const EditDocument doc = documentOf(take);
+  std::weak_ptr<const TimelineEvaluator::EventTracks> tracks;
+  {
+  const auto b = std::make_shared<const BuiltComposition>(built(take, doc));
+  ASSERT_FALSE(b->video.instructions.empty());
+  const auto before = b->video.instructions.front().evaluator;
+  ASSERT_TRUE(before);
+  ASSERT_FALSE(before->cursorRaw().empty());
+  tracks = before->eventTracks();
+
+  // A typed caption: a new drawing of the same tracks, with the new text.
+  EditDocument typed = doc;
+  typed.showCaptions = true;
+  typed.captions.push_back(CaptionLine{});
+  typed.captions.back().end = 2;
+  typed.captions.back().text = QStringLiteral("Hello");
+  const auto redrawn = redrawnComposition(*b, take, typed);
+  const auto after = redrawn->video.instructions.front().evaluator;
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after->doc(), typed);
+  EXPECT_EQ(after->eventTracks(), before->eventTracks());
+  EXPECT_EQ(after->inputs(1, std::nullopt, std::nullopt, std::nullopt).overlays.caption, QStringLiteral("Hello"));
+  // A cut builds new tracks for the movies, not for the log.
+  const BuiltComposition cutOne = built(take, documentOf(take, {cut(1, 1.5)}));
+  EXPECT_EQ(cutOne.video.instructions.front().evaluator->eventTracks(), before->eventTracks());
+
+  // An equal log read again, or another length, has tracks of its own, the same for an equal log.
+  TakeBundle reread = take;
+  reread.events = std::vector<TakeEvent>(take.events.list());
+  const auto again = built(take, documentOf(reread)).video.instructions.front().evaluator;
+  const BuiltComposition rereadBuilt = built(reread, documentOf(reread));
+  const auto& other = rereadBuilt.video.instructions.front().evaluator;
+  EXPECT_EQ(again->eventTracks(), before->eventTracks());
+  EXPECT_NE(other->eventTracks(), before->eventTracks());
+  EXPECT_EQ(other->cursorRaw(), before->cursorRaw());
+  EditDocument shorter = doc;
+  shorter.duration = doc.duration / 2;
+  EXPECT_NE(redrawnComposition(*b, take, shorter)->video.instructions.front().evaluator->eventTracks(),
+            before->eventTracks());
+
+  }
+  // They go with the last drawing that holds them.
+  EXPECT_TRUE(tracks.expired());
+}
+
 TEST(CompositionErrors, PlacementSentenceNamesTheTrackAndTheNumbers) {
   EXPECT_EQ(placementErrorSentence("vide", 0, 12.5, 0, 3.3333333333333335, "Broken."),
             QString::fromUtf8("Couldn't use the vide track (0.0\u201312.5 of 0.0\u20133.3333333333333335): Broken."));
