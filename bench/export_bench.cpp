@@ -3,10 +3,7 @@
 // editor's exporter and, in the same run, by the ffmpeg command line doing the
 // same work: both HEVC movies decoded, the screen scaled into the stage, a round
 // camera on a plain backdrop, the same cut, the same x264 settings, AAC and the
-// index first. A run whose two movies differ in picture beyond what the two
-// scalers' sub-pixel placing makes of the screen's one-pixel lines (PSNR under
-// 23 dB, `psnr_db`; a frame off at the cut gives 19-21, a stretched screen 16)
-// is refused. `cpu_ratio` is our CPU time (every thread, getrusage) over the
+// index first. `cpu_ratio` is our CPU time (every thread, getrusage) over the
 // peer's (wait4); `realtime_factor` is the kept length over our wall time, and
 // `cli_realtime_factor` the peer's. A run whose encoders wrote different
 // options is refused.
@@ -17,25 +14,17 @@
 //
 //   bench_export_bench [--seconds=N] [--keep=DIR] [--print-peer] [benchmark flags]
 
+#include "ExportPeer.h"
 #include "MovingPictures.h"
-#include "PeerProcess.h"
 
-#include "editor/EditExporter.h"
 #include "editor/EditorPlayer.h"
 #include "imaging/ParallelLoops.h"
 #include "platform/HostClock.h"
-#include "takes/TakeEvent.h"
-#include "takes/TakeManifest.h"
-#include "takes/TakeMovies.h"
 #include "takes/TakeRecorder.h"
-#include "takes/TimelineEvaluator.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -54,7 +43,6 @@ constexpr int kFps = 30;
 constexpr int kRing = 30;
 constexpr double cutFrom = 8, cutTo = 10;
 constexpr uint32_t backdrop = 0x203040;
-constexpr double minimumPsnr = 23;
 int seconds = 20;
 bool printPeer = false;
 QString keepIn;
@@ -101,92 +89,8 @@ QString recordTake(const QString& folder) {
   return finish.failure.value_or(QString());
 }
 
-TakeBundle bundleOf(const QString& folder) {
-  TakeBundle take{folder, {}, {}};
-  QFile manifest(QDir(folder).filePath(QStringLiteral("take.json")));
-  if (manifest.open(QIODevice::ReadOnly))
-    if (auto m = TakeManifest::decode(manifest.readAll())) take.manifest = *m;
-  QFile events(QDir(folder).filePath(QStringLiteral("events.json")));
-  if (events.open(QIODevice::ReadOnly)) take.events = decodeTakeEvents(events.readAll()).value_or(take.events);
-  return take;
-}
-
-// The edit both sides make: one cut, a plain backdrop, the screen without
-// shadow, frame or rounding, the round camera unmirrored in its corner.
-EditDocument editOf(const TakeBundle& take) {
-  EditDocument doc = EditDocument::makeDefault(take.manifest, take.events);
-  doc.cuts = {CutRange{QUuid::createUuid(), cutFrom, cutTo, CutReason::manual}};
-  doc.zooms.clear();
-  StudioSettings& s = doc.settings;
-  s.backdropColorHex = backdrop;
-  s.backdropImagePath.reset();
-  s.backdropGradient.reset();
-  s.screenShadow = false;
-  s.deviceFrame = false;
-  s.screenCornerRadius = 0;
-  s.mirrorCamera = false;
-  s.cameraShape = CameraShape::circle;
-  return doc;
-}
-
-// The mean PSNR (dB) of `a`'s pictures against `b`'s, by ffmpeg's psnr
-// filter; 0 when it couldn't be measured.
-double picturePsnr(const QString& ffmpeg, const QString& a, const QString& b) {
-  QProcess p;
-  p.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-i"), a,
-                   QStringLiteral("-i"), b, QStringLiteral("-lavfi"), QStringLiteral("[0:v][1:v]psnr"),
-                   QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-  if (!p.waitForFinished(300000) || p.exitCode() != 0) return 0;
-  const QString log = QString::fromUtf8(p.readAllStandardError());
-  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("average:([0-9.]+|inf)")).match(log);
-  if (!m.hasMatch()) return 0;
-  return m.captured(1) == QStringLiteral("inf") ? 99 : m.captured(1).toDouble();
-}
-
-QString even(double v) { return QString::number(2 * int(std::lround(v / 2))); }
-
-// The peer's command: the kept ranges of both movies and the sound, the screen
-// scaled into its place, the camera filled into its circle (a mask made once)
-// on the backdrop, encoded as ours is.
-QStringList peerArguments(const TakeBundle& take, const EditDocument& doc, const QString& mask, const QString& out) {
-  const LayoutFrame frame = TimelineEvaluator(doc, take.manifest, take.events).layoutFrame(1.0);
-  const Size size = doc.settings.outputSize();
-  const VideoTrackSettings v = ExportEncoding::video(size, kFps);
-  // The cut takes the frames from its start up to, not including, its end, as ours does.
-  const QString keep = QStringLiteral("lt(t,%1)+gte(t,%2)").arg(cutFrom).arg(cutTo);
-  const QString d = even(frame.camera.width);
-  const QString graph =
-      QStringLiteral("color=c=0x%1:s=%2x%3:r=%4[bg];").arg(backdrop, 6, 16, QLatin1Char('0')).arg(size.width).arg(size.height).arg(kFps) +
-      // The screen keeps its shape, fitted and centred in its place, as ours is.
-      QStringLiteral("[0:v]select='%1',setpts=N/%2/TB,scale=%3:%4:force_original_aspect_ratio=decrease:"
-                     "force_divisible_by=2:flags=bilinear[s];")
-          .arg(keep).arg(kFps).arg(even(frame.screen.width), even(frame.screen.height)) +
-      QStringLiteral("[1:v]select='%1',setpts=N/%2/TB,scale=-2:%3:flags=bilinear,crop=%3:%3,format=yuva420p[c0];")
-          .arg(keep).arg(kFps).arg(d) +
-      QStringLiteral("[3:v]scale=%1:%1,format=gray[m];[c0][m]alphamerge[c];").arg(d) +
-      QStringLiteral("[bg][s]overlay=x='%1+(%5-w)/2':y='%2+(%6-h)/2':shortest=1[t];"
-                     "[t][c]overlay=%3:%4:shortest=1,format=yuv420p[v];")
-          .arg(int(frame.screen.x)).arg(int(frame.screen.y)).arg(int(frame.camera.x)).arg(int(frame.camera.y))
-          .arg(even(frame.screen.width), even(frame.screen.height)) +
-      QStringLiteral("[2:a:0]aselect='%1',asetpts=N/SR/TB[a]").arg(keep);
-  QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")};
-  for (const QString& movie : {kScreenMovieFile, kCameraMovieFile, kProgramMovieFile})
-    args += {QStringLiteral("-i"), QDir(take.folder).filePath(movie)};
-  args += {QStringLiteral("-loop"), QStringLiteral("1"), QStringLiteral("-i"), mask};
-  const double kept = seconds - (cutTo - cutFrom);
-  args += {QStringLiteral("-filter_complex"), graph, QStringLiteral("-map"), QStringLiteral("[v]"),
-           QStringLiteral("-frames:v"), QString::number(int(std::lround(kept * kFps))),
-           QStringLiteral("-map"), QStringLiteral("[a]"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-           QStringLiteral("-preset"), v.preset, QStringLiteral("-g"), QString::number(v.keyFrameInterval),
-           QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-profile:v"), QStringLiteral("high"),
-           QStringLiteral("-color_primaries"), QStringLiteral("bt709"), QStringLiteral("-color_trc"),
-           QStringLiteral("bt709"), QStringLiteral("-colorspace"), QStringLiteral("bt709"),
-           QStringLiteral("-color_range"), QStringLiteral("tv"), QStringLiteral("-c:a"), QStringLiteral("aac"),
-           QStringLiteral("-b:a"), QString::number(ExportEncoding::audioBitRate), QStringLiteral("-ar"),
-           QStringLiteral("48000"), QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-movflags"),
-           QStringLiteral("+faststart"), out};
-  return args;
-}
+// One cut, as both sides make it.
+bench::PeerEdit peerEdit() { return {0, double(seconds), std::pair{cutFrom, cutTo}, backdrop, kFps}; }
 
 // The folder everything goes in, and the take recorded there once per run.
 const QString& outFolder() {
@@ -212,61 +116,30 @@ void BM_Export1080p30(benchmark::State& state) {
     state.SkipWithError(("the recorder failed: " + failure.toStdString()).c_str());
     return;
   }
-  const TakeBundle take = bundleOf(folder);
-  const EditDocument doc = editOf(take);
+  const TakeBundle take = bench::bundleOf(folder);
+  const bench::PeerEdit edit = peerEdit();
+  const EditDocument doc = bench::plainEdit(take, edit);
   const QString mask = out + QStringLiteral("/mask.png");
-  if (bench::runProcess(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                 QStringLiteral("color=c=black:s=512x512,format=gray,geq=lum='if(lt(hypot(X-255.5,Y-255.5),256),255,0)'"),
-                                 QStringLiteral("-frames:v"), QStringLiteral("1"), mask}) < 0) {
+  if (!bench::makeCameraMask(ffmpeg, mask)) {
     state.SkipWithError("ffmpeg couldn't make the camera's mask");
     return;
   }
   const QString ours = out + QStringLiteral("/ours.mp4"), peer = out + QStringLiteral("/cli.mp4");
-  const QStringList peerArgs = peerArguments(take, doc, mask, peer);
+  const QStringList peerArgs = bench::peerArguments(take, doc, edit, mask, peer);
   if (printPeer) std::printf("ffmpeg %s\n", qPrintable(peerArgs.join(u' ')));
-  const double kept = seconds - (cutTo - cutFrom);
   for (auto _ : state) {
-    const std::atomic<bool> cancelled{false};
-    const double before = bench::processCpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    const auto error = exportEdit(take, doc, {doc.settings.aspect, 1080, false, false}, ours, [](double) {}, cancelled);
-    const double ourWall = double(wall.nsecsElapsed()) / 1e9;
-    const double ourCpu = bench::processCpuSeconds() - before;
-    if (error) {
-      state.SkipWithError(("the export failed: " + error->description.toStdString()).c_str());
+    const bench::ExportRace race = bench::raceExport(ffmpeg, take, doc, peerArgs, ours, peer);
+    if (!race.failure.isEmpty()) {
+      state.SkipWithError(race.failure.toStdString().c_str());
       return;
     }
-    wall.restart();
-    const double peerCpu = bench::runProcess(ffmpeg, peerArgs);
-    const double peerWall = double(wall.nsecsElapsed()) / 1e9;
-    if (peerCpu <= 0) {
-      state.SkipWithError("ffmpeg failed");
-      return;
-    }
-    const QByteArray options = bench::encoderOptions(ours);
-    if (options.isEmpty() || options != bench::encoderOptions(peer)) {
-      std::fprintf(stderr, "ours: %s\ncli:  %s\n", options.constData(), bench::encoderOptions(peer).constData());
-      state.SkipWithError("our movie and the peer's were encoded with different options");
-      return;
-    }
-    // The same edit drawn by both: the ratio compares the same work only
-    // when the pictures agree.
-    const double psnr = picturePsnr(ffmpeg, ours, peer);
-    state.counters["psnr_db"] = psnr;
-    if (psnr < minimumPsnr) {
-      state.SkipWithError(("our movie and the peer's show different pictures: PSNR " + std::to_string(psnr) +
-                           " dB, under " + std::to_string(minimumPsnr))
-                              .c_str());
-      return;
-    }
-    state.SetIterationTime(ourWall);
-    state.counters["ours_cpu_s"] = ourCpu;
-    state.counters["cli_cpu_s"] = peerCpu;
-    state.counters["cpu_ratio"] = ourCpu / peerCpu;
-    state.counters["realtime_factor"] = kept / ourWall;
-    state.counters["cli_realtime_factor"] = kept / peerWall;
+    state.SetIterationTime(race.ourWall);
+    state.counters["ours_cpu_s"] = race.ourCpu;
+    state.counters["cli_cpu_s"] = race.peerCpu;
+    state.counters["cpu_ratio"] = race.ourCpu / race.peerCpu;
+    state.counters["realtime_factor"] = edit.kept() / race.ourWall;
+    state.counters["cli_realtime_factor"] = edit.kept() / race.peerWall;
+    state.counters["psnr_db"] = race.psnr;
   }
 }
 
@@ -280,8 +153,8 @@ void BM_Play30fps(benchmark::State& state) {
     state.SkipWithError(("the recorder failed: " + failure.toStdString()).c_str());
     return;
   }
-  const TakeBundle take = bundleOf(outFolder() + QStringLiteral("/Take 1"));
-  EditDocument doc = editOf(take);
+  const TakeBundle take = bench::bundleOf(outFolder() + QStringLiteral("/Take 1"));
+  EditDocument doc = bench::plainEdit(take, peerEdit());
   doc.settings.quality = state.range(0);
   for (auto _ : state) {
     EditorPlayer player(nullptr);

@@ -20,15 +20,23 @@
 //   peer_seek_s         the ffmpeg command line's time to the middle frame of
 //                       the screen movie (seek and decode one picture), the
 //                       floor a seek of ours can get near
+//   export_start_/export_end_realtime_factor, _cpu_ratio
+//                       an export of the first and of the last 5 minutes (the
+//                       whole take when shorter) with a plain look: the kept
+//                       length over our wall time, and our CPU time over the
+//                       ffmpeg command line's doing the same range with the
+//                       same encoder settings (cli_realtime_factor: its own);
+//                       a race whose two movies differ in options or frames
+//                       is refused
 // The folders stay in --takes (default /work/longtakes) and are made once:
 // a folder whose "take.json" is there is reused. A take that can't be made
 // or opened is refused.
 //
-//   bench_long_take_bench [--takes=DIR] [--make-speed=N] [benchmark flags]
+//   bench_long_take_bench [--takes=DIR] [--make-speed=N] [--export-minutes=N] [benchmark flags]
 //   (the lengths are the benchmark's argument: --benchmark_filter=LongTake/10)
 
+#include "ExportPeer.h"
 #include "MovingPictures.h"
-#include "PeerProcess.h"
 
 #include "app/editorui/PlayerSurface.h"
 #include "app/editorui/StillFrames.h"
@@ -47,6 +55,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -67,6 +76,7 @@ constexpr int kFps = 30;
 constexpr int kRing = 30;
 QString takesIn = QStringLiteral("/work/longtakes");
 double makeSpeed = 4;  // × real time the recorder is fed at, at most
+double exportMinutes = 5;
 
 void sleepUntil(int64_t hostTime) {
   timespec t{time_t(hostTime / kSecond), long(hostTime % kSecond)};
@@ -242,6 +252,37 @@ bool newFrameShown(StillFrames& stills, int since, double seconds) {
 
 double secondsSince(int64_t start) { return double(hostTimeNanos() - start) / 1e9; }
 
+// Exports the first and the last `exportMinutes` of the take on both sides.
+void raceExports(benchmark::State& state, const QString& ffmpeg, const QString& folder) {
+  QTemporaryDir scratch;
+  const QString mask = scratch.filePath(QStringLiteral("mask.png"));
+  if (!bench::makeCameraMask(ffmpeg, mask)) {
+    state.SkipWithError("ffmpeg couldn't make the camera's mask");
+    return;
+  }
+  const TakeBundle take = bench::bundleOf(folder);
+  const double length = EditDocument::makeDefault(take.manifest, {}).duration;
+  const double range = std::min(exportMinutes * 60, length);
+  for (const auto& [name, from] : {std::pair{"export_start_", 0.0}, std::pair{"export_end_", length - range}}) {
+    bench::PeerEdit edit;
+    edit.from = from;
+    edit.to = from + range;
+    const EditDocument doc = bench::plainEdit(take, edit);
+    const QString ours = scratch.filePath(QStringLiteral("ours.mp4")), peer = scratch.filePath(QStringLiteral("cli.mp4"));
+    const bench::ExportRace race =
+        bench::raceExport(ffmpeg, take, doc, bench::peerArguments(take, doc, edit, mask, peer), ours, peer);
+    if (!race.failure.isEmpty()) {
+      state.SkipWithError(race.failure.toStdString().c_str());
+      return;
+    }
+    const std::string prefix = name;
+    state.counters[prefix + "realtime_factor"] = edit.kept() / race.ourWall;
+    state.counters[prefix + "cpu_ratio"] = race.ourCpu / race.peerCpu;
+    state.counters[prefix + "cli_realtime_factor"] = edit.kept() / race.peerWall;
+    state.counters[prefix + "psnr_db"] = race.psnr;
+  }
+}
+
 void BM_LongTake(benchmark::State& state) {
   const int minutes = int(state.range(0));
   QString folder;
@@ -387,6 +428,11 @@ void BM_LongTake(benchmark::State& state) {
                  QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     if (cpu >= 0) state.counters["peer_seek_s"] = double(peer.elapsed()) / 1000;
   }
+  if (ffmpeg.isEmpty()) {
+    state.SkipWithError("ffmpeg is not installed: no export to race");
+    return;
+  }
+  if (exportMinutes > 0) raceExports(state, ffmpeg, folder);
 }
 
 BENCHMARK(BM_LongTake)->ArgName("minutes")->Arg(1)->Arg(10)->Arg(60)->Unit(benchmark::kSecond)->Iterations(1);
@@ -402,6 +448,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     if (std::strncmp(argv[i], "--takes=", 8) == 0)
       takesIn = QDir(QString::fromLocal8Bit(argv[i] + 8)).absolutePath();
+    else if (std::strncmp(argv[i], "--export-minutes=", 17) == 0)
+      exportMinutes = std::max(0.0, std::atof(argv[i] + 17));
     else if (std::strncmp(argv[i], "--make-speed=", 13) == 0)
       makeSpeed = std::max(0.1, std::atof(argv[i] + 13));
     else
