@@ -1,12 +1,13 @@
 // Exporting an edited take: twenty seconds of a 1080p30 take recorded by the
 // recorder (screen, camera, microphone), with one cut, written to an MP4 by the
 // editor's exporter and, in the same run, by the ffmpeg command line doing the
-// same work: both HEVC movies decoded, the screen scaled into the stage, a round
+// same work: both movies decoded, the screen fitted into the stage, a round
 // camera on a plain backdrop, the same cut, the same x264 settings, AAC and the
 // index first. `cpu_ratio` is our CPU time (every thread, getrusage) over the
 // peer's (wait4); `realtime_factor` is the kept length over our wall time, and
 // `cli_realtime_factor` the peer's. A run whose encoders wrote different
-// options is refused.
+// options, whose frame counts differ or whose pictures differ (`psnr_db`, see
+// ExportPeer.h) is refused.
 //
 // A second benchmark plays the same edit in the editor's player (1080p and
 // 360p frames) for ten seconds: `late_percent` of the frames the clock passed were not composed
