@@ -10,6 +10,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -71,22 +72,65 @@ bool EditorSpeech::removeSilenceCuts() {
   return model_.edit([](EditDocument& d) { removeCuts(d, CutReason::silence); });
 }
 
+template <typename Result>
+void EditorSpeech::start(const QString& text, std::function<Result(const LongWork&)> work,
+                         std::function<void(Result, bool)> done, std::function<void(Result)> dropped) {
+  const Run run{nextRun_++, model_.beginBusy(text), 0, std::make_shared<std::atomic<bool>>(false)};
+  runs_.push_back(run);
+  // Called on the worker; each value that passes the throttle is one queued call.
+  auto post = throttled([this, id = run.id](double fraction) {
+    QMetaObject::invokeMethod(&model_, [this, id, fraction] { setFraction(id, fraction); }, Qt::QueuedConnection);
+  });
+  model_.offMainForTake<Result>(
+      [work = std::move(work), stop = run.stop, post = std::move(post)] { return work(LongWork{stop.get(), post}); },
+      [this, run, done = std::move(done), dropped = std::move(dropped)](Result result, bool sameTake) {
+        std::erase_if(runs_, [&](const Run& r) { return r.id == run.id; });
+        model_.endBusy(run.busy);
+        if (!run.stop->load())
+          done(std::move(result), sameTake);
+        else if (dropped)
+          dropped(std::move(result));
+      });
+}
+
+void EditorSpeech::setFraction(int run, double fraction) {
+  const auto it = std::find_if(runs_.begin(), runs_.end(), [run](const Run& r) { return r.id == run; });
+  // Late values of a run that ended or was asked to stop change nothing.
+  if (it == runs_.end() || it->stop->load() || fraction <= it->fraction) return;
+  it->fraction = fraction;
+  emit model_.stateChanged();
+}
+
+std::optional<double> EditorSpeech::progress() const {
+  if (runs_.empty()) return std::nullopt;
+  return runs_.back().fraction;
+}
+
+bool EditorSpeech::canCancel() const {
+  return std::any_of(runs_.begin(), runs_.end(), [](const Run& r) { return !r.stop->load(); });
+}
+
+void EditorSpeech::cancel() {
+  if (!canCancel()) return;
+  stop();
+  emit model_.stateChanged();
+}
+
 bool EditorSpeech::transcribe(bool cutFillers) {
   const auto& take = model_.take();
   if (!take || !model_.doc()) return false;
   const QString folder = take->folder;
   const QString locale = model_.doc()->settings.captionLocale;
-  const int run = model_.beginBusy(QStringLiteral("Transcribing on this computer…"));
   using Words = std::variant<std::vector<CaptionWord>, EditorError>;
-  model_.offMainForTake<Words>(
-      [folder, locale, stop = stop_]() -> Words {
+  start<Words>(
+      QStringLiteral("Transcribing on this computer…"),
+      [folder, locale](const LongWork& work) -> Words {
         auto mic = extractMic(folder);
         if (auto* error = std::get_if<EditorError>(&mic)) return *error;
         const auto dictionary = TranscriptionDictionary::load(UserDefaults::standard());
-        return transcribeSpeech(std::get<QString>(mic), locale, dictionary, stop.get());
+        return transcribeSpeech(std::get<QString>(mic), locale, dictionary, work);
       },
-      [this, run, cutFillers](Words words, bool sameTake) {
-        model_.endBusy(run);
+      [this, cutFillers](Words words, bool sameTake) {
         // Words of another take never land in this one.
         if (!sameTake) return;
         if (auto* error = std::get_if<EditorError>(&words)) {
@@ -116,19 +160,21 @@ bool EditorSpeech::setCleanVoice(bool on) {
   // Rendered before: switched on again without rendering.
   if (QFileInfo::exists(takeFilePath(folder, kTakeCleanVoiceFile)))
     return model_.edit([](EditDocument& d) { d.cleanVoice = true; });
-  const int run = model_.beginBusy(QStringLiteral("Cleaning up voice…"));
   using Rendered = std::variant<QString, EditorError>;
-  model_.offMainForTake<Rendered>([folder]() -> Rendered { return renderCleanVoice(folder); },
-                                  [this, run](Rendered rendered, bool sameTake) {
-                                    model_.endBusy(run);
-                                    if (!sameTake) return;
-                                    if (auto* error = std::get_if<EditorError>(&rendered)) {
-                                      model_.setErrorMessage(QStringLiteral("Voice clean-up failed: ") +
-                                                             error->description);
-                                      return;
-                                    }
-                                    model_.edit([](EditDocument& d) { d.cleanVoice = true; });
-                                  });
+  start<Rendered>(
+      QStringLiteral("Cleaning up voice…"), [folder](const LongWork& work) -> Rendered { return renderCleanVoice(folder, work); },
+      [this](Rendered rendered, bool sameTake) {
+        if (!sameTake) return;
+        if (auto* error = std::get_if<EditorError>(&rendered)) {
+          model_.setErrorMessage(QStringLiteral("Voice clean-up failed: ") + error->description);
+          return;
+        }
+        model_.edit([](EditDocument& d) { d.cleanVoice = true; });
+      },
+      // Asked to stop just as it finished: the take folder stays as it was.
+      [](Rendered rendered) {
+        if (const auto* file = std::get_if<QString>(&rendered)) QFile::remove(*file);
+      });
   return true;
 }
 

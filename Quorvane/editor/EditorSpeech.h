@@ -6,10 +6,12 @@
 // Threads: main thread, as its model.
 
 #include "editor/CaptionBuilder.h"
+#include "editor/LongWork.h"
 
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,20 +42,47 @@ class EditorSpeech {
   // switches back at once and keeps the file. Refused without a take.
   bool setCleanVoice(bool on);
 
+  // How far the newest running transcription or clean-up is through the
+  // take's audio, 0 to 1, a few updates a second; none while none runs.
+  std::optional<double> progress() const;
+  // Whether a run is under way that hasn't been asked to stop yet.
+  bool canCancel() const;
+  // Asks every running transcription and clean-up to stop. Each ends soon
+  // after (its busy text goes then) having changed nothing: not the document,
+  // not undo or redo, not the take folder, and nothing is said.
+  void cancel();
+
  private:
   friend class EditorModel;
+
+  struct Run {
+    int id = 0;
+    int busy = 0;  // the model's busy run
+    double fraction = 0;
+    std::shared_ptr<std::atomic<bool>> stop;
+  };
 
   // Reads the open take's levels afresh (main thread when they arrive).
   void loadWaveform();
   void setLevels(std::vector<float> levels);
-  // Recognition under way gives up (the model is going).
-  void stop() { stop_->store(true); }
+  // Work under way gives up (the model is going).
+  void stop() {
+    for (const Run& r : runs_) r.stop->store(true);
+  }
   void applyWords(const std::vector<CaptionWord>& words, bool cutFillers);
+  // Runs `work` on the model's pool under the busy `text`, its progress
+  // brought to the main thread. `done` runs there when it ends, with whether
+  // the same take is still open, unless it was cancelled: then `dropped` does.
+  template <typename Result>
+  void start(const QString& text, std::function<Result(const LongWork&)> work,
+             std::function<void(Result, bool sameTake)> done, std::function<void(Result)> dropped = {});
+  void setFraction(int run, double fraction);
 
   EditorModel& model_;
   std::vector<float> waveform_;
   std::optional<QString> waveformError_;  // why the open take has no waveform
-  std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+  std::vector<Run> runs_;  // oldest first
+  int nextRun_ = 0;
 };
 
 }  // namespace qv

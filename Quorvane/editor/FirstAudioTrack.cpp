@@ -88,6 +88,14 @@ const AVCodecParameters* FirstAudioTrack::parameters() const {
   return state_->stream < 0 ? nullptr : state_->format->streams[state_->stream]->codecpar;
 }
 
+double FirstAudioTrack::duration() const {
+  if (state_->stream < 0) return 0;
+  const AVStream* stream = state_->format->streams[state_->stream];
+  if (stream->duration > 0) return double(stream->duration) * av_q2d(stream->time_base);
+  const int64_t whole = state_->format->duration;
+  return whole > 0 ? double(whole) / AV_TIME_BASE : 0;
+}
+
 bool FirstAudioTrack::decode(const std::function<bool(const AVFrame&)>& take, EditorError* error) {
   if (!hasAudio()) return true;
   State& s = *state_;

@@ -44,6 +44,9 @@ class FirstAudioTrack {
   AVSampleFormat format() const;
   int sampleRate() const;
   int channels() const;
+  // The track's length in seconds as the file states it (the container's
+  // when the track states none); 0 when unknown.
+  double duration() const;
   // The track's parameters as stored in the file.
   const AVCodecParameters* parameters() const;
 

@@ -22,6 +22,8 @@ namespace {
 const QString modelDir = QStringLiteral(QV_SPEECH_MODEL_DIR);
 // Samples handed to the recogniser at a time, as its own command line reads them.
 constexpr std::size_t blockSamples = 2048;
+// Of the whole run, the share reading the audio takes; recognising is the rest.
+constexpr double readingShare = 0.05;
 
 QString acousticModel() { return modelDir + QStringLiteral("/en-us"); }
 QString languageModel() { return modelDir + QStringLiteral("/en-us.lm.bin"); }
@@ -75,19 +77,23 @@ std::vector<CaptionWord> utteranceWords(ps_decoder_t* decoder) {
   return words;
 }
 
-std::variant<std::vector<int16_t>, EditorError> readSpeech(const QString& audio) {
+// Stopped part-way: what was read so far.
+std::variant<std::vector<int16_t>, EditorError> readSpeech(const QString& audio, const LongWork& work) {
   FirstAudioTrack track;
   if (auto failed = track.open(audio, FirstAudioTrack::Conversion{speechSampleRate, 1, AV_SAMPLE_FMT_S16}))
     return *failed;
+  const double expected = track.duration() * speechSampleRate;
   std::vector<int16_t> samples;
   EditorError error;
   const bool whole = track.decode(
       [&](const AVFrame& frame) {
         const auto* s = reinterpret_cast<const int16_t*>(frame.data[0]);
         samples.insert(samples.end(), s, s + frame.nb_samples);
-        return true;
+        if (expected > 0) work.tell(double(samples.size()) / expected);
+        return !work.stopped();
       },
       &error);
+  if (work.stopped()) return samples;
   // A fault part-way leaves what came before it to recognise.
   if (!whole && samples.empty()) return error;
   return samples;
@@ -113,9 +119,9 @@ std::vector<CaptionWord> mergeWords(std::vector<CaptionWord> running, const std:
 
 std::variant<std::vector<CaptionWord>, EditorError> transcribeSpeech(const QString& audio, const QString& localeID,
                                                                      const TranscriptionDictionary& dictionary,
-                                                                     const std::atomic<bool>* stop) {
+                                                                     const LongWork& work) {
   if (!speechRecognizerAvailable(localeID)) return unavailable();
-  auto read = readSpeech(audio);
+  auto read = readSpeech(audio, work.part(0, readingShare));
   if (auto* error = std::get_if<EditorError>(&read)) return *error;
   const std::vector<int16_t>& samples = std::get<std::vector<int16_t>>(read);
   auto decoder = makeDecoder();
@@ -123,10 +129,12 @@ std::variant<std::vector<CaptionWord>, EditorError> transcribeSpeech(const QStri
   // Utterances end where the recogniser's voice detector hears a pause; each
   // is one result merged into the words so far, the last one final.
   std::vector<CaptionWord> words;
+  const LongWork recognising = work.part(readingShare, 1);
   ps_start_utt(decoder.get());
   bool speaking = false;
   for (std::size_t at = 0; at < samples.size(); at += blockSamples) {
-    if (stop && stop->load()) break;
+    if (work.stopped()) break;
+    recognising.tell(double(at) / double(samples.size()));
     ps_process_raw(decoder.get(), samples.data() + at, std::min(blockSamples, samples.size() - at), FALSE, FALSE);
     const bool inSpeech = ps_get_in_speech(decoder.get());
     if (inSpeech) speaking = true;

@@ -9,11 +9,11 @@
 
 #include "editor/CaptionBuilder.h"
 #include "editor/EditorError.h"
+#include "editor/LongWork.h"
 #include "editor/TranscriptionDictionary.h"
 
 #include <QString>
 
-#include <atomic>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -30,10 +30,11 @@ bool speechRecognizerAvailable(const QString& localeID);
 // The words of `audio` in start order, with `dictionary`'s replacements
 // applied. Code 54 "Speech recognition isn't available for this language."
 // without a recogniser; the media library's error when the audio can't be read.
-// `stop`, when set, ends the work between chunks (words so far are returned).
+// `work` hears the fraction of the audio read and recognised (reading is the
+// first 5 %); asked to stop, it ends between chunks (words so far are returned).
 std::variant<std::vector<CaptionWord>, EditorError> transcribeSpeech(const QString& audio, const QString& localeID,
                                                                      const TranscriptionDictionary& dictionary,
-                                                                     const std::atomic<bool>* stop = nullptr);
+                                                                     const LongWork& work = {});
 
 // A later result's words replace the running words they overlap by more than
 // 0.01 s; the list stays sorted by start (stable, kept words first).

@@ -330,13 +330,19 @@ std::optional<EditorError> drain(CleanGraph& g, CafWriter& caf, bool ending) {
 // decoded go to `input`.
 std::optional<EditorError> runThrough(FirstAudioTrack& track, CleanGraph& g,
                                       const std::function<std::optional<EditorError>(bool ending)>& drainSink,
-                                      int64_t& input) {
+                                      int64_t& input, const LongWork& work) {
   int64_t pts = 0;
   std::optional<EditorError> failed;
   EditorError decodeError;
+  const double expected = track.duration() * track.sampleRate();
   const bool decoded = track.decode(
       [&](const AVFrame& frame) {
+        if (work.stopped()) {
+          failed = EditorError::app(cleanVoiceStoppedCode, QStringLiteral("The voice clean-up was stopped."));
+          return false;
+        }
         input += frame.nb_samples;
+        if (expected > 0) work.tell(double(input) / expected);
         FramePtr copy(av_frame_clone(&frame));
         copy->pts = pts;
         pts += frame.nb_samples;
@@ -362,7 +368,8 @@ std::optional<EditorError> openVoice(FirstAudioTrack& track, const QString& from
 
 // The integrated loudness (EBU R128, in LUFS) of the voice in `from` after
 // `filters`; none when nothing is loud enough to pass the measurement's gate.
-std::variant<std::optional<double>, EditorError> loudness(const QString& from, const QString& filters) {
+std::variant<std::optional<double>, EditorError> loudness(const QString& from, const QString& filters,
+                                                          const LongWork& work) {
   FirstAudioTrack track;
   if (auto failed = openVoice(track, from)) return *failed;
   CleanGraph g;
@@ -381,13 +388,13 @@ std::variant<std::optional<double>, EditorError> loudness(const QString& from, c
     }
   };
   int64_t input = 0;
-  if (auto failed = runThrough(track, g, readSink, input)) return *failed;
+  if (auto failed = runThrough(track, g, readSink, input, work)) return *failed;
   // −70 LUFS is the gate itself: nothing was measured.
   if (!integrated || !std::isfinite(*integrated) || *integrated <= -69.9) return std::optional<double>();
   return integrated;
 }
 
-std::optional<EditorError> render(const QString& from, const QString& partial, double makeUpDb) {
+std::optional<EditorError> render(const QString& from, const QString& partial, double makeUpDb, const LongWork& work) {
   FirstAudioTrack track;
   if (auto failed = openVoice(track, from)) return failed;
   CleanGraph g;
@@ -400,7 +407,8 @@ std::optional<EditorError> render(const QString& from, const QString& partial, d
   CafWriter caf;
   if (auto failed = caf.open(partial, track.sampleRate(), track.channels())) return failed;
   int64_t input = 0;
-  if (auto failed = runThrough(track, g, [&](bool ending) { return drain(g, caf, ending); }, input)) return failed;
+  if (auto failed = runThrough(track, g, [&](bool ending) { return drain(g, caf, ending); }, input, work))
+    return failed;
   const int64_t written = caf.written;
   if (auto failed = caf.finish()) return failed;
   if (written != input)
@@ -411,24 +419,25 @@ std::optional<EditorError> render(const QString& from, const QString& partial, d
 
 }  // namespace
 
-std::variant<double, EditorError> cleanVoiceMakeUp(const QString& from) {
-  const auto found = loudness(from, QStringLiteral("anull"));
+std::variant<double, EditorError> cleanVoiceMakeUp(const QString& from, const LongWork& work) {
+  const auto found = loudness(from, QStringLiteral("anull"), work.part(0, 0.5));
   if (auto* error = std::get_if<EditorError>(&found)) return *error;
   const std::optional<double> voice = std::get<std::optional<double>>(found);
   // Too quiet to be a voice worth keeping: the chain's own gain.
   if (!voice || *voice < quietestVoiceLufs) return cleanVoiceMakeUpDb;
-  const auto cleaned = loudness(from, cleanVoiceFilters(0));
+  const auto cleaned = loudness(from, cleanVoiceFilters(0), work.part(0.5, 1));
   if (auto* error = std::get_if<EditorError>(&cleaned)) return *error;
   const std::optional<double> shaped = std::get<std::optional<double>>(cleaned);
   if (!shaped) return cleanVoiceMakeUpDb;
   return std::clamp(*voice - *shaped, -maximumMakeUpDb, maximumMakeUpDb);
 }
 
-std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to) {
-  const auto makeUp = cleanVoiceMakeUp(from);
+std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to, const LongWork& work) {
+  // Two passes measure, the third renders.
+  const auto makeUp = cleanVoiceMakeUp(from, work.part(0, 2.0 / 3));
   if (auto* error = std::get_if<EditorError>(&makeUp)) return *error;
   const QString partial = partialPath(to);
-  if (auto failed = render(from, partial, std::get<double>(makeUp))) {
+  if (auto failed = render(from, partial, std::get<double>(makeUp), work.part(2.0 / 3, 1))) {
     QFile::remove(partial);
     return failed;
   }
@@ -437,18 +446,18 @@ std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to) 
   return std::nullopt;
 }
 
-std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder) {
+std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder, const LongWork& work) {
   auto mic = extractMic(takeFolder);
   if (auto* error = std::get_if<EditorError>(&mic)) return *error;
   const std::lock_guard<std::mutex> hold(folderLock(takeFolder, kTakeCleanVoiceFile));
   const QString clean = takeFilePath(takeFolder, kTakeCleanVoiceFile);
   QFile::remove(clean);
-  std::optional<EditorError> failed = cleanUpVoice(std::get<QString>(mic), clean);
+  std::optional<EditorError> failed = cleanUpVoice(std::get<QString>(mic), clean, work);
   // A copy that opens but doesn't decode to its end is made again once.
   if (failed && failed->domain == QLatin1String(EditorError::mediaDomain) && !decodesWhole(std::get<QString>(mic))) {
     mic = remakeMic(takeFolder);
     if (auto* error = std::get_if<EditorError>(&mic)) return *error;
-    failed = cleanUpVoice(std::get<QString>(mic), clean);
+    failed = cleanUpVoice(std::get<QString>(mic), clean, work);
   }
   if (failed) return *failed;
   return clean;

@@ -9,6 +9,7 @@
 // Files appear under their final names only when complete.
 
 #include "editor/EditorError.h"
+#include "editor/LongWork.h"
 #include "takes/TakeFiles.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ inline constexpr int micExportFailedCode = 52;
 inline constexpr int micCopyDamagedCode = 53;
 inline constexpr int cleanVoiceDamagedCode = 54;
 inline constexpr int cleanVoiceShortCode = 55;
+inline constexpr int cleanVoiceStoppedCode = 56;
 // Frames handed to the clean-up's output at a time.
 inline constexpr int cleanVoiceBlock = 4096;
 
@@ -40,12 +42,15 @@ std::variant<QString, EditorError> extractMic(const QString& takeFolder);
 // "mic-clean.caf" (32-bit float samples at the microphone's rate and channels,
 // as many frames as it has) and returns that path. The previous file goes
 // first; a copy of the microphone that doesn't decode is made again once.
-std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder);
+// `work` hears the fraction done of its three passes over the voice (two to
+// measure, one to render); asked to stop, it ends with code 56 and leaves no
+// "mic-clean.caf".
+std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder, const LongWork& work = {});
 
 // The clean-up of `from` into the CAF file `to` with the make-up gain of
 // cleanVoiceMakeUp, written under a temporary name and renamed when complete.
-// A render that comes out short is an error.
-std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to);
+// A render that comes out short, or is stopped, is an error.
+std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to, const LongWork& work = {});
 
 // The chain's gain when the voice is too quiet to measure.
 inline constexpr double cleanVoiceMakeUpDb = 4;
@@ -56,7 +61,7 @@ inline constexpr double maximumMakeUpDb = 12;
 // loudness (EBU R128) of `from`: compression takes the peaks of speech down,
 // and the voice must not come out quieter than it went in. Within
 // ±maximumMakeUpDb; cleanVoiceMakeUpDb for a voice quieter than quietestVoiceLufs.
-std::variant<double, EditorError> cleanVoiceMakeUp(const QString& from);
+std::variant<double, EditorError> cleanVoiceMakeUp(const QString& from, const LongWork& work = {});
 
 // The clean-up chain as an FFmpeg filter description (rumble filter, presence
 // lift, noise gate, compression, make-up gain), also usable on the command line.

@@ -5829,6 +5829,10 @@
             <translation>أوقف خدمة الكاميرا الافتراضية حتى لا تراها تطبيقات المكالمات</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>إيقاف هذا العمل؛ يبقى التسجيل كما كان</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>التوقف عن انتظار المتصفح</translation>
         </message>

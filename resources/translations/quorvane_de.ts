@@ -5797,6 +5797,10 @@
             <translation>Den Dienst der virtuellen Kamera beenden, damit Anruf-Apps sie nicht mehr sehen</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>Diese Arbeit abbrechen; die Aufnahme bleibt, wie sie war</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Nicht mehr auf den Browser warten</translation>
         </message>

@@ -5785,6 +5785,10 @@
             <translation>Detener el servicio de la cámara virtual para que las apps de llamadas dejen de verla</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>Detener este trabajo; la toma queda como estaba</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Dejar de esperar al navegador</translation>
         </message>

@@ -5785,6 +5785,10 @@
             <translation>Arrêter le service de la caméra virtuelle pour que les apps d'appel ne la voient plus</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>Arrêter ce travail ; la prise reste telle quelle</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Ne plus attendre le navigateur</translation>
         </message>

@@ -5785,6 +5785,10 @@
             <translation>वर्चुअल कैमरे की सेवा रोकें ताकि कॉल ऐप उसे न देखें</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>यह काम रोकें; टेक जैसा था वैसा ही रहेगा</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>ब्राउज़र की प्रतीक्षा बंद करें</translation>
         </message>

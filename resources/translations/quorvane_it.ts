@@ -5785,6 +5785,10 @@
             <translation>Ferma il servizio della fotocamera virtuale perché le app di chiamata non la vedano più</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>Interrompi questo lavoro; la ripresa resta com’era</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Smetti di attendere il browser</translation>
         </message>

@@ -5774,6 +5774,10 @@
             <translation>仮想カメラのサービスを止めて、通話アプリから見えないようにします</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>この処理を止めます。テイクは元のままです</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>ブラウザーの待機をやめる</translation>
         </message>

@@ -5774,6 +5774,10 @@
             <translation>통화 앱에서 더 이상 보이지 않도록 가상 카메라 서비스를 중지합니다</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>이 작업을 멈춥니다. 테이크는 그대로 남습니다</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>브라우저 기다리기 중지</translation>
         </message>

@@ -5785,6 +5785,10 @@
             <translation>De dienst van de virtuele camera stoppen zodat belapps hem niet meer zien</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>Dit werk stoppen; de opname blijft zoals hij was</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Niet langer wachten op de browser</translation>
         </message>

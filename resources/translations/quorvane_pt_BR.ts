@@ -5785,6 +5785,10 @@
             <translation>Parar o serviço da câmera virtual para que os apps de chamada não a vejam mais</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>Parar este trabalho; a gravação fica como estava</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Parar de esperar pelo navegador</translation>
         </message>

@@ -5796,6 +5796,10 @@
             <translation>Остановить службу виртуальной камеры, чтобы приложения для звонков больше её не видели</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>Остановить эту работу; дубль останется как был</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Больше не ждать браузер</translation>
         </message>

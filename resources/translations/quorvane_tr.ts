@@ -5774,6 +5774,10 @@
             <translation>Arama uygulamaları artık görmesin diye sanal kameranın hizmetini durdur</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>Bu işi durdur; çekim olduğu gibi kalır</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>Tarayıcıyı beklemeyi bırak</translation>
         </message>

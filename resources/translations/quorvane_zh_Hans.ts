@@ -5774,6 +5774,10 @@
             <translation>停止虚拟摄像头的服务，让通话应用不再看到它</translation>
         </message>
         <message>
+            <source>Stop this work; the take stays as it was</source>
+            <translation>停止此操作；录制内容保持原样</translation>
+        </message>
+        <message>
             <source>Stop waiting for the browser</source>
             <translation>停止等待浏览器</translation>
         </message>

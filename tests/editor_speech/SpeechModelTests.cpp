@@ -6,6 +6,7 @@
 #include "editor/EditorModel.h"
 #include "editor/EditorBlocks.h"
 #include "editor/EditorSpeech.h"
+#include "editor/LongWork.h"
 #include "editor/SilenceRanges.h"
 #include "editor/SpeechEdits.h"
 #include "editor/TakeAudio.h"
@@ -22,6 +23,7 @@
 #include <QThread>
 
 #include <iostream>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +309,88 @@ TEST(CleanVoice, AFailedRenderSaysSoAndStaysOff) {
   EXPECT_FALSE(model.errorMessage()->contains(QStringLiteral("Invalid data"))) << model.errorMessage()->toStdString();
   EXPECT_FALSE(model.doc()->cleanVoice);
   EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("mic-clean.caf"))));
+}
+
+// Every file of a folder, hidden ones too, with its size and time of change.
+std::map<QString, std::pair<qint64, QDateTime>> filesOf(const QString& folder) {
+  std::map<QString, std::pair<qint64, QDateTime>> files;
+  for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+    files[f.fileName()] = {f.size(), f.lastModified()};
+  return files;
+}
+
+TEST(SpeechWork, ARunShowsItsProgressAndACancelledOneChangesNothing) {
+  const struct {
+    const char* name;
+    QString busy;
+    std::function<bool(EditorSpeech&)> start;
+    int risesBeforeCancel;  // the clean-up is quick: stopped at its first value
+  } rows[] = {
+      {"transcription", QStringLiteral("Transcribing on this computer…"), [](EditorSpeech& s) { return s.transcribe(true); }, 3},
+      {"voice clean-up", QStringLiteral("Cleaning up voice…"), [](EditorSpeech& s) { return s.setCleanVoice(true); }, 1},
+  };
+  for (const auto& row : rows) {
+    QTemporaryDir dir;
+    const QString folder = copyTakeTo(longSpokenTake().folder, dir.filePath(QStringLiteral("Take")));
+    EditorModel model;
+    model.open(summaryOf(folder));
+    ASSERT_TRUE(model.doc()) << row.name;
+    // The microphone's copy is made for the waveform; then one edit, saved.
+    ASSERT_TRUE(waitFor([&] { return !model.speech().waveform().empty(); })) << row.name;
+    model.edit([](EditDocument& d) { d.settings.captionLocale = QStringLiteral("en_US"); });
+    model.flushPendingSave();
+    const EditDocument doc = *model.doc();
+    const std::size_t undo = model.undoDepth(), redo = model.redoDepth();
+    const auto files = filesOf(folder);
+    EXPECT_EQ(model.speech().progress(), std::nullopt) << row.name;
+
+    ASSERT_TRUE(row.start(model.speech())) << row.name;
+    EXPECT_EQ(model.busy(), row.busy) << row.name;
+    EXPECT_EQ(model.speech().progress(), 0.0) << row.name;
+    EXPECT_TRUE(model.speech().canCancel()) << row.name;
+    // It rises, a few times a second, while the busy text stays.
+    std::vector<double> seen{0};
+    ASSERT_TRUE(waitFor([&] {
+      const auto now = model.speech().progress();
+      if (now && *now != seen.back()) {
+        EXPECT_GT(*now, seen.back()) << row.name;
+        EXPECT_LT(*now, 1.0) << row.name;
+        seen.push_back(*now);
+      }
+      return int(seen.size()) > row.risesBeforeCancel || !now;
+    }, 120000)) << row.name;
+    ASSERT_EQ(int(seen.size()), row.risesBeforeCancel + 1) << row.name << ": it ended before it was stopped";
+    EXPECT_EQ(model.busy(), row.busy) << row.name;
+
+    model.speech().cancel();
+    EXPECT_FALSE(model.speech().canCancel()) << row.name;
+    ASSERT_TRUE(waitFor([&] { return !model.busy(); }, 20000)) << row.name << ": it didn't stop";
+    EXPECT_EQ(model.speech().progress(), std::nullopt) << row.name;
+    EXPECT_EQ(model.errorMessage(), std::nullopt) << row.name;
+    EXPECT_TRUE(*model.doc() == doc) << row.name;
+    EXPECT_EQ(model.undoDepth(), undo) << row.name;
+    EXPECT_EQ(model.redoDepth(), redo) << row.name;
+    // Whatever the worker still held is dropped: nothing lands later either.
+    QThread::msleep(300);
+    QCoreApplication::processEvents();
+    model.flushPendingSave();
+    EXPECT_TRUE(*model.doc() == doc) << row.name;
+    EXPECT_EQ(filesOf(folder), files) << row.name << ": the take folder changed";
+    EXPECT_EQ(model.errorMessage(), std::nullopt) << row.name;
+  }
+}
+
+TEST(SpeechWork, ProgressIsPassedOnAFewTimesASecond) {
+  std::vector<double> posted;
+  const auto post = throttled([&](double f) { posted.push_back(f); }, std::chrono::milliseconds(100));
+  QElapsedTimer timer;
+  timer.start();
+  int calls = 0;
+  for (; timer.elapsed() < 450; ++calls) post(double(calls));
+  ASSERT_GE(calls, 100);
+  EXPECT_GE(posted.size(), 4u);
+  EXPECT_LE(posted.size(), 6u);
+  EXPECT_EQ(posted.front(), 0.0) << "the first value at once";
 }
 
 }  // namespace

@@ -155,26 +155,42 @@ void recordTake(const QString& folder, const std::vector<float>& mic) {
   EXPECT_TRUE(finish.manifestWritten);
 }
 
+namespace {
+
+const std::vector<MicPiece>& fiveSentences() {
+  static const std::vector<MicPiece> pieces{{{}, 0.6},
+                                            {QStringLiteral("We want to go home."), 0},
+                                            {{}, 0.3},
+                                            {QStringLiteral("Where do you live?"), 0},
+                                            {{}, 1.0},
+                                            {QStringLiteral("What do you want to do?"), 0},
+                                            {{}, 1.0, true},
+                                            {QStringLiteral("Do you want some coffee?"), 0},
+                                            {{}, 1.5},
+                                            {QStringLiteral("I will see you tomorrow."), 0},
+                                            {{}, 0.2}};
+  return pieces;
+}
+
+SpeechTake recordedOnce(const QString& name, int rounds) {
+  static QTemporaryDir home;
+  SpeechTake made;
+  made.folder = home.filePath(QStringLiteral("Project/") + name);
+  std::vector<MicPiece> pieces;
+  for (int i = 0; i < rounds; ++i) pieces.insert(pieces.end(), fiveSentences().begin(), fiveSentences().end());
+  recordTake(made.folder, micTrack(pieces, &made.sentences));
+  return made;
+}
+
+}  // namespace
+
 const SpeechTake& fiveSentenceTake() {
-  static const SpeechTake take = [] {
-    static QTemporaryDir home;
-    SpeechTake made;
-    made.folder = home.filePath(QStringLiteral("Project/Spoken"));
-    const std::vector<float> mic = micTrack({{{}, 0.6},
-                                             {QStringLiteral("We want to go home."), 0},
-                                             {{}, 0.3},
-                                             {QStringLiteral("Where do you live?"), 0},
-                                             {{}, 1.0},
-                                             {QStringLiteral("What do you want to do?"), 0},
-                                             {{}, 1.0, true},
-                                             {QStringLiteral("Do you want some coffee?"), 0},
-                                             {{}, 1.5},
-                                             {QStringLiteral("I will see you tomorrow."), 0},
-                                             {{}, 0.2}},
-                                            &made.sentences);
-    recordTake(made.folder, mic);
-    return made;
-  }();
+  static const SpeechTake take = recordedOnce(QStringLiteral("Spoken"), 1);
+  return take;
+}
+
+const SpeechTake& longSpokenTake() {
+  static const SpeechTake take = recordedOnce(QStringLiteral("Long"), 4);
   return take;
 }
 

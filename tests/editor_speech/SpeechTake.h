@@ -44,6 +44,9 @@ void recordTake(const QString& folder, const std::vector<float>& mic);
 // Five plain sentences of common words with gaps of 0.3 s and 1.0 s of
 // silence, 1.0 s of noise and 1.5 s of silence between them; recorded once.
 const SpeechTake& fiveSentenceTake();
+// The same five sentences said four times over (about 50 s): long enough for
+// a transcription to be seen under way and stopped; recorded once.
+const SpeechTake& longSpokenTake();
 // A copy of a take folder's files at `to`.
 QString copyTakeTo(const QString& take, const QString& to);
 // What a window test hands the application's launcher to find `take` in its

@@ -11,6 +11,7 @@
 #include "editor/EditorModel.h"
 #include "editor/EditorTransport.h"
 #include "editor/EditorExport.h"
+#include "editor/EditorSpeech.h"
 #include "engine/CallPlayback.h"
 #include "engine/StudioStatus.h"
 #include "engine/TakeControl.h"
@@ -109,9 +110,11 @@ TransportBar::TransportBar(Parts parts, EditorModel& model, std::function<void()
       redo_(symbolButton(QStringLiteral("arrow.uturn.forward"), QStringLiteral(QV_TEXT("Redo")),
                          QStringLiteral(QV_TEXT("Redo the last undone edit (Ctrl+Shift+Z)")), this)),
       call_(new QPushButton(this)),
+      speechWork_(workControls(QStringLiteral("Speech"),
+                               QStringLiteral(QV_TEXT("Stop this work; the take stays as it was")))),
       progress_(new QProgressBar(this)),
-      percent_(new QLabel(this)),
-      cancelExport_(new QPushButton(localized(QStringLiteral("Cancel")), this)),
+      exportWork_(workControls(QStringLiteral("Export"),
+                               QStringLiteral(QV_TEXT("Stop the export; the unfinished movie is removed")))),
       exported_(new ElidedLabel(Palette::textSecondary, ControlFont{12}, Qt::ElideLeft, this)),
       showInFolder_(new QPushButton(localized(QStringLiteral("Show in Folder")), this)),
       post_(new QPushButton(localized(QStringLiteral("Post…")), this)),
@@ -123,7 +126,6 @@ TransportBar::TransportBar(Parts parts, EditorModel& model, std::function<void()
   call_->setObjectName(QStringLiteral("playIntoCall"));
   post_->setObjectName(QStringLiteral("post"));
   export_->setObjectName(QStringLiteral("export"));
-  cancelExport_->setObjectName(QStringLiteral("cancelExport"));
   showInFolder_->setObjectName(QStringLiteral("showExport"));
   timeLabel_->setFont(ControlFont{13, QFont::Normal, true}.font());
   timeLabel_->setTextFormat(Qt::RichText);
@@ -131,13 +133,11 @@ TransportBar::TransportBar(Parts parts, EditorModel& model, std::function<void()
   progress_->setRange(0, 1000);
   progress_->setTextVisible(false);
   progress_->setFixedWidth(progressWidth);
-  percent_->setFont(ControlFont{12, QFont::Normal, true}.font());
-  cancelExport_->setToolTip(localized(QStringLiteral("Stop the export; the unfinished movie is removed")));
   showInFolder_->setToolTip(localized(QStringLiteral("Show the exported movie in the file manager")));
   post_->setToolTip(localized(
       QStringLiteral("Upload the video you just exported to your social accounts through Drovik")));
   export_->setToolTip(localized(QStringLiteral("Choose format and resolution, then render the edited video to an MP4")));
-  for (QPushButton* b : {call_, cancelExport_, showInFolder_, post_, export_}) b->setFocusPolicy(Qt::NoFocus);
+  for (QPushButton* b : {call_, showInFolder_, post_, export_}) b->setFocusPolicy(Qt::NoFocus);
   export_->setAutoFillBackground(false);
   followAppearance(*this, [this](Appearance) {
     export_->setStyleSheet(QStringLiteral("QPushButton#export { background: %1; color: %2; border-radius: 6px; "
@@ -152,11 +152,13 @@ TransportBar::TransportBar(Parts parts, EditorModel& model, std::function<void()
   row->addWidget(timeLabel_);
   row->addWidget(spinner_);
   row->addWidget(busy_);
+  row->addWidget(speechWork_.percent);
+  row->addWidget(speechWork_.cancel);
   // The time never gives way; the sentence naming the exported movie does, from its start.
   timeLabel_->setMinimumWidth(QFontMetrics(timeLabel_->font()).horizontalAdvance(QStringLiteral("00:00:00 / 00:00:00")));
   row->addStretch(1);
-  for (QWidget* w : std::initializer_list<QWidget*>{undo_, redo_, call_, progress_, percent_, cancelExport_, exported_,
-                                                  showInFolder_, post_, export_})
+  for (QWidget* w : std::initializer_list<QWidget*>{undo_, redo_, call_, progress_, exportWork_.percent,
+                                                  exportWork_.cancel, exported_, showInFolder_, post_, export_})
     row->addWidget(w, w == exported_ ? 1000 : 0);  // the name takes the room first, up to its own width
 
   connect(play_, &QPushButton::clicked, &model_, [this] { model_.transport().togglePlay(); });
@@ -164,7 +166,8 @@ TransportBar::TransportBar(Parts parts, EditorModel& model, std::function<void()
   connect(redo_, &QPushButton::clicked, &model_, &EditorModel::redo);
   connect(call_, &QPushButton::clicked, this, &TransportBar::playIntoCall);
   connect(post_, &QPushButton::clicked, this, &TransportBar::post);
-  connect(cancelExport_, &QPushButton::clicked, &model_, [this] { model_.exports().cancelExport(); });
+  connect(exportWork_.cancel, &QPushButton::clicked, &model_, [this] { model_.exports().cancelExport(); });
+  connect(speechWork_.cancel, &QPushButton::clicked, &model_, [this] { model_.speech().cancel(); });
   connect(showInFolder_, &QPushButton::clicked, &model_, [this] { model_.exports().showLastExport(); });
   connect(export_, &QPushButton::clicked, this, [this] { showExport_(); });
   spaceKey_ = windowKey(QKeySequence(Qt::Key_Space), this, [this] { play_->click(); });
@@ -230,6 +233,8 @@ void TransportBar::refreshControls() {
   spinner_->setVisible(model_.busy().has_value());
   if (model_.busy()) busy_->setText(*model_.busy());
   busy_->setStyleSheet(QStringLiteral("color: %1;").arg(colourName(Palette::textSecondary, *this)));
+  // The busy text is the newest run's; so is the percent beside it.
+  speechWork_.show(model_.busy() ? model_.speech().progress() : std::nullopt, model_.speech().canCancel());
 
   refreshExport();
 }
@@ -237,14 +242,9 @@ void TransportBar::refreshControls() {
 void TransportBar::refreshExport() {
   const bool exporting = model_.exports().exportProgress().has_value();
   const bool done = !exporting && model_.exports().lastExport().has_value();
-  for (QWidget* w : std::initializer_list<QWidget*>{progress_, percent_, cancelExport_}) w->setVisible(exporting);
-  if (exporting) {
-    const double fraction = std::clamp(*model_.exports().exportProgress(), 0.0, 1.0);
-    progress_->setValue(int(std::lround(fraction * 1000)));
-    // Whole percents, never 100 before the movie is there.
-    percent_->setText(percentText(std::floor(fraction * 100) / 100));
-    cancelExport_->setEnabled(model_.exports().isExporting());
-  }
+  progress_->setVisible(exporting);
+  exportWork_.show(model_.exports().exportProgress(), model_.exports().isExporting());
+  if (exporting) progress_->setValue(int(std::lround(std::clamp(*model_.exports().exportProgress(), 0.0, 1.0) * 1000)));
   exported_->setVisible(done);
   showInFolder_->setVisible(done);
   if (done) {
@@ -254,6 +254,26 @@ void TransportBar::refreshExport() {
   }
   post_->setVisible(done);
   export_->setVisible(!exporting);
+}
+
+TransportBar::WorkControls TransportBar::workControls(const QString& name, const QString& help) {
+  WorkControls controls{new QLabel(this), new QPushButton(localized(QStringLiteral("Cancel")), this)};
+  controls.percent->setObjectName(name.toLower() + QStringLiteral("Percent"));
+  controls.cancel->setObjectName(QStringLiteral("cancel") + name);
+  controls.percent->setFont(ControlFont{12, QFont::Normal, true}.font());
+  controls.cancel->setToolTip(localized(help));
+  controls.cancel->setFocusPolicy(Qt::NoFocus);
+  controls.show(std::nullopt, false);
+  return controls;
+}
+
+void TransportBar::WorkControls::show(const std::optional<double>& fraction, bool cancellable) const {
+  percent->setVisible(fraction.has_value());
+  cancel->setVisible(fraction.has_value());
+  if (!fraction) return;
+  // Whole percents, never 100 before the work is done.
+  percent->setText(percentText(std::floor(std::clamp(*fraction, 0.0, 1.0) * 100) / 100));
+  cancel->setEnabled(cancellable);
 }
 
 void TransportBar::playIntoCall() {

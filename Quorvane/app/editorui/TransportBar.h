@@ -1,9 +1,10 @@
 #pragma once
 // The row under the editor's stage: play and pause, the edited time over the
 // kept length, the model's busy text, undo and redo, playing the recorded take
-// into a call, posting the last export and opening the export sheet. While an
-// export runs: its bar, how far it is in percent and a Cancel; once done, the
-// movie's name and Show in Folder. Its keys
+// into a call, posting the last export and opening the export sheet. While a
+// transcription or voice clean-up runs: how far it is in percent and a Cancel
+// beside the busy text. While an export runs: its bar, its percent and a
+// Cancel; once done, the movie's name and Show in Folder. Its keys
 // (Space, Ctrl+Z, Ctrl+Shift+Z) act only while their button is enabled and the
 // bar is on screen; Space leaves a focused text field alone. A playhead tick
 // touches only the time text.
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -61,8 +63,10 @@ class TransportBar : public QWidget {
   QPushButton* postButton() const { return post_; }
   QPushButton* exportButton() const { return export_; }
   QProgressBar* progressBar() const { return progress_; }
-  QLabel* percentLabel() const { return percent_; }
-  QPushButton* cancelExportButton() const { return cancelExport_; }
+  QLabel* percentLabel() const { return exportWork_.percent; }
+  QPushButton* cancelExportButton() const { return exportWork_.cancel; }
+  QLabel* speechPercentLabel() const { return speechWork_.percent; }
+  QPushButton* cancelSpeechButton() const { return speechWork_.cancel; }
   ElidedLabel* exportedLabel() const { return exported_; }
   QPushButton* showInFolderButton() const { return showInFolder_; }
   QLabel* busyLabel() const { return busy_; }
@@ -76,6 +80,15 @@ class TransportBar : public QWidget {
   void refreshTime(bool recolour = false);
   void refreshControls();
   void refreshExport();
+
+  // A running job's percent and its Cancel: the export's and the speech tools' look alike.
+  struct WorkControls {
+    QLabel* percent;
+    QPushButton* cancel;
+    // Shown while `fraction` is set; Cancel enabled while `cancellable`.
+    void show(const std::optional<double>& fraction, bool cancellable) const;
+  };
+  WorkControls workControls(const QString& name, const QString& help);
   void playIntoCall();
   void post();
 
@@ -89,9 +102,9 @@ class TransportBar : public QWidget {
   QPushButton* undo_;
   QPushButton* redo_;
   QPushButton* call_;
+  WorkControls speechWork_;
   QProgressBar* progress_;
-  QLabel* percent_;
-  QPushButton* cancelExport_;
+  WorkControls exportWork_;
   ElidedLabel* exported_;
   QPushButton* showInFolder_;
   QPushButton* post_;
