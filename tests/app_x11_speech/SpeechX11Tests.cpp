@@ -4,15 +4,21 @@
 // writes caption lines of those words into "edit.json" and the button turns
 // into "Regenerate captions"; "Remove" beside "Remove silences" on the Clean up
 // tab cuts the long pauses between the sentences and nothing else, and turns
-// into "Restore".
+// into "Restore"; a transcription of a longer take shows its percent and stops
+// at Cancel, leaving the edit as it was.
 #include "EditorX11Support.h"
 #include "LiveStudioX11.h"
 #include "SpeechTake.h"
 
 #include "app/editorui/EditorInspector.h"
+#include "app/controls/ControlFont.h"
 #include "app/editorui/EditorView.h"
+#include "app/editorui/TakesList.h"
 #include "app/root/TitleBar.h"
 #include "editor/TakeAudio.h"
+#include "inspector/ValueTexts.h"
+
+#include "TextInShot.h"
 
 namespace qv {
 namespace {
@@ -94,6 +100,14 @@ std::vector<Box> boxes(const QImage& shot, int shortest) {
   return found;
 }
 
+// The Captions tab's one button on the left under the language row.
+std::optional<Box> generateButton(const QImage& s) {
+  const Column c = inspectorColumn(s);
+  for (const Box& b : boxes(s, 50))
+    if (b.left < c.left + 40 && b.right < s.width() - 40) return b;
+  return std::nullopt;
+}
+
 class SpeechX11 : public LiveStudioX11 {};
 
 TEST_F(SpeechX11, CaptionsAndSilenceCutsComeFromTheTakesSpeech) {
@@ -125,13 +139,7 @@ TEST_F(SpeechX11, CaptionsAndSilenceCutsComeFromTheTakesSpeech) {
 
   // Captions: the one button on the left under the language row.
   ASSERT_TRUE(clickAt((tabs[3].first + tabs[3].second) / 2, barY));
-  const auto generateButton = [&](const QImage& s) -> std::optional<Box> {
-    const Column c = inspectorColumn(s);
-    for (const Box& b : boxes(s, 50))
-      if (b.left < c.left + 40 && b.right < s.width() - 40) return b;
-    return std::nullopt;
-  };
-  shot = app.awaitShot([&](const QImage& s) { return generateButton(s) ? "" : "no Generate captions button"; }, last, 20s);
+  shot = app.awaitShot([](const QImage& s) { return generateButton(s) ? "" : "no Generate captions button"; }, last, 20s);
   keep(shot.isNull() ? app.shot() : shot, "captions-tab");
   ASSERT_FALSE(shot.isNull()) << last;
   const Box generate = *generateButton(shot);
@@ -285,6 +293,120 @@ TEST_F(SpeechX11, CleanUpVoiceOnADamagedMicrophoneCopyMakesItAgainAndKeepsTheLou
   QFile::remove(scratch);
   std::printf("integrated loudness: recorded %.2f LUFS, cleaned %.2f LUFS\n", recorded, cleaned);
   EXPECT_NEAR(cleaned, recorded, 0.5);
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// What changed in the transport row between two shots: runs of changed
+// columns left of the Export button, apart by more than a word space.
+std::vector<QRect> changedRuns(const QImage& before, const QImage& now, const QRect& row) {
+  std::vector<QRect> runs;
+  int lastChanged = -100;
+  for (int x = row.left(); x <= row.right(); ++x) {
+    QRect column;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      if (difference(shotPixel(now, x, y), shotPixel(before, x, y)) > 40) column |= QRect(x, y, 1, 1);
+    if (column.isEmpty()) continue;
+    if (x - lastChanged > 8)
+      runs.push_back(column);
+    else
+      runs.back() |= column;
+    lastChanged = x;
+  }
+  return runs;
+}
+
+// The whole percent `box` of the shot reads, as the bar writes it; none when
+// no percent reads well there.
+std::optional<int> percentIn(const QImage& shot, const QRect& box) {
+  const QFont font = ControlFont{12, QFont::Normal, true}.font();
+  std::optional<int> best;
+  double bestMatch = 0.6;
+  for (int n = 0; n < 100; ++n)
+    if (const double m = textinshot::textMatch(shot, box, percentText(n / 100.0), font); m > bestMatch) {
+      bestMatch = m;
+      best = n;
+    }
+  return best;
+}
+
+// A transcription of a long take under way shows how far it is in percent
+// beside "Transcribing on this computer…" and a Cancel; Cancel takes the
+// line away and leaves the take's edit without captions, as it was, and no alert.
+TEST_F(SpeechX11, ATranscriptionShowsItsPercentAndCancelLeavesTheEditAsItWas) {
+  HotkeyCenter::shared().unregisterAll();
+  QString take;
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt,
+                test::seedTake(test::longSpokenTake().folder, take));
+  std::string last;
+  const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
+  ASSERT_FALSE(first.isNull()) << last;
+  ASSERT_TRUE(app.focus());
+  const std::string window = *test::windowNamed("Quorvane");
+  const auto clickAt = [&](int x, int y) {
+    return xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+  };
+  QImage shot = openEditTab(app, window, first, last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  const auto tabs = tabTitles(shot);
+  ASSERT_TRUE(clickAt((tabs[3].first + tabs[3].second) / 2, inspectorColumn(shot).top + EditorInspector::barHeight / 2));
+  std::optional<QRect> exportAt;
+  shot = app.awaitShot(
+      [&](const QImage& s) {
+        if (!generateButton(s)) return "no Generate captions button";
+        return (exportAt = editorx11::exportButton(s, editorx11::appearanceOf(s))) ? "" : "no Export button";
+      },
+      last, 20s);
+  ASSERT_FALSE(shot.isNull()) << last;
+  const Box generate = *generateButton(shot);
+  // The row the busy text comes into, between the take list and Export.
+  const QRect row(TakesList::listWidth + 4, exportAt->top() - 6, exportAt->left() - 20 - TakesList::listWidth,
+                  exportAt->height() + 12);
+  // Settled: the waveform read, the pointer over the button already.
+  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(generate.middle()), std::to_string(generate.y + 8)}));
+  QThread::sleep(3);
+  const QImage before = app.shot();
+  keep(before, "transcribe-before");
+  QFile edit(QDir(take).filePath(QStringLiteral("edit.json")));
+  const QByteArray editBefore = edit.open(QIODevice::ReadOnly) ? edit.readAll() : QByteArray();
+  edit.close();
+  ASSERT_TRUE(clickAt(generate.middle(), generate.y + 8));
+
+  // Under way: the busy text, a percent that rises, then Cancel at the end.
+  const QFont busyFont = ControlFont{12}.font();
+  // Its start: a narrow window cuts the sentence short at its end.
+  const QString busy = QStringLiteral("Transcribing on");
+  std::vector<int> percents;
+  QRect cancel;
+  shot = app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        const std::vector<QRect> runs = changedRuns(before, s, row);
+        if (runs.size() < 3) return "no busy text with its percent and Cancel";
+        if (textinshot::bestStartReading(s, row, busy, busyFont) < 0.5) return "the busy text doesn't read";
+        cancel = runs.back();
+        const QRect percentBox = textinshot::inkBox(s, runs[runs.size() - 2].adjusted(-1, 0, 1, 0));
+        const std::optional<int> percent = percentIn(s, percentBox);
+        if (!percent) return "no percent before Cancel";
+        if (percents.empty() || percents.back() != *percent) percents.push_back(*percent);
+        return percents.size() >= 3 ? "" : "the percent hasn't moved";
+      },
+      last, 120s);
+  keep(shot.isNull() ? app.shot() : shot, "transcribe-running");
+  ASSERT_FALSE(shot.isNull()) << last;
+  EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end())) << "the percent went back";
+  EXPECT_GT(cancel.width(), 30) << "Cancel is a button";
+
+  ASSERT_TRUE(clickAt(cancel.center().x(), cancel.center().y()));
+  shot = app.awaitShot(
+      [&](const QImage& s) { return changedRuns(before, s, row).empty() ? "" : "the busy line is still there"; }, last,
+      30s);
+  keep(shot.isNull() ? app.shot() : shot, "transcribe-cancelled");
+  ASSERT_FALSE(shot.isNull()) << last;
+  // Nothing lands later either: no captions, no save, no alert.
+  QThread::sleep(2);
+  EXPECT_FALSE(test::windowNamed("Editor")) << "an alert is up";
+  ASSERT_TRUE(edit.open(QIODevice::ReadOnly) || editBefore.isEmpty());
+  EXPECT_EQ(edit.readAll(), editBefore) << "edit.json changed";
+  if (const auto doc = savedEdit(take)) EXPECT_TRUE(doc->captions.empty());
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 

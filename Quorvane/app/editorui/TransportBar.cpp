@@ -104,7 +104,7 @@ TransportBar::TransportBar(Parts parts, EditorModel& model, std::function<void()
       play_(new PlayButton(this)),
       timeLabel_(new QLabel(this)),
       spinner_(new BusySpinner(this)),
-      busy_(new QLabel(this)),
+      busy_(new ElidedLabel(Palette::textSecondary, ControlFont{12}, Qt::ElideRight, this)),
       undo_(symbolButton(QStringLiteral("arrow.uturn.backward"), QStringLiteral(QV_TEXT("Undo")),
                          QStringLiteral(QV_TEXT("Undo the last edit (Ctrl+Z)")), this)),
       redo_(symbolButton(QStringLiteral("arrow.uturn.forward"), QStringLiteral(QV_TEXT("Redo")),
@@ -129,7 +129,8 @@ TransportBar::TransportBar(Parts parts, EditorModel& model, std::function<void()
   showInFolder_->setObjectName(QStringLiteral("showExport"));
   timeLabel_->setFont(ControlFont{13, QFont::Normal, true}.font());
   timeLabel_->setTextFormat(Qt::RichText);
-  busy_->setFont(ControlFont{12}.font());
+  // Its whole sentence while there is room; only what the row lacks is cut.
+  busy_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   progress_->setRange(0, 1000);
   progress_->setTextVisible(false);
   progress_->setFixedWidth(progressWidth);
@@ -154,7 +155,8 @@ TransportBar::TransportBar(Parts parts, EditorModel& model, std::function<void()
   row->addWidget(busy_);
   row->addWidget(speechWork_.percent);
   row->addWidget(speechWork_.cancel);
-  // The time never gives way; the sentence naming the exported movie does, from its start.
+  // The time never gives way; the busy text does, from its end, and the sentence
+  // naming the exported movie from its start.
   timeLabel_->setMinimumWidth(QFontMetrics(timeLabel_->font()).horizontalAdvance(QStringLiteral("00:00:00 / 00:00:00")));
   row->addStretch(1);
   for (QWidget* w : std::initializer_list<QWidget*>{undo_, redo_, call_, progress_, exportWork_.percent,
@@ -231,8 +233,10 @@ void TransportBar::refreshControls() {
 
   busy_->setVisible(model_.busy().has_value());
   spinner_->setVisible(model_.busy().has_value());
-  if (model_.busy()) busy_->setText(*model_.busy());
-  busy_->setStyleSheet(QStringLiteral("color: %1;").arg(colourName(Palette::textSecondary, *this)));
+  if (model_.busy()) {
+    busy_->setText(*model_.busy());
+    busy_->setToolTip(*model_.busy());
+  }
   // The busy text is the newest run's; so is the percent beside it.
   speechWork_.show(model_.busy() ? model_.speech().progress() : std::nullopt, model_.speech().canCancel());
 

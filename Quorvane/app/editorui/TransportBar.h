@@ -69,7 +69,7 @@ class TransportBar : public QWidget {
   QPushButton* cancelSpeechButton() const { return speechWork_.cancel; }
   ElidedLabel* exportedLabel() const { return exported_; }
   QPushButton* showInFolderButton() const { return showInFolder_; }
-  QLabel* busyLabel() const { return busy_; }
+  ElidedLabel* busyLabel() const { return busy_; }
   // The time text as drawn: the current run, then the muted total.
   TransportTime timeText() const { return time_; }
   // How often the time text was set since the bar was made.
@@ -98,7 +98,7 @@ class TransportBar : public QWidget {
   QPushButton* play_;
   QLabel* timeLabel_;
   BusySpinner* spinner_;
-  QLabel* busy_;
+  ElidedLabel* busy_;
   QPushButton* undo_;
   QPushButton* redo_;
   QPushButton* call_;
