@@ -108,7 +108,21 @@ std::optional<Box> generateButton(const QImage& s) {
   return std::nullopt;
 }
 
-class SpeechX11 : public LiveStudioX11 {};
+class SpeechX11 : public LiveStudioX11 {
+ protected:
+  // The window's first shot showing the program, focused; its id in `window_`.
+  QImage shown(StudioApp& app, std::string& last) {
+    const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
+    if (first.isNull() || !app.focus()) return {};
+    window_ = test::windowNamed("Quorvane").value_or("");
+    return first;
+  }
+  bool clickAt(int x, int y) {
+    return xdo({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "1"});
+  }
+
+  std::string window_;
+};
 
 TEST_F(SpeechX11, CaptionsAndSilenceCutsComeFromTheTakesSpeech) {
   HotkeyCenter::shared().unregisterAll();
@@ -117,13 +131,9 @@ TEST_F(SpeechX11, CaptionsAndSilenceCutsComeFromTheTakesSpeech) {
   QString take;
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, test::seedTake(spoken.folder, take));
   std::string last;
-  const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
+  const QImage first = shown(app, last);
   ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  const std::string window = *test::windowNamed("Quorvane");
-  const auto clickAt = [&](int x, int y) {
-    return xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
-  };
+  const std::string& window = window_;
 
   // The edit tab opens the project's take: five tab titles over the inspector.
   const int tabY = menuBand(first) + TitleBar::barHeight / 2;
@@ -338,13 +348,9 @@ TEST_F(SpeechX11, ATranscriptionShowsItsPercentAndCancelLeavesTheEditAsItWas) {
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt,
                 test::seedTake(test::longSpokenTake().folder, take));
   std::string last;
-  const QImage first = app.awaitShot([](const QImage& shot) { return showsProgram(shot) ? "" : "no program shown"; }, last);
+  const QImage first = shown(app, last);
   ASSERT_FALSE(first.isNull()) << last;
-  ASSERT_TRUE(app.focus());
-  const std::string window = *test::windowNamed("Quorvane");
-  const auto clickAt = [&](int x, int y) {
-    return xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
-  };
+  const std::string& window = window_;
   QImage shot = openEditTab(app, window, first, last);
   ASSERT_FALSE(shot.isNull()) << last;
   const auto tabs = tabTitles(shot);
