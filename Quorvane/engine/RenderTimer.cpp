@@ -39,9 +39,11 @@ void RenderTimer::run() {
     if (tickPending_->exchange(true)) {
       skipped_.fetch_add(1);
     } else {
+      // Cleared as the tick starts: a deadline that passes while a long tick
+      // runs queues one more behind it, so one slow frame doesn't cost the next.
       queue_.async([alive = alive_, pending = tickPending_, tick = onTick_, due] {
-        if (alive->load()) tick(due);
         pending->store(false);
+        if (alive->load()) tick(due);
       });
     }
     // Next grid point after now: a stalled machine skips deadlines instead of bursting.

@@ -1,8 +1,10 @@
 #pragma once
 // The render loop's strict timer: fires at start + k / max(fps, 1) seconds on a
 // fixed grid (no drift from late ticks) and runs each tick on the render queue.
-// A tick still queued or running when the next deadline comes is not queued
-// again: the late deadline is skipped and counted, as a display-link would.
+// A tick still queued when the next deadline comes is not queued again: the
+// late deadline is skipped and counted. A tick that is running leaves room for
+// one more behind it, so a deadline passed during a slow tick runs as soon as
+// the queue is free.
 //
 // Threads: the timer waits on a thread of its own; `onTick` runs on the render
 // queue given at construction, never on the timer's thread. Construct, destroy

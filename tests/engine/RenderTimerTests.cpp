@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -71,12 +72,16 @@ struct Harness {
   SerialQueue queue{QStringLiteral("digital.orvel.Quorvane.render")};
   ManualClock* clock = nullptr;
   std::unique_ptr<RenderTimer> timer;
+  std::function<void(int64_t)> duringTick;  // runs inside each tick, on the render queue
 
   void start(int64_t fps, int64_t at) {
     auto c = std::make_unique<ManualClock>();
     c->set(at);
     clock = c.get();
-    timer = std::make_unique<RenderTimer>(queue, std::move(c), fps, [this](int64_t d) { log.add(d); });
+    timer = std::make_unique<RenderTimer>(queue, std::move(c), fps, [this](int64_t d) {
+      log.add(d);
+      if (duringTick) duringTick(d);
+    });
     clock->nextWait();  // the tick due at the start has been queued
     queue.sync([] {});
   }
@@ -151,6 +156,31 @@ TEST(RenderTimer, ATickStillQueuedIsNotQueuedAgain) {
   h.queue.sync([] {});
   EXPECT_EQ(h.log.take().size(), 3u);  // two before, one for the three deadlines while busy
   EXPECT_EQ(h.timer->skippedTicks(), 2);
+}
+
+TEST(RenderTimer, ADeadlinePassedDuringASlowTickRunsAsSoonAsThatTickEnds) {
+  Harness h;
+  h.start(30, 0);
+  std::promise<void> entered;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  const int64_t slow = RenderTimer::deadline(0, 30, 1);
+  h.duringTick = [&, released](int64_t due) {
+    if (due != slow) return;
+    entered.set_value();
+    released.wait();
+  };
+  h.clock->set(h.clock->nextWait());  // the slow tick starts
+  entered.get_future().wait();
+  h.clock->set(h.clock->nextWait());  // its successor's deadline passes while it runs
+  const int64_t next = h.clock->nextWait();
+  release.set_value();
+  h.queue.sync([] {});
+  const auto got = h.log.take();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[2], RenderTimer::deadline(0, 30, 2)) << "the frame after the slow one is not lost";
+  EXPECT_EQ(h.timer->skippedTicks(), 0);
+  EXPECT_EQ(next, RenderTimer::deadline(0, 30, 3));
 }
 
 TEST(RenderTimer, DestroyingTheTimerDropsATickAlreadyQueued) {
