@@ -7,20 +7,35 @@
 // BM_LevelsOfAnHourAgainstFfmpeg: the waveform levels of an hour of AAC sound
 // against ffmpeg decoding the same file to 48 kHz mono floats.
 //   levels_ratio = our CPU seconds / theirs (the goal is at most 1.3).
+// BM_MicCopyOfAnHourLongTakeAgainstFfmpeg: the microphone track of a recorded
+// take's "program.mov" (--take, by default the hour-long one) copied into
+// "mic.m4a" by extractMic and by ffmpeg's stream copy; the take's folder is
+// only read (the copy goes to a scratch folder beside a link to the movie).
+//   wall_ratio = our seconds / theirs; stop_ms = how long a copy asked to stop
+//   one second in takes to end.
 #include "PeerProcess.h"
 
 #include "editor/SpeechRecognizer.h"
 #include "editor/TakeAudio.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <cstring>
+#include <future>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace qv;
+
+QString takeFolder = QStringLiteral("/work/longtakes/60min/Take 1");
 
 bool tool(const QString& program, const QStringList& args) {
   QProcess p;
@@ -118,6 +133,77 @@ void BM_LevelsOfAnHourAgainstFfmpeg(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelsOfAnHourAgainstFfmpeg)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// A scratch take folder whose "program.mov" links to the take's.
+bool linkedTake(const QTemporaryDir& dir, QString& folder) {
+  folder = dir.filePath(QStringLiteral("Take"));
+  return QDir().mkpath(folder) && QFile::link(QDir(takeFolder).filePath(QStringLiteral("program.mov")),
+                                              QDir(folder).filePath(QStringLiteral("program.mov")));
+}
+
+void BM_MicCopyOfAnHourLongTakeAgainstFfmpeg(benchmark::State& state) {
+  double ours = 0, theirs = 0, ourCpu = 0, theirCpu = 0, stopMs = 0;
+  for (auto _ : state) {
+    QTemporaryDir dir;
+    QString folder;
+    if (!linkedTake(dir, folder)) {
+      state.SkipWithError("no take to link to");
+      return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const double before = bench::processCpuSeconds();
+    const auto got = extractMic(folder);
+    ourCpu += bench::processCpuSeconds() - before;
+    ours += double(timer.nsecsElapsed()) / 1e9;
+    if (!std::holds_alternative<QString>(got)) {
+      state.SkipWithError("the copy failed");
+      return;
+    }
+    timer.restart();
+    const double peer = bench::runProcess(QStringLiteral("/usr/bin/ffmpeg"),
+                                          {"-v", "error", "-y", "-i", QDir(folder).filePath(QStringLiteral("program.mov")),
+                                           "-map", "0:a:0", "-c", "copy", dir.filePath(QStringLiteral("theirs.m4a"))});
+    theirs += double(timer.nsecsElapsed()) / 1e9;
+    if (peer <= 0) {
+      state.SkipWithError("ffmpeg failed");
+      return;
+    }
+    theirCpu += peer;
+
+    // Asked to stop a second in, on a folder of its own.
+    QTemporaryDir again;
+    if (!linkedTake(again, folder)) return;
+    std::atomic<bool> stop{false};
+    auto copying = std::async(std::launch::async, [&] { return extractMic(folder, LongWork{&stop, {}}); });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    timer.restart();
+    stop = true;
+    copying.wait();
+    stopMs += double(timer.nsecsElapsed()) / 1e6;
+  }
+  const double n = double(state.iterations());
+  state.counters["our_s"] = ours / n;
+  state.counters["their_s"] = theirs / n;
+  state.counters["wall_ratio"] = ours / theirs;
+  state.counters["our_cpu_s"] = ourCpu / n;
+  state.counters["their_cpu_s"] = theirCpu / n;
+  state.counters["stop_ms"] = stopMs / n;
+}
+BENCHMARK(BM_MicCopyOfAnHourLongTakeAgainstFfmpeg)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--take=", 7) == 0)
+      takeFolder = QDir(QString::fromLocal8Bit(argv[i] + 7)).absolutePath();
+    else
+      rest.push_back(argv[i]);
+  }
+  int count = int(rest.size());
+  benchmark::Initialize(&count, rest.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

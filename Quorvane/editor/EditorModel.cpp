@@ -298,6 +298,7 @@ void EditorModel::open(const TakeSummary& summary) {
   // The take open so far keeps its last edit.
   flushPendingSave();
   ++generation_;
+  speech_->takeGoes();
   keepUnsaved_ = false;
   opening_.reset();
   unplayable_.reset();
@@ -355,6 +356,7 @@ void EditorModel::showProject(const QString& project) {
   cancelPendingSave();  // its folder is gone: nothing to write into
   closeInPlayer();
   ++generation_;
+  speech_->takeGoes();
   take_.reset();
   unplayable_.reset();
   assignDoc(std::nullopt);

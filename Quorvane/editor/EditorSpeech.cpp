@@ -35,12 +35,14 @@ void EditorSpeech::loadWaveform() {
   if (!take) return;
   waveformError_.reset();
   const QString folder = take->folder;
+  waveformStop_ = std::make_shared<std::atomic<bool>>(false);
   using Levels = std::variant<std::vector<float>, EditorError>;
   model_.offMainForTake<Levels>(
-      [folder]() -> Levels {
-        auto mic = extractMic(folder);
+      [folder, stop = waveformStop_]() -> Levels {
+        const LongWork work{stop.get(), {}};
+        auto mic = extractMic(folder, work);
         if (auto* error = std::get_if<EditorError>(&mic)) return *error;
-        return audioLevels(std::get<QString>(mic), levelsPerSecond);
+        return audioLevels(std::get<QString>(mic), levelsPerSecond, work);
       },
       [this](Levels levels, bool sameTake) {
         if (!sameTake) return;
@@ -77,6 +79,7 @@ void EditorSpeech::start(const QString& text, std::function<Result(const LongWor
                          std::function<void(Result, bool)> done, std::function<void(Result)> dropped) {
   const Run run{nextRun_++, model_.beginBusy(text), 0, std::make_shared<std::atomic<bool>>(false)};
   runs_.push_back(run);
+  ++workers_;
   // Called on the worker; each value that passes the throttle is one queued call.
   auto post = throttled([this, id = run.id](double fraction) {
     QMetaObject::invokeMethod(&model_, [this, id, fraction] { setFraction(id, fraction); }, Qt::QueuedConnection);
@@ -85,6 +88,7 @@ void EditorSpeech::start(const QString& text, std::function<Result(const LongWor
       [work = std::move(work), stop = run.stop, post = std::move(post)] { return work(LongWork{stop.get(), post}); },
       [this, run, done = std::move(done), dropped = std::move(dropped)](Result result, bool sameTake) {
         std::erase_if(runs_, [&](const Run& r) { return r.id == run.id; });
+        --workers_;
         model_.endBusy(run.busy);
         if (!run.stop->load())
           done(std::move(result), sameTake);
@@ -112,8 +116,20 @@ bool EditorSpeech::canCancel() const {
 
 void EditorSpeech::cancel() {
   if (!canCancel()) return;
-  stop();
+  for (const Run& r : runs_) r.stop->store(true);
   emit model_.stateChanged();
+}
+
+void EditorSpeech::stop() {
+  if (waveformStop_) waveformStop_->store(true);
+  for (const Run& r : runs_) r.stop->store(true);
+}
+
+void EditorSpeech::takeGoes() {
+  stop();
+  // Their workers end on their own; whatever they bring then is dropped.
+  for (const Run& r : runs_) model_.endBusy(r.busy);
+  runs_.clear();
 }
 
 bool EditorSpeech::transcribe(bool cutFillers) {
@@ -125,10 +141,11 @@ bool EditorSpeech::transcribe(bool cutFillers) {
   start<Words>(
       QStringLiteral("Transcribing on this computer…"),
       [folder, locale](const LongWork& work) -> Words {
-        auto mic = extractMic(folder);
+        const double copying = hasMicCopy(folder) ? 0 : transcriptionCopyShare;
+        auto mic = extractMic(folder, work.part(0, copying));
         if (auto* error = std::get_if<EditorError>(&mic)) return *error;
         const auto dictionary = TranscriptionDictionary::load(UserDefaults::standard());
-        return transcribeSpeech(std::get<QString>(mic), locale, dictionary, work);
+        return transcribeSpeech(std::get<QString>(mic), locale, dictionary, work.part(copying, 1));
       },
       [this, cutFillers](Words words, bool sameTake) {
         // Words of another take never land in this one.

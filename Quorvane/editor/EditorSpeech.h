@@ -1,7 +1,8 @@
 #pragma once
 // The editor model's speech tools: the waveform, silence cuts, transcription
 // into captions and filler cuts, and the cleaned-up voice. The long work runs
-// on the model's pool; its results land only in the take they were made for.
+// on the model's pool; it stops when its take goes, and its results land only
+// in the take they were made for.
 //
 // Threads: main thread, as its model.
 
@@ -51,6 +52,9 @@ class EditorSpeech {
   // after (its busy text goes then) having changed nothing: not the document,
   // not undo or redo, not the take folder, and nothing is said.
   void cancel();
+  // Transcriptions and clean-ups whose workers still run, those of a take
+  // that went included.
+  std::size_t workers() const { return workers_; }
 
  private:
   friend class EditorModel;
@@ -66,9 +70,10 @@ class EditorSpeech {
   void loadWaveform();
   void setLevels(std::vector<float> levels);
   // Work under way gives up (the model is going).
-  void stop() {
-    for (const Run& r : runs_) r.stop->store(true);
-  }
+  void stop();
+  // The open take goes (another opens, or it closes): its runs stop as at
+  // Cancel, their busy texts and percent go at once, and so does the waveform read.
+  void takeGoes();
   void applyWords(const std::vector<CaptionWord>& words, bool cutFillers);
   // Runs `work` on the model's pool under the busy `text`, its progress
   // brought to the main thread. `done` runs there when it ends, with whether
@@ -81,7 +86,9 @@ class EditorSpeech {
   EditorModel& model_;
   std::vector<float> waveform_;
   std::optional<QString> waveformError_;  // why the open take has no waveform
+  std::shared_ptr<std::atomic<bool>> waveformStop_;
   std::vector<Run> runs_;  // oldest first
+  std::size_t workers_ = 0;
   int nextRun_ = 0;
 };
 

@@ -79,8 +79,25 @@ struct OutputCloser {
 };
 using OutputPtr = std::unique_ptr<AVFormatContext, OutputCloser>;
 
-// Copies the packets of stream `source` of `movie` into an M4A file at `to`.
-std::optional<EditorError> copyTrack(DemuxerCursor& movie, int source, const QString& to) {
+// Where a track starts and how long it is, in its own time base; a length of
+// 0 when neither the track nor the movie says.
+struct TrackClock {
+  int64_t start = 0, length = 0;
+};
+
+TrackClock trackClock(const AVFormatContext* movie, const AVStream* track) {
+  TrackClock clock;
+  if (track->start_time != AV_NOPTS_VALUE) clock.start = track->start_time;
+  if (track->duration > 0)
+    clock.length = track->duration;
+  else if (movie->duration > 0)
+    clock.length = av_rescale_q(movie->duration, AV_TIME_BASE_Q, track->time_base);
+  return clock;
+}
+
+// Copies the packets of stream `source` of `movie` into an M4A file at `to`,
+// telling `work` how far through the track it is.
+std::optional<EditorError> copyTrack(DemuxerCursor& movie, int source, const QString& to, const LongWork& work) {
   const AVFormatContext* in = movie.format();
   const QByteArray path = QFile::encodeName(to);
   AVFormatContext* raw = nullptr;
@@ -99,12 +116,17 @@ std::optional<EditorError> copyTrack(DemuxerCursor& movie, int source, const QSt
   if (rc >= 0) rc = avformat_write_header(out.get(), nullptr);
   if (rc < 0) return EditorError::media(rc, ffmpegErrorText(rc));
   PacketPtr packet(av_packet_alloc());
+  const TrackClock clock = trackClock(in, from);
   int64_t copied = 0;
   for (;;) {
+    if (work.stopped())
+      return EditorError::app(micCopyStoppedCode, QStringLiteral("The copy of the microphone audio was stopped."));
     rc = movie.read(packet.get());
     if (rc == AVERROR_EOF) break;
     if (rc < 0) return EditorError::media(rc, ffmpegErrorText(rc));
     if (packet->stream_index == source) {
+      if (clock.length > 0 && packet->pts != AV_NOPTS_VALUE)
+        work.tell(double(packet->pts - clock.start) / double(clock.length));
       av_packet_rescale_ts(packet.get(), from->time_base, stream->time_base);
       packet->stream_index = 0;
       packet->pos = -1;
@@ -144,8 +166,15 @@ EditorError copyDamaged(const EditorError& cause) {
                           cause.description);
 }
 
+// A copy asked to stop says so, not that the copy there is damaged.
+EditorError stoppedOrDamaged(const EditorError& cause) {
+  return cause.domain == QLatin1String(EditorError::appDomain) && cause.code == micCopyStoppedCode ? cause
+                                                                                                  : copyDamaged(cause);
+}
+
 // Copies the first audio track of the take's "program.mov" into `mic`.
-std::variant<QString, EditorError> copyMicFromTake(const QString& takeFolder, const QString& mic) {
+std::variant<QString, EditorError> copyMicFromTake(const QString& takeFolder, const QString& mic,
+                                                   const LongWork& work) {
   const QString program = takeMoviePath(takeFolder, TakeMovie::program);
   // Read with the demuxer that measured the movie as the take opened, and
   // with the player's sound: the movie's index is read once.
@@ -164,7 +193,7 @@ std::variant<QString, EditorError> copyMicFromTake(const QString& takeFolder, co
     return EditorError::app(noMicrophoneCode, QStringLiteral("This take has no microphone audio."));
   // Written aside and renamed when whole: a copy cut short never becomes the cache.
   const QString partial = partialPath(mic);
-  if (auto failed = copyTrack(movie, first, partial)) {
+  if (auto failed = copyTrack(movie, first, partial, work)) {
     QFile::remove(partial);
     return *failed;
   }
@@ -174,27 +203,29 @@ std::variant<QString, EditorError> copyMicFromTake(const QString& takeFolder, co
 }
 
 // The copy, made again from the take whatever is there now.
-std::variant<QString, EditorError> remakeMic(const QString& takeFolder) {
+std::variant<QString, EditorError> remakeMic(const QString& takeFolder, const LongWork& work) {
   const QString mic = takeFilePath(takeFolder, kTakeMicFile);
   const std::lock_guard<std::mutex> hold(folderLock(takeFolder, kTakeMicFile));
   // The new copy replaces the damaged one only once whole.
-  auto made = copyMicFromTake(takeFolder, mic);
-  if (auto* error = std::get_if<EditorError>(&made)) return copyDamaged(*error);
+  auto made = copyMicFromTake(takeFolder, mic, work);
+  if (auto* error = std::get_if<EditorError>(&made)) return stoppedOrDamaged(*error);
   return made;
 }
 
 }  // namespace
 
-std::variant<QString, EditorError> extractMic(const QString& takeFolder) {
+std::variant<QString, EditorError> extractMic(const QString& takeFolder, const LongWork& work) {
   const QString mic = takeFilePath(takeFolder, kTakeMicFile);
   const std::lock_guard<std::mutex> hold(folderLock(takeFolder, kTakeMicFile));
   const bool cached = QFileInfo::exists(mic);
   if (cached && readableCopy(mic)) return mic;
   // A damaged copy stays until a whole one replaces it: each later call says so too.
-  auto made = copyMicFromTake(takeFolder, mic);
-  if (auto* error = std::get_if<EditorError>(&made); error && cached) return copyDamaged(*error);
+  auto made = copyMicFromTake(takeFolder, mic, work);
+  if (auto* error = std::get_if<EditorError>(&made); error && cached) return stoppedOrDamaged(*error);
   return made;
 }
+
+bool hasMicCopy(const QString& takeFolder) { return QFileInfo::exists(takeFilePath(takeFolder, kTakeMicFile)); }
 
 QString cleanVoiceFilters(double makeUpDb) {
   // The gate expands by 3 below −50 dBFS; the compressor's 6 dB of headroom
@@ -447,23 +478,25 @@ std::optional<EditorError> cleanUpVoice(const QString& from, const QString& to, 
 }
 
 std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder, const LongWork& work) {
-  auto mic = extractMic(takeFolder);
+  const double copying = hasMicCopy(takeFolder) ? 0 : cleanVoiceCopyShare;
+  auto mic = extractMic(takeFolder, work.part(0, copying));
   if (auto* error = std::get_if<EditorError>(&mic)) return *error;
   const std::lock_guard<std::mutex> hold(folderLock(takeFolder, kTakeCleanVoiceFile));
   const QString clean = takeFilePath(takeFolder, kTakeCleanVoiceFile);
   QFile::remove(clean);
-  std::optional<EditorError> failed = cleanUpVoice(std::get<QString>(mic), clean, work);
+  const LongWork cleaning = work.part(copying, 1);
+  std::optional<EditorError> failed = cleanUpVoice(std::get<QString>(mic), clean, cleaning);
   // A copy that opens but doesn't decode to its end is made again once.
   if (failed && failed->domain == QLatin1String(EditorError::mediaDomain) && !decodesWhole(std::get<QString>(mic))) {
-    mic = remakeMic(takeFolder);
+    mic = remakeMic(takeFolder, LongWork{work.stop, {}});
     if (auto* error = std::get_if<EditorError>(&mic)) return *error;
-    failed = cleanUpVoice(std::get<QString>(mic), clean, work);
+    failed = cleanUpVoice(std::get<QString>(mic), clean, cleaning);
   }
   if (failed) return *failed;
   return clean;
 }
 
-std::variant<std::vector<float>, EditorError> audioLevels(const QString& path, double perSecond) {
+std::variant<std::vector<float>, EditorError> audioLevels(const QString& path, double perSecond, const LongWork& work) {
   std::vector<float> levels;
   const int window = perSecond > 0 ? int(std::floor(48000.0 / perSecond)) : 0;
   FirstAudioTrack track;
@@ -484,7 +517,7 @@ std::variant<std::vector<float>, EditorError> audioLevels(const QString& path, d
       sum = 0;
       count = 0;
     }
-    return true;
+    return !work.stopped();
   });
   return levels;
 }

@@ -27,6 +27,7 @@ inline constexpr int micCopyDamagedCode = 53;
 inline constexpr int cleanVoiceDamagedCode = 54;
 inline constexpr int cleanVoiceShortCode = 55;
 inline constexpr int cleanVoiceStoppedCode = 56;
+inline constexpr int micCopyStoppedCode = 57;
 // Frames handed to the clean-up's output at a time.
 inline constexpr int cleanVoiceBlock = 4096;
 
@@ -35,16 +36,24 @@ inline constexpr int cleanVoiceBlock = 4096;
 // movie's times (take time), copied into it. Code 50 when the movie has no
 // audio track; the media library's error when the movie can't be read or the
 // copy fails; code 53 (its cause underlying) when a damaged copy couldn't be
-// made again.
-std::variant<QString, EditorError> extractMic(const QString& takeFolder);
+// made again. A copy tells `work` how far through the track it is and, asked
+// to stop, ends with code 57 leaving no file behind (a copy there stays).
+std::variant<QString, EditorError> extractMic(const QString& takeFolder, const LongWork& work = {});
+// Whether the take folder holds its "mic.m4a" already, so extractMic has
+// nothing to copy (unless that copy is damaged).
+bool hasMicCopy(const QString& takeFolder);
+// The share of a transcription and of the voice clean-up that copying the
+// microphone takes, when it must be copied first.
+inline constexpr double transcriptionCopyShare = 0.02;
+inline constexpr double cleanVoiceCopyShare = 0.1;
 
 // Renders the microphone audio anew through the voice clean-up into
 // "mic-clean.caf" (32-bit float samples at the microphone's rate and channels,
 // as many frames as it has) and returns that path. The previous file goes
 // first; a copy of the microphone that doesn't decode is made again once.
-// `work` hears the fraction done of its three passes over the voice (two to
-// measure, one to render); asked to stop, it ends with code 56 and leaves no
-// "mic-clean.caf".
+// `work` hears the fraction done of the copy when one is made, then of its
+// three passes over the voice (two to measure, one to render); asked to stop,
+// it ends with code 56 or 57 and leaves no "mic-clean.caf".
 std::variant<QString, EditorError> renderCleanVoice(const QString& takeFolder, const LongWork& work = {});
 
 // The clean-up of `from` into the CAF file `to` with the make-up gain of
@@ -70,8 +79,9 @@ QString cleanVoiceFilters(double makeUpDb = cleanVoiceMakeUpDb);
 // Loudness of the first audio track of `path` resampled to 48 kHz mono: one
 // value per ⌊48000 ÷ perSecond⌋ samples, the window's RMS in dBFS (floor 1e-6)
 // mapped from −60…0 to 0…1 and clamped there. A last window that is not full is
-// dropped; a file without audio gives none; a decoding fault ends the curve
-// where it happens.
-std::variant<std::vector<float>, EditorError> audioLevels(const QString& path, double perSecond);
+// dropped; a file without audio gives none; a decoding fault, or `work`
+// asking it to stop, ends the curve where it happens.
+std::variant<std::vector<float>, EditorError> audioLevels(const QString& path, double perSecond,
+                                                          const LongWork& work = {});
 
 }  // namespace qv

@@ -380,6 +380,75 @@ TEST(SpeechWork, ARunShowsItsProgressAndACancelledOneChangesNothing) {
   }
 }
 
+// Every file of a folder, hidden ones too, with its bytes.
+std::map<QString, QByteArray> bytesOf(const QString& folder) {
+  std::map<QString, QByteArray> files;
+  for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+    QFile file(f.filePath());
+    files[f.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+  }
+  return files;
+}
+
+TEST(SpeechWork, OpeningAnotherTakeStopsTheRunAndLeavesBothTakesAsTheyWere) {
+  const struct {
+    const char* name;
+    std::function<bool(EditorSpeech&)> start;
+  } rows[] = {
+      {"transcription", [](EditorSpeech& s) { return s.transcribe(true); }},
+      {"voice clean-up", [](EditorSpeech& s) { return s.setCleanVoice(true); }},
+  };
+  for (const auto& row : rows) {
+    QTemporaryDir dir;
+    const QString first = copyTakeTo(longSpokenTake().folder, dir.filePath(QStringLiteral("A")));
+    const QString second = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("B")));
+    EditorModel model;
+    model.open(summaryOf(first));
+    ASSERT_TRUE(waitFor([&] { return !model.speech().waveform().empty(); })) << row.name;
+    model.flushPendingSave();
+    const auto before = bytesOf(first);
+    ASSERT_TRUE(before.count(QStringLiteral("edit.json"))) << row.name;
+
+    ASSERT_TRUE(row.start(model.speech())) << row.name;
+    ASSERT_TRUE(waitFor([&] { return model.speech().progress().value_or(1) > 0; })) << row.name;
+    ASSERT_TRUE(model.speech().progress()) << row.name << ": it ended before the other take opened";
+    QElapsedTimer stopping;
+    stopping.start();
+    model.open(summaryOf(second));
+    ASSERT_EQ(model.take()->folder, second) << row.name;
+    // The new take shows nothing of the old one's run.
+    EXPECT_EQ(model.busy(), std::nullopt) << row.name;
+    EXPECT_EQ(model.speech().progress(), std::nullopt) << row.name;
+    EXPECT_FALSE(model.speech().canCancel()) << row.name;
+    const EditDocument opened = *model.doc();
+
+    // The worker stops at once; the rest of a whole run takes about ten seconds.
+    ASSERT_TRUE(waitFor([&] { return model.speech().workers() == 0; }, 120000)) << row.name;
+    const qint64 stoppedAfter = stopping.elapsed();
+    std::printf("%s stopped %lld ms after the other take opened\n", row.name, (long long)stoppedAfter);
+    EXPECT_LT(stoppedAfter, 3000) << row.name << ": the old take's work ran on";
+    QThread::msleep(300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.busy(), std::nullopt) << row.name;
+    EXPECT_EQ(model.speech().progress(), std::nullopt) << row.name;
+    EXPECT_EQ(model.errorMessage(), std::nullopt) << row.name;
+    EXPECT_TRUE(*model.doc() == opened) << row.name;
+    EXPECT_EQ(model.undoDepth(), 0u) << row.name;
+    EXPECT_EQ(model.redoDepth(), 0u) << row.name;
+    model.flushPendingSave();
+    EXPECT_FALSE(QFileInfo::exists(QDir(second).filePath(QStringLiteral("mic-clean.caf")))) << row.name;
+    const std::optional<EditDocument> saved = [&]() -> std::optional<EditDocument> {
+      QFile edit(QDir(second).filePath(QStringLiteral("edit.json")));
+      if (!edit.open(QIODevice::ReadOnly)) return std::nullopt;
+      return EditDocument::decode(edit.readAll());
+    }();
+    ASSERT_TRUE(saved) << row.name;
+    EXPECT_TRUE(saved->captions.empty() && saved->cuts.empty() && !saved->cleanVoice) << row.name;
+    // The old take's folder is as it was, to the byte, nothing half-written left in it.
+    EXPECT_TRUE(bytesOf(first) == before) << row.name << ": the old take's folder changed";
+  }
+}
+
 TEST(SpeechWork, ProgressIsPassedOnAFewTimesASecond) {
   std::vector<double> posted;
   const auto post = throttled([&](double f) { posted.push_back(f); }, std::chrono::milliseconds(100));

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <iostream>
@@ -155,6 +157,76 @@ TEST(TakeAudio, CallersAtOnceWaitForOneCopyAndNoPartialFileIsEverTheCache) {
   const QString mic = QDir(folder).filePath(QStringLiteral("mic.m4a"));
   EXPECT_NEAR(double(decodedMono(mic).size()), double(decodedMono(QDir(folder).filePath("program.mov")).size()), 2048);
   EXPECT_EQ(leftovers(folder), QStringList{QStringLiteral(".partial-99999-0-mic.m4a")}) << "no part file of ours stays";
+}
+
+// A copy tells how far through the track it is and stops when asked, leaving
+// the folder as it was; one let run gives the audio ffmpeg's own copy gives.
+TEST(TakeAudio, TheMicrophoneCopyTellsItsProgressAndStopsWithoutLeavingAFile) {
+  const struct {
+    const char* name;
+    double stopAt;        // the fraction at which the copy is asked to stop
+    QByteArray cached;    // what "mic.m4a" held before; empty: no file
+  } rows[] = {
+      {"at its first packet", 0, {}},
+      {"half-way", 0.5, {}},
+      {"half-way over a damaged copy", 0.5, QByteArray("this is no sound")},
+  };
+  for (const auto& row : rows) {
+    QTemporaryDir dir;
+    const QString folder = copyTakeTo(longSpokenTake().folder, dir.filePath(QStringLiteral("Take")));
+    const QString mic = QDir(folder).filePath(QStringLiteral("mic.m4a"));
+    QFile::remove(mic);
+    if (!row.cached.isEmpty()) {
+      QFile damaged(mic);
+      ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+      damaged.write(row.cached);
+    }
+    std::atomic<bool> stop{false};
+    std::vector<double> told;
+    const auto got = extractMic(folder, LongWork{&stop, [&](double f) {
+                                                   told.push_back(f);
+                                                   if (f >= row.stopAt) stop = true;
+                                                 }});
+    ASSERT_TRUE(std::holds_alternative<EditorError>(got)) << row.name << ": it wasn't stopped";
+    const EditorError& error = std::get<EditorError>(got);
+    EXPECT_EQ(error.domain, QStringLiteral("Quorvane")) << row.name;
+    EXPECT_EQ(error.code, micCopyStoppedCode) << row.name << ": " << error.description.toStdString();
+    ASSERT_FALSE(told.empty()) << row.name;
+    EXPECT_GE(told.back(), row.stopAt) << row.name;
+    EXPECT_LT(told.back(), row.stopAt + 0.01) << row.name << ": it didn't stop at once";
+    EXPECT_TRUE(leftovers(folder).isEmpty()) << row.name << ": a partial file stayed";
+    if (row.cached.isEmpty()) {
+      EXPECT_FALSE(QFileInfo::exists(mic)) << row.name;
+    } else {
+      QFile kept(mic);
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << row.name;
+      EXPECT_EQ(kept.readAll(), row.cached) << row.name << ": the copy there was changed";
+    }
+  }
+
+  // Let run, it rises to its end and gives the audio of ffmpeg's stream copy.
+  QTemporaryDir dir;
+  const QString folder = copyTakeTo(longSpokenTake().folder, dir.filePath(QStringLiteral("Take")));
+  QFile::remove(QDir(folder).filePath(QStringLiteral("mic.m4a")));
+  std::atomic<bool> stop{false};
+  std::vector<double> told;
+  const auto got = extractMic(folder, LongWork{&stop, [&](double f) { told.push_back(f); }});
+  ASSERT_TRUE(std::holds_alternative<QString>(got)) << std::get<EditorError>(got).description.toStdString();
+  ASSERT_GT(told.size(), 100u);
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_LT(told.front(), 0.01);
+  EXPECT_GT(told.back(), 0.99);
+  const QString theirs = dir.filePath(QStringLiteral("theirs.m4a"));
+  ASSERT_TRUE(ffmpegMakes({"-i", QDir(folder).filePath(QStringLiteral("program.mov")), "-map", "0:a:0", "-c", "copy",
+                           theirs}));
+  const std::vector<float> ours = decodedMono(std::get<QString>(got)), copied = decodedMono(theirs);
+  // Our copy decodes without the movie's first frame of 1024 samples, as it
+  // always has; every other sample is ffmpeg's.
+  ASSERT_TRUE(ours.size() == copied.size() || ours.size() + 1024 == copied.size()) << ours.size() << " " << copied.size();
+  const std::size_t skipped = copied.size() - ours.size();
+  EXPECT_TRUE(std::equal(ours.begin(), ours.end(), copied.begin() + std::ptrdiff_t(skipped)))
+      << "the copy's samples differ from ffmpeg's";
+  EXPECT_TRUE(leftovers(folder).isEmpty());
 }
 
 TEST(TakeAudio, LevelsFollowTheRowsOfTheScale) {
