@@ -11,8 +11,8 @@
 // take's "program.mov" (--take, by default the hour-long one) copied into
 // "mic.m4a" by extractMic and by ffmpeg's stream copy; the take's folder is
 // only read (the copy goes to a scratch folder beside a link to the movie).
-//   wall_ratio = our seconds / theirs; stop_ms = how long a copy asked to stop
-//   one second in takes to end.
+//   wall_ratio = our seconds / theirs (the movie read from the page cache by
+//   both); stop_ms = how long a copy asked to stop half-way takes to end.
 #include "PeerProcess.h"
 
 #include "editor/SpeechRecognizer.h"
@@ -26,8 +26,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <future>
-#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -149,6 +147,13 @@ void BM_MicCopyOfAnHourLongTakeAgainstFfmpeg(benchmark::State& state) {
       state.SkipWithError("no take to link to");
       return;
     }
+    const QStringList peerArgs{"-v", "error", "-y", "-i", QDir(folder).filePath(QStringLiteral("program.mov")),
+                               "-map", "0:a:0", "-c", "copy", dir.filePath(QStringLiteral("theirs.m4a"))};
+    // Once first, untimed: both copies then read the movie from the page cache.
+    if (bench::runProcess(QStringLiteral("/usr/bin/ffmpeg"), peerArgs) <= 0) {
+      state.SkipWithError("ffmpeg failed");
+      return;
+    }
     QElapsedTimer timer;
     timer.start();
     const double before = bench::processCpuSeconds();
@@ -160,9 +165,7 @@ void BM_MicCopyOfAnHourLongTakeAgainstFfmpeg(benchmark::State& state) {
       return;
     }
     timer.restart();
-    const double peer = bench::runProcess(QStringLiteral("/usr/bin/ffmpeg"),
-                                          {"-v", "error", "-y", "-i", QDir(folder).filePath(QStringLiteral("program.mov")),
-                                           "-map", "0:a:0", "-c", "copy", dir.filePath(QStringLiteral("theirs.m4a"))});
+    const double peer = bench::runProcess(QStringLiteral("/usr/bin/ffmpeg"), peerArgs);
     theirs += double(timer.nsecsElapsed()) / 1e9;
     if (peer <= 0) {
       state.SkipWithError("ffmpeg failed");
@@ -170,16 +173,20 @@ void BM_MicCopyOfAnHourLongTakeAgainstFfmpeg(benchmark::State& state) {
     }
     theirCpu += peer;
 
-    // Asked to stop a second in, on a folder of its own.
+    // Asked to stop half-way, on a folder of its own.
     QTemporaryDir again;
     if (!linkedTake(again, folder)) return;
     std::atomic<bool> stop{false};
-    auto copying = std::async(std::launch::async, [&] { return extractMic(folder, LongWork{&stop, {}}); });
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    timer.restart();
-    stop = true;
-    copying.wait();
+    const auto stopped = extractMic(folder, LongWork{&stop, [&](double f) {
+                                                       if (f < 0.5 || stop) return;
+                                                       timer.restart();
+                                                       stop = true;
+                                                     }});
     stopMs += double(timer.nsecsElapsed()) / 1e6;
+    if (!stop || !std::holds_alternative<EditorError>(stopped)) {
+      state.SkipWithError("the copy didn't stop");
+      return;
+    }
   }
   const double n = double(state.iterations());
   state.counters["our_s"] = ours / n;

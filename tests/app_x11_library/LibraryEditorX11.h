@@ -2,6 +2,7 @@
 // What the window tests of the library and the editor share: take folders made
 // the way the recorder leaves them, xdotool, the editor page's parts in a shot
 // and the application's log.
+#include "EditorTakeRows.h"
 #include "StudioApp.h"
 #include "TextInShot.h"
 #include "engine/PrivateHome.h"
@@ -211,26 +212,8 @@ inline std::vector<QRect> inspectorTabs(const QImage& shot) {
   return tabs;
 }
 
-// The rows of the editor's take list: the middle of each row's thumbnail
-// placeholder (its gradient runs from 0x22344A to 0x2A2D52).
-inline std::vector<QPoint> takeRows(const QImage& shot) {
-  const QRect column = editorPlaces(shot).takes;
-  const int x = column.left() + 20;
-  std::vector<QPoint> rows;
-  int run = 0;
-  for (int y = column.top(); y <= column.bottom() + 1; ++y) {
-    const QRgb p = y <= column.bottom() ? shot.pixel(x, y) : 0;
-    const bool thumb = y <= column.bottom() && qRed(p) >= 0x1c && qRed(p) <= 0x30 && qGreen(p) >= 0x28 &&
-                       qGreen(p) <= 0x3a && qBlue(p) >= 0x44 && qBlue(p) <= 0x58;
-    if (thumb) {
-      ++run;
-    } else {
-      if (run >= 24) rows.push_back(QPoint(column.left() + 32, y - run / 2));
-      run = 0;
-    }
-  }
-  return rows;
-}
+// The rows of the editor's take list.
+inline std::vector<QPoint> takeRows(const QImage& shot) { return test::takeRowsIn(shot, editorPlaces(shot).takes); }
 
 // The playhead line's column in the voice lane (pure red in either appearance).
 inline std::optional<int> playheadX(const QImage& shot) {

@@ -5,7 +5,8 @@
 // into "Regenerate captions"; "Remove" beside "Remove silences" on the Clean up
 // tab cuts the long pauses between the sentences and nothing else, and turns
 // into "Restore"; a transcription of a longer take shows its percent and stops
-// at Cancel, leaving the edit as it was.
+// at Cancel, or when the project's other take is opened, leaving the edit as it was.
+#include "EditorTakeRows.h"
 #include "EditorX11Support.h"
 #include "LiveStudioX11.h"
 #include "SpeechTake.h"
@@ -120,6 +121,9 @@ class SpeechX11 : public LiveStudioX11 {
   bool clickAt(int x, int y) {
     return xdo({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "1"});
   }
+
+  // The project's take open on the edit tab: the shot with the inspector's five tabs.
+  QImage editTab(StudioApp& app, std::string& last);
 
   std::string window_;
 };
@@ -236,6 +240,11 @@ QImage openEditTab(StudioApp& app, const std::string& window, const QImage& firs
 
 
 
+QImage SpeechX11::editTab(StudioApp& app, std::string& last) {
+  const QImage first = shown(app, last);
+  return first.isNull() ? first : openEditTab(app, window_, first, last);
+}
+
 // The take's copy of its microphone was left damaged (cut half-way by a crash):
 // "Clean up voice" on the Clean up tab makes the copy again from the take,
 // renders the cleaned voice and switches it on, with no alert of FFmpeg's
@@ -339,6 +348,70 @@ std::optional<int> percentIn(const QImage& shot, const QRect& box) {
   return best;
 }
 
+// The Captions tab open, settled, with the pointer resting on its button: the
+// button, the transport row the busy line comes into and a shot of it before.
+struct ReadyToTranscribe {
+  Box generate;
+  QRect row;
+  QImage before;
+};
+
+std::optional<ReadyToTranscribe> readyToTranscribe(StudioApp& app, const std::string& window, const QImage& opened,
+                                                   std::string& last) {
+  const auto tabs = tabTitles(opened);
+  if (tabs.size() != 5) return std::nullopt;
+  const int barY = inspectorColumn(opened).top + EditorInspector::barHeight / 2;
+  if (!xdo({"mousemove", "--window", window, std::to_string((tabs[3].first + tabs[3].second) / 2), std::to_string(barY),
+            "click", "1"}))
+    return std::nullopt;
+  std::optional<QRect> exportAt;
+  const QImage shot = app.awaitShot(
+      [&](const QImage& s) {
+        if (!generateButton(s)) return "no Generate captions button";
+        return (exportAt = editorx11::exportButton(s, editorx11::appearanceOf(s))) ? "" : "no Export button";
+      },
+      last, 20s);
+  if (shot.isNull()) return std::nullopt;
+  ReadyToTranscribe ready{*generateButton(shot), {}, {}};
+  // The row the busy text comes into, between the take list and Export.
+  ready.row = QRect(TakesList::listWidth + 4, exportAt->top() - 6, exportAt->left() - 20 - TakesList::listWidth,
+                    exportAt->height() + 12);
+  // Settled: the waveform read, the pointer over the button already.
+  if (!xdo({"mousemove", "--window", window, std::to_string(ready.generate.middle()),
+            std::to_string(ready.generate.y + 8)}))
+    return std::nullopt;
+  QThread::sleep(3);
+  ready.before = app.shot();
+  return ready;
+}
+
+// The shot once the busy line of a transcription reads in `ready`'s row with
+// "Transcribing on" (a narrow window cuts it short at its end), a percent that
+// took `moves` values (each in `percents`) and Cancel at the end (`cancel`).
+QImage awaitBusyLine(StudioApp& app, const ReadyToTranscribe& ready, std::size_t moves, std::vector<int>& percents,
+                     QRect& cancel, std::string& last) {
+  const QFont busyFont = ControlFont{12}.font();
+  const QString busy = QStringLiteral("Transcribing on");
+  return app.awaitShot(
+      [&](const QImage& s) -> std::string {
+        const std::vector<QRect> runs = changedRuns(ready.before, s, ready.row);
+        if (runs.size() < 3) return "no busy text with its percent and Cancel";
+        if (textinshot::bestStartReading(s, ready.row, busy, busyFont) < 0.5) return "the busy text doesn't read";
+        cancel = runs.back();
+        const QRect percentBox = textinshot::inkBox(s, runs[runs.size() - 2].adjusted(-1, 0, 1, 0));
+        const std::optional<int> percent = percentIn(s, percentBox);
+        if (!percent) return "no percent before Cancel";
+        if (percents.empty() || percents.back() != *percent) percents.push_back(*percent);
+        return percents.size() >= moves ? "" : "the percent hasn't moved";
+      },
+      last, 120s);
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A transcription of a long take under way shows how far it is in percent
 // beside "Transcribing on this computer…" and a Cancel; Cancel takes the
 // line away and leaves the take's edit without captions, as it was, and no alert.
@@ -348,54 +421,19 @@ TEST_F(SpeechX11, ATranscriptionShowsItsPercentAndCancelLeavesTheEditAsItWas) {
   StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt,
                 test::seedTake(test::longSpokenTake().folder, take));
   std::string last;
-  const QImage first = shown(app, last);
-  ASSERT_FALSE(first.isNull()) << last;
+  QImage shot = editTab(app, last);
+  ASSERT_FALSE(shot.isNull()) << last;
   const std::string& window = window_;
-  QImage shot = openEditTab(app, window, first, last);
-  ASSERT_FALSE(shot.isNull()) << last;
-  const auto tabs = tabTitles(shot);
-  ASSERT_TRUE(clickAt((tabs[3].first + tabs[3].second) / 2, inspectorColumn(shot).top + EditorInspector::barHeight / 2));
-  std::optional<QRect> exportAt;
-  shot = app.awaitShot(
-      [&](const QImage& s) {
-        if (!generateButton(s)) return "no Generate captions button";
-        return (exportAt = editorx11::exportButton(s, editorx11::appearanceOf(s))) ? "" : "no Export button";
-      },
-      last, 20s);
-  ASSERT_FALSE(shot.isNull()) << last;
-  const Box generate = *generateButton(shot);
-  // The row the busy text comes into, between the take list and Export.
-  const QRect row(TakesList::listWidth + 4, exportAt->top() - 6, exportAt->left() - 20 - TakesList::listWidth,
-                  exportAt->height() + 12);
-  // Settled: the waveform read, the pointer over the button already.
-  ASSERT_TRUE(xdo({"mousemove", "--window", window, std::to_string(generate.middle()), std::to_string(generate.y + 8)}));
-  QThread::sleep(3);
-  const QImage before = app.shot();
-  keep(before, "transcribe-before");
-  QFile edit(QDir(take).filePath(QStringLiteral("edit.json")));
-  const QByteArray editBefore = edit.open(QIODevice::ReadOnly) ? edit.readAll() : QByteArray();
-  edit.close();
-  ASSERT_TRUE(clickAt(generate.middle(), generate.y + 8));
+  const std::optional<ReadyToTranscribe> ready = readyToTranscribe(app, window, shot, last);
+  ASSERT_TRUE(ready) << last;
+  keep(ready->before, "transcribe-before");
+  const QByteArray editBefore = fileBytes(QDir(take).filePath(QStringLiteral("edit.json")));
+  ASSERT_TRUE(clickAt(ready->generate.middle(), ready->generate.y + 8));
 
   // Under way: the busy text, a percent that rises, then Cancel at the end.
-  const QFont busyFont = ControlFont{12}.font();
-  // Its start: a narrow window cuts the sentence short at its end.
-  const QString busy = QStringLiteral("Transcribing on");
   std::vector<int> percents;
   QRect cancel;
-  shot = app.awaitShot(
-      [&](const QImage& s) -> std::string {
-        const std::vector<QRect> runs = changedRuns(before, s, row);
-        if (runs.size() < 3) return "no busy text with its percent and Cancel";
-        if (textinshot::bestStartReading(s, row, busy, busyFont) < 0.5) return "the busy text doesn't read";
-        cancel = runs.back();
-        const QRect percentBox = textinshot::inkBox(s, runs[runs.size() - 2].adjusted(-1, 0, 1, 0));
-        const std::optional<int> percent = percentIn(s, percentBox);
-        if (!percent) return "no percent before Cancel";
-        if (percents.empty() || percents.back() != *percent) percents.push_back(*percent);
-        return percents.size() >= 3 ? "" : "the percent hasn't moved";
-      },
-      last, 120s);
+  shot = awaitBusyLine(app, *ready, 3, percents, cancel, last);
   keep(shot.isNull() ? app.shot() : shot, "transcribe-running");
   ASSERT_FALSE(shot.isNull()) << last;
   EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end())) << "the percent went back";
@@ -403,16 +441,76 @@ TEST_F(SpeechX11, ATranscriptionShowsItsPercentAndCancelLeavesTheEditAsItWas) {
 
   ASSERT_TRUE(clickAt(cancel.center().x(), cancel.center().y()));
   shot = app.awaitShot(
-      [&](const QImage& s) { return changedRuns(before, s, row).empty() ? "" : "the busy line is still there"; }, last,
-      30s);
+      [&](const QImage& s) { return changedRuns(ready->before, s, ready->row).empty() ? "" : "the busy line is still there"; },
+      last, 30s);
   keep(shot.isNull() ? app.shot() : shot, "transcribe-cancelled");
   ASSERT_FALSE(shot.isNull()) << last;
   // Nothing lands later either: no captions, no save, no alert.
   QThread::sleep(2);
   EXPECT_FALSE(test::windowNamed("Editor")) << "an alert is up";
-  ASSERT_TRUE(edit.open(QIODevice::ReadOnly) || editBefore.isEmpty());
-  EXPECT_EQ(edit.readAll(), editBefore) << "edit.json changed";
+  EXPECT_EQ(fileBytes(QDir(take).filePath(QStringLiteral("edit.json"))), editBefore) << "edit.json changed";
   if (const auto doc = savedEdit(take)) EXPECT_TRUE(doc->captions.empty());
+  EXPECT_EQ(app.close(), std::optional<int>(0));
+}
+
+// The project's other take opened from the take list while a transcription
+// runs: the transcription stops, the other take's transport bar shows no
+// percent or Cancel, no alert comes, and the first take's "edit.json" stays
+// as it was.
+TEST_F(SpeechX11, OpeningTheOtherTakeMidTranscriptionStopsItAndShowsNothingOfIt) {
+  HotkeyCenter::shared().unregisterAll();
+  QString one, two;
+  const auto seed = test::seedTake(test::longSpokenTake().folder, one);
+  StudioApp app({"QV_FILE_CAMERA=" + clip_.toStdString()}, std::nullopt, [&](const QString& defaultsFile) {
+    seed(defaultsFile);
+    two = test::copyTakeTo(test::longSpokenTake().folder, QFileInfo(one).dir().filePath(QStringLiteral("Take 2")));
+  });
+  std::string last;
+  QImage shot = editTab(app, last);
+  ASSERT_FALSE(shot.isNull()) << last;
+  const std::string& window = window_;
+  // The take the edit tab opened saves its edit; the other one is untouched.
+  ASSERT_TRUE(test::pollUntil([&] { return savedEdit(one) || savedEdit(two); }, 20s)) << "no take was opened";
+  const QString opened = savedEdit(one) ? one : two, other = opened == one ? two : one;
+  ASSERT_FALSE(savedEdit(other));
+  const std::optional<ReadyToTranscribe> ready = readyToTranscribe(app, window, shot, last);
+  ASSERT_TRUE(ready) << last;
+  const QByteArray editBefore = fileBytes(QDir(opened).filePath(QStringLiteral("edit.json")));
+  ASSERT_FALSE(editBefore.isEmpty());
+  ASSERT_TRUE(clickAt(ready->generate.middle(), ready->generate.y + 8));
+  std::vector<int> percents;
+  QRect cancel;
+  shot = awaitBusyLine(app, *ready, 2, percents, cancel, last);
+  keep(shot.isNull() ? app.shot() : shot, "other-take-running");
+  ASSERT_FALSE(shot.isNull()) << last;
+
+  // The other row of the list: the open one is drawn on a fill of its own.
+  const int top = menuBand(shot) + TitleBar::barHeight;
+  const QRect thumbs(12 + 9, top, 64, shot.height() - EditorTimeline::bandHeight - top);
+  const std::vector<QPoint> rows = test::takeRowsIn(shot, thumbs);
+  ASSERT_EQ(rows.size(), 2u);
+  const Rgb list = shotPixel(shot, thumbs.left() - 5, thumbs.bottom() - 5);
+  const bool firstIsOpen = difference(shotPixel(shot, thumbs.left() - 5, rows[0].y()), list) >
+                           difference(shotPixel(shot, thumbs.left() - 5, rows[1].y()), list);
+  const QPoint row = rows[firstIsOpen ? 1 : 0];
+  ASSERT_TRUE(clickAt(row.x(), row.y()));
+  ASSERT_TRUE(test::pollUntil([&] { return savedEdit(other).has_value(); }, 20s)) << "the other take didn't open";
+
+  // At once nothing of the run shows, and nothing comes later.
+  shot = app.awaitShot(
+      [&](const QImage& s) { return changedRuns(ready->before, s, ready->row).empty() ? "" : "the busy line is still there"; },
+      last, 5s);
+  keep(shot.isNull() ? app.shot() : shot, "other-take-opened");
+  ASSERT_FALSE(shot.isNull()) << last;
+  QThread::sleep(3);
+  const QImage later = app.shot();
+  keep(later, "other-take-later");
+  EXPECT_TRUE(changedRuns(ready->before, later, ready->row).empty()) << "a busy line came back";
+  EXPECT_FALSE(test::windowNamed("Editor")) << "an alert is up";
+  EXPECT_EQ(fileBytes(QDir(opened).filePath(QStringLiteral("edit.json"))), editBefore) << "the first take's edit.json changed";
+  const std::optional<EditDocument> otherDoc = savedEdit(other);
+  ASSERT_TRUE(otherDoc);
+  EXPECT_TRUE(otherDoc->captions.empty()) << "captions landed in the other take";
   EXPECT_EQ(app.close(), std::optional<int>(0));
 }
 
