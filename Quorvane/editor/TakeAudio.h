@@ -24,10 +24,10 @@ inline constexpr int noMicrophoneCode = 50;
 inline constexpr int micExportUnavailableCode = 51;
 inline constexpr int micExportFailedCode = 52;
 inline constexpr int micCopyDamagedCode = 53;
-inline constexpr int cleanVoiceDamagedCode = 54;
 inline constexpr int cleanVoiceShortCode = 55;
 inline constexpr int cleanVoiceStoppedCode = 56;
 inline constexpr int micCopyStoppedCode = 57;
+inline constexpr int cleanVoiceDamagedCode = 58;  // 54 is the recogniser's
 // Frames handed to the clean-up's output at a time.
 inline constexpr int cleanVoiceBlock = 4096;
 

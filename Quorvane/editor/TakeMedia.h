@@ -86,7 +86,7 @@ struct TakeSources {
 // audio only; an unreadable one gives no audio and no error) and, only when
 // the document's `cleanVoice` is on, "mic-clean.caf". A present movie that
 // can't be read ends the load with FFmpeg's own error; a damaged
-// "mic-clean.caf" is rendered again, and code 54 when that fails. Without a screen or a
+// "mic-clean.caf" is rendered again, and code 58 when that fails. Without a screen or a
 // camera track, error 41 — after the audio has loaded.
 // With `pictures` only the screen and the camera are loaded: a still frame
 // needs no sound, nor waits for the program movie to be measured.

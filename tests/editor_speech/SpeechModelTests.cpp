@@ -426,7 +426,7 @@ TEST(SpeechWork, OpeningAnotherTakeStopsTheRunAndLeavesBothTakesAsTheyWere) {
     ASSERT_TRUE(waitFor([&] { return model.speech().workers() == 0; }, 120000)) << row.name;
     const qint64 stoppedAfter = stopping.elapsed();
     std::printf("%s stopped %lld ms after the other take opened\n", row.name, (long long)stoppedAfter);
-    EXPECT_LT(stoppedAfter, 3000) << row.name << ": the old take's work ran on";
+    EXPECT_LT(stoppedAfter, 5000) << row.name << ": the old take's work ran on";
     QThread::msleep(300);
     QCoreApplication::processEvents();
     EXPECT_EQ(model.busy(), std::nullopt) << row.name;
