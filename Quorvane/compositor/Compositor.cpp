@@ -59,8 +59,10 @@ std::optional<PixelBuffer> Compositor::compose(const CompositeInputs& inputs, do
 void Compositor::composeInto(const CompositeInputs& inputs, PixelBuffer& target) {
   if (target.isNull() || target.format() != PixelFormat::bgra32Premultiplied) return;
   Canvas canvas(target);
-  drawBackdrop(canvas, inputs);
-  drawScreenBlock(canvas, inputs);
+  // The screen is worked out first: the backdrop leaves out what it will cover.
+  const auto screen = prepareScreenLayer(canvas, inputs, covered_);
+  drawBackdrop(canvas, inputs, screen ? screen->leftOut() : IntRect{});
+  drawScreenBlock(canvas, inputs, screen);
   drawCameraBlock(canvas, inputs);
   drawLowerThird(canvas, inputs);
   drawAwayCard(canvas, inputs);
@@ -72,26 +74,28 @@ void Compositor::composeInto(const CompositeInputs& inputs, PixelBuffer& target)
   // The canvas is exactly (0, 0, W, H): nothing reaches past it.
 }
 
-void Compositor::drawBackdrop(Canvas& canvas, const CompositeInputs& inputs) {
+void Compositor::drawBackdrop(Canvas& canvas, const CompositeInputs& inputs, const IntRect& hidden) {
   const auto picture = backdrop_.backdropImage(inputs.settings, inputs.anim.time, canvas.width(), canvas.height());
   if (!picture) {
-    canvas.clear();
+    canvas.clear(hidden);
     return;
   }
   if (picture->under) {
-    canvas.replace(*picture->under);
-    canvas.draw(PlacedImage{picture->top, 0, 0}, picture->topAlpha);
+    canvas.replace(*picture->under, hidden);
+    canvas.draw(PlacedImage{picture->top, 0, 0}, picture->topAlpha, hidden);
   } else {
-    canvas.replace(picture->top);
+    canvas.replace(picture->top, hidden);
   }
 }
 
-void Compositor::drawScreenBlock(Canvas& canvas, const CompositeInputs& inputs) {
-  const auto screen = drawScreenLayer(canvas, inputs, [this](const Rect& rect, double radius, double unit) {
+void Compositor::drawScreenBlock(Canvas& canvas, const CompositeInputs& inputs,
+                                 const std::optional<PreparedScreen>& prepared) {
+  if (!prepared) return;
+  const ScreenPlacement screen = drawScreenLayer(canvas, *prepared, [this](const Rect& rect, double radius, double unit) {
     return text_.shadowImage(rect, radius, unit);
   });
   // Strokes, click marks, the pointer and the spotlight follow the drawn picture.
-  if (screen) marks_.draw(canvas, inputs, *screen);
+  marks_.draw(canvas, inputs, screen);
 }
 
 std::optional<CameraLayerResult> Compositor::cameraLayer(const PixelBuffer& frame,

@@ -16,6 +16,7 @@
 #include "compositor/CompositeInputs.h"
 #include "compositor/OverlayRenderer.h"
 #include "compositor/PointerMarkLayer.h"
+#include "compositor/ScreenLayer.h"
 #include "compositor/TextImages.h"
 #include "imaging/Canvas.h"
 #include "imaging/PixelBuffer.h"
@@ -72,9 +73,13 @@ class Compositor {
   // The shadow and text pictures, shared with the cards and badges.
   TextImages& textImages() { return text_; }
 
+  // Whether the layers under an opaque screen leave out what it covers
+  // (the default); the same frame either way.
+  void setCoveredPixels(CoveredPixels covered) { covered_ = covered; }
+
  private:
-  void drawBackdrop(Canvas& canvas, const CompositeInputs& inputs);
-  void drawScreenBlock(Canvas& canvas, const CompositeInputs& inputs);
+  void drawBackdrop(Canvas& canvas, const CompositeInputs& inputs, const IntRect& hidden);
+  void drawScreenBlock(Canvas& canvas, const CompositeInputs& inputs, const std::optional<PreparedScreen>& screen);
   void drawCameraBlock(Canvas& canvas, const CompositeInputs& inputs);
   std::optional<CameraLayerResult> cameraLayer(const PixelBuffer& frame, const std::optional<PixelBuffer>& mask,
                                                const CompositeInputs& inputs, int width, int height);
@@ -97,6 +102,7 @@ class Compositor {
   std::unique_ptr<OverlayRenderer> overlayRenderer_;  // made on first use
   PointerMarkLayer marks_;  // click sprites and pointer pictures
   CaptionCache captions_;  // caption bitmaps, bounded by entries and bytes
+  CoveredPixels covered_ = CoveredPixels::leftOut;
 };
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace qv {
@@ -36,58 +37,100 @@ PixelBuffer resizedFrom(const cv::Mat& source, PixelFormat format, int width, in
 
 }  // namespace
 
-PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target, Reduction reduction) {
+namespace {
+
+// The region's pixels ready for the last, bilinear step: `source` is a view
+// of the frame or of `reduced`, `s` the region in it, `to` the target in the
+// output box, `sx` and `sy` the scales left to make.
+struct ReducedRegion {
+  PixelBuffer reduced;
+  cv::Mat source;
+  Rect s, to;
+  double sx = 1, sy = 1;
+  IntRect box;
+};
+
+std::optional<ReducedRegion> reducedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target,
+                                           Reduction reduction) {
   const IntRect box = IntRect::enclosing(target);
-  if (frame.isNull() || box.isEmpty() || region.isEmpty() || !std::isfinite(region.width + region.height)) return {};
+  if (frame.isNull() || box.isEmpty() || region.isEmpty() || !std::isfinite(region.width + region.height))
+    return std::nullopt;
   const Rect extent{0, 0, double(frame.width()), double(frame.height())};
   const Rect from = bufferRect(region, extent);
   // Only the pixels the region touches are read, through a view: the captured
   // frame is never copied. OpenCV's resize and warp treat a view's edges as the
   // picture's edges, so edge pixels repeat exactly as for a cut-out copy.
   const IntRect take = IntRect::enclosing(from).intersected({0, 0, frame.width(), frame.height()});
-  if (take.isEmpty()) return {};
+  if (take.isEmpty()) return std::nullopt;
   const cv::Mat view = matView(frame)(cv::Rect(take.x, take.y, take.width, take.height));
-  PixelBuffer reduced;
-  Rect s{from.x - take.x, from.y - take.y, from.width, from.height};
-  const Rect to = bufferRect(target, box.rect());
-  double sx = to.width / s.width, sy = to.height / s.height;
-  cv::Mat source = view;
-  if (reduction == Reduction::halved && sx < 0.5 && sy < 0.5) {
+  ReducedRegion r;
+  r.box = box;
+  r.s = {from.x - take.x, from.y - take.y, from.width, from.height};
+  r.to = bufferRect(target, box.rect());
+  r.sx = r.to.width / r.s.width;
+  r.sy = r.to.height / r.s.height;
+  r.source = view;
+  if (reduction == Reduction::halved && r.sx < 0.5 && r.sy < 0.5) {
     // Whole halvings keep each level's pixel edges on the source's (rows and
     // columns are only left out at the far ends): the region scales with them.
-    const int n = halvingsAbove(take.width, take.height, Size{take.width * sx, take.height * sy});
-    reduced = halvedTimes(view, frame.format(), n);
-    if (reduced.isNull()) return {};
-    source = matView(std::as_const(reduced));
+    const int n = halvingsAbove(take.width, take.height, Size{take.width * r.sx, take.height * r.sy});
+    r.reduced = halvedTimes(view, frame.format(), n);
+    if (r.reduced.isNull()) return std::nullopt;
     const double f = std::ldexp(1.0, -n);
-    s = {s.x * f, s.y * f, s.width * f, s.height * f};
-    sx = to.width / s.width;
-    sy = to.height / s.height;
-  } else if (sx < 0.5 || sy < 0.5) {
-    const int w = std::max(1, int(std::ceil(take.width * std::min(sx, 1.0))));
-    const int h = std::max(1, int(std::ceil(take.height * std::min(sy, 1.0))));
+    r.s = {r.s.x * f, r.s.y * f, r.s.width * f, r.s.height * f};
+  } else if (r.sx < 0.5 || r.sy < 0.5) {
+    const int w = std::max(1, int(std::ceil(take.width * std::min(r.sx, 1.0))));
+    const int h = std::max(1, int(std::ceil(take.height * std::min(r.sy, 1.0))));
     const double fx = double(w) / take.width, fy = double(h) / take.height;
-    reduced = resizedFrom(view, frame.format(), w, h);
-    if (reduced.isNull()) return {};
-    source = matView(std::as_const(reduced));
-    s = {s.x * fx, s.y * fy, s.width * fx, s.height * fy};
-    sx = to.width / s.width;
-    sy = to.height / s.height;
+    r.reduced = resizedFrom(view, frame.format(), w, h);
+    if (r.reduced.isNull()) return std::nullopt;
+    r.s = {r.s.x * fx, r.s.y * fy, r.s.width * fx, r.s.height * fy};
+  } else {
+    return r;
   }
-  PixelBuffer out = PixelBuffer::make(box.width, box.height, frame.format(), PixelBuffer::Contents::undefined);
-  if (out.isNull()) return {};
-  // Pixel centres: x' + 0.5 = (x + 0.5 - s.x) sx + to.x.
-  cv::Mat dst = matView(out);
+  r.source = matView(std::as_const(r.reduced));
+  r.sx = r.to.width / r.s.width;
+  r.sy = r.to.height / r.s.height;
+  return r;
+}
+
+}  // namespace
+
+std::optional<RegionScaling> regionScaling(const PixelBuffer& frame, const Rect& region, const Rect& target) {
+  auto r = reducedRegion(frame, region, target, Reduction::halved);
+  if (!r) return std::nullopt;
+  // Pixel centres: x' + 0.5 = (x + 0.5 - s.x) sx + to.x, read back from the output.
+  const Rect& s = r->s;
+  const Rect& to = r->to;
+  const BilinearScaler::Axis x{s.x - 0.5 + (0.5 - to.x) / r->sx, 1 / r->sx};
+  const BilinearScaler::Axis y{s.y - 0.5 + (0.5 - to.y) / r->sy, 1 / r->sy};
+  return RegionScaling{std::move(r->reduced), r->source, x, y, r->box};
+}
+
+PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target, Reduction reduction) {
   if (reduction == Reduction::halved) {
-    // The same mapping, read back from the output: the separable scaler costs a
-    // fraction of a general warp, and the preview's picture may differ by a level.
-    const BilinearScaler::Axis x{s.x - 0.5 + (0.5 - to.x) / sx, 1 / sx}, y{s.y - 0.5 + (0.5 - to.y) / sy, 1 / sy};
-    BilinearScaler().scale(source, dst, x, y, BilinearScaler::Edge::clamp);
-    return {std::move(out), box.x, box.y};
+    // The separable scaler costs a fraction of a general warp, and the
+    // preview's picture may differ by a level.
+    const auto scaling = regionScaling(frame, region, target);
+    if (!scaling) return {};
+    PixelBuffer out = PixelBuffer::make(scaling->box.width, scaling->box.height, frame.format(),
+                                        PixelBuffer::Contents::undefined);
+    if (out.isNull()) return {};
+    cv::Mat dst = matView(out);
+    BilinearScaler().scale(scaling->source, dst, scaling->x, scaling->y, BilinearScaler::Edge::clamp);
+    return {std::move(out), scaling->box.x, scaling->box.y};
   }
+  const auto r = reducedRegion(frame, region, target, reduction);
+  if (!r) return {};
+  PixelBuffer out = PixelBuffer::make(r->box.width, r->box.height, frame.format(), PixelBuffer::Contents::undefined);
+  if (out.isNull()) return {};
+  cv::Mat dst = matView(out);
+  const Rect& s = r->s;
+  const Rect& to = r->to;
+  const double sx = r->sx, sy = r->sy;
   const cv::Matx23d transform(sx, 0, (0.5 - s.x) * sx + to.x - 0.5, 0, sy, (0.5 - s.y) * sy + to.y - 0.5);
-  cv::warpAffine(source, dst, cv::Mat(transform), dst.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-  return {std::move(out), box.x, box.y};
+  cv::warpAffine(r->source, dst, cv::Mat(transform), dst.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+  return {std::move(out), r->box.x, r->box.y};
 }
 
 namespace {

@@ -5,10 +5,15 @@
 // bottom-left); the blurs repeat a picture's edge pixels beyond it, so a
 // blurred picture never darkens at its border. Pure functions, any thread.
 
+#include "imaging/BilinearScaler.h"
 #include "imaging/Imaging.h"
 #include "imaging/PixelBuffer.h"
 #include "imaging/PlacedImage.h"
 #include "platform/Geometry.h"
+
+#include <opencv2/core.hpp>
+
+#include <optional>
 
 namespace qv {
 
@@ -22,6 +27,18 @@ void applyColorControls(PixelBuffer& picture, double brightness, double contrast
 // empty.
 PlacedImage placedRegion(const PixelBuffer& frame, const Rect& region, const Rect& target,
                          Reduction reduction = Reduction::averaged);
+
+// How placedRegion with Reduction::halved makes its picture: `source` (a view
+// of the frame, or of `reduced`, which it keeps) resampled by a
+// BilinearScaler with edges clamped along `x` and `y` onto `box` (image
+// space), whose rows run top-down. Nothing when placedRegion gives an empty image.
+struct RegionScaling {
+  PixelBuffer reduced;
+  cv::Mat source;
+  BilinearScaler::Axis x, y;
+  IntRect box;
+};
+std::optional<RegionScaling> regionScaling(const PixelBuffer& frame, const Rect& region, const Rect& target);
 
 // Each pixel averaged along its line towards `centre` (image coordinates):
 // samples from the pixel itself to `amount` percent of the way to the centre.

@@ -170,13 +170,15 @@ void BilinearScaler::blendRows(const uint8_t* a, int wa, const uint8_t* b, int w
   static_assert(rowOne == 1 << (below + 1));
 }
 
-void BilinearScaler::blendColumns(uint8_t* out, int pixels) const {
+void BilinearScaler::blendColumns(uint8_t* out, int from, int to) const {
   const uint16_t* row = row_.data();
-  const int* first = columns_.first.data();
-  const int16_t* w = columnWeights_.data();
+  const int* first = columns_.first.data() + from;
+  const int16_t* w = columnWeights_.data() + 4 * std::ptrdiff_t(from);
+  const int pixels = to - from;
   int x = 0;
 #if defined(__x86_64__)
-  if (processorHasAvx2()) x = blendColumnsAvx2(row, first, w, out, pixels, along_.first, along_.second);
+  if (processorHasAvx2())
+    x = blendColumnsAvx2(row, first, w, out, pixels, along_.first - from, along_.second - from);
 #endif
 #if defined(__SSE2__)
   // Two pixels at a time; SSE2 has no rounding high multiply, so the product
@@ -205,9 +207,14 @@ void BilinearScaler::blendColumns(uint8_t* out, int pixels) const {
 }
 
 void BilinearScaler::prepare(const cv::Mat& src, const cv::Mat& dst, Axis x, Axis y, Edge edge) {
-  CV_Assert(src.type() == CV_8UC4 && dst.type() == CV_8UC4 && !src.empty());
-  if (!columns_.fits(x, src.cols, edge, dst.cols)) makeColumnTaps(x, src.cols, edge, dst.cols);
-  if (!rows_.fits(y, src.rows, edge, dst.rows)) makeRowTaps(y, src.rows, edge, dst.rows);
+  CV_Assert(dst.type() == CV_8UC4);
+  prepare(src, dst.size(), x, y, edge);
+}
+
+void BilinearScaler::prepare(const cv::Mat& src, cv::Size dst, Axis x, Axis y, Edge edge) {
+  CV_Assert(src.type() == CV_8UC4 && !src.empty());
+  if (!columns_.fits(x, src.cols, edge, dst.width)) makeColumnTaps(x, src.cols, edge, dst.width);
+  if (!rows_.fits(y, src.rows, edge, dst.height)) makeRowTaps(y, src.rows, edge, dst.height);
   // The blended row between clear pixels: one before, two after.
   row_.assign(size_t(src.cols + 3) * 4, 0);
   blended_ = -1;
@@ -220,20 +227,31 @@ int BilinearScaler::sourceRowsRead(int to) const {
   return most;
 }
 
+void BilinearScaler::blendRowsFor(const cv::Mat& src, int r) {
+  const int j = rows_.first[size_t(r)], wa = rowWeights_[2 * size_t(r)], wb = rowWeights_[2 * size_t(r) + 1];
+  // Rows that blend the same source rows alike (an enlargement's) blend once.
+  const int64_t key = (int64_t(j) << 18) | (wa << 9) | wb;
+  if (key == blended_) return;
+  const uint8_t* a = src.ptr<uint8_t>(j);
+  blendRows(a, wa, wb ? src.ptr<uint8_t>(j + 1) : a, wb, src.cols);
+  blended_ = key;
+}
+
 void BilinearScaler::scaleRows(const cv::Mat& src, cv::Mat& dst, int from, int to) {
   CV_Assert(src.cols == columns_.sourceCount && src.rows == rows_.sourceCount && dst.cols == int(columns_.first.size()) &&
             dst.rows == int(rows_.first.size()));
   for (int r = std::max(from, 0); r < std::min(to, dst.rows); ++r) {
-    const int j = rows_.first[size_t(r)], wa = rowWeights_[2 * size_t(r)], wb = rowWeights_[2 * size_t(r) + 1];
-    // Rows that blend the same source rows alike (an enlargement's) blend once.
-    const int64_t key = (int64_t(j) << 18) | (wa << 9) | wb;
-    if (key != blended_) {
-      const uint8_t* a = src.ptr<uint8_t>(j);
-      blendRows(a, wa, wb ? src.ptr<uint8_t>(j + 1) : a, wb, src.cols);
-      blended_ = key;
-    }
-    blendColumns(dst.ptr<uint8_t>(r), dst.cols);
+    blendRowsFor(src, r);
+    blendColumns(dst.ptr<uint8_t>(r), 0, dst.cols);
   }
+}
+
+void BilinearScaler::scaleSpan(const cv::Mat& src, int row, int from, int to, uint8_t* out) {
+  CV_Assert(src.cols == columns_.sourceCount && src.rows == rows_.sourceCount && row >= 0 &&
+            row < int(rows_.first.size()) && from >= 0 && to <= int(columns_.first.size()));
+  if (to <= from) return;
+  blendRowsFor(src, row);
+  blendColumns(out, from, to);
 }
 
 void BilinearScaler::scale(const cv::Mat& src, cv::Mat& dst, Axis x, Axis y, Edge edge) {

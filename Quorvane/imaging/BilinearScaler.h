@@ -38,7 +38,12 @@ class BilinearScaler {
   // The same in parts: `prepare` once, then `scaleRows` for rows [from, to) of
   // `dst` in any order, with the same pictures' sizes.
   void prepare(const cv::Mat& src, const cv::Mat& dst, Axis x, Axis y, Edge edge);
+  void prepare(const cv::Mat& src, cv::Size dst, Axis x, Axis y, Edge edge);
   void scaleRows(const cv::Mat& src, cv::Mat& dst, int from, int to);
+  // Output row `row`, columns [from, to) only, written from `out` on: the same
+  // pixels scaleRows makes there, for a caller that puts parts of a row in
+  // different places.
+  void scaleSpan(const cv::Mat& src, int row, int from, int to, uint8_t* out);
   // How many of the source's first rows output rows [0, to) read, once prepared.
   int sourceRowsRead(int to) const;
 
@@ -58,7 +63,9 @@ class BilinearScaler {
   // Columns: how far to move from the first neighbour to the second, in 1/32768.
   void makeColumnTaps(Axis axis, int sourceCount, Edge edge, int count);
   void blendRows(const uint8_t* a, int wa, const uint8_t* b, int wb, int pixels);
-  void blendColumns(uint8_t* out, int pixels) const;
+  // Output columns [from, to) of the blended row, from `out` on.
+  void blendColumns(uint8_t* out, int from, int to) const;
+  void blendRowsFor(const cv::Mat& src, int row);
 
   Taps columns_;
   Taps rows_;

@@ -11,17 +11,26 @@ namespace qv {
 
 Canvas::Canvas(PixelBuffer target) : target_(std::move(target)) {}
 
-void Canvas::clear() { fill(target_, 0); }
+namespace {
 
-void Canvas::replace(const PixelBuffer& frame) { copyPixels(target_, frame); }
+IntRect inBuffer(const IntRect& hidden, const Rect& extent) {
+  return hidden.isEmpty() ? IntRect{} : IntRect::nearest(bufferRect(hidden.rect(), extent));
+}
+
+}  // namespace
+
+void Canvas::clear(const IntRect& hidden) { fill(target_, 0, inBuffer(hidden, extent())); }
+
+void Canvas::replace(const PixelBuffer& frame, const IntRect& hidden) {
+  copyPixels(target_, frame, inBuffer(hidden, extent()));
+}
 
 void Canvas::draw(const PlacedImage& image, double alpha) { draw(image, alpha, IntRect{}); }
 
 void Canvas::draw(const PlacedImage& image, double alpha, const IntRect& hidden) {
   if (image.isEmpty()) return;
   const Rect at = bufferRect(image.extent().rect(), extent());
-  const IntRect skipped = hidden.isEmpty() ? IntRect{} : IntRect::nearest(bufferRect(hidden.rect(), extent()));
-  sourceOver(target_, image.pixels, int(at.x), int(at.y), alpha, skipped);
+  sourceOver(target_, image.pixels, int(at.x), int(at.y), alpha, inBuffer(hidden, extent()));
 }
 
 void Canvas::fillRoundedRect(const QColor& color, const Rect& imageRect, double radius, double alpha) {

@@ -27,11 +27,14 @@ class Canvas {
   int height() const { return target_.height(); }
   Rect extent() const { return {0, 0, double(width()), double(height())}; }
   const PixelBuffer& pixels() const { return target_; }
+  // The frame's own pixels, for a layer that writes some of them itself.
+  PixelBuffer& pixels() { return target_; }
 
-  // Every pixel transparent.
-  void clear();
-  // Replaces every pixel with `frame` (same size); the first layer of a frame.
-  void replace(const PixelBuffer& frame);
+  // Every pixel transparent, but for `hidden` (image space), as draw() leaves it out.
+  void clear(const IntRect& hidden = {});
+  // Replaces every pixel with `frame` (same size), but for `hidden`; the first
+  // layer of a frame.
+  void replace(const PixelBuffer& frame, const IntRect& hidden = {});
   // `image` at opacity `alpha` over what is drawn so far.
   void draw(const PlacedImage& image, double alpha = 1.0);
   // The same, leaving out `hidden` (image space): the part an opaque picture

@@ -107,20 +107,39 @@ uint32_t pixelAt(const PixelBuffer& buffer, int x, int y) {
   return pixelRow(buffer, y)[x];
 }
 
-void fill(PixelBuffer& buffer, uint32_t premultiplied) {
-  if (!isFrame(buffer)) return;
-  forRowBands(buffer.height(), buffer.width(), [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) std::fill_n(pixelRow(buffer, y), buffer.width(), premultiplied);
+namespace {
+
+// `body(row, from, to)` for the spans of each row of a `width` x `height`
+// picture that lie outside `skipped`, over row bands.
+template <typename Body> void eachSpanAround(int width, int height, const IntRect& skipped, Body&& body) {
+  const IntRect hole = skipped.intersected({0, 0, width, height});
+  forRowBands(height, width, [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      if (hole.isEmpty() || y < hole.y || y >= hole.maxY()) {
+        body(y, 0, width);
+        continue;
+      }
+      if (hole.x > 0) body(y, 0, hole.x);
+      if (hole.maxX() < width) body(y, hole.maxX(), width);
+    }
   });
 }
 
-void copyPixels(PixelBuffer& dst, const PixelBuffer& src) {
+}  // namespace
+
+void fill(PixelBuffer& buffer, uint32_t premultiplied, const IntRect& skipped) {
+  if (!isFrame(buffer)) return;
+  eachSpanAround(buffer.width(), buffer.height(), skipped,
+                 [&](int y, int from, int to) { std::fill(pixelRow(buffer, y) + from, pixelRow(buffer, y) + to, premultiplied); });
+}
+
+void copyPixels(PixelBuffer& dst, const PixelBuffer& src, const IntRect& skipped) {
   if (dst.isNull() || src.isNull() || dst.width() != src.width() || dst.height() != src.height() ||
       dst.format() != src.format())
     return;
-  const std::size_t rowBytes = std::size_t(src.width()) * src.bytesPerPixel();
-  forRowBands(src.height(), src.width(), [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) std::memcpy(dst.row(y), src.row(y), rowBytes);
+  const int bpp = src.bytesPerPixel();
+  eachSpanAround(src.width(), src.height(), skipped, [&](int y, int from, int to) {
+    std::memcpy(dst.row(y) + std::size_t(from) * bpp, src.row(y) + std::size_t(from) * bpp, std::size_t(to - from) * bpp);
   });
 }
 
@@ -544,12 +563,9 @@ void sourceOver(cv::Mat& dst, const PixelBuffer& src, int x, int y, double alpha
 
 bool isOpaque(const PixelBuffer& buffer, const IntRect& region) {
   if (!isFrame(buffer) || region.intersected({0, 0, buffer.width(), buffer.height()}) != region) return false;
-  for (int row = region.y; row < region.maxY(); ++row) {
-    const uint32_t* p = pixelRow(buffer, row) + region.x;
-    uint32_t all = 0xFF000000u;
-    for (int i = 0; i < region.width; ++i) all &= p[i];
-    if (all != 0xFF000000u) return false;
-  }
+  // In the blocks of eight the blend's run finder tests at once.
+  for (int row = region.y; row < region.maxY(); ++row)
+    if (opaqueRunEnd(pixelRow(buffer, row) + region.x, 0, region.width) != region.width) return false;
   return true;
 }
 

@@ -53,10 +53,12 @@ int halvingsAbove(int width, int height, Size minimum);
 // column past that left out. `source` copied when `times` is 0 or less.
 PixelBuffer halvedTimes(const cv::Mat& source, PixelFormat format, int times);
 
-// Every pixel set to one premultiplied value.
-void fill(PixelBuffer& buffer, uint32_t premultiplied);
-// `src` copied over `dst`, which must have the same size and format.
-void copyPixels(PixelBuffer& dst, const PixelBuffer& src);
+// Every pixel set to one premultiplied value; those inside `skipped` (buffer
+// space) are left as they are.
+void fill(PixelBuffer& buffer, uint32_t premultiplied, const IntRect& skipped = {});
+// `src` copied over `dst`, which must have the same size and format, but for
+// the pixels inside `skipped` (buffer space).
+void copyPixels(PixelBuffer& dst, const PixelBuffer& src, const IntRect& skipped = {});
 // `pixels` 32-bit pixels copied from `src` to `dst` with every fourth byte set
 // to 0xFF: a depth-24 picture, whose fourth byte is undefined, made opaque in one pass.
 void copyOpaqueRow(uint8_t* dst, const uint8_t* src, int pixels);

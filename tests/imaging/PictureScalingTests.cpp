@@ -185,6 +185,31 @@ TEST(BilinearScaler, AShiftReadingNeighboursInOrderGivesThePixelByPixelBlend) {
   }
 }
 
+TEST(BilinearScaler, SpansOfARowPutTogetherGiveTheWholeRow) {
+  // Each row cut at places that split the vector blocks and the run of
+  // neighbours read in order; the spans written out of order.
+  struct Case {
+    const char* name;
+    cv::Size to;
+    BilinearScaler::Axis x, y;
+  };
+  const cv::Mat src = randomPicture(203, 37, 5);
+  const Case cases[] = {{"enlarged", {317, 51}, BilinearScaler::spanning(203, 317), BilinearScaler::spanning(37, 51)},
+                        {"reduced", {131, 29}, BilinearScaler::spanning(203, 131), BilinearScaler::spanning(37, 29)},
+                        {"shifted", {203, 37}, {-3.25, 1}, {1.5, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cv::Mat whole(c.to, CV_8UC4), spans(c.to, CV_8UC4, cv::Scalar::all(7));
+    BilinearScaler scaler;
+    scaler.scale(src, whole, c.x, c.y, BilinearScaler::Edge::clamp);
+    scaler.prepare(src, spans.size(), c.x, c.y, BilinearScaler::Edge::clamp);
+    const int w = c.to.width, cuts[] = {0, 3, 13, w / 2 + 1, w - 5, w};
+    for (int r = 0; r < c.to.height; ++r)
+      for (int k = 4; k >= 0; --k) scaler.scaleSpan(src, r, cuts[k], cuts[k + 1], spans.ptr<uint8_t>(r) + 4 * cuts[k]);
+    EXPECT_EQ(largestDifference(whole, spans), 0);
+  }
+}
+
 TEST(BilinearScaler, AnEdgeHalfwayThroughAPixelHalfCoversIt) {
   // An opaque white picture placed from half a pixel in: the first column is
   // half covered, the rest whole; clamped, the first column is whole too.
