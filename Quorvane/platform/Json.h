@@ -8,6 +8,7 @@
 // Writing: json::write(obj, "key", value) appends the member; optional values
 // that are absent are left out; non-finite doubles never reach the document.
 
+#include "platform/BoxedOptional.h"
 #include "platform/Enum.h"
 #include "platform/Geometry.h"
 
@@ -192,6 +193,10 @@ template <typename T> void write(Json& obj, const char* key, const T& value) {
 }
 
 template <typename T> void write(Json& obj, const char* key, const std::optional<T>& value) {
+  if (value) obj[key] = Coder<T>::encode(*value);
+}
+
+template <typename T> void write(Json& obj, const char* key, const BoxedOptional<T>& value) {
   if (value) obj[key] = Coder<T>::encode(*value);
 }
 

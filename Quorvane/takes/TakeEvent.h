@@ -6,6 +6,7 @@
 #include "model/ScreenLook.h"
 #include "model/StageLayout.h"
 #include "model/StageOverlay.h"
+#include "platform/BoxedOptional.h"
 #include "platform/Enum.h"
 #include "platform/Json.h"
 
@@ -49,14 +50,16 @@ struct TakeEvent {
   std::optional<double> x;
   std::optional<double> y;
   std::optional<double> zoom;
-  std::optional<QString> text;
-  std::optional<StrokePoints> points;
-  std::optional<LayoutParams> params;
+  // The rare large fields are boxed: an hour's log is mostly pointer events,
+  // and inline they would make every one of them half a kilobyte.
+  BoxedOptional<QString> text;
+  BoxedOptional<StrokePoints> points;
+  BoxedOptional<LayoutParams> params;
   std::optional<bool> on;
   std::optional<bool> right;
-  std::optional<std::vector<StageOverlay>> overlays;
-  std::optional<std::vector<StageOverlay>> globalOverlays;
-  std::optional<ScreenLook> screenLook;
+  BoxedOptional<std::vector<StageOverlay>> overlays;
+  BoxedOptional<std::vector<StageOverlay>> globalOverlays;
+  BoxedOptional<ScreenLook> screenLook;
   std::optional<double> fade;
   std::optional<bool> laser;
   std::optional<uint32_t> color;

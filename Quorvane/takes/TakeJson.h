@@ -38,12 +38,12 @@ template <typename T> bool readRequired(const Json& obj, const char* key, T& fie
 }
 
 // False only when the member is there, not null, and not a T. Missing or null
-// leaves `field` absent.
-template <typename T> bool readOptional(const Json& obj, const char* key, std::optional<T>& field) {
+// leaves `field` (a std::optional<T> or a BoxedOptional<T>) absent.
+template <typename Optional> bool readOptional(const Json& obj, const char* key, Optional& field) {
   field.reset();
   const Json* v = json::member(obj, key);
   if (!v) return true;
-  auto d = json::Coder<T>::decode(*v);
+  auto d = json::Coder<typename Optional::value_type>::decode(*v);
   if (!d) return false;
   field = std::move(*d);
   return true;

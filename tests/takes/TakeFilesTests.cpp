@@ -51,6 +51,47 @@ TEST(TakeFiles, EventLogFixtureRoundTripsByteForByte) {
   EXPECT_EQ(encodeTakeEvents(test::sampleEvents()), bytes);
 }
 
+// The fixture fills every field an event has, nested records and lists among
+// them; each way of reading it gives back what writes the same bytes.
+TEST(TakeFiles, EveryReaderOfAFullLogWritesItBackByteForByte) {
+  const QByteArray bytes = fixtureBytes(QStringLiteral("events.json"));
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile file(dir.filePath(kTakeEventsFile));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+  file.close();
+  const struct {
+    const char* reader;
+    std::function<std::optional<std::vector<TakeEvent>>()> read;
+  } rows[] = {
+      {"decodeTakeEvents", [&] { return decodeTakeEvents(bytes); }},
+      {"readTakeEventList", [&] { return readTakeEventList(bytes.toStdString()); }},
+      {"takeEventsFromJson",
+       [&]() -> std::optional<std::vector<TakeEvent>> {
+         const auto document = takejson::parse(bytes);
+         return document ? takeEventsFromJson(*document) : std::nullopt;
+       }},
+      {"loadTakeEvents", [&] { return loadTakeEvents(dir.path()).value; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.reader);
+    const auto events = row.read();
+    ASSERT_TRUE(events.has_value());
+    EXPECT_EQ(encodeTakeEvents(*events), bytes);
+    // A copy of the list writes the same, and changing the copy leaves the list as read.
+    std::vector<TakeEvent> copy = *events;
+    EXPECT_EQ(encodeTakeEvents(copy), bytes);
+    for (TakeEvent& e : copy) {
+      if (e.overlays) e.overlays->clear();
+      if (e.params) e.params->padding += 1;
+      if (e.text) e.text->append(u'!');
+      if (e.points) e.points->push_back({0.5, 0.5});
+    }
+    EXPECT_NE(encodeTakeEvents(copy), bytes);
+    EXPECT_EQ(encodeTakeEvents(*events), bytes);
+  }
+}
+
 TEST(TakeFiles, ManifestFixturesRoundTripByteForByte) {
   const struct {
     const char* file;
