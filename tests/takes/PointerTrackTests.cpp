@@ -185,5 +185,38 @@ TEST(PointerTrack, LookupRoundsToTheNearestEntry) {
   EXPECT_FALSE(pointerAt(PointerTrack{}, 0));
 }
 
+// Entries read back as they were set, including a position that isn't a
+// number, and a track whose entry was set and then cleared equals one never set.
+TEST(PointerTrack, EntriesReadBackAsSetAndClearedOnesLeaveNoTrace) {
+  PointerTrack track(4);
+  track[0] = Point{0.25, 0.75};
+  track[1] = Point{nan, 1};
+  track[2] = Point{0.5, 0.5};
+  track[2].reset();
+  track[3] = std::optional<Point>(Point{0, 0});
+  const PointerTrack& read = track;
+  expectPoint(read[0], Point{0.25, 0.75});
+  ASSERT_TRUE(read[1]);
+  EXPECT_TRUE(std::isnan(read[1]->x));
+  EXPECT_FALSE(read[2]);
+  expectPoint(read[3], Point{0, 0});
+  EXPECT_EQ(track[0]->y, 0.75);
+
+  std::vector<std::optional<Point>> listed(read.begin(), read.end());
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed[0], (Point{0.25, 0.75}));
+  EXPECT_FALSE(listed[2]);
+
+  PointerTrack cleared(2), fresh(2);
+  cleared[1] = Point{0.3, 0.4};
+  EXPECT_NE(cleared, fresh);
+  cleared[1] = std::nullopt;
+  EXPECT_EQ(cleared, fresh);
+  PointerTrack copy = track;
+  copy[0] = Point{1, 1};
+  expectPoint(read[0], Point{0.25, 0.75});
+  EXPECT_NE(copy, track);
+}
+
 }  // namespace
 }  // namespace qv
