@@ -14,6 +14,7 @@
 #include "compositor/MaskRefiner.h"
 #include "compositor/CameraFraming.h"
 #include "compositor/ImageFunctions.h"
+#include "compositor/TextImages.h"
 #include "imaging/Canvas.h"
 #include "imaging/ImageSpace.h"
 #include "imaging/Imaging.h"
@@ -193,6 +194,32 @@ void runOursScreenOnly(benchmark::State& state) {
 void BM_OurFrameSteady(benchmark::State& state) { runOurs(state, "ours steady", false); }
 void BM_OurScreenOnly(benchmark::State& state) { runOursScreenOnly(state); }
 void BM_OurFrameReblur(benchmark::State& state) { runOurs(state, "ours reblur", true); }
+
+// A scene switch: the screen's rectangle changes on every tick, so each frame
+// makes a new soft shadow for it (a 1080p stage, a rectangle of about 1600 x 900
+// growing by a pixel and a half per tick).
+void runOursResizingShadow(benchmark::State& state) {
+  const int threads = int(state.range(0));
+  const int previous = cv::getNumThreads();
+  cv::setNumThreads(threads);
+  TextImages images;
+  int n = 0;
+  QElapsedTimer timer;
+  timer.start();
+  for (auto _ : state) {
+    const double grow = 1.5 * (n++ % 200);
+    const Rect rect{screenStage.x - grow / 2, screenStage.y - grow / 3, screenStage.width + grow,
+                    screenStage.height + grow * 9 / 16};
+    const PlacedImage shadow = images.shadowImage(rect, screenRadius, H);
+    benchmark::DoNotOptimize(shadow.pixels.data());
+  }
+  const double ms = timer.nsecsElapsed() / 1e6 / std::max(n, 1);
+  msPerFrame["ours new shadow (" + std::to_string(threads) + (threads == 1 ? " thread)" : " threads)")] = ms;
+  state.counters["ms_per_frame"] = ms;
+  cv::setNumThreads(previous);
+}
+
+void BM_OurResizingShadow(benchmark::State& state) { runOursResizingShadow(state); }
 
 // ---- the peer ------------------------------------------------------------------
 
@@ -453,6 +480,7 @@ const int allThreads = int(std::thread::hardware_concurrency());
 BENCHMARK(BM_OurFrameSteady)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OurFrameReblur)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OurScreenOnly)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OurResizingShadow)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FfmpegSteady)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegReblur)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegInputsOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -75,12 +75,16 @@ PlacedImage TextImages::shadowImage(const Rect& rect, double radius, double unit
   QColor black(Qt::black);
   black.setAlphaF(0.45f);
   const IntRect box = IntRect::enclosing(crop);
-  PlacedImage shadow{PixelBuffer::make(box.width, box.height), box.x, box.y};
-  if (!shadow.isEmpty()) {
+  PlacedImage shadow{{}, box.x, box.y};
+  // Black has no colour to blur: the shape's coverage alone is filled and
+  // blurred, then becomes the alpha of a black picture.
+  PixelBuffer coverage = PixelBuffer::make(box.width, box.height, PixelFormat::oneComponent8);
+  if (!coverage.isNull()) {
     // The canvas over the box has its own image space, origin at the box's corner.
     const Rect local{lowered.x - box.x, lowered.y - box.y, lowered.width, lowered.height};
-    Canvas(shadow.pixels).fillRoundedRect(black, local, radius);
-    gaussianBlur(shadow.pixels, 0.022 * unit, Edges::transparent);
+    Canvas(coverage).fillRoundedRect(black, local, radius);
+    gaussianBlur(coverage, 0.022 * unit, Edges::transparent);
+    shadow.pixels = blackWithAlpha(coverage);
   }
   if (shadowCache_.size() > shadowCacheLimit) shadowCache_.clear();
   shadowCache_[key] = shadow;

@@ -282,7 +282,9 @@ namespace {
 cv::Mat blurScratch(cv::Size size, int type) {
   constexpr double keptPixels = 2600.0 * 1500.0;
   if (double(size.width) * size.height > keptPixels) return cv::Mat(size, type);
-  thread_local cv::Mat kept;
+  // One per channel count: shadows blur one channel, backdrops four.
+  thread_local cv::Mat keptByChannels[2];
+  cv::Mat& kept = keptByChannels[CV_MAT_CN(type) == 1 ? 0 : 1];
   if (kept.type() != type || kept.cols < size.width || kept.rows < size.height)
     kept.create(std::max(kept.rows, size.height), std::max(kept.cols, size.width), type);
   return kept(cv::Rect(0, 0, size.width, size.height));
@@ -318,6 +320,22 @@ void gaussianBlur(PixelBuffer& buffer, double sigma, Edges edges) {
   cv::GaussianBlur(small, small, cv::Size(0, 0), reduced, reduced, border);
   cv::resize(small, padded, padded.size(), 0, 0, cv::INTER_LINEAR);
   padded(cv::Rect(pad, pad, full.cols, full.rows)).copyTo(full);
+}
+
+PixelBuffer blackWithAlpha(const PixelBuffer& mask) {
+  if (mask.isNull() || mask.format() != PixelFormat::oneComponent8) return {};
+  PixelBuffer out = PixelBuffer::make(mask.width(), mask.height(), PixelFormat::bgra32Premultiplied,
+                                      PixelBuffer::Contents::undefined);
+  if (out.isNull()) return {};
+  const int w = out.width();
+  forRowBands(out.height(), w, [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      const uint8_t* a = mask.row(y);
+      uint32_t* p = pixelRow(out, y);
+      for (int x = 0; x < w; ++x) p[x] = uint32_t(a[x]) << 24;
+    }
+  });
+  return out;
 }
 
 void scaleAlpha(PixelBuffer& buffer, double factor) {

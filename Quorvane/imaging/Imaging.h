@@ -81,6 +81,11 @@ void gaussianBlur(PixelBuffer& buffer, double sigma, Edges edges);
 // The sigma above which gaussianBlur works on a reduced copy.
 inline constexpr double reducedBlurSigma = 8.0;
 
+// A new frame, black, whose alpha is `mask` (one component): what a black shape
+// blurred on its coverage alone looks like, at a quarter of the blur's work.
+// Null for a null or four-component `mask`.
+PixelBuffer blackWithAlpha(const PixelBuffer& mask);
+
 // Every channel multiplied by `factor` (0...1): the picture's opacity scaled.
 void scaleAlpha(PixelBuffer& buffer, double factor);
 

@@ -327,6 +327,57 @@ TEST(GaussianBlur, AWideBlurAfterALargerOneGivesWhatAFreshThreadGives) {
   }
 }
 
+TEST(GaussianBlur, OneChannelAloneIsBlurredAsThatChannelOfFourIs) {
+  // A black shape's shadow blurs only its alpha; that must be byte for byte the
+  // alpha a four-channel blur gives, for any content, at full size and reduced.
+  struct Case {
+    int width, height;
+    double sigma;
+    Edges edges;
+  };
+  const Case cases[] = {{61, 37, 0.6, Edges::transparent},  {200, 113, 2.2, Edges::clamp},
+                        {333, 211, 7.99, Edges::transparent}, {333, 211, 8.01, Edges::transparent},
+                        {301, 199, 11, Edges::clamp},         {517, 293, 17.6, Edges::transparent},
+                        {1001, 563, 23.76, Edges::transparent}, {640, 9, 40, Edges::clamp},
+                        {1203, 677, 47.5, Edges::transparent}};
+  cv::RNG random(71);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " sigma " << c.sigma);
+    PixelBuffer four = PixelBuffer::make(c.width, c.height);
+    cv::Mat fourView = matView(four);
+    random.fill(fourView, cv::RNG::UNIFORM, 0, 256);
+    // Noise alone blurs to a flat grey; a hard-edged patch leaves a gradient.
+    fourView(cv::Rect(c.width / 5, c.height / 4, c.width / 3, c.height / 2)).setTo(cv::Scalar(0, 255, 40, 255));
+    std::vector<PixelBuffer> channels;
+    for (int i = 0; i < 4; ++i) {
+      channels.push_back(PixelBuffer::make(c.width, c.height, PixelFormat::oneComponent8));
+      cv::Mat one = matView(channels.back());
+      cv::extractChannel(fourView, one, i);
+    }
+    gaussianBlur(four, c.sigma, c.edges);
+    for (int i = 0; i < 4; ++i) {
+      gaussianBlur(channels[i], c.sigma, c.edges);
+      cv::Mat expected;
+      cv::extractChannel(fourView, expected, i);
+      EXPECT_EQ(cv::countNonZero(expected != matView(channels[i])), 0) << "channel " << i;
+    }
+  }
+}
+
+TEST(BlackWithAlpha, TakesTheMaskAsAlphaOverBlack) {
+  PixelBuffer mask = PixelBuffer::make(5, 3, PixelFormat::oneComponent8);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) mask.row(y)[x] = uint8_t(40 * y + 50 * x);
+  const PixelBuffer out = blackWithAlpha(mask);
+  ASSERT_EQ(out.format(), PixelFormat::bgra32Premultiplied);
+  ASSERT_EQ(out.width(), 5);
+  ASSERT_EQ(out.height(), 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(pixelAt(out, x, y), uint32_t(40 * y + 50 * x) << 24) << x << "," << y;
+  EXPECT_TRUE(blackWithAlpha(PixelBuffer::make(5, 3)).isNull());
+  EXPECT_TRUE(blackWithAlpha(PixelBuffer{}).isNull());
+}
+
 TEST(GaussianBlur, SmallSigmasBlurAtFullSizeAndTinyOnesDoNothing) {
   PixelBuffer b = blurFixture(120, 80);
   PixelBuffer untouched = b.deepCopy();
