@@ -9,6 +9,10 @@
 // "reblur" frames render the blurred backdrop again every frame, which is what
 // the ffmpeg graph with gblur does. Our side runs on one thread (OpenCV's pool
 // limited to 1) and on all; ffmpeg runs with one thread.
+//
+// "new shadow" makes the screen's soft shadow anew for a rectangle that grows
+// on every frame, as a scene switch does (on one thread and on two); the peer
+// blurs the same shape's coverage and lays it as alpha over black.
 
 #include "compositor/Compositor.h"
 #include "compositor/MaskRefiner.h"
@@ -85,17 +89,24 @@ bool writeRaw(const QString& path, const PixelBuffer& buffer) {
   return true;
 }
 
-// Coverage of a rounded rectangle as one-component pixels (the alpha ffmpeg merges).
-PixelBuffer coverage(int w, int h, double radius) {
+// Coverage of a rounded rectangle `inset` inside the picture as one-component
+// pixels (the alpha ffmpeg merges), `colour`'s alpha where it is covered.
+PixelBuffer coverage(int w, int h, double radius, double inset = 0, QColor colour = Qt::white) {
   PixelBuffer mask = PixelBuffer::make(w, h, PixelFormat::oneComponent8);
   QImage view = imageView(mask);
   QPainter p(&view);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(0, 0, w, h), radius, radius);
+  p.setBrush(colour);
+  p.drawRoundedRect(QRectF(inset, inset, w - 2 * inset, h - 2 * inset), radius, radius);
   return mask;
 }
+
+// The size of the screen's shadow at the stage size; its shape's coverage is
+// filled as ours fills it (black at 0.45, the screen's rectangle inside it).
+constexpr double shadowGrow = 0.08 * H, shadowSigma = 0.022 * H;
+const int shadowW = int(std::ceil(screenStage.width + 2 * shadowGrow));
+const int shadowH = int(std::ceil(screenStage.height + 2 * shadowGrow));
 
 Inputs& inputs() {
   static Inputs* made = [] {
@@ -113,6 +124,8 @@ Inputs& inputs() {
     writeRaw(in->path("camera.bgra"), in->camera);
     writeRaw(in->path("screen-mask.gray"), coverage(int(screenStage.width), int(screenStage.height), screenRadius));
     writeRaw(in->path("camera-mask.gray"), coverage(cameraSide, cameraSide, cameraSide / 2.0));
+    writeRaw(in->path("shadow-coverage.gray"),
+             coverage(shadowW, shadowH, screenRadius, shadowGrow, QColor(0, 0, 0, 115)));
     return in;
   }();
   return *made;
@@ -318,6 +331,23 @@ void runPeer(benchmark::State& state, const std::string& name, PeerGraph kind) {
   runPeerWith(state, name, [kind](int frames) { return ffmpegArguments(kind, frames); });
 }
 
+// The peer's shadow: the shape's coverage blurred and laid as alpha over
+// black, each frame (it is handed the coverage our side fills itself).
+QStringList shadowFfmpegArguments(int frames) {
+  QStringList args = singleThreadedPeer();
+  args += rawInput(inputs(), "shadow-coverage.gray", "gray", shadowW, shadowH);
+  const QString graph = QStringLiteral("[0]gblur=sigma=%1[a];color=c=black:s=%2x%3,format=bgra[b];[b][a]alphamerge")
+                            .arg(shadowSigma)
+                            .arg(shadowW)
+                            .arg(shadowH);
+  args += {QStringLiteral("-filter_complex"), graph, QStringLiteral("-frames:v"), QString::number(frames),
+           QStringLiteral("-pix_fmt"), QStringLiteral("bgra"), QStringLiteral("-f"), QStringLiteral("null"),
+           QStringLiteral("-")};
+  return args;
+}
+
+void BM_FfmpegShadow(benchmark::State& state) { runPeerWith(state, "ffmpeg new shadow", shadowFfmpegArguments); }
+
 void BM_FfmpegSteady(benchmark::State& state) { runPeer(state, "ffmpeg steady", PeerGraph::steady); }
 void BM_FfmpegReblur(benchmark::State& state) { runPeer(state, "ffmpeg reblur", PeerGraph::reblur); }
 void BM_FfmpegInputsOnly(benchmark::State& state) { runPeer(state, "ffmpeg inputs only", PeerGraph::inputsOnly); }
@@ -481,6 +511,7 @@ BENCHMARK(BM_OurFrameSteady)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisec
 BENCHMARK(BM_OurFrameReblur)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OurScreenOnly)->Arg(1)->Arg(allThreads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OurResizingShadow)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FfmpegShadow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegSteady)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegReblur)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FfmpegInputsOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -495,7 +526,7 @@ void printComparison() {
   std::printf("\nms per 1920x1080 frame (ffmpeg: %d frames, one thread)\n", ffmpegFrames);
   for (const auto& [name, ms] : msPerFrame) std::printf("  %-28s %8.2f\n", name.c_str(), ms);
   const auto inputsOnly = msPerFrame.find("ffmpeg inputs only");
-  for (const char* kind : {"cut-out bubble", "cut-out stage"}) {
+  for (const char* kind : {"cut-out bubble", "cut-out stage", "new shadow"}) {
     const auto ours = msPerFrame.find(std::string("ours ") + kind + " (1 thread)");
     const auto peer = msPerFrame.find(std::string("ffmpeg ") + kind);
     if (ours == msPerFrame.end() || peer == msPerFrame.end() || !(ours->second > 0)) continue;
