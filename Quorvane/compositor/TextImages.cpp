@@ -86,8 +86,11 @@ PlacedImage TextImages::shadowImage(const Rect& rect, double radius, double unit
     gaussianBlur(coverage, 0.022 * unit, Edges::transparent);
     shadow.pixels = blackWithAlpha(coverage);
   }
-  if (shadowCache_.size() > shadowCacheLimit) shadowCache_.clear();
+  const PixelBuffer& made = shadow.pixels;
+  const std::size_t bytes = made.isNull() ? 0 : std::size_t(made.bytesPerRow()) * std::size_t(made.height());
+  if (shadowCache_.size() > shadowCacheLimit || shadowBytes_ + bytes > shadowCacheBytes) clearShadows();
   shadowCache_[key] = shadow;
+  shadowBytes_ += bytes;
   return shadow;
 }
 

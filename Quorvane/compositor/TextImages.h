@@ -35,6 +35,9 @@ struct PillText {
 class TextImages {
  public:
   static constexpr std::size_t shadowCacheLimit = 64;
+  // A full-screen shadow is a bitmap of several megabytes: during a scene
+  // switch every tick makes a new size, and 64 of them would hold half a gigabyte.
+  static constexpr std::size_t shadowCacheBytes = 64u << 20;
   static constexpr std::size_t textCacheLimit = 64;
 
   // A soft drop shadow under `rect` (image space) with corner `radius`; `unit` is
@@ -49,15 +52,20 @@ class TextImages {
   PlacedImage pillImage(const PillText& pill, Point origin);
 
   // Shadows are made for one output size; a new size lets them go.
-  void clearShadows() { shadowCache_.clear(); }
+  void clearShadows() {
+    shadowCache_.clear();
+    shadowBytes_ = 0;
+  }
 
   std::size_t shadowCacheCount() const { return shadowCache_.size(); }
+  std::size_t shadowCacheByteCount() const { return shadowBytes_; }
   std::size_t textCacheCount() const { return textCache_.size(); }
 
  private:
   PlacedImage cachedText(const QString& key, const std::function<PlacedImage()>& make);
 
   std::map<QString, PlacedImage> shadowCache_;
+  std::size_t shadowBytes_ = 0;  // of the bitmaps in shadowCache_
   std::map<QString, PlacedImage> textCache_;
 };
 

@@ -146,6 +146,24 @@ TEST(OverlayPassOrder, SkipsHiddenAndFaintOverlaysAndMultipliesTheOpacities) {
   EXPECT_DOUBLE_EQ(items[2].alpha, 0.8);
 }
 
+TEST(TextImages, FullScreenShadowsAreEmptiedWholeBeforeTheyPassTheirMemoryBudget) {
+  TextImages images;
+  // A scene switch: the screen grows a little on every tick of a 1080p stage.
+  std::size_t most = 0;
+  for (int i = 0; i < 30; ++i) {
+    const PlacedImage shadow = images.shadowImage({100.0 - i, 60.0 - i, 1700.0 + 2 * i, 950.0 + 2 * i}, 20, 1080);
+    ASSERT_FALSE(shadow.isEmpty());
+    most = std::max(most, images.shadowCacheByteCount());
+    EXPECT_LE(images.shadowCacheByteCount(), TextImages::shadowCacheBytes) << "tick " << i;
+  }
+  EXPECT_GT(most, TextImages::shadowCacheBytes / 2) << "several sizes are kept at once";
+  EXPECT_LT(images.shadowCacheCount(), 30u) << "the cache was emptied on the way";
+  // The size on show now is kept: its next frame is a hit.
+  const std::size_t count = images.shadowCacheCount();
+  images.shadowImage({100.0 - 29, 60.0 - 29, 1700.0 + 58, 950.0 + 58}, 20, 1080);
+  EXPECT_EQ(images.shadowCacheCount(), count);
+}
+
 TEST(TextImages, ShadowsAndTextsAreEmptiedWholeWhenTheyPassSixtyFour) {
   TextImages images;
   for (int i = 0; i < 65; ++i) images.shadowImage({double(i), 0, 20, 20}, 3, 100);
