@@ -42,6 +42,31 @@ QStringList leftovers(const QString& folder) {
   return QDir(folder).entryList({QStringLiteral(".partial-*")}, QDir::Files | QDir::Hidden);
 }
 
+// The time of the first sound a file's first audio track decodes to, in
+// samples at `micRate`: below 0 where it decodes priming that its edit list
+// leaves out.
+long long firstSoundSample(const QString& file) {
+  const QByteArray time = runTool(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                                                             "frame=pts_time", "-of", "csv=p=0", "-read_intervals",
+                                                             "%+#1", file});
+  return std::llround(time.trimmed().toDouble() * micRate);
+}
+
+// How many samples after `at` in `heard` the start of `said` lines up best,
+// within `range` either way.
+long bestLag(const std::vector<float>& heard, const std::vector<float>& said, long at, long range) {
+  const long length = std::min<long>(long(said.size()), 9600);
+  long best = 0;
+  double top = -1;
+  for (long lag = -range; lag <= range; ++lag) {
+    if (at + lag < 0 || at + lag + length > long(heard.size())) continue;
+    double sum = 0;
+    for (long i = 0; i < length; ++i) sum += double(said[size_t(i)]) * heard[size_t(at + lag + i)];
+    if (sum > top) top = sum, best = lag;
+  }
+  return best;
+}
+
 TEST(TakeAudio, AnExistingMicFileIsReturnedAtOnceEvenWithoutAMovie) {
   QTemporaryDir dir;
   const QString folder = copyTakeTo(fiveSentenceTake().folder, dir.filePath(QStringLiteral("Take")));
@@ -160,7 +185,7 @@ TEST(TakeAudio, CallersAtOnceWaitForOneCopyAndNoPartialFileIsEverTheCache) {
 }
 
 // A copy tells how far through the track it is and stops when asked, leaving
-// the folder as it was; one let run gives the audio ffmpeg's own copy gives.
+// the folder as it was; one let run gives the movie's own sound at its own times.
 TEST(TakeAudio, TheMicrophoneCopyTellsItsProgressAndStopsWithoutLeavingAFile) {
   const struct {
     const char* name;
@@ -204,7 +229,7 @@ TEST(TakeAudio, TheMicrophoneCopyTellsItsProgressAndStopsWithoutLeavingAFile) {
     }
   }
 
-  // Let run, it rises to its end and gives the audio of ffmpeg's stream copy.
+  // Let run, it rises to its end and gives the movie's sound.
   QTemporaryDir dir;
   const QString folder = copyTakeTo(longSpokenTake().folder, dir.filePath(QStringLiteral("Take")));
   QFile::remove(QDir(folder).filePath(QStringLiteral("mic.m4a")));
@@ -216,16 +241,22 @@ TEST(TakeAudio, TheMicrophoneCopyTellsItsProgressAndStopsWithoutLeavingAFile) {
   EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
   EXPECT_LT(told.front(), 0.01);
   EXPECT_GT(told.back(), 0.99);
-  const QString theirs = dir.filePath(QStringLiteral("theirs.m4a"));
-  ASSERT_TRUE(ffmpegMakes({"-i", QDir(folder).filePath(QStringLiteral("program.mov")), "-map", "0:a:0", "-c", "copy",
-                           theirs}));
-  const std::vector<float> ours = decodedMono(std::get<QString>(got)), copied = decodedMono(theirs);
-  // Our copy decodes without the movie's first frame of 1024 samples, as it
-  // always has; every other sample is ffmpeg's.
-  ASSERT_TRUE(ours.size() == copied.size() || ours.size() + 1024 == copied.size()) << ours.size() << " " << copied.size();
-  const std::size_t skipped = copied.size() - ours.size();
-  EXPECT_TRUE(std::equal(ours.begin(), ours.end(), copied.begin() + std::ptrdiff_t(skipped)))
-      << "the copy's samples differ from ffmpeg's";
+  // The movie starts its sound one frame of encoder priming before its time 0
+  // and its edit list leaves that frame out; the copy starts at time 0 with
+  // the movie's own samples, to the last one.
+  const QString movie = QDir(folder).filePath(QStringLiteral("program.mov"));
+  const QString mic = std::get<QString>(got);
+  const long long movieStart = firstSoundSample(movie), micStart = firstSoundSample(mic);
+  EXPECT_LT(movieStart, 0) << "the movie's sound no longer starts with priming";
+  EXPECT_EQ(micStart, 0);
+  const std::vector<float> fromMovie = decodedMono(movie), ours = decodedMono(mic);
+  ASSERT_GE(fromMovie.size(), std::size_t(-movieStart));
+  const std::vector<float> presented(fromMovie.begin() + std::ptrdiff_t(micStart - movieStart), fromMovie.end());
+  EXPECT_EQ(ours.size(), presented.size());
+  EXPECT_TRUE(ours == presented) << "the copy's samples differ from the movie's at the same times";
+  // And the first sentence is heard where the recorder was given it.
+  const SpokenSentence& first = longSpokenTake().sentences.front();
+  EXPECT_EQ(bestLag(ours, speech(first.text), std::lround(first.start * micRate), 2048), 0);
   EXPECT_TRUE(leftovers(folder).isEmpty());
 }
 
