@@ -15,6 +15,7 @@
 //
 //   bench_export_bench [--seconds=N] [--keep=DIR] [--print-peer] [benchmark flags]
 
+#include "BenchmarkRun.h"
 #include "ExportPeer.h"
 #include "MovingPictures.h"
 
@@ -201,9 +202,6 @@ int main(int argc, char** argv) {
     else
       rest.push_back(argv[i]);
   }
-  int count = int(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  qv::bench::runBenchmarks(std::move(rest));
   return 0;
 }

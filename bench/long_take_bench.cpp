@@ -35,6 +35,7 @@
 //   bench_long_take_bench [--takes=DIR] [--make-speed=N] [--export-minutes=N] [benchmark flags]
 //   (the lengths are the benchmark's argument: --benchmark_filter=LongTake/10)
 
+#include "BenchmarkRun.h"
 #include "ExportPeer.h"
 #include "MovingPictures.h"
 
@@ -455,9 +456,6 @@ int main(int argc, char** argv) {
     else
       rest.push_back(argv[i]);
   }
-  int count = int(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  qv::bench::runBenchmarks(std::move(rest));
   return 0;
 }

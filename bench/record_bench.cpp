@@ -18,6 +18,7 @@
 // source, so the encoders have motion to search. The peer reads them from raw
 // files in memory (/dev/shm when there is one) with -stream_loop.
 
+#include "BenchmarkRun.h"
 #include "MovingPictures.h"
 #include "PeerProcess.h"
 
@@ -483,10 +484,7 @@ int main(int argc, char** argv) {
       rest.push_back(argv[i]);
     }
   }
-  int count = int(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  qv::bench::runBenchmarks(std::move(rest));
   releaseInputs();  // the raw files live in /dev/shm: memory until removed
   return 0;
 }

@@ -13,6 +13,7 @@
 // only read (the copy goes to a scratch folder beside a link to the movie).
 //   wall_ratio = our seconds / theirs (the movie read from the page cache by
 //   both); stop_ms = how long a copy asked to stop half-way takes to end.
+#include "BenchmarkRun.h"
 #include "PeerProcess.h"
 
 #include "editor/SpeechRecognizer.h"
@@ -208,9 +209,6 @@ int main(int argc, char** argv) {
     else
       rest.push_back(argv[i]);
   }
-  int count = int(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  qv::bench::runBenchmarks(std::move(rest));
   return 0;
 }
