@@ -9,7 +9,6 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
-#include <opencv2/core/utility.hpp>
 
 #include <cstdio>
 #include <cstring>
@@ -21,15 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace x11test;
-
-#ifdef QV_SANITIZE_THREAD
-// OpenCV's worker pool is not instrumented: ThreadSanitizer can't see its
-// hand-overs, so its loops run on the calling thread here.
-const bool openCvOnCallingThread = [] {
-  cv::setNumThreads(0);
-  return true;
-}();
-#endif
 
 TEST(ScreenCaptureX11, PicturesWithoutSharedMemoryMatchTheServersPicture) {
   ColourWindows helper({"left:300x200+100+100:ff0000:0000ff", "right:400x300+1200+100:00ff00:ffff00"});

@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
-#include <opencv2/core/utility.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -37,15 +36,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace x11test;
-
-#ifdef QV_SANITIZE_THREAD
-// OpenCV's worker pool is not instrumented: ThreadSanitizer can't see its
-// hand-overs, so its loops run on the calling thread here.
-const bool openCvOnCallingThread = [] {
-  cv::setNumThreads(0);
-  return true;
-}();
-#endif
 
 // The real grabber, with one step added: right after the first window listing
 // it runs `afterListing` once (which closes the window about to be followed), so

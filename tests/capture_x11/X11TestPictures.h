@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <opencv2/core/utility.hpp>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -21,6 +23,15 @@
 namespace qv::x11test {
 
 using namespace std::chrono_literals;
+
+#ifdef QV_SANITIZE_THREAD
+// OpenCV's worker pool is not instrumented: ThreadSanitizer can't see its
+// hand-overs, so its loops run on the calling thread in these suites.
+inline const bool openCvOnCallingThread = [] {
+  cv::setNumThreads(0);
+  return true;
+}();
+#endif
 
 inline std::vector<std::string> utf8(const QStringList& list) {
   std::vector<std::string> result;
