@@ -137,10 +137,11 @@ namespace {
 
 // The blurs' working pictures, kept by the thread from one tick to the next:
 // stage-sized buffers made anew each tick cost their page faults every time.
-// They are the size of the screen's picture on the stage (the compositor's
-// threads only blur that).
+// They are the size of the screen's picture on the stage, or half of it (the
+// compositor's threads only blur that). `done` holds one blur's result while
+// the other runs.
 struct BlurScratch {
-  cv::Mat work, next;
+  cv::Mat work, next, done;
 };
 
 BlurScratch& blurScratch() {
@@ -148,76 +149,100 @@ BlurScratch& blurScratch() {
   return scratch;
 }
 
+// Where a pass reading `from` writes, when it isn't the last.
+cv::Mat& passTarget(BlurScratch& s, const cv::Mat& from) { return from.data == s.next.data ? s.work : s.next; }
+
 // The axes of a scaling by `k` about `c` (buffer coordinates): each pixel p reads c + (p - c) k.
 std::pair<BilinearScaler::Axis, BilinearScaler::Axis> scalingAbout(double k, Point c) {
   return {{c.x * (1 - k) + 0.5 * k - 0.5, k}, {c.y * (1 - k) + 0.5 * k - 0.5, k}};
 }
 
-}  // namespace
-
-void zoomBlur(PlacedImage& picture, double amount, Point centre) {
-  if (picture.isEmpty() || !(amount > 0)) return;
-  const PixelBuffer& src = picture.pixels;
-  Point c = bufferPoint(centre, picture.extent().rect());
-  // The samples run from the pixel itself to `amount` percent of the way to the
-  // centre in steps of one ratio. All are scalings about the one centre, so each
-  // pass averages the picture so far with itself scaled by the ratio to the power
-  // of the samples it holds: 32 samples take five passes, not 32, which a 1080p
-  // tick has no time for while the zoom moves.
+// The samples run from the pixel itself to `amount` percent of the way to the
+// centre `c` in steps of one ratio. All are scalings about the one centre, so
+// each pass averages the picture so far with itself scaled by the ratio to the
+// power of the samples it holds: 32 samples take five passes, not 32, which a
+// 1080p tick has no time for while the zoom moves. The last pass writes `last`.
+void zoomPasses(cv::Mat from, cv::Mat& last, double amount, Point c, BlurScratch& s) {
   const int wanted = std::clamp(int(std::ceil(amount)) + 2, 4, 32);
   const int passes = int(std::ceil(std::log2(double(wanted))));
   const double step = std::pow(1 - std::min(amount, 100.0) / 100.0, 1.0 / double((1 << passes) - 1));
-  // A streak of a few percent hides the finest detail: it is drawn at half size.
-  const bool halved = amount >= 10 && src.width() >= 64 && src.height() >= 64;
+  double k = step;
+  for (int i = 0; i < passes; ++i, k *= k) {
+    cv::Mat& to = i == passes - 1 ? last : passTarget(s, from);
+    const auto [x, y] = scalingAbout(k, c);
+    meanWithScaled(from, to, x, y, BilinearScaler::Edge::clamp);
+    from = to;
+  }
+}
+
+// Evenly spaced samples along the line (`dx`, `dy` per pixel of `radius`, buffer
+// coordinates), from -radius to +radius, averaged in doubling passes as the
+// zoom's are: each pass averages the picture so far with itself moved by the
+// span it holds. A kernel as long as the line costs a 1080p tick far more than
+// its frame time. The last pass writes `last`.
+void panPasses(cv::Mat from, cv::Mat& last, double radius, Point along, BlurScratch& s) {
+  const int passes = std::clamp(int(std::ceil(std::log2(4 * std::ceil(radius) + 1))), 2, 6);
+  const double step = 2 * radius / double((1 << passes) - 1);
+  // A shift is a scaling by one: the two-pass scaler, not a general warp.
+  const auto shift = [&](double t) {
+    return std::pair{BilinearScaler::Axis{t * along.x, 1}, BilinearScaler::Axis{t * along.y, 1}};
+  };
+  cv::Mat& shifted = passTarget(s, from);
+  const auto [x0, y0] = shift(-radius);
+  scaledInBands(from, shifted, x0, y0, BilinearScaler::Edge::clamp);
+  from = shifted;
+  double span = step;
+  for (int i = 0; i < passes; ++i, span *= 2) {
+    cv::Mat& to = i == passes - 1 ? last : passTarget(s, from);
+    const auto [x, y] = shift(span);
+    meanWithScaled(from, to, x, y, BilinearScaler::Edge::clamp);
+    from = to;
+  }
+}
+
+}  // namespace
+
+void zoomBlur(PlacedImage& picture, double amount, Point centre) { zoomAndMotionBlur(picture, amount, centre, 0, 0); }
+
+void motionBlur(PlacedImage& picture, double radius, double angle) {
+  zoomAndMotionBlur(picture, 0, {}, radius, angle);
+}
+
+void zoomAndMotionBlur(PlacedImage& picture, double amount, Point centre, double radius, double angle) {
+  const bool zoom = amount > 0, pan = radius > 0;
+  if (picture.isEmpty() || !(zoom || pan)) return;
+  const PixelBuffer& src = picture.pixels;
+  // A streak of a few percent, or of sixteen pixels, hides the finest detail:
+  // both blurs are then drawn at half size, between one reduction and one
+  // enlargement.
+  const bool halved = (amount >= 10 || radius >= 8) && src.width() >= 64 && src.height() >= 64;
   PixelBuffer out = PixelBuffer::make(src.width(), src.height(), src.format(), PixelBuffer::Contents::undefined);
   if (out.isNull()) return;
   cv::Mat dst = matView(out);
   BlurScratch& s = blurScratch();
   cv::Mat from = matView(src);
+  double fx = 1, fy = 1;
   if (halved) {
     cv::resize(from, s.work, cv::Size((src.width() + 1) / 2, (src.height() + 1) / 2), 0, 0, cv::INTER_AREA);
-    c = {c.x * s.work.cols / src.width(), c.y * s.work.rows / src.height()};
+    fx = double(s.work.cols) / src.width();
+    fy = double(s.work.rows) / src.height();
     from = s.work;
   }
-  double k = step;
-  for (int i = 0; i < passes; ++i, k *= k) {
-    // The last full-size pass writes the result itself.
-    cv::Mat& to = !halved && i == passes - 1 ? dst : (from.data == s.next.data ? s.work : s.next);
-    const auto [x, y] = scalingAbout(k, c);
-    meanWithScaled(from, to, x, y, BilinearScaler::Edge::clamp);
-    from = to;
+  if (zoom) {
+    const Point c = bufferPoint(centre, picture.extent().rect());
+    cv::Mat& last = halved || pan ? s.done : dst;
+    zoomPasses(from, last, amount, {c.x * fx, c.y * fy}, s);
+    from = last;
+  }
+  if (pan) {
+    // Image space is y up, the buffer y down: the line's y component flips.
+    const double scale = std::max(fx, fy);
+    const Point along{std::cos(angle) * fx / scale, -std::sin(angle) * fy / scale};
+    cv::Mat& last = halved ? s.done : dst;
+    panPasses(from, last, radius * scale, along, s);
+    from = last;
   }
   if (halved) cv::resize(from, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
-  picture.pixels = out;
-}
-
-void motionBlur(PlacedImage& picture, double radius, double angle) {
-  if (picture.isEmpty() || !(radius > 0)) return;
-  const PixelBuffer& src = picture.pixels;
-  // Image space is y up, the buffer y down: the line's y component flips.
-  const double dx = std::cos(angle), dy = -std::sin(angle);
-  // Evenly spaced samples along the line, from -radius to +radius, averaged in
-  // doubling passes as the zoom blur's are: each pass averages the picture so far
-  // with itself moved by the span it holds. A kernel as long as the line costs a
-  // 1080p tick far more than its frame time.
-  const int passes = std::clamp(int(std::ceil(std::log2(4 * std::ceil(radius) + 1))), 2, 6);
-  const double step = 2 * radius / double((1 << passes) - 1);
-  PixelBuffer out = PixelBuffer::make(src.width(), src.height(), src.format(), PixelBuffer::Contents::undefined);
-  if (out.isNull()) return;
-  cv::Mat dst = matView(out);
-  BlurScratch& s = blurScratch();
-  // A shift is a scaling by one: the two-pass scaler, not a general warp.
-  const auto shift = [&](double t) { return std::pair{BilinearScaler::Axis{t * dx, 1}, BilinearScaler::Axis{t * dy, 1}}; };
-  const auto [x0, y0] = shift(-radius);
-  scaledInBands(matView(src), s.work, x0, y0, BilinearScaler::Edge::clamp);
-  cv::Mat from = s.work;
-  double span = step;
-  for (int i = 0; i < passes; ++i, span *= 2) {
-    cv::Mat& to = i == passes - 1 ? dst : (from.data == s.next.data ? s.work : s.next);
-    const auto [x, y] = shift(span);
-    meanWithScaled(from, to, x, y, BilinearScaler::Edge::clamp);
-    from = to;
-  }
   picture.pixels = out;
 }
 

@@ -48,4 +48,9 @@ void zoomBlur(PlacedImage& picture, double amount, Point centre);
 // (radians, image coordinates: counter-clockwise from +x).
 void motionBlur(PlacedImage& picture, double radius, double angle);
 
+// The zoom blur, then the motion blur (an amount or radius of 0 leaves one
+// out). From an amount of 10 or a radius of 8 both are drawn at half size,
+// where the streak hides the finest detail anyway.
+void zoomAndMotionBlur(PlacedImage& picture, double amount, Point centre, double radius, double angle);
+
 }  // namespace qv

@@ -53,8 +53,8 @@ PlacedImage screenPicture(const PixelBuffer& screen, const ScreenLookValues& loo
   PlacedImage picture = placedRegion(screen, g.sourcePixels, g.target, reduction);
   if (picture.isEmpty()) return {};
   if (needsColorControls(look)) applyColorControls(picture.pixels, look.brightness, look.contrast, look.saturation);
-  if (blur.zoomActive) zoomBlur(picture, blur.zoomAmount, blur.zoomCentre);
-  if (blur.panActive) motionBlur(picture, blur.panRadius, blur.panAngle);
+  zoomAndMotionBlur(picture, blur.zoomActive ? blur.zoomAmount : 0, blur.zoomCentre,
+                    blur.panActive ? blur.panRadius : 0, blur.panAngle);
   return clipToRoundedRect(std::move(picture), g.target, g.radius);
 }
 

@@ -266,14 +266,15 @@ TEST(MotionBlur, SmearsAlongThePansLineAsItsMeanWould) {
   const PixelBuffer picture = squares(480, 270);
   struct Case {
     double radius, angle;
+    double most;  // mean difference per channel; a long streak is drawn at half size
   };
-  for (const Case c : {Case{1.5, 0.0}, Case{6, 0.6}, Case{24, 2.3}}) {
+  for (const Case c : {Case{1.5, 0.0, 1.5}, Case{6, 0.6, 1.5}, Case{24, 2.3, 2.5}}) {
     SCOPED_TRACE(c.radius);
     PlacedImage blurred{picture, 0, 0};
     motionBlur(blurred, c.radius, c.angle);
     const PixelBuffer expected = meanAlongTheLine(picture, c.radius, c.angle);
     const int band = int(std::ceil(2 * c.radius)) + 2;
-    EXPECT_LT(meanDifference(blurred.pixels, expected, band), 1.5);
+    EXPECT_LT(meanDifference(blurred.pixels, expected, band), c.most);
     EXPECT_GT(meanDifference(blurred.pixels, picture, band), 2 * meanDifference(blurred.pixels, expected, band));
     // Nothing from beyond the picture comes in: it stays opaque to its edges.
     std::vector<cv::Mat> channels;
@@ -281,6 +282,37 @@ TEST(MotionBlur, SmearsAlongThePansLineAsItsMeanWould) {
     double least = 0;
     cv::minMaxLoc(channels[3], &least);
     EXPECT_GE(least, 254);
+  }
+}
+
+// A zoom that moves and scales at once blurs both ways: the pan's mean of the
+// zoom's. Short streaks give the bytes of the two blurs one after the other;
+// long ones share one half-size picture, a few levels from the means.
+TEST(ZoomAndMotionBlur, SmearsTowardsTheCentreAndAlongThePanAsBothMeansWould) {
+  const PixelBuffer picture = squares(480, 270);
+  const Point centre{300, 100};
+  struct Case {
+    double amount, radius, angle;
+    double most;
+  };
+  for (const Case c : {Case{6, 4, 0.6, 2.0}, Case{18, 5, 2.3, 3.0}, Case{4, 16, 0.3, 3.5}, Case{18, 24, 1.2, 2.0}}) {
+    SCOPED_TRACE(testing::Message() << c.amount << " % and " << c.radius << " px");
+    PlacedImage both{picture, 0, 0};
+    zoomAndMotionBlur(both, c.amount, centre, c.radius, c.angle);
+    ASSERT_EQ(both.pixels.width(), picture.width());
+    ASSERT_EQ(both.pixels.height(), picture.height());
+    const PixelBuffer zoomed = meanOfSamples(picture, c.amount, bufferPoint(centre, both.extent().rect()), 32);
+    const PixelBuffer expected = meanAlongTheLine(zoomed, c.radius, c.angle);
+    const int band = int(std::ceil(2 * c.radius)) + 2;
+    EXPECT_LT(meanDifference(both.pixels, expected, band), c.most);
+    EXPECT_GT(meanDifference(both.pixels, zoomed, band), 2 * meanDifference(both.pixels, expected, band))
+        << "the pan's streak is there too";
+    if (c.amount < 10 && c.radius < 8) {
+      PlacedImage oneThenOther{picture, 0, 0};
+      zoomBlur(oneThenOther, c.amount, centre);
+      motionBlur(oneThenOther, c.radius, c.angle);
+      EXPECT_EQ(meanDifference(both.pixels, oneThenOther.pixels), 0);
+    }
   }
 }
 
