@@ -175,8 +175,8 @@ void zoomPasses(cv::Mat from, cv::Mat& last, double amount, Point c, BlurScratch
   }
 }
 
-// Evenly spaced samples along the line (`dx`, `dy` per pixel of `radius`, buffer
-// coordinates), from -radius to +radius, averaged in doubling passes as the
+// Evenly spaced samples along the line (`along`: its step per pixel of `radius`,
+// buffer coordinates), from -radius to +radius, averaged in doubling passes as the
 // zoom's are: each pass averages the picture so far with itself moved by the
 // span it holds. A kernel as long as the line costs a 1080p tick far more than
 // its frame time. The last pass writes `last`.
