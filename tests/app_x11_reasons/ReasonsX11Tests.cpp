@@ -28,6 +28,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <QThreadPool>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -253,6 +254,11 @@ TEST_F(ReasonsX11, ControlsThatCantWorkHereSayWhyAndTheOthersWork) {
     ASSERT_TRUE(hanging.listening());
     const QByteArray server = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(home.filePath(QStringLiteral("hanging-pulse"))));
+    // Qt's own pool as a one-core machine has it: one thread, which Qt's image
+    // scaling waits on from the main thread.
+    QThreadPool& qtPool = *QThreadPool::globalInstance();
+    const int qtThreads = qtPool.maxThreadCount();
+    qtPool.setMaxThreadCount(1);
     ASSERT_TRUE(showPage(*settings, SettingsPage::permissions));
     auto* page = findIn<PermissionSettings>(*settings);
     ASSERT_TRUE(page);
@@ -274,6 +280,7 @@ TEST_F(ReasonsX11, ControlsThatCantWorkHereSayWhyAndTheOthersWork) {
       return clock.elapsed() > 6000;
     }, 10s);
     beat.stop();
+    qtPool.setMaxThreadCount(qtThreads);
     qputenv("PULSE_SERVER", server);
     if (server.isEmpty()) qunsetenv("PULSE_SERVER");
     EXPECT_TRUE(microphoneRefused) << "the page never read the hanging server";

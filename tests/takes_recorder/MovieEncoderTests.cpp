@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,14 +82,20 @@ TEST(MovieEncoder, ItsThreadsAndTheCodecsRunBelowTheMaker) {
       return encoder;
     };
   };
+  // The take leaves the program movie's thread count to the codec, which
+  // starts none of its own on a single core.
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const bool oneCore = sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) == 1;
   struct Row {
     const char* what;
     std::function<std::shared_ptr<void>()> make;
     size_t usualThreads;  // threads it starts that aren't the movie's
+    size_t lowerThreads;  // at least: the encoder's own and the codec's
   };
   const Row rows[] = {
-      {"h264", encoderFor(VideoTrackSettings::Codec::h264, "a.mov"), 0},
-      {"hevc", encoderFor(VideoTrackSettings::Codec::hevc, "b.mov"), 0},
+      {"h264", encoderFor(VideoTrackSettings::Codec::h264, "a.mov"), 0, 2},
+      {"hevc", encoderFor(VideoTrackSettings::Codec::hevc, "b.mov"), 0, 2},
       {"take's program movie",
        [&dir]() -> std::shared_ptr<void> {
          AppError error;
@@ -97,7 +104,7 @@ TEST(MovieEncoder, ItsThreadsAndTheCodecsRunBelowTheMaker) {
          EXPECT_TRUE(take) << error.description.toStdString();
          return take;
        },
-       1},
+       1, oneCore ? 1u : 2u},
   };
   for (const Row& row : rows) {
     const std::map<int, int> before = threadNiceLevels();
@@ -109,8 +116,7 @@ TEST(MovieEncoder, ItsThreadsAndTheCodecsRunBelowTheMaker) {
       else if (level >= lowered) ++lower;
       else ADD_FAILURE() << row.what << ", thread " << id << " at nice " << level;
     }
-    // The encoder's own thread and at least one of the codec's.
-    EXPECT_GE(lower, 2u) << row.what;
+    EXPECT_GE(lower, row.lowerThreads) << row.what;
     EXPECT_EQ(usual, row.usualThreads) << row.what;
     EXPECT_EQ(threadNiceLevels().at(int(gettid())), makerLevel) << row.what;
   }

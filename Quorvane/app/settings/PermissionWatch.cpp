@@ -6,6 +6,15 @@
 #include <mutex>
 
 namespace qv {
+namespace {
+
+// A read can wait seconds for a hanging sound server. Qt's image conversions
+// and scaling split their work over the global pool and wait for it on the
+// main thread: on one core that pool has one thread, so a read there would
+// stall the window for as long as the read waits.
+Q_GLOBAL_STATIC(QThreadPool, readers)
+
+}  // namespace
 
 // What a read in flight shares with the watch: the watch is cleared, under the
 // lock, when it goes, so a late answer finds nobody to post to.
@@ -38,7 +47,7 @@ void PermissionWatch::request() {
 void PermissionWatch::start() {
   reading_ = true;
   again_ = false;
-  QThreadPool::globalInstance()->start([shared = shared_] {
+  readers()->start([shared = shared_] {
     const PermissionState state = shared->read ? shared->read() : PermissionState{};
     const std::lock_guard<std::mutex> hold(shared->lock);
     // Posted to the watch's own thread; dropped with the watch if it goes first.

@@ -5,9 +5,9 @@
 // while one runs is answered by another read that starts after it.
 //
 // Thread: make, request and destroy on the main thread. `read` runs on a thread
-// of the global thread pool and may still run after the watch is gone, so it
-// must reach only what lives as long as the program (the desktop's probe and
-// capture access do). `onRead` runs on the main thread, never after the watch
+// of the watches' own pool (never Qt's global one, which the main thread waits
+// on) and may still run after the watch is gone, so it must reach only what
+// lives as long as the program (the desktop's probe and capture access do). `onRead` runs on the main thread, never after the watch
 // is destroyed.
 
 #include "capture/PermissionProbe.h"
