@@ -79,6 +79,8 @@ class TakeControl {
  private:
   void takeFinished(const std::shared_ptr<TakeRecorder>& recorder, const TakeFinish& done);
   void takesRecovered(const std::vector<TakeSummary>& takes);
+  // Says, once the take is on disk, which of its raw movies were thinned.
+  void tellThinning(const QString& take, const MovieThinning& thinning);
 
   Wiring w_;
   bool isFinishingTake_ = false;

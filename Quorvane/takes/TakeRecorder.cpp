@@ -25,6 +25,7 @@ struct TakeRecorder::SourceMovie {
   std::shared_ptr<MovieEncoder> encoder;
   int width = 0;   // the movie's size; 0 until the first frame
   int height = 0;
+  int fps = kCameraMovieFps;  // the movie's rate, once made
   PixelBuffer last = {};  // the last picture taken, as fitted
   int64_t lastTime = 0;   // and its take time
 };
@@ -174,6 +175,7 @@ void TakeRecorder::appendSource(SourceMovie& movie, const PixelBuffer& frame, in
       movie.height = int(size.height);
       MovieSettings s;
       s.video = takeVideoTrack(movie.kind, movie.width, movie.height, settings_);
+      movie.fps = s.video->fps;
       movie.encoder = std::make_shared<MovieEncoder>(QString::fromLatin1(threadName(movie.kind)),
                                                      openerFor(QDir(folder_).filePath(movie.file), s),
                                                      MovieEncoder::Limits{});
@@ -181,6 +183,11 @@ void TakeRecorder::appendSource(SourceMovie& movie, const PixelBuffer& frame, in
     encoder = movie.encoder;
     width = movie.width;
     height = movie.height;
+    // A thinned movie skips the picture before it is fitted.
+    if (thinning_.thins(movie.kind) && !movie.last.isNull()) {
+      const std::optional<int64_t> takeTime = mapper_.map(hostTime);
+      if (takeTime && *takeTime - movie.lastTime < MovieThinning::spacingNanos(movie.fps)) return;
+    }
   }
   stale.reset();
   const std::optional<PixelBuffer> fitted = fitter_.fit(frame, width, height);
@@ -192,14 +199,21 @@ void TakeRecorder::appendSource(SourceMovie& movie, const PixelBuffer& frame, in
   if (finished_ || movie.encoder != encoder) return;
   const std::optional<int64_t> takeTime = mapper_.map(hostTime);
   if (!takeTime) return;
-  if (!encoder->pushVideo(*fitted, *takeTime)) return;
+  if (!push(*encoder, *fitted, *takeTime)) return;
   movie.last = *fitted;
   movie.lastTime = *takeTime;
 }
 
 void TakeRecorder::holdStillSource(SourceMovie& movie, int64_t takeTime) {
   if (!movie.encoder || movie.last.isNull() || takeTime - movie.lastTime < kStillSourceRepeatNanos) return;
-  if (movie.encoder->pushVideo(movie.last, takeTime)) movie.lastTime = takeTime;
+  if (push(*movie.encoder, movie.last, takeTime)) movie.lastTime = takeTime;
+}
+
+bool TakeRecorder::push(MovieEncoder& encoder, PixelBuffer picture, int64_t takeTime) {
+  if (encoder.pushVideo(std::move(picture), takeTime)) return true;
+  // Not taken by a movie that works: its queue was full.
+  if (!encoder.hasFailed()) thinning_.fellBehind(takeTime);
+  return false;
 }
 
 void TakeRecorder::appendScreen(const PixelBuffer& frame, int64_t hostTime) { appendSource(*screen_, frame, hostTime); }
@@ -250,7 +264,7 @@ void TakeRecorder::appendProgram(const PixelBuffer& frame, int64_t hostTime) {
   if (finished_) return;
   const std::optional<int64_t> takeTime = mapper_.map(hostTime);
   if (!takeTime || *takeTime <= lastProgramTime_) return;
-  if (program_->pushVideo(std::move(picture), *takeTime)) lastProgramTime_ = *takeTime;
+  if (push(*program_, std::move(picture), *takeTime)) lastProgramTime_ = *takeTime;
   // The render tick is the take's steady clock.
   holdStillSource(*screen_, *takeTime);
   holdStillSource(*camera_, *takeTime);
@@ -290,6 +304,11 @@ bool TakeRecorder::hasFailed() const {
   // A source movie that couldn't be made is tried again on its next picture.
   auto failedWhileWriting = [](const std::shared_ptr<MovieEncoder>& e) { return e && e->hasFailed() && !e->openFailed(); };
   return program_->hasFailed() || failedWhileWriting(screen) || failedWhileWriting(camera) || journal_->hasFailed();
+}
+
+MovieThinning TakeRecorder::thinning() const {
+  std::lock_guard guard(lock_);
+  return thinning_;
 }
 
 TimeMapper TakeRecorder::mapper() const {
@@ -357,6 +376,7 @@ TakeFinish TakeRecorder::finishWork(double duration, std::vector<TakeEvent> even
   {
     std::lock_guard guard(lock_);
     result.manifest = manifest(duration, hasMovie[1], hasMovie[2]);
+    result.thinning = thinning_;
   }
   const TakeManifest& m = result.manifest;
 

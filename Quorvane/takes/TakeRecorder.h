@@ -11,13 +11,16 @@
 // camera, microphone and system-audio samples from their capture queues; events
 // from the main thread and the render queue. Nothing here waits for an encoder:
 // each movie encodes on its own thread behind a bounded queue, and what doesn't
-// fit is dropped and counted. The recorder's lock guards the take clock, the
-// event list and the movies; it is never held while a frame is fitted.
+// fit is dropped and counted; the first such drop starts thinning the raw
+// movies (MovieThinning), so the machine's time goes to the program movie. The
+// recorder's lock guards the take clock, the event list and the movies; it is
+// never held while a frame is fitted.
 
 #include "model/StageLayout.h"
 #include "model/StudioSettings.h"
 #include "platform/AppError.h"
 #include "takes/FrameFitter.h"
+#include "takes/MovieThinning.h"
 #include "takes/TakeEvent.h"
 #include "takes/TakeManifest.h"
 #include "takes/TimeMapper.h"
@@ -47,6 +50,8 @@ struct TakeFinish {
   // "Couldn't finish the take: " and the reasons, when a movie failed while
   // recording or finishing, or a JSON file could not be written.
   std::optional<QString> failure;
+  // Which raw movies kept only every other picture, and from when.
+  MovieThinning thinning;
 };
 
 class TakeRecorder {
@@ -106,6 +111,10 @@ class TakeRecorder {
   // A copy of the take clock, read under the lock.
   TimeMapper mapper() const;
 
+  // Which raw movies keep only every other picture since an encoder's queue
+  // was full, and from when (see MovieThinning for the order).
+  MovieThinning thinning() const;
+
   // Stops taking anything, finishes the movies in order (program, screen,
   // camera), writes "events.json" (then removes the side file) and "take.json".
   // The work runs on the recorder's own finishing thread, which also makes the
@@ -143,6 +152,9 @@ class TakeRecorder {
   TakeManifest manifest(double duration, bool hasScreen, bool hasCamera) const;
   // Repeats a still source's last picture into its movie (under lock_).
   void holdStillSource(SourceMovie& movie, int64_t takeTime);
+  // Hands a picture to a movie; one its full queue refused thins the raw
+  // movies a step (under lock_).
+  bool push(MovieEncoder& encoder, PixelBuffer picture, int64_t takeTime);
 
   const QString folder_;
   const StudioSettings settings_;
@@ -162,6 +174,7 @@ class TakeRecorder {
   std::unique_ptr<SourceMovie> camera_;
   std::unique_ptr<EventJournal> journal_;
   std::optional<Size> screenPointSize_;
+  MovieThinning thinning_;
   bool cursorDrawnByApp_ = true;
   std::shared_future<TakeFinish> finishResult_;
 

@@ -6449,6 +6449,14 @@
             <translation>لالتقاط شاشتك أو نافذة</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>لكي يواكب هذا الحاسوب، احتفظ تسجيل الشاشة في «%@» بإطار واحد من كل إطارين بدءًا من %@، وتسجيل الكاميرا بدءًا من %@.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>لكي يواكب هذا الحاسوب، احتفظ تسجيل الشاشة في «%@» بإطار واحد من كل إطارين بدءًا من %@.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>إلى: </translation>
         </message>

@@ -6421,6 +6421,14 @@
             <translation>Um Ihren Bildschirm oder ein Fenster aufzunehmen</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>Damit dieser Computer mithalten kann, hat die Bildschirmaufnahme von „%@“ ab %@ nur jedes zweite Bild behalten, die Kameraaufnahme ab %@.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>Damit dieser Computer mithalten kann, hat die Bildschirmaufnahme von „%@“ ab %@ nur jedes zweite Bild behalten.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>An: </translation>
         </message>

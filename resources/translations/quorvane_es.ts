@@ -6405,6 +6405,14 @@
             <translation>Para capturar tu pantalla o una ventana</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>Para que este ordenador pudiera seguir el ritmo, la grabación de pantalla de “%@” guardó un fotograma de cada dos a partir de %@, y la grabación de la cámara, a partir de %@.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>Para que este ordenador pudiera seguir el ritmo, la grabación de pantalla de “%@” guardó un fotograma de cada dos a partir de %@.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>Para: </translation>
         </message>

@@ -6405,6 +6405,14 @@
             <translation>Pour capturer votre écran ou une fenêtre</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>Pour suivre le rythme sur cet ordinateur, l'enregistrement de l'écran de « %@ » n'a gardé qu'une image sur deux à partir de %@, et celui de la caméra à partir de %@.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>Pour suivre le rythme sur cet ordinateur, l'enregistrement de l'écran de « %@ » n'a gardé qu'une image sur deux à partir de %@.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>À : </translation>
         </message>

@@ -6405,6 +6405,14 @@
             <translation>आपका डिस्प्ले या कोई विंडो कैप्चर करने के लिए</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>इस कंप्यूटर पर गति बनाए रखने के लिए, “%@” की स्क्रीन रिकॉर्डिंग ने %@ से और कैमरा रिकॉर्डिंग ने %@ से हर दूसरा फ़्रेम ही रखा।</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>इस कंप्यूटर पर गति बनाए रखने के लिए, “%@” की स्क्रीन रिकॉर्डिंग ने %@ से हर दूसरा फ़्रेम ही रखा।</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>प्रति: </translation>
         </message>

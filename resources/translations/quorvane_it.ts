@@ -6405,6 +6405,14 @@
             <translation>Per catturare lo schermo o una finestra</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>Per tenere il passo su questo computer, la registrazione dello schermo di “%@” ha conservato un fotogramma ogni due da %@ in poi, e quella della videocamera da %@ in poi.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>Per tenere il passo su questo computer, la registrazione dello schermo di “%@” ha conservato un fotogramma ogni due da %@ in poi.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>A: </translation>
         </message>

@@ -6394,6 +6394,14 @@
             <translation>ディスプレイやウィンドウをキャプチャするため</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>このコンピューターで処理が追いつくように、「%@」の画面録画は %@ 以降、カメラ録画は %@ 以降、1 フレームおきに記録されました。</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>このコンピューターで処理が追いつくように、「%@」の画面録画は %@ 以降、1 フレームおきに記録されました。</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>宛先: </translation>
         </message>

@@ -6394,6 +6394,14 @@
             <translation>디스플레이나 창을 캡처하기 위해</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>이 컴퓨터가 따라갈 수 있도록 “%@”의 화면 녹화는 %@부터, 카메라 녹화는 %@부터 한 프레임씩 건너뛰어 저장되었습니다.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>이 컴퓨터가 따라갈 수 있도록 “%@”의 화면 녹화는 %@부터 한 프레임씩 건너뛰어 저장되었습니다.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>받는 곳: </translation>
         </message>

@@ -6405,6 +6405,14 @@
             <translation>Om je beeldscherm of een venster vast te leggen</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>Om op deze computer bij te blijven, heeft de schermopname van ‘%@’ vanaf %@ maar één op de twee beelden bewaard, en de camera-opname vanaf %@.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>Om op deze computer bij te blijven, heeft de schermopname van ‘%@’ vanaf %@ maar één op de twee beelden bewaard.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>Aan: </translation>
         </message>

@@ -6405,6 +6405,14 @@
             <translation>Para capturar sua tela ou uma janela</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>Para acompanhar o ritmo neste computador, a gravação de tela de “%@” manteve um quadro a cada dois a partir de %@, e a gravação da câmera, a partir de %@.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>Para acompanhar o ritmo neste computador, a gravação de tela de “%@” manteve um quadro a cada dois a partir de %@.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>Para: </translation>
         </message>

@@ -6416,6 +6416,14 @@
             <translation>Для захвата дисплея или окна</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>Чтобы этот компьютер успевал, запись экрана «%@» с %@, а запись камеры с %@ сохраняли только каждый второй кадр.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>Чтобы этот компьютер успевал, запись экрана «%@» с %@ сохраняла только каждый второй кадр.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>Кому: </translation>
         </message>

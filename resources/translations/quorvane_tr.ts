@@ -6394,6 +6394,14 @@
             <translation>Ekranınızı veya bir pencereyi yakalamak için</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>Bu bilgisayarın yetişebilmesi için “%@” çekiminin ekran kaydı %@ itibarıyla, kamera kaydı da %@ itibarıyla her iki kareden yalnızca birini tuttu.</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>Bu bilgisayarın yetişebilmesi için “%@” çekiminin ekran kaydı %@ itibarıyla her iki kareden yalnızca birini tuttu.</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>Kime: </translation>
         </message>

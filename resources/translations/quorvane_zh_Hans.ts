@@ -6394,6 +6394,14 @@
             <translation>用于采集你的显示器或窗口</translation>
         </message>
         <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on, and the camera recording from %@ on.</source>
+            <translation>为了让这台电脑跟得上，“%@”的屏幕录制从 %@ 起、摄像头录制从 %@ 起每两帧只保留一帧。</translation>
+        </message>
+        <message>
+            <source>To keep up on this computer, the screen recording of “%@” kept every other frame from %@ on.</source>
+            <translation>为了让这台电脑跟得上，“%@”的屏幕录制从 %@ 起每两帧只保留一帧。</translation>
+        </message>
+        <message>
             <source>To: </source>
             <translation>发送到： </translation>
         </message>

@@ -2,8 +2,7 @@
 // busy, then started again on the same home: the killed take's movies play up to
 // within a second of the kill, and the new start finishes the take, lists it and
 // tells the user in a notice over its window.
-#include "Spawned.h"
-#include "StudioApp.h"
+#include "SpawnedStudio.h"
 #include "engine/HotkeyCenter.h"
 #include "support/TestSupport.h"
 
@@ -30,62 +29,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Outside programs, named where they are started (the repo check reads the names).
-bool run(const std::string& program, const std::vector<std::string>& arguments, std::chrono::milliseconds timeout) {
-  return test::runProgram(program, arguments, timeout);
-}
-std::unique_ptr<test::Spawned> start(const std::string& program, const std::vector<std::string>& arguments) {
-  return std::make_unique<test::Spawned>(program, arguments);
-}
-
-// The application on the private X server, with the home `home` and the clip
-// camera; its output and error lines come to `lines`.
-std::unique_ptr<test::Spawned> launch(const QString& home, const QString& clip) {
-  const std::string h = home.toStdString();
-  return start("env", {"QT_QPA_PLATFORM=xcb", "HOME=" + h + "/home", "XDG_CONFIG_HOME=" + h + "/config",
-                       "XDG_DATA_HOME=" + h + "/data", "XDG_STATE_HOME=" + h + "/state",
-                       "XDG_CACHE_HOME=" + h + "/cache", "XDG_RUNTIME_DIR=" + h,
-                       "QV_FILE_CAMERA=" + clip.toStdString(), "sh", "-c", "exec \"$0\" \"$@\" 2>&1", QV_QUORVANE,
-                       "-qwindowgeometry", "1384x844+1400+100"});
-}
-
-using test::isDialog;
-using test::quorvaneWindows;
-
-// Answers the application's alerts (no microphone or sound server, say) as a
-// user does before going on: an open alert holds the window's keys. The main
-// window, or an empty id while it isn't shown.
-QString answerAlertsAndFindTheWindow() {
-  QString main;
-  for (const QString& window : quorvaneWindows()) {
-    if (!isDialog(window)) {
-      main = window;
-      continue;
-    }
-    run("xdotool", {"windowfocus", "--sync", window.toStdString()}, 30s);
-    run("xdotool", {"key", "--clearmodifiers", "Return"}, 30s);
-  }
-  return main;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + "\n";
-  return all;
-}
-
-// Reads what the application printed so far (so its pipe never fills); the
-// lines are kept.
-void drain(test::Spawned& app, std::vector<std::string>& lines) {
-  while (auto line = app.readLine(10ms)) lines.push_back(*line);
-}
-
-// The one take folder under the home's projects, once one is there.
-QString takeFolder(const QString& home) {
-  QDirIterator it(home + QStringLiteral("/home/Videos/Quorvane"), {QStringLiteral("Take *")}, QDir::Dirs,
-                  QDirIterator::Subdirectories);
-  return it.hasNext() ? it.next() : QString();
-}
+using namespace test;
 
 TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNextStart) {
   // An engine of an earlier test in this process may still hold the desktop's chords.
@@ -107,27 +51,8 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
   ASSERT_TRUE(app->started());
   ASSERT_TRUE(test::pollUntil([&] { drain(*app, lines); return !quorvaneWindows().isEmpty(); }, 120s))
       << "the window never appeared";
-  // The chord is pressed once the studio has started; a press that a busy
-  // window missed is repeated, but only long after, since a second press on a
-  // take that was starting would stop it.
-  const auto saidSoFar = [&](const std::string& text) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  };
-  ASSERT_TRUE(test::pollUntil([&] { drain(*app, lines); return saidSoFar("quorvane: the studio started"); }, 120s))
-      << "the studio never started; the application said:\n" << joined(lines);
-  QString take;
-  ASSERT_TRUE(test::pollUntil(
-      [&] {
-        drain(*app, lines);
-        const QString window = answerAlertsAndFindTheWindow();
-        if (!window.isEmpty()) run("xdotool", {"windowfocus", "--sync", window.toStdString()}, 30s);
-        run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s);
-        test::pollUntil([&] { drain(*app, lines); return !(take = takeFolder(home.path())).isEmpty(); },
-                        std::chrono::seconds(10 * test::slowdown));
-        return !take.isEmpty();
-      },
-      180s))
-      << "no take started; the application said:\n" << joined(lines);
+  const QString take = startTakeWithTheChord(*app, lines, home.path());
+  ASSERT_FALSE(take.isEmpty()) << "no take started; the application said:\n" << joined(lines);
   const QString journal = QDir(take).filePath(kTakeEventsJournalFile);
   ASSERT_TRUE(test::pollUntil([&] { return QFileInfo(journal).size() > 0; }, 60s));
   // The take began when its side file was made, a moment before the polls saw it.

@@ -171,10 +171,18 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     saveReview(panelShot(shot), QStringLiteral("inspector-camera-%1.png").arg(QLatin1String(mode)));
     // Mirrored, the clip's top-left mark shows at the right; unmirrored, at the left.
     EXPECT_GT(*markMiddle(shot), stageMiddle(shot));
-    // A bare X server may drop the very first click of a fresh window: a user would click again.
+    // A bare X server may drop the very first click of a fresh window, and a
+    // busy one may still move the form after the shot: a user would look again
+    // and click where the switch is now.
     const auto mirrorOff = [&] { return !storedSettings(app).mirrorCamera; };
     ASSERT_TRUE(test::clickAt(*window, QPoint(switchX, mirrorY + 2)));
-    if (!test::pollUntil(mirrorOff, 10s)) ASSERT_TRUE(test::clickAt(*window, QPoint(switchX, mirrorY + 2)));
+    for (int again = 0; again < 2 && !test::pollUntil(mirrorOff, 10s); ++again) {
+      const QImage now = app.awaitShot(firstLook(places, appearance), last);
+      ASSERT_FALSE(now.isNull()) << last;
+      const std::optional<QPoint> moved = mirrorSwitch(now, *places, appearance);
+      if (mirrorOff() || !moved) break;
+      ASSERT_TRUE(test::clickAt(*window, QPoint(moved->x(), moved->y() + 2)));
+    }
     EXPECT_TRUE(test::pollUntil(mirrorOff, 30s)) << "Mirror stored nothing";
     shot = app.awaitShot(
         [&](const QImage& s) -> std::string {

@@ -380,3 +380,52 @@ TEST(TakeRecorder, ManyThreadsFeedOneTakeAndTheFinishStopsThemCleanly) {
     EXPECT_LE(frames, 25) << file;  // 0.8 s of take time at 30 fps, at most
   }
 }
+
+// A program movie whose encoder can't keep up thins the raw movies in order:
+// the screen movie first, the camera movie at a later fall behind, each then
+// keeping every other picture of a 30 fps source.
+TEST(TakeRecorder, AProgramThatFallsBehindThinsTheScreenMovieThenTheCameraMovie) {
+  struct Row {
+    const char* what;
+    std::vector<int64_t> bursts;  // take times at which the program is flooded
+    bool cameraThinned;
+  };
+  const Row rows[] = {
+      {"one fall behind", {0}, false},
+      {"a second one three seconds later", {0, 3 * kSecond}, true},
+  };
+  StudioSettings settings = takeSettings(1080);
+  const PixelBuffer big = noiseFrame(1920, 1080, 7);
+  const PixelBuffer source = markedFrame(640, 360, {10, 20, 30}, {200, 0, 0});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TakeFolder folder;
+    auto r = recorder(folder, settings);
+    ASSERT_TRUE(r);
+    startAt(*r, T);
+    // Far more 1080p pictures at once than the queue and the opening allowance hold.
+    for (const int64_t burst : row.bursts)
+      for (int n = 0; n < 120; ++n) r->appendProgram(big, T + burst + n * ms);
+    ASSERT_GT(r->dropped().programFrames, 0) << "the program never fell behind";
+    // Then a second of both sources at 30 fps.
+    const int64_t from = T + 4 * kSecond;
+    for (int n = 0; n < 30; ++n) {
+      r->appendScreen(source, from + n * kSecond / 30);
+      r->appendCamera(source, from + n * kSecond / 30);
+    }
+    const TakeFinish done = r->finish(from + kSecond).get();
+    ASSERT_FALSE(done.failure) << done.failure->toStdString();
+    ASSERT_TRUE(done.thinning.screenFrom);
+    EXPECT_LT(*done.thinning.screenFrom, kSecond);
+    EXPECT_EQ(done.thinning.cameraFrom.has_value(), row.cameraThinned);
+    if (done.thinning.cameraFrom) EXPECT_GE(*done.thinning.cameraFrom, 3 * kSecond);
+    for (const char* file : {"screen.mov", "camera.mov"}) {
+      const bool thinned = std::string(file) == "screen.mov" || row.cameraThinned;
+      const std::vector<Packet> list = packets(folder.file(QString::fromLatin1(file)), QStringLiteral("v:0"));
+      EXPECT_EQ(list.size(), thinned ? 15u : 30u) << file;
+      double closest = 1;
+      for (size_t i = 1; i < list.size(); ++i) closest = std::min(closest, list[i].pts - list[i - 1].pts);
+      EXPECT_NEAR(closest, thinned ? 2.0 / 30 : 1.0 / 30, 0.004) << file;
+    }
+  }
+}

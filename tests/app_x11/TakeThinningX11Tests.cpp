@@ -1,0 +1,109 @@
+// The real application recording on one core that other programs crowd: its
+// encoders can't keep every movie, so the raw screen movie keeps every other
+// picture from then on, and once the take is on disk a notice over the window
+// says so, with the moment it began.
+#include "SpawnedStudio.h"
+#include "engine/HotkeyCenter.h"
+#include "takes/TakeFiles.h"
+
+#include "../takes_recorder/MovieProbe.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <cstdio>
+
+namespace qv {
+namespace {
+
+using namespace test;
+
+// The last core this process may run on.
+int lastCore() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
+  int last = 0;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &set)) last = c;
+  return last;
+}
+
+TEST(TakeThinningX11, ACrowdedMachineThinsTheScreenMovieAndTheNoticeSaysFromWhen) {
+  HotkeyCenter::shared().unregisterAll();
+  QTemporaryDir home;
+  home.setAutoRemove(qEnvironmentVariableIsEmpty("QV_KEEP_HOME"));
+  const QString clip = home.filePath(QStringLiteral("camera.mp4"));
+  ASSERT_TRUE(run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                             "testsrc2=s=1280x720:r=30", "-t", "4", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                             clip.toStdString()},
+                  60s));
+  const std::string core = std::to_string(lastCore());
+  std::vector<std::string> lines;
+  auto app = launch(home.path(), clip, core);
+  ASSERT_TRUE(app->started());
+  ASSERT_TRUE(pollUntil([&] { drain(*app, lines); return !quorvaneWindows().isEmpty(); }, 120s))
+      << "the window never appeared";
+  const QString take = startTakeWithTheChord(*app, lines, home.path());
+  ASSERT_FALSE(take.isEmpty()) << "no take started; the application said:\n" << joined(lines);
+
+  // Two busy programs on the application's one core: the encoders, a few nice
+  // levels down, get a small share of it for a few seconds.
+  {
+    auto load = start("stress-ng", {"--cpu", "2", "--taskset", core, "--timeout", "60s", "--quiet"});
+    ASSERT_TRUE(load->started());
+    pollUntil([&] { drain(*app, lines); return false; }, 8s);
+  }
+  const QString window = answerAlertsAndFindTheWindow();
+  ASSERT_FALSE(window.isEmpty());
+  run("xdotool", {"windowfocus", "--sync", window.toStdString()}, 30s);
+  run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s);
+  ASSERT_TRUE(pollUntil([&] { drain(*app, lines); return QFileInfo::exists(QDir(take).filePath(kTakeManifestFile)); },
+                        120s))
+      << "the take was never finished; the application said:\n" << joined(lines);
+
+  // The notice: a second window over the main one, and its sentence in the log.
+  EXPECT_TRUE(pollUntil([&] { drain(*app, lines); return quorvaneWindows().size() >= 2; }, 60s)) << "no notice";
+  const std::string said = "quorvane: To keep up on this computer, the screen recording of “" +
+                           QFileInfo(take).fileName().toStdString() + "” kept every other frame from ";
+  std::string sentence;
+  ASSERT_TRUE(pollUntil(
+      [&] {
+        drain(*app, lines);
+        for (const std::string& l : lines)
+          if (l.rfind(said, 0) == 0) sentence = l;
+        return !sentence.empty();
+      },
+      10s))
+      << "the log never said so:\n" << joined(lines);
+  const QRegularExpressionMatch from =
+      QRegularExpression(QStringLiteral("from (\\d\\d):(\\d\\d):(\\d\\d) on")).match(QString::fromStdString(sentence));
+  ASSERT_TRUE(from.hasMatch()) << sentence;
+  const double thinnedFrom = from.captured(1).toDouble() * 3600 + from.captured(2).toDouble() * 60 + from.captured(3).toDouble();
+
+  // From a second after that moment, no two pictures of the screen movie are
+  // closer than one and a half frames of 30 fps; the movies play.
+  const std::vector<Packet> screen = packets(QDir(take).filePath(QStringLiteral("screen.mov")), QStringLiteral("v:0"));
+  ASSERT_GT(screen.size(), 10u);
+  std::vector<double> times;
+  for (const Packet& p : screen) times.push_back(p.pts);
+  std::sort(times.begin(), times.end());
+  size_t after = 0;
+  for (size_t i = 1; i < times.size(); ++i) {
+    if (times[i - 1] < thinnedFrom + 1) continue;
+    ++after;
+    EXPECT_GE(times[i] - times[i - 1], 1.5 / 30 - 0.002) << "at " << times[i] << " s";
+  }
+  EXPECT_GT(after, 0u) << "the screen movie ends before it was thinned";
+  std::printf("  %s\n  screen movie: %zu pictures, %zu gaps checked after %.0f s\n", sentence.c_str(), times.size(),
+              after, thinnedFrom + 1);
+  EXPECT_GT(packets(QDir(take).filePath(QStringLiteral("program.mov")), QStringLiteral("v:0")).size(), 0u);
+  app.reset();
+}
+
+}  // namespace
+}  // namespace qv
