@@ -21,7 +21,8 @@
 // event log (a run whose log lacks them fails). It counts the ticks that reached the fan-out against those
 // due, the longest gap between two of them, the frames each movie dropped and
 // the process's CPU seconds per wall second; `missed_ticks` (due less reached)
-// and `dropped_pictures` (program, screen and camera together) sum it up.
+// and `dropped_pictures` (program, screen and camera together) sum it up, and
+// `thinned_movies` counts the raw movies that fell back to every other picture.
 // Capture runs on a real X display (an idle one, so the fed frames are what is
 // recorded).
 //
@@ -417,7 +418,9 @@ double processCpuSeconds() {
 // What one recorded take gave.
 struct RecordingFigures {
   double ticks = 0, longestGapMs = 0, droppedProgram = 0, droppedScreen = 0, droppedCamera = 0, cpuPerWall = 0;
+  double thinnedMovies = 0;  // raw movies that kept every other picture, 0 to 2
   void add(const RecordingFigures& o) {
+    thinnedMovies += o.thinnedMovies;
     ticks += o.ticks;
     longestGapMs = std::max(longestGapMs, o.longestGapMs);
     droppedProgram += o.droppedProgram;
@@ -526,6 +529,8 @@ std::optional<RecordingFigures> recordOneTake(const RecordingInputs& inputs, boo
   f.droppedProgram = double(drops.programFrames);
   f.droppedScreen = double(drops.screenFrames);
   f.droppedCamera = double(drops.cameraFrames);
+  const MovieThinning thinning = recorder->thinning();
+  f.thinnedMovies = double(thinning.screenFrom.has_value()) + double(thinning.cameraFrom.has_value());
   return f;
 }
 
@@ -555,6 +560,8 @@ void BM_TicksWhileRecording(benchmark::State& state, InputMix mix) {
   state.counters["cpu_per_wall_s"] = sum.cpuPerWall / runs;
   state.counters["missed_ticks"] = double(recordSeconds * fps) - sum.ticks / runs;
   state.counters["dropped_pictures"] = (sum.droppedProgram + sum.droppedScreen + sum.droppedCamera) / runs;
+  // A take that fell behind keeps fewer raw pictures without dropping them.
+  state.counters["thinned_movies"] = sum.thinnedMovies / runs;
 }
 
 // ---- the idle studio ----------------------------------------------------------
