@@ -16,21 +16,27 @@
 namespace qv {
 
 struct MovieThinning {
-  // Take time between two steps, so one step has time to tell before the next.
+  // A movie has fallen behind when it drops this many pictures within
+  // `stepNanos` of take time: a single slow moment doesn't thin a take.
+  static constexpr int dropsPerStep = 3;
+  // Take time a step is given to help before drops count towards the next.
   static constexpr int64_t stepNanos = 2'000'000'000;
 
   std::optional<int64_t> screenFrom;  // take time the screen movie was thinned from
   std::optional<int64_t> cameraFrom;
 
-  // A movie of the take had to drop a picture at `takeTime`: one step further,
-  // unless the last step was less than `stepNanos` ago. True when it stepped.
-  bool fellBehind(int64_t takeTime) {
-    if (!screenFrom) {
-      screenFrom = takeTime;
-      return true;
+  // A movie of the take had to drop a picture at `takeTime`. True when that
+  // makes the next step.
+  bool dropped(int64_t takeTime) {
+    if (cameraFrom) return false;
+    if (screenFrom && takeTime - *screenFrom < stepNanos) return false;
+    if (drops_ == 0 || takeTime - firstDrop_ >= stepNanos) {
+      drops_ = 0;
+      firstDrop_ = takeTime;
     }
-    if (cameraFrom || takeTime - *screenFrom < stepNanos) return false;
-    cameraFrom = takeTime;
+    if (++drops_ < dropsPerStep) return false;
+    drops_ = 0;
+    (screenFrom ? cameraFrom : screenFrom) = takeTime;
     return true;
   }
 
@@ -43,6 +49,10 @@ struct MovieThinning {
   static int64_t spacingNanos(int fps) { return 1'500'000'000 / std::max(fps, 1); }
 
   friend bool operator==(const MovieThinning&, const MovieThinning&) = default;
+
+ private:
+  int drops_ = 0;           // counted towards the next step
+  int64_t firstDrop_ = 0;   // the take time of the first of them
 };
 
 }  // namespace qv

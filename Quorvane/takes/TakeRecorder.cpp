@@ -212,7 +212,7 @@ void TakeRecorder::holdStillSource(SourceMovie& movie, int64_t takeTime) {
 bool TakeRecorder::push(MovieEncoder& encoder, PixelBuffer picture, int64_t takeTime) {
   if (encoder.pushVideo(std::move(picture), takeTime)) return true;
   // Not taken by a movie that works: its queue was full.
-  if (!encoder.hasFailed()) thinning_.fellBehind(takeTime);
+  if (!encoder.hasFailed()) thinning_.dropped(takeTime);
   return false;
 }
 

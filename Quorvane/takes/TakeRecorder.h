@@ -11,8 +11,8 @@
 // camera, microphone and system-audio samples from their capture queues; events
 // from the main thread and the render queue. Nothing here waits for an encoder:
 // each movie encodes on its own thread behind a bounded queue, and what doesn't
-// fit is dropped and counted; the first such drop starts thinning the raw
-// movies (MovieThinning), so the machine's time goes to the program movie. The
+// fit is dropped and counted; drops that keep coming thin the raw movies
+// (MovieThinning), so the machine's time goes to the program movie. The
 // recorder's lock guards the take clock, the event list and the movies; it is
 // never held while a frame is fitted.
 
@@ -111,8 +111,8 @@ class TakeRecorder {
   // A copy of the take clock, read under the lock.
   TimeMapper mapper() const;
 
-  // Which raw movies keep only every other picture since an encoder's queue
-  // was full, and from when (see MovieThinning for the order).
+  // Which raw movies keep only every other picture since the take fell
+  // behind, and from when (see MovieThinning for the order).
   MovieThinning thinning() const;
 
   // Stops taking anything, finishes the movies in order (program, screen,
@@ -152,8 +152,8 @@ class TakeRecorder {
   TakeManifest manifest(double duration, bool hasScreen, bool hasCamera) const;
   // Repeats a still source's last picture into its movie (under lock_).
   void holdStillSource(SourceMovie& movie, int64_t takeTime);
-  // Hands a picture to a movie; one its full queue refused thins the raw
-  // movies a step (under lock_).
+  // Hands a picture to a movie; one its full queue refused counts towards
+  // thinning the raw movies (under lock_).
   bool push(MovieEncoder& encoder, PixelBuffer picture, int64_t takeTime);
 
   const QString folder_;

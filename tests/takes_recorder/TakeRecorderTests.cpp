@@ -381,6 +381,37 @@ TEST(TakeRecorder, ManyThreadsFeedOneTakeAndTheFinishStopsThemCleanly) {
   }
 }
 
+// Drops thin the raw movies only when they keep coming: three within two
+// seconds make a step, and a step has two seconds to help before the next.
+TEST(MovieThinning, ThreeDropsWithinTwoSecondsMakeAStepAndTheNextWaitsTwoSeconds) {
+  struct Row {
+    const char* what;
+    std::vector<int64_t> drops;  // take times, in ms
+    std::optional<int64_t> screenFrom, cameraFrom;
+  };
+  const Row rows[] = {
+      {"two drops", {100, 200}, std::nullopt, std::nullopt},
+      {"three at once", {100, 101, 102}, 102, std::nullopt},
+      {"three spread over more than two seconds", {0, 1500, 3000, 4500}, std::nullopt, std::nullopt},
+      {"the third within two seconds of the first", {0, 1000, 1999}, 1999, std::nullopt},
+      {"drops while the step settles count for nothing", {0, 1, 2, 500, 1000, 1500, 2001}, 2, std::nullopt},
+      {"three more after it settled", {0, 1, 2, 500, 2100, 2200, 2300}, 2, 2300},
+      {"and nothing after both", {0, 1, 2, 2100, 2200, 2300, 5000, 5001, 5002}, 2, 2300},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    MovieThinning thinning;
+    int steps = 0;
+    for (const int64_t t : row.drops) steps += thinning.dropped(t * ms);
+    EXPECT_EQ(thinning.screenFrom, row.screenFrom ? std::optional<int64_t>(*row.screenFrom * ms) : std::nullopt);
+    EXPECT_EQ(thinning.cameraFrom, row.cameraFrom ? std::optional<int64_t>(*row.cameraFrom * ms) : std::nullopt);
+    EXPECT_EQ(steps, int(row.screenFrom.has_value()) + int(row.cameraFrom.has_value()));
+    EXPECT_EQ(thinning.thins(TakeMovie::screen), row.screenFrom.has_value());
+    EXPECT_EQ(thinning.thins(TakeMovie::camera), row.cameraFrom.has_value());
+    EXPECT_FALSE(thinning.thins(TakeMovie::program));
+  }
+}
+
 // A program movie whose encoder can't keep up thins the raw movies in order:
 // the screen movie first, the camera movie at a later fall behind, each then
 // keeping every other picture of a 30 fps source.
