@@ -449,7 +449,7 @@ TEST(TakeRecorder, AProgramThatFallsBehindThinsTheScreenMovieThenTheCameraMovie)
     ASSERT_TRUE(done.thinning.screenFrom);
     EXPECT_LT(*done.thinning.screenFrom, kSecond);
     EXPECT_EQ(done.thinning.cameraFrom.has_value(), row.cameraThinned);
-    if (done.thinning.cameraFrom) EXPECT_GE(*done.thinning.cameraFrom, 3 * kSecond);
+    EXPECT_GE(done.thinning.cameraFrom.value_or(3 * kSecond), 3 * kSecond);
     for (const char* file : {"screen.mov", "camera.mov"}) {
       const bool thinned = std::string(file) == "screen.mov" || row.cameraThinned;
       const std::vector<Packet> list = packets(folder.file(QString::fromLatin1(file)), QStringLiteral("v:0"));
