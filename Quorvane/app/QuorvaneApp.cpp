@@ -51,15 +51,17 @@ void logWhenChanged(std::optional<QString>& shown, const std::optional<QString>&
   if (shown) std::fprintf(stderr, "quorvane: %s\n", qPrintable(*shown));
 }
 
-// The engine's error sentences and notices go to the log as well as to the window.
+// The engine's error sentences, notices and notes on the last take go to the log
+// as well as to the window.
 void logMessages(StudioEngine& engine) {
   struct Shown {
-    std::optional<QString> error, notice;
+    std::optional<QString> error, notice, takeNote;
   };
   auto shown = std::make_shared<Shown>();
   const auto log = [&engine, shown] {
     logWhenChanged(shown->error, engine.errorMessage());
     logWhenChanged(shown->notice, engine.takes().notice());
+    logWhenChanged(shown->takeNote, engine.takes().lastTakeNote());
   };
   for (auto group : {&StudioStatus::errorChanged, &StudioStatus::takesChanged})
     QObject::connect(&engine.status(), group, &engine, log);

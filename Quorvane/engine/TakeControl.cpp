@@ -37,24 +37,23 @@ void TakeControl::takeFinished(const std::shared_ptr<TakeRecorder>& recorder, co
     lastTake_ = TakeSummary{folder, QFileInfo(folder).fileName(), done.manifest.createdAt, done.manifest.duration,
                             std::nullopt};
   }
-  if (!done.failure) tellThinning(QFileInfo(recorder->folder()).fileName(), done.thinning);
+  lastTakeNote_ = done.manifestWritten && !done.failure
+                      ? thinningNote(QFileInfo(recorder->folder()).fileName(), done.thinning)
+                      : std::nullopt;
   w_.takesChanged(false);
   w_.changed();
 }
 
-void TakeControl::tellThinning(const QString& take, const MovieThinning& thinning) {
-  if (!thinning.screenFrom) return;
+std::optional<QString> TakeControl::thinningNote(const QString& take, const MovieThinning& thinning) {
+  if (!thinning.screenFrom) return std::nullopt;
   const auto at = [](int64_t takeTime) { return clockText(double(takeTime) / 1e9); };
-  const QString sentence =
-      thinning.cameraFrom
+  return thinning.cameraFrom
           ? localizedFormat(QString::fromUtf8("To keep up on this computer, the screen recording of “%@” kept every "
                                               "other frame from %@ on, and the camera recording from %@ on."),
                             {take, at(*thinning.screenFrom), at(*thinning.cameraFrom)})
           : localizedFormat(QString::fromUtf8("To keep up on this computer, the screen recording of “%@” kept every "
                                               "other frame from %@ on."),
                             {take, at(*thinning.screenFrom)});
-  // A notice still open keeps its sentence; this one follows it.
-  notice_ = notice_ ? *notice_ + QStringLiteral("\n\n") + sentence : sentence;
 }
 
 bool TakeControl::waitUntilTakeFinished(std::chrono::milliseconds timeout) const {

@@ -57,9 +57,16 @@ class TakeControl {
   bool waitUntilTakeFinished(std::chrono::milliseconds timeout) const;
   // The last take whose "take.json" was written.
   const std::optional<TakeSummary>& lastTake() const { return lastTake_; }
+  // What the user should know of the last take without being stopped by a
+  // box: which of its raw movies kept only every other picture, and from when.
+  // The take strip shows it; the next take replaces it.
+  const std::optional<QString>& lastTakeNote() const { return lastTakeNote_; }
   // Another project is current: its strip starts without the previous
   // project's take. A take still being finished is published when done.
-  void forgetLastTake() { lastTake_.reset(); }
+  void forgetLastTake() {
+    lastTake_.reset();
+    lastTakeNote_.reset();
+  }
 
   // Finishes, in the background, the takes an earlier run left unfinished when
   // its process died while recording; when there were any, they are listed from
@@ -79,13 +86,14 @@ class TakeControl {
  private:
   void takeFinished(const std::shared_ptr<TakeRecorder>& recorder, const TakeFinish& done);
   void takesRecovered(const std::vector<TakeSummary>& takes);
-  // Says, once the take is on disk, which of its raw movies were thinned.
-  void tellThinning(const QString& take, const MovieThinning& thinning);
+  // The sentence on which raw movies of the take were thinned, if any were.
+  static std::optional<QString> thinningNote(const QString& take, const MovieThinning& thinning);
 
   Wiring w_;
   bool isFinishingTake_ = false;
   std::optional<QString> notice_;
   std::optional<TakeSummary> lastTake_;
+  std::optional<QString> lastTakeNote_;
   std::optional<SocialPostRequest> socialPost_;
   std::shared_ptr<TakeRecorder> finishing_;
   // Last, so they are joined before anything their published work touches goes away.

@@ -37,6 +37,8 @@ TEST(TakeStrip, TextsAcrossOneTake) {
   };
   const TakeSummary first = savedTake(QStringLiteral("Take 1"), 3725);
   const TakeSummary earlier = savedTake(QStringLiteral("Take 6"), 42);
+  const QString note = QString::fromUtf8("To keep up on this computer, the screen recording of “Take 1” kept every "
+                                         "other frame from 00:00:04 on.");
   const Step steps[] = {
       {"before any take", {false, 1, 0, false, std::nullopt}, {"Next: Take 1", std::nullopt, Status::hint, hint}},
       {"recording: running clock, the hint",
@@ -48,6 +50,9 @@ TEST(TakeStrip, TextsAcrossOneTake) {
       {"saved: the next number and the saved line",
        {false, 2, 0, false, first},
        {"Next: Take 2", std::nullopt, Status::saved, QString::fromUtf8("Saved Take 1 · 01:02:05")}},
+      {"a thinned take: its note instead of the saved line, whole in the tooltip",
+       {false, 2, 0, false, first, note},
+       {"Next: Take 2", std::nullopt, Status::saved, note, note}},
       {"the next take replaces the saved line with the hint",
        {true, 2, 61, false, first},
        {"Take 2", "00:01:01", Status::hint, hint}},

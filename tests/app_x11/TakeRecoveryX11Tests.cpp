@@ -42,8 +42,9 @@ TEST(TakeRecoveryX11, TheApplicationKilledWhileRecordingRecoversTheTakeAtItsNext
                              "testsrc2=s=640x360:r=30", "-t", "4", "-c:v", "libx264", "-pix_fmt", "yuv420p",
                              clip.toStdString()},
                   60s));
-  const long cores = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
-  auto load = start("stress-ng", {"--cpu", std::to_string(std::max(1L, cores / 4)), "--timeout", "600s", "--quiet"});
+  // A quarter of the cores this test may use busy (stress-ng keeps to them too).
+  const size_t cores = allowedCores().size();
+  auto load = start("stress-ng", {"--cpu", std::to_string(std::max<size_t>(1, cores / 4)), "--timeout", "600s", "--quiet"});
   ASSERT_TRUE(load->started());
 
   std::vector<std::string> lines;

@@ -1,7 +1,7 @@
 // The real application recording on one core that other programs crowd: its
 // encoders can't keep every movie, so the raw screen movie keeps every other
-// picture from then on, and once the take is on disk a notice over the window
-// says so, with the moment it began.
+// picture from then on. Once the take is on disk the take strip says so, with
+// the moment it began, and nothing stands in the way of the next take.
 #include "SpawnedStudio.h"
 #include "engine/HotkeyCenter.h"
 #include "takes/TakeFiles.h"
@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sched.h>
-
 #include <cstdio>
 
 namespace qv {
@@ -22,18 +20,7 @@ namespace {
 
 using namespace test;
 
-// The last core this process may run on.
-int lastCore() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
-  int last = 0;
-  for (int c = 0; c < CPU_SETSIZE; ++c)
-    if (CPU_ISSET(c, &set)) last = c;
-  return last;
-}
-
-TEST(TakeThinningX11, ACrowdedMachineThinsTheScreenMovieAndTheNoticeSaysFromWhen) {
+TEST(TakeThinningX11, ACrowdedMachineThinsTheScreenMovieAndTheTakeStripSaysFromWhen) {
   HotkeyCenter::shared().unregisterAll();
   QTemporaryDir home;
   home.setAutoRemove(qEnvironmentVariableIsEmpty("QV_KEEP_HOME"));
@@ -42,7 +29,7 @@ TEST(TakeThinningX11, ACrowdedMachineThinsTheScreenMovieAndTheNoticeSaysFromWhen
                              "testsrc2=s=1280x720:r=30", "-t", "4", "-c:v", "libx264", "-pix_fmt", "yuv420p",
                              clip.toStdString()},
                   60s));
-  const std::string core = std::to_string(lastCore());
+  const std::string core = std::to_string(allowedCores().back());
   std::vector<std::string> lines;
   auto app = launch(home.path(), clip, core);
   ASSERT_TRUE(app->started());
@@ -66,8 +53,7 @@ TEST(TakeThinningX11, ACrowdedMachineThinsTheScreenMovieAndTheNoticeSaysFromWhen
                         120s))
       << "the take was never finished; the application said:\n" << joined(lines);
 
-  // The notice: a second window over the main one, and its sentence in the log.
-  EXPECT_TRUE(pollUntil([&] { drain(*app, lines); return quorvaneWindows().size() >= 2; }, 60s)) << "no notice";
+  // The strip's note, which the log repeats.
   const std::string said = "quorvane: To keep up on this computer, the screen recording of “" +
                            QFileInfo(take).fileName().toStdString() + "” kept every other frame from ";
   std::string sentence;
@@ -102,6 +88,21 @@ TEST(TakeThinningX11, ACrowdedMachineThinsTheScreenMovieAndTheNoticeSaysFromWhen
   std::printf("  %s\n  screen movie: %zu pictures, %zu gaps checked after %.0f s\n", sentence.c_str(), times.size(),
               after, thinnedFrom + 1);
   EXPECT_GT(packets(QDir(take).filePath(QStringLiteral("program.mov")), QStringLiteral("v:0")).size(), 0u);
+
+  // No box over the window: the chord at once starts the next take.
+  EXPECT_EQ(quorvaneWindows().size(), 1);
+  run("xdotool", {"windowfocus", "--sync", window.toStdString()}, 30s);
+  run("xdotool", {"key", "--clearmodifiers", "ctrl+shift+r"}, 30s);
+  EXPECT_TRUE(pollUntil(
+      [&] {
+        drain(*app, lines);
+        QDirIterator it(QFileInfo(take).path(), {QStringLiteral("Take *")}, QDir::Dirs);
+        int takes = 0;
+        for (; it.hasNext(); it.next()) ++takes;
+        return takes == 2;
+      },
+      60s))
+      << "the next take didn't start; the application said:\n" << joined(lines);
   app.reset();
 }
 

@@ -118,6 +118,35 @@ std::function<std::string(const QImage&)> firstLook(std::optional<PanelPlaces>& 
   };
 }
 
+std::function<std::string(const QImage&)> markAtRight(bool right) {
+  return [right](const QImage& s) -> std::string {
+    const auto middle = markMiddle(s);
+    if (!middle) return "no camera mark";
+    return (*middle > stageMiddle(s)) == right ? "" : right ? "the mark isn't at the right" : "the mark isn't at the left";
+  };
+}
+
+// Clicks the Mirror switch at `at` to turn it off, as a user would: a bare X
+// server may drop the very first click of a fresh window, and a busy one may
+// still move the form after the shot. So when the stage doesn't follow, the
+// user looks again and clicks again only while the switch still shows on,
+// where it shows now. The shot once the stage shows the camera unmirrored,
+// or a null one.
+QImage clickMirrorOff(StudioApp& app, const std::string& window, std::optional<PanelPlaces>& places,
+                      Appearance appearance, QPoint at, std::string& last) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!test::clickAt(window, at)) return {};
+    QImage shot = app.awaitShot(markAtRight(false), last, attempt < 2 ? 10s : 30s);
+    if (!shot.isNull()) return shot;
+    const QImage now = app.awaitShot(firstLook(places, appearance), last);
+    const std::optional<QPoint> still = now.isNull() ? std::nullopt : mirrorSwitch(now, *places, appearance);
+    // Off on the switch: the stage follows later.
+    if (!still) return app.awaitShot(markAtRight(false), last, 30s);
+    at = *still + QPoint(0, 2);
+  }
+  return {};
+}
+
 class InspectorFormsX11 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -171,26 +200,9 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
     saveReview(panelShot(shot), QStringLiteral("inspector-camera-%1.png").arg(QLatin1String(mode)));
     // Mirrored, the clip's top-left mark shows at the right; unmirrored, at the left.
     EXPECT_GT(*markMiddle(shot), stageMiddle(shot));
-    // A bare X server may drop the very first click of a fresh window, and a
-    // busy one may still move the form after the shot: a user would look again
-    // and click where the switch is now.
-    const auto mirrorOff = [&] { return !storedSettings(app).mirrorCamera; };
-    ASSERT_TRUE(test::clickAt(*window, QPoint(switchX, mirrorY + 2)));
-    for (int again = 0; again < 2 && !test::pollUntil(mirrorOff, 10s); ++again) {
-      const QImage now = app.awaitShot(firstLook(places, appearance), last);
-      ASSERT_FALSE(now.isNull()) << last;
-      const std::optional<QPoint> moved = mirrorSwitch(now, *places, appearance);
-      if (mirrorOff() || !moved) break;
-      ASSERT_TRUE(test::clickAt(*window, QPoint(moved->x(), moved->y() + 2)));
-    }
-    EXPECT_TRUE(test::pollUntil(mirrorOff, 30s)) << "Mirror stored nothing";
-    shot = app.awaitShot(
-        [&](const QImage& s) -> std::string {
-          const auto middle = markMiddle(s);
-          return middle && *middle < stageMiddle(s) ? "" : "the mark didn't move to the left";
-        },
-        last);
+    shot = clickMirrorOff(app, *window, places, appearance, QPoint(switchX, mirrorY + 2), last);
     EXPECT_FALSE(shot.isNull()) << last;
+    EXPECT_TRUE(test::pollUntil([&] { return !storedSettings(app).mirrorCamera; }, 30s)) << "Mirror stored nothing";
 
     // The Pointer and Presenter tabs, for review, with their palette spots.
     for (InspectorTab tab : {InspectorTab::pointer, InspectorTab::presenter}) {
@@ -232,14 +244,6 @@ TEST_F(InspectorFormsX11, TheFourTabsMirrorTheCameraAndBringTheScreenBackInBothA
 }
 
 // The clip's top-left mark at the right of the stage (mirrored) or at its left.
-std::function<std::string(const QImage&)> markAtRight(bool right) {
-  return [right](const QImage& s) -> std::string {
-    const auto middle = markMiddle(s);
-    if (!middle) return "no camera mark";
-    return (*middle > stageMiddle(s)) == right ? "" : right ? "the mark isn't at the right" : "the mark isn't at the left";
-  };
-}
-
 // The window as it opens on the Camera tab, mirrored, after one click on its
 // Mirror switch: the window and the switch's place once the stage shows the
 // camera unmirrored.
@@ -258,13 +262,7 @@ void turnMirrorOff(StudioApp& app, std::optional<MirrorTurnedOff>& off) {
   const std::optional<QPoint> mirror = mirrorSwitch(shot, *places, Appearance::light);
   ASSERT_TRUE(mirror) << "no Mirror switch";
   ASSERT_TRUE(storedSettings(app).mirrorCamera);
-  // A bare X server may drop the very first click of a fresh window: a user would click again.
-  ASSERT_TRUE(test::clickAt(*window, *mirror + QPoint(0, 2)));
-  shot = app.awaitShot(markAtRight(false), last, 10s);
-  if (shot.isNull()) {
-    ASSERT_TRUE(test::clickAt(*window, *mirror + QPoint(0, 2)));
-    shot = app.awaitShot(markAtRight(false), last, 30s);
-  }
+  shot = clickMirrorOff(app, *window, places, Appearance::light, *mirror + QPoint(0, 2), last);
   ASSERT_FALSE(shot.isNull()) << last;
   off = MirrorTurnedOff{*window, *mirror};
 }

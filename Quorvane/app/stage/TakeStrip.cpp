@@ -86,6 +86,7 @@ void TakeStrip::refresh() {
   clock_->setText(content.clock.value_or(QString()));
   clock_->setVisible(content.clock.has_value());
   status_->setText(content.statusText);
+  status_->setToolTip(content.statusToolTip);
   spinner_->setVisible(content.status == TakeStripContent::Status::saving);
   const bool saved = content.status == TakeStripContent::Status::saved;
   revealButton_->setVisible(saved);

@@ -20,7 +20,7 @@ QString withNumber(const char* key, long long number) {
 TakeStripState TakeStripState::of(const StudioStatus& status, const TakeControl& takes,
                                   const ProjectControl& projects) {
   return {status.isRecording(), projects.takeNumber(), status.recordElapsed(), takes.isFinishingTake(),
-          takes.lastTake()};
+          takes.lastTake(), takes.lastTakeNote()};
 }
 
 TakeStripContent TakeStripContent::of(const TakeStripState& state) {
@@ -34,6 +34,8 @@ TakeStripContent TakeStripContent::of(const TakeStripState& state) {
     content.status = Status::saved;
     content.statusText = localized(localizedFormat(QString::fromUtf8("Saved %@ · %@"),
                                                    {state.lastTake->name, clockText(state.lastTake->duration)}));
+    // The note names the take too; the strip has room for one of them.
+    if (state.lastTakeNote) content.statusText = content.statusToolTip = *state.lastTakeNote;
   } else {
     content.status = Status::hint;
     content.statusText = localized(QStringLiteral("Scene switches, moves, zooms and clicks are saved with each take"));
