@@ -89,6 +89,11 @@ TEST(TakeThinningX11, ACrowdedMachineThinsTheScreenMovieAndTheTakeStripSaysFromW
               after, thinnedFrom + 1);
   EXPECT_GT(packets(QDir(take).filePath(QStringLiteral("program.mov")), QStringLiteral("v:0")).size(), 0u);
 
+  // The strip with its note, for review.
+  QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
+  const std::string shot = QStringLiteral(QV_ARTEFACTS_DIR "/take-strip-thinned.png").toStdString();
+  if (run("import", {"-window", window.toStdString(), shot}, 30s)) std::printf("  picture for review: %s\n", shot.c_str());
+
   // No box over the window: the chord at once starts the next take.
   EXPECT_EQ(quorvaneWindows().size(), 1);
   run("xdotool", {"windowfocus", "--sync", window.toStdString()}, 30s);
