@@ -7,8 +7,8 @@
 // Thread: make, request and destroy on the main thread. `read` runs on a thread
 // of the watches' own pool (never Qt's global one, which the main thread waits
 // on) and may still run after the watch is gone, so it must reach only what
-// lives as long as the program (the desktop's probe and capture access do). `onRead` runs on the main thread, never after the watch
-// is destroyed.
+// lives as long as the program (the desktop's probe and capture access do).
+// `onRead` runs on the main thread, never after the watch is destroyed.
 
 #include "capture/PermissionProbe.h"
 
