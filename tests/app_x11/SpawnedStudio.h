@@ -10,8 +10,6 @@
 #include <QDirIterator>
 #include <QString>
 
-#include <sched.h>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -74,18 +72,6 @@ inline void drain(Spawned& app, std::vector<std::string>& lines) {
 
 inline bool saidSoFar(const std::vector<std::string>& lines, const std::string& text) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
-
-// The cores this process may run on, in order; a machine's others don't count.
-inline std::vector<int> allowedCores() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  std::vector<int> cores;
-  if (sched_getaffinity(0, sizeof set, &set) == 0)
-    for (int c = 0; c < CPU_SETSIZE; ++c)
-      if (CPU_ISSET(c, &set)) cores.push_back(c);
-  if (cores.empty()) cores.push_back(0);
-  return cores;
 }
 
 // The one take folder under the home's projects, once one is there.

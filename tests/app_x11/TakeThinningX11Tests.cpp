@@ -3,12 +3,16 @@
 // picture from then on. Once the take is on disk the take strip says so, with
 // the moment it began, and nothing stands in the way of the next take.
 #include "SpawnedStudio.h"
+#include "TextInShot.h"
+#include "app/controls/ControlFont.h"
 #include "engine/HotkeyCenter.h"
 #include "takes/TakeFiles.h"
 
 #include "../takes_recorder/MovieProbe.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -89,10 +93,26 @@ TEST(TakeThinningX11, ACrowdedMachineThinsTheScreenMovieAndTheTakeStripSaysFromW
               after, thinnedFrom + 1);
   EXPECT_GT(packets(QDir(take).filePath(QStringLiteral("program.mov")), QStringLiteral("v:0")).size(), 0u);
 
-  // The strip with its note, for review.
+  // The window shows the note: a line in the lower half (the take strip)
+  // starts with its words, in the strip's font. The shot is kept for review.
   QDir().mkpath(QStringLiteral(QV_ARTEFACTS_DIR));
-  const std::string shot = QStringLiteral(QV_ARTEFACTS_DIR "/take-strip-thinned.png").toStdString();
-  if (run("import", {"-window", window.toStdString(), shot}, 30s)) std::printf("  picture for review: %s\n", shot.c_str());
+  const QString shotPath = QStringLiteral(QV_ARTEFACTS_DIR "/take-strip-thinned.png");
+  const QFont stripFont = ControlFont{11.5}.font();
+  const QString opening = QStringLiteral("To keep up on this computer,");
+  double reading = 0;
+  pollUntil(
+      [&] {
+        drain(*app, lines);
+        if (!run("import", {"-window", window.toStdString(), shotPath.toStdString()}, 30s)) return false;
+        const QImage shot(shotPath);
+        const int band = QFontMetrics(stripFont).height() + 4;
+        for (int y = shot.height() / 2; y + band < shot.height(); y += 2)
+          reading = std::max(reading, textinshot::bestStartReading(shot, QRect(0, y, shot.width(), band), opening, stripFont));
+        return reading >= 0.5;
+      },
+      30s);
+  std::printf("  the strip's note reads %.2f; picture for review: %s\n", reading, qPrintable(shotPath));
+  EXPECT_GE(reading, 0.5) << "the window doesn't show the note";
 
   // No box over the window: the chord at once starts the next take.
   EXPECT_EQ(quorvaneWindows().size(), 1);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qv::test {
 
@@ -38,6 +39,10 @@ bool runProgram(const QStringList& arguments);
 QByteArray bytesOf(const QString& path);
 // Writes `bytes` as the whole file; false when that failed.
 bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// The cores this process may run on, in order (at least one): a machine's
+// others don't count.
+std::vector<int> allowedCores();
 
 // Writes a real PNG of `width` x `height` one-bit grey pixels, all black:
 // small on disk whatever its size.

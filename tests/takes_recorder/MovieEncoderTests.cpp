@@ -5,6 +5,7 @@
 #include "takes/MovieEncoder.h"
 #include "takes/PictureAllowance.h"
 #include "takes/TakeRecorder.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,9 +84,7 @@ TEST(MovieEncoder, ItsThreadsAndTheCodecsRunBelowTheMaker) {
   };
   // The take leaves the program movie's thread count to the codec, which
   // starts none of its own on a single core.
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  const bool oneCore = sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) == 1;
+  const bool oneCore = test::allowedCores().size() == 1;
   struct Row {
     const char* what;
     std::function<std::shared_ptr<void>()> make;
