@@ -40,26 +40,26 @@ TEST(TakeStrip, TextsAcrossOneTake) {
   const QString note = QString::fromUtf8("To keep up on this computer, the screen recording of “Take 1” kept every "
                                          "other frame from 00:00:04 on.");
   const Step steps[] = {
-      {"before any take", {false, 1, 0, false, std::nullopt}, {"Next: Take 1", std::nullopt, Status::hint, hint}},
+      {"before any take", {false, 1, 0, false, std::nullopt, std::nullopt}, {"Next: Take 1", std::nullopt, Status::hint, hint, {}}},
       {"recording: running clock, the hint",
-       {true, 1, 5.9, false, std::nullopt},
-       {"Take 1", "00:00:05", Status::hint, hint}},
+       {true, 1, 5.9, false, std::nullopt, std::nullopt},
+       {"Take 1", "00:00:05", Status::hint, hint, {}}},
       {"saving",
-       {false, 1, 3725.2, true, std::nullopt},
-       {"Next: Take 1", std::nullopt, Status::saving, QString::fromUtf8("Saving take…")}},
+       {false, 1, 3725.2, true, std::nullopt, std::nullopt},
+       {"Next: Take 1", std::nullopt, Status::saving, QString::fromUtf8("Saving take…"), {}}},
       {"saved: the next number and the saved line",
-       {false, 2, 0, false, first},
-       {"Next: Take 2", std::nullopt, Status::saved, QString::fromUtf8("Saved Take 1 · 01:02:05")}},
+       {false, 2, 0, false, first, std::nullopt},
+       {"Next: Take 2", std::nullopt, Status::saved, QString::fromUtf8("Saved Take 1 · 01:02:05"), {}}},
       {"a thinned take: its note instead of the saved line, whole in the tooltip",
        {false, 2, 0, false, first, note},
        {"Next: Take 2", std::nullopt, Status::saved, note, note}},
       {"the next take replaces the saved line with the hint",
-       {true, 2, 61, false, first},
-       {"Take 2", "00:01:01", Status::hint, hint}},
+       {true, 2, 61, false, first, std::nullopt},
+       {"Take 2", "00:01:01", Status::hint, hint, {}}},
       {"saving while the previous take is still the last",
-       {false, 7, 10, true, earlier},
-       {"Next: Take 7", std::nullopt, Status::saving, QString::fromUtf8("Saving take…")}},
-      {"an hour-long clock", {true, 3, 3725.99, false, earlier}, {"Take 3", "01:02:05", Status::hint, hint}},
+       {false, 7, 10, true, earlier, std::nullopt},
+       {"Next: Take 7", std::nullopt, Status::saving, QString::fromUtf8("Saving take…"), {}}},
+      {"an hour-long clock", {true, 3, 3725.99, false, earlier, std::nullopt}, {"Take 3", "01:02:05", Status::hint, hint, {}}},
   };
   for (const Step& s : steps) EXPECT_EQ(TakeStripContent::of(s.state), s.content) << s.what;
 }
